@@ -1,0 +1,8 @@
+#pragma once
+// Program start: builds the application object and runs it.
+
+namespace vz::app {
+
+int run(int argc, char** argv);
+
+} // namespace vz::app

@@ -1,0 +1,54 @@
+#include "platform/FileLookup.h"
+
+#include <system_error>
+
+namespace vz::files {
+
+std::optional<Path> findEntry(const Path& dir, const QString& name)
+{
+    std::error_code ec;
+    const Path exact = dir / toPath(name);
+    if (std::filesystem::exists(exact, ec))
+        return exact;
+    std::filesystem::directory_iterator it(dir, ec), end;
+    if (ec)
+        return std::nullopt;
+    for (; it != end; it.increment(ec)) {
+        if (ec)
+            break;
+        if (fromPath(it->path().filename()).compare(name, Qt::CaseInsensitive) == 0)
+            return it->path();
+    }
+    return std::nullopt;
+}
+
+Path resolve(const Path& dir, const QString& name)
+{
+    if (auto found = findEntry(dir, name))
+        return *found;
+    return dir / toPath(name);
+}
+
+bool existsNoCase(const Path& dir, const QString& name)
+{
+    return findEntry(dir, name).has_value();
+}
+
+bool isPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
+}
+
+Path toPath(const QString& s)
+{
+    return Path(s.toStdU16String());
+}
+
+QString fromPath(const Path& p)
+{
+    return QString::fromStdU16String(p.u16string());
+}
+
+} // namespace vz::files

@@ -1,0 +1,29 @@
+#pragma once
+// Finds files in a folder without regard to letter case, as the program's files were named on Windows.
+
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+namespace vz::files {
+
+using Path = std::filesystem::path;
+
+// The entry of `dir` whose name equals `name` ignoring case; an exact match wins.
+// Empty when the folder or the entry is missing.
+std::optional<Path> findEntry(const Path& dir, const QString& name);
+
+// `dir / name` resolved without regard to case: the existing entry when there is one,
+// otherwise `dir / name` with the spelling given (for a file about to be created).
+Path resolve(const Path& dir, const QString& name);
+
+bool existsNoCase(const Path& dir, const QString& name);
+
+// True when `name` is one plain file-name component: no separator, not "." or "..", not empty.
+bool isPlainFileName(const QString& name);
+
+// Converts between QString and filesystem paths without loss.
+Path toPath(const QString& s);
+QString fromPath(const Path& p);
+
+} // namespace vz::files

@@ -1,0 +1,147 @@
+#pragma once
+// A dataset: an in-memory snapshot of one table or query with a cursor and cached updates.
+// It holds no file open, so the files under it may be replaced while it is open.
+
+#include "platform/data/Connection.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace vz::data {
+
+enum class FieldKind { String, Memo, Float, Integer, SmallInt, Boolean, Date, DateTime, AutoInc, Other };
+
+struct FieldInfo {
+    QString name;
+    FieldKind kind = FieldKind::String;
+    int size = 0;     // characters of a text field, digits of a number
+    int decimals = 0;
+    char dbfType = 0; // the dBase type where the field comes from a table, else 0
+};
+
+class DataSet;
+
+// A handle on one field of the dataset's current row.
+class Field {
+public:
+    Field(DataSet* ds, int index) : ds_(ds), index_(index) {}
+    int index() const { return index_; }
+    const FieldInfo& info() const;
+    const QString& name() const { return info().name; }
+    FieldKind kind() const { return info().kind; }
+
+    QVariant value() const;
+    void setValue(const QVariant& v) const; // the dataset must be in edit or insert state
+    bool isNull() const;
+    QString asString() const;   // text of the value (numbers with "." and no grouping, dates yyyy-MM-dd)
+    QString displayText() const; // as a window shows it: decimal comma, dates dd.MM.yyyy; empty for null
+    double asFloat() const;
+    qint64 asInteger() const;
+    QDate asDate() const;
+
+private:
+    DataSet* ds_;
+    int index_;
+};
+
+class DataSet : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    // `name` is the component name ("adodsTitlist"); the row writers take the table from it.
+    explicit DataSet(const QString& name, QObject* parent = nullptr);
+    ~DataSet() override;
+    const QString& name() const { return name_; }
+
+    void setConnection(Connection* c);
+    Connection* connection() const { return conn_; }
+    // Report tables: only "select * from <table>" is understood. Databases: any SQL with "?" parameters.
+    void setCommandText(const QString& text);
+    const QString& commandText() const { return command_; }
+    void setParameters(const QVariantList& params);
+    QString tableName() const; // the table of "select * from <table>", else empty
+    void setMaxRecords(int n); // 0 = all rows
+    int maxRecords() const { return maxRecords_; }
+
+    // Detail filter: only rows whose `detailField` equals the master's current `masterField`.
+    void setMaster(DataSet* master, const QString& masterField, const QString& detailField);
+
+    void open();    // reads every row; throws PlatformError when the table or query fails
+    void close();   // drops rows and pending updates
+    void refresh(); // close and open again
+    bool isActive() const { return state_ != State::Inactive; }
+    State state() const { return state_; }
+
+    // Navigation over the visible rows.
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool eof() const;
+    bool bof() const;
+    bool isEmpty() const { return recordCount() == 0; }
+    int recordCount() const;
+    int recNo() const; // 1-based; 0 when empty
+    void setRecNo(int n);
+
+    // Editing. post() raises nothing for values; the table checks them when updates are applied.
+    void edit();
+    void insert(); // a new row before the current one
+    void append(); // a new row at the end
+    void post();
+    void cancel();
+    void deleteRecord();
+
+    const QList<FieldInfo>& fieldDefs() const { return fields_; }
+    int fieldCount() const { return int(fields_.size()); }
+    Field field(int index);
+    Field fieldByName(const QString& name); // throws PlatformError when absent
+    std::optional<Field> findField(const QString& name); // without regard to case
+    QVariant value(const QString& name);
+    void setValue(const QString& name, const QVariant& v);
+
+    // Cached updates: kept in memory until applied to the table in one step.
+    bool hasPendingUpdates() const;
+    void applyUpdates();  // throws PlatformError naming the row that the table refused
+    void cancelUpdates();
+
+    // While disabled, cursor and data changes are not signalled.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return disabled_ > 0; }
+
+    // Raw row access for models and writers: visible row `row` (0-based), field `f`.
+    QVariant rowValue(int row, int f) const;
+
+signals:
+    void afterOpen();
+    void beforeClose();
+    void beforeDelete();  // the current row is the one about to go
+    void newRecord();     // a new row was inserted or appended; defaults may be set
+    void dataChanged(int field); // a field of the current row changed (-1: the whole row)
+    void scrolled();      // the current row moved
+    void stateChanged();
+    void rowsReset();     // rows were reread, filtered, inserted or removed
+
+private:
+    friend class Field;
+    struct Row;
+    struct Impl;
+    QString name_;
+    Connection* conn_ = nullptr;
+    QString command_;
+    QVariantList params_;
+    int maxRecords_ = 0;
+    int disabled_ = 0;
+    State state_ = State::Inactive;
+    QList<FieldInfo> fields_;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace vz::data

@@ -1,0 +1,86 @@
+#pragma once
+// dBase IV tables with their .dbt memo files: create, open, read and write records.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace vz::dbf {
+
+using Path = std::filesystem::path;
+
+// Format limits of dBase IV.
+constexpr int MaxTableNameLength = 8;
+constexpr int MaxFieldNameLength = 10;
+constexpr int MaxFields = 255;
+constexpr int MaxRecordLength = 4000;
+constexpr int MaxCharWidth = 254;
+constexpr int MemoBlockSize = 512;
+constexpr std::uint8_t LanguageCp866 = 0x26; // language driver byte of code page 866
+constexpr std::uint8_t VersionNoMemo = 0x03;
+constexpr std::uint8_t VersionWithMemo = 0x8B;
+
+// Field types: C text, N and F numbers, I 4-byte integer, D date, L logical, M memo.
+struct FieldDef {
+    QString name;   // up to 10 characters; written in capitals
+    char type = 'C';
+    int width = 0;  // ignored for D (8), L (1), M (10), I (4)
+    int decimals = 0;
+
+    bool operator==(const FieldDef&) const = default;
+};
+
+// Values travel as QVariant:
+//   C, M  -> QString (C right-trimmed on read)
+//   N, F  -> double; a blank or '*'-filled number reads as a null QVariant
+//   I     -> int
+//   D     -> QDate; blank reads as a null QVariant
+//   L     -> bool; blank or '?' reads as a null QVariant
+// A null or invalid QVariant writes a blank field.
+class Table {
+public:
+    // Writes a new empty table (and its .dbt when a field is M), replacing existing files.
+    // Throws PlatformError for definitions dBase IV does not accept.
+    static void create(const Path& dbfFile, const QList<FieldDef>& fields);
+
+    // Opens an existing table; the .dbt beside it is found without regard to case.
+    // Throws PlatformError when the file is missing or not a dBase table.
+    static Table open(const Path& dbfFile, bool writable = false);
+
+    Table(Table&&) noexcept;
+    Table& operator=(Table&&) noexcept;
+    ~Table();
+
+    const QList<FieldDef>& fields() const;
+    int fieldIndex(const QString& name) const; // without regard to case; -1 when absent
+    int recordCount() const;                   // including records marked deleted
+    bool isDeleted(int record) const;
+    std::uint8_t version() const;
+    std::uint8_t languageByte() const;
+
+    QVariant value(int record, int field) const;
+    QVariantList record(int record) const;
+
+    // Write operations need a table opened writable.
+    int appendRecord(const QVariantList& values); // returns the new record number
+    void writeRecord(int record, const QVariantList& values);
+    void setValue(int record, int field, const QVariant& value);
+    void setDeleted(int record, bool deleted);
+    void zap();  // removes every record
+    void pack(); // removes the records marked deleted
+    void close();  // flushes the header; further use throws
+
+    // The language byte (offset 29) of a .dbf file, read or written in place.
+    static std::uint8_t readLanguageByte(const Path& dbfFile);
+    static void writeLanguageByte(const Path& dbfFile, std::uint8_t value);
+
+private:
+    Table();
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace vz::dbf
