@@ -41,6 +41,7 @@ public:
     bool isOpen() const override { return open_; }
 
     // The table file of `table` in the folder (existing spelling, or "<table>.dbf" when missing).
+    // Throws PlatformError when `table` is not one plain file-name component.
     Path tableFile(const QString& table) const;
     bool hasTable(const QString& table) const;
 

@@ -66,6 +66,9 @@ public:
     const QString& commandText() const { return command_; }
     void setParameters(const QVariantList& params);
     QString tableName() const; // the table of "select * from <table>", else empty
+    // True while open on a report table or on "select * from <table>" of a database; the rows
+    // of any other query can be edited in memory but not saved.
+    bool isUpdatable() const;
     void setMaxRecords(int n); // 0 = all rows
     int maxRecords() const { return maxRecords_; }
 

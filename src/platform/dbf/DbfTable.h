@@ -1,6 +1,7 @@
 #pragma once
 // dBase IV tables with their .dbt memo files: create, open, read and write records.
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -60,6 +61,9 @@ public:
     bool isDeleted(int record) const;
     std::uint8_t version() const;
     std::uint8_t languageByte() const;
+    QDate lastUpdate() const; // from header bytes 1-3; null when they hold no valid date
+    int headerLength() const;
+    int recordLength() const;  // including the deletion flag
 
     QVariant value(int record, int field) const;
     QVariantList record(int record) const;

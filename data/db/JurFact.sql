@@ -1,0 +1,2 @@
+-- The legal-facts database as the program ships it. The program only carries it over when a
+-- newer one is dropped in and reads nothing from it, so it holds no tables.

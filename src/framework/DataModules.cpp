@@ -1,0 +1,60 @@
+#include "framework/DataModules.h"
+
+#include <QtGlobal>
+
+namespace vz {
+
+namespace {
+
+DataModules* current = nullptr;
+
+DataModules& living()
+{
+    if (!current)
+        qFatal("The data modules are reached before they are created or after they are freed");
+    return *current;
+}
+
+} // namespace
+
+DataModules::DataModules()
+{
+    if (current)
+        qFatal("The data modules are created twice");
+    general_ = std::make_unique<TdmGeneral>();
+    quarter_ = std::make_unique<TdmQuarter>();
+    osoblyva_ = std::make_unique<TdmOsoblyva>();
+    annual_ = std::make_unique<TdmAnnual>();
+    finzvit73_ = std::make_unique<TdmFinzvit73>();
+    finzvit48_ = std::make_unique<TdmFinzvit48>();
+    finzvitISB_ = std::make_unique<TdmFinzvitISB>();
+    current = this;
+}
+
+DataModules::~DataModules()
+{
+    current = nullptr;
+    // Each module closes its datasets and connections as it goes; the last created goes first.
+    finzvitISB_.reset();
+    finzvit48_.reset();
+    finzvit73_.reset();
+    annual_.reset();
+    osoblyva_.reset();
+    quarter_.reset();
+    general_.reset();
+}
+
+bool DataModules::exist()
+{
+    return current != nullptr;
+}
+
+TdmGeneral& dmGeneral() { return *living().general_; }
+TdmQuarter& dmQuarter() { return *living().quarter_; }
+TdmOsoblyva& dmOsoblyva() { return *living().osoblyva_; }
+TdmAnnual& dmAnnual() { return *living().annual_; }
+TdmFinzvit73& dmFinzvit73() { return *living().finzvit73_; }
+TdmFinzvit48& dmFinzvit48() { return *living().finzvit48_; }
+TdmFinzvitISB& dmFinzvitISB() { return *living().finzvitISB_; }
+
+} // namespace vz

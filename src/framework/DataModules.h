@@ -1,0 +1,54 @@
+#pragma once
+// The seven data modules of a run: created together in the start-up order, reached by name.
+
+#include "framework/dmAnnual.h"
+#include "framework/dmFinzvit48.h"
+#include "framework/dmFinzvit73.h"
+#include "framework/dmFinzvitISB.h"
+#include "framework/dmGeneral.h"
+#include "framework/dmOsoblyva.h"
+#include "framework/dmQuarter.h"
+
+#include <memory>
+
+namespace vz {
+
+// Owns the modules; while it lives, dmGeneral() and the others reach them. The application
+// makes one for the whole run; a test makes one for its own span. Only one lives at a time.
+class DataModules final {
+public:
+    DataModules();  // dmGeneral, dmQuarter, dmOsoblyva, dmAnnual, dmFinzvit73, dmFinzvit48, dmFinzvitISB
+    ~DataModules(); // closes every connection, frees the modules in the reverse order
+    DataModules(const DataModules&) = delete;
+    DataModules& operator=(const DataModules&) = delete;
+
+    static bool exist();
+
+private:
+    friend TdmGeneral& dmGeneral();
+    friend TdmQuarter& dmQuarter();
+    friend TdmOsoblyva& dmOsoblyva();
+    friend TdmAnnual& dmAnnual();
+    friend TdmFinzvit73& dmFinzvit73();
+    friend TdmFinzvit48& dmFinzvit48();
+    friend TdmFinzvitISB& dmFinzvitISB();
+
+    std::unique_ptr<TdmGeneral> general_;
+    std::unique_ptr<TdmQuarter> quarter_;
+    std::unique_ptr<TdmOsoblyva> osoblyva_;
+    std::unique_ptr<TdmAnnual> annual_;
+    std::unique_ptr<TdmFinzvit73> finzvit73_;
+    std::unique_ptr<TdmFinzvit48> finzvit48_;
+    std::unique_ptr<TdmFinzvitISB> finzvitISB_;
+};
+
+// The modules of the living DataModules; reaching one when none lives is a fault of the caller.
+TdmGeneral& dmGeneral();
+TdmQuarter& dmQuarter();
+TdmOsoblyva& dmOsoblyva();
+TdmAnnual& dmAnnual();
+TdmFinzvit73& dmFinzvit73();
+TdmFinzvit48& dmFinzvit48();
+TdmFinzvitISB& dmFinzvitISB();
+
+} // namespace vz

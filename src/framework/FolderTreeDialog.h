@@ -1,0 +1,40 @@
+#pragma once
+// The folder-choosing dialog that the new-report, save and open dialogs share: a label, a tree
+// of folders and the OK and cancel buttons.
+
+#include <QDialog>
+
+class QFileSystemModel;
+class QLabel;
+class QPushButton;
+class QTreeView;
+
+namespace vz {
+
+class FolderTreeDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The folder chosen in the tree, without a trailing separator (except the root "/");
+    // empty when none is chosen.
+    QString selectedFolder() const { return selected_; }
+    // Chooses `path` in the tree and opens the tree down to it.
+    void setSelectedFolder(const QString& path);
+
+    QLabel* Label1;
+    QTreeView* ShellTreeView1;
+    QPushButton* bOk;
+    QPushButton* bCancel;
+
+protected:
+    FolderTreeDialog(const QString& labelText, const QString& okText, QWidget* parent);
+
+    // Run by bOk while a folder is chosen; OK with nothing chosen does nothing.
+    virtual void bOkClick();
+    virtual void bCancelClick();
+
+private:
+    QFileSystemModel* model_;
+    QString selected_;
+};
+
+} // namespace vz

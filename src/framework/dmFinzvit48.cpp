@@ -1,0 +1,25 @@
+#include "framework/dmFinzvit48.h"
+
+namespace vz {
+
+namespace {
+
+const TableEntry kTables[] = {
+    {"Bm48_a"}, {"Bm48_p"}, {"Fm48"}, {"Bms48_a"}, {"Bms48_p"}, {"Fms48"},
+};
+
+} // namespace
+
+std::span<const TableEntry> TdmFinzvit48::tables()
+{
+    return kTables;
+}
+
+TdmFinzvit48::TdmFinzvit48(QObject* parent)
+    : StatementDataModule(QStringLiteral("dmFinzvit48"), QStringLiteral("adocFinzvit48"), parent)
+{
+    adocFinzvit48 = &reportConnection();
+    addTables(kTables, adocFinzvit48);
+}
+
+} // namespace vz

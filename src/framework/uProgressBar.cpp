@@ -1,0 +1,65 @@
+#include "framework/uProgressBar.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+TfProgressBar::TfProgressBar(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(u"fProgressBar"_s);
+    setModal(false);
+    setWindowModality(Qt::NonModal);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(u"ProgressBar1"_s);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setMinimumWidth(360);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ProgressBar1);
+}
+
+void TfProgressBar::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void TfProgressBar::setMax(int max)
+{
+    ProgressBar1->setRange(0, qMax(0, max));
+    ProgressBar1->setValue(0);
+}
+
+int TfProgressBar::max() const
+{
+    return ProgressBar1->maximum();
+}
+
+void TfProgressBar::stepIt()
+{
+    setPosition(position() + 1);
+}
+
+int TfProgressBar::position() const
+{
+    return ProgressBar1->value();
+}
+
+void TfProgressBar::setPosition(int position)
+{
+    ProgressBar1->setValue(qBound(ProgressBar1->minimum(), position, ProgressBar1->maximum()));
+    if (isVisible()) {
+        ProgressBar1->repaint();
+        // User input waits: a click in the middle of the operation must not start another one.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+} // namespace vz

@@ -1,0 +1,208 @@
+#include "platform/Codepage.h"
+
+#include "platform/Error.h"
+
+#include <QChar>
+#include <QList>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+#include <vector>
+
+namespace vz::codepage {
+namespace {
+
+constexpr char16_t Undefined = 0xFFFD;
+
+// A single-byte code page as two tables, built once from glibc's iconv so that our idea of
+// "what the page has" is exactly iconv's.
+struct Page {
+    std::array<char16_t, 256> decode{};
+    std::vector<std::uint8_t> encode = std::vector<std::uint8_t>(0x10000, 0); // 0: no byte
+
+    bool has(char32_t ch) const
+    {
+        if (ch < 0x80)
+            return true;
+        return ch <= 0xFFFF && encode[ch] != 0;
+    }
+};
+
+Page buildPage(const char* name)
+{
+    iconv_t cd = iconv_open("UTF-32LE", name);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw PlatformError(QStringLiteral("Code page %1 is not available: %2")
+                                .arg(QLatin1String(name), QString::fromLocal8Bit(std::strerror(errno))));
+    Page page;
+    for (int b = 0; b < 256; ++b) {
+        char in = static_cast<char>(b);
+        unsigned char out[8] = {};
+        char* inPtr = &in;
+        char* outPtr = reinterpret_cast<char*>(out);
+        size_t inLeft = 1, outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr); // reset the state between bytes
+        const size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        char32_t ch = Undefined;
+        if (rc != static_cast<size_t>(-1) && outLeft == sizeof out - 4)
+            ch = out[0] | (out[1] << 8) | (out[2] << 16) | (char32_t(out[3]) << 24);
+        if (b < 0x80)
+            ch = char32_t(b); // both pages are ASCII below 0x80
+        if (ch > 0xFFFF)
+            ch = Undefined;
+        page.decode[b] = char16_t(ch);
+        if (b >= 0x80 && ch != Undefined && page.encode[ch] == 0)
+            page.encode[ch] = std::uint8_t(b);
+    }
+    iconv_close(cd);
+    return page;
+}
+
+const Page& cp866()
+{
+    static const Page page = buildPage("CP866");
+    return page;
+}
+
+const Page& cp1251()
+{
+    static const Page page = buildPage("CP1251");
+    return page;
+}
+
+// Nearest characters for those a page may lack, best first. The first one the page has wins.
+struct Nearest {
+    char32_t from;
+    char32_t to[2];
+};
+
+constexpr Nearest nearestTable[] = {
+    // Ukrainian letters that code page 866 lacks
+    {0x0456, {U'i'}}, {0x0406, {U'I'}}, {0x0491, {0x0433}}, {0x0490, {0x0413}},
+    // apostrophes and single quotes
+    {0x2018, {U'\''}}, {0x2019, {U'\''}}, {0x201A, {U'\''}}, {0x201B, {U'\''}},
+    {0x02BC, {U'\''}}, {0x02B9, {U'\''}}, {0x02BB, {U'\''}}, {0x02BD, {U'\''}},
+    {0x00B4, {U'\''}}, {0x2032, {U'\''}}, {0xFF07, {U'\''}},
+    // double quotes and guillemets
+    {0x201C, {U'"'}}, {0x201D, {U'"'}}, {0x201E, {U'"'}}, {0x201F, {U'"'}},
+    {0x00AB, {U'"'}}, {0x00BB, {U'"'}}, {0x2039, {U'"'}}, {0x203A, {U'"'}},
+    {0x2033, {U'"'}}, {0xFF02, {U'"'}},
+    // hyphens, dashes, minus
+    {0x2010, {U'-'}}, {0x2011, {U'-'}}, {0x2012, {U'-'}}, {0x2013, {U'-'}},
+    {0x2014, {U'-'}}, {0x2015, {U'-'}}, {0x2212, {U'-'}}, {0x2043, {U'-'}},
+    {0xFE58, {U'-'}}, {0xFE63, {U'-'}}, {0xFF0D, {U'-'}},
+    // spaces
+    {0x00A0, {U' '}}, {0x1680, {U' '}}, {0x2000, {U' '}}, {0x2001, {U' '}},
+    {0x2002, {U' '}}, {0x2003, {U' '}}, {0x2004, {U' '}}, {0x2005, {U' '}},
+    {0x2006, {U' '}}, {0x2007, {U' '}}, {0x2008, {U' '}}, {0x2009, {U' '}},
+    {0x200A, {U' '}}, {0x202F, {U' '}}, {0x205F, {U' '}}, {0x3000, {U' '}},
+    // punctuation with a plain look-alike; one character each, so a text never grows
+    {0x2026, {U'.'}}, {0x2022, {0x2219, U'*'}}, {0x2219, {0x00B7, U'*'}}, {0x00B7, {0x2219, U'.'}},
+    {0x00D7, {U'x'}}, {0x2116, {U'N'}}, {0x00B0, {U'o'}},
+    // Latin letters without a decomposition
+    {0x00DF, {U's'}}, {0x0142, {U'l'}}, {0x0141, {U'L'}}, {0x00F8, {U'o'}}, {0x00D8, {U'O'}},
+    {0x0111, {U'd'}}, {0x0110, {U'D'}}, {0x0131, {U'i'}}, {0x00E6, {U'a'}}, {0x00C6, {U'A'}},
+    {0x0153, {U'o'}}, {0x0152, {U'O'}},
+};
+
+const Nearest* findNearest(char32_t ch)
+{
+    for (const Nearest& n : nearestTable)
+        if (n.from == ch)
+            return &n;
+    return nullptr;
+}
+
+bool isMarkOrFormat(char32_t ch)
+{
+    switch (QChar::category(ch)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The base of a character's decomposition when it is one character plus combining marks
+// ("é" -> "e", "²" -> "2", "Ａ" -> "A"); 0 when there is none ("ﬁ" decomposes to two letters).
+char32_t decompositionBase(char32_t ch)
+{
+    const QString dec = QChar::decomposition(ch);
+    if (dec.isEmpty())
+        return 0;
+    char32_t base = 0;
+    for (char32_t c : dec.toUcs4()) {
+        if (isMarkOrFormat(c))
+            continue;
+        if (base != 0)
+            return 0;
+        base = c;
+    }
+    return base;
+}
+
+// The byte for a character the page lacks; -1 when it is left out (a mark or format character).
+int replacement(char32_t ch, const Page& page)
+{
+    if (isMarkOrFormat(ch) && !findNearest(ch))
+        return -1;
+    char32_t cur = ch;
+    for (int depth = 0; depth < 4 && cur != 0; ++depth) {
+        if (page.has(cur))
+            return cur < 0x80 ? int(cur) : page.encode[cur];
+        if (const Nearest* n = findNearest(cur)) {
+            for (char32_t to : n->to)
+                if (to != 0 && page.has(to))
+                    return to < 0x80 ? int(to) : page.encode[to];
+        }
+        cur = decompositionBase(cur);
+    }
+    return '?';
+}
+
+QByteArray encode(const QString& text, const Page& page)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (char32_t ch : text.toUcs4()) {
+        if (ch < 0x80) {
+            out.append(char(ch));
+        } else if (ch <= 0xFFFF && page.encode[ch] != 0) {
+            out.append(char(page.encode[ch]));
+        } else {
+            const int b = replacement(ch, page);
+            if (b >= 0)
+                out.append(char(b));
+        }
+    }
+    return out;
+}
+
+QString decode(const QByteArray& bytes, const Page& page)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* p = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        p[i] = QChar(page.decode[static_cast<unsigned char>(bytes[i])]);
+    return out;
+}
+
+} // namespace
+
+QByteArray toCp866(const QString& text) { return encode(text, cp866()); }
+QString fromCp866(const QByteArray& bytes) { return decode(bytes, cp866()); }
+QByteArray toCp1251(const QString& text) { return encode(text, cp1251()); }
+QString fromCp1251(const QByteArray& bytes) { return decode(bytes, cp1251()); }
+
+bool inCp866(char32_t ch) { return cp866().has(ch); }
+bool inCp1251(char32_t ch) { return cp1251().has(ch); }
+
+QString fitCp866(const QString& text) { return fromCp866(toCp866(text)); }
+QString fitCp1251(const QString& text) { return fromCp1251(toCp1251(text)); }
+
+} // namespace vz::codepage

@@ -1,0 +1,29 @@
+#pragma once
+// Text in code pages 866 (report tables) and Windows-1251 (report XML, RTF), with one replacement policy.
+
+#include <QByteArray>
+#include <QString>
+
+namespace vz::codepage {
+
+// Conversions to a code page never fail and never drop a character: one the page lacks becomes
+// its nearest plain character (typographic quotes '"', apostrophe variants '\'', dashes '-',
+// special spaces ' ', letters with diacritics their base letter, "і" "i", "ґ" "г", ...) or '?'.
+// Only combining marks (a stress accent, for one) and invisible format characters (zero-width
+// spaces, byte-order marks) are left out: they belong to the letter before them or show nothing.
+// So the result never has more bytes than the text has UTF-16 units.
+QByteArray toCp866(const QString& text);
+QString fromCp866(const QByteArray& bytes);
+
+QByteArray toCp1251(const QString& text);
+QString fromCp1251(const QByteArray& bytes); // a byte 1251 leaves undefined (0x98) reads as U+FFFD
+
+// Whether a code point has a byte of its own in the code page.
+bool inCp866(char32_t ch);
+bool inCp1251(char32_t ch);
+
+// What a text reads as after a trip through the code page (the replacements made visible).
+QString fitCp866(const QString& text);
+QString fitCp1251(const QString& text);
+
+} // namespace vz::codepage

@@ -1,0 +1,52 @@
+#pragma once
+// The program's one formatter of numbers and dates, by Ukrainian conventions whatever the locale.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace vz::fmt {
+
+inline constexpr QChar DecimalSeparator = u',';
+inline constexpr QChar ThousandSeparator = QChar(0x00A0); // no-break space, present in Windows-1251
+inline constexpr int GeneralPrecision = 15;               // significant digits of the general format
+
+// Substitutes the placeholders %s (a value's text), %d (an integer), %g (a number in the
+// general format) and %% (a percent sign) in one pass; inserted values are never rescanned.
+// Backslashes are ordinary characters (layouts are RTF). A null value prints as "" for %s
+// and as 0 for %g and %d, as an empty number field prints. Surplus values are ignored;
+// too few values, an unknown placeholder or a value of the wrong kind is a programming
+// error: asserted, and a PlatformError("Format: ...") where asserts are off.
+QString Format(const QString& pattern, const QVariantList& args);
+
+// General format: 15 significant digits, no trailing zeros, decimal comma; exponent form
+// ("1,5E20", "1E-6") only when the value needs more than 15 integer digits or is below 0.00001.
+QString FloatToStr(double value);
+
+// Number masks: '0' a digit always shown, '#' a digit shown when significant, ',' in the
+// integer part groups thousands (by U+00A0), '.' the decimal point (printed ','). Rounds half
+// away from zero on the value as the general format prints it. Up to three sections
+// "positive;negative;zero"; text before and after the digits is copied (quotes for literals).
+// An empty mask prints as FloatToStr.
+QString FormatFloat(const QString& mask, double value);
+
+// Date and time patterns in the program's letters: yyyy/yy year, m/mm month (minutes right
+// after an hour), d/dd day, h/hh hour, n/nn minutes, s/ss seconds, z/zzz milliseconds;
+// quoted text and any other character is copied.
+QString FormatDateTime(const QString& pattern, const QDateTime& value);
+
+// Short date "dd.MM.yyyy"; a null date prints as "".
+QString DateToStr(const QDate& date);
+// Reads d.M.yyyy (one or two digit day and month, four digit year); a null QDate when it is not a date.
+QDate StrToDate(const QString& text);
+
+// The general format with a decimal point, for XML ("2.5", "3").
+QString XmlNumber(double value);
+
+// Reads a number typed with ',' or '.' as the decimal separator; blanks and no-break spaces
+// (thousands grouping) are ignored. Empty when the text is not a number.
+std::optional<double> ParseNumber(const QString& text);
+
+} // namespace vz::fmt

@@ -1,0 +1,1057 @@
+#include "platform/data/DataSet.h"
+
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+#include "platform/data/FieldValues.h"
+#include "platform/dbf/DbfTable.h"
+#include "platform/sql/SqlDatabase.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <system_error>
+
+namespace vz::data {
+
+namespace {
+
+// "select * from <table>" with an optional trailing ";"; the name may be quoted as [x], "x" or `x`.
+QString plainTableOf(const QString& command)
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*select\s+\*\s+from\s+(\[[^\]]+\]|"[^"]+"|`[^`]+`|[^\s;\[\]"`]+)\s*;?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(command);
+    if (!m.hasMatch())
+        return {};
+    QString t = m.captured(1);
+    if (t.size() >= 2 && (t.front() == u'[' || t.front() == u'"' || t.front() == u'`'))
+        t = t.mid(1, t.size() - 2);
+    return t;
+}
+
+bool isSqlIdentifier(const QString& name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(name).hasMatch();
+}
+
+QString quoted(const QString& identifier)
+{
+    QString s = identifier;
+    s.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + s + u'"';
+}
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isValid() != b.isValid() || a.isNull() != b.isNull())
+        return false;
+    if (!a.isValid() || a.isNull())
+        return true;
+    return a.typeId() == b.typeId() && a == b;
+}
+
+bool sameValues(const QVariantList& a, const QVariantList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!sameValue(a[i], b[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+struct DataSet::Row {
+    QVariantList values;
+    QVariantList loaded; // as read from the table; empty for a row not yet in it
+    qint64 key = -1;     // record number (report tables) or rowid (databases); -1 for a new row
+    bool isNew() const { return key < 0; }
+    bool isModified() const { return isNew() || !sameValues(values, loaded); }
+};
+
+struct DataSet::Impl {
+    using RowPtr = std::shared_ptr<Row>;
+    enum class Source { None, Dbf, Sql };
+
+    // What one read of the table or query gives.
+    struct Snapshot {
+        Source source = Source::None;
+        QString table;
+        bool updatable = false;
+        QList<FieldInfo> fields;
+        QList<RowPtr> rows;
+    };
+
+    explicit Impl(DataSet* owner) : q(owner) {}
+
+    DataSet* q;
+    Source source = Source::None;
+    QString table;      // the table of a plain select
+    bool updatable = false;
+    QList<RowPtr> rows; // every row in dataset order, hidden detail rows included
+    QList<RowPtr> view; // the rows shown
+    QList<RowPtr> read; // the rows as read, in table order (cancelUpdates brings them back)
+    QList<RowPtr> deleted; // rows of the table deleted since the read
+    int cur = -1;       // index into view
+    bool eof = true;
+    bool bof = true;
+    RowPtr editRow;
+    QVariantList backup; // the row's values when edit() began
+    int curBeforeInsert = -1;
+
+    QPointer<DataSet> master;
+    QString masterField;
+    QString detailField;
+    QVariant masterKey;
+    bool filtered = false;
+    QList<QPointer<DataSet>> details;
+
+    bool disabled() const { return q->disabled_ > 0; }
+    bool editing() const { return q->state_ == State::Edit || q->state_ == State::Insert; }
+
+    RowPtr current() const { return cur >= 0 && cur < view.size() ? view[cur] : RowPtr(); }
+
+    void checkActive() const
+    {
+        if (q->state_ == State::Inactive)
+            throw PlatformError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(q->name_));
+    }
+
+    void checkBrowse()
+    {
+        if (editing())
+            q->post();
+    }
+
+    int fieldIndex(const QString& name) const
+    {
+        for (int i = 0; i < q->fields_.size(); ++i)
+            if (q->fields_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+
+    // --- signals ---
+
+    void emitScrolled()
+    {
+        if (!disabled())
+            emit q->scrolled();
+        notifyDetails();
+    }
+
+    void emitReset()
+    {
+        if (!disabled())
+            emit q->rowsReset();
+        notifyDetails();
+    }
+
+    void emitChanged(int field)
+    {
+        if (!disabled())
+            emit q->dataChanged(field);
+        notifyDetails();
+    }
+
+    void setState(State s)
+    {
+        if (q->state_ == s)
+            return;
+        q->state_ = s;
+        emit q->stateChanged();
+    }
+
+    // --- master and detail ---
+
+    // Details follow their master even while its controls are disabled: the filter is data, not display.
+    void notifyDetails()
+    {
+        for (const QPointer<DataSet>& det : std::as_const(details))
+            if (det)
+                det->d->followMaster(false);
+    }
+
+    QVariant currentMasterKey() const
+    {
+        if (!master || !master->isActive())
+            return {};
+        const RowPtr row = master->d->current();
+        const int f = master->d->fieldIndex(masterField);
+        if (!row || f < 0)
+            return {};
+        return row->values[f];
+    }
+
+    bool matches(const RowPtr& row) const
+    {
+        if (!master)
+            return true;
+        const int f = fieldIndex(detailField);
+        return f >= 0 && values::sameKey(row->values[f], masterKey);
+    }
+
+    void applyFilter()
+    {
+        if (!master) {
+            view = rows;
+            return;
+        }
+        view.clear();
+        for (const RowPtr& r : std::as_const(rows))
+            if (matches(r))
+                view.append(r);
+    }
+
+    void followMaster(bool force)
+    {
+        if (q->state_ == State::Inactive)
+            return;
+        const QVariant key = currentMasterKey();
+        const bool same = values::isBlank(key) ? values::isBlank(masterKey) : values::sameKey(key, masterKey);
+        if (!force && filtered && same)
+            return;
+        checkBrowse();
+        masterKey = key;
+        filtered = true;
+        applyFilter();
+        cur = view.isEmpty() ? -1 : 0;
+        bof = true;
+        eof = view.isEmpty();
+        emitReset();
+        emitScrolled();
+    }
+
+    // --- reading ---
+
+    Snapshot readDbf(DbfConnection& conn) const
+    {
+        Snapshot s;
+        s.source = Source::Dbf;
+        s.table = plainTableOf(q->command_);
+        if (s.table.isEmpty())
+            throw PlatformError(QStringLiteral("%1: a report table is read only with \"select * from <table>\", not \"%2\"")
+                                    .arg(q->name_, q->command_));
+        if (!files::isPlainFileName(s.table))
+            throw PlatformError(QStringLiteral("%1: \"%2\" is not a table name").arg(q->name_, s.table));
+        const Path file = conn.tableFile(s.table);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec))
+            throw PlatformError(QStringLiteral("The table \"%1\" is not found in the folder \"%2\"")
+                                    .arg(s.table, files::fromPath(conn.folder())));
+        s.updatable = true;
+        dbf::Table t = dbf::Table::open(file);
+        for (const dbf::FieldDef& def : t.fields())
+            s.fields.append(values::fieldFromDbf(def));
+        const int n = t.recordCount();
+        for (int i = 0; i < n; ++i) {
+            if (t.isDeleted(i))
+                continue;
+            if (q->maxRecords_ > 0 && s.rows.size() >= q->maxRecords_)
+                break;
+            const QVariantList rec = t.record(i);
+            auto row = std::make_shared<Row>();
+            row->key = i;
+            row->values.reserve(s.fields.size());
+            for (int f = 0; f < s.fields.size(); ++f)
+                row->values.append(values::normalize(s.fields[f].kind, f < rec.size() ? rec[f] : QVariant()));
+            row->loaded = row->values;
+            s.rows.append(row);
+        }
+        t.close();
+        return s;
+    }
+
+    Snapshot readSql(SqlConnection& conn) const
+    {
+        Snapshot s;
+        s.source = Source::Sql;
+        sql::Database& db = conn.database();
+        const QString table = plainTableOf(q->command_);
+        const bool plain = !table.isEmpty() && isSqlIdentifier(table) && db.hasTable(table);
+        sql::QueryResult r;
+        int first = 0;
+        if (plain) {
+            s.table = table;
+            s.updatable = true;
+            const QList<sql::ColumnInfo> cols = db.columns(table);
+            int keys = 0;
+            for (const sql::ColumnInfo& c : cols)
+                keys += c.primaryKey ? 1 : 0;
+            r = db.query(QStringLiteral("SELECT rowid, * FROM ") + quoted(table));
+            first = 1;
+            for (int i = first; i < r.columns.size(); ++i) {
+                bool pk = false;
+                QString declared = i < r.declaredTypes.size() ? r.declaredTypes[i] : QString();
+                for (const sql::ColumnInfo& c : cols)
+                    if (c.name.compare(r.columns[i], Qt::CaseInsensitive) == 0) {
+                        pk = c.primaryKey && keys == 1; // only a sole INTEGER key is the row's id
+                        if (declared.isEmpty())
+                            declared = c.declaredType;
+                    }
+                s.fields.append(values::fieldFromDeclared(r.columns[i], declared, pk));
+            }
+        } else {
+            s.table = table;
+            QVariantList params;
+            for (const QVariant& p : q->params_)
+                params.append(values::toSql(FieldKind::Other, p));
+            r = db.query(q->command_, params);
+            for (int i = 0; i < r.columns.size(); ++i)
+                s.fields.append(values::fieldFromDeclared(
+                    r.columns[i], i < r.declaredTypes.size() ? r.declaredTypes[i] : QString(), false));
+        }
+        for (const QVariantList& rec : std::as_const(r.rows)) {
+            if (q->maxRecords_ > 0 && s.rows.size() >= q->maxRecords_)
+                break;
+            auto row = std::make_shared<Row>();
+            row->key = plain ? rec.value(0).toLongLong() : s.rows.size();
+            for (int f = 0; f < s.fields.size(); ++f)
+                row->values.append(values::normalize(s.fields[f].kind, rec.value(f + first)));
+            row->loaded = row->values;
+            s.rows.append(row);
+        }
+        return s;
+    }
+
+    Snapshot readSnapshot() const
+    {
+        if (!q->conn_)
+            throw PlatformError(QStringLiteral("%1: no connection").arg(q->name_));
+        if (!q->conn_->isOpen())
+            q->conn_->open();
+        if (auto* dc = qobject_cast<DbfConnection*>(q->conn_))
+            return readDbf(*dc);
+        if (auto* sc = qobject_cast<SqlConnection*>(q->conn_))
+            return readSql(*sc);
+        throw PlatformError(QStringLiteral("%1: unknown connection kind").arg(q->name_));
+    }
+
+    void install(Snapshot&& s)
+    {
+        if (master && !std::any_of(s.fields.cbegin(), s.fields.cend(), [this](const FieldInfo& f) {
+                return f.name.compare(detailField, Qt::CaseInsensitive) == 0;
+            }))
+            throw PlatformError(QStringLiteral("%1: Field '%2' not found").arg(q->name_, detailField));
+        source = s.source;
+        table = s.table;
+        updatable = s.updatable;
+        q->fields_ = std::move(s.fields);
+        rows = std::move(s.rows);
+        read = rows;
+        deleted.clear();
+        editRow.reset();
+        backup.clear();
+        if (master) {
+            masterKey = currentMasterKey();
+            filtered = true;
+        }
+        applyFilter();
+    }
+
+    // Puts the cursor on the row with `key` when it is shown, else keeps the position.
+    void placeCursor(qint64 key, int fallback)
+    {
+        cur = -1;
+        if (key >= 0)
+            for (int i = 0; i < view.size(); ++i)
+                if (view[i]->key == key) {
+                    cur = i;
+                    break;
+                }
+        if (cur < 0)
+            cur = view.isEmpty() ? -1 : qBound(0, fallback, int(view.size()) - 1);
+        bof = cur <= 0;
+        eof = view.isEmpty();
+    }
+
+    // --- editing ---
+
+    void setValue(int f, const QVariant& v)
+    {
+        if (!editing())
+            throw PlatformError(QStringLiteral("Dataset not in edit or insert mode"));
+        const RowPtr row = current();
+        if (!row || f < 0 || f >= row->values.size())
+            return;
+        const QVariant nv = values::normalize(q->fields_[f].kind, v);
+        if (sameValue(row->values[f], nv))
+            return;
+        row->values[f] = nv;
+        emitChanged(f);
+    }
+
+    void addRow(bool atEnd)
+    {
+        checkActive();
+        checkBrowse();
+        auto row = std::make_shared<Row>();
+        for (int f = 0; f < q->fields_.size(); ++f)
+            row->values.append(QVariant());
+        curBeforeInsert = cur;
+        if (atEnd || view.isEmpty()) {
+            rows.append(row);
+            view.append(row);
+            cur = int(view.size()) - 1;
+        } else {
+            rows.insert(rows.indexOf(view[cur]), row);
+            view.insert(cur, row);
+        }
+        if (master) {
+            const int f = fieldIndex(detailField);
+            if (f >= 0)
+                row->values[f] = values::normalize(q->fields_[f].kind, masterKey);
+        }
+        editRow = row;
+        backup.clear();
+        eof = false;
+        bof = false;
+        setState(State::Insert);
+        emitReset();
+        emitScrolled();
+        emit q->newRecord();
+    }
+
+    void dropEdit()
+    {
+        if (q->state_ == State::Edit && editRow) {
+            editRow->values = backup;
+        } else if (q->state_ == State::Insert && editRow) {
+            rows.removeOne(editRow);
+            view.removeOne(editRow);
+        }
+        editRow.reset();
+        backup.clear();
+    }
+
+    // --- applying the cache ---
+
+    [[noreturn]] void refuse(int rowNo, const QString& message) const
+    {
+        throw PlatformError(QStringLiteral("Table \"%1\", row %2: %3").arg(table).arg(rowNo).arg(message));
+    }
+
+    // The table row must still be what was read: the cache never overwrites changes made since.
+    void checkUnchanged(const dbf::Table& t, const RowPtr& row, const QList<int>& map) const
+    {
+        if (row->key >= t.recordCount() || t.isDeleted(int(row->key)))
+            throw PlatformError(QStringLiteral("the record was removed from the table since it was read"));
+        for (int f = 0; f < map.size(); ++f) {
+            if (map[f] < 0)
+                continue;
+            const QVariant now = values::normalize(q->fields_[f].kind, t.value(int(row->key), map[f]));
+            if (!sameValue(now, row->loaded.value(f)))
+                throw PlatformError(QStringLiteral("the record was changed in the table since it was read"));
+        }
+    }
+
+    // Writes into a copy of the table files and swaps them in only when every row went in,
+    // so a refused row leaves the table as it was. Returns the new record number of `focus`.
+    qint64 applyDbf(const RowPtr& focus)
+    {
+        auto* conn = qobject_cast<DbfConnection*>(q->conn_);
+        if (!conn)
+            throw PlatformError(QStringLiteral("%1: no connection").arg(q->name_));
+        const Path file = conn->tableFile(table);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec))
+            throw PlatformError(QStringLiteral("The table \"%1\" is not found in the folder \"%2\"")
+                                    .arg(table, files::fromPath(conn->folder())));
+        const Path dir = file.parent_path();
+        const std::optional<Path> memo = files::findEntry(dir, files::fromPath(file.stem()) + QStringLiteral(".dbt"));
+
+        QTemporaryDir work(files::fromPath(dir / ".vzsave-XXXXXX"));
+        if (!work.isValid())
+            throw PlatformError(QStringLiteral("Cannot write in the folder \"%1\": %2")
+                                    .arg(files::fromPath(dir), work.errorString()));
+        const Path workDir = files::toPath(work.path());
+        const Path copy = workDir / file.filename();
+        const std::optional<Path> memoCopy = memo ? std::optional<Path>(workDir / memo->filename()) : std::nullopt;
+        auto copyFile = [](const Path& from, const Path& to) {
+            std::error_code e;
+            std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, e);
+            if (e)
+                throw PlatformError(QStringLiteral("Cannot copy \"%1\": %2")
+                                        .arg(files::fromPath(from), QString::fromLocal8Bit(e.message())));
+        };
+        copyFile(file, copy);
+        if (memo)
+            copyFile(*memo, *memoCopy);
+
+        qint64 focusRecord = -1;
+        {
+            dbf::Table t = dbf::Table::open(copy, true);
+            const QList<dbf::FieldDef>& defs = t.fields();
+            QList<int> map;
+            for (const FieldInfo& f : std::as_const(q->fields_))
+                map.append(t.fieldIndex(f.name));
+
+            int rowNo = 0;
+            for (const RowPtr& row : std::as_const(rows)) {
+                ++rowNo;
+                if (!row->isModified())
+                    continue;
+                try {
+                    if (row->isNew()) {
+                        QVariantList rec;
+                        for (int i = 0; i < defs.size(); ++i)
+                            rec.append(QVariant());
+                        for (int f = 0; f < map.size(); ++f)
+                            if (map[f] >= 0)
+                                rec[map[f]] = values::toDbf(defs[map[f]], row->values[f]);
+                        const int n = t.appendRecord(rec);
+                        if (row == focus)
+                            focusRecord = n;
+                    } else {
+                        checkUnchanged(t, row, map);
+                        for (int f = 0; f < map.size(); ++f)
+                            if (map[f] >= 0 && !sameValue(row->values[f], row->loaded.value(f)))
+                                t.setValue(int(row->key), map[f], values::toDbf(defs[map[f]], row->values[f]));
+                    }
+                } catch (const PlatformError& e) {
+                    refuse(rowNo, e.message());
+                }
+            }
+            for (const RowPtr& row : std::as_const(deleted)) {
+                if (row->key >= t.recordCount() || t.isDeleted(int(row->key)))
+                    continue; // already gone
+                t.setDeleted(int(row->key), true);
+            }
+            if (focus && !focus->isNew())
+                focusRecord = focus->key;
+            if (focusRecord >= 0) { // its number once the deleted records are packed away
+                qint64 n = 0;
+                for (int i = 0; i < focusRecord; ++i)
+                    n += t.isDeleted(i) ? 0 : 1;
+                focusRecord = n;
+            }
+            if (!deleted.isEmpty())
+                t.pack();
+            t.close();
+        }
+
+        auto replace = [](const Path& from, const Path& to) {
+            std::error_code e;
+            std::filesystem::rename(from, to, e);
+            if (e)
+                throw PlatformError(QStringLiteral("Cannot replace \"%1\": %2")
+                                        .arg(files::fromPath(to), QString::fromLocal8Bit(e.message())));
+        };
+        if (memo)
+            replace(*memoCopy, *memo);
+        replace(copy, file);
+        return focusRecord;
+    }
+
+    // One transaction: a refused row rolls every change back. Returns the rowid of `focus`.
+    qint64 applySql(const RowPtr& focus)
+    {
+        auto* conn = qobject_cast<SqlConnection*>(q->conn_);
+        if (!conn || !updatable)
+            throw PlatformError(QStringLiteral("%1: the rows of this query cannot be saved").arg(q->name_));
+        sql::Database& db = conn->database();
+        QSet<QString> columns;
+        for (const sql::ColumnInfo& c : db.columns(table))
+            columns.insert(c.name.toLower());
+        for (const FieldInfo& f : std::as_const(q->fields_))
+            if (!columns.contains(f.name.toLower()))
+                throw PlatformError(QStringLiteral("%1: the table has no column %2").arg(table, f.name));
+
+        const QString target = quoted(table);
+        qint64 focusKey = focus ? focus->key : -1;
+        sql::Transaction tr(db);
+        for (const RowPtr& row : std::as_const(deleted))
+            db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(target), {row->key});
+        int rowNo = 0;
+        for (const RowPtr& row : std::as_const(rows)) {
+            ++rowNo;
+            if (!row->isModified())
+                continue;
+            try {
+                QStringList names;
+                QVariantList params;
+                for (int f = 0; f < q->fields_.size(); ++f) {
+                    const FieldInfo& info = q->fields_[f];
+                    if (info.kind == FieldKind::AutoInc)
+                        continue;
+                    if (row->isNew() ? !row->values[f].isValid() || row->values[f].isNull()
+                                     : sameValue(row->values[f], row->loaded.value(f)))
+                        continue;
+                    names.append(quoted(info.name));
+                    params.append(values::toSql(info.kind, row->values[f]));
+                }
+                if (row->isNew()) {
+                    if (names.isEmpty()) {
+                        db.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(target));
+                    } else {
+                        QStringList marks;
+                        for (qsizetype i = 0; i < names.size(); ++i)
+                            marks.append(QStringLiteral("?"));
+                        db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(target, names.join(u", "), marks.join(u", ")),
+                                params);
+                    }
+                    if (row == focus)
+                        focusKey = db.lastInsertId();
+                } else if (!names.isEmpty()) {
+                    QStringList sets;
+                    for (const QString& n : std::as_const(names))
+                        sets.append(n + QStringLiteral(" = ?"));
+                    params.append(row->key);
+                    db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(target, sets.join(u", ")), params);
+                    if (db.changes() != 1)
+                        throw PlatformError(QStringLiteral("the row was removed from the table since it was read"));
+                }
+            } catch (const PlatformError& e) {
+                refuse(rowNo, e.message());
+            }
+        }
+        tr.commit();
+        return focusKey;
+    }
+};
+
+// --- Field ---
+
+const FieldInfo& Field::info() const
+{
+    return ds_->fields_[index_];
+}
+
+QVariant Field::value() const
+{
+    const auto row = ds_->d->current();
+    return row && index_ < row->values.size() ? row->values[index_] : QVariant();
+}
+
+void Field::setValue(const QVariant& v) const
+{
+    ds_->d->setValue(index_, v);
+}
+
+bool Field::isNull() const
+{
+    return values::isBlank(value());
+}
+
+QString Field::asString() const
+{
+    return values::asString(kind(), value());
+}
+
+QString Field::displayText() const
+{
+    return values::displayText(kind(), value());
+}
+
+double Field::asFloat() const
+{
+    return values::toDouble(value());
+}
+
+qint64 Field::asInteger() const
+{
+    const QVariant v = value();
+    if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        return v.toLongLong();
+    return qint64(std::llround(values::toDouble(v)));
+}
+
+QDate Field::asDate() const
+{
+    return values::toDate(value());
+}
+
+// --- DataSet ---
+
+DataSet::DataSet(const QString& name, QObject* parent)
+    : QObject(parent), name_(name), d(std::make_unique<Impl>(this))
+{
+}
+
+DataSet::~DataSet()
+{
+    if (d->master)
+        d->master->d->details.removeAll(QPointer<DataSet>(this));
+}
+
+void DataSet::setConnection(Connection* c)
+{
+    if (c == conn_)
+        return;
+    close();
+    conn_ = c;
+}
+
+void DataSet::setCommandText(const QString& text)
+{
+    if (text == command_)
+        return;
+    close();
+    command_ = text;
+}
+
+void DataSet::setParameters(const QVariantList& params)
+{
+    params_ = params;
+}
+
+QString DataSet::tableName() const
+{
+    return plainTableOf(command_);
+}
+
+void DataSet::setMaxRecords(int n)
+{
+    maxRecords_ = qMax(0, n);
+}
+
+bool DataSet::isUpdatable() const
+{
+    return isActive() && d->updatable;
+}
+
+void DataSet::setMaster(DataSet* master, const QString& masterField, const QString& detailField)
+{
+    if (d->master)
+        d->master->d->details.removeAll(QPointer<DataSet>(this));
+    d->master = master;
+    d->masterField = masterField;
+    d->detailField = detailField;
+    d->filtered = false;
+    d->masterKey = QVariant();
+    if (master)
+        master->d->details.append(QPointer<DataSet>(this));
+    if (!isActive())
+        return;
+    if (master) {
+        d->followMaster(true);
+    } else {
+        d->applyFilter();
+        d->placeCursor(-1, 0);
+        d->emitReset();
+        d->emitScrolled();
+    }
+}
+
+void DataSet::open()
+{
+    if (isActive())
+        return;
+    d->install(d->readSnapshot());
+    d->cur = d->view.isEmpty() ? -1 : 0;
+    d->bof = true;
+    d->eof = d->view.isEmpty();
+    d->setState(State::Browse);
+    d->emitReset();
+    d->emitScrolled();
+    emit afterOpen();
+}
+
+void DataSet::close()
+{
+    if (!isActive())
+        return;
+    emit beforeClose();
+    d->dropEdit();
+    d->rows.clear();
+    d->view.clear();
+    d->read.clear();
+    d->deleted.clear();
+    d->cur = -1;
+    d->eof = d->bof = true;
+    d->updatable = false;
+    d->filtered = false;
+    d->setState(State::Inactive);
+    d->emitReset();
+}
+
+void DataSet::refresh()
+{
+    close();
+    open();
+}
+
+void DataSet::first()
+{
+    d->checkActive();
+    d->checkBrowse();
+    const int old = d->cur;
+    d->cur = d->view.isEmpty() ? -1 : 0;
+    d->bof = true;
+    d->eof = d->view.isEmpty();
+    if (d->cur != old)
+        d->emitScrolled();
+}
+
+void DataSet::last()
+{
+    d->checkActive();
+    d->checkBrowse();
+    const int old = d->cur;
+    d->cur = int(d->view.size()) - 1;
+    d->bof = d->view.isEmpty();
+    d->eof = d->view.isEmpty();
+    if (d->cur != old)
+        d->emitScrolled();
+}
+
+void DataSet::next()
+{
+    d->checkActive();
+    d->checkBrowse();
+    if (d->cur + 1 < d->view.size()) {
+        ++d->cur;
+        d->bof = d->eof = false;
+        d->emitScrolled();
+    } else {
+        d->eof = true;
+        d->bof = d->view.isEmpty();
+    }
+}
+
+void DataSet::prior()
+{
+    d->checkActive();
+    d->checkBrowse();
+    if (d->cur > 0) {
+        --d->cur;
+        d->bof = d->eof = false;
+        d->emitScrolled();
+    } else {
+        d->bof = true;
+        d->eof = d->view.isEmpty();
+    }
+}
+
+bool DataSet::eof() const
+{
+    return !isActive() || d->eof;
+}
+
+bool DataSet::bof() const
+{
+    return !isActive() || d->bof;
+}
+
+int DataSet::recordCount() const
+{
+    return isActive() ? int(d->view.size()) : 0;
+}
+
+int DataSet::recNo() const
+{
+    return isActive() && d->cur >= 0 ? d->cur + 1 : 0;
+}
+
+void DataSet::setRecNo(int n)
+{
+    d->checkActive();
+    d->checkBrowse();
+    if (d->view.isEmpty())
+        return;
+    const int target = qBound(1, n, int(d->view.size())) - 1;
+    d->bof = d->eof = false;
+    if (target == d->cur)
+        return;
+    d->cur = target;
+    d->emitScrolled();
+}
+
+void DataSet::edit()
+{
+    d->checkActive();
+    if (d->editing())
+        return;
+    if (d->view.isEmpty()) { // as the original datasets did: editing an empty set adds a row
+        d->addRow(false);
+        return;
+    }
+    d->editRow = d->current();
+    d->backup = d->editRow->values;
+    d->setState(State::Edit);
+}
+
+void DataSet::insert()
+{
+    d->addRow(false);
+}
+
+void DataSet::append()
+{
+    d->addRow(true);
+}
+
+void DataSet::post()
+{
+    if (!d->editing())
+        return;
+    const Impl::RowPtr row = d->editRow;
+    d->editRow.reset();
+    d->backup.clear();
+    d->setState(State::Browse);
+    // A detail row whose key no longer matches the master leaves the view, as with a filter.
+    if (d->master && row && !d->matches(row)) {
+        d->applyFilter();
+        d->placeCursor(-1, d->cur);
+        d->emitReset();
+        d->emitScrolled();
+    }
+}
+
+void DataSet::cancel()
+{
+    if (!d->editing())
+        return;
+    const bool inserting = state_ == State::Insert;
+    d->dropEdit();
+    d->setState(State::Browse);
+    if (inserting) {
+        d->cur = d->view.isEmpty() ? -1 : qBound(0, d->curBeforeInsert, int(d->view.size()) - 1);
+        d->bof = d->cur <= 0;
+        d->eof = d->view.isEmpty();
+        d->emitReset();
+        d->emitScrolled();
+    } else {
+        d->emitChanged(-1);
+    }
+}
+
+void DataSet::deleteRecord()
+{
+    d->checkActive();
+    if (state_ == State::Insert) {
+        cancel();
+        return;
+    }
+    d->checkBrowse();
+    if (d->view.isEmpty())
+        throw PlatformError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(name_));
+    const Impl::RowPtr target = d->current();
+    emit beforeDelete();
+    d->checkBrowse();
+    const int at = int(d->view.indexOf(target));
+    if (at < 0)
+        return; // the handler removed it already
+    d->view.removeAt(at);
+    d->rows.removeOne(target);
+    if (!target->isNew())
+        d->deleted.append(target);
+    d->cur = d->view.isEmpty() ? -1 : qMin(at, int(d->view.size()) - 1);
+    d->bof = d->view.isEmpty();
+    d->eof = d->view.isEmpty();
+    d->emitReset();
+    d->emitScrolled();
+}
+
+Field DataSet::field(int index)
+{
+    if (index < 0 || index >= fields_.size())
+        throw PlatformError(QStringLiteral("%1: no field number %2").arg(name_).arg(index));
+    return Field(this, index);
+}
+
+Field DataSet::fieldByName(const QString& name)
+{
+    const int i = d->fieldIndex(name);
+    if (i < 0)
+        throw PlatformError(QStringLiteral("%1: Field '%2' not found").arg(name_, name));
+    return Field(this, i);
+}
+
+std::optional<Field> DataSet::findField(const QString& name)
+{
+    const int i = d->fieldIndex(name);
+    if (i < 0)
+        return std::nullopt;
+    return Field(this, i);
+}
+
+QVariant DataSet::value(const QString& name)
+{
+    return fieldByName(name).value();
+}
+
+void DataSet::setValue(const QString& name, const QVariant& v)
+{
+    fieldByName(name).setValue(v);
+}
+
+bool DataSet::hasPendingUpdates() const
+{
+    if (!isActive())
+        return false;
+    if (!d->deleted.isEmpty())
+        return true;
+    for (const Impl::RowPtr& r : std::as_const(d->rows))
+        if (r->isModified())
+            return true;
+    return false;
+}
+
+void DataSet::applyUpdates()
+{
+    d->checkActive();
+    d->checkBrowse();
+    if (!hasPendingUpdates())
+        return;
+    if (d->source == Impl::Source::Sql && !d->updatable)
+        throw PlatformError(QStringLiteral("%1: the rows of this query cannot be saved").arg(name_));
+    const Impl::RowPtr focus = d->current();
+    const int position = d->cur;
+    const qint64 key = d->source == Impl::Source::Dbf ? d->applyDbf(focus) : d->applySql(focus);
+    // The table holds every change now: show what it holds.
+    try {
+        d->install(d->readSnapshot());
+    } catch (...) {
+        close(); // the cache is in the table; keeping it would write it twice
+        throw;
+    }
+    d->placeCursor(key, position);
+    d->emitReset();
+    d->emitScrolled();
+}
+
+void DataSet::cancelUpdates()
+{
+    d->checkActive();
+    cancel();
+    for (const Impl::RowPtr& r : std::as_const(d->read))
+        r->values = r->loaded;
+    d->rows = d->read;
+    d->deleted.clear();
+    d->applyFilter();
+    d->placeCursor(-1, d->cur);
+    d->emitReset();
+    d->emitScrolled();
+}
+
+void DataSet::disableControls()
+{
+    ++disabled_;
+}
+
+void DataSet::enableControls()
+{
+    if (disabled_ == 0)
+        return;
+    if (--disabled_ == 0)
+        emit rowsReset();
+}
+
+QVariant DataSet::rowValue(int row, int f) const
+{
+    if (!isActive() || row < 0 || row >= d->view.size())
+        return {};
+    const QVariantList& v = d->view[row]->values;
+    return f >= 0 && f < v.size() ? v[f] : QVariant();
+}
+
+} // namespace vz::data

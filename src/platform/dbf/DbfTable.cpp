@@ -1,0 +1,970 @@
+#include "platform/dbf/DbfTable.h"
+
+#include "platform/Codepage.h"
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+namespace vz::dbf {
+namespace {
+
+constexpr int HeaderSize = 32;
+constexpr int DescriptorSize = 32;
+constexpr char HeaderTerminator = 0x0D;
+constexpr char EndOfFile = 0x1A;
+constexpr char NotDeleted = ' ';
+constexpr char Deleted = '*';
+constexpr int MaxNumericWidth = 20;
+constexpr int MaxNumericDecimals = 18;
+constexpr std::uint8_t LanguageCp1251 = 0xC9; // Russian Windows, written by some Windows tools
+constexpr std::uint8_t VersionDbase3Memo = 0x83;
+
+QString nameOf(const Path& p) { return files::fromPath(p.filename()); }
+
+[[noreturn]] void fail(const QString& message) { throw PlatformError(message); }
+
+void putLe16(char* p, unsigned v)
+{
+    p[0] = char(v & 0xFF);
+    p[1] = char((v >> 8) & 0xFF);
+}
+
+void putLe32(char* p, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = char((v >> (8 * i)) & 0xFF);
+}
+
+unsigned le16(const char* p)
+{
+    return unsigned(std::uint8_t(p[0])) | (unsigned(std::uint8_t(p[1])) << 8);
+}
+
+std::uint32_t le32(const char* p)
+{
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= std::uint32_t(std::uint8_t(p[i])) << (8 * i);
+    return v;
+}
+
+void putDate(char* p, const QDate& date)
+{
+    // dBase counts the year from 1900, so 2024 is stored as 124.
+    p[0] = char(std::clamp(date.year() - 1900, 0, 255));
+    p[1] = char(date.month());
+    p[2] = char(date.day());
+}
+
+// Widths that dBase IV fixes by type.
+int fixedWidth(char type)
+{
+    switch (type) {
+    case 'D': return 8;
+    case 'L': return 1;
+    case 'M': return 10;
+    case 'I': return 4;
+    default: return 0;
+    }
+}
+
+bool isAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
+QString checkedFieldName(const QString& name)
+{
+    if (name.isEmpty())
+        fail(QStringLiteral("Field name is empty"));
+    if (name.size() > MaxFieldNameLength)
+        fail(QStringLiteral("Field name \"%1\" is longer than %2 characters").arg(name).arg(MaxFieldNameLength));
+    if (!isAsciiLetter(name[0]))
+        fail(QStringLiteral("Field name \"%1\" must begin with a letter").arg(name));
+    for (QChar c : name)
+        if (!isAsciiLetter(c) && !(c >= u'0' && c <= u'9') && c != u'_')
+            fail(QStringLiteral("Field name \"%1\" may hold only letters, digits and '_'").arg(name));
+    return name.toUpper();
+}
+
+// Checks a definition against dBase IV and gives it the widths the format fixes.
+QList<FieldDef> checkedDefinition(const QString& tableName, const QList<FieldDef>& fields)
+{
+    if (tableName.isEmpty() || tableName.size() > MaxTableNameLength)
+        fail(QStringLiteral("Table name \"%1\" must have 1 to %2 characters").arg(tableName).arg(MaxTableNameLength));
+    if (fields.isEmpty())
+        fail(QStringLiteral("Table \"%1\" has no fields").arg(tableName));
+    if (fields.size() > MaxFields)
+        fail(QStringLiteral("Table \"%1\" has %2 fields; dBase IV allows %3").arg(tableName).arg(fields.size()).arg(MaxFields));
+    QList<FieldDef> out;
+    int recordLength = 1;
+    for (const FieldDef& f : fields) {
+        FieldDef d = f;
+        d.name = checkedFieldName(f.name);
+        for (const FieldDef& earlier : out)
+            if (earlier.name == d.name)
+                fail(QStringLiteral("Field name \"%1\" is used twice").arg(d.name));
+        switch (d.type) {
+        case 'C':
+            if (d.width < 1 || d.width > MaxCharWidth)
+                fail(QStringLiteral("Field %1: text width %2 is outside 1..%3").arg(d.name).arg(d.width).arg(MaxCharWidth));
+            d.decimals = 0;
+            break;
+        case 'N':
+        case 'F':
+            if (d.width < 1 || d.width > MaxNumericWidth)
+                fail(QStringLiteral("Field %1: numeric width %2 is outside 1..%3").arg(d.name).arg(d.width).arg(MaxNumericWidth));
+            if (d.decimals < 0 || d.decimals > MaxNumericDecimals || (d.decimals > 0 && d.decimals > d.width - 2))
+                fail(QStringLiteral("Field %1: %2 decimals do not fit a width of %3").arg(d.name).arg(d.decimals).arg(d.width));
+            break;
+        case 'D':
+        case 'L':
+        case 'M':
+        case 'I':
+            d.width = fixedWidth(d.type);
+            d.decimals = 0;
+            break;
+        default:
+            fail(QStringLiteral("Field %1: type '%2' is not a dBase IV type").arg(d.name, QChar::fromLatin1(d.type)));
+        }
+        recordLength += d.width;
+        out.append(d);
+    }
+    if (recordLength > MaxRecordLength)
+        fail(QStringLiteral("Table \"%1\": a record of %2 bytes is longer than %3").arg(tableName).arg(recordLength).arg(MaxRecordLength));
+    return out;
+}
+
+bool hasMemo(const QList<FieldDef>& fields)
+{
+    for (const FieldDef& f : fields)
+        if (f.type == 'M')
+            return true;
+    return false;
+}
+
+// The memo file's name: the table's name with .dbt, in the capitals of the table's extension.
+QString memoFileName(const Path& dbfFile)
+{
+    const QString stem = files::fromPath(dbfFile.stem());
+    const QString ext = files::fromPath(dbfFile.extension());
+    const bool upper = !ext.isEmpty() && ext == ext.toUpper() && ext != ext.toLower();
+    return stem + (upper ? QStringLiteral(".DBT") : QStringLiteral(".dbt"));
+}
+
+// A created file takes the spelling given; an older file that differs only in case would be a
+// second copy of the table to a case-insensitive lookup, so it goes.
+void removeCaseTwins(const Path& dir, const QString& name)
+{
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir.empty() ? Path(".") : dir, ec), end;
+    if (ec)
+        return;
+    for (; it != end; it.increment(ec)) {
+        if (ec)
+            break;
+        const QString entry = nameOf(it->path());
+        if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0)
+            std::filesystem::remove(it->path(), ec);
+    }
+}
+
+void openFile(QFile& file, const Path& path, QIODevice::OpenMode mode)
+{
+    file.setFileName(files::fromPath(path));
+    if (!file.open(mode))
+        fail(QStringLiteral("Cannot open \"%1\": %2").arg(files::fromPath(path), file.errorString()));
+}
+
+void writeAt(QFile& file, qint64 pos, const QByteArray& bytes)
+{
+    if (!file.seek(pos) || file.write(bytes) != bytes.size())
+        fail(QStringLiteral("Cannot write \"%1\": %2").arg(file.fileName(), file.errorString()));
+}
+
+QByteArray readAt(QFile& file, qint64 pos, qint64 size)
+{
+    if (!file.seek(pos))
+        fail(QStringLiteral("Cannot read \"%1\": %2").arg(file.fileName(), file.errorString()));
+    return file.read(size);
+}
+
+// The empty dBase IV memo file: one header block, the next free block 1, the table's name,
+// the block size. Bytes 0x12-0x13 hold 0x02 0x01 as dBase IV writes them.
+QByteArray emptyMemoHeader(const Path& dbfFile)
+{
+    QByteArray h(MemoBlockSize, '\0');
+    putLe32(h.data(), 1);
+    const QByteArray name = codepage::toCp866(files::fromPath(dbfFile.stem()).toUpper()).left(8);
+    std::copy(name.begin(), name.end(), h.begin() + 8);
+    h[0x12] = 0x02;
+    h[0x13] = 0x01;
+    putLe16(h.data() + 0x14, MemoBlockSize);
+    return h;
+}
+
+// A number in a field of `width` with exactly `decimals` digits after '.', rounded half away
+// from zero at the program's 15 significant digits (so 2.675 with 2 decimals is "2.68").
+QByteArray formatNumber(double v, int decimals)
+{
+    const QByteArray e = QByteArray::number(v, 'e', 14); // [-]d.dddddddddddddde[+-]xx
+    const bool negative = e.startsWith('-');
+    const qsizetype ePos = e.indexOf('e');
+    QByteArray digits = e.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0));
+    digits.remove(1, 1); // the point after the first digit
+    const int exponent = e.mid(ePos + 1).toInt();
+    const int pointPos = exponent + 1; // digits before the decimal point
+
+    QByteArray intPart, fracPart;
+    if (pointPos <= 0) {
+        intPart = "0";
+        fracPart = QByteArray(-pointPos, '0') + digits;
+    } else if (pointPos >= digits.size()) {
+        intPart = digits + QByteArray(pointPos - digits.size(), '0');
+    } else {
+        intPart = digits.left(pointPos);
+        fracPart = digits.mid(pointPos);
+    }
+    bool roundUp = false;
+    if (fracPart.size() > decimals) {
+        roundUp = fracPart[decimals] >= '5';
+        fracPart.truncate(decimals);
+    }
+    fracPart.append(QByteArray(decimals - fracPart.size(), '0'));
+    QByteArray all = intPart + fracPart;
+    if (roundUp) {
+        qsizetype i = all.size() - 1;
+        for (; i >= 0; --i) {
+            if (all[i] == '9') {
+                all[i] = '0';
+            } else {
+                all[i] = char(all[i] + 1);
+                break;
+            }
+        }
+        if (i < 0)
+            all.prepend('1');
+    }
+    intPart = all.left(all.size() - decimals);
+    fracPart = all.right(decimals);
+    while (intPart.size() > 1 && intPart[0] == '0')
+        intPart.remove(0, 1);
+    const bool zero = all.count('0') == all.size();
+    QByteArray out = (negative && !zero) ? "-" : "";
+    out += intPart;
+    if (decimals > 0)
+        out += '.' + fracPart;
+    return out;
+}
+
+bool isBlankOrStars(const QByteArray& raw)
+{
+    for (char c : raw)
+        if (c != ' ' && c != '*' && c != '\0')
+            return false;
+    return true;
+}
+
+} // namespace
+
+struct Table::Impl {
+    Path dbfPath;
+    Path dbtPath;
+    QFile dbf;
+    QFile dbt;
+    bool writable = false;
+    bool open = false;
+    bool changed = false; // since the last header fix-up
+    bool useCp1251 = false;
+
+    std::uint8_t versionByte = 0;
+    std::uint8_t language = 0;
+    QDate updated;
+    int headerLength = 0;
+    int recordLength = 0;
+    int recordCount = 0;
+    QList<FieldDef> fields;
+    QList<int> offsets; // of each field within a record, after the deletion flag
+    int memoBlockSize = MemoBlockSize;
+
+    mutable int cachedRecord = -1;
+    mutable QByteArray cache;
+
+    QString tableName() const { return nameOf(dbfPath); }
+
+    QByteArray toDisk(const QString& s) const
+    {
+        return useCp1251 ? codepage::toCp1251(s) : codepage::toCp866(s);
+    }
+    QString fromDisk(const QByteArray& b) const
+    {
+        return useCp1251 ? codepage::fromCp1251(b) : codepage::fromCp866(b);
+    }
+
+    void checkOpen() const
+    {
+        if (!open)
+            fail(QStringLiteral("Table \"%1\" is closed").arg(tableName()));
+    }
+    void checkWritable() const
+    {
+        checkOpen();
+        if (!writable)
+            fail(QStringLiteral("Table \"%1\" is open read-only").arg(tableName()));
+    }
+    void checkRecord(int record) const
+    {
+        checkOpen();
+        if (record < 0 || record >= recordCount)
+            fail(QStringLiteral("Record %1 is outside table \"%2\" of %3 records").arg(record).arg(tableName()).arg(recordCount));
+    }
+    void checkField(int field) const
+    {
+        if (field < 0 || field >= fields.size())
+            fail(QStringLiteral("Field %1 is outside table \"%2\" of %3 fields").arg(field).arg(tableName()).arg(fields.size()));
+    }
+
+    qint64 recordPos(int record) const { return qint64(headerLength) + qint64(record) * recordLength; }
+
+    const QByteArray& raw(int record) const
+    {
+        checkRecord(record);
+        if (cachedRecord != record) {
+            QFile& f = const_cast<QFile&>(dbf);
+            QByteArray bytes = readAt(f, recordPos(record), recordLength);
+            if (bytes.size() != recordLength)
+                fail(QStringLiteral("Cannot read record %1 of \"%2\"").arg(record).arg(tableName()));
+            cache = bytes;
+            cachedRecord = record;
+        }
+        return cache;
+    }
+
+    void writeRaw(int record, const QByteArray& bytes)
+    {
+        changed = true;
+        writeAt(dbf, recordPos(record), bytes);
+        cache = bytes;
+        cachedRecord = record;
+    }
+
+    // Last-update date and record count; run after every change so the file is always whole.
+    void fixHeader()
+    {
+        QByteArray h(7, '\0');
+        updated = QDate::currentDate();
+        putDate(h.data(), updated);
+        putLe32(h.data() + 3, std::uint32_t(recordCount));
+        writeAt(dbf, 1, h);
+        if (!dbf.flush())
+            fail(QStringLiteral("Cannot write \"%1\": %2").arg(dbf.fileName(), dbf.errorString()));
+        if (dbt.isOpen())
+            dbt.flush();
+        changed = false;
+    }
+
+    void writeEof(int count)
+    {
+        writeAt(dbf, recordPos(count), QByteArray(1, EndOfFile));
+        if (!dbf.resize(recordPos(count) + 1))
+            fail(QStringLiteral("Cannot write \"%1\": %2").arg(dbf.fileName(), dbf.errorString()));
+    }
+
+    // ---- memo file ----
+
+    QString readMemo(std::uint32_t block) const
+    {
+        if (block == 0)
+            return QString();
+        if (!dbt.isOpen())
+            fail(QStringLiteral("Memo file of table \"%1\" is missing").arg(tableName()));
+        QFile& f = const_cast<QFile&>(dbt);
+        const qint64 pos = qint64(block) * memoBlockSize;
+        if (pos >= f.size())
+            return QString(); // a pointer past the end of a damaged file: nothing to show
+        QByteArray head = readAt(f, pos, 8);
+        QByteArray text;
+        if (head.size() == 8 && std::uint8_t(head[0]) == 0xFF && std::uint8_t(head[1]) == 0xFF
+            && head[2] == 0x08 && head[3] == 0x00) {
+            // dBase IV block: the length counts the 8 header bytes.
+            const std::uint32_t length = le32(head.constData() + 4);
+            const qint64 textLength = length > 8 ? qint64(length) - 8 : 0;
+            text = f.read(std::min<qint64>(textLength, f.size() - pos - 8));
+        } else {
+            // dBase III block: text up to the end-of-text mark (0x1A 0x1A; some writers put one).
+            f.seek(pos);
+            while (true) {
+                const QByteArray chunk = f.read(memoBlockSize);
+                if (chunk.isEmpty())
+                    break;
+                const qsizetype end = chunk.indexOf(EndOfFile);
+                if (end >= 0) {
+                    text += chunk.left(end);
+                    break;
+                }
+                text += chunk;
+            }
+        }
+        // Terminators that some writers count into the length.
+        while (!text.isEmpty() && (text.endsWith(EndOfFile) || text.endsWith('\x1F')))
+            text.chop(1);
+        return fromDisk(text);
+    }
+
+    std::uint32_t writeMemo(const QString& value)
+    {
+        if (!dbt.isOpen())
+            fail(QStringLiteral("Memo file of table \"%1\" is missing").arg(tableName()));
+        const QByteArray text = toDisk(value);
+        QByteArray block;
+        if (versionByte == VersionDbase3Memo) {
+            // A dBase III table keeps dBase III memos, so dBase III readers still find them.
+            block = text + QByteArray(2, EndOfFile);
+        } else {
+            block = QByteArray(8, '\0');
+            block[0] = char(0xFF);
+            block[1] = char(0xFF);
+            block[2] = 0x08;
+            block[3] = 0x00;
+            putLe32(block.data() + 4, std::uint32_t(text.size() + 8));
+            block += text;
+            // dBase IV goes by the length; readers that take the length without its header
+            // bytes (dbfread, for one) stop at 0x1F.
+            block += '\x1F';
+        }
+        const qsizetype blocks = (block.size() + memoBlockSize - 1) / memoBlockSize;
+        block.append(QByteArray(blocks * memoBlockSize - block.size(), '\0'));
+
+        const QByteArray head = readAt(dbt, 0, 4);
+        if (head.size() != 4)
+            fail(QStringLiteral("Memo file of table \"%1\" is damaged").arg(tableName()));
+        std::uint32_t next = le32(head.constData());
+        const qint64 end = (dbt.size() + memoBlockSize - 1) / memoBlockSize;
+        if (next == 0 || next < end)
+            next = std::uint32_t(std::max<qint64>(end, 1)); // never overwrite what is there
+        writeAt(dbt, qint64(next) * memoBlockSize, block);
+        QByteArray newNext(4, '\0');
+        putLe32(newNext.data(), next + std::uint32_t(blocks));
+        writeAt(dbt, 0, newNext);
+        return next;
+    }
+
+    // ---- fields ----
+
+    QVariant decode(const QByteArray& rec, int field) const
+    {
+        const FieldDef& f = fields[field];
+        const QByteArray raw = rec.mid(1 + offsets[field], f.width);
+        switch (f.type) {
+        case 'N':
+        case 'F': {
+            // Blank and '*'-filled numbers: dBase writes '*' when a value overflowed its field,
+            // and tables from other programs leave empty numbers blank (or NUL-filled).
+            if (isBlankOrStars(raw))
+                return QVariant();
+            QByteArray t = raw.trimmed();
+            t.replace(',', '.'); // some Windows tools write the locale's decimal comma
+            bool ok = false;
+            const double v = t.toDouble(&ok);
+            return ok ? QVariant(v) : QVariant();
+        }
+        case 'I':
+            return QVariant(int(le32(raw.constData())));
+        case 'D': {
+            // Blank, zero-filled (Clipper) or invalid dates all read as no date.
+            const QDate d = QDate::fromString(QString::fromLatin1(raw), QStringLiteral("yyyyMMdd"));
+            return d.isValid() ? QVariant(d) : QVariant();
+        }
+        case 'L':
+            switch (raw.isEmpty() ? ' ' : raw[0]) {
+            case 'T': case 't': case 'Y': case 'y': return QVariant(true);
+            case 'F': case 'f': case 'N': case 'n': return QVariant(false);
+            default: return QVariant(); // ' ' and '?' mean not set
+            }
+        case 'M': {
+            std::uint32_t block = 0;
+            if (f.width == 4) {
+                block = le32(raw.constData()); // Visual FoxPro style binary pointer
+            } else {
+                bool ok = false;
+                const QByteArray t = raw.trimmed();
+                block = t.isEmpty() ? 0 : t.toUInt(&ok);
+                if (!ok)
+                    block = 0;
+            }
+            return QVariant(readMemo(block));
+        }
+        default: {
+            QByteArray t = raw;
+            while (!t.isEmpty() && (t.endsWith(' ') || t.endsWith('\0')))
+                t.chop(1);
+            return QVariant(fromDisk(t));
+        }
+        }
+    }
+
+    // Encodes one non-memo field into `rec`. Throws, naming the field, for a value that does not fit.
+    void encode(QByteArray& rec, int field, const QVariant& value) const
+    {
+        const FieldDef& f = fields[field];
+        char* dst = rec.data() + 1 + offsets[field];
+        const bool blank = !value.isValid() || value.isNull();
+        QByteArray bytes;
+        switch (f.type) {
+        case 'N':
+        case 'F': {
+            if (blank)
+                break;
+            double v = 0;
+            if (value.typeId() == QMetaType::QString) {
+                const QString s = value.toString().trimmed();
+                if (s.isEmpty())
+                    break;
+                bool ok = false;
+                v = s.toDouble(&ok);
+                if (!ok)
+                    fail(QStringLiteral("Invalid numeric value \"%1\" in field %2").arg(s, f.name));
+            } else {
+                bool ok = false;
+                v = value.toDouble(&ok);
+                if (!ok)
+                    fail(QStringLiteral("Invalid numeric value in field %1").arg(f.name));
+            }
+            if (!std::isfinite(v))
+                fail(QStringLiteral("Invalid numeric value in field %1").arg(f.name));
+            bytes = formatNumber(v, f.decimals);
+            if (bytes.size() > f.width)
+                fail(QStringLiteral("Numeric field overflow in field %1").arg(f.name));
+            bytes = QByteArray(f.width - bytes.size(), ' ') + bytes;
+            break;
+        }
+        case 'I': {
+            bytes = QByteArray(4, '\0');
+            if (!blank) {
+                bool ok = false;
+                const qlonglong v = value.toLongLong(&ok);
+                if (!ok || v < INT32_MIN || v > INT32_MAX)
+                    fail(QStringLiteral("Numeric field overflow in field %1").arg(f.name));
+                putLe32(bytes.data(), std::uint32_t(std::int32_t(v)));
+            }
+            break;
+        }
+        case 'D': {
+            if (blank)
+                break;
+            QDate d;
+            if (value.typeId() == QMetaType::QDate) {
+                d = value.toDate();
+            } else if (value.typeId() == QMetaType::QDateTime) {
+                d = value.toDateTime().date();
+            } else {
+                const QString s = value.toString().trimmed();
+                if (s.isEmpty())
+                    break;
+                d = QDate::fromString(s, QStringLiteral("yyyyMMdd"));
+                if (!d.isValid())
+                    d = QDate::fromString(s, Qt::ISODate);
+                if (!d.isValid())
+                    fail(QStringLiteral("Invalid date value \"%1\" in field %2").arg(s, f.name));
+            }
+            if (!d.isValid())
+                break;
+            if (d.year() < 1 || d.year() > 9999)
+                fail(QStringLiteral("Date out of range in field %1").arg(f.name));
+            bytes = d.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+            break;
+        }
+        case 'L': {
+            if (blank)
+                break;
+            bool v = false;
+            if (value.typeId() == QMetaType::QString) {
+                const QString s = value.toString().trimmed();
+                if (s.isEmpty())
+                    break;
+                if (QStringLiteral("TtYy1").contains(s[0]))
+                    v = true;
+                else if (QStringLiteral("FfNn0").contains(s[0]))
+                    v = false;
+                else
+                    fail(QStringLiteral("Invalid logical value \"%1\" in field %2").arg(s, f.name));
+            } else {
+                v = value.toBool();
+            }
+            bytes = v ? "T" : "F";
+            break;
+        }
+        case 'M':
+            return; // written by the caller, after every other field has passed
+        default: {
+            if (blank)
+                break;
+            const QString text = value.toString();
+            bytes = toDisk(text);
+            if (bytes.size() > f.width)
+                fail(QStringLiteral("Text too long for field %1: %2 characters, width %3")
+                         .arg(f.name).arg(text.size()).arg(f.width));
+            break;
+        }
+        }
+        std::fill(dst, dst + f.width, ' ');
+        std::copy(bytes.begin(), bytes.end(), dst);
+    }
+
+    void encodeMemo(QByteArray& rec, int field, const QVariant& value)
+    {
+        const FieldDef& f = fields[field];
+        char* dst = rec.data() + 1 + offsets[field];
+        const QString text = (!value.isValid() || value.isNull()) ? QString() : value.toString();
+        if (text.isEmpty()) {
+            std::fill(dst, dst + f.width, f.width == 4 ? '\0' : ' ');
+            return;
+        }
+        const std::uint32_t block = writeMemo(text);
+        if (f.width == 4) {
+            putLe32(dst, block);
+        } else {
+            const QByteArray num = QByteArray::number(block);
+            if (num.size() > f.width)
+                fail(QStringLiteral("Memo file of table \"%1\" is full").arg(tableName()));
+            std::fill(dst, dst + f.width, ' ');
+            std::copy(num.begin(), num.end(), dst + f.width - num.size());
+        }
+    }
+
+    // A whole record from values; a field left out is blank. Memos are written last, so a
+    // value that does not fit leaves nothing behind in the memo file.
+    void encodeRecord(QByteArray& rec, const QVariantList& values)
+    {
+        if (values.size() > fields.size())
+            fail(QStringLiteral("Table \"%1\" has %2 fields, %3 values given").arg(tableName()).arg(fields.size()).arg(values.size()));
+        for (int i = 0; i < fields.size(); ++i)
+            encode(rec, i, i < values.size() ? values[i] : QVariant());
+        for (int i = 0; i < fields.size(); ++i)
+            if (fields[i].type == 'M')
+                encodeMemo(rec, i, i < values.size() ? values[i] : QVariant());
+    }
+
+    void resetMemoFile()
+    {
+        if (!dbt.isOpen())
+            return;
+        QByteArray head = readAt(dbt, 0, MemoBlockSize);
+        QByteArray empty = emptyMemoHeader(dbfPath);
+        if (versionByte == VersionDbase3Memo) {
+            empty = QByteArray(MemoBlockSize, '\0'); // dBase III: the next free block only
+            putLe32(empty.data(), 1);
+        } else if (head.size() >= 16) {
+            std::copy(head.begin() + 8, head.begin() + 16, empty.begin() + 8); // keep the name as written
+        }
+        if (!dbt.resize(0))
+            fail(QStringLiteral("Cannot write \"%1\": %2").arg(dbt.fileName(), dbt.errorString()));
+        writeAt(dbt, 0, empty);
+        dbt.flush();
+    }
+
+    void closeFiles()
+    {
+        if (dbf.isOpen())
+            dbf.close();
+        if (dbt.isOpen())
+            dbt.close();
+        open = false;
+        cachedRecord = -1;
+    }
+};
+
+Table::Table() : d(std::make_unique<Impl>()) {}
+Table::Table(Table&&) noexcept = default;
+Table& Table::operator=(Table&&) noexcept = default;
+
+Table::~Table()
+{
+    if (d) {
+        try {
+            close();
+        } catch (const PlatformError&) {
+            // A destructor cannot report; every change was already flushed when it was made.
+        }
+    }
+}
+
+void Table::create(const Path& dbfFile, const QList<FieldDef>& fields)
+{
+    const QString tableName = files::fromPath(dbfFile.stem());
+    const QList<FieldDef> defs = checkedDefinition(tableName, fields);
+    const bool memo = hasMemo(defs);
+
+    int recordLength = 1;
+    for (const FieldDef& f : defs)
+        recordLength += f.width;
+    const int headerLength = HeaderSize + DescriptorSize * int(defs.size()) + 1;
+
+    QByteArray bytes(headerLength + 1, '\0');
+    char* h = bytes.data();
+    h[0] = char(memo ? VersionWithMemo : VersionNoMemo);
+    putDate(h + 1, QDate::currentDate());
+    putLe32(h + 4, 0);
+    putLe16(h + 8, unsigned(headerLength));
+    putLe16(h + 10, unsigned(recordLength));
+    h[29] = char(LanguageCp866);
+    for (int i = 0; i < defs.size(); ++i) {
+        char* fd = h + HeaderSize + DescriptorSize * i;
+        const QByteArray name = defs[i].name.toLatin1();
+        std::copy(name.begin(), name.end(), fd);
+        fd[11] = defs[i].type;
+        fd[16] = char(defs[i].width);
+        fd[17] = char(defs[i].decimals);
+    }
+    h[headerLength - 1] = HeaderTerminator;
+    h[headerLength] = EndOfFile;
+
+    const Path dir = dbfFile.parent_path();
+    removeCaseTwins(dir, nameOf(dbfFile));
+    QFile f;
+    openFile(f, dbfFile, QIODevice::WriteOnly | QIODevice::Truncate);
+    if (f.write(bytes) != bytes.size() || !f.flush())
+        fail(QStringLiteral("Cannot write \"%1\": %2").arg(f.fileName(), f.errorString()));
+    f.close();
+
+    if (memo) {
+        const QString dbtName = memoFileName(dbfFile);
+        removeCaseTwins(dir, dbtName);
+        QFile m;
+        openFile(m, dir / files::toPath(dbtName), QIODevice::WriteOnly | QIODevice::Truncate);
+        const QByteArray head = emptyMemoHeader(dbfFile);
+        if (m.write(head) != head.size() || !m.flush())
+            fail(QStringLiteral("Cannot write \"%1\": %2").arg(m.fileName(), m.errorString()));
+    }
+}
+
+Table Table::open(const Path& dbfFile, bool writable)
+{
+    Table t;
+    Impl& d = *t.d;
+    const Path dir = dbfFile.parent_path();
+    d.dbfPath = dbfFile.has_filename() ? files::resolve(dir, nameOf(dbfFile)) : dbfFile;
+    d.writable = writable;
+    openFile(d.dbf, d.dbfPath, writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
+
+    const QString name = d.tableName();
+    auto notDbase = [&name]() { fail(QStringLiteral("\"%1\" is not a dBase table").arg(name)); };
+    const qint64 fileSize = d.dbf.size();
+    const QByteArray h = d.dbf.read(HeaderSize);
+    if (h.size() < HeaderSize)
+        notDbase();
+    d.versionByte = std::uint8_t(h[0]);
+    // dBase III (0x03, 0x83), dBase IV (0x03, 0x8B, with SQL tables 0x43, 0x63, 0xCB) and
+    // dBase V share this layout; FoxPro and later formats are not ours.
+    const int level = d.versionByte & 0x07;
+    if (level < 3 || level > 5)
+        notDbase();
+    d.updated = QDate(1900 + std::uint8_t(h[1]), std::uint8_t(h[2]), std::uint8_t(h[3]));
+    const std::uint32_t headerCount = le32(h.constData() + 4);
+    d.headerLength = int(le16(h.constData() + 8));
+    d.recordLength = int(le16(h.constData() + 10));
+    d.language = std::uint8_t(h[29]);
+    // Language byte 0 (no driver) is what tables from older tools carry; they are 866 as well.
+    d.useCp1251 = d.language == LanguageCp1251;
+    if (d.headerLength < HeaderSize + 1 || d.headerLength > fileSize || d.recordLength < 2)
+        notDbase();
+
+    const QByteArray descriptors = d.dbf.read(d.headerLength - HeaderSize);
+    if (descriptors.size() != d.headerLength - HeaderSize)
+        notDbase();
+    int offset = 0;
+    for (qsizetype pos = 0; pos + DescriptorSize <= descriptors.size(); pos += DescriptorSize) {
+        if (descriptors[pos] == HeaderTerminator)
+            break;
+        const char* fd = descriptors.constData() + pos;
+        FieldDef f;
+        int len = 0;
+        while (len < 11 && fd[len] != '\0')
+            ++len;
+        f.name = codepage::fromCp866(QByteArray(fd, len)).trimmed();
+        f.type = char(QChar::fromLatin1(fd[11]).toUpper().toLatin1());
+        f.width = std::uint8_t(fd[16]);
+        f.decimals = std::uint8_t(fd[17]);
+        if (f.name.isEmpty() || f.width == 0)
+            notDbase();
+        d.fields.append(f);
+        d.offsets.append(offset);
+        offset += f.width;
+    }
+    if (d.fields.isEmpty() || offset + 1 > d.recordLength)
+        notDbase();
+
+    // A file cut short (a copy broken off, a crash) keeps its old count; only whole records count.
+    const qint64 whole = (fileSize - d.headerLength) / d.recordLength;
+    d.recordCount = int(std::min<qint64>(headerCount, whole));
+
+    if (hasMemo(d.fields)) {
+        const auto memo = files::findEntry(dir, memoFileName(d.dbfPath));
+        if (!memo)
+            fail(QStringLiteral("Memo file of table \"%1\" is missing").arg(name));
+        d.dbtPath = *memo;
+        openFile(d.dbt, d.dbtPath, writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
+        const QByteArray mh = d.dbt.read(MemoBlockSize);
+        // dBase IV keeps its block size at 0x14 (a multiple of 512); dBase III leaves it 0.
+        if (mh.size() >= 0x16) {
+            const unsigned size = le16(mh.constData() + 0x14);
+            if (size >= 512 && size <= 32 * 512 && size % 512 == 0)
+                d.memoBlockSize = int(size);
+        }
+    }
+    d.open = true;
+    return t;
+}
+
+const QList<FieldDef>& Table::fields() const { return d->fields; }
+
+int Table::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < d->fields.size(); ++i)
+        if (d->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int Table::recordCount() const { return d->recordCount; }
+
+bool Table::isDeleted(int record) const { return d->raw(record)[0] == Deleted; }
+
+std::uint8_t Table::version() const { return d->versionByte; }
+std::uint8_t Table::languageByte() const { return d->language; }
+QDate Table::lastUpdate() const { return d->updated; }
+int Table::headerLength() const { return d->headerLength; }
+int Table::recordLength() const { return d->recordLength; }
+
+QVariant Table::value(int record, int field) const
+{
+    const QByteArray& rec = d->raw(record);
+    d->checkField(field);
+    return d->decode(rec, field);
+}
+
+QVariantList Table::record(int record) const
+{
+    const QByteArray rec = d->raw(record);
+    QVariantList out;
+    out.reserve(d->fields.size());
+    for (int i = 0; i < d->fields.size(); ++i)
+        out.append(d->decode(rec, i));
+    return out;
+}
+
+int Table::appendRecord(const QVariantList& values)
+{
+    d->checkWritable();
+    QByteArray rec(d->recordLength, ' ');
+    d->encodeRecord(rec, values);
+    const int n = d->recordCount;
+    d->writeRaw(n, rec);
+    d->writeEof(n + 1);
+    d->recordCount = n + 1;
+    d->fixHeader();
+    return n;
+}
+
+void Table::writeRecord(int record, const QVariantList& values)
+{
+    d->checkWritable();
+    QByteArray rec = d->raw(record);
+    const char flag = rec[0];
+    rec.fill(' ');
+    rec[0] = flag;
+    d->encodeRecord(rec, values);
+    d->writeRaw(record, rec);
+    d->fixHeader();
+}
+
+void Table::setValue(int record, int field, const QVariant& value)
+{
+    d->checkWritable();
+    QByteArray rec = d->raw(record);
+    d->checkField(field);
+    if (d->fields[field].type == 'M')
+        d->encodeMemo(rec, field, value);
+    else
+        d->encode(rec, field, value);
+    d->writeRaw(record, rec);
+    d->fixHeader();
+}
+
+void Table::setDeleted(int record, bool deleted)
+{
+    d->checkWritable();
+    QByteArray rec = d->raw(record);
+    rec[0] = deleted ? Deleted : NotDeleted;
+    d->writeRaw(record, rec);
+    d->fixHeader();
+}
+
+void Table::zap()
+{
+    d->checkWritable();
+    d->recordCount = 0;
+    d->cachedRecord = -1;
+    d->writeEof(0);
+    d->resetMemoFile();
+    d->fixHeader();
+}
+
+void Table::pack()
+{
+    d->checkWritable();
+    int kept = 0;
+    for (int r = 0; r < d->recordCount; ++r) {
+        const QByteArray rec = d->raw(r);
+        if (rec[0] == Deleted)
+            continue;
+        if (kept != r)
+            d->writeRaw(kept, rec);
+        ++kept;
+    }
+    d->recordCount = kept;
+    d->cachedRecord = -1;
+    d->writeEof(kept);
+    d->fixHeader();
+}
+
+void Table::close()
+{
+    if (!d || !d->open)
+        return;
+    if (d->writable && d->changed) {
+        try {
+            d->fixHeader();
+        } catch (...) {
+            d->closeFiles();
+            throw;
+        }
+    }
+    d->closeFiles();
+}
+
+std::uint8_t Table::readLanguageByte(const Path& dbfFile)
+{
+    QFile f;
+    openFile(f, dbfFile, QIODevice::ReadOnly);
+    const QByteArray h = f.read(HeaderSize);
+    if (h.size() < HeaderSize)
+        fail(QStringLiteral("\"%1\" is not a dBase table").arg(nameOf(dbfFile)));
+    return std::uint8_t(h[29]);
+}
+
+void Table::writeLanguageByte(const Path& dbfFile, std::uint8_t value)
+{
+    QFile f;
+    openFile(f, dbfFile, QIODevice::ReadWrite);
+    if (f.size() < HeaderSize)
+        fail(QStringLiteral("\"%1\" is not a dBase table").arg(nameOf(dbfFile)));
+    writeAt(f, 29, QByteArray(1, char(value)));
+    if (!f.flush())
+        fail(QStringLiteral("Cannot write \"%1\": %2").arg(f.fileName(), f.errorString()));
+}
+
+} // namespace vz::dbf

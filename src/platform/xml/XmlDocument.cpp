@@ -1,0 +1,584 @@
+#include "platform/xml/XmlDocument.h"
+
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+
+#include <mutex>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace vz::xml {
+
+namespace {
+
+constexpr const char* kEncoding = "Windows-1251";
+
+// The program reads self-contained files only; nothing outside a document is ever fetched,
+// whatever a document refers to.
+xmlParserInputPtr refuseExternal(const char*, const char*, xmlParserCtxtPtr)
+{
+    return nullptr;
+}
+
+void ensureInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(refuseExternal);
+    });
+}
+
+QString qs(const xmlChar* s)
+{
+    return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString();
+}
+
+const xmlChar* xc(const QByteArray& b)
+{
+    return reinterpret_cast<const xmlChar*>(b.constData());
+}
+
+QString nodeName(const xmlNode* n)
+{
+    if (n->ns && n->ns->prefix)
+        return qs(n->ns->prefix) + u':' + qs(n->name);
+    return qs(n->name);
+}
+
+QString attrName(const xmlAttr* a)
+{
+    if (a->ns && a->ns->prefix)
+        return qs(a->ns->prefix) + u':' + qs(a->name);
+    return qs(a->name);
+}
+
+QString declName(const xmlNs* ns)
+{
+    return ns->prefix ? u"xmlns:"_s + qs(ns->prefix) : u"xmlns"_s;
+}
+
+// Text of a node list; entity references stay as written, so nothing is expanded.
+QString listText(const xmlNode* n)
+{
+    QString out;
+    for (; n; n = n->next) {
+        switch (n->type) {
+        case XML_TEXT_NODE:
+        case XML_CDATA_SECTION_NODE:
+            out += qs(n->content);
+            break;
+        case XML_ENTITY_REF_NODE:
+            out += u'&' + qs(n->name) + u';';
+            break;
+        case XML_ELEMENT_NODE:
+            out += listText(n->children);
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+std::pair<QString, QString> splitName(const QString& qname)
+{
+    const qsizetype colon = qname.indexOf(u':');
+    if (colon < 0)
+        return {QString(), qname};
+    return {qname.left(colon), qname.mid(colon + 1)};
+}
+
+QByteArray checkedName(const QString& qname)
+{
+    const QByteArray u = qname.toUtf8();
+    if (qname.isEmpty() || xmlValidateQName(xc(u), 0) != 0)
+        throw PlatformError(u"Not a valid XML name: "_s + qname);
+    return u;
+}
+
+// XML 1.0 has no way to write most control characters, not even as references.
+QByteArray cleanText(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < s.size() && QChar::isLowSurrogate(s.at(i + 1).unicode())) {
+            out += s.at(i);
+            out += s.at(++i);
+            continue;
+        }
+        const bool bad = (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || QChar::isSurrogate(c)
+            || c == 0xFFFE || c == 0xFFFF;
+        out += bad ? QChar(u'?') : s.at(i);
+    }
+    return out.toUtf8();
+}
+
+xmlAttr* findAttr(xmlNode* n, const QString& name)
+{
+    for (xmlAttr* a = n->properties; a; a = a->next)
+        if (attrName(a) == name)
+            return a;
+    return nullptr;
+}
+
+xmlNs* findDecl(xmlNode* n, const QString& name)
+{
+    for (xmlNs* ns = n->nsDef; ns; ns = ns->next)
+        if (declName(ns) == name)
+            return ns;
+    return nullptr;
+}
+
+bool isDeclName(const QString& name)
+{
+    return name == u"xmlns" || name.startsWith(u"xmlns:");
+}
+
+QString lookupUri(const xmlNode* start, const QString& prefix)
+{
+    if (prefix == u"xml")
+        return qs(XML_XML_NAMESPACE);
+    const QString decl = prefix.isEmpty() ? u"xmlns"_s : u"xmlns:"_s + prefix;
+    for (const xmlNode* n = start; n && n->type == XML_ELEMENT_NODE; n = n->parent) {
+        for (const xmlNs* ns = n->nsDef; ns; ns = ns->next)
+            if (declName(ns) == decl)
+                return qs(ns->href);
+        for (const xmlAttr* a = n->properties; a; a = a->next)
+            if (!a->ns && qs(a->name) == decl)
+                return listText(a->children);
+    }
+    return {};
+}
+
+// A prefix written into a name (not bound through libxml2's namespace structures).
+QString writtenPrefix(const xmlChar* name)
+{
+    const QString n = qs(name);
+    const qsizetype colon = n.indexOf(u':');
+    return colon > 0 ? n.left(colon) : QString();
+}
+
+// Walks a source subtree and its copy side by side and collects, for prefixes that are only
+// written into names, the declarations the copy lacks where it now stands.
+void missingDecls(const xmlNode* src, const xmlNode* copy, QMap<QString, QString>& out)
+{
+    auto need = [&](const QString& prefix) {
+        if (prefix.isEmpty() || prefix == u"xml" || prefix == u"xmlns" || out.contains(prefix))
+            return;
+        const QString want = lookupUri(src, prefix);
+        if (!want.isEmpty() && lookupUri(copy, prefix) != want)
+            out.insert(prefix, want);
+    };
+    if (!src->ns)
+        need(writtenPrefix(src->name));
+    for (const xmlAttr* a = src->properties; a; a = a->next)
+        if (!a->ns)
+            need(writtenPrefix(a->name));
+    const xmlNode* s = src->children;
+    const xmlNode* c = copy->children;
+    for (; s && c; s = s->next, c = c->next)
+        if (s->type == XML_ELEMENT_NODE && c->type == XML_ELEMENT_NODE)
+            missingDecls(s, c, out);
+}
+
+// The first fatal error names the fault; later ones are often its echo at the end of the file.
+struct FirstError {
+    bool seen = false;
+    int line = 0;
+    QString message;
+};
+
+void keepFirstError(void* userData, xmlErrorPtr err)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    auto* first = ctxt ? static_cast<FirstError*>(ctxt->_private) : nullptr;
+    if (!first || !err || first->seen || err->level < XML_ERR_FATAL)
+        return;
+    first->seen = true;
+    first->line = err->line;
+    first->message = QString::fromUtf8(err->message).trimmed();
+}
+
+QString parseError(const FirstError& first, const xmlError* err, const QString& source)
+{
+    QString msg = u"Cannot read XML"_s;
+    if (!source.isEmpty())
+        msg += u' ' + source;
+    int line = 0;
+    QString text;
+    if (first.seen) {
+        line = first.line;
+        text = first.message;
+    } else if (err) {
+        line = err->line;
+        text = QString::fromUtf8(err->message).trimmed();
+    }
+    if (line > 0)
+        msg += QStringLiteral(", line %1").arg(line);
+    return msg + u": "_s + (text.isEmpty() ? u"not well-formed"_s : text);
+}
+
+} // namespace
+
+// ---- Element ----
+
+QString Element::qualifiedName() const
+{
+    return node_ ? nodeName(node_) : QString();
+}
+
+QString Element::localName() const
+{
+    if (!node_)
+        return {};
+    return node_->ns ? qs(node_->name) : splitName(qs(node_->name)).second;
+}
+
+QString Element::prefix() const
+{
+    if (!node_)
+        return {};
+    return node_->ns ? qs(node_->ns->prefix) : splitName(qs(node_->name)).first;
+}
+
+QString Element::namespaceUri() const
+{
+    if (!node_)
+        return {};
+    if (node_->ns)
+        return qs(node_->ns->href);
+    return lookupUri(node_, prefix());
+}
+
+bool Element::hasAttribute(const QString& name) const
+{
+    return attribute(name).has_value();
+}
+
+std::optional<QString> Element::attribute(const QString& name) const
+{
+    if (!node_)
+        return std::nullopt;
+    if (isDeclName(name))
+        if (const xmlNs* ns = findDecl(node_, name))
+            return qs(ns->href);
+    if (const xmlAttr* a = findAttr(node_, name))
+        return listText(a->children);
+    return std::nullopt;
+}
+
+QString Element::attributeValue(const QString& name) const
+{
+    return attribute(name).value_or(QString());
+}
+
+QStringList Element::attributeNames() const
+{
+    QStringList names;
+    if (!node_)
+        return names;
+    // libxml2 keeps declarations apart from attributes and writes them first.
+    for (const xmlNs* ns = node_->nsDef; ns; ns = ns->next)
+        names << declName(ns);
+    for (const xmlAttr* a = node_->properties; a; a = a->next)
+        names << attrName(a);
+    return names;
+}
+
+bool Element::hasAttributes() const
+{
+    return node_ && (node_->properties || node_->nsDef);
+}
+
+void Element::setAttribute(const QString& name, const QString& value)
+{
+    if (!node_)
+        throw PlatformError(u"Setting attribute "_s + name + u" on no element"_s);
+    const QByteArray uname = checkedName(name);
+    const QByteArray uvalue = cleanText(value);
+    if (isDeclName(name)) {
+        if (xmlNs* ns = findDecl(node_, name)) {
+            xmlFree(const_cast<xmlChar*>(ns->href));
+            ns->href = xmlStrdup(xc(uvalue));
+            return;
+        }
+    }
+    if (xmlAttr* a = findAttr(node_, name)) {
+        // Replaces the value and keeps the attribute where it stands.
+        if (!xmlSetNsProp(node_, a->ns, a->name, xc(uvalue)))
+            throw PlatformError(u"Cannot set attribute "_s + name);
+        return;
+    }
+    const auto [prefix, local] = splitName(name);
+    xmlNs* ns = nullptr;
+    if (!prefix.isEmpty() && prefix != u"xmlns")
+        ns = xmlSearchNs(node_->doc, node_, xc(prefix.toUtf8()));
+    const xmlAttr* made = ns ? xmlNewNsProp(node_, ns, xc(local.toUtf8()), xc(uvalue))
+                             : xmlNewProp(node_, xc(uname), xc(uvalue));
+    if (!made)
+        throw PlatformError(u"Cannot set attribute "_s + name);
+}
+
+QMap<QString, QString> Element::namespaceDeclarations() const
+{
+    QMap<QString, QString> decls;
+    if (!node_)
+        return decls;
+    for (const xmlNs* ns = node_->nsDef; ns; ns = ns->next)
+        decls.insert(qs(ns->prefix), qs(ns->href));
+    for (const xmlAttr* a = node_->properties; a; a = a->next) {
+        if (a->ns)
+            continue;
+        const QString n = qs(a->name);
+        if (n == u"xmlns")
+            decls.insert(QString(), listText(a->children));
+        else if (n.startsWith(u"xmlns:"))
+            decls.insert(n.mid(6), listText(a->children));
+    }
+    return decls;
+}
+
+QString Element::lookupNamespaceUri(const QString& prefix) const
+{
+    return node_ ? lookupUri(node_, prefix) : QString();
+}
+
+Element Element::parent() const
+{
+    if (!node_ || !node_->parent || node_->parent->type != XML_ELEMENT_NODE)
+        return Element();
+    return Element(node_->parent);
+}
+
+QList<Element> Element::children() const
+{
+    QList<Element> list;
+    if (!node_)
+        return list;
+    for (xmlNode* c = node_->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            list << Element(c);
+    return list;
+}
+
+QList<Element> Element::children(const QString& qualifiedName) const
+{
+    QList<Element> list;
+    if (!node_)
+        return list;
+    for (xmlNode* c = node_->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && nodeName(c) == qualifiedName)
+            list << Element(c);
+    return list;
+}
+
+Element Element::firstChild(const QString& qualifiedName) const
+{
+    if (!node_)
+        return Element();
+    for (xmlNode* c = node_->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && nodeName(c) == qualifiedName)
+            return Element(c);
+    return Element();
+}
+
+bool Element::hasChildNodes() const
+{
+    return node_ && node_->children;
+}
+
+QString Element::text() const
+{
+    return node_ ? listText(node_->children) : QString();
+}
+
+Element Element::appendChild(const QString& qualifiedName)
+{
+    if (!node_)
+        throw PlatformError(u"Appending "_s + qualifiedName + u" to no element"_s);
+    const QByteArray uname = checkedName(qualifiedName);
+    const auto [prefix, local] = splitName(qualifiedName);
+    // Where the document binds the prefix through libxml2 (a loaded file), the new element uses
+    // that binding; otherwise the prefix is part of the name, as the document's own elements.
+    xmlNs* ns = xmlSearchNs(node_->doc, node_, prefix.isEmpty() ? nullptr : xc(prefix.toUtf8()));
+    xmlNode* child = ns ? xmlNewDocNode(node_->doc, ns, xc(local.toUtf8()), nullptr)
+                        : xmlNewDocNode(node_->doc, nullptr, xc(uname), nullptr);
+    if (!child || !xmlAddChild(node_, child)) {
+        xmlFreeNode(child);
+        throw PlatformError(u"Cannot append element "_s + qualifiedName);
+    }
+    return Element(child);
+}
+
+Element Element::appendCopy(const Element& source)
+{
+    if (!node_ || !source.node_)
+        throw PlatformError(u"Copying an element that does not exist"_s);
+    // libxml2 declares on the copy the namespaces it binds through its own structures.
+    xmlNode* copy = xmlDocCopyNode(source.node_, node_->doc, 1);
+    if (!copy)
+        throw PlatformError(u"Cannot copy element "_s + source.qualifiedName());
+    if (!xmlAddChild(node_, copy)) {
+        xmlFreeNode(copy);
+        throw PlatformError(u"Cannot copy element "_s + source.qualifiedName());
+    }
+    // Prefixes written into names need their declarations carried by hand; they go before the
+    // copy's other attributes, as a declaration is written.
+    QMap<QString, QString> decls;
+    missingDecls(source.node_, copy, decls);
+    xmlAttr* first = copy->properties;
+    for (auto it = decls.cbegin(); it != decls.cend(); ++it) {
+        xmlAttr* a = xmlNewProp(copy, xc((u"xmlns:"_s + it.key()).toUtf8()), xc(it.value().toUtf8()));
+        if (!a)
+            throw PlatformError(u"Cannot copy element "_s + source.qualifiedName());
+        if (first && first != a) {
+            // Move the new attribute (appended last) in front of the copied ones.
+            if (a->prev)
+                a->prev->next = nullptr;
+            a->prev = first->prev;
+            a->next = first;
+            if (first->prev)
+                first->prev->next = a;
+            else
+                copy->properties = a;
+            first->prev = a;
+        }
+    }
+    return Element(copy);
+}
+
+void Element::removeChild(const Element& child)
+{
+    if (!node_ || !child.node_ || child.node_->parent != node_)
+        throw PlatformError(u"Removing an element that is not a child of "_s + qualifiedName());
+    xmlUnlinkNode(child.node_);
+    xmlFreeNode(child.node_);
+}
+
+// ---- Document ----
+
+Document::~Document()
+{
+    if (doc_)
+        xmlFreeDoc(doc_);
+}
+
+Document::Document(Document&& other) noexcept : doc_(std::exchange(other.doc_, nullptr)) {}
+
+Document& Document::operator=(Document&& other) noexcept
+{
+    if (this != &other) {
+        if (doc_)
+            xmlFreeDoc(doc_);
+        doc_ = std::exchange(other.doc_, nullptr);
+    }
+    return *this;
+}
+
+Document Document::create(const QString& rootName)
+{
+    ensureInit();
+    const QByteArray uname = checkedName(rootName);
+    xmlDoc* doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    if (!doc)
+        throw PlatformError(u"Cannot create XML document"_s);
+    Document result(doc);
+    xmlNode* root = xmlNewDocNode(doc, nullptr, xc(uname), nullptr);
+    if (!root)
+        throw PlatformError(u"Cannot create XML document"_s);
+    xmlDocSetRootElement(doc, root);
+    return result;
+}
+
+Document Document::load(const Path& file)
+{
+    QFile f(files::fromPath(file));
+    if (!f.open(QIODevice::ReadOnly))
+        throw PlatformError(QStringLiteral("Cannot read XML %1: %2").arg(f.fileName(), f.errorString()));
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw PlatformError(QStringLiteral("Cannot read XML %1: %2").arg(f.fileName(), f.errorString()));
+    return fromBytes(bytes, f.fileName());
+}
+
+Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
+{
+    ensureInit();
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt)
+        throw PlatformError(u"Cannot read XML: out of memory"_s);
+    // No DTD loading, no entity substitution, no network; blanks between elements dropped so the
+    // document indents afresh when saved. Errors are taken from the context, not printed.
+    const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    FirstError first;
+    ctxt->_private = &first;
+    ctxt->sax->serror = keepFirstError;
+    const QByteArray url = sourceName.toUtf8();
+    xmlDoc* doc = xmlCtxtReadMemory(ctxt, bytes.constData(), int(bytes.size()),
+                                    url.isEmpty() ? nullptr : url.constData(), nullptr, options);
+    const bool wellFormed = ctxt->wellFormed != 0;
+    if (!doc || !wellFormed || !xmlDocGetRootElement(doc)) {
+        const QString msg = parseError(first, xmlCtxtGetLastError(ctxt), sourceName);
+        if (doc)
+            xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        throw PlatformError(msg);
+    }
+    xmlFreeParserCtxt(ctxt);
+    return Document(doc);
+}
+
+Element Document::documentElement() const
+{
+    return doc_ ? Element(xmlDocGetRootElement(doc_)) : Element();
+}
+
+QByteArray Document::toBytes() const
+{
+    if (!doc_)
+        throw PlatformError(u"Saving an XML document that does not exist"_s);
+    xmlBufferPtr buf = xmlBufferCreate();
+    if (!buf)
+        throw PlatformError(u"Cannot write XML: out of memory"_s);
+    xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, kEncoding, XML_SAVE_FORMAT);
+    if (!save) {
+        xmlBufferFree(buf);
+        throw PlatformError(u"Cannot write XML: encoding Windows-1251 is not available"_s);
+    }
+    const long rc = xmlSaveDoc(save, doc_);
+    const int closed = xmlSaveClose(save);
+    if (rc < 0 || closed < 0) {
+        const xmlError* err = xmlGetLastError();
+        const QString why = err ? qs(reinterpret_cast<const xmlChar*>(err->message)).trimmed() : u"failed"_s;
+        xmlBufferFree(buf);
+        throw PlatformError(u"Cannot write XML: "_s + why);
+    }
+    QByteArray out(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    return out;
+}
+
+void Document::save(const Path& file) const
+{
+    const QByteArray bytes = toBytes();
+    QSaveFile f(files::fromPath(file));
+    if (!f.open(QIODevice::WriteOnly))
+        throw PlatformError(QStringLiteral("Cannot write %1: %2").arg(f.fileName(), f.errorString()));
+    if (f.write(bytes) != bytes.size() || !f.commit())
+        throw PlatformError(QStringLiteral("Cannot write %1: %2").arg(f.fileName(), f.errorString()));
+}
+
+} // namespace vz::xml

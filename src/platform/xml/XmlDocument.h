@@ -1,0 +1,115 @@
+#pragma once
+// XML documents over libxml2: build, save in Windows-1251, load safely, walk and copy elements.
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <optional>
+
+struct _xmlDoc;
+struct _xmlNode;
+
+namespace vz::xml {
+
+using Path = std::filesystem::path;
+
+// A handle to an element of a Document. It does not own the element: it stays valid while
+// the document lives and the element is not removed. A default-constructed handle is null.
+//
+// Names are qualified names as written ("z:row", "STD", "xsi:schemaLocation"). Elements and
+// attributes that the program creates carry their prefix in the name and namespaces are declared
+// as attributes ("xmlns:z"), so that the file shows the attributes exactly in the order set; a
+// loaded document reads the same way through this interface.
+class Element {
+public:
+    Element() = default;
+    bool isNull() const { return node_ == nullptr; }
+    explicit operator bool() const { return node_ != nullptr; }
+    bool operator==(const Element& other) const { return node_ == other.node_; }
+
+    QString qualifiedName() const; // "z:row"
+    QString localName() const;     // "row"
+    QString prefix() const;        // "z"; empty without a prefix
+    QString namespaceUri() const;  // the URI the prefix is bound to where the element stands
+
+    // Attributes by qualified name; namespace declarations ("xmlns:z", "xmlns") count as
+    // attributes here, as they do in the file.
+    bool hasAttribute(const QString& name) const;
+    std::optional<QString> attribute(const QString& name) const; // empty optional when absent
+    QString attributeValue(const QString& name) const;           // "" when absent
+    QStringList attributeNames() const;                         // in document order
+    bool hasAttributes() const;
+    // Replaces the value of an existing attribute in its place, else appends the attribute.
+    // Characters that XML 1.0 forbids (control characters) are written as "?".
+    void setAttribute(const QString& name, const QString& value);
+
+    // Namespace declarations made on this element: prefix ("" for the default) -> URI.
+    QMap<QString, QString> namespaceDeclarations() const;
+    // The URI bound to `prefix` in this element's scope; empty when unbound.
+    QString lookupNamespaceUri(const QString& prefix) const;
+
+    Element parent() const; // null for the document element
+    QList<Element> children() const;                              // child elements in order
+    QList<Element> children(const QString& qualifiedName) const; // those with this name
+    Element firstChild(const QString& qualifiedName) const;       // null when absent
+    bool hasChildNodes() const; // any child: element, text, comment
+
+    // The text inside the element; references to entities declared in a DTD stay as written.
+    QString text() const;
+
+    // Appends a new element as the last child and returns it.
+    Element appendChild(const QString& qualifiedName);
+    // Appends a deep copy of `source` (of any document) as the last child, with whatever
+    // namespace declarations it needs to keep its prefixes bound to the same URIs.
+    Element appendCopy(const Element& source);
+    // Removes and frees a child element; its handles become invalid.
+    void removeChild(const Element& child);
+
+    _xmlNode* handle() const { return node_; }
+
+private:
+    friend class Document;
+    explicit Element(_xmlNode* node) : node_(node) {}
+    _xmlNode* node_ = nullptr;
+};
+
+// The word the section interface uses for an element it writes into.
+using Node = Element;
+
+// Owns one libxml2 document. Every failure throws PlatformError with libxml2's message.
+class Document {
+public:
+    Document() = default; // no document
+    ~Document();
+    Document(Document&& other) noexcept;
+    Document& operator=(Document&& other) noexcept;
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    // A new document (version "1.0") whose document element has this qualified name.
+    static Document create(const QString& rootName);
+
+    // Parses without loading a DTD, without expanding entities and without network access.
+    // A file that is not well-formed throws with the parser's message and line.
+    static Document load(const Path& file);
+    static Document fromBytes(const QByteArray& bytes, const QString& sourceName = {});
+
+    bool isNull() const { return doc_ == nullptr; }
+    Element documentElement() const;
+
+    // Indented, in Windows-1251 with the declaration encoding="Windows-1251"; characters that
+    // Windows-1251 lacks become character references. The file is replaced as a whole.
+    QByteArray toBytes() const;
+    void save(const Path& file) const;
+
+    _xmlDoc* handle() const { return doc_; }
+
+private:
+    explicit Document(_xmlDoc* doc) : doc_(doc) {}
+    _xmlDoc* doc_ = nullptr;
+};
+
+} // namespace vz::xml

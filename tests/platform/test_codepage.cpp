@@ -1,0 +1,117 @@
+#include "platform/Codepage.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <ostream>
+
+namespace cp = vz::codepage;
+
+// Readable failures: texts print as UTF-8.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+struct ReplacementCase {
+    const char* what;
+    QString text;
+    QString as866;  // what the text reads as after a trip through 866
+    QString as1251; // ... and through 1251
+};
+
+void PrintTo(const ReplacementCase& c, std::ostream* os) { *os << c.what; }
+
+class CodepageReplacement : public ::testing::TestWithParam<ReplacementCase> {};
+
+TEST_P(CodepageReplacement, ReadsBackAsTheNearestPlainCharacters)
+{
+    const ReplacementCase& c = GetParam();
+    EXPECT_EQ(cp::fitCp866(c.text), c.as866) << c.what;
+    EXPECT_EQ(cp::fitCp1251(c.text), c.as1251) << c.what;
+    // A replacement never makes a text longer, so a text cut to a field's width still fits.
+    EXPECT_LE(cp::toCp866(c.text).size(), c.text.size()) << c.what;
+    EXPECT_LE(cp::toCp1251(c.text).size(), c.text.size()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CodepageReplacement,
+    ::testing::Values(
+        ReplacementCase{"plain ASCII", u"Report 2024, No. 5"_qs, u"Report 2024, No. 5"_qs, u"Report 2024, No. 5"_qs},
+        ReplacementCase{"Ukrainian letters 866 has", u"їжак Їжак є Є ё Ё ў Ў"_qs, u"їжак Їжак є Є ё Ё ў Ў"_qs,
+                        u"їжак Їжак є Є ё Ё ў Ў"_qs},
+        ReplacementCase{"Ukrainian letters 866 lacks", u"Київ, Ірпінь, ґанок, Ґудзь"_qs,
+                        u"Київ, Iрпiнь, ганок, Гудзь"_qs, u"Київ, Ірпінь, ґанок, Ґудзь"_qs},
+        ReplacementCase{"typographic quotes", u"«Альфа» “beta” „gamma“ ‹d›"_qs, u"\"Альфа\" \"beta\" \"gamma\" \"d\""_qs,
+                        u"«Альфа» “beta” „gamma“ ‹d›"_qs},
+        ReplacementCase{"apostrophe variants", u"м’ята мʼята м‘ята"_qs, u"м'ята м'ята м'ята"_qs,
+                        u"м’ята м'ята м‘ята"_qs},
+        ReplacementCase{"dashes and minus", u"a–b—c‐d−1"_qs, u"a-b-c-d-1"_qs, u"a–b—c-d-1"_qs},
+        ReplacementCase{"special spaces", u"1\u00A0000\u2009000\u202F1"_qs, u"1\u00A0000 000 1"_qs,
+                        u"1\u00A0000 000 1"_qs},
+        ReplacementCase{"Latin letters with diacritics", u"Café Ñandú Łódź Straße"_qs, u"Cafe Nandu Lodz Strase"_qs,
+                        u"Cafe Nandu Lodz Strase"_qs},
+        ReplacementCase{"decomposed stress accent belongs to its letter", u"за\u0301мок"_qs, u"замок"_qs, u"замок"_qs},
+        ReplacementCase{"invisible format characters", u"\uFEFFa\u200Bb"_qs, u"ab"_qs, u"ab"_qs},
+        ReplacementCase{"ellipsis and bullet", u"далі… • пункт"_qs, u"далi. ∙ пункт"_qs, u"далі… • пункт"_qs},
+        ReplacementCase{"signs 866 has", u"№ 5, 20°"_qs, u"№ 5, 20°"_qs, u"№ 5, 20°"_qs},
+        ReplacementCase{"euro sign", u"100 €"_qs, u"100 ?"_qs, u"100 €"_qs},
+        ReplacementCase{"characters with no plain look-alike", u"中文 ☺ 😀"_qs, u"?? ? ?"_qs, u"?? ? ?"_qs},
+        ReplacementCase{"superscript and fullwidth forms", u"м² ＡＢ"_qs, u"м2 AB"_qs, u"м2 AB"_qs}));
+
+TEST(Codepage, Cp866BytesOfUkrainianLettersAreGlibcs)
+{
+    EXPECT_EQ(cp::toCp866(u"Є є Ї ї Ў ў № А я"_qs),
+              QByteArray("\xF2 \xF3 \xF4 \xF5 \xF6 \xF7 \xFC \x80 \xEF"));
+    EXPECT_EQ(cp::fromCp866(QByteArray("\x8F\xE0\xA8\xA2\xA5\xE2")), u"Привет"_qs);
+}
+
+TEST(Codepage, Cp1251BytesOfUkrainianLetters)
+{
+    EXPECT_EQ(cp::toCp1251(u"І і Ї ї Є є Ґ ґ № ’"_qs),
+              QByteArray("\xB2 \xB3 \xAF \xBF \xAA \xBA \xA5 \xB4 \xB9 \x92"));
+}
+
+TEST(Codepage, EveryByteOf866RoundTrips)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = cp::fromCp866(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_FALSE(text.contains(QChar(0xFFFD)));
+    EXPECT_EQ(cp::toCp866(text), all);
+    EXPECT_EQ(text[0xFF], QChar(0x00A0)); // the no-break space of 866, kept as one
+}
+
+TEST(Codepage, EveryDefinedByteOf1251RoundTrips)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        if (b != 0x98)
+            all.append(char(b));
+    const QString text = cp::fromCp1251(all);
+    EXPECT_FALSE(text.contains(QChar(0xFFFD)));
+    EXPECT_EQ(cp::toCp1251(text), all);
+    EXPECT_EQ(cp::fromCp1251(QByteArray("\x98")), QString(QChar(0xFFFD)));
+}
+
+TEST(Codepage, TellsWhichCharactersAPageHas)
+{
+    struct Case {
+        char32_t ch;
+        bool in866;
+        bool in1251;
+    };
+    const Case cases[] = {
+        {U'A', true, true},   {0x0456, false, true}, {0x0457, true, true}, {0x0491, false, true},
+        {0x2019, false, true}, {0x02BC, false, false}, {0x00AB, false, true}, {0x20AC, false, true},
+        {0x2116, true, true}, {0x221A, true, false}, {0x1F600, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cp::inCp866(c.ch), c.in866) << std::hex << unsigned(c.ch);
+        EXPECT_EQ(cp::inCp1251(c.ch), c.in1251) << std::hex << unsigned(c.ch);
+    }
+}
+
+} // namespace

@@ -1,0 +1,436 @@
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+#include "platform/dbf/DbfTable.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using vz::PlatformError;
+using vz::dbf::FieldDef;
+using vz::dbf::Table;
+
+namespace {
+
+QByteArray readBytes(const std::filesystem::path& p)
+{
+    QFile f(vz::files::fromPath(p));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void writeBytes(const std::filesystem::path& p, const QByteArray& bytes)
+{
+    QFile f(vz::files::fromPath(p));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+unsigned le16(const QByteArray& b, int at) { return std::uint8_t(b[at]) | (std::uint8_t(b[at + 1]) << 8); }
+unsigned le32(const QByteArray& b, int at) { return le16(b, at) | (le16(b, at + 2) << 16); }
+
+class DbfTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    std::filesystem::path path(const QString& name) const { return vz::files::toPath(dir.filePath(name)); }
+
+    QTemporaryDir dir;
+};
+
+// ---- exact bytes ----
+
+TEST_F(DbfTest, EmptyTableWithoutMemoHasDbaseIvHeaderBytes)
+{
+    const auto file = path(u"Plain.dbf"_qs);
+    Table::create(file, {{u"name"_qs, 'C', 20}, {u"Amt"_qs, 'N', 10, 2}, {u"dt"_qs, 'D'}});
+    const QByteArray b = readBytes(file);
+
+    ASSERT_EQ(b.size(), 32 + 32 * 3 + 1 + 1);
+    EXPECT_EQ(std::uint8_t(b[0]), 0x03);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(std::uint8_t(b[1]), today.year() - 1900);
+    EXPECT_EQ(std::uint8_t(b[2]), today.month());
+    EXPECT_EQ(std::uint8_t(b[3]), today.day());
+    EXPECT_EQ(le32(b, 4), 0u);                    // records
+    EXPECT_EQ(le16(b, 8), 32u + 32 * 3 + 1);      // header length
+    EXPECT_EQ(le16(b, 10), 1u + 20 + 10 + 8);     // record length
+    EXPECT_EQ(std::uint8_t(b[29]), 38);           // code page 866
+    EXPECT_EQ(b.mid(32, 11), QByteArray("NAME\0\0\0\0\0\0\0", 11));
+    EXPECT_EQ(b[32 + 11], 'C');
+    EXPECT_EQ(std::uint8_t(b[32 + 16]), 20);
+    EXPECT_EQ(b.mid(64, 11), QByteArray("AMT\0\0\0\0\0\0\0\0", 11));
+    EXPECT_EQ(b[64 + 11], 'N');
+    EXPECT_EQ(std::uint8_t(b[64 + 16]), 10);
+    EXPECT_EQ(std::uint8_t(b[64 + 17]), 2);
+    EXPECT_EQ(b.mid(96, 3), QByteArray("DT\0", 3));
+    EXPECT_EQ(std::uint8_t(b[96 + 16]), 8);
+    EXPECT_EQ(b[128], '\x0D');
+    EXPECT_EQ(b[129], '\x1A');
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"Plain.dbt"_qs)));
+}
+
+TEST_F(DbfTest, EmptyTableWithMemoHasVersion8BAndAnEmptyDbt)
+{
+    const auto file = path(u"Memo.dbf"_qs);
+    Table::create(file, {{u"NOTE"_qs, 'M'}});
+    const QByteArray b = readBytes(file);
+    ASSERT_EQ(b.size(), 32 + 32 + 1 + 1);
+    EXPECT_EQ(std::uint8_t(b[0]), 0x8B);
+    EXPECT_EQ(std::uint8_t(b[32 + 16]), 10); // memo pointers are 10 wide
+
+    const QByteArray m = readBytes(path(u"Memo.dbt"_qs));
+    ASSERT_EQ(m.size(), 512);
+    EXPECT_EQ(le32(m, 0), 1u);                             // next free block
+    EXPECT_EQ(m.mid(8, 8), QByteArray("MEMO\0\0\0\0", 8)); // table name
+    EXPECT_EQ(le16(m, 0x14), 512u);                        // block size
+}
+
+TEST_F(DbfTest, RecordsArePaddedAndFollowedByTheEndOfFileByte)
+{
+    const auto file = path(u"Rows.dbf"_qs);
+    Table::create(file, {{u"NAME"_qs, 'C', 8}, {u"AMT"_qs, 'N', 10, 2}, {u"DT"_qs, 'D'}, {u"OK"_qs, 'L'}, {u"NOTE"_qs, 'M'}});
+    {
+        Table t = Table::open(file, true);
+        t.appendRecord({u"Петро"_qs, -12.5, QDate(2024, 2, 29), true, u"Текст"_qs});
+        t.appendRecord({QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+        t.setDeleted(1, true);
+        t.close();
+    }
+    const QByteArray b = readBytes(file);
+    const int header = 32 + 32 * 5 + 1;
+    const int record = 1 + 8 + 10 + 8 + 1 + 10;
+    ASSERT_EQ(b.size(), header + 2 * record + 1);
+    EXPECT_EQ(le32(b, 4), 2u);
+    EXPECT_EQ(b.mid(header, record), QByteArray(" \x8F\xA5\xE2\xE0\xAE   " "    -12.50" "20240229" "T" "         1"));
+    EXPECT_EQ(b.mid(header + record, record), QByteArray("*") + QByteArray(record - 1, ' '));
+    EXPECT_EQ(b.back(), '\x1A');
+
+    // The memo: block 1 in dBase IV form, its length counting the 8-byte block header.
+    const QByteArray m = readBytes(path(u"Rows.dbt"_qs));
+    ASSERT_EQ(m.size(), 1024);
+    EXPECT_EQ(le32(m, 0), 2u);
+    EXPECT_EQ(m.mid(512, 4), QByteArray("\xFF\xFF\x08\x00", 4));
+    EXPECT_EQ(le32(m, 516), 8u + 5);
+    EXPECT_EQ(m.mid(520, 5), QByteArray("\x92\xA5\xAA\xE1\xE2"));
+}
+
+TEST_F(DbfTest, NumbersAreRightAlignedWithExactlyTheirDecimals)
+{
+    struct Case {
+        int width;
+        int decimals;
+        double value;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {10, 2, -12.5, "    -12.50"}, {5, 0, 42, "   42"},        {10, 2, 2.675, "      2.68"},
+        {8, 3, 0.0005, "   0.001"},   {6, 2, -0.001, "  0.00"},    {4, 0, 9999, "9999"},
+        {10, 4, 1.23456789, "    1.2346"}, {20, 2, 123456789012.34, "     123456789012.34"},
+        {6, 1, 99.96, " 100.0"},      {3, 0, -0.4, "  0"},
+    };
+    for (const Case& c : cases) {
+        const auto file = path(u"Num.dbf"_qs);
+        Table::create(file, {{u"V"_qs, 'N', c.width, c.decimals}});
+        Table t = Table::open(file, true);
+        t.appendRecord({c.value});
+        t.close();
+        EXPECT_EQ(readBytes(file).mid(32 + 32 + 1 + 1, c.width), QByteArray(c.bytes)) << c.value;
+    }
+}
+
+// ---- round trip ----
+
+TEST_F(DbfTest, EveryFieldKindReadsBackAsWritten)
+{
+    const QList<FieldDef> defs = {
+        {u"TEXT"_qs, 'C', 30}, {u"AMT"_qs, 'N', 15, 2}, {u"CNT"_qs, 'N', 6}, {u"RATE"_qs, 'F', 12, 6},
+        {u"NUM"_qs, 'I'},      {u"DT"_qs, 'D'},         {u"OK"_qs, 'L'},      {u"NOTE"_qs, 'M'},
+    };
+    const QList<QVariantList> rows = {
+        {u"Товариство «Альфа»"_qs, 1234567.89, 42.0, 0.123456, 7, QDate(2024, 12, 31), true, u"Перший\r\nрядок"_qs},
+        {u"  leading blanks"_qs, -0.01, -5.0, -1.5, -2000000, QDate(1999, 1, 1), false, QString(7000, u'я')},
+        {QString(), QVariant(), QVariant(), QVariant(), 0, QVariant(), QVariant(), QString()},
+    };
+    const QList<QVariantList> expected = {
+        {u"Товариство \"Альфа\""_qs, 1234567.89, 42.0, 0.123456, 7, QDate(2024, 12, 31), true, u"Перший\r\nрядок"_qs},
+        {u"  leading blanks"_qs, -0.01, -5.0, -1.5, -2000000, QDate(1999, 1, 1), false, QString(7000, u'я')},
+        {QString(), QVariant(), QVariant(), QVariant(), 0, QVariant(), QVariant(), QString()},
+    };
+    const auto file = path(u"Kinds.dbf"_qs);
+    Table::create(file, defs);
+    {
+        Table t = Table::open(file, true);
+        for (const QVariantList& r : rows)
+            t.appendRecord(r);
+    }
+    const Table t = Table::open(file);
+    EXPECT_EQ(t.fields().size(), defs.size());
+    EXPECT_EQ(t.fields()[1], (FieldDef{u"AMT"_qs, 'N', 15, 2}));
+    EXPECT_EQ(t.fields()[7], (FieldDef{u"NOTE"_qs, 'M', 10, 0}));
+    ASSERT_EQ(t.recordCount(), rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        const QVariantList got = t.record(r);
+        for (int f = 0; f < defs.size(); ++f) {
+            const QVariant& want = expected[r][f];
+            if (!want.isValid())
+                EXPECT_FALSE(got[f].isValid()) << "row " << r << " field " << f;
+            else if (want.typeId() == QMetaType::Double)
+                EXPECT_DOUBLE_EQ(got[f].toDouble(), want.toDouble()) << "row " << r << " field " << f;
+            else
+                EXPECT_EQ(got[f], want) << "row " << r << " field " << f;
+        }
+        EXPECT_FALSE(t.isDeleted(r));
+    }
+    EXPECT_EQ(t.value(0, t.fieldIndex(u"text"_qs)), QVariant(u"Товариство \"Альфа\""_qs));
+    EXPECT_EQ(t.version(), 0x8B);
+    EXPECT_EQ(t.languageByte(), 0x26);
+}
+
+TEST_F(DbfTest, RewritesDeletesPacksAndZaps)
+{
+    const auto file = path(u"Edit.dbf"_qs);
+    Table::create(file, {{u"K"_qs, 'N', 3}, {u"NOTE"_qs, 'M'}});
+    Table t = Table::open(file, true);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(t.appendRecord({i, u"memo %1"_qs.arg(i)}), i - 1);
+
+    t.setValue(0, 1, u"rewritten memo"_qs);
+    t.writeRecord(2, {30, QVariant()});
+    t.setDeleted(1, true);
+    t.setDeleted(3, true);
+    t.setDeleted(3, false);
+    EXPECT_EQ(t.value(0, 1), QVariant(u"rewritten memo"_qs));
+    EXPECT_EQ(t.value(2, 0), QVariant(30.0));
+    EXPECT_EQ(t.value(2, 1), QVariant(QString()));
+    EXPECT_TRUE(t.isDeleted(1));
+
+    t.pack();
+    ASSERT_EQ(t.recordCount(), 3);
+    EXPECT_EQ(t.value(0, 0), QVariant(1.0));
+    EXPECT_EQ(t.value(1, 0), QVariant(30.0));
+    EXPECT_EQ(t.value(2, 0), QVariant(4.0));
+    EXPECT_EQ(t.value(2, 1), QVariant(u"memo 4"_qs));
+    // The file is whole after each call, without a close.
+    const QByteArray packed = readBytes(file);
+    EXPECT_EQ(le32(packed, 4), 3u);
+    EXPECT_EQ(packed.size(), 32 + 64 + 1 + 3 * (1 + 3 + 10) + 1);
+    EXPECT_EQ(packed.back(), '\x1A');
+
+    t.zap();
+    EXPECT_EQ(t.recordCount(), 0);
+    EXPECT_EQ(readBytes(file).size(), 32 + 64 + 1 + 1);
+    EXPECT_EQ(readBytes(path(u"Edit.dbt"_qs)).size(), 512);
+    EXPECT_EQ(t.appendRecord({9, u"after zap"_qs}), 0);
+    t.close();
+
+    const Table again = Table::open(file);
+    ASSERT_EQ(again.recordCount(), 1);
+    EXPECT_EQ(again.record(0), (QVariantList{9.0, u"after zap"_qs}));
+}
+
+TEST_F(DbfTest, ClosedTableRefusesFurtherUse)
+{
+    const auto file = path(u"Closed.dbf"_qs);
+    Table::create(file, {{u"A"_qs, 'C', 5}});
+    Table t = Table::open(file, true);
+    t.appendRecord({u"x"_qs});
+    t.close();
+    EXPECT_THROW(t.value(0, 0), PlatformError);
+    EXPECT_THROW(t.appendRecord({u"y"_qs}), PlatformError);
+}
+
+TEST_F(DbfTest, LanguageByteIsReadAndWrittenInPlace)
+{
+    const auto file = path(u"Lang.dbf"_qs);
+    Table::create(file, {{u"A"_qs, 'C', 5}});
+    const QByteArray before = readBytes(file);
+    EXPECT_EQ(Table::readLanguageByte(file), 0x26);
+    Table::writeLanguageByte(file, 0);
+    const QByteArray after = readBytes(file);
+    EXPECT_EQ(Table::readLanguageByte(file), 0);
+    ASSERT_EQ(after.size(), before.size());
+    QByteArray expected = before;
+    expected[29] = 0;
+    EXPECT_EQ(after, expected);
+    EXPECT_THROW(Table::readLanguageByte(path(u"None.dbf"_qs)), PlatformError);
+    EXPECT_THROW(Table::writeLanguageByte(path(u"None.dbf"_qs), 38), PlatformError);
+}
+
+TEST_F(DbfTest, FilesAreFoundWithoutRegardToCase)
+{
+    Table::create(path(u"Titlist.dbf"_qs), {{u"NAME"_qs, 'C', 10}, {u"NOTE"_qs, 'M'}});
+    {
+        Table t = Table::open(path(u"Titlist.dbf"_qs), true);
+        t.appendRecord({u"a"_qs, u"memo"_qs});
+    }
+    ASSERT_TRUE(QFile::rename(dir.filePath(u"Titlist.dbt"_qs), dir.filePath(u"TITLIST.DBT"_qs)));
+    ASSERT_TRUE(QFile::rename(dir.filePath(u"Titlist.dbf"_qs), dir.filePath(u"TITLIST.DBF"_qs)));
+    const Table t = Table::open(path(u"titlist.dbf"_qs));
+    EXPECT_EQ(t.value(0, t.fieldIndex(u"Note"_qs)), QVariant(u"memo"_qs));
+    EXPECT_EQ(t.fieldIndex(u"name"_qs), 0);
+    EXPECT_EQ(t.fieldIndex(u"absent"_qs), -1);
+
+    // A new table takes the spelling given and leaves no twin in another case.
+    Table::create(path(u"Titlist.dbf"_qs), {{u"NAME"_qs, 'C', 10}, {u"NOTE"_qs, 'M'}});
+    QStringList entries = QDir(dir.path()).entryList(QDir::Files);
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{u"Titlist.dbf"_qs, u"Titlist.dbt"_qs}));
+}
+
+// ---- lenient reading ----
+
+TEST_F(DbfTest, ReadsForeignSpellingsOfEmptyValuesAsNull)
+{
+    const auto file = path(u"Foreign.dbf"_qs);
+    Table::create(file, {{u"A"_qs, 'N', 6, 2}, {u"B"_qs, 'N', 4}, {u"C"_qs, 'D'}, {u"D"_qs, 'L'}, {u"E"_qs, 'N', 6, 2}});
+    {
+        Table t = Table::open(file, true);
+        t.appendRecord({1.0, 2.0, QDate(2020, 1, 1), true, 3.0});
+    }
+    // Language byte 0, a '*'-filled number, a blank number, a zero-filled date, '?' logical,
+    // a number written with a decimal comma.
+    QByteArray b = readBytes(file);
+    const int rec = 32 + 32 * 5 + 1;
+    b[29] = 0;
+    b.replace(rec + 1, 6 + 4 + 8 + 1 + 6, QByteArray("******" "    " "00000000" "?" "  1,50"));
+    writeBytes(file, b);
+
+    const Table t = Table::open(file);
+    EXPECT_EQ(t.languageByte(), 0);
+    const QVariantList r = t.record(0);
+    EXPECT_FALSE(r[0].isValid());
+    EXPECT_FALSE(r[1].isValid());
+    EXPECT_FALSE(r[2].isValid());
+    EXPECT_FALSE(r[3].isValid());
+    EXPECT_DOUBLE_EQ(r[4].toDouble(), 1.5);
+}
+
+TEST_F(DbfTest, ReadsOnlyTheWholeRecordsOfATruncatedFile)
+{
+    const auto file = path(u"Cut.dbf"_qs);
+    Table::create(file, {{u"A"_qs, 'C', 10}});
+    {
+        Table t = Table::open(file, true);
+        for (int i = 0; i < 3; ++i)
+            t.appendRecord({u"row %1"_qs.arg(i)});
+    }
+    QByteArray b = readBytes(file);
+    b.chop(1 + 5); // the end-of-file byte and half of the last record
+    writeBytes(file, b);
+    Table t = Table::open(file, true);
+    EXPECT_EQ(t.recordCount(), 2);
+    EXPECT_EQ(t.value(1, 0), QVariant(u"row 1"_qs));
+    // Appending repairs the file.
+    t.appendRecord({u"row 2"_qs});
+    t.close();
+    EXPECT_EQ(le32(readBytes(file), 4), 3u);
+    EXPECT_EQ(Table::open(file).recordCount(), 3);
+}
+
+// ---- errors ----
+
+TEST_F(DbfTest, OpenRefusesMissingAndForeignFiles)
+{
+    EXPECT_THROW(Table::open(path(u"Missing.dbf"_qs)), PlatformError);
+
+    writeBytes(path(u"Garbage.dbf"_qs), QByteArray("This is a text file, not a table at all. ").repeated(3));
+    EXPECT_THROW(Table::open(path(u"Garbage.dbf"_qs)), PlatformError);
+
+    writeBytes(path(u"Short.dbf"_qs), QByteArray("\x03\x7e\x01", 3));
+    EXPECT_THROW(Table::open(path(u"Short.dbf"_qs)), PlatformError);
+
+    Table::create(path(u"NoMemo.dbf"_qs), {{u"NOTE"_qs, 'M'}});
+    QFile::remove(dir.filePath(u"NoMemo.dbt"_qs));
+    try {
+        Table::open(path(u"NoMemo.dbf"_qs));
+        FAIL() << "opened a memo table without its memo file";
+    } catch (const PlatformError& e) {
+        EXPECT_TRUE(e.message().contains(u"Memo file"_qs)) << e.what();
+    }
+}
+
+TEST_F(DbfTest, CreateRefusesWhatDbaseIvDoesNotAccept)
+{
+    struct Case {
+        const char* what;
+        QString file;
+        QList<FieldDef> fields;
+    };
+    QList<FieldDef> tooMany;
+    for (int i = 0; i < 256; ++i)
+        tooMany.append({u"F%1"_qs.arg(i), 'C', 1});
+    QList<FieldDef> tooLong;
+    for (int i = 0; i < 16; ++i)
+        tooLong.append({u"F%1"_qs.arg(i), 'C', 250});
+    const Case cases[] = {
+        {"field name of 11 characters", u"T.dbf"_qs, {{u"ABCDEFGHIJK"_qs, 'C', 5}}},
+        {"table name of 9 characters", u"ABCDEFGHI.dbf"_qs, {{u"A"_qs, 'C', 5}}},
+        {"text wider than 254", u"T.dbf"_qs, {{u"A"_qs, 'C', 255}}},
+        {"text of width 0", u"T.dbf"_qs, {{u"A"_qs, 'C', 0}}},
+        {"256 fields", u"T.dbf"_qs, tooMany},
+        {"record over 4000 bytes", u"T.dbf"_qs, tooLong},
+        {"no fields", u"T.dbf"_qs, {}},
+        {"unknown type", u"T.dbf"_qs, {{u"A"_qs, 'X', 5}}},
+        {"decimals that leave no room", u"T.dbf"_qs, {{u"A"_qs, 'N', 3, 2}}},
+        {"number wider than 20", u"T.dbf"_qs, {{u"A"_qs, 'N', 21}}},
+        {"name with a space", u"T.dbf"_qs, {{u"A B"_qs, 'C', 5}}},
+        {"name starting with a digit", u"T.dbf"_qs, {{u"1A"_qs, 'C', 5}}},
+        {"the same name twice", u"T.dbf"_qs, {{u"A"_qs, 'C', 5}, {u"a"_qs, 'N', 5}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THROW(Table::create(path(c.file), c.fields), PlatformError) << c.what;
+        EXPECT_FALSE(QFile::exists(dir.filePath(c.file))) << c.what;
+    }
+    // The limits themselves are accepted.
+    EXPECT_NO_THROW(Table::create(path(u"ABCDEFGH.dbf"_qs), {{u"ABCDEFGHIJ"_qs, 'C', 254}, {u"N"_qs, 'N', 20, 18}}));
+}
+
+TEST_F(DbfTest, ValuesThatDoNotFitAreRefusedNamingTheField)
+{
+    const auto file = path(u"Fit.dbf"_qs);
+    Table::create(file, {{u"NAME"_qs, 'C', 5}, {u"AMT"_qs, 'N', 6, 2}, {u"NOTE"_qs, 'M'}});
+    Table t = Table::open(file, true);
+    t.appendRecord({u"12345"_qs, 999.99, u"kept"_qs});
+    const QByteArray dbt = readBytes(path(u"Fit.dbt"_qs));
+
+    struct Case {
+        const char* what;
+        QVariantList values;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"text longer than its field", {u"123456"_qs, 1.0, u"memo"_qs}, "NAME"},
+        {"number too wide", {u"a"_qs, 1000.0, u"memo"_qs}, "Numeric field overflow in field AMT"},
+        {"negative number too wide", {u"a"_qs, -100.0, u"memo"_qs}, "Numeric field overflow in field AMT"},
+        {"number that is not one", {u"a"_qs, u"abc"_qs, u"memo"_qs}, "AMT"},
+        {"more values than fields", {u"a"_qs, 1.0, u"memo"_qs, 4}, "3 fields"},
+    };
+    for (const Case& c : cases) {
+        try {
+            t.appendRecord(c.values);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const PlatformError& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.message))) << c.what << ": " << e.what();
+        }
+        try {
+            t.writeRecord(0, c.values);
+            ADD_FAILURE() << c.what << ": no error on rewrite";
+        } catch (const PlatformError&) {
+        }
+    }
+    EXPECT_THROW(t.setValue(0, 0, u"toolong"_qs), PlatformError);
+    // Nothing of a refused row reached the files.
+    EXPECT_EQ(t.recordCount(), 1);
+    EXPECT_EQ(t.record(0), (QVariantList{u"12345"_qs, 999.99, u"kept"_qs}));
+    EXPECT_EQ(readBytes(path(u"Fit.dbt"_qs)), dbt);
+
+    Table ro = Table::open(file);
+    EXPECT_THROW(ro.appendRecord({u"a"_qs}), PlatformError);
+    EXPECT_THROW(ro.value(5, 0), PlatformError);
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+#include "platform/Error.h"
+#include "platform/Format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace vz::fmt;
+
+namespace {
+
+// Spells the no-break space visibly in the tables below.
+QString nb(const char* utf8)
+{
+    return QString::fromUtf8(utf8).replace(u'_', QChar(0x00A0));
+}
+
+} // namespace
+
+// Failures print texts readably.
+static void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+struct GeneralCase {
+    double value;
+    const char* text;
+};
+
+TEST(FloatToStr, PrintsFifteenSignificantDigitsWithDecimalComma)
+{
+    const GeneralCase cases[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {100.0, "100"},
+        {-2.5, "-2,5"},
+        {1234.5, "1234,5"},
+        {0.1 + 0.2, "0,3"},
+        {1 / 3.0, "0,333333333333333"},
+        {2 / 3.0, "0,666666666666667"},
+        {123456789012345.0, "123456789012345"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1E15"},
+        {1.5e20, "1,5E20"},
+        {-1.5e20, "-1,5E20"},
+        {0.00001, "0,00001"},
+        {0.000015, "0,000015"},
+        {0.000001, "1E-6"},
+        {1.25e-7, "1,25E-7"},
+        {1.005, "1,005"},
+        {12.3456789012345678, "12,3456789012346"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStr(c.value), QString::fromUtf8(c.text)) << c.text;
+}
+
+TEST(FloatToStr, NamesValuesThatAreNotFinite)
+{
+    EXPECT_EQ(FloatToStr(std::numeric_limits<double>::quiet_NaN()), u"NAN");
+    EXPECT_EQ(FloatToStr(std::numeric_limits<double>::infinity()), u"INF");
+    EXPECT_EQ(FloatToStr(-std::numeric_limits<double>::infinity()), u"-INF");
+}
+
+TEST(XmlNumber, UsesAPoint)
+{
+    const GeneralCase cases[] = {
+        {2.5, "2.5"}, {3.0, "3"}, {-0.125, "-0.125"}, {0.1 + 0.2, "0.3"}, {1234567.25, "1234567.25"}, {1e-6, "1E-6"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(XmlNumber(c.value), QString::fromUtf8(c.text)) << c.text;
+}
+
+struct MaskCase {
+    const char* mask;
+    double value;
+    const char* text; // '_' stands for the no-break space
+};
+
+TEST(FormatFloat, AppliesTheProgramsMasks)
+{
+    const MaskCase cases[] = {
+        {"#,##0", 1234567.5, "1_234_568"},
+        {"#,##0", 0.0, "0"},
+        {"#,##0", -1234.5, "-1_235"},
+        {"#,##0", 999.4, "999"},
+        {"#,##0", 999.5, "1_000"},
+        {"#,##0", -0.4, "0"},
+        {"#,##0", 1e20, "100_000_000_000_000_000_000"},
+        {"#,##0.00", -1234.5, "-1_234,50"},
+        {"#,##0.00", 0.0, "0,00"},
+        {"#,##0.00", 1.005, "1,01"},
+        {"#,##0.00", 2.675, "2,68"},
+        {"#,##0.00", 0.125, "0,13"},
+        {"#,##0.##", 1234.5, "1_234,5"},
+        {"#,##0.##", 1234.0, "1_234"},
+        {"#,##0.##", 0.0, "0"},
+        {"#,##0.##", -0.004, "0"},
+        {"#,##0.##", -12345.678, "-12_345,68"},
+        {"#,##0.###", 1234.5678, "1_234,568"},
+        {"#,##0.###", -0.0005, "-0,001"},
+        {"#,##0.###", 0.0, "0"},
+        {"#,##0.#####", 12345.123456, "12_345,12346"},
+        {"#,##0.#####", -0.5, "-0,5"},
+        {"#,##0.#####", 0.0, "0"},
+        {"0.###", 1234.5678, "1234,568"},
+        {"0.###", -3.0, "-3"},
+        {"0.###", 0.0, "0"},
+        {"0.###", 0.0004, "0"},
+        {"0.#####", 0.333333333, "0,33333"},
+        {"0.#####", -1000000.5, "-1000000,5"},
+        {"0.#####", 0.0, "0"},
+        {"0.##########", 1.0 / 3.0, "0,3333333333"},
+        {"0.##########", -0.1 - 0.2, "-0,3"},
+        {"0.##########", 0.0, "0"},
+        {"0.############", 12.5, "12,5"},
+        {"0.############", 1.0 / 7.0, "0,142857142857"},
+        {"0.############", -0.000000000001, "-0,000000000001"},
+        {"0.############", 0.0, "0"},
+        {"#", 2.5, "3"},
+        {"#", -2.5, "-3"},
+        {"#", 1234567.0, "1234567"},
+        {"#", 0.0, ""},
+        {"#", 0.4, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.mask), c.value), nb(c.text)) << c.mask << " " << c.value;
+}
+
+TEST(FormatFloat, ReadsAnyMaskNotOnlyTheProgramsOwn)
+{
+    const MaskCase cases[] = {
+        {"000", 7.0, "007"},
+        {"0.00", 0.5, "0,50"},
+        {"#.##", 0.5, ",5"},
+        {"#,##0.0#", 1.0, "1,0"},
+        {"#,##0.0#", 1.256, "1,26"},
+        {"0 'грн'", 12.0, "12 грн"},
+        {"0.00;(0.00)", -1.5, "(1,50)"},
+        {"0.00;-0.00;'нуль'", 0.001, "нуль"},
+        {"", 2.5, "2,5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.mask), c.value), nb(c.text)) << c.mask << " " << c.value;
+}
+
+struct FormatCase {
+    const char* pattern;
+    QVariantList args;
+    const char* text;
+};
+
+TEST(Format, SubstitutesPlaceholdersInOnePass)
+{
+    const FormatCase cases[] = {
+        {"%g", {1234.5}, "1234,5"},
+        {"%g", {0.0}, "0"},
+        {"%g", {QVariant()}, "0"},
+        {"%g", {42}, "42"},
+        {"%g", {1.5e20}, "1,5E20"},
+        {"%s", {QStringLiteral("%d and %s")}, "%d and %s"},
+        {"%s|%s", {QStringLiteral("%s"), QStringLiteral("x")}, "%s|x"},
+        {"100%%", {}, "100%"},
+        {"%%s", {}, "%s"},
+        {"%d", {7}, "7"},
+        {"%d", {qint64(-12345678901)}, "-12345678901"},
+        {"%d", {3.0}, "3"},
+        {"%s", {2.5}, "2,5"},
+        {"%s", {15}, "15"},
+        {"%s", {QVariant()}, ""},
+        {"%s", {QDate(2010, 3, 7)}, "07.03.2010"},
+        {"\\fs20 %s\\par", {QStringLiteral("Текст")}, "\\fs20 Текст\\par"},
+        {"\\cell %g\\cell\\row", {12.25}, "\\cell 12,25\\cell\\row"},
+        {"%S %G", {QStringLiteral("a"), 0.5}, "a 0,5"},
+        {"%s - %s", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("surplus")}, "1 - 2"},
+        {"no placeholders", {}, "no placeholders"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(QString::fromUtf8(c.pattern), c.args), QString::fromUtf8(c.text)) << c.pattern;
+}
+
+#ifdef QT_NO_DEBUG
+TEST(Format, RefusesPlaceholdersItCannotFill)
+{
+    const FormatCase cases[] = {
+        {"%s and %s", {QStringLiteral("one")}, "too few"},
+        {"%x", {1}, "unknown"},
+        {"50%", {}, "lone percent"},
+        {"%d", {2.5}, "not an integer"},
+        {"%g", {QStringLiteral("1,5")}, "text for a number"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Format(QString::fromUtf8(c.pattern), c.args);
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const vz::PlatformError& e) {
+            EXPECT_TRUE(e.message().startsWith(u"Format: ")) << e.what();
+        }
+    }
+}
+#else
+TEST(FormatDeathTest, AssertsOnTooFewValues)
+{
+    EXPECT_DEATH(Format(QStringLiteral("%s and %s"), {QStringLiteral("one")}), "Format");
+}
+#endif
+
+TEST(FormatDateTime, UsesTheProgramsLetters)
+{
+    const QDateTime t(QDate(2010, 3, 7), QTime(9, 5, 4));
+    const struct {
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {"dd.mm.yyyy", "07.03.2010"},
+        {"yyyy-mm-dd", "2010-03-07"},
+        {"yyyymmddhhnnss", "20100307090504"},
+        {"hh:nn", "09:05"},
+        {"hh:mm", "09:05"},
+        {"d.m.yy", "7.3.10"},
+        {"'on' dd.mm", "on 07.03"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDateTime(QString::fromUtf8(c.pattern), t), QString::fromUtf8(c.text)) << c.pattern;
+    EXPECT_EQ(FormatDateTime(QStringLiteral("dd.mm.yyyy"), QDateTime()), QString());
+}
+
+TEST(Dates, ShortDateIsDayMonthYearWithPoints)
+{
+    EXPECT_EQ(DateToStr(QDate(2011, 12, 31)), u"31.12.2011");
+    EXPECT_EQ(DateToStr(QDate(2011, 1, 2)), u"02.01.2011");
+    EXPECT_EQ(DateToStr(QDate()), QString());
+
+    const struct {
+        const char* text;
+        QDate date;
+    } cases[] = {
+        {"31.12.2011", QDate(2011, 12, 31)},
+        {"2.1.2011", QDate(2011, 1, 2)},
+        {" 02.01.2011 ", QDate(2011, 1, 2)},
+        {"29.02.2012", QDate(2012, 2, 29)},
+        {"29.02.2011", QDate()},
+        {"2011-01-02", QDate()},
+        {"02.01.11", QDate()},
+        {"", QDate()},
+        {"aa.bb.cccc", QDate()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StrToDate(QString::fromUtf8(c.text)), c.date) << c.text;
+}
+
+TEST(ParseNumber, AcceptsCommaOrPointAndIgnoresGrouping)
+{
+    const struct {
+        QString text;
+        std::optional<double> value;
+    } cases[] = {
+        {QStringLiteral("1234,5"), 1234.5},
+        {QStringLiteral("1234.5"), 1234.5},
+        {nb("1_234_567,25"), 1234567.25},
+        {QStringLiteral("1 234"), 1234.0},
+        {QStringLiteral("-0,5"), -0.5},
+        {QStringLiteral(" 7 "), 7.0},
+        {QStringLiteral(""), std::nullopt},
+        {QStringLiteral("   "), std::nullopt},
+        {QStringLiteral("1,2,3"), std::nullopt},
+        {QStringLiteral("abc"), std::nullopt},
+        {QStringLiteral("12a"), std::nullopt},
+        {QStringLiteral("inf"), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseNumber(c.text), c.value) << c.text.toStdString();
+}

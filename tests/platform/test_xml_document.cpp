@@ -1,0 +1,486 @@
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+#include "platform/xml/XmlDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using vz::PlatformError;
+using vz::xml::Document;
+using vz::xml::Element;
+
+namespace {
+
+const QString kQuarterNs = u"http://www.ssmsc.gov.ua/Schem/QwartEmEs"_s;
+const QString kXsiNs = u"http://www.w3.org/2001/XMLSchema-instance"_s;
+const QByteArray kDeclaration = R"(<?xml version="1.0" encoding="Windows-1251"?>)";
+
+struct Lint {
+    int exitCode = -1;
+    QString errors;
+};
+
+Lint xmllint(const QString& file)
+{
+    QProcess p;
+    p.start(u"xmllint"_s, {u"--noout"_s, u"--nonet"_s, file});
+    Lint r;
+    if (!p.waitForFinished(30000))
+        return r;
+    r.exitCode = p.exitCode();
+    r.errors = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+QString messageOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const PlatformError& e) {
+        return e.message();
+    }
+    ADD_FAILURE() << "no PlatformError thrown";
+    return {};
+}
+
+// A small document shaped as a quarterly Report.xml.
+Document reportLike()
+{
+    Document doc = Document::create(u"z:root"_s);
+    Element root = doc.documentElement();
+    root.setAttribute(u"xmlns:z"_s, kQuarterNs);
+    root.setAttribute(u"xmlns:xsi"_s, kXsiNs);
+    root.setAttribute(u"xsi:schemaLocation"_s, kQuarterNs + u" QwartEmEs.xsd"_s);
+    root.setAttribute(u"STD"_s, u"2024-04-01T00:00:00"_s);
+    root.setAttribute(u"FID"_s, u"2024-06-30T00:00:00"_s);
+    Element title = root.appendChild(u"z:DTSTITLIST"_s);
+    Element row = title.appendChild(u"z:row"_s);
+    row.setAttribute(u"E_NAME"_s, u"ПрАТ \"Їжак & Ґава\" <Кот-д'Івуар>"_s);
+    row.setAttribute(u"E_EDRPOU"_s, u"12345678"_s);
+    row.setAttribute(u"OPYS"_s, u"рядок 1\nрядок 2"_s);
+    root.appendChild(u"z:DTSKER_IP"_s);
+    return doc;
+}
+
+class XmlDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+    std::filesystem::path path(const QString& name) const { return vz::files::toPath(filePath(name)); }
+
+    std::filesystem::path writeBytes(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path(name);
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(XmlDocumentTest, SavedReportIsWellFormedWindows1251WithAttributesInOrder)
+{
+    const Document doc = reportLike();
+    const auto file = path(u"Report.xml"_s);
+    doc.save(file);
+
+    const Lint lint = xmllint(filePath(u"Report.xml"_s));
+    EXPECT_EQ(lint.exitCode, 0) << lint.errors.toStdString();
+    EXPECT_TRUE(lint.errors.isEmpty()) << lint.errors.toStdString();
+
+    QFile f(filePath(u"Report.xml"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes, doc.toBytes());
+    EXPECT_TRUE(bytes.startsWith(kDeclaration + '\n')) << bytes.left(80).toStdString();
+
+    const QByteArray rootTag = "<z:root xmlns:z=\"" + kQuarterNs.toLatin1() + "\" xmlns:xsi=\"" + kXsiNs.toLatin1()
+        + "\" xsi:schemaLocation=\"" + kQuarterNs.toLatin1()
+        + " QwartEmEs.xsd\" STD=\"2024-04-01T00:00:00\" FID=\"2024-06-30T00:00:00\">";
+    EXPECT_TRUE(bytes.contains(rootTag)) << bytes.toStdString();
+    // Windows-1251: Ї is 0xAF, Ґ is 0xA5, no UTF-8 left.
+    EXPECT_TRUE(bytes.contains("\xAF\xE6\xE0\xEA")); // "Їжак"
+    EXPECT_TRUE(bytes.contains("\xA5\xE0\xE2\xE0")); // "Ґава"
+    EXPECT_FALSE(bytes.contains("\xD0\x87"));
+    // Quotes, ampersands, angle brackets and line breaks are escaped inside attribute values.
+    EXPECT_TRUE(bytes.contains("E_NAME=\"\xCF\xF0\xC0\xD2 &quot;\xAF\xE6\xE0\xEA &amp; \xA5\xE0\xE2\xE0&quot; "
+                               "&lt;\xCA\xEE\xF2-\xE4'\xB2\xE2\xF3\xE0\xF0&gt;\" E_EDRPOU=\"12345678\""))
+        << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("&#10;"));
+    // Indented, empty elements closed in place.
+    EXPECT_TRUE(bytes.contains("\n  <z:DTSTITLIST>\n    <z:row E_NAME="));
+    EXPECT_TRUE(bytes.contains("\n  <z:DTSKER_IP/>\n</z:root>\n"));
+}
+
+TEST_F(XmlDocumentTest, SavedReportReadsBackByName)
+{
+    const Document saved = reportLike();
+    saved.save(path(u"Report.xml"_s));
+    const Document doc = Document::load(path(u"Report.xml"_s));
+    const Element root = doc.documentElement();
+    EXPECT_EQ(root.qualifiedName(), u"z:root"_s);
+    EXPECT_EQ(root.localName(), u"root"_s);
+    EXPECT_EQ(root.prefix(), u"z"_s);
+    EXPECT_EQ(root.namespaceUri(), kQuarterNs);
+    EXPECT_EQ(root.attributeValue(u"xmlns:z"_s), kQuarterNs);
+    EXPECT_EQ(root.attributeValue(u"xsi:schemaLocation"_s), kQuarterNs + u" QwartEmEs.xsd"_s);
+    EXPECT_EQ(root.attributeValue(u"STD"_s), u"2024-04-01T00:00:00"_s);
+    EXPECT_EQ(root.namespaceDeclarations().value(u"z"_s), kQuarterNs);
+    EXPECT_EQ(root.namespaceDeclarations().value(u"xsi"_s), kXsiNs);
+    EXPECT_EQ(root.lookupNamespaceUri(u"z"_s), kQuarterNs);
+
+    const QList<Element> kids = root.children();
+    ASSERT_EQ(kids.size(), 2);
+    EXPECT_EQ(kids[0].qualifiedName(), u"z:DTSTITLIST"_s);
+    EXPECT_EQ(kids[1].qualifiedName(), u"z:DTSKER_IP"_s);
+    EXPECT_FALSE(kids[1].hasChildNodes());
+    EXPECT_FALSE(kids[1].hasAttributes());
+
+    const Element row = root.firstChild(u"z:DTSTITLIST"_s).firstChild(u"z:row"_s);
+    ASSERT_FALSE(row.isNull());
+    EXPECT_EQ(row.namespaceUri(), kQuarterNs);
+    EXPECT_EQ(row.parent(), kids[0]);
+    EXPECT_EQ(row.attributeNames(), (QStringList{u"E_NAME"_s, u"E_EDRPOU"_s, u"OPYS"_s}));
+    EXPECT_EQ(row.attribute(u"E_NAME"_s), std::optional<QString>(u"ПрАТ \"Їжак & Ґава\" <Кот-д'Івуар>"_s));
+    EXPECT_EQ(row.attributeValue(u"OPYS"_s), u"рядок 1\nрядок 2"_s);
+    EXPECT_EQ(row.attribute(u"REGNUM"_s), std::nullopt);
+    EXPECT_FALSE(row.hasAttribute(u"e_name"_s)); // names are matched exactly
+    EXPECT_TRUE(root.firstChild(u"z:DTSABSENT"_s).isNull());
+    EXPECT_TRUE(root.parent().isNull());
+}
+
+TEST_F(XmlDocumentTest, EmptyAttributeIsPresentAndDistinctFromAbsent)
+{
+    Document doc = Document::create(u"z:root"_s);
+    Element root = doc.documentElement();
+    root.setAttribute(u"xmlns:z"_s, kQuarterNs);
+    root.setAttribute(u"REGDATE"_s, QString());
+    const Document back = Document::fromBytes(doc.toBytes());
+    EXPECT_TRUE(back.documentElement().hasAttribute(u"REGDATE"_s));
+    EXPECT_EQ(back.documentElement().attribute(u"REGDATE"_s), std::optional<QString>(QString()));
+    EXPECT_FALSE(back.documentElement().hasAttribute(u"REGNUM"_s));
+}
+
+TEST_F(XmlDocumentTest, SettingAnAttributeAgainReplacesItInPlace)
+{
+    Document doc = reportLike();
+    Element root = doc.documentElement();
+    root.setAttribute(u"STD"_s, u"2024-07-01T00:00:00"_s);
+    root.setAttribute(u"xmlns:z"_s, u"http://example.org/Schem/QwartEmEs"_s);
+    EXPECT_EQ(root.attributeNames(),
+              (QStringList{u"xmlns:z"_s, u"xmlns:xsi"_s, u"xsi:schemaLocation"_s, u"STD"_s, u"FID"_s}));
+    EXPECT_EQ(root.attributeValue(u"STD"_s), u"2024-07-01T00:00:00"_s);
+    EXPECT_TRUE(doc.toBytes().contains(
+        "xsi:schemaLocation=\"" + kQuarterNs.toLatin1() + " QwartEmEs.xsd\" STD=\"2024-07-01T00:00:00\" FID="));
+
+    // The same on a loaded document, whose declarations libxml2 keeps apart.
+    Document loaded = Document::fromBytes(doc.toBytes());
+    Element lroot = loaded.documentElement();
+    lroot.setAttribute(u"xmlns:z"_s, kQuarterNs);
+    lroot.setAttribute(u"xsi:schemaLocation"_s, u"x QwartEmEs.xsd"_s);
+    lroot.setAttribute(u"FID"_s, u"2024-09-30T00:00:00"_s);
+    EXPECT_EQ(lroot.attributeNames(),
+              (QStringList{u"xmlns:z"_s, u"xmlns:xsi"_s, u"xsi:schemaLocation"_s, u"STD"_s, u"FID"_s}));
+    const QByteArray bytes = loaded.toBytes();
+    EXPECT_EQ(bytes.count("xmlns:z="), 1);
+    EXPECT_TRUE(bytes.contains("<z:root xmlns:z=\"" + kQuarterNs.toLatin1() + "\""));
+    EXPECT_TRUE(bytes.contains("xsi:schemaLocation=\"x QwartEmEs.xsd\" STD=\"2024-07-01T00:00:00\" "
+                               "FID=\"2024-09-30T00:00:00\""));
+}
+
+struct CharCase {
+    const char* what;
+    QString text;
+    QByteArray written; // bytes in the Windows-1251 file
+};
+
+TEST_F(XmlDocumentTest, CharactersWindows1251LacksBecomeCharacterReferences)
+{
+    const CharCase cases[] = {
+        {"in the code page: euro, ґ, no-break space", u"€ґ\u00A0№"_s, "\x88\xB4\xA0\xB9"},
+        {"arrow", u"a→b"_s, "a&#8594;b"},
+        {"Latin a with macron", u"ā"_s, "&#257;"},
+        {"outside the basic plane", u"\U0001F600"_s, "&#128512;"},
+        {"control characters cannot be written", u"a\u0001b\u001Fc"_s, "a?b?c"},
+    };
+    for (const CharCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc = Document::create(u"root"_s);
+        doc.documentElement().setAttribute(u"A"_s, c.text);
+        const QByteArray bytes = doc.toBytes();
+        EXPECT_TRUE(bytes.contains("A=\"" + c.written + "\"")) << bytes.toStdString();
+
+        const QString file = filePath(u"chars.xml"_s);
+        doc.save(vz::files::toPath(file));
+        const Lint lint = xmllint(file);
+        EXPECT_EQ(lint.exitCode, 0) << lint.errors.toStdString();
+
+        if (!QStringView(c.text).contains(u'\u0001')) {
+            const Document back = Document::fromBytes(bytes);
+            EXPECT_EQ(back.documentElement().attributeValue(u"A"_s), c.text);
+        }
+    }
+}
+
+TEST_F(XmlDocumentTest, LoadsWindows1251AndUtf8Files)
+{
+    const QByteArray cp1251 = kDeclaration
+        + "\r\n<z:root xmlns:z=\"urn:q\" D_NAME=\"\xCF\xF0\xC0\xD2 \xAB\xBF\xE6\xE0\xEA\xBB\"><z:row A=\"\xB2\xB3\"/></z:root>";
+    const QByteArray utf8 = u"<z:root xmlns:z=\"urn:q\" D_NAME=\"ПрАТ «їжак»\"><z:row A=\"Іі\"/></z:root>"_s.toUtf8();
+    for (const QByteArray& bytes : {cp1251, utf8}) {
+        const Document doc = Document::load(writeBytes(u"in.xml"_s, bytes));
+        const Element root = doc.documentElement();
+        EXPECT_EQ(root.attributeValue(u"D_NAME"_s), u"ПрАТ «їжак»"_s);
+        EXPECT_EQ(root.firstChild(u"z:row"_s).attributeValue(u"A"_s), u"Іі"_s);
+        EXPECT_EQ(root.namespaceDeclarations(), (QMap<QString, QString>{{u"z"_s, u"urn:q"_s}}));
+    }
+}
+
+TEST_F(XmlDocumentTest, MalformedInputThrowsWithTheParsersMessage)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* said; // part of the message: where and what
+    };
+    const Case cases[] = {
+        {"unclosed element", "<r>\n<a>\n</r>", ", line 3: Opening and ending tag mismatch: a line 2 and r"},
+        {"two document elements", "<r/>\n<s/>", ", line 2: Extra content at the end of the document"},
+        {"unquoted attribute", "<r a=1/>", ", line 1: AttValue: \" or ' expected"},
+        {"duplicate attribute", "<r a=\"1\" a=\"2\"/>", ", line 1: Attribute a redefined"},
+        {"empty file", "", "Document is empty"},
+        {"not XML at all", QByteArray("\x00\x01\x02garbage", 10), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = writeBytes(u"bad.xml"_s, c.bytes);
+        const QString msg = messageOf([&] { Document::load(file); });
+        EXPECT_TRUE(msg.contains(u"bad.xml"_s)) << msg.toStdString();
+        EXPECT_TRUE(msg.contains(QString::fromLatin1(c.said))) << msg.toStdString();
+        EXPECT_GT(msg.size(), 30) << msg.toStdString(); // carries libxml2's own words
+    }
+    EXPECT_THROW(Document::load(path(u"missing.xml"_s)), PlatformError);
+}
+
+TEST_F(XmlDocumentTest, EntitiesAndDtdsAreNeitherExpandedNorFetched)
+{
+    const QString secret = u"secret-content-42"_s;
+    writeBytes(u"secret.txt"_s, secret.toUtf8());
+    writeBytes(u"defaults.dtd"_s, "<!ATTLIST r d CDATA \"from-dtd\">\n<!ENTITY y \"from-dtd\">");
+    const QByteArray secretUrl = QUrl::fromLocalFile(filePath(u"secret.txt"_s)).toEncoded();
+    const QByteArray dtdUrl = QUrl::fromLocalFile(filePath(u"defaults.dtd"_s)).toEncoded();
+
+    // Nested entities that would grow to a billion characters if expanded.
+    QByteArray laughs = "<!DOCTYPE r [<!ENTITY l0 \"lol\">";
+    for (int i = 1; i <= 9; ++i) {
+        laughs += "<!ENTITY l" + QByteArray::number(i) + " \"";
+        for (int k = 0; k < 10; ++k)
+            laughs += "&l" + QByteArray::number(i - 1) + ';';
+        laughs += "\">";
+    }
+    laughs += "]><r a=\"&l9;\">&l9;</r>";
+
+    const QByteArray inputs[] = {
+        "<!DOCTYPE r [<!ENTITY x SYSTEM \"" + secretUrl + "\">]><r a=\"&x;\"/>",
+        "<!DOCTYPE r [<!ENTITY x SYSTEM \"" + secretUrl + "\">]><r>&x;</r>",
+        "<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r a=\"&x;\">&x;</r>",
+        "<!DOCTYPE r [<!ENTITY % p SYSTEM \"" + secretUrl + "\"> %p;]><r/>",
+        "<!DOCTYPE r SYSTEM \"" + dtdUrl + "\"><r>&y;</r>",
+        "<!DOCTYPE r [<!ENTITY x \"inner\">]><r a=\"&x;\">&x;</r>",
+        laughs,
+    };
+    for (const QByteArray& input : inputs) {
+        SCOPED_TRACE(input.toStdString());
+        try {
+            const Document doc = Document::fromBytes(input, u"entities.xml"_s);
+            const Element r = doc.documentElement();
+            const QByteArray out = doc.toBytes();
+            EXPECT_LT(out.size(), 10000);
+            for (const QString& seen : {r.attributeValue(u"a"_s), r.text(), QString::fromLatin1(out)}) {
+                EXPECT_FALSE(seen.contains(secret)) << seen.toStdString();
+                EXPECT_FALSE(seen.contains(u"root:"_s)) << seen.toStdString();
+                EXPECT_FALSE(seen.contains(u"from-dtd"_s)) << seen.toStdString();
+                EXPECT_FALSE(seen.contains(u"inner"_s) && !seen.contains(u"ENTITY"_s)) << seen.toStdString();
+            }
+            EXPECT_FALSE(r.hasAttribute(u"d"_s)); // no default attributes from an external DTD
+        } catch (const PlatformError& e) {
+            // Refusing the document is as good as not expanding it.
+            EXPECT_FALSE(e.message().contains(secret));
+        }
+    }
+
+    // Internal entities stay references rather than being expanded.
+    const Document doc = Document::fromBytes("<!DOCTYPE r [<!ENTITY x \"inner\">]><r a=\"&x;\">&x;</r>");
+    EXPECT_EQ(doc.documentElement().attributeValue(u"a"_s), u"&x;"_s);
+    EXPECT_EQ(doc.documentElement().text(), u"&x;"_s);
+}
+
+TEST_F(XmlDocumentTest, ChildrenAreFoundByQualifiedNameAndRemoved)
+{
+    const Document doc = Document::fromBytes(
+        "<z:root xmlns:z=\"urn:q\" xmlns:y=\"urn:y\">"
+        "<z:DTSTOC><z:row ITEMCODE=\"UROSOB\" ITEMEXIST=\"1\"/><y:row/><z:row/><z:row ITEMCODE=\"PRIM\"/></z:DTSTOC>"
+        "<z:Fin-empty/></z:root>");
+    Element toc = doc.documentElement().firstChild(u"z:DTSTOC"_s);
+    EXPECT_EQ(toc.children().size(), 4);
+    QList<Element> rows = toc.children(u"z:row"_s);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(toc.children(u"y:row"_s).size(), 1);
+    EXPECT_EQ(toc.children(u"y:row"_s)[0].namespaceUri(), u"urn:y"_s);
+    EXPECT_EQ(rows[0].attributeNames(), (QStringList{u"ITEMCODE"_s, u"ITEMEXIST"_s}));
+    EXPECT_FALSE(rows[1].hasAttributes());
+
+    toc.removeChild(rows[1]);
+    rows = toc.children(u"z:row"_s);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].attributeValue(u"ITEMCODE"_s), u"PRIM"_s);
+    EXPECT_THROW(toc.removeChild(doc.documentElement()), PlatformError);
+
+    // A child appended to a loaded document takes the document's binding of its prefix.
+    Element fresh = toc.appendChild(u"z:row"_s);
+    EXPECT_EQ(fresh.namespaceUri(), u"urn:q"_s);
+    EXPECT_EQ(fresh.qualifiedName(), u"z:row"_s);
+    EXPECT_TRUE(doc.toBytes().contains("<z:row ITEMCODE=\"PRIM\"/>\n    <z:row/>\n  </z:DTSTOC>"))
+        << doc.toBytes().toStdString();
+}
+
+TEST_F(XmlDocumentTest, UndeclaredPrefixStillReadsByTheWrittenName)
+{
+    // Older files of other programs sometimes lack the declaration; they are read all the same.
+    const Document doc = Document::fromBytes("<z:root D_EDRPOU=\"1\"><z:DTSTOC><z:row A=\"1\"/></z:DTSTOC></z:root>");
+    const Element root = doc.documentElement();
+    EXPECT_EQ(root.qualifiedName(), u"z:root"_s);
+    EXPECT_EQ(root.prefix(), u"z"_s);
+    EXPECT_EQ(root.localName(), u"root"_s);
+    EXPECT_TRUE(root.namespaceUri().isEmpty());
+    EXPECT_FALSE(root.hasAttribute(u"xmlns:z"_s));
+    EXPECT_EQ(root.firstChild(u"z:DTSTOC"_s).children(u"z:row"_s).size(), 1);
+}
+
+TEST_F(XmlDocumentTest, BuiltElementsAnswerNamesAndNamespaces)
+{
+    Document doc = reportLike();
+    Element root = doc.documentElement();
+    Element row = root.firstChild(u"z:DTSTITLIST"_s).firstChild(u"z:row"_s);
+    EXPECT_EQ(row.qualifiedName(), u"z:row"_s);
+    EXPECT_EQ(row.localName(), u"row"_s);
+    EXPECT_EQ(row.prefix(), u"z"_s);
+    EXPECT_EQ(row.namespaceUri(), kQuarterNs);
+    EXPECT_EQ(root.namespaceDeclarations().value(u"z"_s), kQuarterNs);
+    EXPECT_TRUE(root.firstChild(u"z:DTSTITLIST"_s).hasChildNodes());
+
+    // A row left without attributes is removed again by the writers.
+    Element ker = root.firstChild(u"z:DTSKER_IP"_s);
+    Element empty = ker.appendChild(u"z:row"_s);
+    EXPECT_FALSE(empty.hasAttributes());
+    ker.removeChild(empty);
+    EXPECT_FALSE(ker.hasChildNodes());
+}
+
+TEST_F(XmlDocumentTest, InvalidNamesAreRefused)
+{
+    Document doc = Document::create(u"z:root"_s);
+    Element root = doc.documentElement();
+    EXPECT_THROW(root.appendChild(u"bad name"_s), PlatformError);
+    EXPECT_THROW(root.appendChild(QString()), PlatformError);
+    EXPECT_THROW(root.setAttribute(u"a\"b"_s, u"x"_s), PlatformError);
+    EXPECT_THROW(Document::create(u"<r>"_s), PlatformError);
+    EXPECT_THROW(Element().appendChild(u"z:row"_s), PlatformError);
+}
+
+TEST_F(XmlDocumentTest, CopyFromAnotherDocumentKeepsItsNamespace)
+{
+    const QString guarantorNs = u"http://www.ssmsc.gov.ua/Schem/FinGeneral"_s;
+    // A guarantor's statements as read from its own file.
+    const Document source = Document::fromBytes(
+        ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<z:root xmlns:z=\"" + guarantorNs + "\" D_EDRPOU=\"1\">\n"
+         "  <z:Fin-general>\n    <z:DTSBP><z:row KFV=\"1\" N1=\"Сума\"/></z:DTSBP>\n  </z:Fin-general>\n</z:root>")
+            .toUtf8());
+    const Element fin = source.documentElement().firstChild(u"z:Fin-general"_s);
+
+    Document report = reportLike();
+    Element garfin = report.documentElement().appendChild(u"z:DTSGARFIN"_s);
+    Element copy = garfin.appendCopy(fin);
+    EXPECT_EQ(copy.qualifiedName(), u"z:Fin-general"_s);
+    EXPECT_EQ(copy.namespaceUri(), guarantorNs);
+    EXPECT_EQ(copy.firstChild(u"z:DTSBP"_s).firstChild(u"z:row"_s).attributeValue(u"N1"_s), u"Сума"_s);
+    EXPECT_EQ(garfin.children().size(), 1);
+
+    const QString file = filePath(u"Report.xml"_s);
+    report.save(vz::files::toPath(file));
+    const Lint lint = xmllint(file);
+    EXPECT_EQ(lint.exitCode, 0) << lint.errors.toStdString();
+    EXPECT_TRUE(lint.errors.isEmpty()) << lint.errors.toStdString();
+    const QByteArray bytes = report.toBytes();
+    EXPECT_TRUE(bytes.contains("<z:Fin-general xmlns:z=\"" + guarantorNs.toLatin1() + "\">")) << bytes.toStdString();
+
+    // Read back, the copy still answers to the guarantor's namespace and the rest to the report's.
+    const Document back = Document::load(vz::files::toPath(file));
+    const Element backFin = back.documentElement().firstChild(u"z:DTSGARFIN"_s).firstChild(u"z:Fin-general"_s);
+    EXPECT_EQ(backFin.namespaceUri(), guarantorNs);
+    EXPECT_EQ(back.documentElement().firstChild(u"z:DTSGARFIN"_s).namespaceUri(), kQuarterNs);
+    EXPECT_EQ(backFin.firstChild(u"z:DTSBP"_s).firstChild(u"z:row"_s).attributeNames(),
+              (QStringList{u"KFV"_s, u"N1"_s}));
+
+    // The source is untouched.
+    EXPECT_EQ(source.documentElement().firstChild(u"z:Fin-general"_s).children().size(), 1);
+}
+
+TEST_F(XmlDocumentTest, CopyOfABuiltElementCarriesTheDeclarationItNeeds)
+{
+    const Document source = reportLike();
+    const Element title = source.documentElement().firstChild(u"z:DTSTITLIST"_s);
+
+    // A target that does not bind z at all.
+    Document target = Document::create(u"files"_s);
+    Element copy = target.documentElement().appendCopy(title);
+    EXPECT_EQ(copy.namespaceUri(), kQuarterNs);
+    EXPECT_EQ(copy.attributeNames(), (QStringList{u"xmlns:z"_s}));
+    EXPECT_TRUE(target.toBytes().contains("<z:DTSTITLIST xmlns:z=\"" + kQuarterNs.toLatin1() + "\">\n    <z:row E_NAME="));
+
+    // A target that binds z to the same namespace needs no new declaration.
+    Document same = reportLike();
+    Element copy2 = same.documentElement().appendCopy(title);
+    EXPECT_FALSE(copy2.hasAttribute(u"xmlns:z"_s));
+    EXPECT_EQ(copy2.firstChild(u"z:row"_s).attributeNames(), (QStringList{u"E_NAME"_s, u"E_EDRPOU"_s, u"OPYS"_s}));
+
+    const QString file = filePath(u"copy.xml"_s);
+    target.save(vz::files::toPath(file));
+    const Lint lint = xmllint(file);
+    EXPECT_EQ(lint.exitCode, 0) << lint.errors.toStdString();
+    EXPECT_TRUE(lint.errors.isEmpty()) << lint.errors.toStdString();
+}
+
+TEST_F(XmlDocumentTest, SaveReplacesTheFileAndReportsAnUnwritableFolder)
+{
+    writeBytes(u"Report.xml"_s, QByteArray(10000, 'x'));
+    const Document doc = reportLike();
+    doc.save(path(u"Report.xml"_s));
+    QFile f(filePath(u"Report.xml"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), doc.toBytes());
+
+    EXPECT_THROW(doc.save(path(u"no-such-folder/Report.xml"_s)), PlatformError);
+    EXPECT_THROW(Document().toBytes(), PlatformError);
+}
+
+TEST_F(XmlDocumentTest, DocumentsMoveWithoutCopying)
+{
+    Document a = reportLike();
+    const Element root = a.documentElement();
+    Document b = std::move(a);
+    EXPECT_TRUE(a.isNull());
+    EXPECT_EQ(b.documentElement(), root);
+    a = std::move(b);
+    EXPECT_EQ(a.documentElement().qualifiedName(), u"z:root"_s);
+}
+
+} // namespace
