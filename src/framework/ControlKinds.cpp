@@ -1,0 +1,351 @@
+#include "framework/ControlKinds.h"
+
+#include "framework/MessageBoxes.h"
+#include "platform/Error.h"
+#include "platform/Format.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/data/FieldValues.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace vz::form {
+
+namespace {
+
+void common(QWidget* w, const ControlContext& ctx)
+{
+    w->setObjectName(ctx.name);
+    if (!ctx.control.hint.isEmpty())
+        w->setToolTip(ctx.control.hint);
+}
+
+void bindTo(QWidget* w, ControlContext& ctx)
+{
+    if (ctx.dataSet && !ctx.control.field.isEmpty())
+        ctx.binding.bind(w, ctx.dataSet, ctx.control.field, ctx.control.bind);
+}
+
+// ---- Edit ----
+
+MadeControl makeEdit(ControlContext& ctx)
+{
+    auto* w = new QLineEdit(ctx.parent);
+    common(w, ctx);
+    w->setReadOnly(ctx.control.readOnly);
+    bindTo(w, ctx); // a text field's width becomes the edit's maximum length as it loads
+    if (ctx.control.maxLength > 0)
+        w->setMaxLength(ctx.control.maxLength);
+    return {w, w};
+}
+
+QVariant readEdit(const QWidget* w, const Control&, const std::optional<data::FieldInfo>&)
+{
+    return static_cast<const QLineEdit*>(w)->text();
+}
+
+// ---- Memo ----
+
+MadeControl makeMemo(ControlContext& ctx)
+{
+    auto* w = new QPlainTextEdit(ctx.parent);
+    common(w, ctx);
+    w->setReadOnly(ctx.control.readOnly);
+    w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    w->setTabChangesFocus(true);
+    bindTo(w, ctx);
+    return {w, w};
+}
+
+QVariant readMemo(const QWidget* w, const Control&, const std::optional<data::FieldInfo>&)
+{
+    return static_cast<const QPlainTextEdit*>(w)->toPlainText();
+}
+
+// ---- Number ----
+
+// The validator follows the field's width and decimals; a dataset opened after the window was
+// built gives them then.
+void configureNumber(QLineEdit* w, const Control& c, const std::optional<data::FieldInfo>& f)
+{
+    const bool fromTable = f && f->dbfType != 0; // database columns carry no width
+    const bool integer = f && (f->kind == data::FieldKind::Integer || f->kind == data::FieldKind::SmallInt ||
+                               f->kind == data::FieldKind::AutoInc);
+    const int width = fromTable ? f->size : 0;
+    int decimals = c.decimals;
+    if (decimals < 0)
+        decimals = fromTable ? f->decimals : (integer ? 0 : -1);
+    auto* v = new QRegularExpressionValidator(QRegularExpression(numberPattern(width, decimals)), w);
+    delete w->validator();
+    w->setValidator(v);
+    if (width > 0)
+        w->setMaxLength(width);
+}
+
+MadeControl makeNumber(ControlContext& ctx)
+{
+    auto* w = new QLineEdit(ctx.parent);
+    common(w, ctx);
+    w->setReadOnly(ctx.control.readOnly);
+    w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    configureNumber(w, ctx.control, ctx.field);
+    if (ctx.dataSet) {
+        const Control c = ctx.control;
+        data::DataSet* ds = ctx.dataSet;
+        QObject::connect(ds, &data::DataSet::afterOpen, w, [w, c, ds] {
+            std::optional<data::FieldInfo> f;
+            if (auto fld = ds->findField(c.field))
+                f = fld->info();
+            configureNumber(w, c, f);
+        });
+    }
+    bindTo(w, ctx);
+    return {w, w};
+}
+
+QVariant readNumber(const QWidget* w, const Control&, const std::optional<data::FieldInfo>&)
+{
+    const auto n = fmt::ParseNumber(static_cast<const QLineEdit*>(w)->text());
+    return n ? QVariant(*n) : QVariant();
+}
+
+// ---- Date ----
+
+MadeControl makeDate(ControlContext& ctx)
+{
+    auto* w = new QDateEdit(ctx.parent);
+    common(w, ctx);
+    w->setCalendarPopup(true);
+    w->setDisplayFormat(u"dd.MM.yyyy"_s);
+    w->setReadOnly(ctx.control.readOnly);
+    bindTo(w, ctx); // an empty date shows as the minimum date with a blank text
+    return {w, w};
+}
+
+QVariant readDate(const QWidget* widget, const Control&, const std::optional<data::FieldInfo>&)
+{
+    const auto* w = static_cast<const QDateEdit*>(widget);
+    if (w->date() == w->minimumDate() && !w->specialValueText().isEmpty())
+        return {};
+    return w->date();
+}
+
+// ---- Check ----
+
+MadeControl makeCheck(ControlContext& ctx)
+{
+    auto* w = new QCheckBox(ctx.control.label, ctx.parent);
+    common(w, ctx);
+    if (ctx.control.readOnly) {
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w->setFocusPolicy(Qt::NoFocus);
+    }
+    bindTo(w, ctx);
+    return {w, w};
+}
+
+QVariant readCheck(const QWidget* w, const Control& c, const std::optional<data::FieldInfo>& f)
+{
+    const bool logical = f && f->kind == data::FieldKind::Boolean;
+    if (static_cast<const QCheckBox*>(w)->isChecked())
+        return c.bind.checkedValue ? *c.bind.checkedValue : (logical ? QVariant(true) : QVariant(1));
+    return c.bind.uncheckedValue ? *c.bind.uncheckedValue : (logical ? QVariant(false) : QVariant(2));
+}
+
+// ---- ClassifierCombo ----
+
+MadeControl makeCombo(ControlContext& ctx)
+{
+    auto* w = new QComboBox(ctx.parent);
+    common(w, ctx);
+    w->setEnabled(!ctx.control.readOnly);
+    if (ctx.reference) {
+        // A window that cannot read its classifier still opens: the user is told why.
+        try {
+            for (const auto& [kd, nu] : readClassifier(*ctx.reference, ctx.control.classifier))
+                w->addItem(nu, kd);
+        } catch (const PlatformError& e) {
+            msg::error(ctx.parent, e.message());
+        }
+    }
+    bindTo(w, ctx); // loading picks the item whose kd the field holds
+    return {w, w};
+}
+
+QVariant readCombo(const QWidget* widget, const Control&, const std::optional<data::FieldInfo>&)
+{
+    const auto* w = static_cast<const QComboBox*>(widget);
+    return w->currentIndex() < 0 ? QVariant() : w->currentData();
+}
+
+// ---- Grid ----
+
+MadeControl makeGrid(ControlContext& ctx)
+{
+    auto* box = new QWidget(ctx.parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new QTableView(box);
+    common(view, ctx);
+    layout->addWidget(view, 1);
+    if (!ctx.dataSet)
+        return {box, view};
+
+    data::DataSet* ds = ctx.dataSet;
+    auto* model = new data::DataSetModel(ds, view);
+    QList<data::DataSetModel::Column> columns;
+    for (const GridColumn& c : ctx.control.columns) {
+        QString caption = c.caption;
+        caption.replace(u'|', u'\n'); // the levels of a title as lines of the header
+        columns.append({c.field, caption});
+    }
+    model->setColumns(columns);
+    view->setModel(model);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    if (ctx.control.readOnly)
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int i = 0; i < ctx.control.columns.size(); ++i)
+        if (ctx.control.columns[i].width > 0)
+            view->setColumnWidth(i, ctx.control.columns[i].width);
+
+    // The grid's current row is the dataset's cursor, both ways.
+    auto showCursor = [view, model, ds] {
+        if (!ds->isActive() || ds->recNo() <= 0)
+            return;
+        const int row = ds->recNo() - 1;
+        if (view->currentIndex().row() != row)
+            view->setCurrentIndex(model->index(row, qMax(0, view->currentIndex().column())));
+    };
+    QObject::connect(ds, &data::DataSet::scrolled, view, showCursor);
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, showCursor);
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
+                     [ds](const QModelIndex& current) {
+                         if (current.isValid() && ds->isActive() && ds->recNo() != current.row() + 1)
+                             ds->setRecNo(current.row() + 1);
+                     });
+    showCursor();
+
+    if (ctx.control.navigator != 0) {
+        auto* nav = new DbNavigator(box);
+        const QString suffix = ctx.name.startsWith(u"DBGrid"_s) ? ctx.name.mid(6) : u"_"_s + ctx.name;
+        nav->setObjectName(u"DBNavigator"_s + suffix);
+        nav->setVisibleButtons(DbNavigator::Buttons(ctx.control.navigator));
+        nav->setDataSet(ds);
+        layout->addWidget(nav);
+    }
+    return {box, view};
+}
+
+QVariant readNothing(const QWidget*, const Control&, const std::optional<data::FieldInfo>&)
+{
+    return {};
+}
+
+// ---- Label ----
+
+MadeControl makeLabel(ControlContext& ctx)
+{
+    auto* w = new QLabel(ctx.control.label, ctx.parent);
+    if (!ctx.name.isEmpty())
+        w->setObjectName(ctx.name);
+    w->setWordWrap(true);
+    if (!ctx.control.hint.isEmpty())
+        w->setToolTip(ctx.control.hint);
+    return {w, w};
+}
+
+const ControlKind kKinds[] = {
+    // Auto is resolved before a kind is looked up; Edit stands in for it.
+    {"Auto", false, false, makeEdit, readEdit},
+    {"Edit", false, false, makeEdit, readEdit},
+    {"Memo", true, false, makeMemo, readMemo},
+    {"Number", false, false, makeNumber, readNumber},
+    {"Date", false, false, makeDate, readDate},
+    {"Check", false, true, makeCheck, readCheck},
+    {"ClassifierCombo", false, false, makeCombo, readCombo},
+    {"Grid", true, false, makeGrid, readNothing},
+    {"Label", false, true, makeLabel, readNothing},
+};
+static_assert(std::size(kKinds) == size_t(Kind::Label) + 1, "one registry entry per kind");
+
+} // namespace
+
+const ControlKind& controlKind(Kind kind)
+{
+    return kKinds[size_t(kind)];
+}
+
+Kind defaultKind(const data::FieldInfo& field)
+{
+    switch (field.kind) {
+    case data::FieldKind::Memo: return Kind::Memo;
+    case data::FieldKind::Float:
+    case data::FieldKind::Integer:
+    case data::FieldKind::SmallInt:
+    case data::FieldKind::AutoInc: return Kind::Number;
+    case data::FieldKind::Boolean: return Kind::Check;
+    case data::FieldKind::Date:
+    case data::FieldKind::DateTime: return Kind::Date;
+    default: return Kind::Edit;
+    }
+}
+
+Kind resolveKind(const Control& control, const std::optional<data::FieldInfo>& field)
+{
+    if (control.kind != Kind::Auto)
+        return control.kind;
+    return field ? defaultKind(*field) : Kind::Edit;
+}
+
+QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connection, const QString& table)
+{
+    if (!connection.isOpen())
+        connection.open();
+    QString known;
+    for (const QString& t : connection.database().tables())
+        if (t.compare(table, Qt::CaseInsensitive) == 0) {
+            known = t;
+            break;
+        }
+    if (known.isEmpty())
+        throw PlatformError(u"Довідник не містить таблиці \"%1\""_s.arg(table));
+
+    data::DataSet ds(u"adoqClassifier"_s);
+    ds.setConnection(&connection);
+    ds.setCommandText(u"select kd, nu from \"%1\""_s.arg(known));
+    ds.open();
+    QList<std::pair<QVariant, QString>> rows;
+    for (int r = 0; r < ds.recordCount(); ++r)
+        rows.append({ds.rowValue(r, 0), ds.rowValue(r, 1).toString().trimmed()});
+    ds.close();
+    return rows;
+}
+
+QString numberPattern(int width, int decimals)
+{
+    if (width <= 0) {
+        if (decimals == 0)
+            return u"-?\\d*"_s;
+        if (decimals < 0)
+            return u"-?\\d*([.,]\\d*)?"_s;
+        return u"-?\\d*([.,]\\d{0,%1})?"_s.arg(decimals);
+    }
+    // dBase counts the sign and the decimal point in the width.
+    if (decimals <= 0)
+        return u"-?\\d{0,%1}"_s.arg(width);
+    const int integer = qMax(1, width - decimals - 1);
+    return u"-?\\d{0,%1}([.,]\\d{0,%2})?"_s.arg(integer).arg(decimals);
+}
+
+} // namespace vz::form

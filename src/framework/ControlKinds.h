@@ -1,0 +1,85 @@
+#pragma once
+// The kinds of control a section declares, and the one registry that makes, binds and reads them.
+
+#include "framework/DataBinding.h"
+#include "framework/DbNavigator.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataSet.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class QWidget;
+
+namespace vz::form {
+
+// Auto follows the field's type: C edit, N and F number, D date, L check, M memo.
+enum class Kind { Auto, Edit, Memo, Number, Date, Check, ClassifierCombo, Grid, Label };
+
+struct GridColumn {
+    QString field{};
+    QString caption{}; // "|" separates the levels of a multi-level title; empty: the field name
+    int width = 0;   // pixels; 0 leaves it to the grid
+};
+
+// One control of a section's window, as the section declares it.
+struct Control {
+    Kind kind = Kind::Auto;
+    QString field{};      // the dataset field; also the widget's object name
+    QString label{};      // beside the widget (above a memo or grid; the text of a check box or label)
+    QString hint{};       // tooltip
+    bool readOnly = false;
+    int maxLength = 0;  // Edit: 0 takes the field's width
+    int decimals = -1;  // Number: -1 takes the field's
+    QString classifier{}; // ClassifierCombo: the reference table whose kd is stored and nu shown
+    QString dataSet{};    // component name; empty: the window's dataset
+    QString name{};       // object name where there is no field or it must differ (grids: "DBGrid1")
+    QList<GridColumn> columns{}; // Grid: shown fields in order; empty: every field
+    unsigned navigator = DbNavigator::BrowseButtons; // Grid: the navigator's buttons; 0: none
+    BindOptions bind{};   // Check: the values stored ticked and not
+};
+
+// What a kind gets to make its widget.
+struct ControlContext {
+    const Control& control;
+    QString name{};                         // the object name to give the widget
+    data::DataSet* dataSet = nullptr;     // null only for a label
+    std::optional<data::FieldInfo> field; // when the dataset knows its fields already
+    data::SqlConnection* reference = nullptr; // classifier tables
+    QWidget* parent = nullptr;
+    DataBinding& binding;
+};
+
+struct MadeControl {
+    QWidget* outer = nullptr;  // what the layout takes
+    QWidget* widget = nullptr; // the named, bound widget inside it (often the same)
+};
+
+// One kind: small, and the only place that knows its widget.
+struct ControlKind {
+    const char* name;
+    bool fills;       // takes the window's spare height (memo, grid)
+    bool ownsLabel;   // shows the label itself (check box, label)
+    MadeControl (*make)(ControlContext& ctx); // makes the widget and binds it
+    // What the widget holds now, as the field would store it (null for nothing chosen or typed).
+    QVariant (*read)(const QWidget* widget, const Control& control, const std::optional<data::FieldInfo>& field);
+};
+
+// The registry: every kind but Auto.
+const ControlKind& controlKind(Kind kind);
+// The kind a field of this type gets when the control says Auto.
+Kind defaultKind(const data::FieldInfo& field);
+Kind resolveKind(const Control& control, const std::optional<data::FieldInfo>& field);
+
+// The kd/nu rows of a reference table, read with "select kd, nu from <table>" once the table is
+// found among the database's tables (a name never reaches SQL unchecked). Throws PlatformError
+// when the database cannot be read or has no such table.
+QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connection, const QString& table);
+
+// Number fields: what the line edit accepts (optional minus, the field's integer digits, a
+// decimal comma or point and its decimals).
+QString numberPattern(int width, int decimals);
+
+} // namespace vz::form

@@ -1,0 +1,337 @@
+#include "framework/FormBuilder.h"
+
+#include "framework/DataModule.h"
+#include "platform/data/FieldValues.h"
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace vz::form {
+
+// ---- sources and help ----
+
+FormSources FormSources::of(const ReportDataModule& module)
+{
+    const ReportDataModule* m = &module;
+    return {[m](const QString& name) { return m->ds(name); }, module.adocReference};
+}
+
+namespace {
+HelpHandler& helpHandler()
+{
+    static HelpHandler handler;
+    return handler;
+}
+} // namespace
+
+HelpHandler setSectionHelpHandler(HelpHandler handler)
+{
+    HelpHandler old = std::move(helpHandler());
+    helpHandler() = std::move(handler);
+    return old;
+}
+
+void showSectionHelp(int topic, QWidget* from)
+{
+    if (helpHandler())
+        helpHandler()(topic, from);
+}
+
+// ---- the view ----
+
+FormView::FormView(QObject* parent) : QObject(parent)
+{
+    connect(&binding_, &DataBinding::edited, this, [this](QWidget* w, const QString& field) {
+        for (Tracked& t : tracked_)
+            if (t.widget == w)
+                t.touched = true;
+        emit edited(field);
+    });
+}
+
+FormView::~FormView() = default;
+
+void FormView::add(const QString& name, QWidget* w)
+{
+    if (!name.isEmpty() && w)
+        widgets_.insert(name.toLower(), w);
+}
+
+QWidget* FormView::widget(const QString& name) const
+{
+    return widgets_.value(name.toLower());
+}
+
+QStringList FormView::names() const
+{
+    QStringList out;
+    for (auto it = widgets_.cbegin(); it != widgets_.cend(); ++it)
+        if (it.value())
+            out << it.value()->objectName();
+    out.sort();
+    return out;
+}
+
+void FormView::track(const Control& c, QWidget* w, data::DataSet* ds)
+{
+    tracked_.append({c, w, ds, {}, false});
+    if (!watched_.contains(QPointer<data::DataSet>(ds))) {
+        watched_.append(ds);
+        // A new row under the widgets is a load: the loaded values are taken afresh.
+        auto again = [this, ds] { snapshot(ds); };
+        connect(ds, &data::DataSet::afterOpen, this, again);
+        connect(ds, &data::DataSet::scrolled, this, again);
+        connect(ds, &data::DataSet::rowsReset, this, again);
+    }
+    snapshot(ds);
+}
+
+void FormView::snapshot(data::DataSet* ds)
+{
+    const bool hasRow = ds && ds->isActive() && ds->recNo() > 0;
+    for (Tracked& t : tracked_) {
+        if (t.dataSet != ds)
+            continue;
+        t.touched = false;
+        t.loaded = QVariant();
+        if (hasRow)
+            if (const auto f = ds->findField(t.control.field))
+                t.loaded = f->value();
+    }
+}
+
+const FormView::Tracked* FormView::tracked(const QString& field) const
+{
+    for (const Tracked& t : tracked_)
+        if (t.control.field.compare(field, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+std::optional<data::FieldInfo> FormView::fieldOf(const Tracked& t)
+{
+    if (t.dataSet && t.dataSet->isActive())
+        if (const auto f = t.dataSet->findField(t.control.field))
+            return f->info();
+    return std::nullopt;
+}
+
+QVariant FormView::loadedValue(const QString& field) const
+{
+    const Tracked* t = tracked(field);
+    return t ? t->loaded : QVariant();
+}
+
+QVariant FormView::editedValue(const QString& field) const
+{
+    const Tracked* t = tracked(field);
+    if (!t || !t->widget)
+        return {};
+    return controlKind(t->control.kind).read(t->widget, t->control, fieldOf(*t));
+}
+
+bool FormView::differs(const QString& field) const
+{
+    const Tracked* t = tracked(field);
+    if (!t || !t->touched || !t->widget)
+        return false;
+    const auto f = fieldOf(*t);
+    const data::FieldKind kind = f ? f->kind : data::FieldKind::Other;
+    const QVariant a = data::values::normalize(kind, t->loaded);
+    const QVariant b = data::values::normalize(kind, editedValue(field));
+    return data::values::asString(kind, a) != data::values::asString(kind, b);
+}
+
+bool FormView::isModified() const
+{
+    for (const Tracked& t : tracked_)
+        if (differs(t.control.field))
+            return true;
+    return false;
+}
+
+// ---- the builder ----
+
+FormBuilder::FormBuilder(QWidget& form, FormSources sources) : form_(form), sources_(std::move(sources)) {}
+
+FormView& FormBuilder::view()
+{
+    if (!view_)
+        view_ = new FormView(&form_);
+    return *view_;
+}
+
+data::DataSet* FormBuilder::dataSetOf(const Control& c, const QString& defaultDataSet) const
+{
+    const QString name = c.dataSet.isEmpty() ? defaultDataSet : c.dataSet;
+    if (name.isEmpty() || !sources_.dataSet)
+        return nullptr;
+    return sources_.dataSet(name);
+}
+
+QWidget* FormBuilder::control(const Control& c, const QString& defaultDataSet, QWidget* parent)
+{
+    return make(c, defaultDataSet, parent).outer;
+}
+
+FormBuilder::Built FormBuilder::make(const Control& c, const QString& defaultDataSet, QWidget* parent)
+{
+    data::DataSet* ds = c.kind == Kind::Label ? nullptr : dataSetOf(c, defaultDataSet);
+    Q_ASSERT_X(ds || c.kind == Kind::Label, "FormBuilder::control", "a control without its dataset");
+    std::optional<data::FieldInfo> field;
+    if (ds && !c.field.isEmpty())
+        if (const auto f = ds->findField(c.field))
+            field = f->info();
+    Control resolved = c;
+    resolved.kind = resolveKind(c, field);
+
+    QString name = c.name;
+    if (name.isEmpty())
+        name = resolved.kind == Kind::Grid ? u"DBGrid%1"_s.arg(++grids_) : c.field;
+
+    ControlContext ctx{resolved, name, ds, field, sources_.reference, parent, view().binding()};
+    const MadeControl made = controlKind(resolved.kind).make(ctx);
+    view().add(name, made.widget);
+    if (ds && !c.field.isEmpty() && resolved.kind != Kind::Grid)
+        view().track(resolved, made.widget, ds);
+    return {made.outer, made.widget, resolved.kind};
+}
+
+void FormBuilder::addControls(QBoxLayout& layout, const QList<Control>& controls, const QString& defaultDataSet,
+                              QWidget* parent)
+{
+    QFormLayout* rows = nullptr;
+    for (const Control& c : controls) {
+        const Built b = make(c, defaultDataSet, parent);
+        const ControlKind& ck = controlKind(b.kind);
+        QLabel* label = nullptr;
+        if (!ck.ownsLabel && !c.label.isEmpty()) {
+            label = new QLabel(c.label, parent);
+            label->setObjectName(u"lbl"_s + b.widget->objectName());
+            label->setWordWrap(true);
+            label->setBuddy(b.widget);
+        }
+        QWidget* w = b.outer;
+        if (ck.fills) {
+            rows = nullptr;
+            if (label)
+                layout.addWidget(label);
+            layout.addWidget(w, 1);
+            continue;
+        }
+        if (!rows) {
+            rows = new QFormLayout;
+            rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+            layout.addLayout(rows);
+        }
+        if (label)
+            rows->addRow(label, w);
+        else
+            rows->addRow(w);
+    }
+}
+
+QLabel* FormBuilder::heading(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(u"lblHeading"_s);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    view().heading_ = l;
+    return l;
+}
+
+QLabel* FormBuilder::footnote(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(u"lblFootnote"_s);
+    l->setWordWrap(true);
+    view().footnote_ = l;
+    return l;
+}
+
+QHBoxLayout* FormBuilder::buttons(const FormSpec& spec, const FormHandlers& handlers, QWidget* parent)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    if (!spec.okButton.isEmpty()) {
+        auto* ok = new QPushButton(spec.okCaption, parent);
+        ok->setObjectName(spec.okButton);
+        // Enter in an edit must not close the window.
+        ok->setAutoDefault(false);
+        ok->setDefault(false);
+        if (handlers.ok)
+            QObject::connect(ok, &QPushButton::clicked, ok, handlers.ok);
+        else if (auto* dlg = qobject_cast<QDialog*>(&form_))
+            QObject::connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
+        row->addWidget(ok);
+        view().ok_ = ok;
+    }
+    if (spec.helpTopic > 0) {
+        auto* help = new QToolButton(parent);
+        help->setObjectName(spec.helpButton);
+        help->setIcon(parent->style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+        help->setFocusPolicy(Qt::NoFocus);
+        const int topic = spec.helpTopic;
+        QWidget* from = &form_;
+        if (handlers.help)
+            QObject::connect(help, &QToolButton::clicked, help, handlers.help);
+        else
+            QObject::connect(help, &QToolButton::clicked, help, [topic, from] { showSectionHelp(topic, from); });
+        row->addWidget(help);
+        view().help_ = help;
+    }
+    return row;
+}
+
+void FormBuilder::showParts(QWidget& form)
+{
+    for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
+}
+
+void FormBuilder::placeWindow(QWidget& form, const QSize& minimumSize)
+{
+    if (minimumSize.isValid())
+        form.setMinimumSize(minimumSize);
+    // A window built while it is being shown lays out now, not after the next event.
+    if (form.layout())
+        form.layout()->activate();
+    form.resize(form.sizeHint().expandedTo(form.minimumSize()));
+    if (QScreen* screen = form.screen()) {
+        const QRect area = screen->availableGeometry();
+        form.move(area.center() - QPoint(form.width() / 2, form.height() / 2));
+    }
+}
+
+FormView& FormBuilder::build(const FormSpec& spec, const FormHandlers& handlers)
+{
+    FormView& v = view();
+    if (!spec.caption.isEmpty())
+        form_.setWindowTitle(spec.caption);
+    auto* layout = new QVBoxLayout(&form_);
+    if (!spec.heading.isEmpty())
+        layout->addWidget(heading(spec.heading, &form_));
+    addControls(*layout, spec.controls, spec.dataSet, &form_);
+    if (!spec.footnote.isEmpty())
+        layout->addWidget(footnote(spec.footnote, &form_));
+    layout->addLayout(buttons(spec, handlers, &form_));
+    showParts(form_);
+    placeWindow(form_, spec.minimumSize);
+    return v;
+}
+
+} // namespace vz::form

@@ -1,0 +1,450 @@
+#include "framework/RowWriters.h"
+
+#include "framework/DataModules.h"
+#include "framework/Selection.h"
+#include "framework/tBaseForm.h"
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+#include "platform/Format.h"
+#include "platform/data/FieldValues.h"
+
+#include <QVariant>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vz {
+
+namespace {
+
+const char* const kRefusedProperty = "vzRefusedRows";
+
+// Component -> table where the annual writer's table file has another name than the component.
+enum class When { Always, Annual, Quarterly };
+
+struct TableRename {
+    const char* component;
+    const char* table;
+    When when;
+};
+
+const TableRename kTableRenames[] = {
+    {"adodsOmpTitlist", "Titlist", When::Always},
+    {"adodsF5_FRBA_1", "F5_FRBA1", When::Always},
+    {"adodsF5_FRBA_2", "F5_FRBA2", When::Always},
+    {"adodsUrosob", "Urosob_o", When::Annual},
+    {"adodsAuditinfo", "Auditinf", When::Annual},
+    {"adodsPohidcp", "Pohid_cp", When::Annual},
+    {"adodsEmoweqall", "Emoweqal", When::Annual},
+    {"adodsEmowscall", "Emowscal", When::Annual},
+    {"adodsVlasn_tpr", "Vlasntpr", When::Annual},
+    {"adodsHoldchctl", "Holdchct", When::Annual},
+    {"adodsHoldchctl1", "Holdchc1", When::Annual},
+    {"adodsTitlist1", "Titlist", When::Quarterly},
+    {"adodsIfrsprimk", "Ifrsprmk", When::Always},
+    {"adodsCorpzzbory_r", "Czzboryr", When::Always},
+    {"adodsCorpvzbory_r", "Cvzboryr", When::Always},
+    {"adodsCorpssk_r", "Csskr", When::Always},
+    {"adodsCorppzr_or", "Cpzror", When::Always},
+    {"adodsCorppkzr_or", "Cpkzror", When::Always},
+    {"adodsCorpzvtrada", "Czvtrada", When::Always},
+    {"adodsCorpssk_v", "Csskv", When::Always},
+    {"adodsCorppzv_or", "Cpzvor", When::Always},
+    {"adodsCorppkzv_or", "Cpkzvor", When::Always},
+    {"adodsCorpovo_pr", "Covopr", When::Always},
+    {"adodsCorpzvtviko", "Czvtviko", When::Always},
+    {"adodsCorpskr_rd", "Cskrrd", When::Always},
+    {"adodsCorpooh_vk", "Coohvk", When::Always},
+    {"adodsCorpovzp_a", "Covzpa", When::Always},
+    {"adodsCorpopu_ga", "Copuga", When::Always},
+    {"adodsCorpppz_po", "Cppzpo", When::Always},
+    {"adodsCorpvcvorp", "Cvcvorp", When::Always},
+    {"adodsCorppriosob", "Cpriosob", When::Always},
+    {"adodsCorpinrorad", "Cinrorad", When::Always},
+    {"adodsCorpsubaud", "Csubaud", When::Always},
+    {"adodsCorpdiyrfp", "Cdiyrfp", When::Always},
+    {"adodsVla_cship", "Vlacship", When::Always},
+    {"adodsOrg_cship", "Orgcship", When::Always},
+    {"adodsOrg_cship_ur", "Ocshipur", When::Always},
+    {"adodsVla_registr", "Vregistr", When::Always},
+    {"adodsOrg_cont_f", "Orgcontf", When::Always},
+    {"adodsOrg_filia", "Orgfilia", When::Always},
+    {"adodsOrg_zasn_ur", "Ozasnur", When::Always},
+    {"adodsCorp_registr", "Cregistr", When::Always},
+    {"adodsDyvidend_p", "Dyvidenp", When::Always},
+};
+
+// Tables of one row: the title of a statement, the contents flags.
+const char* const kOneRowComponents[] = {"adodsZmist", "adodsBp_a", "adodsBp_p", "adodsFp", "adodsBb",
+                                         "adodsFb", "adodsBm_a", "adodsBm_p", "adodsFm"};
+
+constexpr int kMaxTextLength = 254;
+
+enum class Written { No, Text, Number, Date };
+
+Written writtenAs(data::FieldKind kind)
+{
+    switch (kind) {
+    case data::FieldKind::String:
+    case data::FieldKind::Memo:
+        return Written::Text;
+    case data::FieldKind::Float:
+    case data::FieldKind::Integer:
+    case data::FieldKind::SmallInt:
+        return Written::Number;
+    case data::FieldKind::Date:
+    case data::FieldKind::DateTime:
+        return Written::Date;
+    default:
+        return Written::No;
+    }
+}
+
+QVariant typedValue(const data::Field& f, Written as)
+{
+    switch (as) {
+    case Written::Text:
+        return f.value().toString();
+    case Written::Date: {
+        const QDate d = f.asDate();
+        return d.isValid() ? QVariant(d) : f.value(); // a value that is no date: the table says so
+    }
+    default:
+        return f.value();
+    }
+}
+
+// The value the row writers put into the table for field `f` of the current row; empty when
+// the field is not written. Throws PlatformError for a VALUE field that holds no number.
+std::optional<QVariant> writtenValue(const data::Field& f, bool annual)
+{
+    if (IsKeyField(f.name(), annual))
+        return std::nullopt;
+    const Written as = writtenAs(f.kind());
+    if (as == Written::No)
+        return std::nullopt;
+    const QString shown = f.displayText();
+    if (shown.isEmpty())
+        return std::nullopt;
+    if (f.name().compare(u"value"_s, Qt::CaseInsensitive) == 0) {
+        const std::optional<double> n = fmt::ParseNumber(shown);
+        if (!n)
+            throw PlatformError(QStringLiteral("Field %1: \"%2\" is not a number").arg(f.name(), shown));
+        return QVariant(*n);
+    }
+    return typedValue(f, as);
+}
+
+// Cleans the text and memo fields of the current row in the dataset itself.
+void cleanRow(data::DataSet& ds)
+{
+    ds.edit();
+    for (int i = 0; i < ds.fieldCount(); ++i) {
+        const data::Field f = ds.field(i);
+        if (f.kind() != data::FieldKind::String && f.kind() != data::FieldKind::Memo)
+            continue;
+        if (f.isNull())
+            continue;
+        const QString text = f.value().toString();
+        const QString cleaned = CleanTableText(text, f.kind() == data::FieldKind::Memo);
+        if (cleaned != text)
+            f.setValue(cleaned);
+    }
+    ds.post();
+}
+
+data::FieldValues keyValues(const tBaseForm& form, bool withQuarter)
+{
+    data::FieldValues key{{u"e_edrpou"_s, form.Edrpou}, {u"zvit_god"_s, form.ZvitGod}};
+    if (withQuarter)
+        key.append({u"zvit_kv"_s, form.ZvitKv});
+    return key;
+}
+
+void noteRefusals(tBaseForm& form, const WriteReport& report)
+{
+    if (report.ok())
+        return;
+    QList<RefusedRow> all = RefusedRowsOf(form);
+    all += report.refused;
+    form.setProperty(kRefusedProperty, QVariant::fromValue(all));
+}
+
+WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSet& ds, bool annual)
+{
+    const QString table = TableNameOf(form, ds, annual);
+    const bool oneRow = !annual && IsOneRowComponent(ds.name());
+    const data::FieldValues key = keyValues(form, !annual);
+    WriteReport report;
+    auto refuse = [&](int row, const QString& field, const QString& message) {
+        report.refused.append(RefusedRow{table, row, field, message});
+    };
+
+    int rowNo = 0;
+    ds.first();
+    while (!ds.eof()) {
+        ++rowNo;
+        cleanRow(ds);
+        if (oneRow) {
+            // The table holds this one row, so an update over the table sets the row's field.
+            bool inserted = true;
+            try {
+                Command.insertRow(table, key);
+            } catch (const PlatformError& e) {
+                refuse(rowNo, {}, e.message());
+                inserted = false;
+            }
+            for (int i = 0; inserted && i < ds.fieldCount(); ++i) {
+                const data::Field f = ds.field(i);
+                try {
+                    if (const auto v = writtenValue(f, annual))
+                        Command.updateField(table, f.name(), *v);
+                } catch (const PlatformError& e) {
+                    refuse(rowNo, f.name(), e.message());
+                }
+            }
+        } else {
+            try {
+                data::FieldValues values = key;
+                for (int i = 0; i < ds.fieldCount(); ++i) {
+                    const data::Field f = ds.field(i);
+                    if (const auto v = writtenValue(f, annual))
+                        values.append({f.name(), *v});
+                }
+                Command.insertRow(table, values);
+            } catch (const PlatformError& e) {
+                refuse(rowNo, {}, e.message());
+            }
+        }
+        ds.next();
+    }
+
+    // Show what the table holds; after a refusal keep the user's rows for another save.
+    if (report.ok())
+        ds.refresh();
+    noteRefusals(form, report);
+    return report;
+}
+
+QString tableOfTarget(const data::DataSet& target)
+{
+    return target.name().mid(5);
+}
+
+bool containsNoCase(const QStringList& list, const QString& name)
+{
+    return list.contains(name, Qt::CaseInsensitive);
+}
+
+bool copyRows(tBaseForm& form, data::DataSet& target, data::DataSet& source, QStringList skip, QStringList fields,
+              bool replace)
+{
+    if (source.isEmpty())
+        return true;
+    if (replace) {
+        target.first();
+        while (!target.isEmpty())
+            target.deleteRecord();
+    }
+    skip << u"E_EDRPOU"_s << u"ZVIT_GOD"_s << u"ZVIT_KV"_s;
+    skip.sort(Qt::CaseInsensitive);
+
+    const std::pair<QString, QVariant> key[] = {
+        {u"E_EDRPOU"_s, form.Edrpou}, {u"ZVIT_GOD"_s, form.ZvitGod}, {u"ZVIT_KV"_s, form.ZvitKv}};
+    source.first();
+    while (!source.eof()) {
+        if (fields.isEmpty())
+            for (const data::FieldInfo& f : source.fieldDefs())
+                if (!containsNoCase(skip, f.name))
+                    fields.append(f.name);
+        target.append();
+        for (const auto& [name, value] : key)
+            if (const auto f = target.findField(name))
+                f->setValue(value);
+        for (const QString& name : std::as_const(fields)) {
+            const auto from = source.findField(name);
+            const auto to = target.findField(name);
+            if (from && to)
+                to->setValue(from->value());
+        }
+        target.post();
+        source.next();
+    }
+    target.applyUpdates();
+    return true;
+}
+
+} // namespace
+
+QString RefusedRow::text() const
+{
+    QString s = QStringLiteral("%1, row %2").arg(table).arg(row);
+    if (!field.isEmpty())
+        s += QStringLiteral(", field %1").arg(field);
+    return s + u": "_s + message;
+}
+
+QStringList WriteReport::lines() const
+{
+    QStringList out;
+    for (const RefusedRow& r : refused)
+        out.append(r.text());
+    return out;
+}
+
+QList<RefusedRow> RefusedRowsOf(const tBaseForm& form)
+{
+    return form.property(kRefusedProperty).value<QList<RefusedRow>>();
+}
+
+QList<RefusedRow> TakeRefusedRows(tBaseForm& form)
+{
+    QList<RefusedRow> rows = RefusedRowsOf(form);
+    form.setProperty(kRefusedProperty, QVariant());
+    return rows;
+}
+
+bool IsKeyField(const QString& fieldName, bool annual)
+{
+    const QString keys = annual ? u"e_edrpou zvit_god"_s : u"e_edrpou zvit_god zvit_kv"_s;
+    return keys.contains(fieldName.toLower());
+}
+
+QString TableNameOf(const QString& componentName, int zvitKv, bool annualWriter)
+{
+    for (const TableRename& r : kTableRenames) {
+        if (componentName != QLatin1String(r.component))
+            continue;
+        if (!annualWriter && r.when != When::Quarterly)
+            continue; // the quarterly writer knows only the second title dataset
+        if ((r.when == When::Annual && zvitKv != 0) || (r.when == When::Quarterly && zvitKv <= 0))
+            continue;
+        return QLatin1String(r.table);
+    }
+    return componentName.mid(5);
+}
+
+QString TableNameOf(const tBaseForm& form, const data::DataSet& ds, bool annualWriter)
+{
+    return TableNameOf(ds.name(), form.ZvitKv, annualWriter);
+}
+
+bool IsOneRowComponent(const QString& componentName)
+{
+    for (const char* c : kOneRowComponents)
+        if (componentName == QLatin1String(c))
+            return true;
+    return false;
+}
+
+QString CleanTableText(const QString& text, bool memo)
+{
+    QString s = (!memo && text.size() > kMaxTextLength) ? text.left(kMaxTextLength) : text;
+    s.replace(u'ґ', u'г');
+    s.replace(u'Ґ', u'Г');
+    s.replace(u'і', u'i');
+    s.replace(u'І', u'I');
+    s.replace(u'»', u'"');
+    s.replace(u'«', u'"');
+    return s;
+}
+
+WriteReport WriteDataSetToTableQ(tBaseForm& form, data::TableCommand& Command, data::DataSet& ds)
+{
+    return writeRows(form, Command, ds, false);
+}
+
+WriteReport WriteDataSetToTable(tBaseForm& form, data::TableCommand& Command, data::DataSet& ds)
+{
+    return writeRows(form, Command, ds, true);
+}
+
+WriteReport WriteFinDataSetToTable(tBaseForm& form, data::DataSet& ds)
+{
+    data::TableCommand& Command = *dmFinzvit73().ADOCommand1;
+    if (dmFinzvit73().AnnualMode || dmFinzvit48().AnnualMode || dmFinzvitISB().AnnualMode)
+        return WriteDataSetToTable(form, Command, ds);
+    return WriteDataSetToTableQ(form, Command, ds);
+}
+
+void WriteRecordToTable(tBaseForm& form, data::DataSet& target, data::DataSet& source, bool WithQuarter,
+                        data::TableCommand& Command)
+{
+    const QString table = tableOfTarget(target);
+    Command.insertRow(table, keyValues(form, WithQuarter));
+    for (int i = 0; i < source.fieldCount(); ++i) {
+        const data::Field f = source.field(i);
+        if (f.isNull() || IsKeyField(f.name()) || !target.findField(f.name()))
+            continue;
+        const Written as = writtenAs(f.kind());
+        if (as != Written::No)
+            Command.updateField(table, f.name(), typedValue(f, as));
+    }
+    target.refresh();
+}
+
+void CopyRowsToTable(tBaseForm&, data::DataSet& target, data::DataSet& source, data::TableCommand& Command)
+{
+    const QString table = tableOfTarget(target);
+    const Selection& sel = Selection::instance();
+    // Later annual editions have narrower name and education fields in the officers' table.
+    const bool cutPerson = sel.reportType == rtAnnual && sel.annualYear() >= 2009
+                           && table.compare(u"Person_p"_s, Qt::CaseInsensitive) == 0;
+    const QString ownKey = u"e_edrpou"_s;
+
+    source.first();
+    while (!source.eof()) {
+        data::FieldValues values{{u"e_edrpou"_s, sel.edrpou}};
+        for (int i = 0; i < source.fieldCount(); ++i) {
+            const data::Field f = source.field(i);
+            if (f.isNull() || !target.findField(f.name()) || ownKey.contains(f.name().toLower()))
+                continue;
+            const Written as = writtenAs(f.kind());
+            if (as == Written::No)
+                continue;
+            QVariant v = typedValue(f, as);
+            if (as == Written::Text && cutPerson) {
+                if (f.name().compare(u"p_i_b"_s, Qt::CaseInsensitive) == 0)
+                    v = v.toString().left(100);
+                else if (f.name().compare(u"osvita"_s, Qt::CaseInsensitive) == 0)
+                    v = v.toString().left(254);
+            }
+            values.append({f.name(), v});
+        }
+        Command.insertRow(table, values);
+        source.next();
+    }
+    target.refresh();
+}
+
+bool CopyRowsFromOldTable(tBaseForm& form, data::DataSet& target, data::DataSet& source, QStringList skip,
+                          QStringList fields)
+{
+    return copyRows(form, target, source, std::move(skip), std::move(fields), true);
+}
+
+bool AppendRowsFromOldTable(tBaseForm& form, data::DataSet& target, data::DataSet& source, QStringList skip,
+                            QStringList fields)
+{
+    return copyRows(form, target, source, std::move(skip), std::move(fields), false);
+}
+
+bool LoadTableFromFolder(tBaseForm& form, const QString& folder, const QString& tableName,
+                         data::DbfConnection& connection, data::DataSet& target)
+{
+    if (!files::isPlainFileName(tableName))
+        throw PlatformError(QStringLiteral("\"%1\" is not a table name").arg(tableName));
+    if (!files::existsNoCase(files::toPath(folder), tableName + u".dbf"_s))
+        return false;
+    data::DataSet old(u"adodsOldTable"_s);
+    old.setConnection(&connection);
+    old.setCommandText(u"select * from "_s + tableName);
+    old.open();
+    const int count = old.recordCount();
+    if (!target.isActive())
+        target.open();
+    CopyRowsFromOldTable(form, target, old, {}, {});
+    return count > 0;
+}
+
+} // namespace vz

@@ -1,0 +1,101 @@
+#pragma once
+// The report XML of a section's tables: one element per dataset with its rows, and one table of a
+// quarterly Report.xml read back into a dataset.
+
+#include "framework/tBaseForm.h"
+#include "platform/data/DataSet.h"
+#include "platform/xml/XmlDocument.h"
+
+#include <QString>
+#include <array>
+#include <span>
+
+namespace vz {
+
+// Set by the annual contents window while it writes the report's second file, the one without
+// personal identification numbers: the writers then leave out fields naming RNOKPP or UNZR.
+bool& NoRNOKPP();
+
+// The table name the XML uses for a dataset: its component name without the "adods" prefix,
+// with the renames of the report kind (`ZvitKv` 0 for an annual report).
+QString XmlTableName(const QString& componentName, int ZvitKv);
+// "z:DTS" + the table in capitals; "z:extparts" for the attached documents.
+QString XmlElementName(const QString& table);
+
+// Appends the table element of `ds` to `parent`, with one z:row per dataset row when `WithRows`.
+// Returns `parent`, so that a section chains its datasets and returns the same node.
+xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element parent, bool WithRows);
+
+// One z:row of the annual contents element telling whether the dataset has rows.
+void WriteTocItemRow(xml::Element parent, data::DataSet& ds);
+
+// The one-row element of a statement whose fields lie in two datasets (`second` may be null).
+xml::Element MergedRowToXML(tBaseForm& form, const QString& table, data::DataSet& first,
+                            data::DataSet* second, xml::Element parent, bool WithRows);
+
+// Attribute text: characters 7, 17 and 21 become "-", a double quote and a blank; 31 is dropped.
+QString TextToXmlAttr(const QString& text);
+
+// Reads the rows of one table of a quarterly Report.xml into `ds` (its cache only). False when the
+// file is missing or refused (the user is told why), or when the table has no rows there.
+bool ReadTableFromQuarterXMLFile(tBaseForm& form, const QString& file, const QString& table,
+                                 bool ClearFirst, data::DataSet& ds);
+bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QString& table,
+                             bool ClearFirst, data::DataSet& ds);
+
+// The names the regulator's schemas want, kept in one place; the writers walk these tables.
+namespace xmlnames {
+
+enum class ReportKind { Any, Quarterly, Annual };
+bool appliesTo(ReportKind kind, int ZvitKv);
+
+struct TableRename {
+    const char* table; // the component name without its prefix
+    ReportKind kind;
+    const char* xmlTable;
+};
+
+struct FieldRename {
+    const char* table;
+    bool anyCase; // the table name compared in capitals, else exactly
+    ReportKind kind;
+    const char* field;
+    const char* attribute;
+};
+
+// A field that is never written for a table.
+struct FieldSkip {
+    const char* table;
+    ReportKind kind;
+    const char* field;
+};
+
+// A date field written without the time part.
+struct DateOnlyField {
+    const char* table; // compared in capitals
+    const char* field;
+};
+
+// What a row of the annual contents table brings with it, by its ITEMCODE.
+struct TocItemRule {
+    const char* itemCode;
+    bool keepRow;
+    const char* renamedCode;                 // the row's ITEMCODE attribute instead; null keeps it
+    std::array<const char*, 10> datasets{};  // dmAnnual datasets given a row each, in this order
+};
+
+std::span<const TableRename> tableRenames();
+std::span<const FieldRename> fieldRenames();
+std::span<const FieldSkip> fieldSkips();
+std::span<const DateOnlyField> dateOnlyFields();
+std::span<const TocItemRule> tocItemRules();
+
+// The key fields: a field whose name in lower case occurs in this text is not written.
+inline constexpr char KeyFieldsText[] = "e_edrpou zvit_god zvit_kv";
+// Title fields a consolidated interim report leaves out: a name occurring in this text.
+inline constexpr char ConsolidatedTitlistText[] =
+    "E_ATDCH E_DAT E_HKDCH E_PIDPR ROZM_OP ROZM_IO ROZM_IS ROZM_FON E_CPINBR E_KONSFZ";
+
+} // namespace xmlnames
+
+} // namespace vz

@@ -1,0 +1,559 @@
+// Section windows built from their declaration: each kind of control, its binding, the grid
+// with its navigator, and the window around them.
+#include "framework/FormBuilder.h"
+
+#include "framework/DbNavigator.h"
+#include "framework/MessageBoxes.h"
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+#include "platform/data/Connection.h"
+#include "platform/dbf/DbfTable.h"
+#include "platform/sql/SqlDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QValidator>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace vz;
+using form::Control;
+using form::Kind;
+
+namespace {
+
+const QString Password = u"k3y4testonly1"_s;
+
+// Types text as a user does, one key press per character (Cyrillic included).
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar ch : text) {
+        const Qt::Key key = ch.isDigit() ? Qt::Key(Qt::Key_0 + ch.digitValue()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, w, key, QString(ch), Qt::NoModifier);
+    }
+}
+
+class FormBuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const auto folder = files::toPath(dir.path());
+        dbf::Table::create(folder / "Frm.dbf",
+                           {{u"NAME"_s, 'C', 20, 0},
+                            {u"NOTE"_s, 'M', 10, 0},
+                            {u"SUMA"_s, 'N', 12, 2},
+                            {u"CNT"_s, 'N', 4, 0},
+                            {u"DAT"_s, 'D', 8, 0},
+                            {u"FLAG"_s, 'N', 1, 0},
+                            {u"LOGIC"_s, 'L', 1, 0},
+                            {u"KOD"_s, 'C', 3, 0}});
+        {
+            auto t = dbf::Table::open(folder / "Frm.dbf", true);
+            t.appendRecord({u"Перший"_s, u"Текст\r\nдругий рядок"_s, 1234.5, 7, QDate(2024, 3, 5), 1, true, u"2"_s});
+            t.appendRecord({u"Другий"_s, QVariant(), QVariant(), QVariant(), QVariant(), 2, false, u"3"_s});
+            t.close();
+        }
+        conn.setFolder(folder);
+        conn.open();
+        ds.setConnection(&conn);
+        ds.setCommandText(u"select * from Frm"_s);
+        ds.open();
+
+        sql::Database db;
+        db.open(folder / "Reference.mdb", Password, true);
+        db.execScript(uR"sql(
+CREATE TABLE opf (kd TEXT(3), nu TEXT(100));
+INSERT INTO opf VALUES ('1', 'Акціонерне товариство');
+INSERT INTO opf VALUES ('2', 'Товариство з обмеженою відповідальністю');
+INSERT INTO opf VALUES ('3', 'Приватне підприємство');
+)sql"_s);
+        db.close();
+        reference.setDatabase(folder / "Reference.mdb");
+        reference.setPasswordSource([] { return Password; });
+    }
+
+    form::FormSources sources()
+    {
+        return {[this](const QString& name) { return name.compare(u"adodsFrm"_s, Qt::CaseInsensitive) == 0 ? &ds : nullptr; },
+                &reference};
+    }
+
+    // A window of the given controls, built and shown.
+    form::FormView& build(const QList<Control>& controls, form::FormSpec spec = {})
+    {
+        spec.dataSet = u"adodsFrm"_s;
+        spec.controls = controls;
+        window = std::make_unique<QDialog>();
+        form::FormBuilder builder(*window, sources());
+        form::FormView& view = builder.build(spec);
+        window->show();
+        return view;
+    }
+
+    template <class W>
+    W* find(const QString& name) const
+    {
+        return window->findChild<W*>(name);
+    }
+
+    QTemporaryDir dir;
+    data::DbfConnection conn{u"adocTest"_s};
+    data::DataSet ds{u"adodsFrm"_s};
+    data::SqlConnection reference{u"adocReference"_s};
+    std::unique_ptr<QDialog> window;
+};
+
+// ---- each kind makes its widget, named after the field ----
+
+struct KindCase {
+    const char* field;
+    Kind kind;
+    const char* widgetClass;
+};
+
+const KindCase kKindCases[] = {
+    {"NAME", Kind::Edit, "QLineEdit"},
+    {"NOTE", Kind::Memo, "QPlainTextEdit"},
+    {"SUMA", Kind::Number, "QLineEdit"},
+    {"DAT", Kind::Date, "QDateEdit"},
+    {"FLAG", Kind::Check, "QCheckBox"},
+    {"KOD", Kind::ClassifierCombo, "QComboBox"},
+    // The default kind follows the field's type.
+    {"NAME", Kind::Auto, "QLineEdit"},
+    {"NOTE", Kind::Auto, "QPlainTextEdit"},
+    {"CNT", Kind::Auto, "QLineEdit"},
+    {"DAT", Kind::Auto, "QDateEdit"},
+    {"LOGIC", Kind::Auto, "QCheckBox"},
+};
+
+TEST_F(FormBuilderTest, EachKindMakesItsWidgetNamedAfterTheFieldAndBound)
+{
+    for (const KindCase& c : kKindCases) {
+        const QString field = QString::fromLatin1(c.field);
+        form::FormView& view = build({{.kind = c.kind, .field = field, .label = u"Підпис"_s, .hint = u"Підказка"_s,
+                                       .classifier = u"opf"_s}});
+        QWidget* w = find<QWidget>(field);
+        ASSERT_NE(w, nullptr) << c.field;
+        EXPECT_STREQ(w->metaObject()->className(), c.widgetClass) << c.field;
+        EXPECT_EQ(view.widget(field), w) << c.field;
+        EXPECT_TRUE(view.binding().isBound(w)) << c.field;
+        EXPECT_EQ(w->toolTip(), u"Підказка"_s) << c.field;
+    }
+}
+
+TEST_F(FormBuilderTest, LabelsStandBesideTheirWidgetsAndCheckBoxesCarryTheirOwn)
+{
+    build({{.field = u"NAME"_s, .label = u"Найменування"_s},
+           {.kind = Kind::Check, .field = u"FLAG"_s, .label = u"Позначка"_s}});
+    auto* label = find<QLabel>(u"lblNAME"_s);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), u"Найменування"_s);
+    EXPECT_EQ(label->buddy(), find<QLineEdit>(u"NAME"_s));
+    EXPECT_EQ(find<QCheckBox>(u"FLAG"_s)->text(), u"Позначка"_s);
+    EXPECT_EQ(find<QLabel>(u"lblFLAG"_s), nullptr);
+}
+
+// ---- typing writes, moving reloads ----
+
+TEST_F(FormBuilderTest, TypingIntoAnEditSetsTheFieldAndMovingTheDataSetRefreshesIt)
+{
+    build({{.field = u"NAME"_s}});
+    auto* edit = find<QLineEdit>(u"NAME"_s);
+    EXPECT_EQ(edit->text(), u"Перший"_s);
+    edit->selectAll();
+    typeText(edit, u"Новий"_s);
+    EXPECT_EQ(ds.value(u"NAME"_s).toString(), u"Новий"_s);
+    EXPECT_EQ(ds.state(), data::DataSet::State::Edit);
+    ds.next();
+    EXPECT_EQ(edit->text(), u"Другий"_s);
+    ds.first();
+    EXPECT_EQ(edit->text(), u"Новий"_s);
+}
+
+TEST_F(FormBuilderTest, TypingIntoAMemoSetsTheFieldAndAMemoScrollsVertically)
+{
+    build({{.kind = Kind::Memo, .field = u"NOTE"_s}});
+    auto* memo = find<QPlainTextEdit>(u"NOTE"_s);
+    EXPECT_TRUE(memo->toPlainText().startsWith(u"Текст"_s));
+    EXPECT_TRUE(memo->toPlainText().endsWith(u"другий рядок"_s));
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    memo->selectAll();
+    typeText(memo, u"Опис {1}"_s);
+    EXPECT_EQ(ds.value(u"NOTE"_s).toString(), u"Опис {1}"_s);
+    ds.next();
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+}
+
+TEST_F(FormBuilderTest, AnEditTakesItsMaximumLengthFromTheFieldUnlessTheControlSetsOne)
+{
+    build({{.field = u"NAME"_s}, {.field = u"KOD"_s, .maxLength = 2}});
+    EXPECT_EQ(find<QLineEdit>(u"NAME"_s)->maxLength(), 20);
+    EXPECT_EQ(find<QLineEdit>(u"KOD"_s)->maxLength(), 2);
+    auto* edit = find<QLineEdit>(u"NAME"_s);
+    edit->selectAll();
+    typeText(edit, QString(30, u'я'));
+    EXPECT_EQ(ds.value(u"NAME"_s).toString(), QString(20, u'я'));
+}
+
+// ---- numbers ----
+
+struct NumberCase {
+    const char* field;
+    const char* typed;
+    const char* shown;
+    QVariant stored;
+};
+
+const NumberCase kNumberCases[] = {
+    {"SUMA", "12,5", "12,5", 12.5},
+    {"SUMA", "7.25", "7.25", 7.25},
+    {"SUMA", "1,234", "1,23", 1.23},    // the field's two decimals
+    {"SUMA", "-3x4", "-34", -34.0},     // letters are refused
+    {"CNT", "12,5", "125", 125},        // no decimals in an integer field
+    {"CNT", "123456", "1234", 1234},    // the field's width
+};
+
+TEST_F(FormBuilderTest, ANumberAcceptsADecimalCommaAndTheFieldsDigitsOnly)
+{
+    for (const NumberCase& c : kNumberCases) {
+        ds.first();
+        const QString field = QString::fromLatin1(c.field);
+        build({{.kind = Kind::Number, .field = field}});
+        auto* edit = find<QLineEdit>(field);
+        ASSERT_NE(edit->validator(), nullptr);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        typeText(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.field << " " << c.typed;
+        EXPECT_EQ(ds.value(field).toDouble(), c.stored.toDouble()) << c.field << " " << c.typed;
+        ds.cancel();
+    }
+}
+
+TEST_F(FormBuilderTest, ANumberShowsTheValueWithADecimalComma)
+{
+    build({{.kind = Kind::Number, .field = u"SUMA"_s}});
+    EXPECT_EQ(find<QLineEdit>(u"SUMA"_s)->text(), u"1234,5"_s);
+    ds.next();
+    EXPECT_TRUE(find<QLineEdit>(u"SUMA"_s)->text().isEmpty());
+}
+
+// ---- dates ----
+
+TEST_F(FormBuilderTest, ADateShowsDayMonthYearWithACalendarAndAnEmptyDateAsBlank)
+{
+    build({{.kind = Kind::Date, .field = u"DAT"_s}});
+    auto* date = find<QDateEdit>(u"DAT"_s);
+    EXPECT_TRUE(date->calendarPopup());
+    EXPECT_EQ(date->displayFormat(), u"dd.MM.yyyy"_s);
+    EXPECT_EQ(date->text(), u"05.03.2024"_s);
+    ds.next();
+    EXPECT_EQ(date->date(), date->minimumDate());
+    EXPECT_TRUE(date->text().trimmed().isEmpty());
+    date->setDate(QDate(2023, 12, 31));
+    EXPECT_EQ(ds.value(u"DAT"_s).toDate(), QDate(2023, 12, 31));
+}
+
+// ---- check boxes ----
+
+TEST_F(FormBuilderTest, ACheckBoxStoresOneTickedAndTwoNot)
+{
+    build({{.kind = Kind::Check, .field = u"FLAG"_s}});
+    auto* box = find<QCheckBox>(u"FLAG"_s);
+    EXPECT_TRUE(box->isChecked()); // row 1 holds 1
+    box->click(); // as the user clicks it
+    EXPECT_EQ(ds.value(u"FLAG"_s).toInt(), 2);
+    box->click(); // as the user clicks it
+    EXPECT_EQ(ds.value(u"FLAG"_s).toInt(), 1);
+    ds.next(); // row 2 holds 2
+    EXPECT_FALSE(box->isChecked());
+}
+
+TEST_F(FormBuilderTest, ACheckBoxStoresTheValuesItIsGiven)
+{
+    build({{.kind = Kind::Check, .field = u"KOD"_s, .bind = {.checkedValue = u"Y"_s, .uncheckedValue = u"N"_s}}});
+    auto* box = find<QCheckBox>(u"KOD"_s);
+    box->click(); // as the user clicks it
+    EXPECT_EQ(ds.value(u"KOD"_s).toString(), u"Y"_s);
+}
+
+// ---- classifier combos ----
+
+TEST_F(FormBuilderTest, AClassifierComboShowsTheNameAndStoresTheCode)
+{
+    build({{.kind = Kind::ClassifierCombo, .field = u"KOD"_s, .classifier = u"OPF"_s}});
+    auto* combo = find<QComboBox>(u"KOD"_s);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), u"Товариство з обмеженою відповідальністю"_s); // kd "2"
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(ds.value(u"KOD"_s).toString(), u"1"_s);
+    ds.next();
+    EXPECT_EQ(combo->currentText(), u"Приватне підприємство"_s); // kd "3"
+}
+
+TEST_F(FormBuilderTest, AClassifierNotAmongTheDatabasesTablesIsRefusedAndReported)
+{
+    for (const QString& table : {u"missing"_s, u"opf; drop table opf"_s, u"opf\" --"_s}) {
+        msg::Recorder boxes;
+        build({{.kind = Kind::ClassifierCombo, .field = u"KOD"_s, .classifier = table}});
+        EXPECT_EQ(find<QComboBox>(u"KOD"_s)->count(), 0) << table.toStdString();
+        ASSERT_EQ(boxes.requests.size(), 1) << table.toStdString();
+        EXPECT_EQ(boxes.requests[0].kind, msg::Kind::Error);
+        EXPECT_TRUE(boxes.requests[0].text.contains(table)) << boxes.requests[0].text.toStdString();
+    }
+    EXPECT_EQ(form::readClassifier(reference, u"opf"_s).size(), 3); // still there
+}
+
+// ---- loaded, edited, differs ----
+
+TEST_F(FormBuilderTest, LoadingIsNeverAnEditAndAnEditDiffersUntilTheNextLoad)
+{
+    form::FormView& view = build({{.field = u"NAME"_s}, {.kind = Kind::Check, .field = u"FLAG"_s}});
+    EXPECT_EQ(view.loadedValue(u"NAME"_s).toString(), u"Перший"_s);
+    EXPECT_FALSE(view.differs(u"NAME"_s));
+    EXPECT_FALSE(view.isModified());
+    EXPECT_FALSE(ds.hasPendingUpdates());
+
+    auto* edit = find<QLineEdit>(u"NAME"_s);
+    edit->selectAll();
+    typeText(edit, u"Інший"_s);
+    EXPECT_EQ(view.editedValue(u"NAME"_s).toString(), u"Інший"_s);
+    EXPECT_EQ(view.loadedValue(u"NAME"_s).toString(), u"Перший"_s);
+    EXPECT_TRUE(view.differs(u"NAME"_s));
+    EXPECT_FALSE(view.differs(u"FLAG"_s));
+    EXPECT_TRUE(view.isModified());
+
+    // Typed back to what was loaded: edited, but no longer different.
+    edit->selectAll();
+    typeText(edit, u"Перший"_s);
+    EXPECT_FALSE(view.differs(u"NAME"_s));
+
+    edit->selectAll();
+    typeText(edit, u"Третій"_s);
+    ds.next();
+    EXPECT_EQ(view.loadedValue(u"NAME"_s).toString(), u"Другий"_s);
+    EXPECT_FALSE(view.isModified());
+    EXPECT_EQ(view.editedValue(u"FLAG"_s).toInt(), 2);
+}
+
+TEST_F(FormBuilderTest, AReadOnlyControlTakesNoTyping)
+{
+    build({{.field = u"NAME"_s, .readOnly = true}});
+    auto* edit = find<QLineEdit>(u"NAME"_s);
+    EXPECT_TRUE(edit->isReadOnly());
+    typeText(edit, u"x"_s);
+    EXPECT_EQ(ds.value(u"NAME"_s).toString(), u"Перший"_s);
+}
+
+// ---- grid and navigator ----
+
+TEST_F(FormBuilderTest, AGridShowsTheChosenColumnsWithTheirCaptionsAndANavigator)
+{
+    build({{.kind = Kind::Grid,
+            .columns = {{u"NAME"_s, u"Найменування"_s, 0}, {u"SUMA"_s, u"Сума|грн"_s, 120}}}});
+    auto* grid = find<QTableView>(u"DBGrid1"_s);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->model()->columnCount(), 2);
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), u"Найменування"_s);
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), u"Сума\nгрн"_s);
+    EXPECT_EQ(grid->columnWidth(1), 120);
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(grid->model()->data(grid->model()->index(0, 1)).toString(), u"1234,5"_s);
+
+    auto* nav = find<DbNavigator>(u"DBNavigator1"_s);
+    ASSERT_NE(nav, nullptr);
+    EXPECT_EQ(nav->dataSet(), &ds);
+    for (const char* name : {"nbFirst", "nbPrior", "nbNext", "nbLast", "nbInsert", "nbDelete"})
+        EXPECT_TRUE(nav->findChild<QToolButton*>(QString::fromLatin1(name))->isVisible()) << name;
+    for (const char* name : {"nbEdit", "nbPost", "nbCancel"})
+        EXPECT_FALSE(nav->findChild<QToolButton*>(QString::fromLatin1(name))->isVisible()) << name;
+    EXPECT_EQ(nav->button(DbNavigator::nbFirst)->toolTip(), u"Перший запис"_s);
+    EXPECT_EQ(nav->button(DbNavigator::nbDelete)->toolTip(), u"Видалити запис"_s);
+}
+
+TEST_F(FormBuilderTest, TheGridsCurrentRowIsTheDataSetsCursorBothWays)
+{
+    build({{.kind = Kind::Grid, .columns = {{u"NAME"_s}}}, {.field = u"NAME"_s}});
+    auto* grid = find<QTableView>(u"DBGrid1"_s);
+    auto* nav = find<DbNavigator>(u"DBNavigator1"_s);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_FALSE(nav->button(DbNavigator::nbFirst)->isEnabled());
+    EXPECT_TRUE(nav->button(DbNavigator::nbNext)->isEnabled());
+
+    QTest::mouseClick(nav->button(DbNavigator::nbNext), Qt::LeftButton);
+    EXPECT_EQ(ds.recNo(), 2);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_EQ(find<QLineEdit>(u"NAME"_s)->text(), u"Другий"_s);
+    EXPECT_FALSE(nav->button(DbNavigator::nbLast)->isEnabled());
+    EXPECT_TRUE(nav->button(DbNavigator::nbPrior)->isEnabled());
+
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    EXPECT_EQ(ds.recNo(), 1);
+    EXPECT_EQ(find<QLineEdit>(u"NAME"_s)->text(), u"Перший"_s);
+}
+
+TEST_F(FormBuilderTest, ADoubleClickOnAGridRowMovesTheCursorAndReachesTheGrid)
+{
+    build({{.kind = Kind::Grid, .columns = {{u"NAME"_s}, {u"SUMA"_s}}}});
+    auto* grid = find<QTableView>(u"DBGrid1"_s);
+    int doubleClicks = 0;
+    QObject::connect(grid, &QTableView::doubleClicked, [&](const QModelIndex& i) {
+        ++doubleClicks;
+        EXPECT_EQ(i.row(), 1);
+    });
+    const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(ds.recNo(), 2);
+    EXPECT_EQ(doubleClicks, 1);
+}
+
+TEST_F(FormBuilderTest, TheNavigatorInsertsAndDeletesOnlyWhenTheUserConfirms)
+{
+    build({{.kind = Kind::Grid, .columns = {{u"NAME"_s}}, .navigator = DbNavigator::AllButtons}});
+    auto* grid = find<QTableView>(u"DBGrid1"_s);
+    auto* nav = find<DbNavigator>(u"DBNavigator1"_s);
+
+    QTest::mouseClick(nav->button(DbNavigator::nbInsert), Qt::LeftButton);
+    EXPECT_EQ(ds.recordCount(), 3);
+    EXPECT_EQ(ds.state(), data::DataSet::State::Insert);
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_FALSE(nav->button(DbNavigator::nbInsert)->isEnabled());
+    EXPECT_TRUE(nav->button(DbNavigator::nbPost)->isEnabled());
+    QTest::mouseClick(nav->button(DbNavigator::nbCancel), Qt::LeftButton);
+    EXPECT_EQ(ds.recordCount(), 2);
+    EXPECT_FALSE(nav->button(DbNavigator::nbCancel)->isEnabled());
+
+    {
+        msg::Recorder boxes;
+        boxes.answers = {msg::Answer::No};
+        QTest::mouseClick(nav->button(DbNavigator::nbDelete), Qt::LeftButton);
+        ASSERT_EQ(boxes.requests.size(), 1);
+        EXPECT_EQ(boxes.requests[0].kind, msg::Kind::Confirm);
+        EXPECT_EQ(ds.recordCount(), 2);
+        boxes.answers = {msg::Answer::Yes};
+        QTest::mouseClick(nav->button(DbNavigator::nbDelete), Qt::LeftButton);
+        EXPECT_EQ(ds.recordCount(), 1);
+        EXPECT_EQ(grid->model()->rowCount(), 1);
+    }
+    nav->setConfirmDelete(false);
+    QTest::mouseClick(nav->button(DbNavigator::nbDelete), Qt::LeftButton);
+    EXPECT_EQ(ds.recordCount(), 0);
+    EXPECT_FALSE(nav->button(DbNavigator::nbDelete)->isEnabled());
+    EXPECT_FALSE(nav->button(DbNavigator::nbNext)->isEnabled());
+}
+
+TEST_F(FormBuilderTest, ANavigatorOnAClosedDataSetOffersNothing)
+{
+    DbNavigator nav;
+    EXPECT_FALSE(nav.button(DbNavigator::nbFirst)->isEnabled());
+    ds.close();
+    nav.setDataSet(&ds);
+    for (DbNavigator::Button b : {DbNavigator::nbFirst, DbNavigator::nbInsert, DbNavigator::nbDelete, DbNavigator::nbPost})
+        EXPECT_FALSE(nav.button(b)->isEnabled()) << DbNavigator::buttonName(b).toStdString();
+    nav.BtnClick(DbNavigator::nbInsert); // nothing happens
+    EXPECT_FALSE(ds.isActive());
+    ds.open();
+    EXPECT_TRUE(nav.button(DbNavigator::nbInsert)->isEnabled());
+}
+
+// ---- the window ----
+
+TEST_F(FormBuilderTest, TheWindowHasItsCaptionHeadingFootnoteButtonsAndMinimumSize)
+{
+    form::FormView& view = build({{.kind = Kind::Memo, .field = u"NOTE"_s}},
+                                 {.caption = u"14. Розділ"_s,
+                                  .heading = u"Заголовок розділу"_s,
+                                  .footnote = u"* Примітка"_s,
+                                  .helpTopic = 36,
+                                  .minimumSize = QSize(690, 540)});
+    EXPECT_EQ(window->windowTitle(), u"14. Розділ"_s);
+    QLabel* heading = view.headingLabel();
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), u"Заголовок розділу"_s);
+    EXPECT_TRUE(heading->font().bold());
+    EXPECT_TRUE(heading->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(view.footnoteLabel()->text(), u"* Примітка"_s);
+    EXPECT_EQ(window->minimumSize(), QSize(690, 540));
+    EXPECT_GE(window->width(), 690);
+
+    // The memo takes the spare height.
+    auto* memo = find<QPlainTextEdit>(u"NOTE"_s);
+    EXPECT_GT(memo->height(), window->height() / 2);
+
+    auto* ok = find<QPushButton>(u"Button1"_s);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), u"&Ok"_s);
+    EXPECT_EQ(view.okButton(), ok);
+    // Bottom right.
+    EXPECT_GT(ok->mapTo(window.get(), QPoint(0, 0)).x(), window->width() / 2);
+    EXPECT_GT(ok->mapTo(window.get(), QPoint(0, 0)).y(), memo->mapTo(window.get(), QPoint(0, 0)).y());
+
+    int shown = 0;
+    QWidget* from = nullptr;
+    const auto previous = form::setSectionHelpHandler([&](int topic, QWidget* w) {
+        shown = topic;
+        from = w;
+    });
+    QTest::mouseClick(find<QToolButton>(u"sbHelp"_s), Qt::LeftButton);
+    form::setSectionHelpHandler(previous);
+    EXPECT_EQ(shown, 36);
+    EXPECT_EQ(from, window.get());
+
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FormBuilderTest, WithoutAHelpTopicThereIsNoHelpButtonAndHandlersReplaceTheDefaults)
+{
+    int oks = 0;
+    window = std::make_unique<QDialog>();
+    form::FormBuilder builder(*window, sources());
+    builder.build({.dataSet = u"adodsFrm"_s, .controls = {{.field = u"NAME"_s}}}, {.ok = [&] { ++oks; }});
+    window->show();
+    EXPECT_EQ(find<QToolButton>(u"sbHelp"_s), nullptr);
+    QTest::mouseClick(find<QPushButton>(u"Button1"_s), Qt::LeftButton);
+    EXPECT_EQ(oks, 1);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(FormBuilderTest, AWindowThatDiffersLaysItselfOutFromTheBuildersParts)
+{
+    window = std::make_unique<QDialog>();
+    form::FormBuilder builder(*window, sources());
+    auto* layout = new QHBoxLayout(window.get());
+    layout->addWidget(builder.control({.field = u"NAME"_s}, u"adodsFrm"_s, window.get()));
+    layout->addWidget(builder.control({.kind = Kind::Label, .label = u"Пояснення"_s, .name = u"lblNote"_s},
+                                      {}, window.get()));
+    window->show();
+    EXPECT_EQ(find<QLineEdit>(u"NAME"_s)->text(), u"Перший"_s);
+    EXPECT_EQ(find<QLabel>(u"lblNote"_s)->text(), u"Пояснення"_s);
+    EXPECT_EQ(builder.view().widget(u"name"_s), find<QLineEdit>(u"NAME"_s));
+}
+
+TEST(FormBuilderNumbers, ThePatternFollowsTheFieldsWidthAndDecimals)
+{
+    EXPECT_EQ(form::numberPattern(12, 2), u"-?\\d{0,9}([.,]\\d{0,2})?"_s);
+    EXPECT_EQ(form::numberPattern(4, 0), u"-?\\d{0,4}"_s);
+    EXPECT_EQ(form::numberPattern(0, -1), u"-?\\d*([.,]\\d*)?"_s);
+    EXPECT_EQ(form::numberPattern(0, 3), u"-?\\d*([.,]\\d{0,3})?"_s);
+}
+
+} // namespace
