@@ -1,0 +1,40 @@
+#include "quarterly/TFinzvitChangeTypeForm.h"
+
+#include "framework/RadioGroup.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+TFinzvitChangeTypeForm::TFinzvitChangeTypeForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(u"FinzvitChangeTypeForm"_s);
+    setWindowTitle(u"Тип фінансової звітності"_s);
+
+    rgE_OZN = new RadioGroup(u"rgE_OZN"_s, QString(),
+                             {u"Підприємство"_s, u"Суб'єкт малого підприємництва"_s, u"СМП, спрощений звіт"_s,
+                              u"Банк (Ф.2 в одному звіті)"_s, u"Банк (Ф.2 в двох звітах)"_s},
+                             this);
+
+    bOk = new QPushButton(u"OK"_s, this);
+    bOk->setObjectName(u"bOk"_s);
+    bOk->setDefault(true);
+    bCancel = new QPushButton(u"Відмінити"_s, this);
+    bCancel->setObjectName(u"bCancel"_s);
+    connect(bOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(bOk);
+    buttons->addWidget(bCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(rgE_OZN);
+    layout->addLayout(buttons);
+}
+
+} // namespace vz

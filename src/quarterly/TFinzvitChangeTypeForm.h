@@ -1,0 +1,23 @@
+#pragma once
+// The small dialog that picks the type of a report's financial statements.
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace vz {
+
+class RadioGroup;
+
+// The caller presets rgE_OZN's index (the statement type) and reads it back after OK.
+class TFinzvitChangeTypeForm final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFinzvitChangeTypeForm(QWidget* parent = nullptr);
+
+    RadioGroup* rgE_OZN = nullptr;
+    QPushButton* bOk = nullptr;     // "OK": accepted
+    QPushButton* bCancel = nullptr; // "Відмінити": rejected
+};
+
+} // namespace vz

@@ -1,0 +1,519 @@
+#include "quarterly/uQZmist.h"
+
+#include "framework/DataBinding.h"
+#include "framework/DataModules.h"
+#include "framework/Folders.h"
+#include "framework/MessageBoxes.h"
+#include "framework/RadioGroup.h"
+#include "framework/SectionRegistry.h"
+#include "framework/Selection.h"
+#include "framework/uExtparts.h"
+#include "framework/uWrongs.h"
+#include "platform/Error.h"
+#include "platform/Settings.h"
+#include "platform/Shell.h"
+#include "quarterly/QuarterForms.h"
+#include "quarterly/TFinzvitChangeTypeForm.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+namespace {
+
+QPointer<TfQZmist> g_current;
+TfQZmist::FromOldZvitHandler& fromOldHandler()
+{
+    static TfQZmist::FromOldZvitHandler handler;
+    return handler;
+}
+
+// Lines of the contents list that are never ticked: the group headings.
+bool isHeading(int line)
+{
+    return line == 4 || line == 8 || line == 24;
+}
+
+// Flags that an older Zmist may lack.
+bool isOptionalFlag(const QString& field)
+{
+    static const QStringList optional{u"INF_59"_s, u"INF_60"_s, u"INF_61"_s, u"INF_62"_s, u"INF_63"_s};
+    return optional.contains(field, Qt::CaseInsensitive);
+}
+
+QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+// Section windows are modal windows of their own; exceptions stop at the handler that shows them.
+template <class F>
+void guarded(QWidget* parent, F f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        msg::error(parent, QString::fromStdString(e.what()));
+    }
+}
+
+} // namespace
+
+TfQZmist* fQZmist()
+{
+    return g_current;
+}
+
+TfQZmist::TfQZmist(QWidget* parent) : tBaseForm(parent)
+{
+    g_current = this;
+    setObjectName(u"fQZmist"_s);
+    resize(860, 667);
+
+    Label2 = new QLabel(u"Відмітьте пункт змісту, якщо відповідна інформація міститься у проміжній інформації"_s, this);
+    Label2->setObjectName(u"Label2"_s);
+    Label2->setWordWrap(true);
+
+    clbZmist = new QListWidget(this);
+    clbZmist->setObjectName(u"clbZmist"_s);
+    clbZmist->setToolTip(u"Двічі натисніть лівою кнопкою миші на потрібному пункті змісту"_s);
+    clbZmist->setCursor(Qt::PointingHandCursor);
+    clbZmist->setWordWrap(true);
+    connect(clbZmist, &QListWidget::itemDoubleClicked, this, [this] { clbZmistDblClick(); });
+
+    lPrim = new QLabel(u"Примітки"_s, this);
+    lPrim->setObjectName(u"lPrim"_s);
+    dbmPrim = new QPlainTextEdit(this);
+    dbmPrim->setObjectName(u"dbmPrim"_s);
+    dbmPrim->setToolTip(u"У разі відсутності певної інформації вкажіть причини відсутності у примітках"_s);
+    dbmPrim->setMaximumHeight(90);
+    lPrim->setBuddy(dbmPrim);
+
+    bSaveResult = makeButton(u"bSaveResult"_s, u"Зберегти звіт"_s, this);
+    bShowReport = makeButton(u"bShowReport"_s, u"Переглянути текстовий звіт"_s, this);
+    bCheckzvit = makeButton(u"bCheckzvit"_s, u"Перевірити звіт"_s, this);
+    bFromOldZvit = makeButton(u"bFromOldZvit"_s, u"Завантажити звіт попереднього періоду"_s, this);
+    btnExtparts = makeButton(u"btnExtparts"_s, u"Зовнішні файли"_s, this);
+    btnChangeFin = makeButton(u"btnChangeFin"_s, u"Змінити тип фінансової звітності"_s, this);
+    btnChangeFin->setToolTip(btnChangeFin->text());
+    connect(bSaveResult, &QPushButton::clicked, this, [this] { bSaveResultClick(); });
+    connect(bShowReport, &QPushButton::clicked, this, [this] { bShowReportClick(); });
+    connect(bCheckzvit, &QPushButton::clicked, this, [this] { bCheckzvitClick(); });
+    connect(bFromOldZvit, &QPushButton::clicked, this, [this] { bFromOldZvitClick(); });
+    connect(btnExtparts, &QPushButton::clicked, this, [this] { btnExtpartsClick(); });
+    connect(btnChangeFin, &QPushButton::clicked, this, [this] { btnChangeFinClick(); });
+
+    eVedar = new QLineEdit(this);
+    eVedar->setObjectName(u"eVedar"_s);
+    eVedar->setReadOnly(true);
+    eVedar->setFrame(false);
+    eVedar->setCursor(Qt::PointingHandCursor);
+    eVedar->setText(settings::webAddress());
+    eVedar->installEventFilter(this);
+
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(bSaveResult, 0, 0);
+    buttons->addWidget(bShowReport, 0, 1);
+    buttons->addWidget(bCheckzvit, 0, 2);
+    buttons->addWidget(bFromOldZvit, 1, 0);
+    buttons->addWidget(btnExtparts, 1, 1);
+    buttons->addWidget(btnChangeFin, 1, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label2);
+    layout->addWidget(clbZmist, 1);
+    layout->addWidget(lPrim);
+    layout->addWidget(dbmPrim);
+    layout->addLayout(buttons);
+    layout->addWidget(eVedar);
+
+    binding_ = new DataBinding(this);
+    if (DataModules::exist())
+        binding_->bind(dbmPrim, dmQuarter().adodsZmist, u"PRIM"_s);
+}
+
+TfQZmist::~TfQZmist() = default;
+
+bool TfQZmist::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == eVedar && event->type() == QEvent::MouseButtonRelease)
+        eVedarClick();
+    return tBaseForm::eventFilter(watched, event);
+}
+
+// ---- the contents list ----
+
+void TfQZmist::FillContents(int rozmIo, int rozmIs, int rozmFon, int statementType)
+{
+    clbZmist->clear();
+    const int last = ZmistLastIndex >= 0 ? ZmistLastIndex : QuarterLastSlot;
+    for (int i = 0; i <= last && i < QuarterFormsCount; ++i) {
+        tBaseForm* form = QuarterForms[i];
+        auto* item = new QListWidgetItem(form ? form->windowTitle() : QString(), clbZmist);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    auto enable = [this](std::initializer_list<int> lines, bool on) {
+        for (int line : lines)
+            if (QListWidgetItem* item = clbZmist->item(line))
+                item->setFlags(on ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+    };
+    enable({4, 8, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, false);
+    if (statementType == 1 || statementType == 2)
+        enable({FinZvitAltIndex >= 0 ? FinZvitAltIndex : QuarterFinAltSlot}, false);
+    if (rozmIo == 1)
+        enable({19, 20, 25, 26, 27, 28, 29}, true);
+    if (rozmIs == 1)
+        enable({19, 20, 21, 22, 23, 25, 26, 27, 28, 29}, true);
+    if (rozmFon == 1)
+        enable({19, 20}, true);
+}
+
+void TfQZmist::CheckQuarterZmist()
+{
+    data::DataSet& zm = *dmQuarter().adodsZmist;
+    for (int line = 0; line < lineCount(); ++line) {
+        if (line == 0) {
+            setTicked(0, true);
+            continue;
+        }
+        const QString flag = QuarterSlotFlag(line);
+        if (isHeading(line) || flag.isEmpty()) {
+            setTicked(line, false);
+            continue;
+        }
+        const std::optional<data::Field> f = zm.findField(flag);
+        if (!f && !isOptionalFlag(flag))
+            throw PlatformError(u"Zmist: field %1 not found"_s.arg(flag));
+        setTicked(line, f && zm.recNo() > 0 && !f->isNull() && f->asInteger() == 1);
+    }
+}
+
+bool TfQZmist::isTicked(int line) const
+{
+    const QListWidgetItem* item = clbZmist->item(line);
+    return item && item->checkState() == Qt::Checked;
+}
+
+void TfQZmist::setTicked(int line, bool ticked)
+{
+    if (QListWidgetItem* item = clbZmist->item(line))
+        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool TfQZmist::isLineEnabled(int line) const
+{
+    const QListWidgetItem* item = clbZmist->item(line);
+    return item && item->flags().testFlag(Qt::ItemIsEnabled);
+}
+
+int TfQZmist::lineCount() const
+{
+    return clbZmist->count();
+}
+
+int TfQZmist::lastIndex() const
+{
+    const int last = ZmistLastIndex >= 0 ? ZmistLastIndex : QuarterLastSlot;
+    return std::min(last, lineCount() - 1);
+}
+
+int TfQZmist::GetTocIndex(const QString& code)
+{
+    return vz::GetTocIndex(code);
+}
+
+QString TfQZmist::notePrim()
+{
+    data::DataSet& zm = *dmQuarter().adodsZmist;
+    if (!zm.isActive() || zm.recNo() == 0)
+        return {};
+    const std::optional<data::Field> f = zm.findField(u"PRIM"_s);
+    return f ? f->value().toString() : QString();
+}
+
+// ---- check ----
+
+bool TfQZmist::Check()
+{
+    bool ok = true;
+    bool incomplete = false;
+    for (int i = 0; i <= lastIndex(); ++i) {
+        if (!isTicked(i)) {
+            if (isLineEnabled(i))
+                incomplete = true;
+            continue;
+        }
+        if (tBaseForm* form = QuarterForms[i]; form && !form->Check())
+            ok = false;
+    }
+    if (incomplete && notePrim().isEmpty()) {
+        TfWrongs* w = fWrongs();
+        w->addLine(QString());
+        const int start = w->textLength();
+        w->addLine(u"У разі відсутності певної інформації вкажіть причини її відсутності у примітках до Змісту"_s);
+        w->boldFrom(start);
+        ok = false;
+    }
+    return ok;
+}
+
+void TfQZmist::bCheckzvitClick()
+{
+    guarded(this, [this] {
+        fWrongs()->beginCheck();
+        const bool ok = Check();
+        if (ok)
+            msg::information(this, u"Звіт не містить критичних помилок."_s);
+        fWrongs()->endCheck(ok);
+    });
+}
+
+// ---- opening an item ----
+
+void TfQZmist::clbZmistDblClick()
+{
+    const int line = clbZmist->currentRow();
+    if (line < 0 || !isTicked(line))
+        return;
+    static const QList<int> optionalInQ4{4, 5, 6, 7, 32, 33, 34};
+    if (ZvitKv == 4 && ZvitGod >= NewEditionYear2 && optionalInQ4.contains(line))
+        msg::information(this, u"Заповнення цієї інформації не є обов'язковим при розкритті проміжної інформації за 4й квартал."_s);
+    if (line < QuarterFormsCount && QuarterForms[line])
+        guarded(this, [line] { QuarterForms[line]->exec(); });
+}
+
+// ---- change of statement type ----
+
+void TfQZmist::btnChangeFinClick()
+{
+    Selection& s = Selection::instance();
+    const int current = s.qE_OZN;
+    int chosen = current;
+    {
+        TFinzvitChangeTypeForm dialog(this);
+        dialog.rgE_OZN->setItemIndex(current);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        chosen = dialog.rgE_OZN->itemIndex();
+    }
+    if (chosen == current || chosen < 0)
+        return;
+    if (msg::confirm(this,
+                     u"УВАГА! При зміні типу фінансової звітності вся інформація, внесена до фінансової звітності буде втрачена. Продовжити?"_s,
+                     msg::Buttons::YesNo)
+        != msg::Answer::Yes)
+        return;
+
+    FreeWindowsOfClasses(FinzvitEntryWindows(current));
+    const int finSlots[2] = {FinZvitIndex >= 0 ? FinZvitIndex : QuarterFinSlot,
+                          FinZvitAltIndex >= 0 ? FinZvitAltIndex : QuarterFinAltSlot};
+    for (int slot : finSlots) {
+        delete QuarterForms[slot].data();
+        QuarterForms[slot] = nullptr;
+    }
+
+    s.qE_OZN = chosen;
+    emit s.changed();
+
+    guarded(this, [&] {
+        for (int slot : finSlots) {
+            tBaseForm* form = createSection(FinzvitContainerClass(chosen));
+            form->setWindowTitle(QuarterSlotCaption(slot));
+            QuarterForms[slot] = form;
+        }
+        // Both containers read the same tables; the first lays the templates of the new type.
+        for (int slot : finSlots) {
+            tBaseForm* form = QuarterForms[slot];
+            form->SetKey(Edrpou, ZvitGod, ZvitKv);
+            form->TargetDir = s.WorkDir;
+            if (slot == finSlots[0])
+                form->CopyEmptyTable(Folders::GetTemplatesPath(u"Quarter"_s), s.WorkDir);
+            form->ReadFromTable();
+        }
+    });
+
+    // The international-standards item does not apply to small and micro enterprises.
+    if (QListWidgetItem* item = clbZmist->item(finSlots[1])) {
+        const bool applies = chosen != 1 && chosen != 2;
+        item->setFlags(applies ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+        if (!applies)
+            item->setCheckState(Qt::Unchecked);
+    }
+
+    msg::confirm(this, u"Зміну типу фінансової звітності завершено!"_s, msg::Buttons::Ok);
+}
+
+// ---- the other commands ----
+
+void TfQZmist::btnExtpartsClick()
+{
+    if (extparts_)
+        guarded(this, [this] { extparts_->exec(); });
+}
+
+void TfQZmist::setExtparts(tBaseForm* window)
+{
+    if (extparts_ && extparts_ != window)
+        delete extparts_.data();
+    extparts_ = window;
+}
+
+void TfQZmist::setFromOldZvitHandler(FromOldZvitHandler handler)
+{
+    fromOldHandler() = std::move(handler);
+}
+
+void TfQZmist::bFromOldZvitClick()
+{
+    if (fromOldHandler())
+        guarded(this, [this] { fromOldHandler()(*this); });
+}
+
+void TfQZmist::eVedarClick()
+{
+    shell::openUrl(settings::webAddress());
+}
+
+void TfQZmist::ShowHelp(int topic)
+{
+    guarded(this, [topic] {
+        data::DataSet& q = *dmQuarter().adoqHelp;
+        q.close();
+        q.setCommandText(u"select * from q_help where kd=?"_s);
+        q.setParameters({topic});
+        q.open();
+        auto* help = new TfQHelp;
+        help->setAttribute(Qt::WA_DeleteOnClose);
+        help->show();
+    });
+}
+
+// ---- showing and closing ----
+
+void TfQZmist::showEvent(QShowEvent* e)
+{
+    tBaseForm::showEvent(e);
+    guarded(this, [this] { FormShow(); });
+}
+
+void TfQZmist::ensureContentsRecord()
+{
+    // The note memo and the save edit the one contents record; a fresh Zmist has none yet.
+    data::DataSet& zm = *dmQuarter().adodsZmist;
+    if (!zm.isActive() || !zm.isEmpty())
+        return;
+    zm.append();
+    zm.setValue(u"e_edrpou"_s, Edrpou);
+    zm.setValue(u"zvit_god"_s, ZvitGod);
+    zm.setValue(u"zvit_kv"_s, ZvitKv);
+    zm.post();
+}
+
+void TfQZmist::FormShow()
+{
+    data::DataSet& zm = *dmQuarter().adodsZmist;
+    if (!zm.isActive())
+        zm.open();
+    ensureContentsRecord();
+    binding_->refresh();
+
+    setWindowTitle(u"Зміст. Звіт за %1 квартал %2 року емітента %3"_s.arg(ZvitKv).arg(ZvitGod).arg(Edrpou));
+    const Selection& s = Selection::instance();
+    const bool placed = s.qRozm_op || s.qRozm_io || s.qRozm_is || s.qRozm_fon;
+    resize(width(), placed ? 709 : 667);
+
+    if (!extparts_)
+        extparts_ = new TfExtpartsQ(this);
+    extparts_->SetKey(Edrpou, ZvitGod, ZvitKv);
+    extparts_->TargetDir = s.WorkDir;
+    extparts_->ReadFromTable();
+}
+
+void TfQZmist::done(int r)
+{
+    if (closing_) {
+        tBaseForm::done(r);
+        return;
+    }
+    if (!FormCloseQuery())
+        return;
+    closing_ = true;
+    FormClose();
+    tBaseForm::done(r);
+    closing_ = false;
+}
+
+bool TfQZmist::FormCloseQuery()
+{
+    switch (msg::confirm(this, u"Зберегти проміжну інформацію?"_s, msg::Buttons::YesNoCancel)) {
+    case msg::Answer::Yes:
+        bSaveResultClick();
+        return saved_;
+    case msg::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfQZmist::FormClose()
+{
+    const int type = Selection::instance().qE_OZN;
+    if (type != 0 || ZvitGod >= NewEditionYear)
+        FreeWindowsOfClasses(FinzvitEntryWindows(type));
+    for (int i = 0; i < lineCount() && i < QuarterFormsCount; ++i) {
+        delete QuarterForms[i].data();
+        QuarterForms[i] = nullptr;
+    }
+    delete extparts_.data();
+    extparts_ = nullptr;
+}
+
+// ---- the help window ----
+
+TfQHelp::TfQHelp(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(u"fQHelp"_s);
+    data::DataSet& q = *dmQuarter().adoqHelp;
+    const bool hasRow = q.isActive() && q.recNo() > 0;
+    auto text = [&](const char* field) { return hasRow ? q.value(QString::fromLatin1(field)).toString() : QString(); };
+    setWindowTitle(text("nu"));
+
+    dbtPunkt = new QLineEdit(text("punkt"), this);
+    dbtPunkt->setObjectName(u"dbtPunkt"_s);
+    dbtPunkt->setReadOnly(true);
+    dbtPunkt->setFrame(false);
+    dbreHelp = new QTextEdit(this);
+    dbreHelp->setObjectName(u"dbreHelp"_s);
+    dbreHelp->setReadOnly(true);
+    dbreHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    dbreHelp->setPlainText(text("help"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dbtPunkt);
+    layout->addWidget(dbreHelp, 1);
+    resize(600, 400);
+}
+
+void TfQHelp::showEvent(QShowEvent* e)
+{
+    const int lines = dbreHelp->document()->blockCount();
+    resize(width(), lines * 14 + 96);
+    QWidget::showEvent(e);
+}
+
+} // namespace vz

@@ -1,0 +1,146 @@
+#pragma once
+// The contents window of an open quarterly report: its contents list, check, save, Report.xml,
+// printout and change of statement type; and the help window of the quarterly sections.
+
+#include "framework/tBaseForm.h"
+#include "platform/xml/XmlDocument.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace vz {
+
+class DataBinding;
+
+class TfQZmist final : public tBaseForm {
+    Q_OBJECT
+public:
+    // The new window becomes the current contents window (fQZmist()).
+    explicit TfQZmist(QWidget* parent = nullptr);
+    ~TfQZmist() override;
+
+    // Controls, named as the program names them.
+    QListWidget* clbZmist = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lPrim = nullptr;
+    QPlainTextEdit* dbmPrim = nullptr; // PRIM of Zmist
+    QPushButton* bSaveResult = nullptr;
+    QPushButton* bShowReport = nullptr;
+    QPushButton* bCheckzvit = nullptr;
+    QPushButton* bFromOldZvit = nullptr;
+    QPushButton* btnExtparts = nullptr;
+    QPushButton* btnChangeFin = nullptr;
+    QLineEdit* eVedar = nullptr;
+
+    // Set by the contents building: Report.xml in the current schema (QwartEmEs), the only one written.
+    bool NewSchema = true;
+
+    // ---- the contents list ----
+    // One line per slot 0 to ZmistLastIndex with its window's caption, nothing ticked; lines
+    // enabled as the contents building enables them: 19-29 by the placement flags (1 placed) of
+    // mortgage bonds, mortgage certificates and FON certificates, never the headings 4, 8, 24,
+    // and not 33 for statement types 1 and 2.
+    void FillContents(int rozmIo, int rozmIs, int rozmFon, int statementType);
+    // Ticks the lines from the contents record of Zmist: line 0 always, the headings never, every
+    // other line when its flag holds 1. The optional flags (INF_59 to INF_63) may be absent; any
+    // other absent flag throws PlatformError.
+    void CheckQuarterZmist();
+    bool isTicked(int line) const;
+    void setTicked(int line, bool ticked);
+    bool isLineEnabled(int line) const;
+    int lineCount() const;
+    int lastIndex() const; // ZmistLastIndex, within the list
+
+    // ---- section operations ----
+    bool Check() override;
+    // The contents element: z:DTSTOC (years from 2010) or the table element of Zmist.
+    xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
+    // Fills the contents record from a z:DTSTOC element (years from 2010 only). Attributes are
+    // read by name; a non-integer ITEMEXIST throws PlatformError.
+    void ReadFromXML(const xml::Element& Node);
+    static int GetTocIndex(const QString& code);
+
+    // ---- commands ----
+    void clbZmistDblClick();
+    void bCheckzvitClick();
+    void btnChangeFinClick();
+    void bSaveResultClick();
+    void bShowReportClick();
+    void btnExtpartsClick();
+    void bFromOldZvitClick();
+    void eVedarClick();
+    // The help text of topic `topic` of q_help in a new modeless help window.
+    void ShowHelp(int topic);
+
+    // Report.xml of the report into `folder`, replacing one of that name in any letter case.
+    // Throws PlatformError when the title table cannot be read or the file cannot be written.
+    void SaveResultToXML(const QString& folder);
+    // The contents page of the printout.
+    QStringList PrintFile72();
+    // Writes the printout; its path, or empty after the warning when the file cannot be written.
+    QString WritePrintout();
+
+    // True only after a save that ran to its end without a failure.
+    bool Saved() const { return saved_; }
+
+    // The attached-documents window; made on the first show when none is given.
+    tBaseForm* Extparts() const { return extparts_; }
+    void setExtparts(tBaseForm* window);
+
+    // The carry-over from an earlier report runs here when set.
+    using FromOldZvitHandler = std::function<void(TfQZmist&)>;
+    static void setFromOldZvitHandler(FromOldZvitHandler handler);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    // Every way of closing (close box, Escape, code) passes the close query here.
+    void done(int r) override;
+    bool eventFilter(QObject* watched, QEvent* event) override; // eVedar's click
+
+private:
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    void ensureContentsRecord();
+    QString notePrim();
+    // The save's steps after the folder is chosen; true when nothing failed. Throws what the
+    // writing of Report.xml throws.
+    bool saveReport(const QString& workDir, const QString& resultDir);
+    bool writeRegisters(const QString& workDir, const QString& resultDir);
+    xml::Element writeFinzvit(xml::Element root);
+
+    bool saved_ = false;
+    bool closing_ = false;
+    QPointer<tBaseForm> extparts_;
+    DataBinding* binding_ = nullptr;
+};
+
+// The current quarterly contents window; null when none lives.
+TfQZmist* fQZmist();
+
+// The issuer name as the register of issuers keeps it: legal forms abbreviated, apostrophes as
+// backticks.
+QString ShortEmitentName(const QString& name);
+
+class TfQHelp final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfQHelp(QWidget* parent = nullptr); // from the current row of dmQuarter's help query
+    QLineEdit* dbtPunkt = nullptr;
+    QTextEdit* dbreHelp = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};
+
+} // namespace vz

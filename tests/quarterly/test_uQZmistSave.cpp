@@ -1,0 +1,384 @@
+// The quarterly save: tables and Report.xml in the folder chosen, the registers, the backup of
+// the previous report, and what a failing section leaves.
+#include "test_uQZmist_support.h"
+
+#include "platform/Codepage.h"
+#include "platform/dbf/DbfTable.h"
+#include "platform/xml/XmlDocument.h"
+
+using namespace Qt::StringLiterals;
+using namespace vz;
+using namespace vz::qzmisttest;
+
+namespace {
+
+using QZmistSave = QZmistTest;
+
+QStringList childNames(const xml::Element& e)
+{
+    QStringList names;
+    for (const xml::Element& c : e.children())
+        names << c.qualifiedName();
+    return names;
+}
+
+QString itemExist(const xml::Element& toc, const QString& code)
+{
+    for (const xml::Element& row : toc.children())
+        if (row.attributeValue(u"ITEMCODE"_s) == code)
+            return row.attributeValue(u"ITEMEXIST"_s);
+    return u"(absent)"_s;
+}
+
+TEST_F(QZmistSave, WritesTheTickedSectionsTablesAndReportXmlIntoTheChosenFolder)
+{
+    build();
+    for (int line : {1, 12, 21, 28})
+        window->setTicked(line, true);
+    const QString result = folder(u"result"_s);
+    msg::Recorder rec;
+    save(result);
+
+    EXPECT_EQ(rec.texts(), (QStringList{AskSave, Saved}));
+    EXPECT_EQ(rec.requests[0].kind, msg::Kind::Warning);
+    EXPECT_EQ(rec.requests[0].buttons, msg::Buttons::YesCancel);
+    EXPECT_TRUE(window->Saved());
+    EXPECT_EQ(Selection::instance().ResultDir, result);
+    EXPECT_TRUE(window->isTicked(0)); // the title page is always saved
+
+    // The tables, as another program reads them.
+    for (const char* file : {"Zmist.dbf", "Zmist.dbt", "Titlist.dbf", "Report.xml"})
+        EXPECT_TRUE(QFile::exists(result + u'/' + QString::fromLatin1(file))) << file;
+    const QJsonArray zmist = readWithDbfread(result + u"/Zmist.dbf"_s);
+    ASSERT_EQ(zmist.size(), 1);
+    const QJsonObject row = zmist[0].toObject();
+    EXPECT_EQ(row[u"E_EDRPOU"_s].toString(), Code);
+    EXPECT_EQ(row[u"ZVIT_GOD"_s].toString(), u"2024"_s);
+    EXPECT_EQ(row[u"ZVIT_KV"_s].toString(), u"2"_s);
+    EXPECT_EQ(row[u"PRIM"_s].toString(), u" "_s); // an empty note is kept as one blank
+    for (int slot = 1; slot <= QuarterLastSlot; ++slot) {
+        const QString flag = QuarterSlotFlag(slot);
+        if (flag.isEmpty())
+            continue;
+        const bool ticked = QList<int>{1, 12, 21, 28}.contains(slot);
+        EXPECT_EQ(row[flag].toString(), ticked ? u"1"_s : u"2"_s) << flag.toStdString();
+    }
+    const QJsonArray title = readWithDbfread(result + u"/Titlist.dbf"_s);
+    ASSERT_EQ(title.size(), 1);
+    EXPECT_EQ(title[0].toObject()[u"E_NAME"_s].toString(), u"Публiчне акцiонерне товариство \"Тест'Банк\""_s);
+
+    // Report.xml: well formed, Windows-1251, the header in order.
+    const QString xmlFile = result + u"/Report.xml"_s;
+    const ProcessResult lint = run(u"xmllint"_s, {u"--noout"_s, xmlFile});
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    const QByteArray bytes = readBytes(xmlFile);
+    EXPECT_TRUE(bytes.startsWith(R"(<?xml version="1.0" encoding="Windows-1251"?>)")) << bytes.left(60).toStdString();
+
+    const xml::Document doc = xml::Document::load(files::toPath(xmlFile));
+    const xml::Element root = doc.documentElement();
+    EXPECT_EQ(root.qualifiedName(), u"z:root"_s);
+    const QString ns = u"http://www.ssmsc.gov.ua/Schem/QwartEmEs"_s;
+    // In the file's own order (a loaded document lists namespace declarations apart).
+    const QString text = codepage::fromCp1251(bytes);
+    const QString rootTag = text.mid(text.indexOf(u"<z:root"_s), text.indexOf(u'>', text.indexOf(u"<z:root"_s)) - text.indexOf(u"<z:root"_s));
+    qsizetype at = 0;
+    for (const char* name : {"xmlns:xsi=", "xsi:schemaLocation=", "xmlns:z=", "D_EDRPOU=", "D_NAME=", "STD=", "FID=",
+                             "NREG=", "TTYPE=", "REGDATE=", "REGNUM="}) {
+        const qsizetype found = rootTag.indexOf(u' ' + QString::fromLatin1(name));
+        EXPECT_GT(found, at) << name << " in " << rootTag.toStdString();
+        at = std::max(at, found);
+    }
+    EXPECT_EQ(root.attributeNames().size(), 11);
+    const std::pair<const char*, QString> attributes[] = {
+        {"xmlns:xsi", u"http://www.w3.org/2001/XMLSchema-instance"_s},
+        {"xsi:schemaLocation", ns + u" QwartEmEs.xsd"_s},
+        {"xmlns:z", ns},
+        {"D_EDRPOU", Code},
+        {"D_NAME", u"Публiчне акцiонерне товариство \"Тест'Банк\""_s},
+        {"STD", u"2024-04-01T00:00:00"_s},
+        {"FID", u"2024-06-30T00:00:00"_s},
+        {"NREG", u"False"_s},
+        {"TTYPE", u"010"_s},
+        {"REGDATE", u"2010-05-17T00:00:00"_s},
+        {"REGNUM", u"77"_s},
+    };
+    for (const auto& [name, value] : attributes)
+        EXPECT_EQ(root.attributeValue(QString::fromLatin1(name)), value) << name;
+
+    // The title, the contents, the statements' place; stub sections and no documents add nothing.
+    EXPECT_EQ(childNames(root), (QStringList{u"z:DTSTITLIST"_s, u"z:DTSTOC"_s, u"z:Fin-empty"_s}));
+    const xml::Element toc = root.firstChild(u"z:DTSTOC"_s);
+    ASSERT_EQ(toc.children().size(), 37);
+    int k = 0;
+    for (const xml::Element& r : toc.children()) {
+        EXPECT_EQ(r.attributeValue(u"ITEMCODE"_s), QString::fromLatin1(QuarterTocTable()[k].itemCode)) << k;
+        ++k;
+    }
+    const std::pair<const char*, const char*> exist[] = {
+        {"UROSOB", "1"}, {"LICENCE", "0"}, {"POHID_CP", "1"}, {"PAPERY", "1"}, {"GOSPFIN", "0"},
+        {"KER_IP", "1"}, {"ZMINY_IA", "1"}, {"SSR_IP", "1"}, {"ZAM_IA", "0"}, {"FIN", "0"}, {"PRIM", "1"},
+    };
+    for (const auto& [code, value] : exist)
+        EXPECT_EQ(itemExist(toc, QString::fromLatin1(code)), QString::fromLatin1(value)) << code;
+    const xml::Element prim = toc.children().last();
+    EXPECT_EQ(prim.attributeNames(), (QStringList{u"ITEMCODE"_s, u"ITEMEXIST"_s, u"PRIM"_s}));
+    EXPECT_EQ(prim.attributeValue(u"PRIM"_s), u" "_s);
+}
+
+// A section that writes one element, so the order of the children shows.
+class ElementSection final : public tBaseForm {
+public:
+    explicit ElementSection(const QString& element) : element_(element) {}
+    xml::Element WriteToXML(xml::Element Node, bool WithRows) override
+    {
+        xml::Element e = Node.appendChild(element_);
+        e.setAttribute(u"ROWS"_s, WithRows ? u"1"_s : u"0"_s);
+        return Node;
+    }
+
+private:
+    QString element_;
+};
+
+struct FinCase {
+    const char* name;
+    QList<int> ticked;
+    QString finElement; // what stands between GARFIN and ZV_SON
+};
+
+class QZmistSaveFin : public QZmistTest, public ::testing::WithParamInterface<FinCase> {};
+
+TEST_P(QZmistSaveFin, PutsTheStatementsBeforeTheRealEstateReport)
+{
+    build();
+    for (int slot : {29, 30, 31, 32, 33, 34}) {
+        delete QuarterForms[slot].data();
+        const QString element = slot == 32 ? u"z:Fin-general"_s : slot == 33 ? u"z:Fin-ifrs"_s : u"z:S%1"_s.arg(slot);
+        QuarterForms[slot] = new ElementSection(element);
+    }
+    for (int slot : GetParam().ticked)
+        window->setTicked(slot, true);
+    window->setTicked(30, true);
+    msg::Recorder rec;
+    save(folder(u"result"_s));
+    ASSERT_TRUE(window->Saved()) << rec.texts().join(u" / "_s).toStdString();
+
+    const xml::Document doc = xml::Document::load(files::toPath(tmp.filePath(u"result/Report.xml"_s)));
+    const QStringList names = childNames(doc.documentElement());
+    EXPECT_EQ(names.mid(2), (QStringList{u"z:S29"_s, u"z:S30"_s, GetParam().finElement, u"z:S31"_s, u"z:S34"_s}));
+    // Every section writes its element; only a ticked one with its rows.
+    EXPECT_EQ(doc.documentElement().firstChild(u"z:S29"_s).attributeValue(u"ROWS"_s), u"0"_s);
+    EXPECT_EQ(doc.documentElement().firstChild(u"z:S30"_s).attributeValue(u"ROWS"_s), u"1"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, QZmistSaveFin,
+                         ::testing::Values(FinCase{"National", {32, 33}, u"z:Fin-general"_s},
+                                           FinCase{"OnlyInternational", {33}, u"z:Fin-ifrs"_s},
+                                           FinCase{"Neither", {}, u"z:Fin-empty"_s}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QZmistSave, TicksStubStatementsStillLeaveTheirPlaceMarked)
+{
+    build();
+    window->setTicked(32, true);
+    msg::Recorder rec;
+    save(folder(u"result"_s));
+    const xml::Document doc = xml::Document::load(files::toPath(tmp.filePath(u"result/Report.xml"_s)));
+    EXPECT_EQ(childNames(doc.documentElement()), (QStringList{u"z:DTSTITLIST"_s, u"z:DTSTOC"_s, u"z:Fin-empty"_s}));
+}
+
+TEST_F(QZmistSave, AttachedDocumentsComeLast)
+{
+    build();
+    data::DataSet& ext = *dmQuarter().adodsExtparts;
+    ext.append();
+    ext.setValue(u"NN"_s, 1);
+    ext.setValue(u"FILENAME"_s, u"audit.pdf"_s);
+    ext.setValue(u"FILESIZE"_s, 1024);
+    ext.setValue(u"CRC32"_s, u"0000ABCD"_s);
+    ext.setValue(u"URL"_s, u"https://example.org/audit.pdf"_s);
+    ext.setValue(u"OPYS"_s, u"Звіт аудитора"_s);
+    ext.post();
+    msg::Recorder rec;
+    const QString result = folder(u"result"_s);
+    save(result);
+    ASSERT_TRUE(window->Saved()) << rec.texts().join(u" / "_s).toStdString();
+    const xml::Document doc = xml::Document::load(files::toPath(result + u"/Report.xml"_s));
+    EXPECT_EQ(childNames(doc.documentElement()).last(), u"z:extparts"_s);
+    const QJsonArray rows = readWithDbfread(result + u"/Extparts.dbf"_s);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toObject()[u"FILENAME"_s].toString(), u"audit.pdf"_s);
+}
+
+TEST_F(QZmistSave, RegistersTheIssuerOnceAndUpdatesTheReportRowOnTheSecondSave)
+{
+    build();
+    msg::Recorder rec;
+    const QString first = folder(u"first"_s);
+    save(first);
+    ASSERT_TRUE(window->Saved()) << rec.texts().join(u" / "_s).toStdString();
+    EXPECT_EQ(referenceRows(u"select em_edrpou, em_name, em_paper_type from Emitent"_s),
+              (QStringList{u"12345678|ПАТ \"Тест`Банк\"|0"_s}));
+    EXPECT_EQ(Selection::instance().emitentName, u"ПАТ \"Тест`Банк\""_s);
+    const QStringList before = referenceRows(
+        u"select r_edrpou, r_type, r_zvit_god, r_zvit_kv, r_path, r_update_datetime from Report"_s);
+    ASSERT_EQ(before.size(), 1);
+    EXPECT_TRUE(before[0].startsWith(u"12345678|1|2024|2|"_s + first + u'|')) << before[0].toStdString();
+
+    const QString second = folder(u"second"_s);
+    save(second);
+    ASSERT_TRUE(window->Saved());
+    const QStringList after = referenceRows(u"select r_edrpou, r_type, r_zvit_god, r_zvit_kv, r_path from Report"_s);
+    EXPECT_EQ(after, (QStringList{u"12345678|1|2024|2|"_s + second}));
+    EXPECT_EQ(referenceRows(u"select count(*) from Emitent"_s), (QStringList{u"1"_s}));
+}
+
+TEST_F(QZmistSave, SavingIntoTheWorkFolderTwiceKeepsTheFirstSaveInBackup)
+{
+    build();
+    window->setTicked(1, true);
+    msg::Recorder rec;
+    save(work);
+    ASSERT_TRUE(window->Saved());
+    EXPECT_FALSE(QDir(work + u"/backup"_s).exists()); // a new report: nothing to keep yet
+    const QByteArray firstXml = readBytes(work + u"/Report.xml"_s);
+
+    setTitle(u"Приватне акціонерне товариство \"Інше\""_s);
+    window->setTicked(1, false);
+    save(work);
+    ASSERT_TRUE(window->Saved());
+    const QString backup = work + u"/backup"_s;
+    for (const char* file : {"Report.xml", "Zmist.dbf", "Zmist.dbt", "Titlist.dbf"})
+        EXPECT_TRUE(QFile::exists(backup + u'/' + QString::fromLatin1(file))) << file;
+    EXPECT_EQ(readBytes(backup + u"/Report.xml"_s), firstXml);
+    EXPECT_EQ(readWithDbfread(backup + u"/Zmist.dbf"_s)[0].toObject()[u"INF_10"_s].toString(), u"1"_s);
+    EXPECT_EQ(readWithDbfread(work + u"/Zmist.dbf"_s)[0].toObject()[u"INF_10"_s].toString(), u"2"_s);
+    EXPECT_NE(readBytes(work + u"/Report.xml"_s), firstXml);
+}
+
+TEST_F(QZmistSave, AReportInTheResultFolderIsBackedUpBeforeItIsReplaced)
+{
+    build();
+    const QString result = folder(u"result"_s);
+    msg::Recorder rec;
+    save(result);
+    const QByteArray firstXml = readBytes(result + u"/Report.xml"_s);
+    // The work folder holds no Report.xml now; the result folder's report is what a save replaces.
+    setTitle(u"Інша назва"_s);
+    save(result);
+    ASSERT_TRUE(window->Saved());
+    EXPECT_EQ(readBytes(result + u"/backup/Report.xml"_s), firstXml);
+}
+
+struct CancelCase {
+    const char* name;
+    QList<msg::Answer> answers;
+    bool folderDialog;
+};
+
+class QZmistSaveCancel : public QZmistTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(QZmistSaveCancel, WritesNothing)
+{
+    build();
+    msg::Recorder rec;
+    rec.answers = GetParam().answers;
+    const QString result = folder(u"result"_s);
+    if (GetParam().folderDialog)
+        answerResultFolder(QString());
+    const QStringList before = QDir(work).entryList(QDir::Files);
+    QTest::mouseClick(window->bSaveResult, Qt::LeftButton);
+    EXPECT_EQ(rec.texts(), QStringList{AskSave});
+    EXPECT_FALSE(window->Saved());
+    EXPECT_TRUE(QDir(result).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(QDir(work).entryList(QDir::Files), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Where, QZmistSaveCancel,
+                         ::testing::Values(CancelCase{"AtTheWarning", {msg::Answer::Cancel}, false},
+                                           CancelCase{"InTheFolderDialog", {}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a failing section ----
+
+struct FailCase {
+    const char* name;
+    std::function<void(Probe&)> write;
+    QString message; // the message names the section and what failed
+};
+
+void refuseARow(Probe& p)
+{
+    // A table of the section's own whose two-digit field cannot take the row's value.
+    const QString work = Selection::instance().WorkDir;
+    dbf::Table::create(files::toPath(work + u"/Probe.dbf"_s), {{u"E_EDRPOU"_s, 'C', 10}, {u"ZVIT_GOD"_s, 'N', 4}, {u"ZVIT_KV"_s, 'N', 1}, {u"QTY"_s, 'N', 2}});
+    data::DataSet ds(u"adodsProbe"_s);
+    ds.setConnection(dmQuarter().adocKvartal);
+    ds.setCommandText(u"select * from Probe"_s);
+    ds.open();
+    ds.append();
+    ds.setValue(u"QTY"_s, 12345);
+    ds.post();
+    WriteDataSetToTableQ(p, *dmQuarter().ADOCommand1, ds);
+}
+
+const FailCase kFailCases[] = {
+    {"ThrowingSection", [](Probe&) { throw PlatformError(u"Disk full"_s); },
+     u"Розділ \"14. Інформація про керуючого іпотекою\" не збережено:\nDisk full"_s},
+    {"RefusedRow", refuseARow, u"Розділ \"14. Інформація про керуючого іпотекою\": не збережено рядки:\nProbe, row 1"_s},
+};
+
+class QZmistSaveFailure : public QZmistTest, public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(QZmistSaveFailure, TellsWhichSectionShowsNoSuccessAndKeepsThePreviousReport)
+{
+    build();
+    window->setTicked(1, true);
+    msg::Recorder rec;
+    save(work);
+    ASSERT_TRUE(window->Saved());
+    const QByteArray firstXml = readBytes(work + u"/Report.xml"_s);
+
+    Probe* p = probe(21, u"14. Інформація про керуючого іпотекою"_s);
+    p->write = GetParam().write;
+    window->setTicked(21, true);
+    window->setTicked(2, true);
+    rec.requests.clear();
+    save(work);
+
+    EXPECT_EQ(p->written, 1);
+    EXPECT_FALSE(window->Saved());
+    const QStringList texts = rec.texts();
+    EXPECT_FALSE(texts.contains(Saved)) << texts.join(u" / "_s).toStdString();
+    ASSERT_EQ(texts.size(), 2) << texts.join(u" / "_s).toStdString();
+    EXPECT_EQ(rec.requests[1].kind, msg::Kind::Error);
+    EXPECT_TRUE(texts[1].startsWith(GetParam().message)) << texts[1].toStdString();
+    // The previous report is in backup; the save went on with the other items and the XML.
+    EXPECT_EQ(readBytes(work + u"/backup/Report.xml"_s), firstXml);
+    EXPECT_TRUE(QFile::exists(work + u"/Report.xml"_s));
+    EXPECT_EQ(readWithDbfread(work + u"/Zmist.dbf"_s)[0].toObject()[u"INF_35"_s].toString(), u"1"_s);
+
+    // The close query keeps a window whose save failed open.
+    rec.answers = {msg::Answer::Yes};
+    answerResultFolder(work);
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, QZmistSaveFailure, ::testing::ValuesIn(kFailCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QZmistSave, AResultFolderThatCannotTakeTheXmlShowsTheErrorAndNoSuccess)
+{
+    build();
+    const QString result = folder(u"result"_s);
+    ASSERT_TRUE(QDir().mkpath(result + u"/Report.xml"_s)); // a folder where the file must go
+    msg::Recorder rec;
+    save(result);
+    EXPECT_FALSE(window->Saved());
+    EXPECT_FALSE(rec.texts().contains(Saved));
+    ASSERT_EQ(rec.requests.size(), 2) << rec.texts().join(u" / "_s).toStdString();
+    EXPECT_EQ(rec.requests[1].kind, msg::Kind::Error);
+}
+
+} // namespace

@@ -1,0 +1,385 @@
+#pragma once
+// What the quarterly contents window tests share: a private program environment, a report folder
+// laid from the templates, the contents built of stub and probe sections, and the helpers that
+// answer modal windows and read the files with other programs.
+
+#include "framework/DataModules.h"
+#include "framework/Folders.h"
+#include "framework/MessageBoxes.h"
+#include "framework/RowWriters.h"
+#include "framework/RtfText.h"
+#include "framework/SectionRegistry.h"
+#include "framework/Selection.h"
+#include "framework/XmlTables.h"
+#include "framework/uExtparts.h"
+#include "framework/uFakeForm.h"
+#include "framework/uSetResultDir.h"
+#include "framework/uWrongs.h"
+#include "platform/Catalog.h"
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "quarterly/QuarterForms.h"
+#include "quarterly/uQZmist.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+static inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+static inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '{' << list.join(u" | ").toStdString() << '}';
+}
+
+namespace vz::qzmisttest {
+
+using namespace Qt::StringLiterals;
+
+inline const QString Code = u"12345678"_s;
+inline const QString Saved = u"Проміжну інформацію збережено"_s;
+inline const QString AskSave = u"УВАГА! Будуть збережені лише ті дані, які відмічені в змісті. Зберегти дані?"_s;
+
+// The section classes of the contents lines of a report from 2011 (empty for the title page,
+// which the tests give a section of their own, and for the headings).
+inline const char* const SlotClasses[QuarterLastSlot + 1] = {
+    "", "TfQUrosob_o72", "TfQLicence", "TfQPerson_p854", "", "TfQZobovyaz", "TfQObs_prod", "TfQCvrp", "",
+    "TfQPapery_a", "TfQOblig", "TfQPaper_dr72", "TfQPohid_cp72", "TfQStv_uo", "TfQKorp_sec", "TfQDeal_bc",
+    "TfQDeal_wi", "TfQVshqty854", "TfQGar_to", "TfQKonv_cp", "TfQZam_upr", "TfQKer_ip", "TfQTrans_ia",
+    "TfQZm_rzis", "", "TfQZam_ia", "TfQRozm_ip", "TfQZob_ip", "TfQZminy_ia", "TfQZam_ofu", "TfQGarfin",
+    "TfQZv_son", "TfQFinzvit73", "TfQFinzvit73", "TfQAuditq854", "TfQManrep", "TfQRepcons",
+};
+
+// A title page over Titlist: it lays, writes, exports and prints the title table as the real one does.
+class TestTitle final : public tBaseForm {
+public:
+    TestTitle() { setWindowTitle(u"Титульний аркуш"_s); }
+    static data::DataSet& ds() { return *dmQuarter().adodsTitlist1; }
+    bool ReadFromTable() override
+    {
+        ds().open();
+        return true;
+    }
+    bool CopyEmptyTable(const QString&, const QString& ReportDir) override
+    {
+        return Folders::myCopyFile(u"Titlist.dbf"_s, Folders::GetTemplatesPath(u"Quarter\\854"_s), ReportDir, true);
+    }
+    int WriteToTable(const QString& ReportDir, const QString& TargetDir) override
+    {
+        WriteDataSetToTableQ(*this, *dmQuarter().ADOCommand1, ds());
+        Folders::myCopyFile(u"Titlist.dbf"_s, ReportDir, TargetDir, true);
+        return 1;
+    }
+    xml::Element WriteToXML(xml::Element Node, bool WithRows) override
+    {
+        DataSetToXML(*this, ds(), Node, WithRows);
+        return Node;
+    }
+    QStringList PrintFile() override
+    {
+        const QString name = ds().recNo() > 0 ? ds().value(u"e_name"_s).toString() : QString();
+        return {u"\\sectd\\pard\\qc\\b\\fs28 ТИТУЛЬНИЙ АРКУШ\\par "_s + TextToRtf(name) + u"\\par\\b0"_s,
+                u"\\sect"_s};
+    }
+};
+
+// A section whose check, write and printout a test decides; it opens without a modal loop.
+class Probe final : public tBaseForm {
+public:
+    explicit Probe(const QString& caption) { setWindowTitle(caption); }
+    std::function<bool()> check;
+    std::function<void(Probe&)> write;
+    QStringList print;
+    int shown = 0;
+    int written = 0;
+
+    bool Check() override { return check ? check() : fWrongs()->writeBlock(windowTitle(), {}); }
+    int WriteToTable(const QString&, const QString&) override
+    {
+        ++written;
+        if (write)
+            write(*this);
+        return 1;
+    }
+    QStringList PrintFile() override { return print; }
+    int exec() override
+    {
+        ++shown;
+        return QDialog::Accepted;
+    }
+};
+
+// Types text as key presses (QTest::keyClicks knows only ASCII keys).
+inline void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+inline QString readAll(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+inline QByteArray readBytes(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs `answer` on the modal window of type T once it is up (polled, for up to five seconds).
+template <class T>
+void whenModal(std::function<void(T*)> answer, int tries = 500)
+{
+    QTimer::singleShot(10, qApp, [answer, tries] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()))
+            answer(w);
+        else if (tries > 0)
+            whenModal<T>(answer, tries - 1);
+    });
+}
+
+// Chooses `folder` in the save's folder dialog; an empty folder cancels it.
+inline void answerResultFolder(const QString& folder)
+{
+    whenModal<TfSetResultDir>([folder](TfSetResultDir* d) {
+        if (folder.isEmpty()) {
+            QTest::mouseClick(d->bCancel, Qt::LeftButton);
+            return;
+        }
+        d->setSelectedFolder(folder);
+        QTest::mouseClick(d->bOk, Qt::LeftButton);
+    });
+}
+
+// The rows of a table as dbfread reads them: field name -> text (null stays null).
+inline QJsonArray readWithDbfread(const QString& file)
+{
+    QProcess p;
+    p.start(u"/usr/bin/python3"_s,
+            {u"-c"_s, uR"py(
+import json, sys, dbfread
+t = dbfread.DBF(sys.argv[1], encoding='cp866', char_decode_errors='strict', ignorecase=True)
+print(json.dumps([{k: (None if v is None else str(v)) for k, v in r.items()} for r in t]))
+)py"_s,
+             file});
+    p.waitForFinished(30000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+}
+
+struct ProcessResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+inline ProcessResult run(const QString& program, const QStringList& args, const QByteArray& input = {},
+                         int timeoutMs = 30000)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted())
+        return {};
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(timeoutMs);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// Rows of a query on the user's reference database, read by the sqlcipher command.
+inline QStringList referenceRows(const QString& query)
+{
+    QString key = settings::databasePassword();
+    key.replace(u'\'', u"''"_s);
+    const ProcessResult r = run(u"sqlcipher"_s, {Folders::GetReferenceDbPath()},
+                                (u"PRAGMA key = '%1';\n%2;\n"_s.arg(key, query)).toUtf8());
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    return r.out.split(u'\n', Qt::SkipEmptyParts);
+}
+
+// A private program: its own data, temporary and settings folders, a user reference database,
+// the data modules, and a report folder of issuer 12345678, quarter 2 of 2024.
+class QZmistTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        savedXdg_ = qgetenv("XDG_DATA_HOME");
+        savedTmp_ = qgetenv("TMPDIR");
+        ASSERT_TRUE(QDir().mkpath(tmp.filePath(u"data"_s)));
+        ASSERT_TRUE(QDir().mkpath(tmp.filePath(u"tmp"_s)));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(tmp.filePath(u"data"_s)));
+        qputenv("TMPDIR", QFile::encodeName(tmp.filePath(u"tmp"_s)));
+        settings::useFile(tmp.filePath(u"settings.ini"_s));
+        paths::setProgramFolder(QStringLiteral(VZ_PROGRAM_DIR));
+        Selection::instance().reset();
+
+        const QString userDb = Folders::GetUserFilesDbFolderPath();
+        ASSERT_TRUE(QDir().mkpath(userDb));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VZ_PROGRAM_DIR "/db/Reference.mdb"), userDb + u"/Reference.mdb"_s));
+
+        modules_ = std::make_unique<DataModules>();
+        dmGeneral().pointReference();
+        dmQuarter().pointReference();
+
+        work = tmp.filePath(u"12345678_2_2024"_s);
+        ASSERT_TRUE(QDir().mkpath(work));
+        catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter"_s, files::toPath(work));
+        catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter/854"_s, files::toPath(work));
+        dmQuarter().openReportFolder(files::toPath(work));
+
+        Selection& s = Selection::instance();
+        s.edrpou = Code;
+        s.reportType = rtQuarter;
+        s.qZvitGod = u"2024"_s;
+        s.qZvitKv = u"2"_s;
+        s.WorkDir = work;
+        fWrongs()->beginCheck();
+        fWrongs()->hide();
+    }
+
+    void TearDown() override
+    {
+        delete window.data();
+        for (auto& slot : QuarterForms) {
+            delete slot.data();
+            slot = nullptr;
+        }
+        ZmistLastIndex = FinZvitIndex = FinZvitAltIndex = -1;
+        fWrongs()->hide();
+        modules_.reset();
+        Selection::instance().reset();
+        paths::setProgramFolder(QString());
+        settings::useFile(QString());
+        restoreEnv("XDG_DATA_HOME", savedXdg_);
+        restoreEnv("TMPDIR", savedTmp_);
+    }
+
+    static void restoreEnv(const char* name, const QByteArray& value)
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
+    // The title row that the report's title page holds.
+    void setTitle(const QString& name, const QDate& regDate = QDate(2010, 5, 17), const QString& regNum = u"77"_s)
+    {
+        data::DataSet& t = *dmQuarter().adodsTitlist1;
+        if (!t.isActive())
+            t.open();
+        if (t.isEmpty())
+            t.append();
+        else
+            t.edit();
+        t.setValue(u"e_name"_s, name);
+        t.setValue(u"regdate"_s, regDate.isValid() ? QVariant(regDate) : QVariant());
+        t.setValue(u"regnum"_s, regNum);
+        t.post();
+    }
+
+    // The contents as the contents building makes them: the title page, stub sections, the
+    // headings with their captions, two statements containers; then the window over them.
+    void build(int year = 2024, int quarter = 2, int type = 0, int rozmIo = 2, int rozmIs = 2, int rozmFon = 2)
+    {
+        Selection& s = Selection::instance();
+        s.qZvitGod = QString::number(year);
+        s.qZvitKv = QString::number(quarter);
+        s.qE_OZN = type;
+        QuarterForms[0] = new TestTitle;
+        for (int i = 1; i <= QuarterLastSlot; ++i) {
+            if (i == 4 || i == 8 || i == 24) {
+                QuarterForms[i] = new TFakeForm;
+                QuarterForms[i]->setWindowTitle(QuarterSlotCaption(i));
+                continue;
+            }
+            // Stubs made directly: another test may register a built section under the same name.
+            QuarterForms[i] = new TStubSection(QString::fromLatin1(SlotClasses[i]));
+            if (i == QuarterFinSlot || i == QuarterFinAltSlot)
+                QuarterForms[i]->setWindowTitle(QuarterSlotCaption(i));
+        }
+        ZmistLastIndex = QuarterLastSlot;
+        FinZvitIndex = QuarterFinSlot;
+        FinZvitAltIndex = QuarterFinAltSlot;
+        setTitle(u"Публічне акціонерне товариство \"Тест'Банк\""_s);
+
+        window = new TfQZmist;
+        window->SetKey(Code, year, quarter);
+        for (int i = 0; i <= QuarterLastSlot; ++i) {
+            tBaseForm* f = QuarterForms[i];
+            if (f->IsEmptyForm())
+                continue;
+            f->SetKey(Code, year, quarter);
+            f->TargetDir = work;
+            f->ReadFromTable();
+        }
+        dmQuarter().adodsZmist->open();
+        window->FillContents(rozmIo, rozmIs, rozmFon, type);
+        window->show();
+    }
+
+    // A probe in place of a contents line's section.
+    Probe* probe(int slot, const QString& caption = {})
+    {
+        delete QuarterForms[slot].data();
+        auto* p = new Probe(caption.isEmpty() ? window->clbZmist->item(slot)->text() : caption);
+        p->SetKey(Code, window->ZvitGod, window->ZvitKv);
+        QuarterForms[slot] = p;
+        return p;
+    }
+
+    // Every line that can be ticked, ticked.
+    void tickAll()
+    {
+        for (int i = 0; i < window->lineCount(); ++i)
+            if (window->isLineEnabled(i) && i != 4 && i != 8 && i != 24)
+                window->setTicked(i, true);
+    }
+
+    // "Зберегти звіт" into `folder`, the boxes answered by the recorder.
+    void save(const QString& folder)
+    {
+        answerResultFolder(folder);
+        QTest::mouseClick(window->bSaveResult, Qt::LeftButton);
+    }
+
+    QString folder(const QString& name)
+    {
+        const QString f = tmp.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(f));
+        return f;
+    }
+
+    QTemporaryDir tmp;
+    QString work;
+    QPointer<TfQZmist> window;
+
+private:
+    std::unique_ptr<DataModules> modules_;
+    QByteArray savedXdg_;
+    QByteArray savedTmp_;
+};
+
+} // namespace vz::qzmisttest
