@@ -1,8 +1,10 @@
 #include "quarterly/RegisterSections.h"
 
 #include "framework/SectionRegistry.h"
+#include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQKer_ip.h"
 #include "quarterly/uQTitlist854.h"
+#include "quarterly/uQZmist854Cons.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,8 +12,10 @@ namespace vz {
 
 void registerQuarterlySections()
 {
+    QFromOldZvit::install();
     registerSection<TfQKer_ip>(u"TfQKer_ip"_s);
     registerSection<TfQTitlist854>(u"TfQTitlist854"_s);
+    registerSection<TfQZmist854Cons>(u"TfQZmist854Cons"_s);
 }
 
 } // namespace vz

@@ -6,32 +6,17 @@
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
 #include "framework/RtfText.h"
-#include "platform/Codepage.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
 #include "platform/Shell.h"
 #include "quarterly/QuarterForms.h"
+#include "quarterly/QuarterSaveSteps.h"
 #include "quarterly/uQPW.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
 namespace vz {
-
-namespace {
-
-// A list's text as the layouts join it: every line ended by CR LF.
-QString textOf(const QStringList& lines)
-{
-    QString text;
-    for (const QString& line : lines)
-        text += line + u"\r\n"_s;
-    return text;
-}
-
-} // namespace
 
 QStringList TfQZmist::PrintFile72()
 {
@@ -52,34 +37,12 @@ QStringList TfQZmist::PrintFile72()
 
 QString TfQZmist::WritePrintout()
 {
-    const QString title = QuarterForms[0] ? textOf(QuarterForms[0]->PrintFile()) : QString();
-    QString body = textOf(PrintFile72());
+    const QString title = QuarterForms[0] ? PrintText(QuarterForms[0]->PrintFile()) : QString();
+    QString body = PrintText(PrintFile72());
     for (int i = 1; i <= lastIndex(); ++i)
         if (isTicked(i) && i < QuarterFormsCount && QuarterForms[i])
-            body += textOf(QuarterForms[i]->PrintFile());
-    const QString document = RtfQuarterlyHead + title + RtfQuarterlyMargins + body + u"}"_s;
-
-    const QString name = u"%1_%2_%3.rtf"_s.arg(Edrpou).arg(ZvitKv).arg(ZvitGod);
-    const QString folder = Folders::AppendSlash(Folders::GetProgramTempPath());
-    const QString path = folder + name;
-    const QString busy = u"Файл %1 відкритий іншою програмою. Закрийте його та повторіть спробу."_s.arg(path);
-    if (!files::isPlainFileName(name)) {
-        msg::warning(this, busy);
-        return {};
-    }
-    // Written beside the old file and put in its place only when whole: a refused file stays as it was.
-    const QFileInfo existing(path);
-    QSaveFile file(path);
-    if ((existing.exists() && (!existing.isFile() || !existing.isWritable())) || !file.open(QIODevice::WriteOnly)) {
-        msg::warning(this, busy);
-        return {};
-    }
-    const QByteArray bytes = codepage::toCp1251(document);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        msg::warning(this, busy);
-        return {};
-    }
-    return path;
+            body += PrintText(QuarterForms[i]->PrintFile());
+    return WriteQuarterPrintout(this, u"%1_%2_%3.rtf"_s.arg(Edrpou).arg(ZvitKv).arg(ZvitGod), title, body);
 }
 
 void TfQZmist::bShowReportClick()

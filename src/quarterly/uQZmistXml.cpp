@@ -9,19 +9,15 @@
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
 #include "quarterly/QuarterForms.h"
+#include "quarterly/QuarterSaveSteps.h"
 
-#include <QDate>
 #include <QDir>
-#include <filesystem>
 
 using namespace Qt::StringLiterals;
 
 namespace vz {
 
 namespace {
-
-const char* const kQuarterStart[] = {"01-01", "04-01", "07-01", "10-01"};
-const char* const kQuarterEnd[] = {"03-31", "06-30", "09-30", "12-31"};
 
 // A flag of the contents record that holds 1.
 bool flagPresent(data::DataSet& zm, const char* field)
@@ -54,42 +50,8 @@ xml::Element TfQZmist::writeFinzvit(xml::Element root)
 
 void TfQZmist::SaveResultToXML(const QString& folder)
 {
-    const int kv = std::clamp(ZvitKv, 1, 4) - 1;
-    const QString year = QString::number(ZvitGod);
-    const QString std_ = year + u'-' + QLatin1String(kQuarterStart[kv]) + u"T00:00:00"_s;
-    const QString fid = year + u'-' + QLatin1String(kQuarterEnd[kv]) + u"T00:00:00"_s;
-
-    xml::Document doc = xml::Document::create(u"z:root"_s);
+    xml::Document doc = StartQuarterReportXml(u"QwartEmEs"_s, Edrpou, ZvitGod, ZvitKv, ZvitGod >= NewEditionYear2);
     xml::Element root = doc.documentElement();
-    const QString ns = settings::regulatorNamespace();
-    root.setAttribute(u"xmlns:xsi"_s, u"http://www.w3.org/2001/XMLSchema-instance"_s);
-    root.setAttribute(u"xsi:schemaLocation"_s, ns + u" QwartEmEs.xsd"_s);
-    root.setAttribute(u"xmlns:z"_s, ns);
-
-    data::DataSet& title = *dmQuarter().adodsTryTable;
-    title.close();
-    title.setCommandText(u"select * from titlist"_s);
-    title.open();
-    const bool hasTitle = title.recNo() > 0;
-    auto titleField = [&](const QString& name) -> std::optional<data::Field> {
-        return hasTitle ? title.findField(name) : std::nullopt;
-    };
-
-    const QString edrpou = Selection::instance().edrpou.isEmpty() ? Edrpou : Selection::instance().edrpou;
-    root.setAttribute(u"D_EDRPOU"_s, edrpou);
-    const auto name = titleField(u"e_name"_s);
-    root.setAttribute(u"D_NAME"_s, TextToXmlAttr(name ? name->value().toString() : QString()));
-    root.setAttribute(u"STD"_s, std_);
-    root.setAttribute(u"FID"_s, fid);
-    root.setAttribute(u"NREG"_s, u"False"_s);
-    root.setAttribute(u"TTYPE"_s, u"010"_s);
-    if (ZvitGod >= NewEditionYear2) {
-        const auto regDate = titleField(u"REGDATE"_s);
-        const QDate d = regDate && !regDate->isNull() ? regDate->asDate() : QDate();
-        root.setAttribute(u"REGDATE"_s, d.isValid() ? d.toString(u"yyyy-MM-dd"_s) + u"T00:00:00"_s : QString());
-        const auto regNum = titleField(u"REGNUM"_s);
-        root.setAttribute(u"REGNUM"_s, regNum ? regNum->value().toString() : QString());
-    }
 
     if (QuarterForms[0])
         QuarterForms[0]->WriteToXML(root, true);
@@ -109,18 +71,7 @@ void TfQZmist::SaveResultToXML(const QString& folder)
     if (extparts_)
         extparts_->WriteToXML(root, true);
 
-    // One Report.xml remains, spelt as the program spells it.
-    const files::Path dir = files::toPath(folder);
-    std::error_code ec;
-    QList<files::Path> otherSpellings;
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const QString n = files::fromPath(it->path().filename());
-        if (n != u"Report.xml"_s && n.compare(u"Report.xml"_s, Qt::CaseInsensitive) == 0)
-            otherSpellings.append(it->path());
-    }
-    doc.save(dir / "Report.xml");
-    for (const files::Path& p : otherSpellings)
-        std::filesystem::remove(p, ec);
+    SaveReportXml(doc, folder);
 }
 
 xml::Element TfQZmist::WriteToXML(xml::Element Node, bool)

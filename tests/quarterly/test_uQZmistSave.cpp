@@ -233,6 +233,19 @@ TEST_F(QZmistSave, RegistersTheIssuerOnceAndUpdatesTheReportRowOnTheSecondSave)
     EXPECT_EQ(referenceRows(u"select count(*) from Emitent"_s), (QStringList{u"1"_s}));
 }
 
+TEST_F(QZmistSave, LeavesTheConsolidatedReportsRegisterRowOfTheSamePeriodAlone)
+{
+    build();
+    msg::Recorder rec;
+    referenceRows(u"insert into Report (r_edrpou, r_type, r_o_type, r_zvit_god, r_zvit_kv, r_path) "
+                  u"values ('12345678', 1, 'pr', 2024, 2, '/cons')"_s);
+    const QString result = folder(u"ordinary"_s);
+    save(result);
+    ASSERT_TRUE(window->Saved()) << rec.texts().join(u" / "_s).toStdString();
+    EXPECT_EQ(referenceRows(u"select coalesce(r_o_type, '-'), r_path from Report order by r_id"_s),
+              (QStringList{u"pr|/cons"_s, u"-|"_s + result}));
+}
+
 TEST_F(QZmistSave, SavingIntoTheWorkFolderTwiceKeepsTheFirstSaveInBackup)
 {
     build();

@@ -1,0 +1,312 @@
+#include "quarterly/QuarterSaveSteps.h"
+
+#include "framework/DataModules.h"
+#include "framework/Folders.h"
+#include "framework/MessageBoxes.h"
+#include "framework/RowWriters.h"
+#include "framework/RtfText.h"
+#include "framework/Selection.h"
+#include "framework/XmlTables.h"
+#include "framework/tBaseForm.h"
+#include "framework/uSetResultDir.h"
+#include "platform/Codepage.h"
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+#include "platform/Settings.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <filesystem>
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+namespace {
+
+struct Abbreviation {
+    const char16_t* longForm;
+    const char16_t* shortForm;
+    bool enterprise; // kept in full by the consolidated report
+};
+
+// In this order: the longer forms of a joint-stock company go before the plain one. The short
+// forms are stored as written, Latin "I" included.
+const Abbreviation kAbbreviations[] = {
+    {u"Вiдкрите акцiонерне товариство", u"ВАТ", false},
+    {u"Закрите акцiонерне товариство", u"ЗАТ", false},
+    {u"Публiчне акцiонерне товариство", u"ПАТ", false},
+    {u"Приватне акцiонерне товариство", u"ПрАТ", false},
+    {u"Акцiонерне товариство", u"АТ", false},
+    {u"Державне підприємство", u"ДП", true},
+    {u"Дочірнє підприємство", u"ДП", true},
+    {u"Приватне підприємство", u"ПП", true},
+    {u"Товариство з обмеженою вiдповiдальнiстю", u"ТОВ", false},
+    {u"Товариство з додатковою вiдповiдальнiстю", u"ТДВ", false},
+    {u"Закритий недиверсифiкований корпоративний iнвестицiйний фонд", u"ЗНКIФ", false},
+    {u"Закритий недиверсифiкований венчурний корпоративний iнвестицiйний фонд", u"ЗНВКIФ", false},
+    {u"Iнтервальний диверсифiкований корпоративний інвестицiйний фонд", u"ІДКIФ", false},
+};
+
+// The report tables keep every Cyrillic і as a Latin i: a long form matches with either letter,
+// in any letter case.
+QRegularExpression longFormPattern(const QString& longForm)
+{
+    QString pattern;
+    for (const QChar c : longForm) {
+        if (c == u'i' || c == u'I' || c == u'і' || c == u'І')
+            pattern += u"[iIіІ]"_s;
+        else
+            pattern += QRegularExpression::escape(QString(c));
+    }
+    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    return !ca.isEmpty() ? ca == cb : QDir::cleanPath(a) == QDir::cleanPath(b);
+}
+
+bool holdsReport(const QString& folder)
+{
+    return files::existsNoCase(files::toPath(folder), u"report.xml"_s);
+}
+
+const char* const kQuarterStart[] = {"01-01", "04-01", "07-01", "10-01"};
+const char* const kQuarterEnd[] = {"03-31", "06-30", "09-30", "12-31"};
+
+} // namespace
+
+QString AbbreviateEmitentName(const QString& name, EmitentAbbreviations which)
+{
+    QString s = name;
+    for (const Abbreviation& a : kAbbreviations) {
+        if (a.enterprise && which == EmitentAbbreviations::KeepEnterprises)
+            continue;
+        s.replace(longFormPattern(QString::fromUtf16(a.longForm)), QString::fromUtf16(a.shortForm));
+    }
+    s.replace(u'\'', u'`');
+    return s;
+}
+
+QString SaveErrorText(const std::exception& e)
+{
+    if (const auto* p = dynamic_cast<const PlatformError*>(&e))
+        return p->message();
+    return QString::fromStdString(e.what());
+}
+
+std::optional<QString> ChooseResultFolder(QWidget* parent)
+{
+    Selection& s = Selection::instance();
+    s.WorkDir = QDir::cleanPath(s.WorkDir);
+    TfSetResultDir dialog(parent);
+    dialog.setSelectedFolder(s.WorkDir);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return QDir::cleanPath(s.ResultDir);
+}
+
+bool BackupAndClearWorkFolder(QWidget* parent, const QString& workDir, const QString& resultDir)
+{
+    // Nothing is replaced before the previous report is safe. A result folder whose report the
+    // work folder does not hold is kept the same way.
+    bool backedUp = Folders::BackupReport(workDir, resultDir);
+    if (backedUp && !holdsReport(workDir) && !sameFolder(workDir, resultDir) && holdsReport(resultDir))
+        backedUp = Folders::BackupReport(resultDir, resultDir);
+    if (!backedUp) {
+        msg::error(parent, u"Не вдалося зберегти попередній звіт у папку %1. Звіт не збережено."_s.arg(
+                               QDir(resultDir).filePath(u"backup"_s)));
+        return false;
+    }
+    if (!Folders::RemoveAllFiles(workDir, false)) {
+        msg::error(parent,
+                   u"Не вдалося видалити файли попереднього звіту з папки %1. Звіт не збережено."_s.arg(workDir));
+        return false;
+    }
+    return true;
+}
+
+bool WriteSectionTables(QWidget* parent, tBaseForm& form, const QString& caption, const QString& templates,
+                        const QString& workDir, const QString& resultDir, const std::function<void()>& beforeWrite)
+{
+    TakeRefusedRows(form);
+    try {
+        if (beforeWrite)
+            beforeWrite();
+        form.CopyEmptyTable(templates, workDir);
+        form.WriteToTable(workDir, resultDir);
+    } catch (const std::exception& e) {
+        TakeRefusedRows(form);
+        msg::error(parent, u"Розділ \"%1\" не збережено:\n%2"_s.arg(caption, SaveErrorText(e)));
+        return false;
+    }
+    if (const WriteReport refused{TakeRefusedRows(form)}; !refused.ok()) {
+        msg::error(parent, u"Розділ \"%1\": не збережено рядки:\n%2"_s.arg(caption, refused.lines().join(u'\n')));
+        return false;
+    }
+    return true;
+}
+
+bool WriteExtpartsTable(QWidget* parent, tBaseForm& extparts, const QString& workDir, const QString& resultDir)
+{
+    TakeRefusedRows(extparts);
+    extparts.CopyEmptyTable(Folders::GetTemplatesPath(u"Quarter\\854"_s), workDir);
+    extparts.WriteToTable(workDir, resultDir);
+    if (const WriteReport refused{TakeRefusedRows(extparts)}; !refused.ok()) {
+        msg::error(parent, u"Зовнішні файли: не збережено рядки:\n%1"_s.arg(refused.lines().join(u'\n')));
+        return false;
+    }
+    return true;
+}
+
+void RegisterQuarterReport(const QString& code, int year, int quarter, const QString& resultDir,
+                           const QString& oType, EmitentAbbreviations which)
+{
+    TdmGeneral& g = dmGeneral();
+    SqlCommand& cmd = *g.ADOCommand1;
+
+    data::DataSet& title = *dmQuarter().adodsTryTable;
+    title.close();
+    title.setCommandText(u"select * from titlist"_s);
+    title.open();
+    const QString name = title.recNo() > 0 ? title.value(u"e_name"_s).toString() : QString();
+    const QString shortName = AbbreviateEmitentName(name, which);
+
+    if (!g.adocReference->isOpen())
+        g.adocReference->open();
+    sql::Transaction transaction(g.adocReference->database());
+    if (cmd.query(u"select em_edrpou from Emitent where em_edrpou = ?"_s, {code}).rows.isEmpty())
+        cmd.exec(u"insert into Emitent (em_edrpou, em_paper_type) values (?, 0)"_s, {code});
+    cmd.exec(u"update Emitent set em_name = ?, em_paper_type = 0 where em_edrpou = ?"_s, {shortName, code});
+
+    // Drive letters mean nothing here: the report is registered where it was saved.
+    const QDateTime now = QDateTime::currentDateTime();
+    const sql::QueryResult found = oType.isEmpty()
+        // The ordinary report's row only: updating the consolidated report's row of the same
+        // period would lose the register entry of that report.
+        ? cmd.query(u"select r_id from Report where r_type = 1 and coalesce(r_o_type, '') <> 'pr' "
+                    u"and r_edrpou = ? and r_zvit_god = ? and r_zvit_kv = ?"_s,
+                    {code, year, quarter})
+        : cmd.query(u"select r_id from Report where r_type = 1 and r_o_type = ? and r_edrpou = ? and r_zvit_god = ? "
+                    u"and r_zvit_kv = ?"_s,
+                    {oType, code, year, quarter});
+    if (!found.rows.isEmpty()) {
+        cmd.exec(u"update Report set r_update_datetime = ?, r_path = ? where r_id = ?"_s,
+                 {now, resultDir, found.rows.first().first()});
+    } else if (oType.isEmpty()) {
+        cmd.exec(u"insert into Report (r_edrpou, r_type, r_zvit_god, r_zvit_kv, r_update_datetime, r_path) "
+                 u"values (?, 1, ?, ?, ?, ?)"_s,
+                 {code, year, quarter, now, resultDir});
+    } else {
+        cmd.exec(u"insert into Report (r_edrpou, r_type, r_o_type, r_zvit_god, r_zvit_kv, r_update_datetime, r_path) "
+                 u"values (?, 1, ?, ?, ?, ?, ?)"_s,
+                 {code, oType, year, quarter, now, resultDir});
+    }
+    transaction.commit();
+
+    Selection& s = Selection::instance();
+    if (s.edrpou == code) {
+        s.emitentName = shortName;
+        emit s.changed();
+    }
+}
+
+xml::Document StartQuarterReportXml(const QString& schema, const QString& code, int year, int quarter,
+                                    bool withRegistration)
+{
+    const int kv = std::clamp(quarter, 1, 4) - 1;
+    const QString yearText = QString::number(year);
+    const QString std_ = yearText + u'-' + QLatin1String(kQuarterStart[kv]) + u"T00:00:00"_s;
+    const QString fid = yearText + u'-' + QLatin1String(kQuarterEnd[kv]) + u"T00:00:00"_s;
+
+    xml::Document doc = xml::Document::create(u"z:root"_s);
+    xml::Element root = doc.documentElement();
+    const QString schemaNs = u"http://"_s + settings::regulatorHost() + u"/Schem/"_s + schema;
+    root.setAttribute(u"xmlns:xsi"_s, u"http://www.w3.org/2001/XMLSchema-instance"_s);
+    root.setAttribute(u"xsi:schemaLocation"_s, schemaNs + u' ' + schema + u".xsd"_s);
+    root.setAttribute(u"xmlns:z"_s, schemaNs);
+
+    data::DataSet& title = *dmQuarter().adodsTryTable;
+    title.close();
+    title.setCommandText(u"select * from titlist"_s);
+    title.open();
+    const bool hasTitle = title.recNo() > 0;
+    auto titleField = [&](const QString& name) -> std::optional<data::Field> {
+        return hasTitle ? title.findField(name) : std::nullopt;
+    };
+
+    const QString edrpou = Selection::instance().edrpou.isEmpty() ? code : Selection::instance().edrpou;
+    root.setAttribute(u"D_EDRPOU"_s, edrpou);
+    const auto name = titleField(u"e_name"_s);
+    root.setAttribute(u"D_NAME"_s, TextToXmlAttr(name ? name->value().toString() : QString()));
+    root.setAttribute(u"STD"_s, std_);
+    root.setAttribute(u"FID"_s, fid);
+    root.setAttribute(u"NREG"_s, u"False"_s);
+    root.setAttribute(u"TTYPE"_s, u"010"_s);
+    if (withRegistration) {
+        const auto regDate = titleField(u"REGDATE"_s);
+        const QDate d = regDate && !regDate->isNull() ? regDate->asDate() : QDate();
+        root.setAttribute(u"REGDATE"_s, d.isValid() ? d.toString(u"yyyy-MM-dd"_s) + u"T00:00:00"_s : QString());
+        const auto regNum = titleField(u"REGNUM"_s);
+        root.setAttribute(u"REGNUM"_s, regNum ? regNum->value().toString() : QString());
+    }
+    return doc;
+}
+
+void SaveReportXml(const xml::Document& doc, const QString& folder)
+{
+    // One Report.xml remains, spelt as the program spells it.
+    const files::Path dir = files::toPath(folder);
+    std::error_code ec;
+    QList<files::Path> otherSpellings;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const QString n = files::fromPath(it->path().filename());
+        if (n != u"Report.xml"_s && n.compare(u"Report.xml"_s, Qt::CaseInsensitive) == 0)
+            otherSpellings.append(it->path());
+    }
+    doc.save(dir / "Report.xml");
+    for (const files::Path& p : otherSpellings)
+        std::filesystem::remove(p, ec);
+}
+
+QString PrintText(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + u"\r\n"_s;
+    return text;
+}
+
+QString WriteQuarterPrintout(QWidget* parent, const QString& fileName, const QString& title, const QString& body)
+{
+    const QString document = RtfQuarterlyHead + title + RtfQuarterlyMargins + body + u"}"_s;
+    const QString folder = Folders::AppendSlash(Folders::GetProgramTempPath());
+    const QString path = folder + fileName;
+    const QString busy = u"Файл %1 відкритий іншою програмою. Закрийте його та повторіть спробу."_s.arg(path);
+    if (!files::isPlainFileName(fileName)) {
+        msg::warning(parent, busy);
+        return {};
+    }
+    // Written beside the old file and put in its place only when whole: a refused file stays as it was.
+    const QFileInfo existing(path);
+    QSaveFile file(path);
+    if ((existing.exists() && (!existing.isFile() || !existing.isWritable())) || !file.open(QIODevice::WriteOnly)) {
+        msg::warning(parent, busy);
+        return {};
+    }
+    const QByteArray bytes = codepage::toCp1251(document);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        msg::warning(parent, busy);
+        return {};
+    }
+    return path;
+}
+
+} // namespace vz

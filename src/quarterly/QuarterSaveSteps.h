@@ -1,0 +1,75 @@
+#pragma once
+// The steps that the save, Report.xml and printout of the quarterly and the consolidated interim
+// contents windows share.
+
+#include "platform/xml/XmlDocument.h"
+
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace vz {
+
+class tBaseForm;
+
+// Which legal forms the issuer register abbreviates.
+enum class EmitentAbbreviations {
+    All,             // the quarterly report
+    KeepEnterprises, // the consolidated report: state, subsidiary and private enterprises spelt out
+};
+
+// The issuer name as the register of issuers keeps it: legal forms abbreviated, apostrophes as
+// backticks.
+QString AbbreviateEmitentName(const QString& name, EmitentAbbreviations which);
+
+// The text of a failure: a PlatformError's message, else what().
+QString SaveErrorText(const std::exception& e);
+
+// The folder dialog of a save over the current work folder (normalised first); the chosen result
+// folder, or nothing when the user cancels.
+std::optional<QString> ChooseResultFolder(QWidget* parent);
+
+// Backs up the previous report (of the work folder, and of a result folder the work folder does
+// not hold) and removes the work folder's report files. False, after telling the user, when
+// either fails: nothing may then be replaced.
+bool BackupAndClearWorkFolder(QWidget* parent, const QString& workDir, const QString& resultDir);
+
+// Lays a section's empty tables from `templates` into the work folder and writes its data into
+// them and into the result folder. A failure or a refused row is shown, naming the section by
+// `caption`; false then. `beforeWrite` runs first inside the same guard.
+bool WriteSectionTables(QWidget* parent, tBaseForm& form, const QString& caption, const QString& templates,
+                        const QString& workDir, const QString& resultDir,
+                        const std::function<void()>& beforeWrite = {});
+
+// The attached-documents table laid and written; refused rows are shown (false then). Faults
+// propagate.
+bool WriteExtpartsTable(QWidget* parent, tBaseForm& extparts, const QString& workDir, const QString& resultDir);
+
+// Registers the issuer (name from the work folder's title table) and the report of r_type 1 with
+// `oType` ("" for the quarterly report, whose lookup ignores r_o_type) in the reference database,
+// in one transaction; shows the new name in the current selection. Faults propagate.
+void RegisterQuarterReport(const QString& code, int year, int quarter, const QString& resultDir,
+                           const QString& oType, EmitentAbbreviations which);
+
+// Report.xml's root with the header every quarterly report carries: the schema `schema` under the
+// regulator's namespace, the issuer, the period, and REGDATE/REGNUM when `withRegistration`.
+// Reads the work folder's title table; faults propagate.
+xml::Document StartQuarterReportXml(const QString& schema, const QString& code, int year, int quarter,
+                                    bool withRegistration);
+
+// Saves Report.xml into `folder`, replacing one of that name in any letter case.
+void SaveReportXml(const xml::Document& doc, const QString& folder);
+
+// A list's text as the layouts join it: every line ended by CR LF.
+QString PrintText(const QStringList& lines);
+
+// Writes H + title + M + body + "}" in code page 1251 as `fileName` in the program's temporary
+// folder. Its path; empty after the locked-file warning when it cannot be written (an earlier
+// file then stays as it was).
+QString WriteQuarterPrintout(QWidget* parent, const QString& fileName, const QString& title, const QString& body);
+
+} // namespace vz

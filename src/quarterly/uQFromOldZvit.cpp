@@ -1,0 +1,278 @@
+#include "quarterly/uQFromOldZvit.h"
+
+#include "framework/DataModules.h"
+#include "framework/Folders.h"
+#include "framework/MessageBoxes.h"
+#include "framework/Selection.h"
+#include "framework/XmlTables.h"
+#include "framework/uGetDir.h"
+#include "platform/FileLookup.h"
+#include "platform/Settings.h"
+#include "platform/xml/XmlDocument.h"
+#include "quarterly/QuarterForms.h"
+#include "quarterly/uQZmist.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+namespace {
+
+const QString kWarnLoss = u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені."_s;
+const QString kNoTitlist =
+    u"У вказаній директорії немає файлу TITLIST.DBF або Report.xml. Завантажити цей звіт неможливо"_s;
+const QString kNoZmistDbf = u"У вказаній директорії немає файлу ZMIST.DBF. Завантажити цей звіт неможливо"_s;
+const QString kNoZmistDbt = u"У вказаній директорії немає файлу ZMIST.DBT. Завантажити цей звіт неможливо"_s;
+const QString kNoTitleRows = u"Файл Titlist.dbf не містить даних."_s;
+
+bool hasFile(const QString& folder, const QString& name)
+{
+    const std::optional<files::Path> f = files::findEntry(files::toPath(folder), name);
+    std::error_code ec;
+    return f && std::filesystem::is_regular_file(*f, ec);
+}
+
+QString tempFolder(const QString& workDir)
+{
+    return Folders::AppendSlash(workDir) + u"temp"_s;
+}
+
+// An element has rows when the first child of its name under `parent` has a child element.
+bool hasRows(const xml::Element& parent, const QString& name)
+{
+    if (!parent)
+        return false;
+    const xml::Element e = parent.firstChild(name);
+    return e && !e.children().isEmpty();
+}
+
+// The statement-type code that the statements of folder's Report.xml show; -1 when none does.
+int GetEOznFromXML(const QString& folder)
+{
+    const std::optional<files::Path> file = files::findEntry(files::toPath(folder), u"Report.xml"_s);
+    if (!file)
+        return -1;
+    const xml::Document doc = xml::Document::load(*file);
+    const xml::Element root = doc.documentElement();
+    if (hasRows(root, u"z:Fin-general"_s))
+        return 0;
+    if (hasRows(root, u"z:Fin-small"_s))
+        return 2;
+    if (hasRows(root, u"z:Fin-smallsimple"_s))
+        return 3;
+    if (hasRows(root, u"z:Fin-bank"_s)) {
+        const xml::Element bank = root.firstChild(u"z:Fin-bank"_s);
+        if (hasRows(bank, u"z:DTSISFB"_s))
+            return 4;
+        if (hasRows(bank, u"z:DTSISPZ"_s) || hasRows(bank, u"z:DTSISSD"_s))
+            return 5;
+    }
+    const xml::Element fin = root.firstChild(u"z:Fin"_s);
+    if (hasRows(fin, u"z:DTSBP73_A"_s))
+        return 0;
+    if (hasRows(fin, u"z:DTSBM48"_s) || hasRows(fin, u"z:DTSBM"_s))
+        return 2;
+    if (hasRows(fin, u"z:DTSBMS48"_s) || hasRows(fin, u"z:DTSBMS"_s))
+        return 3;
+    if (hasRows(fin, u"z:DTSFB_1"_s) || hasRows(fin, u"z:DTSISFB"_s))
+        return 4;
+    if (hasRows(fin, u"z:DTSFB_PZ"_s) || hasRows(fin, u"z:DTSISPZ"_s) || hasRows(fin, u"z:DTSISSD"_s))
+        return 5;
+    return -1;
+}
+
+// The key the table reader gives the rows of the earlier report.
+class OldReportKey final : public tBaseForm {
+public:
+    using tBaseForm::tBaseForm;
+};
+
+// Reads the element of `table` into the table file of that name in the earlier report's folder.
+void readTable(tBaseForm& key, const xml::Document& doc, const QString& table)
+{
+    TdmQuarter& dm = dmQuarter();
+    if (!files::isPlainFileName(table) || !dm.adocOldKvartal->hasTable(table))
+        return;
+    data::DataSet& ds = *dm.adodsOldTable;
+    ds.close();
+    ds.setCommandText(u"select * from "_s + table);
+    ds.open();
+    if (ReadTableFromQuarterXML(key, doc, table, true, ds))
+        ds.applyUpdates();
+    ds.close();
+}
+
+void loadOld(TfQZmist& window)
+{
+    Selection& s = Selection::instance();
+    const QString workDir = s.WorkDir;
+
+    if (msg::warning(&window, kWarnLoss, msg::Buttons::YesCancel) == msg::Answer::Cancel)
+        return;
+
+    TfGetDir dialog(&window);
+    const QuarterPeriod earlier = QFromOldZvit::EarlierQuarter(window.ZvitGod, window.ZvitKv);
+    const QString registered = QFromOldZvit::RegisteredFolder(window.Edrpou, earlier.year, earlier.quarter);
+    if (!registered.isEmpty() && QFileInfo(registered).isDir())
+        dialog.setSelectedFolder(registered);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString oldDir = dialog.selectedFolder();
+    s.OldWorkDir = oldDir;
+
+    const QString temp = tempFolder(workDir);
+    if (!hasFile(oldDir, u"titlist.dbf"_s)) {
+        if (!hasFile(oldDir, u"Report.xml"_s)) {
+            msg::warning(&window, kNoTitlist, msg::Buttons::Yes);
+            return;
+        }
+        const files::Path xmlFile = *files::findEntry(files::toPath(oldDir), u"Report.xml"_s);
+        // A malformed file stops here, before anything is written.
+        xml::Document::load(xmlFile);
+        if (!QDir().mkpath(temp)) {
+            msg::warning(&window, u"Неможливо створити папку"_s + Folders::AppendSlash(workDir) + u"temp."_s + u"\r"_s
+                                      + u"Спробуйте створити її самостійно"_s);
+            return;
+        }
+        // The readers fill only tables that exist: the earlier report's empty tables come first.
+        Folders::RemoveAllFiles(temp, true);
+        Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Quarter"_s), temp, true);
+        Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Quarter/854"_s), temp, true);
+        Folders::CopyFileDbf(files::fromPath(xmlFile), Folders::AppendSlash(temp) + u"Report.xml"_s, false);
+        QFromOldZvit::LoadOldQZvitFromXML(temp);
+        oldDir = temp;
+        s.OldWorkDir = oldDir;
+    }
+
+    if (!hasFile(oldDir, u"zmist.dbf"_s)) {
+        msg::warning(&window, kNoZmistDbf, msg::Buttons::Yes);
+        return;
+    }
+    if (!hasFile(oldDir, u"zmist.dbt"_s)) {
+        msg::warning(&window, kNoZmistDbt, msg::Buttons::Yes);
+        return;
+    }
+    Folders::RepairDbfCodepage(oldDir);
+
+    TdmQuarter& dm = dmQuarter();
+    dm.openOldReportFolder(files::toPath(oldDir));
+    data::DataSet& oldTitle = *dm.adodsOldTitlist;
+    data::DataSet& oldZmist = *dm.adodsOldZmist;
+    oldTitle.open();
+    oldZmist.open();
+
+    if (oldTitle.isEmpty()) {
+        msg::information(&window, kNoTitleRows, msg::Buttons::Ok);
+        return;
+    }
+    const QString oldCode = oldTitle.fieldByName(u"e_edrpou"_s).asString().trimmed();
+    if (oldCode != window.Edrpou.trimmed()) {
+        const QString question = u"У вказаній директорії знаходиться звіт іншого підприємства (код за ЄДРПОУ "_s
+                                 + oldCode + u"). Завантажити ці дані?"_s;
+        if (msg::confirm(&window, question, msg::Buttons::YesCancel) != msg::Answer::Yes)
+            return;
+    }
+    // An earlier title without these fields is no quarterly title: stop before any section.
+    for (const QString& f : {u"Rozm_op"_s, u"Rozm_io"_s, u"Rozm_is"_s, u"Rozm_fon"_s})
+        oldTitle.fieldByName(f);
+    if (GetEOznFromXML(workDir) == -1)
+        oldTitle.fieldByName(u"e_ozn"_s);
+
+    window.setTicked(0, true);
+    // The XML of a current report carries no contents table, so its note may have no row to come from.
+    if (!oldZmist.isEmpty()) {
+        data::DataSet& zmist = *dm.adodsZmist;
+        if (!zmist.isActive())
+            zmist.open();
+        if (zmist.isEmpty())
+            zmist.append();
+        else if (zmist.state() == data::DataSet::State::Browse)
+            zmist.edit();
+        zmist.setValue(u"prim"_s, oldZmist.value(u"prim"_s));
+        zmist.post();
+    }
+
+    for (int i = 0; i <= window.lastIndex(); ++i) {
+        tBaseForm* form = i < QuarterFormsCount ? QuarterForms[i].data() : nullptr;
+        if (form && window.isLineEnabled(i))
+            window.setTicked(i, form->LoadOldTable(oldDir, workDir) != 0);
+        else
+            window.setTicked(i, false);
+    }
+
+    if (QFileInfo(temp).isDir())
+        Folders::RemoveAllFiles(temp, true);
+}
+
+} // namespace
+
+QuarterPeriod QFromOldZvit::EarlierQuarter(int year, int quarter)
+{
+    if (quarter <= 1)
+        return {year - 1, 4};
+    return {year, quarter - 1};
+}
+
+QString QFromOldZvit::RegisteredFolder(const QString& edrpou, int year, int quarter)
+{
+    const sql::QueryResult r = dmGeneral().ADOCommand1->query(
+        u"select r_path from Report where r_type = ? and r_edrpou = ? and r_zvit_god = ? and r_zvit_kv = ?"_s,
+        {int(rtQuarter), edrpou, year, quarter});
+    if (r.rows.isEmpty() || r.rows.first().isEmpty())
+        return {};
+    return r.rows.first().first().toString();
+}
+
+bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder)
+{
+    const std::optional<files::Path> file = files::findEntry(files::toPath(folder), u"Report.xml"_s);
+    if (!file)
+        return false;
+    const xml::Document doc = xml::Document::load(*file);
+    const xml::Element root = doc.documentElement();
+
+    // The rows take the key of the document's header: the issuer and the period that STD starts.
+    OldReportKey key;
+    const Selection& s = Selection::instance();
+    QuarterPeriod period = EarlierQuarter(s.quarterlyYear(), s.quarter());
+    const QString std_ = root.attributeValue(u"STD"_s);
+    bool yearOk = false;
+    const int stdYear = std_.left(4).toInt(&yearOk);
+    const int stdQuarter = QStringList{u"01-01"_s, u"04-01"_s, u"07-01"_s, u"10-01"_s}.indexOf(std_.mid(5, 5)) + 1;
+    if (yearOk && stdQuarter > 0)
+        period = {stdYear, stdQuarter};
+    key.SetKey(root.attributeValue(u"D_EDRPOU"_s), period.year, period.quarter);
+
+    dmQuarter().openOldReportFolder(files::toPath(folder));
+    // A file of another schema is refused once, not once per table.
+    if (root.attributeValue(u"xmlns:z"_s) != settings::regulatorNamespace()) {
+        data::DataSet& ds = *dmQuarter().adodsOldTable;
+        ReadTableFromQuarterXML(key, doc, u"Titlist"_s, false, ds);
+        return false;
+    }
+    for (const xml::Element& child : root.children()) {
+        QString name = child.qualifiedName();
+        name.remove(u"z:DTS"_s);
+        name = name.toUpper();
+        // The older statements wrapper: its statements are read by the statements containers.
+        if (name == u"Z:FIN"_s)
+            continue;
+        readTable(key, doc, name);
+    }
+    return true;
+}
+
+void QFromOldZvit::bFromOldZvitClick(TfQZmist& window)
+{
+    loadOld(window);
+}
+
+void QFromOldZvit::install()
+{
+    TfQZmist::setFromOldZvitHandler([](TfQZmist& window) { bFromOldZvitClick(window); });
+}
+
+} // namespace vz

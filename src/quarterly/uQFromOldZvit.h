@@ -1,0 +1,39 @@
+#pragma once
+// "Завантажити звіт попереднього періоду": fills the open quarterly report from the issuer's report
+// of the previous quarter, kept as tables or only as its Report.xml.
+
+#include <QString>
+
+namespace vz {
+
+class TfQZmist;
+
+struct QuarterPeriod {
+    int year = 0;
+    int quarter = 0;
+    bool operator==(const QuarterPeriod&) const = default;
+};
+
+class QFromOldZvit final {
+public:
+    QFromOldZvit() = delete;
+
+    // Quarter 1 of Y follows quarter 4 of Y - 1; any other quarter follows the one before it.
+    static QuarterPeriod EarlierQuarter(int year, int quarter);
+
+    // The folder the reference register keeps for the issuer's quarterly report of that period;
+    // empty when the register has none.
+    static QString RegisteredFolder(const QString& edrpou, int year, int quarter);
+
+    // The carry-over command of the contents window.
+    static void bFromOldZvitClick(TfQZmist& window);
+
+    // Fills the tables already laid in `folder` from the folder's Report.xml; a table whose file
+    // is not there is skipped. False when the file is missing or refused.
+    static bool LoadOldQZvitFromXML(const QString& folder);
+
+    // The contents windows run bFromOldZvitClick from now on.
+    static void install();
+};
+
+} // namespace vz

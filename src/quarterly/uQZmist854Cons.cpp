@@ -1,0 +1,342 @@
+#include "quarterly/uQZmist854Cons.h"
+
+#include "framework/Folders.h"
+#include "framework/MessageBoxes.h"
+#include "framework/Selection.h"
+#include "framework/uExtparts.h"
+#include "framework/uWrongs.h"
+#include "platform/Settings.h"
+#include "platform/Shell.h"
+#include "quarterly/QuarterForms.h"
+#include "quarterly/QuarterSaveSteps.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+namespace {
+
+QPointer<TfQZmist854Cons> g_current;
+
+TfQZmist854Cons::FromOldZvitHandler& fromOldHandler()
+{
+    static TfQZmist854Cons::FromOldZvitHandler handler;
+    return handler;
+}
+
+QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+// Section windows are modal windows of their own; exceptions stop at the handler that shows them.
+template <class F>
+void guarded(QWidget* parent, F f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        msg::error(parent, SaveErrorText(e));
+    }
+}
+
+} // namespace
+
+TfQZmist854Cons* fQZmist854Cons()
+{
+    return g_current;
+}
+
+TfQZmist854Cons::TfQZmist854Cons(QWidget* parent) : tBaseForm(parent)
+{
+    g_current = this;
+    setObjectName(u"fQZmist854Cons"_s);
+    setWindowTitle(u"Консолідована проміжна фінансова звітність"_s);
+    resize(860, 360);
+
+    lstZmist = new QListWidget(this);
+    lstZmist->setObjectName(u"lstZmist"_s);
+    lstZmist->setToolTip(u"Двічі натисніть лівою кнопкою миші на потрібному пункті змісту"_s);
+    lstZmist->setCursor(Qt::PointingHandCursor);
+    lstZmist->setWordWrap(true);
+    connect(lstZmist, &QListWidget::itemDoubleClicked, this, [this] { lstZmistDblClick(); });
+
+    bSaveResult = makeButton(u"bSaveResult"_s, u"Зберегти звіт"_s, this);
+    bShowReport = makeButton(u"bShowReport"_s, u"Переглянути текстовий звіт"_s, this);
+    bCheckzvit = makeButton(u"bCheckzvit"_s, u"Перевірити звіт"_s, this);
+    bFromOldZvit = makeButton(u"bFromOldZvit"_s, u"Завантажити звіт попереднього періоду"_s, this);
+    btnExtparts = makeButton(u"btnExtparts"_s, u"Зовнішні файли"_s, this);
+    connect(bSaveResult, &QPushButton::clicked, this, [this] { bSaveResultClick(); });
+    connect(bShowReport, &QPushButton::clicked, this, [this] { bShowReportClick(); });
+    connect(bCheckzvit, &QPushButton::clicked, this, [this] { bCheckzvitClick(); });
+    connect(bFromOldZvit, &QPushButton::clicked, this, [this] { bFromOldZvitClick(); });
+    connect(btnExtparts, &QPushButton::clicked, this, [this] { btnExtpartsClick(); });
+
+    eVedar = new QLineEdit(this);
+    eVedar->setObjectName(u"eVedar"_s);
+    eVedar->setReadOnly(true);
+    eVedar->setFrame(false);
+    eVedar->setCursor(Qt::PointingHandCursor);
+    eVedar->setText(settings::webAddress());
+    eVedar->installEventFilter(this);
+
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(bSaveResult, 0, 0);
+    buttons->addWidget(bShowReport, 0, 1);
+    buttons->addWidget(bCheckzvit, 0, 2);
+    buttons->addWidget(bFromOldZvit, 1, 0);
+    buttons->addWidget(btnExtparts, 1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstZmist, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(eVedar);
+}
+
+TfQZmist854Cons::~TfQZmist854Cons() = default;
+
+bool TfQZmist854Cons::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == eVedar && event->type() == QEvent::MouseButtonRelease)
+        eVedarClick();
+    return tBaseForm::eventFilter(watched, event);
+}
+
+void TfQZmist854Cons::FillContents()
+{
+    lstZmist->clear();
+    for (const QPointer<tBaseForm>& form : QuarterConsForms) {
+        auto* item = new QListWidgetItem(form ? form->windowTitle() : QString(), lstZmist);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); // a plain list: no tick marks
+    }
+}
+
+QString TfQZmist854Cons::entryCaption(int entry) const
+{
+    // Named as the user knows the entry: its window's caption, else its contents line.
+    QString caption = QuarterConsForms[entry] ? QuarterConsForms[entry]->windowTitle().trimmed() : QString();
+    if (caption.isEmpty() && lstZmist->item(entry))
+        caption = lstZmist->item(entry)->text().trimmed();
+    return caption;
+}
+
+// ---- check ----
+
+bool TfQZmist854Cons::Check()
+{
+    bool ok = true;
+    for (const QPointer<tBaseForm>& form : QuarterConsForms)
+        if (form && !form->Check())
+            ok = false;
+    return ok;
+}
+
+void TfQZmist854Cons::bCheckzvitClick()
+{
+    guarded(this, [this] {
+        fWrongs()->beginCheck();
+        const bool ok = Check();
+        if (ok)
+            msg::information(this, u"Звіт не містить критичних помилок."_s);
+        fWrongs()->endCheck(ok);
+    });
+}
+
+// ---- opening an entry ----
+
+void TfQZmist854Cons::lstZmistDblClick()
+{
+    const int line = lstZmist->currentRow();
+    if (line < 0 || line >= int(QuarterConsForms.size()) || !QuarterConsForms[line])
+        return;
+    guarded(this, [line] { QuarterConsForms[line]->exec(); });
+}
+
+// ---- save ----
+
+void TfQZmist854Cons::bSaveResultClick()
+{
+    saved_ = false;
+    const QString workDir = QDir::cleanPath(Selection::instance().WorkDir);
+    const std::optional<QString> chosen = ChooseResultFolder(this);
+    if (!chosen)
+        return;
+
+    bool ok = false;
+    try {
+        ok = saveReport(workDir, *chosen);
+    } catch (const std::exception& e) {
+        // Report.xml was not written: the save has not finished.
+        msg::error(this, SaveErrorText(e));
+        return;
+    }
+    if (!ok)
+        return;
+    saved_ = true;
+    msg::information(this, u"Проміжну інформацію збережено"_s);
+}
+
+bool TfQZmist854Cons::saveReport(const QString& workDir, const QString& resultDir)
+{
+    if (!BackupAndClearWorkFolder(this, workDir, resultDir))
+        return false;
+
+    bool failed = false;
+    const QString templates = Folders::GetTemplatesPath(u"Quarter"_s);
+    for (int i = 0; i < int(QuarterConsForms.size()); ++i) {
+        tBaseForm* form = QuarterConsForms[i];
+        if (form && !WriteSectionTables(this, *form, entryCaption(i), templates, workDir, resultDir))
+            failed = true;
+    }
+
+    try {
+        if (extparts_ && !WriteExtpartsTable(this, *extparts_, workDir, resultDir))
+            failed = true;
+    } catch (const std::exception& e) {
+        msg::error(this, SaveErrorText(e));
+        failed = true;
+    }
+
+    try {
+        RegisterQuarterReport(Edrpou, ZvitGod, ZvitKv, resultDir, u"pr"_s, EmitentAbbreviations::KeepEnterprises);
+    } catch (const std::exception& e) {
+        msg::error(this, SaveErrorText(e));
+        failed = true;
+    }
+
+    SaveResultToXML(resultDir);
+    return !failed;
+}
+
+void TfQZmist854Cons::SaveResultToXML(const QString& folder)
+{
+    xml::Document doc = StartQuarterReportXml(u"QwartEmEs_Cons"_s, Edrpou, ZvitGod, ZvitKv, true);
+    xml::Element root = doc.documentElement();
+    for (const QPointer<tBaseForm>& form : QuarterConsForms)
+        if (form)
+            form->WriteToXML(root, true);
+    if (extparts_)
+        extparts_->WriteToXML(root, true);
+    SaveReportXml(doc, folder);
+}
+
+// ---- print ----
+
+QString TfQZmist854Cons::WritePrintout()
+{
+    const QString title = QuarterConsForms[0] ? PrintText(QuarterConsForms[0]->PrintFile()) : QString();
+    const QString body = QuarterConsForms[1] ? PrintText(QuarterConsForms[1]->PrintFile()) : QString();
+    return WriteQuarterPrintout(this, u"%1_%2pr_%3.rtf"_s.arg(Edrpou).arg(ZvitKv).arg(ZvitGod), title, body);
+}
+
+void TfQZmist854Cons::bShowReportClick()
+{
+    try {
+        const QString path = WritePrintout();
+        if (!path.isEmpty())
+            shell::openFile(path);
+    } catch (const std::exception& e) {
+        msg::error(this, SaveErrorText(e));
+    }
+}
+
+// ---- the other commands ----
+
+void TfQZmist854Cons::btnExtpartsClick()
+{
+    if (extparts_)
+        guarded(this, [this] { extparts_->exec(); });
+}
+
+void TfQZmist854Cons::setExtparts(tBaseForm* window)
+{
+    if (extparts_ && extparts_ != window)
+        delete extparts_.data();
+    extparts_ = window;
+}
+
+void TfQZmist854Cons::setFromOldZvitHandler(FromOldZvitHandler handler)
+{
+    fromOldHandler() = std::move(handler);
+}
+
+void TfQZmist854Cons::bFromOldZvitClick()
+{
+    if (fromOldHandler())
+        guarded(this, [this] { fromOldHandler()(*this); });
+}
+
+void TfQZmist854Cons::eVedarClick()
+{
+    shell::openUrl(settings::webAddress());
+}
+
+// ---- showing and closing ----
+
+void TfQZmist854Cons::showEvent(QShowEvent* e)
+{
+    tBaseForm::showEvent(e);
+    guarded(this, [this] { FormShow(); });
+}
+
+void TfQZmist854Cons::FormShow()
+{
+    setWindowTitle(u"Консолідована проміжна фінансова звітність за %1 квартал %2 року емітента %3"_s.arg(ZvitKv)
+                       .arg(ZvitGod)
+                       .arg(Edrpou));
+    if (!extparts_)
+        extparts_ = new TfExtpartsQ(this);
+    extparts_->SetKey(Edrpou, ZvitGod, ZvitKv);
+    extparts_->TargetDir = Selection::instance().WorkDir;
+    extparts_->ReadFromTable();
+}
+
+void TfQZmist854Cons::done(int r)
+{
+    if (closing_) {
+        tBaseForm::done(r);
+        return;
+    }
+    if (!FormCloseQuery())
+        return;
+    closing_ = true;
+    FormClose();
+    tBaseForm::done(r);
+    closing_ = false;
+}
+
+bool TfQZmist854Cons::FormCloseQuery()
+{
+    switch (msg::confirm(this, u"Зберегти консолідовану проміжну інформацію?"_s, msg::Buttons::YesNoCancel)) {
+    case msg::Answer::Yes:
+        bSaveResultClick();
+        return saved_;
+    case msg::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfQZmist854Cons::FormClose()
+{
+    FreeWindowsOfClasses(FinzvitEntryWindows(Selection::instance().qE_OZN));
+    for (QPointer<tBaseForm>& form : QuarterConsForms) {
+        delete form.data();
+        form = nullptr;
+    }
+    delete extparts_.data();
+    extparts_ = nullptr;
+}
+
+} // namespace vz

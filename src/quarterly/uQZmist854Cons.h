@@ -1,0 +1,88 @@
+#pragma once
+// The contents window of a consolidated interim report: its title page and statements, their
+// check, save, Report.xml and printout.
+
+#include "framework/tBaseForm.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace vz {
+
+class TfQZmist854Cons final : public tBaseForm {
+    Q_OBJECT
+public:
+    // The new window becomes the current consolidated contents window (fQZmist854Cons()).
+    explicit TfQZmist854Cons(QWidget* parent = nullptr);
+    ~TfQZmist854Cons() override;
+
+    // Controls, named as the program names them.
+    QListWidget* lstZmist = nullptr;
+    QPushButton* bSaveResult = nullptr;
+    QPushButton* bShowReport = nullptr;
+    QPushButton* bCheckzvit = nullptr;
+    QPushButton* bFromOldZvit = nullptr;
+    QPushButton* btnExtparts = nullptr;
+    QLineEdit* eVedar = nullptr;
+
+    // One line per entry of QuarterConsForms with its window's caption.
+    void FillContents();
+
+    // Both entries' checks run; true only when both pass.
+    bool Check() override;
+
+    // ---- commands ----
+    void lstZmistDblClick();
+    void bCheckzvitClick();
+    void bSaveResultClick();
+    void bShowReportClick();
+    void btnExtpartsClick();
+    void bFromOldZvitClick();
+    void eVedarClick();
+
+    // Report.xml of the report into `folder`, replacing one of that name in any letter case.
+    // Throws PlatformError when the title table cannot be read or the file cannot be written.
+    void SaveResultToXML(const QString& folder);
+    // Writes the printout; its path, or empty after the warning when the file cannot be written.
+    QString WritePrintout();
+
+    // True only after a save that ran to its end without a failure.
+    bool Saved() const { return saved_; }
+
+    // The attached-documents window; made on the first show when none is given.
+    tBaseForm* Extparts() const { return extparts_; }
+    void setExtparts(tBaseForm* window);
+
+    // The carry-over from an earlier report runs here when set.
+    using FromOldZvitHandler = std::function<void(TfQZmist854Cons&)>;
+    static void setFromOldZvitHandler(FromOldZvitHandler handler);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    // Every way of closing (close box, Escape, code) passes the close query here.
+    void done(int r) override;
+    bool eventFilter(QObject* watched, QEvent* event) override; // eVedar's click
+
+private:
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    // The save's steps after the folder is chosen; true when nothing failed. Throws what the
+    // writing of Report.xml throws.
+    bool saveReport(const QString& workDir, const QString& resultDir);
+    QString entryCaption(int entry) const;
+
+    bool saved_ = false;
+    bool closing_ = false;
+    QPointer<tBaseForm> extparts_;
+};
+
+// The current consolidated contents window; null when none lives.
+TfQZmist854Cons* fQZmist854Cons();
+
+} // namespace vz

@@ -1,0 +1,395 @@
+// Carry-over from the issuer's report of the previous quarter: the folder proposed from the
+// register, the sections' rows, another issuer's folder, and an earlier report kept only as XML.
+#include "test_uQZmist_support.h"
+
+#include "framework/uGetDir.h"
+#include "quarterly/QuarterSaveSteps.h"
+#include "quarterly/uQFromOldZvit.h"
+#include "quarterly/uQKer_ip.h"
+
+using namespace Qt::StringLiterals;
+using namespace vz;
+using namespace vz::qzmisttest;
+
+namespace {
+
+const QString AskLoss = u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені."_s;
+const QString OldMemo = u"Керуючий: ТОВ \"Лотос-Сервер\", код 23456789, тел. (044) 123-45-67"_s; // no letters that code page 866 lacks
+const QString OldPrim = u"Нотатка минулого кварталу"_s;
+
+// A key-holding form for the XML writers.
+class KeyForm final : public tBaseForm {};
+
+struct EarlierReport {
+    QString code = Code;
+    int year = 2024;
+    int quarter = 1;
+    QString memo = OldMemo;
+};
+
+class QFromOldZvitTest : public QZmistTest {
+protected:
+    void SetUp() override
+    {
+        QZmistTest::SetUp();
+        QFromOldZvit::install();
+    }
+
+    void TearDown() override
+    {
+        TfQZmist::setFromOldZvitHandler({});
+        QZmistTest::TearDown();
+    }
+
+    // The contents with the real Ker_ip section in its line.
+    void buildWithKer_ip(int year = 2024, int quarter = 2)
+    {
+        build(year, quarter, 0, 2, 1, 2); // mortgage certificates placed: line 21 enabled
+        delete QuarterForms[21].data();
+        auto* ker = new TfQKer_ip;
+        ker->SetKey(Code, year, quarter);
+        ker->TargetDir = work;
+        ker->ReadFromTable();
+        QuarterForms[21] = ker;
+    }
+
+    // Rows written into a table of `dir` through the program's own dataset.
+    static void writeRow(const QString& dir, const QString& table, const QVariantMap& values)
+    {
+        data::DbfConnection conn(u"adocTest"_s);
+        conn.setFolder(files::toPath(dir));
+        conn.open();
+        data::DataSet ds(u"adods"_s + table);
+        ds.setConnection(&conn);
+        ds.setCommandText(u"select * from "_s + table);
+        ds.open();
+        ds.append();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            ds.setValue(it.key(), it.value());
+        ds.post();
+        ds.applyUpdates();
+    }
+
+    // An earlier report folder laid as the program lays one, with a title, a note and Ker_ip.
+    QString earlierFolder(const QString& name, const EarlierReport& r = {})
+    {
+        const QString dir = folder(name);
+        catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter"_s, files::toPath(dir));
+        catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter/854"_s, files::toPath(dir));
+        writeRow(dir, u"Titlist"_s,
+                 {{u"e_edrpou"_s, r.code}, {u"zvit_god"_s, r.year}, {u"zvit_kv"_s, r.quarter},
+                  {u"e_name"_s, u"ПрАТ \"Попередній\""_s}, {u"Rozm_op"_s, 2}, {u"Rozm_io"_s, 2},
+                  {u"Rozm_is"_s, 1}, {u"Rozm_fon"_s, 2}, {u"e_ozn"_s, 0}});
+        writeRow(dir, u"Zmist"_s, {{u"e_edrpou"_s, r.code}, {u"zvit_god"_s, r.year}, {u"zvit_kv"_s, r.quarter},
+                                   {u"prim"_s, OldPrim}});
+        writeRow(dir, u"Ker_ip"_s, {{u"e_edrpou"_s, r.code}, {u"zvit_god"_s, r.year}, {u"zvit_kv"_s, r.quarter},
+                                    {u"OPYS"_s, r.memo}});
+        return dir;
+    }
+
+    // A folder holding only the Report.xml written from the tables of `tablesDir`.
+    QString xmlOnlyFolder(const QString& name, const QString& tablesDir, const QString& code = Code)
+    {
+        const QString dir = folder(name);
+        xml::Document doc = xml::Document::create(u"z:root"_s);
+        xml::Element root = doc.documentElement();
+        root.setAttribute(u"xmlns:z"_s, settings::regulatorNamespace());
+        root.setAttribute(u"D_EDRPOU"_s, code);
+        data::DbfConnection conn(u"adocTest"_s);
+        conn.setFolder(files::toPath(tablesDir));
+        conn.open();
+        KeyForm key;
+        key.SetKey(code, 2024, 1);
+        for (const QString& table : {u"Titlist"_s, u"Ker_ip"_s}) {
+            data::DataSet ds(u"adods"_s + table);
+            ds.setConnection(&conn);
+            ds.setCommandText(u"select * from "_s + table);
+            ds.open();
+            DataSetToXML(key, ds, root, true);
+        }
+        SaveReportXml(doc, dir);
+        return dir;
+    }
+
+    void registerReport(int year, int quarter, const QString& path)
+    {
+        dmGeneral().ADOCommand1->exec(
+            u"insert into Report (r_edrpou, r_type, r_zvit_god, r_zvit_kv, r_path) values (?, ?, ?, ?, ?)"_s,
+            {Code, int(rtQuarter), year, quarter, path});
+    }
+
+    // Answers the folder dialog while `live` holds: a poll left over from a click that opened no
+    // dialog must not answer the next test's dialog.
+    static void answerGetDir(std::shared_ptr<bool> live, std::function<void(TfGetDir*)> answer, int tries = 500)
+    {
+        QTimer::singleShot(10, qApp, [live, answer, tries] {
+            if (!*live)
+                return;
+            if (auto* d = qobject_cast<TfGetDir*>(QApplication::activeModalWidget()))
+                answer(d);
+            else if (tries > 0)
+                answerGetDir(live, answer, tries - 1);
+        });
+    }
+
+    // Clicks the command; the folder dialog records what it proposes and picks `pick`
+    // (an empty one cancels it).
+    QString carryOver(const QString& pick)
+    {
+        auto proposed = std::make_shared<QString>(u"(no dialog)"_s);
+        auto live = std::make_shared<bool>(true);
+        answerGetDir(live, [pick, proposed](TfGetDir* d) {
+            *proposed = d->selectedFolder();
+            if (pick.isEmpty()) {
+                QTest::mouseClick(d->bCancel, Qt::LeftButton);
+                return;
+            }
+            d->setSelectedFolder(pick);
+            QTest::mouseClick(d->bOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(window->bFromOldZvit, Qt::LeftButton);
+        *live = false;
+        return *proposed;
+    }
+
+    // Carries over from `old`, then saves the report and reads Ker_ip of the result.
+    void carryOverAndSave(const QString& old)
+    {
+        {
+            msg::Recorder rec;
+            carryOver(old);
+        }
+        ASSERT_TRUE(window->isTicked(21));
+        const QString result = folder(u"result"_s);
+        msg::Recorder rec;
+        save(result);
+        EXPECT_EQ(rec.texts(), (QStringList{AskSave, Saved}));
+        const QJsonArray rows = readWithDbfread(result + u"/Ker_ip.dbf"_s);
+        ASSERT_EQ(rows.size(), 1);
+        const QJsonObject row = rows[0].toObject();
+        EXPECT_EQ(row[u"OPYS"_s].toString(), OldMemo);
+        EXPECT_EQ(row[u"E_EDRPOU"_s].toString(), Code);
+        EXPECT_EQ(row[u"ZVIT_GOD"_s].toString(), u"2024"_s);
+        EXPECT_EQ(row[u"ZVIT_KV"_s].toString(), u"2"_s);
+    }
+
+    QString workMemo()
+    {
+        const QJsonArray rows = readWithDbfread(work + u"/Ker_ip.dbf"_s);
+        return rows.isEmpty() ? u"(no row)"_s : rows[0].toObject()[u"OPYS"_s].toString();
+    }
+};
+
+TEST(QFromOldZvitPeriod, TheEarlierPeriodIsThePreviousQuarter)
+{
+    struct Case {
+        int year, quarter;
+        QuarterPeriod earlier;
+    };
+    for (const Case& c : {Case{2016, 1, {2015, 4}}, Case{2016, 3, {2016, 2}}, Case{2016, 2, {2016, 1}},
+                          Case{2024, 4, {2024, 3}}})
+        EXPECT_EQ(QFromOldZvit::EarlierQuarter(c.year, c.quarter), c.earlier) << c.year << '/' << c.quarter;
+}
+
+TEST_F(QFromOldZvitTest, TheFirstQuarterProposesTheFolderRegisteredForTheFourthQuarterOfTheYearBefore)
+{
+    buildWithKer_ip(2016, 1);
+    const QString q4 = folder(u"q4_2015"_s);
+    registerReport(2015, 4, q4);
+    registerReport(2016, 4, folder(u"q4_2016"_s));
+    registerReport(2015, 3, folder(u"q3_2015"_s));
+    msg::Recorder rec;
+    EXPECT_EQ(carryOver({}), q4);
+    ASSERT_EQ(rec.texts(), QStringList{AskLoss});
+    EXPECT_EQ(rec.requests[0].kind, msg::Kind::Warning);
+    EXPECT_EQ(rec.requests[0].buttons, msg::Buttons::YesCancel);
+}
+
+TEST_F(QFromOldZvitTest, ARegisteredFolderThatIsGoneIsNotProposed)
+{
+    buildWithKer_ip(2016, 3);
+    const QString gone = tmp.filePath(u"gone"_s);
+    registerReport(2016, 2, gone);
+    msg::Recorder rec;
+    const QString proposed = carryOver({});
+    EXPECT_NE(proposed, u"(no dialog)"_s);
+    EXPECT_NE(proposed, gone);
+}
+
+TEST_F(QFromOldZvitTest, CancellingTheWarningOpensNoDialog)
+{
+    buildWithKer_ip();
+    msg::Recorder rec;
+    rec.answers = {msg::Answer::Cancel};
+    EXPECT_EQ(carryOver({}), u"(no dialog)"_s);
+    EXPECT_EQ(rec.texts(), QStringList{AskLoss});
+}
+
+TEST_F(QFromOldZvitTest, KerIpRowsComeOverAndTheItemIsTicked)
+{
+    buildWithKer_ip();
+    const QString old = earlierFolder(u"old"_s);
+    msg::Recorder rec;
+    carryOver(old);
+
+    EXPECT_EQ(rec.texts(), QStringList{AskLoss});
+    EXPECT_EQ(Selection::instance().OldWorkDir, old);
+    EXPECT_TRUE(window->isTicked(21));
+    EXPECT_FALSE(window->isTicked(1)); // a section that loads nothing ends unticked
+    EXPECT_EQ(workMemo(), OldMemo);
+    EXPECT_EQ(dmQuarter().ds(u"adodsKer_ip"_s)->value(u"OPYS"_s).toString(), OldMemo);
+    EXPECT_EQ(dmQuarter().adodsZmist->value(u"prim"_s).toString(), OldPrim);
+    // The earlier report's connection stays on its folder.
+    EXPECT_EQ(dmQuarter().adocOldKvartal->folder(), files::toPath(old));
+}
+
+TEST_F(QFromOldZvitTest, CarriedOverRowsAreSavedWithTheNewKey)
+{
+    buildWithKer_ip();
+    carryOverAndSave(earlierFolder(u"old"_s));
+}
+
+struct OtherIssuerCase {
+    const char* name;
+    msg::Answer answer;
+    bool loaded;
+};
+
+class QFromOldZvitOtherIssuer : public QFromOldZvitTest, public ::testing::WithParamInterface<OtherIssuerCase> {};
+
+TEST_P(QFromOldZvitOtherIssuer, AsksItsQuestionBeforeAnythingIsCopied)
+{
+    buildWithKer_ip();
+    const QString old = earlierFolder(u"other"_s, {.code = u"87654321"_s});
+    msg::Recorder rec;
+    rec.answers = {msg::Answer::Yes, GetParam().answer};
+    carryOver(old);
+
+    const QString question =
+        u"У вказаній директорії знаходиться звіт іншого підприємства (код за ЄДРПОУ 87654321). Завантажити ці дані?"_s;
+    ASSERT_EQ(rec.texts(), (QStringList{AskLoss, question}));
+    EXPECT_EQ(rec.requests[1].kind, msg::Kind::Confirm);
+    EXPECT_EQ(rec.requests[1].buttons, msg::Buttons::YesCancel);
+    EXPECT_EQ(window->isTicked(21), GetParam().loaded);
+    EXPECT_EQ(workMemo(), GetParam().loaded ? OldMemo : u"(no row)"_s);
+    EXPECT_EQ(dmQuarter().adodsZmist->value(u"prim"_s).toString().trimmed().isEmpty(), !GetParam().loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, QFromOldZvitOtherIssuer,
+                         ::testing::Values(OtherIssuerCase{"Yes", msg::Answer::Yes, true},
+                                           OtherIssuerCase{"Cancel", msg::Answer::Cancel, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QFromOldZvitTest, AnEarlierReportKeptOnlyAsXmlCarriesOverWhatItsFolderWould)
+{
+    buildWithKer_ip();
+    const QString tables = earlierFolder(u"tables"_s);
+    const QString xmlOnly = xmlOnlyFolder(u"xmlonly"_s, tables);
+    ASSERT_EQ(QDir(xmlOnly).entryList(QDir::Files), QStringList{u"Report.xml"_s});
+    msg::Recorder rec;
+    carryOver(xmlOnly);
+
+    EXPECT_EQ(rec.texts(), QStringList{AskLoss});
+    EXPECT_TRUE(window->isTicked(21));
+    EXPECT_EQ(workMemo(), OldMemo);
+    const QString temp = work + u"/temp"_s;
+    EXPECT_EQ(Selection::instance().OldWorkDir, temp);
+    EXPECT_TRUE(QDir(temp).entryList(QDir::Files).isEmpty()); // emptied after a complete run
+    EXPECT_EQ(QDir(xmlOnly).entryList(QDir::Files), QStringList{u"Report.xml"_s}); // left as it was
+
+    // The same data as a carry-over from the tables themselves.
+    const QJsonArray fromXml = readWithDbfread(work + u"/Ker_ip.dbf"_s);
+    carryOver(tables);
+    EXPECT_EQ(readWithDbfread(work + u"/Ker_ip.dbf"_s), fromXml);
+}
+
+TEST_F(QFromOldZvitTest, AnXmlReportKeysItsRowsByTheHeaderPeriod)
+{
+    buildWithKer_ip();
+    const QString xmlOnly = xmlOnlyFolder(u"xmlonly"_s, earlierFolder(u"tables"_s));
+    xml::Document doc = xml::Document::load(files::toPath(xmlOnly + u"/Report.xml"_s));
+    doc.documentElement().setAttribute(u"STD"_s, u"2023-10-01"_s);
+    SaveReportXml(doc, xmlOnly);
+    // The temporary tables are emptied at the end: the key is seen in the rows that came over.
+    msg::Recorder rec;
+    carryOver(xmlOnly);
+    const QJsonArray rows = readWithDbfread(work + u"/Ker_ip.dbf"_s);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toObject()[u"ZVIT_GOD"_s].toString(), u"2023"_s);
+    EXPECT_EQ(rows[0].toObject()[u"ZVIT_KV"_s].toString(), u"4"_s);
+    EXPECT_EQ(rows[0].toObject()[u"E_EDRPOU"_s].toString(), Code);
+}
+
+TEST_F(QFromOldZvitTest, ATitleWithoutThePlacementFlagsStopsBeforeAnySection)
+{
+    buildWithKer_ip();
+    const QString old = earlierFolder(u"old"_s);
+    ASSERT_TRUE(QFile::remove(old + u"/Titlist.dbf"_s));
+    const ProcessResult made = run(u"/usr/bin/python3"_s, {u"-c"_s, uR"py(
+import sys, dbf
+t = dbf.Table(sys.argv[1], 'E_EDRPOU C(10); ZVIT_GOD N(4,0); ZVIT_KV N(1,0); E_OZN N(1,0)', dbf_type='db3')
+t.open(dbf.READ_WRITE)
+t.append(('12345678', 2024, 1, 0))
+t.close()
+)py"_s, old + u"/Titlist.dbf"_s});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    msg::Recorder rec;
+    carryOver(old);
+    ASSERT_EQ(rec.requests.size(), 2) << rec.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(rec.requests[1].kind, msg::Kind::Error);
+    EXPECT_TRUE(rec.requests[1].text.contains(u"Rozm_op"_s, Qt::CaseInsensitive)) << rec.requests[1].text.toStdString();
+    EXPECT_FALSE(window->isTicked(21));
+    EXPECT_EQ(workMemo(), u"(no row)"_s);
+    EXPECT_TRUE(dmQuarter().adodsZmist->value(u"prim"_s).toString().trimmed().isEmpty());
+}
+
+TEST_F(QFromOldZvitTest, AFolderWithTablesAndReportXmlIsReadFromItsTables)
+{
+    buildWithKer_ip();
+    const QString old = earlierFolder(u"old"_s);
+    const QString other = earlierFolder(u"other"_s, {.memo = u"Дані лише з XML"_s});
+    ASSERT_TRUE(QFile::copy(xmlOnlyFolder(u"xml"_s, other) + u"/Report.xml"_s, old + u"/report.xml"_s));
+    msg::Recorder rec;
+    carryOver(old);
+    EXPECT_EQ(Selection::instance().OldWorkDir, old);
+    EXPECT_EQ(workMemo(), OldMemo);
+    EXPECT_FALSE(QFileInfo::exists(work + u"/temp"_s));
+}
+
+TEST_F(QFromOldZvitTest, AFolderWithoutAReportIsRefusedWithItsMessage)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> strip;
+        QString message;
+        msg::Kind kind = msg::Kind::Warning;
+        msg::Buttons buttons = msg::Buttons::Yes;
+    };
+    const Case cases[] = {
+        {"nothing", [](const QString& d) { Folders::RemoveAllFiles(d, true); },
+         u"У вказаній директорії немає файлу TITLIST.DBF або Report.xml. Завантажити цей звіт неможливо"_s},
+        {"no zmist.dbf", [](const QString& d) { QFile::remove(d + u"/Zmist.dbf"_s); },
+         u"У вказаній директорії немає файлу ZMIST.DBF. Завантажити цей звіт неможливо"_s},
+        {"no zmist.dbt", [](const QString& d) { QFile::remove(d + u"/Zmist.dbt"_s); },
+         u"У вказаній директорії немає файлу ZMIST.DBT. Завантажити цей звіт неможливо"_s},
+        {"empty title",
+         [](const QString& d) {
+             Folders::myCopyFile(u"Titlist.dbf"_s, Folders::GetTemplatesPath(u"Quarter/854"_s), d, true);
+         },
+         u"Файл Titlist.dbf не містить даних."_s, msg::Kind::Information, msg::Buttons::Ok},
+    };
+    buildWithKer_ip();
+    for (const Case& c : cases) {
+        const QString old = earlierFolder(QString::fromLatin1(c.name).replace(u' ', u'_'));
+        c.strip(old);
+        msg::Recorder rec;
+        carryOver(old);
+        ASSERT_EQ(rec.texts(), (QStringList{AskLoss, c.message})) << c.name;
+        EXPECT_EQ(rec.requests[1].kind, c.kind) << c.name;
+        EXPECT_EQ(rec.requests[1].buttons, c.buttons) << c.name;
+        EXPECT_FALSE(window->isTicked(21)) << c.name;
+        EXPECT_EQ(workMemo(), u"(no row)"_s) << c.name;
+    }
+}
+
+} // namespace
