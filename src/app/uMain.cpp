@@ -1,6 +1,7 @@
 #include "app/uMain.h"
 
 #include "app/ErrorHandler.h"
+#include "app/uCreateCommands.h"
 #include "app/uMigration.h"
 #include "app/uNewEmitent.h"
 #include "framework/DataModules.h"
@@ -747,7 +748,11 @@ void TfMain::lVersionClick()
     shell::openUrl(settings::webAddress());
 }
 
-void TfMain::bNewZvitClick() {}
+void TfMain::bNewZvitClick()
+{
+    UpdateSelection();
+    create::bNewZvitClick(this);
+}
 
 void TfMain::bOpenZvitClick() {}
 

@@ -1,0 +1,136 @@
+#include "app/uCreateCommands.h"
+
+#include "app/ErrorHandler.h"
+#include "app/uQuarterContents.h"
+#include "framework/DataModules.h"
+#include "framework/Folders.h"
+#include "framework/MessageBoxes.h"
+#include "framework/Selection.h"
+#include "framework/uSetDir.h"
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+#include "quarterly/uQZmist.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz::app::create {
+
+namespace {
+
+// The reference connections of the report modules follow the user's reference database.
+void pointReferences(ReportDataModule& first)
+{
+    first.pointReference();
+    dmFinzvit73().pointReference();
+    dmFinzvit48().pointReference();
+    dmFinzvitISB().pointReference();
+}
+
+bool askReportFolder(QWidget* parent)
+{
+    TfSetDir dialog(parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void openStatementFolders(const QString& workDir, bool annual)
+{
+    const files::Path folder = files::toPath(workDir);
+    for (StatementDataModule* dm : {static_cast<StatementDataModule*>(&dmFinzvit73()),
+                                    static_cast<StatementDataModule*>(&dmFinzvit48()),
+                                    static_cast<StatementDataModule*>(&dmFinzvitISB())}) {
+        dm->openReportFolder(folder);
+        dm->AnnualMode = annual;
+    }
+}
+
+} // namespace
+
+QString ProviderErrorText(const QString& workDir, const QString& providerMessage)
+{
+    if (workDir.contains(u'і') || workDir.contains(u'І'))
+        return u"Помилка драйвера бази даних.\nВказаний шлях мість українську літеру \"і\""_s;
+    return u"Помилка при підключенні до даних звіту:"_s + providerMessage;
+}
+
+void bNewZvitClick(QWidget* parent)
+{
+    const Selection& sel = Selection::instance();
+    const int kind = sel.reportType;
+    dmGeneral().ADOCommand1->exec(u"update LastOpened set em_edrpou = ?, r_type = ?"_s, {sel.edrpou, kind});
+
+    if (kind == rtOsoblyva || kind == rtAuditor) {
+        msg::warning(parent, OutdatedSoftwareText, msg::Buttons::Yes);
+        return;
+    }
+    try {
+        if (kind == rtQuarter)
+            CreateNewQuarterZvit(parent);
+        else if (kind == rtAnnual)
+            CreateNewAnnualZvit(parent);
+    } catch (const PlatformError& e) {
+        msg::warning(parent, ProviderErrorText(Selection::instance().WorkDir, e.message()), msg::Buttons::Ok);
+    }
+}
+
+void CreateNewQuarterZvit(QWidget* parent)
+{
+    pointReferences(dmQuarter());
+
+    Selection& sel = Selection::instance();
+    if (sel.qZvitGod.isEmpty()) {
+        msg::warning(parent, NoYearText, msg::Buttons::Yes);
+        return;
+    }
+    if (sel.qZvitKv.isEmpty()) {
+        msg::warning(parent, NoQuarterText, msg::Buttons::Yes);
+        return;
+    }
+    if (!askReportFolder(parent))
+        return;
+
+    const QString workDir = sel.WorkDir;
+    dmQuarter().openReportFolder(files::toPath(workDir));
+    openStatementFolders(workDir, false);
+
+    const int rozmOp = Selection::flagValue(sel.qRozm_op);
+    const int rozmIo = Selection::flagValue(sel.qRozm_io);
+    const int rozmIs = Selection::flagValue(sel.qRozm_is);
+    const int rozmFon = Selection::flagValue(sel.qRozm_fon);
+    const int statementType = sel.qE_OZN;
+
+    const QString code = sel.edrpou;
+    const int year = StrToInt(sel.qZvitGod);
+    const int quarter = StrToInt(sel.qZvitKv);
+    if (sel.cons) {
+        tBaseForm& cons = CreateQuarterConsZmist(statementType, false);
+        cons.SetKey(code, year, quarter);
+        cons.exec();
+        return;
+    }
+    TfQZmist& zmist = CreateQuarterZmist(rozmOp, rozmIo, rozmIs, rozmFon, statementType, false);
+    zmist.SetKey(code, year, quarter);
+    zmist.exec();
+}
+
+void CreateNewAnnualZvit(QWidget* parent)
+{
+    pointReferences(dmAnnual());
+
+    Selection& sel = Selection::instance();
+    if (sel.aZvitGod.isEmpty()) {
+        msg::plain(parent, NoYearText);
+        return;
+    }
+    if (!askReportFolder(parent))
+        return;
+
+    const QString workDir = sel.WorkDir;
+    dmAnnual().openReportFolder(files::toPath(workDir));
+    openStatementFolders(workDir, true);
+    StrToInt(sel.aZvitGod); // a year that is not a number is refused as in the quarterly report
+
+    // The annual contents windows are not part of this version yet.
+    msg::information(parent, AnnualNotAvailableText);
+}
+
+} // namespace vz::app::create

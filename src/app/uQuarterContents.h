@@ -1,0 +1,71 @@
+#pragma once
+// The contents of a quarterly report: its section windows by slot, their template tables laid into
+// the report folder, the contents list filled and enabled; and the two-entry consolidated contents.
+
+#include <QList>
+#include <QString>
+
+namespace vz {
+class TfQZmist;
+class tBaseForm;
+} // namespace vz
+
+namespace vz::app {
+
+// One template file of a slot: the template folder ("Quarter" or "Quarter/854") and the file name.
+struct QuarterSlotFile {
+    QString folder;
+    QString file;
+    bool operator==(const QuarterSlotFile&) const = default;
+};
+
+// A contents slot as a report of a given year has it.
+struct QuarterSlot {
+    int slot = -1;
+    QString className; // "TFakeForm" for a group heading; the statements container for 32 and 33
+    QString caption;   // the contents line
+    QList<QuarterSlotFile> templates;
+    QString flag;      // the Zmist flag field; empty for the title page and the headings
+    QString itemCode;  // the item code of Report.xml; empty for the title page
+    bool heading() const { return className == QStringLiteral("TFakeForm"); }
+};
+
+// Slot 0-36 for the report year and statement type (the rgQE_OZN index); an empty class outside
+// 0-36. Slot 32 carries the statement set of the type as its templates (slot 33 reads the same
+// tables); outside 0-4, or before GetLatestYearInNewFormat(), both are placeholders (TFakeForm with
+// the slot caption), and slot 32 still lays the set of the type.
+QuarterSlot QuarterSlotOf(int slot, int year, int statementType);
+
+// The statement templates of a type from the folder "Quarter": the general set differs before 2011;
+// the consolidated bank sets end with Ispref.dbf. Empty outside 0-4.
+QList<QuarterSlotFile> QuarterStatementTemplates(int statementType, int year, bool consolidated);
+
+// Builds the quarterly contents over the report folder Selection::WorkDir, whose connections the
+// caller has opened: a new contents window (fQZmist()) with the key from the main window's choices,
+// one window per slot in QuarterForms, the missing templates laid, the marks of the folder's previous
+// Zmist carried into a fresh one, Report.xml read back when `rebuild`, every section's tables read,
+// and the list filled (nothing ticked). Flags: 1 placed, anything else not. Section read errors
+// reach the caller; the half-built window is freed with its section windows first.
+TfQZmist& CreateQuarterZmist(int rozmOp, int rozmIo, int rozmIs, int rozmFon, int statementType, bool rebuild);
+
+// The consolidated interim report: a new TfQZmist854Cons (fQZmist854Cons()), its title page and
+// statements container in QuarterConsForms, their templates laid, their tables read. Errors as
+// CreateQuarterZmist.
+tBaseForm& CreateQuarterConsZmist(int statementType, bool rebuild);
+
+// Ticks the lines of the current contents window from the record of Zmist.
+void CheckQuarterZmist();
+
+// Refills the report folder's tables from its Report.xml. Not built yet: it does nothing, so a
+// rebuild reads the tables the folder holds.
+void ReadFromXML(const QString& folder);
+
+// The current consolidated contents window; null while none lives.
+tBaseForm* fQZmist854Cons();
+
+// The contents windows stay hidden after closing until the program ends; they are children of the
+// main window when there is one and are freed here (with their section windows) at the latest when
+// the application quits. Tests call it before their data modules go.
+void FreeQuarterContentsWindows();
+
+} // namespace vz::app

@@ -1,0 +1,272 @@
+// The whole road of a new quarterly report as a user takes it: the main window, a new issuer, the
+// report kind and period, "Створити новий звіт", the folder, the contents window, the title page,
+// the check, the save into a second folder and the printout. Every modal window is answered by a
+// timer that finds it as the active modal window and its controls by object name.
+
+#include "test_create_support.h"
+
+#include "app/Application.h"
+#include "app/uMain.h"
+#include "framework/FolderTreeDialog.h"
+#include "framework/Folders.h"
+#include "framework/RadioGroup.h"
+#include "framework/uWrongs.h"
+#include "platform/Shell.h"
+#include "quarterly/QuarterForms.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+using namespace vz;
+using namespace vz::createtest;
+
+namespace {
+
+template <class T>
+T* childOf(QWidget* w, const QString& name)
+{
+    T* c = w ? w->findChild<T*>(name) : nullptr;
+    EXPECT_NE(c, nullptr) << name.toStdString();
+    return c;
+}
+
+// Types text as key presses (QTest::keyClicks knows only ASCII keys).
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void clickButton(QWidget* window, const QString& name)
+{
+    auto* b = childOf<QAbstractButton>(window, name);
+    if (b)
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Ticks a contents line as a user does: the line made current, then the space bar.
+void tickLine(QListWidget* list, int line)
+{
+    list->setFocus();
+    list->setCurrentRow(line);
+    QTest::keyClick(list, Qt::Key_Space);
+}
+
+void doubleClickLine(QListWidget* list, int line)
+{
+    list->scrollToItem(list->item(line));
+    const QPoint at = list->visualItemRect(list->item(line)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+struct ProcessResult {
+    int exitCode = -1;
+    QString err;
+};
+
+ProcessResult xmllint(const QString& file)
+{
+    QProcess p;
+    p.start(u"xmllint"_s, {u"--noout"_s, file});
+    p.waitForFinished(30000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
+}
+
+class Road : public apptest::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        answers = std::make_unique<AnswerScope>();
+    }
+    void TearDown() override
+    {
+        answers.reset();
+        app::FreeQuarterContentsWindows();
+        session.reset();
+        shell::setOpener({});
+        AppTest::TearDown();
+    }
+
+    std::unique_ptr<AnswerScope> answers;
+    std::unique_ptr<app::ProgramSession> session;
+};
+
+TEST_F(Road, ANewQuarterlyReportFromTheMainWindowToTheSavedXmlAndThePrintout)
+{
+    QList<QUrl> opened;
+    shell::setOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    // Message boxes are answered by the default button, except the close query, which saves nothing.
+    QList<msg::MessageRequest> boxes;
+    msg::ResponderGuard responder([&boxes](const msg::MessageRequest& r) {
+        boxes.append(r);
+        if (r.text == u"Зберегти проміжну інформацію?"_s)
+            return msg::Answer::No;
+        return msg::answersOf(r.buttons).first();
+    });
+
+    const QString parent = root.filePath(u"reports"_s);
+    const QString saved = root.filePath(u"saved"_s);
+    ASSERT_TRUE(QDir().mkpath(parent));
+    ASSERT_TRUE(QDir().mkpath(saved));
+
+    // 1. The main window, a new issuer, the quarterly report of quarter 2 of 2024.
+    session = std::make_unique<app::ProgramSession>();
+    QWidget* main = &session->main();
+    main->show();
+    QCoreApplication::processEvents();
+
+    answerModal(named(u"fNewEmitent"_s), [](QWidget* d) {
+        QTest::keyClicks(childOf<QLineEdit>(d, u"eEdrpou"_s), u"12345678"_s);
+        clickButton(d, u"bOk"_s);
+    });
+    apptest::click(childOf<QPushButton>(main, u"bbNewEmitent"_s));
+    ASSERT_EQ(Selection::instance().edrpou, Code);
+
+    apptest::click(childOf<QRadioButton>(main, u"rgReportType_1"_s));
+    ASSERT_TRUE(childOf<QWidget>(main, u"pQuarter"_s)->isVisible());
+    auto* year = childOf<QComboBox>(main, u"cbQZvit_god"_s);
+    year->lineEdit()->clear();
+    QTest::keyClicks(year->lineEdit(), u"2024"_s);
+    auto* quarter = childOf<QComboBox>(main, u"cbQZvit_kv"_s);
+    quarter->lineEdit()->clear();
+    QTest::keyClicks(quarter->lineEdit(), u"2"_s);
+    ASSERT_EQ(Selection::instance().reportType, int(rtQuarter));
+    ASSERT_EQ(Selection::instance().qZvitGod, u"2024"_s);
+    ASSERT_EQ(Selection::instance().qZvitKv, u"2"_s);
+
+    // 2. "Створити новий звіт": the folder dialog, then the contents window.
+    const auto folderAnswered = std::make_shared<bool>(false);
+    answerModal(named(u"fSetDir"_s), [parent](QWidget* d) {
+        static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
+        clickButton(d, u"bOk"_s);
+    }, folderAnswered);
+
+    struct Seen {
+        QString caption;
+        bool titleShown = false;
+        QString titleName;
+        bool resultFolderShown = false;
+        QString printout;
+        bool printoutExists = false;
+        QString checkFindings;
+    };
+    auto seen = std::make_shared<Seen>();
+    const auto contentsAnswered = std::make_shared<bool>(false);
+    answerModal(named(u"fQZmist"_s), [seen, saved](QWidget* z) {
+        seen->caption = z->windowTitle();
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        if (!list || list->count() != 37) {
+            ADD_FAILURE() << "contents list";
+            static_cast<QDialog*>(z)->reject();
+            return;
+        }
+
+        // 3. The title page from the contents list: ticked, then opened with a double click.
+        tickLine(list, 0);
+        EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+        answerModal([](QWidget* w) { return classOf(w) == u"TfQTitlist854"_s; }, [seen](QWidget* t) {
+            seen->titleShown = true;
+            if (auto* name = t->findChild<QLineEdit*>(u"dbedtE_NAME"_s)) {
+                name->setFocus();
+                typeText(name, u"ПрАТ Дорога"_s);
+                seen->titleName = name->text();
+            }
+            if (auto* ok = t->findChild<QPushButton*>(u"Button1"_s))
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                static_cast<QDialog*>(t)->accept();
+        });
+        doubleClickLine(list, 0);
+
+        // 4. One more item ticked, and the note that says why the others are missing.
+        tickLine(list, 2);
+        EXPECT_EQ(list->item(2)->checkState(), Qt::Checked);
+        if (auto* note = z->findChild<QPlainTextEdit*>(u"dbmPrim"_s)) {
+            note->setFocus();
+            typeText(note, u"Решта не стосується"_s);
+        }
+
+        // 5. "Перевірити звіт": the findings go to the error list, or the report passes.
+        clickButton(z, u"bCheckzvit"_s);
+        seen->checkFindings = fWrongs()->isVisible() ? fWrongs()->text() : QString();
+
+        // 6. "Зберегти звіт" into the second folder.
+        answerModal(named(u"fSetResultDir"_s), [seen, saved](QWidget* d) {
+            seen->resultFolderShown = true;
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(saved);
+            clickButton(d, u"bOk"_s);
+        });
+        clickButton(z, u"bSaveResult"_s);
+
+        // 7. "Переглянути текстовий звіт".
+        clickButton(z, u"bShowReport"_s);
+        seen->printout = Folders::AppendSlash(Folders::GetProgramTempPath()) + u"12345678_2_2024.rtf"_s;
+        seen->printoutExists = QFileInfo::exists(seen->printout);
+
+        static_cast<QDialog*>(z)->reject();
+    }, contentsAnswered);
+
+    apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
+
+    ASSERT_TRUE(*folderAnswered);
+    ASSERT_TRUE(*contentsAnswered);
+
+    QStringList texts;
+    for (const msg::MessageRequest& r : boxes)
+        texts << r.text;
+
+    // The report folder is named after the issuer and the period.
+    const QString work = parent + u"/12345678_2_2024"_s;
+    EXPECT_TRUE(QFileInfo(work).isDir());
+    EXPECT_EQ(Selection::instance().WorkDir, work);
+    EXPECT_EQ(seen->caption, u"Зміст. Звіт за 2 квартал 2024 року емітента 12345678"_s);
+    EXPECT_TRUE(seen->titleShown);
+    EXPECT_EQ(seen->titleName, u"ПрАТ Дорога"_s);
+    EXPECT_TRUE(seen->resultFolderShown);
+    // Only the name was typed on the title page: the check lists the other empty fields, not the name.
+    EXPECT_TRUE(seen->checkFindings.startsWith(u"Титульний аркуш:"_s)) << seen->checkFindings.toStdString();
+    EXPECT_TRUE(seen->checkFindings.contains(u"   Не заповнене поле \"Область\""_s));
+    EXPECT_FALSE(seen->checkFindings.contains(u"Повне найменування емітента"_s));
+
+    EXPECT_TRUE(texts.contains(u"УВАГА! Будуть збережені лише ті дані, які відмічені в змісті. Зберегти дані?"_s))
+        << texts.join(u" / "_s).toStdString();
+    EXPECT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+    for (const msg::MessageRequest& r : boxes)
+        EXPECT_NE(r.kind, msg::Kind::Error) << r.text.toStdString();
+
+    // The saved report: its tables and a well-formed Report.xml.
+    const QString xml = saved + u"/Report.xml"_s;
+    ASSERT_TRUE(QFileInfo::exists(xml));
+    const ProcessResult lint = xmllint(xml);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    EXPECT_TRUE(createtest::fileBytes(xml).startsWith("<?xml version=\"1.0\" encoding=\"Windows-1251\"?>"));
+    for (const QString& file : {u"Titlist.dbf"_s, u"Zmist.dbf"_s})
+        EXPECT_TRUE(files::existsNoCase(files::toPath(saved), file)) << file.toStdString();
+    const QJsonArray title = readWithDbfread(saved + u"/Titlist.dbf"_s);
+    ASSERT_EQ(title.size(), 1);
+    EXPECT_EQ(title[0].toObject()[u"E_EDRPOU"_s].toString(), Code);
+    EXPECT_EQ(title[0].toObject()[u"E_NAME"_s].toString(), u"ПрАТ Дорога"_s);
+    const QJsonArray zmist = readWithDbfread(saved + u"/Zmist.dbf"_s);
+    ASSERT_EQ(zmist.size(), 1);
+    EXPECT_EQ(zmist[0].toObject()[u"INF_35"_s].toString(), u"1"_s); // line 2, the licences
+    EXPECT_EQ(zmist[0].toObject()[u"INF_10"_s].toString(), u"2"_s);
+
+    // The printout lies in the private temporary folder and was handed to the desktop.
+    EXPECT_TRUE(seen->printoutExists) << seen->printout.toStdString();
+    EXPECT_TRUE(seen->printout.startsWith(root.filePath(u"tmp"_s))) << seen->printout.toStdString();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toLocalFile(), seen->printout);
+    EXPECT_TRUE(createtest::fileBytes(seen->printout).startsWith("{\\rtf1"));
+}
+
+} // namespace
