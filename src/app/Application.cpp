@@ -4,6 +4,7 @@
 #include "app/RegisterSections.h"
 #include "app/uBanner.h"
 #include "app/uMain.h"
+#include "app/uReportList.h"
 #include "framework/DataModules.h"
 #include "framework/SectionRegistry.h"
 #include "framework/uProgressBar.h"
@@ -79,7 +80,7 @@ ProgramSession::ProgramSession()
     RegisterSections();
     modules_ = std::make_unique<DataModules>();
     windows_.fMain = std::make_unique<TfMain>();
-    windows_.fReportList = section(u"TfReportList"_s);
+    windows_.fReportList = std::make_unique<TfReportList>();
     windows_.fProgressBar = std::make_unique<TfProgressBar>();
     windows_.fWrongs = std::make_unique<TfWrongs>();
     setFWrongs(windows_.fWrongs.get());

@@ -108,7 +108,7 @@ TEST_F(ProgramStart, CreatesTheModulesAndWindowsInTheStartUpOrderWellWithinTheSp
     app::ProgramWindows& w = session->windows();
     EXPECT_EQ(app::fMain(), w.fMain.get());
     EXPECT_FALSE(w.fMain->isVisible()); // shown by program start, after the splash
-    EXPECT_EQ(w.fReportList->objectName(), u"TfReportList"_s);
+    EXPECT_EQ(w.fReportList->objectName(), u"fReportList"_s);
     EXPECT_EQ(w.fProgressBar->objectName(), u"fProgressBar"_s);
     EXPECT_EQ(fWrongs(), w.fWrongs.get());
     EXPECT_EQ(w.fAZmist->objectName(), u"TfAZmist"_s);

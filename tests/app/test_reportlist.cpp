@@ -1,0 +1,458 @@
+// The report list shown for each report kind: its caption, columns, rows and buttons, the
+// hand-off of a chosen report to the open routines, the folder dialog of an issuer without
+// reports, and the import buttons.
+
+#include "test_reportlist_support.h"
+
+#include "framework/uGetDir.h"
+
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+using namespace vz;
+using app::TfReportList;
+using apptest::click;
+using apptest::Issuer;
+using apptest::whenModal;
+
+namespace {
+
+class ReportListWindow : public apptest::ReportListTest {};
+
+TEST_F(ReportListWindow, ProgramStartCreatesTheReportListWindow)
+{
+    start(rtQuarter);
+    QWidget* w = session->windows().fReportList.get();
+    ASSERT_NE(qobject_cast<TfReportList*>(w), nullptr);
+    EXPECT_EQ(app::fReportList(), w);
+    EXPECT_EQ(w->objectName(), u"fReportList"_s);
+    EXPECT_FALSE(w->isVisible());
+}
+
+// ---- the lists ----
+
+TEST_F(ReportListWindow, TheQuarterlyListShowsTheConsolidatedMarkerBesideTheOrdinaryReportOfTheSameQuarter)
+{
+    TfReportList& list = start(rtQuarter);
+    quarterly(2023, 4, QVariant(), u"/reports/12345678_4_2023"_s, QDateTime(QDate(2024, 1, 20), QTime(8, 0, 0)));
+    quarterly(2024, 2, QVariant(), u"/reports/12345678_2_2024"_s);
+    quarterly(2024, 2, u"pr"_s, u"/reports/12345678_2c_2024"_s, QDateTime(QDate(2024, 7, 16), QTime(11, 0, 0)));
+    quarterly(2024, 1, u"pr"_s, u"/reports/12345678_1c_2024"_s);
+    showList(list);
+
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_TRUE(list.ListShown());
+    EXPECT_EQ(list.windowTitle(), u"Перелік регулярних проміжних інформацій емітента 12345678"_s);
+    EXPECT_EQ(headers(), (QStringList{u"Рік"_s, u"Квартал"_s, QString(), u"Дата останнього збереження"_s,
+                                      u"Місце останнього збереження"_s}));
+    EXPECT_EQ(widths(), (QList<int>{37, 56, 150, 160, 300}));
+    ASSERT_EQ(grid()->rowCount(), 4);
+    // Year, then quarter, both descending; the two reports of one quarter both show.
+    QList<QStringList> rows;
+    for (int r = 0; r < 4; ++r)
+        rows << rowTexts(r);
+    const QString cons = u"Консолідована фінансова звітність"_s;
+    EXPECT_EQ(TfReportList::ConsMarker(), cons);
+    const QStringList q2a = {u"2024"_s, u"2"_s, QString(), u"15.07.2024 10:30:05"_s, u"/reports/12345678_2_2024"_s};
+    const QStringList q2b = {u"2024"_s, u"2"_s, cons, u"16.07.2024 11:00:00"_s, u"/reports/12345678_2c_2024"_s};
+    EXPECT_TRUE((rows[0] == q2a && rows[1] == q2b) || (rows[0] == q2b && rows[1] == q2a)) << rows[0].join(u'|').toStdString();
+    EXPECT_EQ(rows[2], (QStringList{u"2024"_s, u"1"_s, cons, u"15.07.2024 10:30:05"_s, u"/reports/12345678_1c_2024"_s}));
+    EXPECT_EQ(rows[3], (QStringList{u"2023"_s, u"4"_s, QString(), u"20.01.2024 08:00:00"_s, u"/reports/12345678_4_2023"_s}));
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(position(r), QString::number(r + 1));
+        EXPECT_EQ(grid()->rowHeight(r), 20);
+    }
+    EXPECT_EQ(grid()->toolTip(), u"Двічі натисніть на потрібному рядку, щоб встановити відповідну дату"_s);
+
+    QPushButton* open = child<QPushButton>(u"bOpenZvit"_s);
+    QPushButton* dir = child<QPushButton>(u"bOpenZvitDir"_s);
+    QPushButton* del = child<QPushButton>(u"bDeleteZvit"_s);
+    EXPECT_EQ(open->text(), u"Завантажити"_s);
+    EXPECT_EQ(dir->text(), u"Завантажити з іншої папки"_s);
+    EXPECT_EQ(del->text(), u"Видалити"_s);
+    EXPECT_TRUE(open->isEnabled());
+    EXPECT_TRUE(dir->isVisible());
+    EXPECT_TRUE(del->isEnabled());
+}
+
+TEST_F(ReportListWindow, TheListsOnlyShowTheSelectedIssuersReportsOfTheKind)
+{
+    TfReportList& list = start(rtAnnual);
+    annual(2022, u"/r/a2022"_s);
+    annual(2023, u"/r/a2023"_s);
+    quarterly(2023, 1, QVariant(), u"/r/q"_s);
+    onReference([](sql::Database& db) {
+        db.exec(u"insert into Report (r_edrpou, r_type, r_zvit_god, r_path) values ('87654321', 2, 2024, '/r/other')"_s);
+    });
+    showList(list);
+
+    EXPECT_EQ(list.windowTitle(), u"Перелік регулярних річних інформацій емітента 12345678"_s);
+    EXPECT_EQ(headers(), (QStringList{u"Рік"_s, u"Дата останнього збереження"_s, u"Місце останнього збереження"_s}));
+    EXPECT_EQ(widths(), (QList<int>{37, 160, 520}));
+    ASSERT_EQ(grid()->rowCount(), 2);
+    EXPECT_EQ(rowTexts(0), (QStringList{u"2023"_s, u"01.03.2024 09:00:00"_s, u"/r/a2023"_s}));
+    EXPECT_EQ(rowTexts(1), (QStringList{u"2022"_s, u"01.03.2024 09:00:00"_s, u"/r/a2022"_s}));
+    EXPECT_EQ(child<QPushButton>(u"bOpenZvitDir"_s)->text(), u"Завантажити з іншої папки"_s);
+}
+
+TEST_F(ReportListWindow, SpecialInformationShowsTheKindNameInTheWordingOfItsDate)
+{
+    TfReportList& list = start(rtOsoblyva);
+    osoblyvaKind(u"12"_s, u"Відомості про порушення справи про банкрутство емітента"_s, u"bankr_o"_s);
+    osoblyvaKind(u"13"_s, u"Відомості про винесення ухвали про санацію емітента"_s, u"sanacia"_s);
+    osoblyvaKind(u"5"_s, u"Відомості про зміну складу посадових осіб емітента"_s, u"person_o"_s);
+    const QDateTime saved(QDate(2024, 2, 1), QTime(12, 0, 0));
+    osoblyva(QDate(2007, 2, 28), u"12"_s, u"bankr_o"_s, saved);
+    osoblyva(QDate(2007, 3, 1), u"12"_s, u"bankr_o"_s, saved);
+    osoblyva(QDate(2008, 5, 5), u"13"_s, u"sanacia"_s, saved);
+    osoblyva(QDate(2006, 1, 10), u"13"_s, u"sanacia"_s, saved);
+    osoblyva(QDate(2008, 5, 5), u"5"_s, u"person_o"_s, QDateTime(QDate(2024, 2, 2), QTime(12, 0, 0)));
+    showList(list);
+
+    EXPECT_EQ(list.windowTitle(), u"Перелік особливих інформацій емітента 12345678"_s);
+    EXPECT_EQ(headers(), (QStringList{u"Дата вчинення дії"_s, u"Вид особливої інформації"_s,
+                                      u"Дата останнього збереження"_s}));
+    EXPECT_EQ(widths(), (QList<int>{95, 468, 157}));
+    EXPECT_EQ(child<QPushButton>(u"bOpenZvitDir"_s)->text(), u"Завантажити з Report.xml"_s);
+    ASSERT_EQ(grid()->rowCount(), 5);
+    // Date of the action descending, then the last save descending.
+    EXPECT_EQ(rowTexts(0), (QStringList{u"05.05.2008"_s, u"Відомості про зміну складу посадових осіб емітента"_s,
+                                        u"02.02.2024 12:00:00"_s}));
+    EXPECT_EQ(rowTexts(1), (QStringList{u"05.05.2008"_s, u"Відомості про винесення ухвали про введення процедури санації"_s,
+                                        u"01.02.2024 12:00:00"_s}));
+    EXPECT_EQ(rowTexts(2), (QStringList{u"01.03.2007"_s,
+                                        u"Відомості про відкриття провадження у справі про банкрутство емітента"_s,
+                                        u"01.02.2024 12:00:00"_s}));
+    EXPECT_EQ(rowTexts(3)[1], u"Відомості про порушення справи про банкрутство емітента"_s);
+    EXPECT_EQ(rowTexts(4)[1], u"Відомості про винесення ухвали про санацію емітента"_s);
+}
+
+TEST_F(ReportListWindow, AnEmptySpecialInformationOrNoticeListShowsOneEmptyRowAndOnlyTheFileButton)
+{
+    struct Case {
+        int kind;
+        QString caption;
+        int columns;
+    };
+    const Case cases[] = {
+        {rtOsoblyva, u"Перелік особливих інформацій емітента 12345678"_s, 3},
+        {rtAuditor, u"Перелік повідомлень про суб'єкта аудиторської діяльності емітента 12345678"_s, 4},
+    };
+    for (const Case& c : cases) {
+        QDir(userDbFolder()).removeRecursively();
+        TfReportList& list = start(c.kind);
+        showList(list);
+        EXPECT_TRUE(list.isVisible()) << c.kind;
+        EXPECT_TRUE(list.ListShown());
+        EXPECT_EQ(list.windowTitle(), c.caption);
+        EXPECT_EQ(grid()->columnCount(), c.columns);
+        ASSERT_EQ(grid()->rowCount(), 1);
+        EXPECT_EQ(rowTexts(0).join(QString()), QString());
+        EXPECT_EQ(position(0), QString());
+        EXPECT_FALSE(child<QPushButton>(u"bOpenZvit"_s)->isEnabled());
+        EXPECT_FALSE(child<QPushButton>(u"bDeleteZvit"_s)->isEnabled());
+        QPushButton* dir = child<QPushButton>(u"bOpenZvitDir"_s);
+        EXPECT_TRUE(dir->isVisible());
+        EXPECT_TRUE(dir->isEnabled());
+        EXPECT_EQ(dir->text(), u"Завантажити з Report.xml"_s);
+        list.hide();
+        session.reset();
+    }
+}
+
+TEST_F(ReportListWindow, TheNoticeListNamesTheEnterpriseAndKeepsTheNoticeIdOutOfSight)
+{
+    TfReportList& list = start(rtAuditor);
+    pie(7, QDate(2024, 4, 1), u"ПАТ Банк"_s, u"Публічне акціонерне товариство Банк"_s);
+    pie(9, QDate(2024, 4, 20), QVariant(), u"Страхова компанія Надія"_s);
+    pie(11, QDate(2023, 12, 1), u""_s, u"Товариство Фонд"_s);
+    showList(list);
+
+    EXPECT_EQ(list.windowTitle(), u"Перелік повідомлень про суб'єкта аудиторської діяльності емітента 12345678"_s);
+    EXPECT_EQ(headers(), (QStringList{u"Дата складання повідомлення"_s,
+                                      u"Найменування підприємства, що становить суспільний інтерес"_s,
+                                      u"Дата останнього збереження"_s, QString()}));
+    EXPECT_EQ(widths(), (QList<int>{100, 400, 150, 0}));
+    ASSERT_EQ(grid()->rowCount(), 3);
+    EXPECT_EQ(rowTexts(0), (QStringList{u"20.04.2024"_s, u"Страхова компанія Надія"_s, u"02.05.2024 14:00:00"_s, u"9"_s}));
+    EXPECT_EQ(rowTexts(1), (QStringList{u"01.04.2024"_s, u"ПАТ Банк"_s, u"02.05.2024 14:00:00"_s, u"7"_s}));
+    EXPECT_EQ(rowTexts(2)[1], u"Товариство Фонд"_s);
+
+    // The user widens the columns around it; the id column still never shows.
+    QHeaderView* header = grid()->horizontalHeader();
+    for (int c = 0; c < 3; ++c)
+        header->resizeSection(c, 200);
+    header->resizeSection(3, 80);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid()->isColumnHidden(3));
+    EXPECT_TRUE(header->isSectionHidden(3));
+    EXPECT_TRUE(grid()->visualItemRect(grid()->item(0, 3)).isEmpty());
+}
+
+TEST_F(ReportListWindow, ADatabaseErrorWhileFillingIsShownAndTheListKeepsWhatItHeld)
+{
+    TfReportList& list = start(rtQuarter);
+    quarterly(2024, 2, u"pr"_s, u"/r/2c"_s);
+    showList(list);
+    ASSERT_EQ(grid()->rowCount(), 1);
+    list.hide();
+    onReference([](sql::Database& db) { db.exec(u"alter table Report rename to Report_old"_s); });
+
+    msg::Recorder recorder;
+    showList(list);
+
+    ASSERT_EQ(recorder.requests.size(), 1);
+    EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Error);
+    EXPECT_TRUE(recorder.requests[0].text.contains(u"Report"_s)) << recorder.requests[0].text.toStdString();
+    EXPECT_TRUE(list.isVisible());
+    ASSERT_EQ(grid()->rowCount(), 1);
+    EXPECT_EQ(rowTexts(0)[4], u"/r/2c"_s);
+    EXPECT_EQ(list.windowTitle(), u"Перелік регулярних проміжних інформацій емітента 12345678"_s);
+}
+
+// ---- an issuer without reports of the kind ----
+
+struct FolderCase {
+    int kind;
+    bool answerOk;
+};
+
+TEST_F(ReportListWindow, AnIssuerWithoutReportsOfTheKindGoesStraightToTheFolderDialog)
+{
+    const FolderCase cases[] = {{rtQuarter, true}, {rtQuarter, false}, {rtAnnual, true}, {rtAnnual, false}};
+    for (const FolderCase& c : cases) {
+        QDir(userDbFolder()).removeRecursively();
+        TfReportList& list = start(c.kind);
+        // The issuer has a report of the other kind only.
+        if (c.kind == rtQuarter)
+            annual(2020, u"/r/other-kind"_s);
+        else
+            quarterly(2020, 1, QVariant(), u"/r/other-kind"_s);
+
+        const QString folder = root.filePath(u"reports/12345678_2_2024"_s);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        Selection::instance().WorkDir = u"/before"_s;
+        int dialogs = 0;
+        bool listVisibleMeanwhile = true;
+        QString label;
+        whenModal<TfGetDir>([&](TfGetDir* d) {
+            ++dialogs;
+            listVisibleMeanwhile = list.isVisible();
+            label = d->Label1->text();
+            d->setSelectedFolder(folder);
+            QTest::mouseClick(c.answerOk ? d->bOk : d->bCancel, Qt::LeftButton);
+        });
+        QStringList opened;
+        list.hooks.OpenQuarterZvit = [&] { opened << u"quarter:"_s + Selection::instance().WorkDir; };
+        list.hooks.OpenAnnualZvit = [&] { opened << u"annual:"_s + Selection::instance().WorkDir; };
+
+        const int result = list.exec();
+
+        EXPECT_EQ(result, QDialog::Accepted) << c.kind << c.answerOk;
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_EQ(label, u"Вкажіть директорію, в якій знаходиться звіт"_s);
+        EXPECT_FALSE(listVisibleMeanwhile);
+        EXPECT_FALSE(list.isVisible()); // the list itself never showed
+        EXPECT_FALSE(list.ListShown());
+        if (c.answerOk) {
+            const QString prefix = c.kind == rtQuarter ? u"quarter:"_s : u"annual:"_s;
+            EXPECT_EQ(opened, QStringList{prefix + folder});
+        } else {
+            EXPECT_EQ(opened, QStringList());
+            EXPECT_EQ(Selection::instance().WorkDir, u"/before"_s);
+        }
+        session.reset();
+    }
+}
+
+// ---- opening the chosen report ----
+
+struct OpenCase {
+    const char* what;
+    int kind;
+    bool doubleClick;
+    QString expected;    // what the hook saw
+    bool listCloses;     // the quarterly and annual routines close the list
+};
+
+TEST_F(ReportListWindow, TheOpenRoutineOfTheKindGetsTheChosenRowsFolderOrNotice)
+{
+    const OpenCase cases[] = {
+        {"quarterly, button", rtQuarter, false, u"quarter:/r/12345678_2c_2024"_s, true},
+        {"quarterly, double click", rtQuarter, true, u"quarter:/r/12345678_2c_2024"_s, true},
+        {"annual, double click", rtAnnual, true, u"annual:/r/a2022"_s, true},
+        {"auditor notice, button", rtAuditor, false, u"auditor:7"_s, false},
+        {"auditor notice, double click", rtAuditor, true, u"auditor:7"_s, false},
+    };
+    for (const OpenCase& c : cases) {
+        QDir(userDbFolder()).removeRecursively();
+        TfReportList& list = start(c.kind);
+        quarterly(2024, 3, QVariant(), u"/r/12345678_3_2024"_s);
+        quarterly(2024, 2, u"pr"_s, u"/r/12345678_2c_2024"_s, QDateTime(QDate(2024, 1, 1), QTime(1, 0)));
+        quarterly(2023, 3, QVariant(), u"/r/12345678_3_2023"_s);
+        annual(2023, u"/r/a2023"_s);
+        annual(2022, u"/r/a2022"_s);
+        pie(9, QDate(2024, 4, 20), u"Надія"_s, QString());
+        pie(7, QDate(2024, 4, 1), u"Банк"_s, QString());
+
+        QStringList seen;
+        list.hooks.OpenQuarterZvit = [&] {
+            seen << u"quarter:"_s + Selection::instance().WorkDir;
+            app::fReportList()->SetModalResult(QDialog::Accepted);
+        };
+        list.hooks.OpenAnnualZvit = [&] {
+            seen << u"annual:"_s + Selection::instance().WorkDir;
+            app::fReportList()->SetModalResult(QDialog::Accepted);
+        };
+        list.hooks.OpenAuditorZvit = [&](int id) { seen << u"auditor:"_s + QString::number(id); };
+
+        bool stillOpen = false;
+        QString rowFolder;
+        whenModal<TfReportList>([&](TfReportList* d) {
+            QTableWidget* g = grid();
+            // The consolidated 2024/2, the annual 2022 or the notice of 1 April: row 2 of each list.
+            const int row = 1;
+            const QRect cell = g->visualItemRect(g->item(row, 0));
+            if (c.doubleClick) {
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+                QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+            } else {
+                g->setCurrentCell(row, 0);
+                QTest::mouseClick(d->bOpenZvit, Qt::LeftButton);
+            }
+            QCoreApplication::processEvents();
+            stillOpen = d->isVisible();
+            if (stillOpen)
+                d->reject();
+        });
+        const int result = list.exec();
+
+        EXPECT_EQ(seen, QStringList{c.expected}) << c.what;
+        EXPECT_EQ(stillOpen, !c.listCloses) << c.what;
+        EXPECT_EQ(result, c.listCloses ? int(QDialog::Accepted) : int(QDialog::Rejected)) << c.what;
+        session.reset();
+    }
+}
+
+TEST_F(ReportListWindow, OpeningSpecialInformationSetsTheMainWindowsDateAndRunsItsCreateCommand)
+{
+    TfReportList& list = start(rtOsoblyva);
+    osoblyvaKind(u"12"_s, u"Відомості про порушення справи про банкрутство емітента"_s, u"bankr_o"_s);
+    osoblyva(QDate(2019, 6, 3), u"12"_s, u"bankr_o"_s, QDateTime(QDate(2024, 2, 1), QTime(12, 0)));
+    showList(list);
+    msg::Recorder recorder; // whatever the create command answers
+    grid()->setCurrentCell(0, 0);
+    click(child<QPushButton>(u"bOpenZvit"_s));
+
+    EXPECT_EQ(session->main().dtpDAT_POD->date(), QDate(2019, 6, 3));
+    EXPECT_EQ(Selection::instance().datPod, QDate(2019, 6, 3));
+    EXPECT_TRUE(list.isVisible());
+}
+
+TEST_F(ReportListWindow, AnOpenRoutineNotBuiltYetIsReportedAndTheListStaysOpen)
+{
+    TfReportList& list = start(rtAnnual);
+    annual(2023, u"/r/a2023"_s);
+    showList(list);
+    msg::Recorder recorder;
+    click(child<QPushButton>(u"bOpenZvit"_s));
+    ASSERT_EQ(recorder.requests.size(), 1);
+    EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Information);
+    EXPECT_EQ(recorder.requests[0].text, u"Відкриття річної інформації в цій версії програми ще не підтримується."_s);
+    EXPECT_EQ(Selection::instance().WorkDir, u"/r/a2023"_s);
+    EXPECT_TRUE(list.isVisible());
+}
+
+// ---- import from a file ----
+
+TEST_F(ReportListWindow, WithoutTheImportTheFileButtonSaysItIsNotAvailableYet)
+{
+    struct Case {
+        int kind;
+        QString text;
+    };
+    const Case cases[] = {
+        {rtOsoblyva, u"Завантаження особливої інформації з файлу в цій версії програми ще не підтримується."_s},
+        {rtAuditor, u"Завантаження повідомлення про суб'єкта аудиторської діяльності з файлу в цій версії програми ще "
+                    "не підтримується."_s},
+    };
+    for (const Case& c : cases) {
+        QDir(userDbFolder()).removeRecursively();
+        TfReportList& list = start(c.kind);
+        showList(list);
+        msg::Recorder recorder;
+        click(child<QPushButton>(u"bOpenZvitDir"_s));
+        ASSERT_EQ(recorder.requests.size(), 1) << c.kind;
+        EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Information);
+        EXPECT_EQ(recorder.requests[0].caption, u"Information"_s);
+        EXPECT_EQ(recorder.requests[0].text, c.text);
+        EXPECT_TRUE(list.isVisible());
+        list.hide();
+        session.reset();
+    }
+}
+
+TEST_F(ReportListWindow, AnImportedNoticeAppearsInTheListAndAFailedImportLeavesItAsItWas)
+{
+    struct Case {
+        int kind;
+        bool imported;
+    };
+    const Case cases[] = {{rtOsoblyva, true}, {rtOsoblyva, false}, {rtAuditor, true}, {rtAuditor, false}};
+    for (const Case& c : cases) {
+        QDir(userDbFolder()).removeRecursively();
+        TfReportList& list = start(c.kind);
+        osoblyvaKind(u"12"_s, u"Відомості про порушення справи про банкрутство емітента"_s, u"bankr_o"_s);
+        showList(list);
+        ASSERT_EQ(grid()->rowCount(), 1);
+
+        const QString file = root.filePath(u"Report.xml"_s);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\"?><root/>");
+        f.close();
+
+        QStringList calls;
+        auto import = [&](const QString& code, const QString& fileName) {
+            calls << code + u'|' + fileName;
+            if (!c.imported)
+                return false;
+            // What an import leaves behind: a register row of the kind.
+            if (c.kind == rtOsoblyva)
+                osoblyva(QDate(2024, 6, 1), u"12"_s, u"bankr_o"_s, QDateTime(QDate(2024, 6, 2), QTime(9, 0)));
+            else
+                pie(3, QDate(2024, 6, 1), u"Банк"_s, QString());
+            return true;
+        };
+        (c.kind == rtOsoblyva ? list.hooks.ImportIrregEmReport : list.hooks.ImportIrregPieReport) = import;
+
+        QStringList filters;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            filters = d->nameFilters();
+            // The user types the file's path and presses Enter.
+            auto* edit = d->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            if (!edit) {
+                ADD_FAILURE() << "no file name box";
+                d->reject();
+                return;
+            }
+            edit->setText(file);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        click(child<QPushButton>(u"bOpenZvitDir"_s));
+
+        EXPECT_EQ(filters, (QStringList{u"Файл з особливою інформацією (*.xml)"_s, u"Всі файли (*.*)"_s}));
+        EXPECT_EQ(calls, QStringList{Issuer + u'|' + file}) << c.kind;
+        ASSERT_EQ(grid()->rowCount(), 1);
+        EXPECT_EQ(rowTexts(0)[0], c.imported ? u"01.06.2024"_s : QString()) << c.kind << c.imported;
+        EXPECT_EQ(child<QPushButton>(u"bOpenZvit"_s)->isEnabled(), c.imported);
+        list.hide();
+        session.reset();
+    }
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#pragma once
+// What the report-list tests share: a run whose main window has one issuer and report kind
+// chosen, register rows written into the user's databases, and the list's widgets by name.
+
+#include "app/Application.h"
+#include "app/uMain.h"
+#include "app/uMigration.h"
+#include "app/uReportList.h"
+
+#include "test_fixture.h"
+
+#include "framework/Folders.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <memory>
+#include <optional>
+
+namespace vz::apptest {
+
+inline const QString Issuer = QStringLiteral("12345678");
+
+class ReportListTest : public AppTest {
+protected:
+    void TearDown() override
+    {
+        if (session && app::fReportList())
+            app::fReportList()->hide();
+        session.reset();
+        AppTest::TearDown();
+    }
+
+    // The user's databases with the issuer, LastOpened pointing at it and `kind`; call before start().
+    void prepare(int kind)
+    {
+        app::HandleDropIns();
+        onReference([kind](sql::Database& db) {
+            db.exec(QStringLiteral("insert into Emitent (em_edrpou, em_name, em_paper_type) values (?, ?, 0)"),
+                    {Issuer, QStringLiteral("ПАТ Тест")});
+            db.exec(QStringLiteral("delete from LastOpened"));
+            db.exec(QStringLiteral("insert into LastOpened (em_edrpou, r_type) values (?, ?)"), {Issuer, kind});
+        });
+    }
+
+    // The session with its main window shown, as program start leaves it.
+    app::TfReportList& start(int kind)
+    {
+        prepare(kind);
+        session = std::make_unique<app::ProgramSession>();
+        session->main().show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Selection::instance().edrpou, Issuer);
+        EXPECT_EQ(Selection::instance().reportType, kind);
+        return *app::fReportList();
+    }
+
+    // Shows the list without a modal loop: the showing fills it.
+    void showList(app::TfReportList& list)
+    {
+        list.show();
+        QCoreApplication::processEvents();
+    }
+
+    void quarterly(int year, int quarter, const QVariant& oType, const QString& path,
+                   const QDateTime& saved = QDateTime(QDate(2024, 7, 15), QTime(10, 30, 5)))
+    {
+        onReference([&](sql::Database& db) {
+            db.exec(QStringLiteral("insert into Report (r_edrpou, r_type, r_zvit_god, r_zvit_kv, r_o_type, "
+                                   "r_update_datetime, r_path) values (?, 1, ?, ?, ?, ?, ?)"),
+                    {Issuer, year, quarter, oType, saved, path});
+        });
+    }
+
+    void annual(int year, const QString& path)
+    {
+        onReference([&](sql::Database& db) {
+            db.exec(QStringLiteral("insert into Report (r_edrpou, r_type, r_zvit_god, r_update_datetime, r_path) "
+                                   "values (?, 2, ?, ?, ?)"),
+                    {Issuer, year, QDateTime(QDate(2024, 3, 1), QTime(9, 0, 0)), path});
+        });
+    }
+
+    void osoblyvaKind(const QString& kd, const QString& nu, const QVariant& tabName)
+    {
+        onReference([&](sql::Database& db) {
+            db.exec(QStringLiteral("insert into o_osoblyva (kd, nu, tab_name) values (?, ?, ?)"), {kd, nu, tabName});
+        });
+    }
+
+    // A saved notice of that kind: its register row, its title row and one row of its table.
+    void osoblyva(const QDate& datPod, const QString& kd, const QString& table, const QDateTime& saved)
+    {
+        onReference([&](sql::Database& db) {
+            db.exec(QStringLiteral("insert into Report (r_edrpou, r_type, r_dat_pod, r_o_type, r_update_datetime) "
+                                   "values (?, 0, ?, ?, ?)"),
+                    {Issuer, datPod, kd, saved});
+        });
+        // The notice's own rows are stored with a time of day, as a date-time.
+        const QDateTime at(datPod, QTime(0, 0));
+        onOsoblyva([&](sql::Database& db) {
+            db.exec(QStringLiteral("insert into titul_o (e_edrpou, dat_pod) values (?, ?)"), {Issuer, at});
+            if (!table.isEmpty())
+                db.exec(QStringLiteral("insert into ") + table + QStringLiteral(" (e_edrpou, dat_pod) values (?, ?)"),
+                        {Issuer, at});
+        });
+    }
+
+    void pie(int id, const QDate& datPod, const QVariant& brief, const QString& title)
+    {
+        onReference([&](sql::Database& db) {
+            db.exec(QStringLiteral("insert into PIE (id, D_EDRPOU, SUB_BRIEF, SUB_TITLE) values (?, ?, ?, ?)"),
+                    {id, Issuer, brief, title});
+            db.exec(QStringLiteral("insert into Report (r_edrpou, r_type, r_dat_pod, r_update_datetime, ext_id) "
+                                   "values (?, 3, ?, ?, ?)"),
+                    {Issuer, datPod, QDateTime(QDate(2024, 5, 2), QTime(14, 0, 0)), id});
+        });
+    }
+
+    void onOsoblyva(const std::function<void(sql::Database&)>& f) const
+    {
+        sql::Database db;
+        db.open(Folders::GetOsoblyvaDbPath().toStdString(), settings::databasePassword());
+        f(db);
+        db.close();
+    }
+
+    int referenceCount(const QString& statement, const QVariantList& params = {}) const
+    {
+        int n = -1;
+        onReference([&](sql::Database& db) { n = db.scalar(statement, params).toInt(); });
+        return n;
+    }
+    int osoblyvaCount(const QString& statement, const QVariantList& params = {}) const
+    {
+        int n = -1;
+        onOsoblyva([&](sql::Database& db) { n = db.scalar(statement, params).toInt(); });
+        return n;
+    }
+
+    template <class T>
+    static T* child(const QString& name)
+    {
+        T* c = app::fReportList()->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    static QTableWidget* grid() { return child<QTableWidget>(QStringLiteral("sgEventsList")); }
+
+    static QStringList headers()
+    {
+        QStringList h;
+        for (int c = 0; c < grid()->columnCount(); ++c)
+            h << (grid()->horizontalHeaderItem(c) ? grid()->horizontalHeaderItem(c)->text() : QString());
+        return h;
+    }
+    static QList<int> widths()
+    {
+        QList<int> w;
+        for (int c = 0; c < grid()->columnCount(); ++c)
+            w << (grid()->isColumnHidden(c) ? 0 : grid()->columnWidth(c));
+        return w;
+    }
+    static QStringList rowTexts(int row)
+    {
+        QStringList t;
+        for (int c = 0; c < grid()->columnCount(); ++c)
+            t << (grid()->item(row, c) ? grid()->item(row, c)->text() : QString());
+        return t;
+    }
+    static QString position(int row)
+    {
+        const QTableWidgetItem* item = grid()->verticalHeaderItem(row);
+        return item ? item->text() : QString();
+    }
+
+    std::unique_ptr<app::ProgramSession> session;
+};
+
+} // namespace vz::apptest
