@@ -1,14 +1,724 @@
 #include "app/uMigration.h"
 
+#include "framework/DataModules.h"
 #include "framework/Folders.h"
+#include "framework/MessageBoxes.h"
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+#include "platform/Format.h"
+#include "platform/data/FieldValues.h"
+#include "platform/sql/SqlDatabase.h"
 
+#include <sqlite3.h>
+
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
 namespace vz::app {
 
+namespace fs = std::filesystem;
+using files::fromPath;
+using files::toPath;
+
 namespace {
+
+// ---- files of the user database folder ----
+
+// The regular file `name` of `dir`, matched without regard to case.
+std::optional<fs::path> fileIn(const QString& dir, const QString& name)
+{
+    const auto found = files::findEntry(toPath(dir), name);
+    std::error_code ec;
+    if (found && fs::is_regular_file(*found, ec))
+        return found;
+    return std::nullopt;
+}
+
+fs::path pathIn(const QString& dir, const QString& name)
+{
+    return toPath(dir) / toPath(name);
+}
+
+bool fileExists(const fs::path& p)
+{
+    std::error_code ec;
+    return fs::exists(p, ec);
+}
+
+// A rename that never replaces a file already there.
+bool renameFile(const fs::path& from, const fs::path& to)
+{
+    std::error_code ec;
+    if (from != to && fs::exists(to, ec))
+        return false;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+bool removeFile(const fs::path& p)
+{
+    std::error_code ec;
+    fs::remove(p, ec);
+    return !ec && !fileExists(p);
+}
+
+// A database file with whatever journal a crash left beside it: a stale journal next to a fresh
+// copy would be rolled back into it.
+void removeDatabaseFile(const fs::path& p)
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        removeFile(fs::path(p.native() + suffix));
+}
+
+// {prefix}{yyyymmddhhnnss}.mdb, the time taken at the moment of the rename.
+fs::path setAsidePath(const QString& dir, const QString& prefix)
+{
+    return pathIn(dir, prefix + fmt::FormatDateTime(u"yyyymmddhhnnss"_s, QDateTime::currentDateTime()) + u".mdb"_s);
+}
+
+bool inUserDbFolder(const QString& file)
+{
+    const QString folder = QDir(Folders::GetUserFilesDbFolderPath()).absolutePath();
+    return QFileInfo(file).absolutePath() == folder;
+}
+
+// ---- connections ----
+
+// A database the migration works on: the data module's connection named for it while the
+// modules live, else a connection of its own. Closed when it goes out of scope.
+class Link final {
+public:
+    explicit Link(data::SqlConnection* (*moduleConnection)(), DataModule& (*module)())
+        : moduleConnection_(moduleConnection), module_(module)
+    {
+    }
+    ~Link() { close(); }
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+
+    sql::Database& open(const fs::path& file)
+    {
+        if (DataModules::exist()) {
+            conn_ = moduleConnection_();
+            module_().pointDatabase(*conn_, file);
+            conn_->open();
+            return conn_->database();
+        }
+        own_.open(file, DbPasswordSource());
+        return own_;
+    }
+
+    void close()
+    {
+        if (conn_) {
+            if (DataModules::exist())
+                module_().closeConnection(*conn_);
+            conn_ = nullptr;
+        }
+        own_.close();
+    }
+
+private:
+    data::SqlConnection* (*moduleConnection_)();
+    DataModule& (*module_)();
+    data::SqlConnection* conn_ = nullptr;
+    sql::Database own_;
+};
+
+DataModule& generalModule() { return dmGeneral(); }
+DataModule& osoblyvaModule() { return dmOsoblyva(); }
+data::SqlConnection* oldReference() { return dmGeneral().adocReference; }
+data::SqlConnection* newReference() { return dmGeneral().adocReference_new; }
+data::SqlConnection* osoblyvaConnection() { return dmOsoblyva().adocOsoblyva; }
+
+// ---- the earlier dialect ----
+
+QString quoteId(const QString& name)
+{
+    QString q = name;
+    q.replace(u'"', u"\"\""_s);
+    return u'"' + q + u'"';
+}
+
+// "[value]" and "\"value\"" name the column value.
+QString unquote(const QString& id)
+{
+    if (id.size() >= 2 && ((id.startsWith(u'[') && id.endsWith(u']')) || (id.startsWith(u'"') && id.endsWith(u'"'))))
+        return id.mid(1, id.size() - 2);
+    return id;
+}
+
+// The declared type our schemas use for a type of the earlier dialect ("text(10)" is
+// VARCHAR(10), "note" MEMO, "counter" an INTEGER PRIMARY KEY AUTOINCREMENT, ...); whatever
+// follows the type (NOT NULL, DEFAULT ...) is kept.
+QString sqliteType(const QString& jet)
+{
+    static const QRegularExpression re(u"^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*(\\(\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\))?\\s*(.*)$"_s,
+                                       QRegularExpression::DotMatchesEverythingOption);
+    const auto m = re.match(jet);
+    if (!m.hasMatch())
+        return jet.trimmed();
+    const QString base = m.captured(1).toUpper();
+    const QString size = m.captured(3);
+    const QString rest = m.captured(5).trimmed();
+    QString type;
+    if (base == u"TEXT" || base == u"VARCHAR" || base == u"CHAR" || base == u"STRING")
+        type = u"VARCHAR("_s + (size.isEmpty() ? u"255"_s : size) + u')';
+    else if (base == u"NOTE" || base == u"MEMO" || base == u"LONGTEXT" || base == u"LONGCHAR")
+        type = u"MEMO"_s;
+    else if (base == u"COUNTER" || base == u"AUTOINCREMENT")
+        type = u"INTEGER PRIMARY KEY AUTOINCREMENT"_s;
+    else if (base == u"DATETIME" || base == u"DATE" || base == u"TIME")
+        type = u"DATETIME"_s;
+    else if (base == u"DOUBLE" || base == u"FLOAT" || base == u"FLOAT8" || base == u"NUMBER" || base == u"SINGLE"
+             || base == u"REAL" || base == u"FLOAT4" || base == u"CURRENCY" || base == u"MONEY")
+        type = u"DOUBLE"_s;
+    else if (base == u"INTEGER" || base == u"LONG" || base == u"INT" || base == u"INT4")
+        type = u"INTEGER"_s;
+    else if (base == u"SMALLINT" || base == u"SHORT" || base == u"INT2")
+        type = u"SMALLINT"_s;
+    else if (base == u"BYTE" || base == u"TINYINT")
+        type = u"BYTE"_s;
+    else if (base == u"BIT" || base == u"YESNO" || base == u"LOGICAL")
+        type = u"BIT"_s;
+    else
+        type = base + m.captured(2).remove(u' ');
+    return rest.isEmpty() ? type : type + u' ' + rest;
+}
+
+// Declared types compared as SQLite reads them: case and blanks do not matter.
+QString typeKey(QString type)
+{
+    return type.remove(QRegularExpression(u"\\s+"_s)).toUpper();
+}
+
+// Column definitions split at the commas outside parentheses.
+QStringList splitDefinitions(const QString& text)
+{
+    QStringList parts;
+    int depth = 0;
+    QString current;
+    for (const QChar c : text) {
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        if (c == u',' && depth == 0) {
+            parts << current.trimmed();
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        parts << current.trimmed();
+    return parts;
+}
+
+QString columnDefinition(const QString& def)
+{
+    static const QRegularExpression re(u"^(\\[[^\\]]+\\]|\"[^\"]+\"|\\S+)\\s+(.+)$"_s,
+                                       QRegularExpression::DotMatchesEverythingOption);
+    static const QStringList constraints{u"CONSTRAINT"_s, u"PRIMARY"_s, u"UNIQUE"_s, u"CHECK"_s, u"FOREIGN"_s};
+    const auto m = re.match(def);
+    if (!m.hasMatch() || constraints.contains(m.captured(1).toUpper()))
+        return def;
+    return m.captured(1) + u' ' + sqliteType(m.captured(2));
+}
+
+// The real spelling of a table of `db`; PlatformError when there is none.
+QString knownTable(sql::Database& db, const QString& name)
+{
+    for (const QString& t : db.tables())
+        if (t.compare(name, Qt::CaseInsensitive) == 0)
+            return t;
+    throw PlatformError(u"no such table: "_s + name);
+}
+
+struct Column {
+    QString name;
+    QString type;
+    bool notNull = false;
+    QVariant defaultValue; // SQL text of the default, null when none
+    int pk = 0;            // position in the primary key, 0 when not part of it
+};
+
+// Gives `table` the columns that `change` makes of its present ones, keeping its rows, its
+// counter and its indexes: SQLite cannot change a column's type or drop a column in place.
+void rebuildTable(sql::Database& db, const QString& name, const std::function<void(QList<Column>&)>& change)
+{
+    const QString table = knownTable(db, name);
+    const QString createSql =
+        db.scalar(u"SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"_s, {table}).toString();
+    const bool autoIncrement =
+        createSql.contains(QRegularExpression(u"\\bAUTOINCREMENT\\b"_s, QRegularExpression::CaseInsensitiveOption));
+
+    QList<Column> columns;
+    const sql::QueryResult info = db.query(u"PRAGMA table_info("_s + quoteId(table) + u')');
+    for (const QVariantList& row : info.rows)
+        columns << Column{row.at(info.columnIndex(u"name"_s)).toString(), row.at(info.columnIndex(u"type"_s)).toString(),
+                          row.at(info.columnIndex(u"notnull"_s)).toLongLong() != 0,
+                          row.at(info.columnIndex(u"dflt_value"_s)),
+                          int(row.at(info.columnIndex(u"pk"_s)).toLongLong())};
+    QStringList oldNames;
+    for (const Column& c : columns)
+        oldNames << c.name;
+
+    change(columns);
+
+    QStringList keys;
+    for (const Column& c : columns)
+        if (c.pk > 0)
+            keys << quoteId(c.name);
+    QStringList defs;
+    QStringList kept;
+    for (const Column& c : columns) {
+        QString def = quoteId(c.name);
+        if (!c.type.isEmpty())
+            def += u' ' + c.type;
+        if (c.notNull)
+            def += u" NOT NULL"_s;
+        if (c.pk > 0 && keys.size() == 1)
+            def += autoIncrement ? u" PRIMARY KEY AUTOINCREMENT"_s : u" PRIMARY KEY"_s;
+        if (!c.defaultValue.isNull())
+            def += u" DEFAULT "_s + c.defaultValue.toString();
+        defs << def;
+        if (oldNames.contains(c.name, Qt::CaseInsensitive))
+            kept << quoteId(c.name);
+    }
+    if (keys.size() > 1)
+        defs << u"PRIMARY KEY ("_s + keys.join(u", "_s) + u')';
+
+    QStringList dependents; // indexes and triggers, made again on the new table
+    for (const QVariantList& row :
+         db.query(u"SELECT sql FROM sqlite_master WHERE type IN ('index', 'trigger') AND tbl_name = ? AND sql IS NOT NULL"_s,
+                  {table})
+             .rows)
+        dependents << row.at(0).toString();
+    QVariant sequence;
+    if (autoIncrement)
+        sequence = db.scalar(u"SELECT seq FROM sqlite_sequence WHERE name = ?"_s, {table});
+
+    QString old = table + u"_vz_old"_s;
+    while (db.hasTable(old))
+        old += u'_';
+
+    db.exec(u"SAVEPOINT vz_rebuild"_s);
+    try {
+        db.exec(u"ALTER TABLE "_s + quoteId(table) + u" RENAME TO "_s + quoteId(old));
+        db.exec(u"CREATE TABLE "_s + quoteId(table) + u" ("_s + defs.join(u", "_s) + u')');
+        if (!kept.isEmpty())
+            db.exec(u"INSERT INTO "_s + quoteId(table) + u" ("_s + kept.join(u", "_s) + u") SELECT "_s
+                    + kept.join(u", "_s) + u" FROM "_s + quoteId(old));
+        db.exec(u"DROP TABLE "_s + quoteId(old));
+        if (autoIncrement && !sequence.isNull()) {
+            // The counter goes on from where it was, not from the largest id that is left.
+            const qlonglong seq = qMax(sequence.toLongLong(),
+                                       db.scalar(u"SELECT seq FROM sqlite_sequence WHERE name = ?"_s, {table}).toLongLong());
+            db.exec(u"DELETE FROM sqlite_sequence WHERE name = ?"_s, {table});
+            db.exec(u"INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"_s, {table, seq});
+        }
+        for (const QString& sql : dependents)
+            db.exec(sql);
+        db.exec(u"RELEASE vz_rebuild"_s);
+    } catch (...) {
+        sqlite3_exec(db.handle(), "ROLLBACK TO vz_rebuild; RELEASE vz_rebuild", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+int columnIndex(const QList<Column>& columns, const QString& name)
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    throw PlatformError(u"no such column: "_s + name);
+}
+
+void alterColumn(sql::Database& db, const QString& table, const QString& column, const QString& jetType)
+{
+    const QString type = sqliteType(jetType);
+    if (type.contains(u"PRIMARY KEY"_s, Qt::CaseInsensitive))
+        throw PlatformError(u"cannot make an existing column a counter: "_s + column);
+    const QString real = knownTable(db, table);
+    for (const sql::ColumnInfo& c : db.columns(real))
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0) {
+            if (typeKey(c.declaredType) == typeKey(type))
+                return; // already of that type
+            rebuildTable(db, real, [&](QList<Column>& columns) { columns[columnIndex(columns, column)].type = type; });
+            return;
+        }
+    throw PlatformError(u"no such column: "_s + column);
+}
+
+void dropColumn(sql::Database& db, const QString& table, const QString& column)
+{
+    rebuildTable(db, table, [&](QList<Column>& columns) {
+        columns.removeAt(columnIndex(columns, column));
+        if (columns.isEmpty())
+            throw PlatformError(u"cannot drop the only column: "_s + column);
+    });
+}
+
+const QString Ident = u"(\\[[^\\]]+\\]|\"[^\"]+\"|[^\\s(]+)"_s;
+
+} // namespace
+
+// ---- the special-information schema upgrade ----
+
+const QStringList& OsoblyvaUpgradeStatements()
+{
+    static const QStringList statements = {
+        u"alter table Titul_o alter column adr_www varchar(254)"_s,
+        u"alter table Rozm_cp alter column vyd_cp varchar(4)"_s,
+        u"alter table List_cp alter column vyd_cp varchar(4)"_s,
+        u"alter table List_cp alter column typ_cp varchar(8)"_s,
+        u"alter table List_cp alter column form_cp varchar(8)"_s,
+        u"alter table Kredit_o alter column vd_kred varchar(2)"_s,
+        u"alter table Zam_rip alter column vyd_io varchar(8)"_s,
+        u"alter table Ufon_pr alter column sub_pryp varchar(2)"_s,
+        u"alter table Trans_ia alter column vyd_is varchar(8)"_s,
+        u"alter table Konv_is alter column vyd_scp varchar(8)"_s,
+        u"alter table Konv_is alter column typ_ncp varchar(8)"_s,
+        u"alter table Konv_is alter column vyd_ncp varchar(4)"_s,
+        u"alter table list_cp drop column form_cp"_s,
+        u"alter table kredit_o add column dt_od DateTime"_s,
+        u"alter table pozyka drop column pdedrpou"_s,
+        u"alter table pozyka drop column pd_drfo"_s,
+        u"alter table pozyka drop column pd_post"_s,
+        u"alter table pozyka drop column pd_adres"_s,
+        u"alter table pozyka drop column pdstreet"_s,
+        u"create table vlasn_tpr (e_edrpou  text(10), dat_pod datetime, nzp integer, dat_zmin datetime, dat_pov datetime, em_name text(255), kod_pers text(20), chast_do double, chast_po double, zmist note, id counter)"_s,
+        u"alter table person_o add column rozm_pa double"_s,
+        u"create table deal_ba (id counter, e_edrpou  text(10), dat_pod datetime, decdt datetime, [value] double, assets double, weight double, zmist note)"_s,
+        u"create table deal_bc (id counter, e_edrpou  text(10), dat_pod datetime, decdt datetime, [value] double, assets double, weight double, zmist note)"_s,
+        u"create table deal_wi (id counter, e_edrpou  text(10), dat_pod datetime, decdt datetime, [value] double, assets double, weight double, zmist note)"_s,
+        u"create table debtguar (id counter, e_edrpou  text(10), dat_pod datetime, issregdt datetime, issregnu text(100), issvol double, guartype text(1), old_endd datetime, old_name text(254), old_edrp text(12), old_addr text(254), new_dt datetime, new_name text(254), new_edrp text(12), new_addr text(254), zmist note)"_s,
+        u"create table divpaydc (id counter, e_edrpou  text(10), dat_pod datetime, eventdt datetime, divvol double, paystd datetime, payfid datetime, payway text(1), zmist note)"_s,
+        u"create table dmgsproc (id counter, e_edrpou  text(10), dat_pod datetime, eventdt datetime, casenum text(100), decdt datetime, claimnam text(254), zmist note)"_s,
+        u"create table jsctyp_o (id counter, e_edrpou  text(10), dat_pod datetime, typ_dat text(10), doc_date datetime, doc_unit text(255), name_old text(255), name_new text(255), zmist note)"_s,
+        u"alter table vlasn_tpr add column pov_typ byte"_s,
+        u"update vlasn_tpr set pov_typ = 10 where pov_typ is null"_s,
+        u"create table vlasn (e_edrpou  text(10), dat_pod datetime, nzp integer, dat_pov datetime, pov_typ byte, em_name text(255), kod_pers text(20), chast_do double, chast_po double, zmist note, id counter)"_s,
+        u"alter table List_cp add column isin text(12)"_s,
+        u"create table holdagr (id counter, e_edrpou  text(10), dat_pod datetime, zmist note)"_s,
+        u"create table chartch (id counter, e_edrpou  text(10), dat_pod datetime, zmist note)"_s,
+        u"create table chartbo (id counter, e_edrpou  text(10), dat_pod datetime, zmist note)"_s,
+        u"create table vykupos (id counter, e_edrpou  text(10), dat_pod datetime, dt_zar datetime, action text(1), kilk_ak double, faceval double, dt_ak datetime, ns_ak text(20), org_ak text(254), isin text(12), ch_st_ak double, zmist note)"_s,
+        u"create table fundch (id counter, e_edrpou  text(10), dat_pod datetime, dat_gos datetime, statut_pr double, statut_d double, statut_cr double, statut_dw text(255), vtsh_qty double, vtsh_pct double, zmist note)"_s,
+        u"alter table deal_bc add column docurl text(255)"_s,
+        u"alter table deal_wi add column ent_typ text(2)"_s,
+        u"alter table deal_wi add column ent_name text(255)"_s,
+        u"alter table deal_wi add column int_typ text(2)"_s,
+        u"alter table deal_wi add column iafl_typ text(2)"_s,
+        u"alter table deal_wi add column iafl_with text(255)"_s,
+        u"alter table deal_wi add column docurl text(255)"_s,
+        u"create table holdchctl (id counter, holdch_nn integer, holdch_id integer, ctl_name text(255), ctl_idcd text(255), vsh_pct double, vrt_pct double, vfi_pct double, vrt_all double)"_s,
+        u"create table holdchctl_t (id counter, holdch_nn integer, holdch_id integer, ctl_name text(255), ctl_idcd text(255), vsh_pct double, vrt_pct double, vfi_pct double, vrt_all double)"_s,
+        u"create table holdch (id counter, e_edrpou text(10), dat_pod datetime, nn integer, reason text(1), ctl_name text(255), ctl_idcd text(255), ctl_addr text(255), chdate datetime, vsh_pct double, vrt_pct double, vfi_pct double, vrt_all double, vallsh double, vsh_pct_p double, vrt_pct_p double, vfi_pct_p double, vrt_all_p double, vallsh_p double, vsh_typ text(255), vsh_isin text(12), vsh_bsdt text(1), vsh_owtyp text(1), vsh_qty double, vrt_typ text(255), vrt_isin text(12), vrt_bsdt text(1), vrt_owtyp text(1), vrt_qty double, vop_typ text(255), vop_exp datetime, vop_bsdt text(1), vop_owtyp text(1), vop_qty double, vop_pct double, vri_typ text(255), vri_exp datetime, vri_bas text(1), vri_bsdt text(1), vri_owtyp text(1), vri_stl text(1), vri_qty double, vri_pct double, pxy_name text(255), pxy_idcd text(255), pxy_vqty double, pxy_vpct double, pxy_ends datetime, opys note)"_s,
+        u"alter table titul_o add column e_obl text(5)"_s,
+        u"alter table titul_o add column arm_name text(255)"_s,
+        u"alter table titul_o add column arm_edrpou text(12)"_s,
+        u"alter table titul_o add column arm_cont text(3)"_s,
+        u"alter table titul_o add column arm_licnum text(20)"_s,
+        u"alter table titul_o add column regdate datetime"_s,
+        u"alter table titul_o add column regnum text(50)"_s,
+        u"alter table holdch add column vro_pct double"_s,
+        u"alter table holdch add column vro_pct_p double"_s,
+        u"create table brdfeerp (id counter, e_edrpou  text(10), dat_pod datetime, org_name text(100), eventdt datetime, zvit note, discl_apa text(1), discl_ws text(1), zmist note)"_s,
+        u"create table website (id counter, e_edrpou  text(10), dat_pod datetime, ws_old text(255), eventdt datetime, ws_new text(255), zmist note)"_s,
+        u"alter table titul_o add column apa_name text(255)"_s,
+        u"alter table titul_o add column apa_edrpou text(12)"_s,
+        u"alter table titul_o add column apa_cont text(3)"_s,
+        u"alter table titul_o add column apa_licnum text(20)"_s,
+        u"alter table sanacia add column dat_uhs datetime"_s,
+        u"alter table divpaydc add column divpersh double"_s,
+        u"alter table person_o alter column posada text(254)"_s,
+        u"alter table titul_o alter column e_obl text(19)"_s,
+    };
+    return statements;
+}
+
+void DoNothing()
+{
+}
+
+void RunOsoblyvaDbQuery(sql::Database& db, const QString& Statement)
+{
+    const auto opts = QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption;
+    static const QRegularExpression alter(u"^\\s*alter\\s+table\\s+"_s + Ident + u"\\s+alter\\s+column\\s+"_s + Ident
+                                              + u"\\s+(.+?)\\s*;?\\s*$"_s,
+                                          opts);
+    static const QRegularExpression drop(
+        u"^\\s*alter\\s+table\\s+"_s + Ident + u"\\s+drop\\s+(?:column\\s+)?"_s + Ident + u"\\s*;?\\s*$"_s, opts);
+    static const QRegularExpression add(u"^\\s*alter\\s+table\\s+"_s + Ident + u"\\s+add\\s+(?:column\\s+)?"_s + Ident
+                                            + u"\\s+(.+?)\\s*;?\\s*$"_s,
+                                        opts);
+    static const QRegularExpression create(u"^\\s*create\\s+table\\s+"_s + Ident + u"\\s*\\((.*)\\)\\s*;?\\s*$"_s, opts);
+
+    if (const auto a = alter.match(Statement); a.hasMatch()) {
+        alterColumn(db, unquote(a.captured(1)), unquote(a.captured(2)), a.captured(3));
+    } else if (const auto d = drop.match(Statement); d.hasMatch()) {
+        dropColumn(db, unquote(d.captured(1)), unquote(d.captured(2)));
+    } else if (const auto n = add.match(Statement); n.hasMatch()) {
+        db.exec(u"ALTER TABLE "_s + quoteId(unquote(n.captured(1))) + u" ADD COLUMN "_s + quoteId(unquote(n.captured(2)))
+                + u' ' + sqliteType(n.captured(3)));
+    } else if (const auto c = create.match(Statement); c.hasMatch()) {
+        QStringList defs;
+        for (const QString& def : splitDefinitions(c.captured(2)))
+            defs << columnDefinition(def);
+        db.exec(u"CREATE TABLE "_s + quoteId(unquote(c.captured(1))) + u" ("_s + defs.join(u", "_s) + u')');
+    } else {
+        db.exec(Statement); // written as SQLite has it
+    }
+}
+
+void RunOsoblyvaDbQuerySilent(sql::Database& db, const QString& Statement)
+{
+    try {
+        RunOsoblyvaDbQuery(db, Statement);
+    } catch (const PlatformError&) {
+        DoNothing(); // its change is already there, or its table is not
+    }
+}
+
+void UpdateOsoblyvaDb(sql::Database& db)
+{
+    sql::Transaction transaction(db);
+    for (const QString& statement : OsoblyvaUpgradeStatements()) {
+        RunOsoblyvaDbQuerySilent(db, statement);
+        // A fault that makes SQLite give up the whole transaction (a full disk) ends the
+        // upgrade: what ran so far is undone, and nothing runs outside the transaction.
+        if (sqlite3_get_autocommit(db.handle()))
+            return;
+    }
+    transaction.commit();
+}
+
+void UpdateOsoblyvaDb()
+{
+    const QString file = Folders::GetOsoblyvaDbPath();
+    Link link(&osoblyvaConnection, &osoblyvaModule);
+    sql::Database* db = nullptr;
+    try {
+        db = &link.open(toPath(file));
+    } catch (const PlatformError&) {
+        DoNothing(); // no database to upgrade: every statement would fail
+        return;
+    }
+    try {
+        UpdateOsoblyvaDb(*db);
+    } catch (const PlatformError&) {
+        DoNothing(); // the transaction could not be begun or committed: the database stays as it was
+    }
+    link.close();
+    if (DataModules::exist())
+        dmOsoblyva().pointOsoblyva();
+}
+
+QString OsoblyvaKindTable(sql::Database& osoblyvaDb, const QString& tabName)
+{
+    if (tabName.trimmed().isEmpty())
+        return {};
+    for (const QString& t : osoblyvaDb.tables())
+        if (t.compare(tabName, Qt::CaseInsensitive) == 0)
+            return t;
+    return {};
+}
+
+// ---- the reference database ----
+
+int DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, const QString& Table)
+{
+    const QString table = quoteId(Table);
+    if (Table.compare(u"LastOpened"_s, Qt::CaseInsensitive) == 0)
+        newDb.exec(u"DELETE FROM "_s + table); // it ends with the user's row only
+
+    sql::QueryResult rows;
+    try {
+        rows = oldDb.query(u"select * from "_s + table);
+    } catch (const PlatformError&) {
+        return 0; // an older database without the table
+    }
+
+    // Where the old database gives no declared type, the new table's column says the kind.
+    QHash<QString, QString> newTypes;
+    for (const sql::ColumnInfo& c : newDb.columns(Table))
+        newTypes.insert(c.name.toLower(), c.declaredType);
+
+    int refused = 0;
+    for (const QVariantList& row : rows.rows) {
+        QStringList names;
+        QStringList marks;
+        QVariantList values;
+        for (int i = 0; i < rows.columns.size(); ++i) {
+            const QString& name = rows.columns.at(i);
+            const QVariant& value = row.at(i);
+            if (name.compare(u"r_id"_s, Qt::CaseInsensitive) == 0 || data::values::isBlank(value))
+                continue; // the new database numbers its rows; an empty value takes the new default
+            QString declared = rows.declaredTypes.value(i);
+            if (declared.isEmpty())
+                declared = newTypes.value(name.toLower());
+            const data::FieldKind kind = data::values::fieldFromDeclared(name, declared, false).kind;
+            names << quoteId(name);
+            marks << u"?"_s;
+            values << (kind == data::FieldKind::Other ? value
+                                                      : data::values::toSql(kind, data::values::normalize(kind, value)));
+        }
+        if (names.isEmpty())
+            continue;
+        try {
+            newDb.exec(u"insert into "_s + table + u" ("_s + names.join(u", "_s) + u") values ("_s + marks.join(u", "_s)
+                           + u')',
+                       values);
+        } catch (const PlatformError& e) {
+            ++refused;
+            msg::error(e.message(), msg::Buttons::Yes);
+        }
+    }
+    return refused;
+}
+
+void UpdateReferenceDb()
+{
+    if (DataModules::exist())
+        dmGeneral().pointReference();
+}
+
+// ---- for tests ----
+
+namespace {
+
+ReferenceStepProbe& probe()
+{
+    static ReferenceStepProbe p;
+    return p;
+}
+
+bool goOn(ReferenceStep step)
+{
+    return !probe() || probe()(step);
+}
+
+const QStringList& ReferenceRegisters()
+{
+    static const QStringList tables{u"Emitent"_s, u"LastOpened"_s, u"Report"_s, u"PIE"_s};
+    return tables;
+}
+
+enum class Outcome { Done, Failed, Stopped };
+
+// Copies the registers of `userDb` into a fresh copy of `dropIn` under the working name, in one
+// transaction. Done when it committed with every row taken.
+Outcome FillWorkingCopy(const fs::path& userDb, const fs::path& dropIn, const fs::path& working)
+{
+    removeDatabaseFile(working);
+    if (!Folders::CopyFileDbf(fromPath(dropIn), fromPath(working), false))
+        return Outcome::Failed;
+    if (!goOn(ReferenceStep::WorkingCopyMade))
+        return Outcome::Stopped;
+
+    Link oldLink(&oldReference, &generalModule);
+    Link newLink(&newReference, &generalModule);
+    sql::Database& oldDb = oldLink.open(userDb);
+    sql::Database& newDb = newLink.open(working);
+    int refused = 0;
+    {
+        sql::Transaction transaction(newDb);
+        for (const QString& table : ReferenceRegisters())
+            refused += DownloadOldRefTable(oldDb, newDb, table);
+        if (!goOn(ReferenceStep::RowsCopied))
+            return Outcome::Stopped; // closing the connections rolls the copy back
+        if (refused > 0)
+            return Outcome::Failed; // shown row by row; the user's database stays in use
+        transaction.commit();
+    }
+    oldLink.close();
+    newLink.close();
+    return goOn(ReferenceStep::Committed) ? Outcome::Done : Outcome::Stopped;
+}
+
+// The swap after a committed copy: the user's database set aside, the drop-in removed, the
+// ready copy in place. A failed step undoes what it can, so the user's database stays in use.
+void SwapIn(const QString& dir, const fs::path& userDb, const fs::path& dropIn, const fs::path& working)
+{
+    const fs::path ready = pathIn(dir, ReferenceReadyName());
+    removeDatabaseFile(ready);
+    if (!renameFile(working, ready)) {
+        removeDatabaseFile(working);
+        return;
+    }
+    if (!goOn(ReferenceStep::Ready))
+        return;
+    const fs::path setAside = setAsidePath(dir, u"Reference_"_s);
+    if (!renameFile(userDb, setAside)) {
+        removeDatabaseFile(ready);
+        return;
+    }
+    if (!goOn(ReferenceStep::SetAside))
+        return;
+    if (!removeFile(dropIn)) {
+        // Left in place, the drop-in would be taken again over the adopted database.
+        if (renameFile(setAside, userDb))
+            removeDatabaseFile(ready);
+        return;
+    }
+    if (!goOn(ReferenceStep::DropInRemoved))
+        return;
+    // A failure here leaves the ready copy for the next start to finish with.
+    if (renameFile(ready, pathIn(dir, u"Reference.mdb"_s)))
+        goOn(ReferenceStep::Swapped);
+}
+
+// A swap that a crash cut short. The ready copy holds the user's registers; while the drop-in
+// and the user's database are both still there the swap had not begun, so the copy is dropped
+// and the adoption starts again. True when it finished one.
+bool FinishInterruptedSwap(const QString& dir)
+{
+    const fs::path ready = pathIn(dir, ReferenceReadyName());
+    if (!fileExists(ready))
+        return false;
+    const auto dropIn = fileIn(dir, u"Reference.mdx"_s);
+    const auto userDb = fileIn(dir, u"Reference.mdb"_s);
+    if (dropIn && userDb) {
+        removeDatabaseFile(ready);
+        return false;
+    }
+    if (dropIn && !removeFile(*dropIn))
+        return true;
+    if (userDb && !renameFile(*userDb, setAsidePath(dir, u"Reference_"_s)))
+        return true;
+    renameFile(ready, pathIn(dir, u"Reference.mdb"_s));
+    return true;
+}
+
+void ReplaceWithDropIn(const QString& dir, const QString& name, const QString& programFolder, bool upgrade)
+{
+    const QString base = name.left(name.lastIndexOf(u'.'));
+    const auto dropIn = fileIn(dir, base + u".mdx"_s);
+    if (!dropIn)
+        return;
+    if (fileIn(dir, name)) {
+        renameFile(*dropIn, setAsidePath(dir, base + u'_'));
+    } else if (fileIn(programFolder, name)) {
+        if (Folders::myCopyFile(name, programFolder, dir, true))
+            renameFile(*dropIn, setAsidePath(dir, base + u'_'));
+    } else {
+        renameFile(*dropIn, pathIn(dir, name));
+    }
+    // The program's empty copy is at the upgraded structure already, and may not be writable.
+    if (upgrade && inUserDbFolder(Folders::GetOsoblyvaDbPath()))
+        UpdateOsoblyvaDb();
+}
 
 // A copy of the program's empty database when the user has none; a failed copy is not
 // reported (the program then works on the program folder's copy, and the next start retries).
@@ -19,15 +729,93 @@ void ProvideUserDatabase(const QString& name, const QString& programFolder, cons
 
 } // namespace
 
+ReferenceStepProbe setReferenceStepProbe(ReferenceStepProbe p)
+{
+    std::swap(probe(), p);
+    return p;
+}
+
+QString ReferenceWorkingName()
+{
+    return u"Reference.mdx.tmp"_s;
+}
+
+QString ReferenceReadyName()
+{
+    return u"Reference.mdb.new"_s;
+}
+
+// ---- the drop-ins ----
+
+void HandleOsoblyvaDropIn()
+{
+    ReplaceWithDropIn(Folders::GetUserFilesDbFolderPath(), u"Osoblyva.mdb"_s, Folders::GetProgramOsoblyvaFolderPath(),
+                      true);
+}
+
+void HandleJurfactDropIn()
+{
+    ReplaceWithDropIn(Folders::GetUserFilesDbFolderPath(), u"JurFact.mdb"_s, Folders::GetProgramJurfactFolderPath(),
+                      false);
+}
+
+void HandleReferenceDropIn()
+{
+    const QString dir = Folders::GetUserFilesDbFolderPath();
+    if (FinishInterruptedSwap(dir)) {
+        UpdateReferenceDb();
+        return;
+    }
+    const fs::path working = pathIn(dir, ReferenceWorkingName());
+    const auto dropIn = fileIn(dir, u"Reference.mdx"_s);
+    if (!dropIn) {
+        removeDatabaseFile(working); // left by a crash before the drop-in went away
+        return;
+    }
+    const QString programFolder = Folders::GetProgramDbFolderPath();
+    if (!fileIn(dir, u"Reference.mdb"_s) && fileIn(programFolder, u"Reference.mdb"_s))
+        Folders::myCopyFile(u"Reference.mdb"_s, programFolder, dir, true);
+
+    if (const auto userDb = fileIn(dir, u"Reference.mdb"_s)) {
+        Outcome outcome = Outcome::Failed;
+        try {
+            outcome = FillWorkingCopy(*userDb, *dropIn, working);
+        } catch (const PlatformError&) {
+            // A database that cannot be opened or read: shown, and nothing changes.
+            removeDatabaseFile(working);
+            UpdateReferenceDb();
+            throw;
+        }
+        if (outcome == Outcome::Stopped)
+            return;
+        if (outcome == Outcome::Done)
+            SwapIn(dir, *userDb, *dropIn, working);
+        else
+            removeDatabaseFile(working);
+    } else {
+        renameFile(*dropIn, pathIn(dir, u"Reference.mdb"_s));
+    }
+    UpdateReferenceDb();
+}
+
 void HandleDropIns()
 {
     const QString userDb = Folders::GetUserFilesDbFolderPath();
     if (!QDir().mkpath(userDb))
         return;
     // The order the databases are taken in: special information, legal facts, reference.
+    HandleOsoblyvaDropIn();
+    HandleJurfactDropIn();
+    try {
+        HandleReferenceDropIn();
+    } catch (const PlatformError& e) {
+        msg::error(e.message());
+    }
     ProvideUserDatabase(u"Osoblyva.mdb"_s, Folders::GetProgramOsoblyvaFolderPath(), userDb);
     ProvideUserDatabase(u"JurFact.mdb"_s, Folders::GetProgramJurfactFolderPath(), userDb);
-    ProvideUserDatabase(u"Reference.mdb"_s, Folders::GetProgramDbFolderPath(), userDb);
+    // While a ready copy waits for its swap, an empty database here would be taken for the user's.
+    if (!fileExists(pathIn(userDb, ReferenceReadyName())))
+        ProvideUserDatabase(u"Reference.mdb"_s, Folders::GetProgramDbFolderPath(), userDb);
 }
 
 } // namespace vz::app

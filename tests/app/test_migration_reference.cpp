@@ -1,0 +1,356 @@
+// Adopting a reference database that a new version drops in: the user's registers carried
+// over once, all or nothing, and a crash in the middle finished by the next start.
+
+#include "app/uMigration.h"
+
+#include "test_fixture.h"
+
+#include "framework/DataModules.h"
+#include "framework/Folders.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+using namespace vz;
+using app::ReferenceStep;
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What the sqlcipher command prints for `sql` on the database, one line per row.
+QStringList cliRows(const QString& file, const QByteArray& sql)
+{
+    QProcess cli;
+    cli.start(u"sqlcipher"_s, {file});
+    if (!cli.waitForStarted())
+        return {u"no sqlcipher command"_s};
+    cli.write("PRAGMA key='" + settings::databasePassword().toUtf8() + "';\n" + sql);
+    cli.closeWriteChannel();
+    cli.waitForFinished(10000);
+    return QString::fromUtf8(cli.readAllStandardOutput() + cli.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// What a reference database holds of the registers and the tables around them.
+struct Registers {
+    QList<QVariantList> emitent, lastOpened, report, reportIds, pie, pieDpT, pieAud, edocs;
+    bool newTable = false; // the table only the new version has
+
+    bool operator==(const Registers&) const = default;
+};
+
+void PrintTo(const Registers& r, std::ostream* os)
+{
+    auto put = [os](const char* name, const QList<QVariantList>& rows) {
+        *os << name << ":";
+        for (const QVariantList& row : rows) {
+            QStringList cells;
+            for (const QVariant& v : row)
+                cells << (v.isNull() ? u"NULL"_s : v.toString());
+            *os << " (" << cells.join(u", "_s).toStdString() << ")";
+        }
+        *os << "\n";
+    };
+    put("Emitent", r.emitent);
+    put("LastOpened", r.lastOpened);
+    put("Report", r.report);
+    put("Report ids", r.reportIds);
+    put("PIE", r.pie);
+    put("PIE_DP_t", r.pieDpT);
+    put("PIE_AUD", r.pieAud);
+    put("EDocs", r.edocs);
+    *os << "new table: " << r.newTable << "\n";
+}
+
+Registers registersOf(const QString& file)
+{
+    sql::Database db;
+    db.open(file.toStdString(), settings::databasePassword());
+    Registers r;
+    r.emitent = db.query(u"select em_edrpou, em_name, em_paper_type from Emitent order by em_edrpou"_s).rows;
+    r.lastOpened = db.query(u"select em_edrpou, r_type from LastOpened"_s).rows;
+    r.report = db.query(u"select r_edrpou, r_type, r_zvit_god, r_zvit_kv, r_dat_pod, r_o_type, r_update_datetime, "
+                        "r_path, ext_id from Report order by r_path"_s)
+                   .rows;
+    r.reportIds = db.query(u"select r_id from Report order by r_path"_s).rows;
+    r.pie = db.query(u"select id, D_EDRPOU, D_NAME, REGDATE, AUD_FORM, AUD_YEARS, PRIM from PIE order by id"_s).rows;
+    r.pieDpT = db.query(u"select pie_id, dp_id, dp_name from PIE_DP_t order by dp_id"_s).rows;
+    r.pieAud = db.query(u"select id, AUD_NAME from PIE_AUD order by id"_s).rows;
+    r.edocs = db.query(u"select ed_edrpou, ed_regnum from EDocs"_s).rows;
+    r.newTable = db.hasTable(u"NewInThisVersion"_s);
+    return r;
+}
+
+class ReferenceDropIn : public apptest::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(userDbFolder()));
+    }
+
+    void TearDown() override
+    {
+        app::setReferenceStepProbe({});
+        AppTest::TearDown();
+    }
+
+    static QString programReference() { return QStringLiteral(VZ_PROGRAM_DIR "/db/Reference.mdb"); }
+    QString dropIn() const { return userDbFolder() + u"/Reference.mdx"_s; }
+
+    static void copy(const QString& from, const QString& to)
+    {
+        ASSERT_TRUE(QFile::copy(from, to)) << to.toStdString();
+        QFile(to).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // The user's database: two issuers, the last one opened, two reports, a notice with its
+    // legal persons' buffer and its auditor, a journal row.
+    void makeUserReference()
+    {
+        copy(programReference(), userReferenceDb());
+        onReference([](sql::Database& db) {
+            db.exec(u"insert into Emitent values ('11111111', 'ПАТ \"Перше\"', 0)"_s);
+            db.exec(u"insert into Emitent values ('22222222', 'ПрАТ \"Друге\"', 1)"_s);
+            db.exec(u"update LastOpened set em_edrpou = '22222222', r_type = 2"_s);
+            db.exec(u"insert into Report values (7, '11111111', 0, null, null, '2023-03-15 00:00:00', '03', "
+                    "'2023-03-16 10:20:30', '/home/u/zvit1', null)"_s);
+            db.exec(u"insert into Report values (9, '22222222', 1, 2023, 2, null, null, '2023-07-01 08:00:00', "
+                    "'/home/u/zvit2', 5)"_s);
+            db.exec(u"insert into PIE (id, D_EDRPOU, D_NAME, REGDATE, AUD_FORM, AUD_YEARS, PRIM) values "
+                    "(1, '11111111', 'Повідомлення', '2023-01-02 00:00:00', 1, 2.5, 'довгий текст')"_s);
+            db.exec(u"insert into PIE_DP_t (pie_id, dp_id, dp_name) values (1, '33333333', 'юрособа')"_s);
+            db.exec(u"insert into PIE_AUD (id, AUD_NAME, pie_id) values (1, 'Аудитор користувача', 1)"_s);
+            db.exec(u"insert into EDocs (ed_edrpou, ed_regnum) values ('11111111', 'N1')"_s);
+        });
+        userBytes = contentOf(userReferenceDb());
+    }
+
+    // The new version's empty database, told apart by a table of its own and a row of its own.
+    void makeDropIn(const QString& extra = {})
+    {
+        copy(programReference(), dropIn());
+        sql::Database db;
+        db.open(dropIn().toStdString(), settings::databasePassword());
+        db.exec(u"create table NewInThisVersion (x INTEGER)"_s);
+        db.exec(u"insert into PIE_AUD (id, AUD_NAME) values (100, 'нова версія')"_s);
+        if (!extra.isEmpty())
+            db.exec(extra);
+        db.close();
+        dropInBytes = contentOf(dropIn());
+    }
+
+    // What a clean adoption of makeUserReference over makeDropIn gives.
+    static Registers adopted()
+    {
+        Registers r;
+        r.emitent = {{u"11111111"_s, u"ПАТ \"Перше\""_s, 0LL}, {u"22222222"_s, u"ПрАТ \"Друге\""_s, 1LL}};
+        r.lastOpened = {{u"22222222"_s, 2LL}};
+        r.report = {{u"11111111"_s, 0LL, QVariant(), QVariant(), u"2023-03-15 00:00:00"_s, u"03"_s,
+                     u"2023-03-16 10:20:30"_s, u"/home/u/zvit1"_s, QVariant()},
+                    {u"22222222"_s, 1LL, 2023LL, 2LL, QVariant(), QVariant(), u"2023-07-01 08:00:00"_s,
+                     u"/home/u/zvit2"_s, 5LL}};
+        r.reportIds = {{1LL}, {2LL}}; // numbered by the new database
+        r.pie = {{1LL, u"11111111"_s, u"Повідомлення"_s, u"2023-01-02 00:00:00"_s, 1LL, 2.5, u"довгий текст"_s}};
+        r.pieAud = {{100LL, u"нова версія"_s}}; // the new database's own; the user's is not carried
+        r.newTable = true;
+        return r;
+    }
+
+    QStringList userFiles() const { return QDir(userDbFolder()).entryList(QDir::Files, QDir::Name); }
+
+    QString setAside() const
+    {
+        const QStringList found = userFiles().filter(QRegularExpression(u"^Reference_\\d{14}\\.mdb$"_s));
+        return found.size() == 1 ? userDbFolder() + u'/' + found.first() : QString();
+    }
+
+    // The folder after an adoption: the adopted database, the set-aside one, and the other
+    // two databases the user was given; no drop-in and no working files.
+    void expectAdopted()
+    {
+        EXPECT_EQ(registersOf(userReferenceDb()), adopted());
+        const QString aside = setAside();
+        ASSERT_FALSE(aside.isEmpty()) << userFiles().join(u' ').toStdString();
+        EXPECT_EQ(contentOf(aside), userBytes);
+        QStringList want{u"JurFact.mdb"_s, u"Osoblyva.mdb"_s, u"Reference.mdb"_s, QFileInfo(aside).fileName()};
+        want.sort();
+        EXPECT_EQ(userFiles(), want);
+    }
+
+    QByteArray userBytes;
+    QByteArray dropInBytes;
+};
+
+TEST_F(ReferenceDropIn, CarriesTheUsersRegistersIntoTheNewDatabase)
+{
+    makeUserReference();
+    makeDropIn();
+    msg::Recorder boxes;
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    app::HandleDropIns();
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+
+    EXPECT_EQ(boxes.requests.size(), 0) << boxes.texts().join(u'\n').toStdString();
+    expectAdopted();
+    const QString stamp = QFileInfo(setAside()).completeBaseName().mid(10);
+    const QDateTime at = QDateTime::fromString(stamp, u"yyyyMMddHHmmss"_s);
+    EXPECT_TRUE(at >= before && at <= after) << stamp.toStdString();
+    EXPECT_EQ(Folders::GetReferenceDbPath(), userReferenceDb());
+    EXPECT_EQ(cliRows(userReferenceDb(), "select em_edrpou from Emitent order by 1;\nselect em_edrpou, r_type from LastOpened;\n"),
+              (QStringList{u"11111111"_s, u"22222222"_s, u"22222222|2"_s}));
+
+    // The next start has nothing to do.
+    const QByteArray adoptedBytes = contentOf(userReferenceDb());
+    app::HandleDropIns();
+    EXPECT_EQ(contentOf(userReferenceDb()), adoptedBytes);
+    expectAdopted();
+}
+
+TEST_F(ReferenceDropIn, WithTheDataModulesTheReferenceConnectionEndsOnTheAdoptedDatabase)
+{
+    makeUserReference();
+    makeDropIn();
+    DataModules modules;
+    dmGeneral().pointReference();
+    app::HandleDropIns();
+
+    expectAdopted();
+    EXPECT_EQ(QString::fromStdString(dmGeneral().adocReference->databaseFile().string()), userReferenceDb());
+    EXPECT_FALSE(dmGeneral().adocReference_new->isOpen());
+    EXPECT_FALSE(dmGeneral().adocReference->isOpen());
+}
+
+TEST_F(ReferenceDropIn, WithoutAUserDatabaseTheProgramsEmptyOneIsCarriedOver)
+{
+    makeDropIn();
+    app::HandleDropIns();
+    Registers want;
+    want.lastOpened = {{QVariant(), 1LL}}; // the program's row; its empty code is left to the default
+    want.pieAud = {{100LL, u"нова версія"_s}};
+    want.newTable = true;
+    EXPECT_EQ(registersOf(userReferenceDb()), want);
+    EXPECT_EQ(contentOf(setAside()), contentOf(programReference()));
+    EXPECT_FALSE(QFile::exists(dropIn()));
+}
+
+TEST_F(ReferenceDropIn, WithoutAnyReferenceDatabaseTheDropInBecomesIt)
+{
+    const QString program = root.filePath(u"program"_s);
+    ASSERT_TRUE(QDir().mkpath(program + u"/db"_s));
+    paths::setProgramFolder(program);
+    makeDropIn();
+    app::HandleDropIns();
+    EXPECT_EQ(contentOf(userReferenceDb()), dropInBytes);
+    EXPECT_EQ(userFiles(), QStringList{u"Reference.mdb"_s});
+}
+
+TEST_F(ReferenceDropIn, ARefusedRowIsShownAndNothingIsSwapped)
+{
+    makeUserReference();
+    // The new database already has one of the user's issuers: that row is refused.
+    makeDropIn(u"insert into Emitent values ('11111111', 'з нової версії', 0)"_s);
+    const QStringList files = userFiles();
+    {
+        msg::Recorder boxes;
+        app::HandleDropIns();
+        ASSERT_EQ(boxes.requests.size(), 1);
+        EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Error);
+        EXPECT_EQ(boxes.requests.first().buttons, msg::Buttons::Yes);
+        EXPECT_TRUE(boxes.requests.first().text.contains(u"UNIQUE constraint failed"_s))
+            << boxes.requests.first().text.toStdString();
+        EXPECT_FALSE(boxes.requests.first().text.contains(settings::databasePassword()));
+    }
+    EXPECT_EQ(contentOf(userReferenceDb()), userBytes);
+    EXPECT_EQ(contentOf(dropIn()), dropInBytes);
+    EXPECT_EQ(userFiles(), (QStringList{u"JurFact.mdb"_s, u"Osoblyva.mdb"_s, u"Reference.mdb"_s, u"Reference.mdx"_s}));
+
+    // The next start tries again; once the new database takes every row, one copy of each lands.
+    {
+        msg::Recorder boxes;
+        app::HandleDropIns();
+        EXPECT_EQ(boxes.requests.size(), 1);
+    }
+    {
+        sql::Database db;
+        db.open(dropIn().toStdString(), settings::databasePassword());
+        db.exec(u"delete from Emitent"_s);
+    }
+    msg::Recorder boxes;
+    app::HandleDropIns();
+    EXPECT_EQ(boxes.requests.size(), 0);
+    expectAdopted();
+}
+
+TEST_F(ReferenceDropIn, ADropInThatIsNoDatabaseIsShownAndLeftInPlace)
+{
+    makeUserReference();
+    {
+        QFile f(dropIn());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    msg::Recorder boxes;
+    app::HandleDropIns();
+    ASSERT_EQ(boxes.requests.size(), 1);
+    EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Error);
+    EXPECT_FALSE(boxes.requests.first().text.contains(settings::databasePassword()));
+    EXPECT_EQ(contentOf(userReferenceDb()), userBytes);
+    EXPECT_TRUE(QFile::exists(dropIn()));
+    EXPECT_FALSE(QFile::exists(userDbFolder() + u'/' + app::ReferenceWorkingName()));
+    EXPECT_FALSE(QFile::exists(userDbFolder() + u'/' + app::ReferenceReadyName()));
+}
+
+// ---- a crash at each point ----
+
+struct CrashCase {
+    const char* label;
+    ReferenceStep step;
+    bool userDatabaseUntouched; // the user's Reference.mdb still there, byte for byte
+};
+
+void PrintTo(const CrashCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class ReferenceCrash : public ReferenceDropIn, public ::testing::WithParamInterface<CrashCase> {};
+
+TEST_P(ReferenceCrash, TheNextStartEndsAsACleanRunDoes)
+{
+    const CrashCase& c = GetParam();
+    makeUserReference();
+    makeDropIn();
+    app::setReferenceStepProbe([&c](ReferenceStep step) { return step != c.step; });
+    msg::Recorder boxes;
+    app::HandleDropIns();
+    if (c.userDatabaseUntouched) {
+        EXPECT_EQ(contentOf(userReferenceDb()), userBytes);
+        EXPECT_EQ(contentOf(dropIn()), dropInBytes);
+        EXPECT_TRUE(setAside().isEmpty());
+    }
+
+    app::setReferenceStepProbe({});
+    app::HandleDropIns();
+    EXPECT_EQ(boxes.requests.size(), 0);
+    expectAdopted();
+}
+
+INSTANTIATE_TEST_SUITE_P(Migration, ReferenceCrash,
+                         ::testing::Values(CrashCase{"AfterTheWorkingCopy", ReferenceStep::WorkingCopyMade, true},
+                                           CrashCase{"AfterTheRowsBeforeTheCommit", ReferenceStep::RowsCopied, true},
+                                           CrashCase{"AfterTheCommit", ReferenceStep::Committed, true},
+                                           CrashCase{"AfterTheReadyRename", ReferenceStep::Ready, true},
+                                           CrashCase{"AfterSettingTheUsersAside", ReferenceStep::SetAside, false},
+                                           CrashCase{"AfterRemovingTheDropIn", ReferenceStep::DropInRemoved, false},
+                                           CrashCase{"AfterTheSwap", ReferenceStep::Swapped, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
