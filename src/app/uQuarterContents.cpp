@@ -1,5 +1,7 @@
 #include "app/uQuarterContents.h"
 
+#include "app/uReadFromXML.h"
+
 #include "app/ErrorHandler.h"
 #include "app/uMain.h"
 #include "framework/DataModules.h"
@@ -372,7 +374,7 @@ TfQZmist& CreateQuarterZmist(int rozmOp, int rozmIo, int rozmIs, int rozmFon, in
     zmist->clbZmist->clear();
     ZmistLastIndex = QuarterLastSlot;
     if (rebuild)
-        ReadFromXML(workDir);
+        ReadFromXML();
     for (int slot = 0; slot <= QuarterLastSlot; ++slot) {
         tBaseForm* w = QuarterForms[slot];
         if (w->IsEmptyForm())
@@ -417,7 +419,7 @@ tBaseForm& CreateQuarterConsZmist(int statementType, bool rebuild)
     if (list)
         list->clear();
     if (rebuild)
-        ReadFromXML(workDir);
+        ReadFromXML();
     for (tBaseForm* w : {QuarterConsForms[0].data(), QuarterConsForms[1].data()}) {
         if (list)
             list->addItem(w->windowTitle());
@@ -441,11 +443,6 @@ void CheckQuarterZmist()
         zm.open();
     }
     zmist->CheckQuarterZmist();
-}
-
-void ReadFromXML(const QString& folder)
-{
-    Q_UNUSED(folder);
 }
 
 tBaseForm* fQZmist854Cons()

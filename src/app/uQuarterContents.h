@@ -56,9 +56,6 @@ tBaseForm& CreateQuarterConsZmist(int statementType, bool rebuild);
 // Ticks the lines of the current contents window from the record of Zmist.
 void CheckQuarterZmist();
 
-// Refills the report folder's tables from its Report.xml. Not built yet: it does nothing, so a
-// rebuild reads the tables the folder holds.
-void ReadFromXML(const QString& folder);
 
 // The current consolidated contents window; null while none lives.
 tBaseForm* fQZmist854Cons();

@@ -3,6 +3,7 @@
 #include "framework/SectionRegistry.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQKer_ip.h"
+#include "quarterly/uQTitlist.h"
 #include "quarterly/uQTitlist854.h"
 #include "quarterly/uQZmist854Cons.h"
 
@@ -14,6 +15,7 @@ void registerQuarterlySections()
 {
     QFromOldZvit::install();
     registerSection<TfQKer_ip>(u"TfQKer_ip"_s);
+    registerSection<TfQTitlist>(u"TfQTitlist"_s);
     registerSection<TfQTitlist854>(u"TfQTitlist854"_s);
     registerSection<TfQZmist854Cons>(u"TfQZmist854Cons"_s);
 }

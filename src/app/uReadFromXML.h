@@ -1,0 +1,48 @@
+#pragma once
+// The rebuild of the open report folder's tables from its Report.xml, over every report kind.
+
+#include <QString>
+#include <QStringList>
+
+namespace vz {
+class tBaseForm;
+} // namespace vz
+
+namespace vz::app {
+
+// The table key of an element of Report.xml: its name with every "z:DTS" removed, in capitals;
+// "extparts" for the attached documents (z:extparts in any case).
+QString XmlTableKey(const QString& elementName);
+
+// True for the keys of the statements wrappers (z:Fin, z:Fin-general, z:Fin-small,
+// z:Fin-smallsimple, z:Fin-bank), whose child elements go to the statements reader.
+bool IsStatementsWrapper(const QString& key);
+
+// The tables that a child element of a statements wrapper fills, in the order they are read: a
+// balance sheet fills its assets and its liabilities table; any other key fills its own table.
+QStringList StatementTables(const QString& childKey);
+
+// TfMain.ReadFromXML: refills the tables of Selection::WorkDir from the folder's Report.xml, as
+// the report kind (Selection::reportType) reads them. Every table that has an element and a file
+// in the folder holds what its element gives; the title and the older contents table are left
+// alone; other tables keep their rows. Nothing happens when the folder has no Report.xml; a file
+// that cannot be parsed and a reader's errors throw PlatformError. An element whose table key is
+// not one plain file name is skipped, and the user is warned of it once after the walk.
+//
+// The reader is the program's title window (created when the program has none) keyed from the
+// contents window being built: the quarterly fQZmist(), the consolidated one, or for an annual
+// report the older annual contents window; from the main window's choices when that has no key.
+// The quarterly contents element of a report from 2010 goes to fQZmist(). The guarantor element
+// goes to the quarterly guarantor section of the contents, or for an annual report to
+// fAGarfin(); a section whose window is not built yet reads nothing, so the guarantor table then
+// stays as laid.
+void ReadFromXML();
+
+// The annual guarantor section, which the rebuild creates when an annual report needs it; owned
+// by the main window, or without one freed when the application quits. Null until then.
+tBaseForm* fAGarfin();
+
+// The warning after a rebuild that skipped elements naming no table of the folder.
+QString SkippedElementsText(const QStringList& elementNames);
+
+} // namespace vz::app
