@@ -309,4 +309,16 @@ QString WriteQuarterPrintout(QWidget* parent, const QString& fileName, const QSt
     return path;
 }
 
+bool AskToSaveBeforeClose(QWidget* parent, const QString& question, const std::function<bool()>& save)
+{
+    switch (msg::confirm(parent, question, msg::Buttons::YesNoCancel)) {
+    case msg::Answer::Yes:
+        return save();
+    case msg::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace vz

@@ -72,4 +72,8 @@ QString PrintText(const QStringList& lines);
 // file then stays as it was).
 QString WriteQuarterPrintout(QWidget* parent, const QString& fileName, const QString& title, const QString& body);
 
+// The contents windows' close query: Yes saves and closes only when `save` reports the report
+// saved, No closes without saving, Cancel stays.
+bool AskToSaveBeforeClose(QWidget* parent, const QString& question, const std::function<bool()>& save);
+
 } // namespace vz

@@ -1,5 +1,7 @@
 #include "quarterly/uQZmist.h"
 
+#include "quarterly/QuarterSaveSteps.h"
+
 #include "framework/DataBinding.h"
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
@@ -459,15 +461,10 @@ void TfQZmist::done(int r)
 
 bool TfQZmist::FormCloseQuery()
 {
-    switch (msg::confirm(this, u"Зберегти проміжну інформацію?"_s, msg::Buttons::YesNoCancel)) {
-    case msg::Answer::Yes:
+    return AskToSaveBeforeClose(this, u"Зберегти проміжну інформацію?"_s, [this] {
         bSaveResultClick();
         return saved_;
-    case msg::Answer::No:
-        return true;
-    default:
-        return false;
-    }
+    });
 }
 
 void TfQZmist::FormClose()

@@ -317,15 +317,10 @@ void TfQZmist854Cons::done(int r)
 
 bool TfQZmist854Cons::FormCloseQuery()
 {
-    switch (msg::confirm(this, u"Зберегти консолідовану проміжну інформацію?"_s, msg::Buttons::YesNoCancel)) {
-    case msg::Answer::Yes:
+    return AskToSaveBeforeClose(this, u"Зберегти консолідовану проміжну інформацію?"_s, [this] {
         bSaveResultClick();
         return saved_;
-    case msg::Answer::No:
-        return true;
-    default:
-        return false;
-    }
+    });
 }
 
 void TfQZmist854Cons::FormClose()
