@@ -61,17 +61,6 @@ QPushButton* makeButton(const QString& name, const QString& text, QWidget* paren
     return b;
 }
 
-// Section windows are modal windows of their own; exceptions stop at the handler that shows them.
-template <class F>
-void guarded(QWidget* parent, F f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        msg::error(parent, QString::fromStdString(e.what()));
-    }
-}
-
 } // namespace
 
 TfQZmist* fQZmist()
@@ -79,7 +68,7 @@ TfQZmist* fQZmist()
     return g_current;
 }
 
-TfQZmist::TfQZmist(QWidget* parent) : tBaseForm(parent)
+TfQZmist::TfQZmist(QWidget* parent) : TQuarterContentsForm(parent)
 {
     g_current = this;
     setObjectName(u"fQZmist"_s);
@@ -118,13 +107,7 @@ TfQZmist::TfQZmist(QWidget* parent) : tBaseForm(parent)
     connect(btnExtparts, &QPushButton::clicked, this, [this] { btnExtpartsClick(); });
     connect(btnChangeFin, &QPushButton::clicked, this, [this] { btnChangeFinClick(); });
 
-    eVedar = new QLineEdit(this);
-    eVedar->setObjectName(u"eVedar"_s);
-    eVedar->setReadOnly(true);
-    eVedar->setFrame(false);
-    eVedar->setCursor(Qt::PointingHandCursor);
-    eVedar->setText(settings::webAddress());
-    eVedar->installEventFilter(this);
+    makeVedarLink();
 
     auto* buttons = new QGridLayout;
     buttons->addWidget(bSaveResult, 0, 0);
@@ -148,13 +131,6 @@ TfQZmist::TfQZmist(QWidget* parent) : tBaseForm(parent)
 }
 
 TfQZmist::~TfQZmist() = default;
-
-bool TfQZmist::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == eVedar && event->type() == QEvent::MouseButtonRelease)
-        eVedarClick();
-    return tBaseForm::eventFilter(watched, event);
-}
 
 // ---- the contents list ----
 
@@ -275,7 +251,7 @@ bool TfQZmist::Check()
 
 void TfQZmist::bCheckzvitClick()
 {
-    guarded(this, [this] {
+    guarded([this] {
         fWrongs()->beginCheck();
         const bool ok = Check();
         if (ok)
@@ -295,7 +271,7 @@ void TfQZmist::clbZmistDblClick()
     if (ZvitKv == 4 && ZvitGod >= NewEditionYear2 && optionalInQ4.contains(line))
         msg::information(this, u"Заповнення цієї інформації не є обов'язковим при розкритті проміжної інформації за 4й квартал."_s);
     if (line < QuarterFormsCount && QuarterForms[line])
-        guarded(this, [line] { QuarterForms[line]->exec(); });
+        guarded([line] { QuarterForms[line]->exec(); });
 }
 
 // ---- change of statement type ----
@@ -331,7 +307,7 @@ void TfQZmist::btnChangeFinClick()
     s.qE_OZN = chosen;
     emit s.changed();
 
-    guarded(this, [&] {
+    guarded([&] {
         for (int slot : finSlots) {
             tBaseForm* form = createSection(FinzvitContainerClass(chosen));
             form->setWindowTitle(QuarterSlotCaption(slot));
@@ -361,19 +337,6 @@ void TfQZmist::btnChangeFinClick()
 
 // ---- the other commands ----
 
-void TfQZmist::btnExtpartsClick()
-{
-    if (extparts_)
-        guarded(this, [this] { extparts_->exec(); });
-}
-
-void TfQZmist::setExtparts(tBaseForm* window)
-{
-    if (extparts_ && extparts_ != window)
-        delete extparts_.data();
-    extparts_ = window;
-}
-
 void TfQZmist::setFromOldZvitHandler(FromOldZvitHandler handler)
 {
     fromOldHandler() = std::move(handler);
@@ -382,17 +345,12 @@ void TfQZmist::setFromOldZvitHandler(FromOldZvitHandler handler)
 void TfQZmist::bFromOldZvitClick()
 {
     if (fromOldHandler())
-        guarded(this, [this] { fromOldHandler()(*this); });
-}
-
-void TfQZmist::eVedarClick()
-{
-    shell::openUrl(settings::webAddress());
+        guarded([this] { fromOldHandler()(*this); });
 }
 
 void TfQZmist::ShowHelp(int topic)
 {
-    guarded(this, [topic] {
+    guarded([topic] {
         data::DataSet& q = *dmQuarter().adoqHelp;
         q.close();
         q.setCommandText(u"select * from q_help where kd=?"_s);
@@ -409,7 +367,7 @@ void TfQZmist::ShowHelp(int topic)
 void TfQZmist::showEvent(QShowEvent* e)
 {
     tBaseForm::showEvent(e);
-    guarded(this, [this] { FormShow(); });
+    guarded([this] { FormShow(); });
 }
 
 void TfQZmist::ensureContentsRecord()
@@ -438,25 +396,7 @@ void TfQZmist::FormShow()
     const bool placed = s.qRozm_op || s.qRozm_io || s.qRozm_is || s.qRozm_fon;
     resize(width(), placed ? 709 : 667);
 
-    if (!extparts_)
-        extparts_ = new TfExtpartsQ(this);
-    extparts_->SetKey(Edrpou, ZvitGod, ZvitKv);
-    extparts_->TargetDir = s.WorkDir;
-    extparts_->ReadFromTable();
-}
-
-void TfQZmist::done(int r)
-{
-    if (closing_) {
-        tBaseForm::done(r);
-        return;
-    }
-    if (!FormCloseQuery())
-        return;
-    closing_ = true;
-    FormClose();
-    tBaseForm::done(r);
-    closing_ = false;
+    prepareExtparts();
 }
 
 bool TfQZmist::FormCloseQuery()
@@ -476,8 +416,7 @@ void TfQZmist::FormClose()
         delete QuarterForms[i].data();
         QuarterForms[i] = nullptr;
     }
-    delete extparts_.data();
-    extparts_ = nullptr;
+    freeExtparts();
 }
 
 // ---- the help window ----

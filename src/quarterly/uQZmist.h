@@ -2,7 +2,7 @@
 // The contents window of an open quarterly report: its contents list, check, save, Report.xml,
 // printout and change of statement type; and the help window of the quarterly sections.
 
-#include "framework/tBaseForm.h"
+#include "quarterly/QuarterContentsForm.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <QPointer>
@@ -22,7 +22,7 @@ namespace vz {
 
 class DataBinding;
 
-class TfQZmist final : public tBaseForm {
+class TfQZmist final : public TQuarterContentsForm {
     Q_OBJECT
 public:
     // The new window becomes the current contents window (fQZmist()).
@@ -40,7 +40,6 @@ public:
     QPushButton* bFromOldZvit = nullptr;
     QPushButton* btnExtparts = nullptr;
     QPushButton* btnChangeFin = nullptr;
-    QLineEdit* eVedar = nullptr;
 
     // Set by the contents building: Report.xml in the current schema (QwartEmEs), the only one written.
     bool NewSchema = true;
@@ -76,9 +75,7 @@ public:
     void btnChangeFinClick();
     void bSaveResultClick();
     void bShowReportClick();
-    void btnExtpartsClick();
     void bFromOldZvitClick();
-    void eVedarClick();
     // The help text of topic `topic` of q_help in a new modeless help window.
     void ShowHelp(int topic);
 
@@ -90,27 +87,17 @@ public:
     // Writes the printout; its path, or empty after the warning when the file cannot be written.
     QString WritePrintout();
 
-    // True only after a save that ran to its end without a failure.
-    bool Saved() const { return saved_; }
-
-    // The attached-documents window; made on the first show when none is given.
-    tBaseForm* Extparts() const { return extparts_; }
-    void setExtparts(tBaseForm* window);
-
     // The carry-over from an earlier report runs here when set.
     using FromOldZvitHandler = std::function<void(TfQZmist&)>;
     static void setFromOldZvitHandler(FromOldZvitHandler handler);
 
 protected:
     void showEvent(QShowEvent* e) override;
-    // Every way of closing (close box, Escape, code) passes the close query here.
-    void done(int r) override;
-    bool eventFilter(QObject* watched, QEvent* event) override; // eVedar's click
 
 private:
     void FormShow();
-    bool FormCloseQuery();
-    void FormClose();
+    bool FormCloseQuery() override;
+    void FormClose() override;
     void ensureContentsRecord();
     QString notePrim();
     // The save's steps after the folder is chosen; true when nothing failed. Throws what the
@@ -119,9 +106,6 @@ private:
     bool writeRegisters(const QString& workDir, const QString& resultDir);
     xml::Element writeFinzvit(xml::Element root);
 
-    bool saved_ = false;
-    bool closing_ = false;
-    QPointer<tBaseForm> extparts_;
     DataBinding* binding_ = nullptr;
 };
 

@@ -39,17 +39,6 @@ QPushButton* makeButton(const QString& name, const QString& text, QWidget* paren
     return b;
 }
 
-// Section windows are modal windows of their own; exceptions stop at the handler that shows them.
-template <class F>
-void guarded(QWidget* parent, F f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        msg::error(parent, SaveErrorText(e));
-    }
-}
-
 } // namespace
 
 TfQZmist854Cons* fQZmist854Cons()
@@ -57,7 +46,7 @@ TfQZmist854Cons* fQZmist854Cons()
     return g_current;
 }
 
-TfQZmist854Cons::TfQZmist854Cons(QWidget* parent) : tBaseForm(parent)
+TfQZmist854Cons::TfQZmist854Cons(QWidget* parent) : TQuarterContentsForm(parent)
 {
     g_current = this;
     setObjectName(u"fQZmist854Cons"_s);
@@ -82,13 +71,7 @@ TfQZmist854Cons::TfQZmist854Cons(QWidget* parent) : tBaseForm(parent)
     connect(bFromOldZvit, &QPushButton::clicked, this, [this] { bFromOldZvitClick(); });
     connect(btnExtparts, &QPushButton::clicked, this, [this] { btnExtpartsClick(); });
 
-    eVedar = new QLineEdit(this);
-    eVedar->setObjectName(u"eVedar"_s);
-    eVedar->setReadOnly(true);
-    eVedar->setFrame(false);
-    eVedar->setCursor(Qt::PointingHandCursor);
-    eVedar->setText(settings::webAddress());
-    eVedar->installEventFilter(this);
+    makeVedarLink();
 
     auto* buttons = new QGridLayout;
     buttons->addWidget(bSaveResult, 0, 0);
@@ -104,13 +87,6 @@ TfQZmist854Cons::TfQZmist854Cons(QWidget* parent) : tBaseForm(parent)
 }
 
 TfQZmist854Cons::~TfQZmist854Cons() = default;
-
-bool TfQZmist854Cons::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == eVedar && event->type() == QEvent::MouseButtonRelease)
-        eVedarClick();
-    return tBaseForm::eventFilter(watched, event);
-}
 
 void TfQZmist854Cons::FillContents()
 {
@@ -143,7 +119,7 @@ bool TfQZmist854Cons::Check()
 
 void TfQZmist854Cons::bCheckzvitClick()
 {
-    guarded(this, [this] {
+    guarded([this] {
         fWrongs()->beginCheck();
         const bool ok = Check();
         if (ok)
@@ -159,7 +135,7 @@ void TfQZmist854Cons::lstZmistDblClick()
     const int line = lstZmist->currentRow();
     if (line < 0 || line >= int(QuarterConsForms.size()) || !QuarterConsForms[line])
         return;
-    guarded(this, [line] { QuarterConsForms[line]->exec(); });
+    guarded([line] { QuarterConsForms[line]->exec(); });
 }
 
 // ---- save ----
@@ -252,19 +228,6 @@ void TfQZmist854Cons::bShowReportClick()
 
 // ---- the other commands ----
 
-void TfQZmist854Cons::btnExtpartsClick()
-{
-    if (extparts_)
-        guarded(this, [this] { extparts_->exec(); });
-}
-
-void TfQZmist854Cons::setExtparts(tBaseForm* window)
-{
-    if (extparts_ && extparts_ != window)
-        delete extparts_.data();
-    extparts_ = window;
-}
-
 void TfQZmist854Cons::setFromOldZvitHandler(FromOldZvitHandler handler)
 {
     fromOldHandler() = std::move(handler);
@@ -273,12 +236,7 @@ void TfQZmist854Cons::setFromOldZvitHandler(FromOldZvitHandler handler)
 void TfQZmist854Cons::bFromOldZvitClick()
 {
     if (fromOldHandler())
-        guarded(this, [this] { fromOldHandler()(*this); });
-}
-
-void TfQZmist854Cons::eVedarClick()
-{
-    shell::openUrl(settings::webAddress());
+        guarded([this] { fromOldHandler()(*this); });
 }
 
 // ---- showing and closing ----
@@ -286,7 +244,7 @@ void TfQZmist854Cons::eVedarClick()
 void TfQZmist854Cons::showEvent(QShowEvent* e)
 {
     tBaseForm::showEvent(e);
-    guarded(this, [this] { FormShow(); });
+    guarded([this] { FormShow(); });
 }
 
 void TfQZmist854Cons::FormShow()
@@ -294,25 +252,7 @@ void TfQZmist854Cons::FormShow()
     setWindowTitle(u"Консолідована проміжна фінансова звітність за %1 квартал %2 року емітента %3"_s.arg(ZvitKv)
                        .arg(ZvitGod)
                        .arg(Edrpou));
-    if (!extparts_)
-        extparts_ = new TfExtpartsQ(this);
-    extparts_->SetKey(Edrpou, ZvitGod, ZvitKv);
-    extparts_->TargetDir = Selection::instance().WorkDir;
-    extparts_->ReadFromTable();
-}
-
-void TfQZmist854Cons::done(int r)
-{
-    if (closing_) {
-        tBaseForm::done(r);
-        return;
-    }
-    if (!FormCloseQuery())
-        return;
-    closing_ = true;
-    FormClose();
-    tBaseForm::done(r);
-    closing_ = false;
+    prepareExtparts();
 }
 
 bool TfQZmist854Cons::FormCloseQuery()
@@ -330,8 +270,7 @@ void TfQZmist854Cons::FormClose()
         delete form.data();
         form = nullptr;
     }
-    delete extparts_.data();
-    extparts_ = nullptr;
+    freeExtparts();
 }
 
 } // namespace vz

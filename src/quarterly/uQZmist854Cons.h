@@ -2,7 +2,7 @@
 // The contents window of a consolidated interim report: its title page and statements, their
 // check, save, Report.xml and printout.
 
-#include "framework/tBaseForm.h"
+#include "quarterly/QuarterContentsForm.h"
 
 #include <QPointer>
 #include <QString>
@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace vz {
 
-class TfQZmist854Cons final : public tBaseForm {
+class TfQZmist854Cons final : public TQuarterContentsForm {
     Q_OBJECT
 public:
     // The new window becomes the current consolidated contents window (fQZmist854Cons()).
@@ -28,7 +28,6 @@ public:
     QPushButton* bCheckzvit = nullptr;
     QPushButton* bFromOldZvit = nullptr;
     QPushButton* btnExtparts = nullptr;
-    QLineEdit* eVedar = nullptr;
 
     // One line per entry of QuarterConsForms with its window's caption.
     void FillContents();
@@ -41,9 +40,7 @@ public:
     void bCheckzvitClick();
     void bSaveResultClick();
     void bShowReportClick();
-    void btnExtpartsClick();
     void bFromOldZvitClick();
-    void eVedarClick();
 
     // Report.xml of the report into `folder`, replacing one of that name in any letter case.
     // Throws PlatformError when the title table cannot be read or the file cannot be written.
@@ -51,35 +48,22 @@ public:
     // Writes the printout; its path, or empty after the warning when the file cannot be written.
     QString WritePrintout();
 
-    // True only after a save that ran to its end without a failure.
-    bool Saved() const { return saved_; }
-
-    // The attached-documents window; made on the first show when none is given.
-    tBaseForm* Extparts() const { return extparts_; }
-    void setExtparts(tBaseForm* window);
-
     // The carry-over from an earlier report runs here when set.
     using FromOldZvitHandler = std::function<void(TfQZmist854Cons&)>;
     static void setFromOldZvitHandler(FromOldZvitHandler handler);
 
 protected:
     void showEvent(QShowEvent* e) override;
-    // Every way of closing (close box, Escape, code) passes the close query here.
-    void done(int r) override;
-    bool eventFilter(QObject* watched, QEvent* event) override; // eVedar's click
 
 private:
     void FormShow();
-    bool FormCloseQuery();
-    void FormClose();
+    bool FormCloseQuery() override;
+    void FormClose() override;
     // The save's steps after the folder is chosen; true when nothing failed. Throws what the
     // writing of Report.xml throws.
     bool saveReport(const QString& workDir, const QString& resultDir);
     QString entryCaption(int entry) const;
 
-    bool saved_ = false;
-    bool closing_ = false;
-    QPointer<tBaseForm> extparts_;
 };
 
 // The current consolidated contents window; null when none lives.
