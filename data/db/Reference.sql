@@ -136,15 +136,82 @@ CREATE TABLE PIE_AUD (
     pie_id INTEGER
 );
 
--- Contents items of the older annual report, per issuer kind.
+-- Contents items of the older annual report, per issuer kind. A caption may be longer than 255
+-- characters.
 CREATE TABLE a_FormList (
     e_type SMALLINT,
     form_num SMALLINT,
-    form_caption VARCHAR(255),
+    form_caption MEMO,
     form_notprivat VARCHAR(1),
     form_disabled VARCHAR(1),
     zmist_field VARCHAR(10)
 );
+
+-- Contents items of the older annual reports (report years before 2010), by kind (e_type): 0 a
+-- securities issuer, 1 a local-loan-bond issuer; form_num is the item's place in the contents.
+-- form_notprivat '1': not required of an issuer with a private placement only (the contacts of the
+-- corporate secretary and the rating agency, the service providers, the business description and
+-- the corporate governance). form_disabled '1' only for the group headings 7, 14, 21 and 34, which
+-- have no window; the placement and statement-type items are enabled by the contents building.
+-- zmist_field is the item's flag in Zmist: INF_n for item n, except that the statements items 50
+-- and 51 keep INF_43 and INF_46, and items 43 and 46 take INF_50 and INF_51 in their place. The
+-- title page and the headings have no flag; the local-loan-bond kind has no contents table.
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 0, 'Титульний аркуш', '0', '0', NULL);
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 1, '1. Основні відомості про емітента', '0', '0', 'INF_1');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 2, '2. Інформація про одержані ліцензії (дозволи) на окремі види діяльності', '0', '0', 'INF_2');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 3, '3. Відомості щодо участі емітента в створенні юридичних осіб', '0', '0', 'INF_3');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 4, '4. Інформація щодо посади корпоративного секретаря', '1', '0', 'INF_4');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 5, '5. Інформація про рейтингове агентство', '1', '0', 'INF_5');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 6, '6. Інформація про засновників та/або учасників емітента та кількість і вартість акцій (розміру часток, паїв)', '0', '0', 'INF_6');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 7, '7. Інформація про посадових осіб  емітента:', '0', '1', NULL);
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 8, '1) інформація щодо освіти та стажу роботи посадових осіб емітента', '0', '0', 'INF_8');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 9, '2) інформація про володіння посадовими особами емітента акціями емітента', '0', '0', 'INF_9');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 10, '8. Інформація про власників пакетів, яким належить 10 і більше відсотків акцій емітента (для акціонерних товариств, крім публічних) / Інформація про власників пакетів, яким належить 5 і більше відсотків акцій емітента (для публічних акціонерних товариств)', '0', '0', 'INF_10');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 11, '9. Інформація про загальні збори акціонерів', '0', '0', 'INF_11');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 12, '10. Інформація про дивіденди', '0', '0', 'INF_12');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 13, '11. Інформація про юридичних осіб, послугами яких користується емітент', '1', '0', 'INF_13');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 14, '12. Відомості про цінні папери емітента:', '0', '1', NULL);
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 15, '1) інформація про випуски акцій емітента', '0', '0', 'INF_15');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 16, '2) інформація про облігації емітента', '0', '0', 'INF_16');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 17, '3) інформація про інші цінні папери, випущені емітентом', '0', '0', 'INF_17');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 18, '4) інформація про похідні цінні папери', '0', '0', 'INF_18');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 19, '5) інформація про викуп (продаж раніше викуплених товариством акцій) власних акцій протягом звітного періоду', '0', '0', 'INF_19');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 20, '13. Опис бізнесу', '1', '0', 'INF_20');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 21, '14. Інформація про господарську та фінансову діяльність емітента:', '0', '1', NULL);
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 22, '1) інформація про основні засоби емітента (за залишковою вартістю)', '0', '0', 'INF_22');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 23, '2) інформація щодо вартості чистих активів емітента', '0', '0', 'INF_23');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 24, '3) інформація про зобов''язання емітента', '0', '0', 'INF_24');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 25, '4) інформація про обсяги виробництва та реалізації основних видів продукції', '0', '0', 'INF_25');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 26, '5) інформація про собівартість реалізованої продукції', '0', '0', 'INF_26');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 27, '6) інформація про прийняття рішення про попереднє надання згоди на вчинення значних правочинів', '0', '0', 'INF_27');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 28, '7) інформація про прийняття рішення про надання згоди на вчинення значних правочинів', '0', '0', 'INF_28');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 29, '8) інформація про прийняття рішення про надання згоди на вчинення правочинів, щодо вчинення яких є заінтересованість', '0', '0', 'INF_29');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 30, '15. Інформація про забезпечення випуску боргових цінних паперів', '0', '0', 'INF_30');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 31, '16. Відомості щодо особливої інформації та інформації про іпотечні цінні папери, що виникала протягом звітного періоду', '0', '0', 'INF_31');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 32, '17. Інформація про стан корпоративного управління', '1', '0', 'INF_32');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 33, '18. Інформація про випуски іпотечних облігацій', '0', '0', 'INF_33');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 34, '19. Інформація про склад, структуру і розмір іпотечного покриття:', '0', '1', NULL);
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 35, '1) інформація про розмір іпотечного покриття та його співвідношення з розміром (сумою) зобов''язань за іпотечними облігаціями з цим іпотечним покриттям', '0', '0', 'INF_35');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 36, '2) інформація щодо співвідношення розміру іпотечного покриття з розміром (сумою) зобов''язань за іпотечними облігаціями з цим іпотечним покриттям на кожну дату після змін іпотечних активів у складі іпотечного покриття, які відбулися протягом звітного періоду', '0', '0', 'INF_36');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 37, '3) інформація про заміни іпотечних активів у складі іпотечного покриття або включення нових іпотечних активів до складу іпотечного покриття', '0', '0', 'INF_37');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 38, '4) відомості про структуру іпотечного покриття іпотечних облігацій за видами іпотечних активів та інших активів на кінець звітного періоду', '0', '0', 'INF_38');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 39, '5) відомості щодо підстав виникнення у емітента іпотечних облігацій прав на іпотечні активи, які складають іпотечне покриття за станом на кінець звітного року', '0', '0', 'INF_39');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 40, '20. Інформація про наявність прострочених боржником строків сплати чергових платежів за кредитними договорами (договорами позики), права вимоги за якими забезпечено іпотеками, які включено до складу іпотечного покриття', '0', '0', 'INF_40');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 41, '21. Інформація про випуски іпотечних сертифікатів', '0', '0', 'INF_41');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 42, '22. Інформація щодо реєстру іпотечних активів', '0', '0', 'INF_42');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 43, '23. Основні відомості про ФОН', '0', '0', 'INF_50');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 44, '24. Інформація про випуски сертифікатів ФОН', '0', '0', 'INF_44');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 45, '25. Інформація про осіб, що володіють сертифікатами ФОН', '0', '0', 'INF_45');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 46, '26. Розрахунок вартості чистих активів ФОН', '0', '0', 'INF_51');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 47, '27. Правила ФОН', '0', '0', 'INF_47');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 48, '28. Відомості про аудиторський висновок (звіт)', '0', '0', 'INF_48');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 49, '29. Текст аудиторського висновку (звіту)', '0', '0', 'INF_49');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 50, '30. Річна фінансова звітність', '0', '0', 'INF_43');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 51, '31. Річна фінансова звітність, складена відповідно до Міжнародних стандартів бухгалтерського обліку (у разі наявності)', '0', '0', 'INF_46');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 52, '32. Річна фінансова звітність поручителя (страховика/гаранта), що здійснює забезпечення випуску боргових цінних паперів (за кожним суб''єктом забезпечення окремо)', '0', '0', 'INF_52');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (0, 53, '33. Звіт про стан об''єкта нерухомості (у разі емісії цільових облігацій підприємств, виконання зобов''язань за якими здійснюється шляхом передачі об''єкта (частини об''єкта) житлового будівництва)', '0', '0', 'INF_53');
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (1, 0, 'Титульний аркуш', '0', '0', NULL);
+INSERT INTO a_FormList (e_type, form_num, form_caption, form_notprivat, form_disabled, zmist_field) VALUES (1, 1, 'Інформація щодо облігацій місцевих позик', '0', '0', NULL);
 
 -- Kinds of special information; tab_name is the kind's table in Osoblyva.mdb, in lower case.
 CREATE TABLE o_osoblyva (

@@ -4,6 +4,7 @@
 #include "app/RegisterSections.h"
 #include "app/uBanner.h"
 #include "app/uMain.h"
+#include "app/uOpenCommands.h"
 #include "app/uReportList.h"
 #include "framework/DataModules.h"
 #include "framework/SectionRegistry.h"
@@ -80,7 +81,9 @@ ProgramSession::ProgramSession()
     RegisterSections();
     modules_ = std::make_unique<DataModules>();
     windows_.fMain = std::make_unique<TfMain>();
-    windows_.fReportList = std::make_unique<TfReportList>();
+    auto reportList = std::make_unique<TfReportList>();
+    open::InstallOpenRoutines(*reportList);
+    windows_.fReportList = std::move(reportList);
     windows_.fProgressBar = std::make_unique<TfProgressBar>();
     windows_.fWrongs = std::make_unique<TfWrongs>();
     setFWrongs(windows_.fWrongs.get());

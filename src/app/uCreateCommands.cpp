@@ -1,6 +1,8 @@
 #include "app/uCreateCommands.h"
 
+#include "annual/older/uAZmist.h"
 #include "app/ErrorHandler.h"
+#include "app/uAnnualContents.h"
 #include "app/uQuarterContents.h"
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
@@ -17,30 +19,10 @@ namespace vz::app::create {
 
 namespace {
 
-// The reference connections of the report modules follow the user's reference database.
-void pointReferences(ReportDataModule& first)
-{
-    first.pointReference();
-    dmFinzvit73().pointReference();
-    dmFinzvit48().pointReference();
-    dmFinzvitISB().pointReference();
-}
-
 bool askReportFolder(QWidget* parent)
 {
     TfSetDir dialog(parent);
     return dialog.exec() == QDialog::Accepted;
-}
-
-void openStatementFolders(const QString& workDir, bool annual)
-{
-    const files::Path folder = files::toPath(workDir);
-    for (StatementDataModule* dm : {static_cast<StatementDataModule*>(&dmFinzvit73()),
-                                    static_cast<StatementDataModule*>(&dmFinzvit48()),
-                                    static_cast<StatementDataModule*>(&dmFinzvitISB())}) {
-        dm->openReportFolder(folder);
-        dm->AnnualMode = annual;
-    }
 }
 
 } // namespace
@@ -74,7 +56,7 @@ void bNewZvitClick(QWidget* parent)
 
 void CreateNewQuarterZvit(QWidget* parent)
 {
-    pointReferences(dmQuarter());
+    PointReportReferences(dmQuarter());
 
     Selection& sel = Selection::instance();
     if (sel.qZvitGod.isEmpty()) {
@@ -89,8 +71,7 @@ void CreateNewQuarterZvit(QWidget* parent)
         return;
 
     const QString workDir = sel.WorkDir;
-    dmQuarter().openReportFolder(files::toPath(workDir));
-    openStatementFolders(workDir, false);
+    OpenReportFolders(dmQuarter(), workDir, false);
 
     const int rozmOp = Selection::flagValue(sel.qRozm_op);
     const int rozmIo = Selection::flagValue(sel.qRozm_io);
@@ -114,7 +95,7 @@ void CreateNewQuarterZvit(QWidget* parent)
 
 void CreateNewAnnualZvit(QWidget* parent)
 {
-    pointReferences(dmAnnual());
+    PointReportReferences(dmAnnual());
 
     Selection& sel = Selection::instance();
     if (sel.aZvitGod.isEmpty()) {
@@ -125,11 +106,25 @@ void CreateNewAnnualZvit(QWidget* parent)
         return;
 
     const QString workDir = sel.WorkDir;
-    dmAnnual().openReportFolder(files::toPath(workDir));
-    openStatementFolders(workDir, true);
-    StrToInt(sel.aZvitGod); // a year that is not a number is refused as in the quarterly report
+    OpenReportFolders(dmAnnual(), workDir, true);
 
-    // The annual contents windows are not part of this version yet.
+    const int rozmIo = Selection::flagValue(sel.aRozm_io);
+    const int rozmIs = Selection::flagValue(sel.aRozm_is);
+    const int rozmFon = Selection::flagValue(sel.aRozm_fon);
+    const int statementType = sel.aE_OZN;
+    const int year = StrToInt(sel.aZvitGod); // a year that is not a number is refused as in the quarterly report
+
+    if (year < NewEditionYear) {
+        // A private-placement issuer keeps the securities issuer's contents.
+        const int kind = sel.aE_type == 2 ? 0 : sel.aE_type;
+        sel.ForceNewFormat = true;
+        TfAZmist& zmist = AnnualContentsWindow();
+        zmist.SetAnnualKey(sel.edrpou, year);
+        CreateAnnualZmist(rozmIo, rozmIs, rozmFon, statementType, kind, false);
+        zmist.exec();
+        return;
+    }
+    // The current annual contents window is not part of this version yet.
     msg::information(parent, AnnualNotAvailableText);
 }
 

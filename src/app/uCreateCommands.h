@@ -23,8 +23,9 @@ void bNewZvitClick(QWidget* parent);
 // A quarterly or consolidated interim report; returns when its contents window closes.
 void CreateNewQuarterZvit(QWidget* parent);
 
-// An annual report: the folder and the connections are made ready, then the user is told that the
-// annual report is not available in this version yet.
+// An annual report: the folder and the connections are made ready; a report year before 2010 gets
+// the older annual contents (a private-placement issuer those of a securities issuer) and its
+// window is shown; from 2010 the user is told that the annual report is not available yet.
 void CreateNewAnnualZvit(QWidget* parent);
 
 // The warning shown for a provider error while creating in `workDir`.

@@ -2,6 +2,7 @@
 
 #include "app/ErrorHandler.h"
 #include "app/uCreateCommands.h"
+#include "app/uOpenCommands.h"
 #include "app/uMigration.h"
 #include "app/uNewEmitent.h"
 #include "framework/DataModules.h"
@@ -754,7 +755,10 @@ void TfMain::bNewZvitClick()
     create::bNewZvitClick(this);
 }
 
-void TfMain::bOpenZvitClick() {}
+void TfMain::bOpenZvitClick()
+{
+    open::bOpenZvitClick(*this);
+}
 
 // ---- the selection ----
 

@@ -9,6 +9,7 @@
 #include "framework/RowWriters.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
+#include "framework/ZmistCarry.h"
 #include "framework/uFakeForm.h"
 #include "platform/FileLookup.h"
 #include "quarterly/QuarterForms.h"
@@ -230,36 +231,6 @@ Key currentKey()
     return {sel.edrpou, StrToInt(sel.qZvitGod), StrToInt(sel.qZvitKv)};
 }
 
-// Keeps the marks of the folder's previous contents: Zmist goes to ZmistO, a fresh Zmist comes from
-// the templates, and the rows of ZmistO are copied into it by the fields both have.
-void renewZmist(tBaseForm& owner, const QString& workDir)
-{
-    const QString templates = Folders::GetTemplatesPath(T);
-    const files::Path folder = files::toPath(workDir);
-    TdmQuarter& dm = dmQuarter();
-    dm.adodsZmist->close();
-    if (files::existsNoCase(folder, u"Zmist.dbf"_s)) {
-        const QString dir = Folders::AppendSlash(workDir);
-        const auto dbf = files::findEntry(folder, u"Zmist.dbf"_s);
-        Folders::CopyFileDbf(files::fromPath(*dbf), dir + u"ZmistO.dbf"_s, false);
-        if (const auto dbt = files::findEntry(folder, u"Zmist.dbt"_s))
-            Folders::CopyFileDbf(files::fromPath(*dbt), dir + u"ZmistO.dbt"_s, false);
-    }
-    Folders::myCopyFile(u"Zmist.dbf"_s, templates, workDir, true);
-    Folders::myCopyFile(u"Zmist.dbt"_s, templates, workDir, true);
-
-    if (!files::existsNoCase(folder, u"ZmistO.dbf"_s))
-        return;
-    dm.adodsZmist->setCommandText(u"select * from Zmist"_s);
-    dm.adodsZmist->open();
-    data::DataSet& old = *dm.adodsTryTable;
-    old.close();
-    old.setCommandText(u"select * from ZmistO"_s);
-    old.open();
-    CopyRowsToTable(owner, *dm.adodsZmist, old, *dm.ADOCommand1);
-    old.close();
-}
-
 // A contents window whose building failed is of no use: it goes, and its section windows with it.
 class FreeOnFailure final {
 public:
@@ -360,7 +331,8 @@ TfQZmist& CreateQuarterZmist(int rozmOp, int rozmIo, int rozmIs, int rozmFon, in
         lay(s.templates, workDir);
         // The contents table goes in between the title page and the sections, as the program lays it.
         if (slot == 0)
-            renewZmist(*zmist, workDir);
+            RenewZmist(*zmist, workDir, Folders::GetTemplatesPath(T), *dmQuarter().adodsZmist,
+                       *dmQuarter().adodsTryTable, *dmQuarter().ADOCommand1);
         // The rebuild from Report.xml reads guarantor statements through this section before the
         // sections get their keys.
         if (slot == 30)

@@ -126,6 +126,14 @@ tBaseForm& annualGuarantor()
 
 } // namespace
 
+bool ReadTableFromReportXml(const QString& table, const QString& folder, const QString& edrpou, int year,
+                            int quarter)
+{
+    TitleReader reader;
+    reader->SetKey(edrpou, year, quarter);
+    return reader->ReadFromXMLTable(table, folder);
+}
+
 QString XmlTableKey(const QString& elementName)
 {
     if (elementName.toLower() == u"z:extparts")

@@ -38,6 +38,12 @@ QStringList StatementTables(const QString& childKey);
 // stays as laid.
 void ReadFromXML();
 
+// Reads one table of Folder from the folder's Report.xml through the program's title window, keyed
+// (edrpou, year, quarter) first; quarter 0 reads the annual attribute names. As
+// TfQTitlist::ReadFromXMLTable: false when the folder lacks the table or the element has no rows.
+bool ReadTableFromReportXml(const QString& table, const QString& folder, const QString& edrpou, int year,
+                            int quarter);
+
 // The annual guarantor section, which the rebuild creates when an annual report needs it; owned
 // by the main window, or without one freed when the application quits. Null until then.
 tBaseForm* fAGarfin();

@@ -1,5 +1,7 @@
 #include "framework/DataModules.h"
 
+#include "platform/FileLookup.h"
+
 #include <QtGlobal>
 
 namespace vz {
@@ -56,5 +58,25 @@ TdmAnnual& dmAnnual() { return *living().annual_; }
 TdmFinzvit73& dmFinzvit73() { return *living().finzvit73_; }
 TdmFinzvit48& dmFinzvit48() { return *living().finzvit48_; }
 TdmFinzvitISB& dmFinzvitISB() { return *living().finzvitISB_; }
+
+void PointReportReferences(ReportDataModule& first)
+{
+    first.pointReference();
+    dmFinzvit73().pointReference();
+    dmFinzvit48().pointReference();
+    dmFinzvitISB().pointReference();
+}
+
+void OpenReportFolders(ReportDataModule& report, const QString& workDir, bool annual)
+{
+    const std::filesystem::path folder = files::toPath(workDir);
+    report.openReportFolder(folder);
+    for (StatementDataModule* dm : {static_cast<StatementDataModule*>(&dmFinzvit73()),
+                                    static_cast<StatementDataModule*>(&dmFinzvit48()),
+                                    static_cast<StatementDataModule*>(&dmFinzvitISB())}) {
+        dm->openReportFolder(folder);
+        dm->AnnualMode = annual;
+    }
+}
 
 } // namespace vz

@@ -51,4 +51,12 @@ TdmFinzvit73& dmFinzvit73();
 TdmFinzvit48& dmFinzvit48();
 TdmFinzvitISB& dmFinzvitISB();
 
+// Points the reference connections of the report modules (`first`, then the three statement
+// modules) at the user's reference database.
+void PointReportReferences(ReportDataModule& first);
+
+// Opens the report's folder connections on `workDir`: that of `report` (dmQuarter or dmAnnual)
+// and those of the three statement modules, whose AnnualMode is set to `annual` afterwards.
+void OpenReportFolders(ReportDataModule& report, const QString& workDir, bool annual);
+
 } // namespace vz

@@ -328,9 +328,6 @@ TableEntry parseFields(const Path& file, const QString& folder)
     entry.folder = folder;
     entry.source = file;
     entry.table = files::fromPath(file.stem());
-    if (entry.table.size() > dbf::MaxTableNameLength)
-        fail(file, 0, QStringLiteral("table name \"%1\" is longer than %2 characters")
-                          .arg(entry.table).arg(dbf::MaxTableNameLength));
     if (!nameRule().match(entry.table).hasMatch())
         fail(file, 0, QStringLiteral("table name \"%1\" is not a letter followed by letters, digits or '_'")
                           .arg(entry.table));
@@ -348,6 +345,17 @@ TableEntry parseFields(const Path& file, const QString& folder)
         const QString text = lines.at(i).trimmed();
         if (text.isEmpty() || text.startsWith(u'#'))
             continue;
+        const QStringList words = text.split(blanks);
+        if (words.first() == u"like"_s) {
+            if (words.size() != 2 || !nameRule().match(words.at(1)).hasMatch())
+                fail(file, line, u"expected: like <table>"_s);
+            if (!entry.like.isEmpty() || !entry.fields.isEmpty())
+                fail(file, line, u"\"like\" must be the only definition of the table"_s);
+            entry.like = words.at(1);
+            continue;
+        }
+        if (!entry.like.isEmpty())
+            fail(file, line, u"\"like\" must be the only definition of the table"_s);
         const dbf::FieldDef f = parseField(file, line, text.split(blanks));
         const QString key = f.name.toUpper();
         if (names.contains(key))
@@ -362,7 +370,12 @@ TableEntry parseFields(const Path& file, const QString& folder)
                      .arg(length).arg(f.name).arg(dbf::MaxRecordLength));
         entry.fields << f;
     }
-    if (entry.fields.isEmpty())
+    // A template kept under an older name is only ever copied under its table's own name, so
+    // that name need not be one dBase IV opens.
+    if (entry.like.isEmpty() && entry.table.size() > dbf::MaxTableNameLength)
+        fail(file, 0, QStringLiteral("table name \"%1\" is longer than %2 characters")
+                          .arg(entry.table).arg(dbf::MaxTableNameLength));
+    if (entry.fields.isEmpty() && entry.like.isEmpty())
         fail(file, 0, u"the table has no fields"_s);
     return entry;
 }
@@ -391,6 +404,16 @@ Catalog load(const Path& dataDir)
     }
     if (ec)
         throw PlatformError(where(root) + u"cannot list: "_s + errorText(ec));
+
+    for (TableEntry& entry : catalog.tables) {
+        if (entry.like.isEmpty())
+            continue;
+        const TableEntry* model = catalog.find(entry.folder, entry.like);
+        if (!model || !model->like.isEmpty())
+            fail(entry.source, 0, QStringLiteral("\"like %1\": no table of that name with its own fields in %2")
+                                      .arg(entry.like, entry.folder));
+        entry.fields = model->fields;
+    }
 
     std::sort(catalog.tables.begin(), catalog.tables.end(), [](const TableEntry& a, const TableEntry& b) {
         const int byFolder = a.folder.compare(b.folder, Qt::CaseInsensitive);
@@ -423,8 +446,23 @@ void layTemplates(const Catalog& catalog, const Path& programDir)
                 throw PlatformError(u"Cannot remove "_s + files::fromPath(p) + u": "_s + errorText(ec));
         }
     }
-    for (const TableEntry& e : catalog.tables)
-        dbf::Table::create(templatesPath(programDir, e.folder) / files::toPath(e.table + u".dbf"_s), e.fields);
+    for (const TableEntry& e : catalog.tables) {
+        const Path dir = templatesPath(programDir, e.folder);
+        const Path file = dir / files::toPath(e.table + u".dbf"_s);
+        if (e.table.size() <= dbf::MaxTableNameLength) {
+            dbf::Table::create(file, e.fields);
+            continue;
+        }
+        // A longer older name: made under a short one, then renamed (a table file does not hold its name).
+        const Path made = dir / "vzlong.dbf";
+        dbf::Table::create(made, e.fields);
+        std::error_code ec;
+        fs::rename(made, file, ec);
+        if (!ec && e.hasMemo())
+            fs::rename(Path(made).replace_extension(".dbt"), Path(file).replace_extension(".dbt"), ec);
+        if (ec)
+            throw PlatformError(u"Cannot write "_s + files::fromPath(file) + u": "_s + errorText(ec));
+    }
 }
 
 void makeDatabases(const Path& dataDir, const Path& programDir, const QString& password)

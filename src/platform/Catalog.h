@@ -22,6 +22,10 @@ struct TableEntry {
     QString description; // the first comment line
     QList<dbf::FieldDef> fields;
     Path source;         // the .fields file
+    // "like <Table>": the table has the fields of that table of the same folder (an older name
+    // of one layout, copied only under the table's own name, so it may be longer than dBase IV
+    // table names are); load() fills `fields` from it.
+    QString like;
 
     bool hasMemo() const;
     int recordLength() const; // bytes of one record, the deletion flag included
@@ -36,8 +40,9 @@ struct Catalog {
 };
 
 // Reads every data/templates/**/*.fields. A definition that dBase IV does not accept, a line
-// that is not a field, or a file outside the template folders throws PlatformError whose message
-// begins with the file and the line ("…/Zmist.fields:12: …").
+// that is not a field, a "like" naming no defined table of the folder, or a file outside the
+// template folders throws PlatformError whose message begins with the file and the line
+// ("…/Zmist.fields:12: …").
 Catalog load(const Path& dataDir);
 
 // Parses one .fields file; what load() does for each file.

@@ -35,9 +35,14 @@ QString regulatorHost()
     return read(RegulatorHostKey, QStringLiteral("www.ssmsc.gov.ua"));
 }
 
+QString schemaNamespace(const QString& schema)
+{
+    return QStringLiteral("http://") + regulatorHost() + QStringLiteral("/Schem/") + schema;
+}
+
 QString regulatorNamespace()
 {
-    return QStringLiteral("http://") + regulatorHost() + QStringLiteral("/Schem/QwartEmEs");
+    return schemaNamespace(QStringLiteral("QwartEmEs"));
 }
 
 QString supportEmail()

@@ -17,7 +17,9 @@ inline constexpr char VersionLabelKey[] = "Program/VersionLabel";
 QString databasePassword();
 // Host part of the regulator's schema namespace, "www.ssmsc.gov.ua" by default.
 QString regulatorHost();
-// "http://" + regulatorHost() + "/Schem/QwartEmEs".
+// "http://" + regulatorHost() + "/Schem/" + schema: the namespace of a regulator's schema.
+QString schemaNamespace(const QString& schema);
+// schemaNamespace("QwartEmEs").
 QString regulatorNamespace();
 QString supportEmail();
 QString webAddress();

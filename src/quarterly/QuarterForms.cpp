@@ -11,10 +11,6 @@ namespace vz {
 std::array<QPointer<tBaseForm>, QuarterFormsCount> QuarterForms;
 std::array<QPointer<tBaseForm>, 2> QuarterConsForms;
 
-int ZmistLastIndex = -1;
-int FinZvitIndex = -1;
-int FinZvitAltIndex = -1;
-
 namespace {
 
 constexpr QuarterTocEntry kToc[QuarterTocCount] = {

@@ -2,6 +2,7 @@
 // The program-wide contents of the open quarterly report: its section windows, the contents indices,
 // and the one table that ties every contents item to its Zmist flag and its Report.xml item code.
 
+#include "framework/ContentsIndices.h"
 #include "framework/tBaseForm.h"
 
 #include <QPointer>
@@ -22,10 +23,8 @@ extern std::array<QPointer<tBaseForm>, QuarterFormsCount> QuarterForms;
 // The consolidated interim report: 0 its title page, 1 its statements container.
 extern std::array<QPointer<tBaseForm>, 2> QuarterConsForms;
 
-// Shared with the older annual contents; -1 while absent.
-extern int ZmistLastIndex;   // last used slot (36 in the quarterly contents)
-extern int FinZvitIndex;     // statements under national standards (32)
-extern int FinZvitAltIndex;  // statements under international standards (33)
+// ZmistLastIndex (36 here), FinZvitIndex (32: statements under national standards) and
+// FinZvitAltIndex (33: under international standards) are shared with the older annual contents.
 
 // Slots of the quarterly contents that the windows single out.
 inline constexpr int QuarterLastSlot = 36;

@@ -228,7 +228,7 @@ xml::Document StartQuarterReportXml(const QString& schema, const QString& code, 
 
     xml::Document doc = xml::Document::create(u"z:root"_s);
     xml::Element root = doc.documentElement();
-    const QString schemaNs = u"http://"_s + settings::regulatorHost() + u"/Schem/"_s + schema;
+    const QString schemaNs = settings::schemaNamespace(schema);
     root.setAttribute(u"xmlns:xsi"_s, u"http://www.w3.org/2001/XMLSchema-instance"_s);
     root.setAttribute(u"xsi:schemaLocation"_s, schemaNs + u' ' + schema + u".xsd"_s);
     root.setAttribute(u"xmlns:z"_s, schemaNs);

@@ -3,6 +3,7 @@
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
+#include "framework/ReportSchemes.h"
 #include "framework/Selection.h"
 #include "framework/XmlTables.h"
 #include "framework/uGetDir.h"
@@ -38,50 +39,6 @@ bool hasFile(const QString& folder, const QString& name)
 QString tempFolder(const QString& workDir)
 {
     return Folders::AppendSlash(workDir) + u"temp"_s;
-}
-
-// An element has rows when the first child of its name under `parent` has a child element.
-bool hasRows(const xml::Element& parent, const QString& name)
-{
-    if (!parent)
-        return false;
-    const xml::Element e = parent.firstChild(name);
-    return e && !e.children().isEmpty();
-}
-
-// The statement-type code that the statements of folder's Report.xml show; -1 when none does.
-int GetEOznFromXML(const QString& folder)
-{
-    const std::optional<files::Path> file = files::findEntry(files::toPath(folder), u"Report.xml"_s);
-    if (!file)
-        return -1;
-    const xml::Document doc = xml::Document::load(*file);
-    const xml::Element root = doc.documentElement();
-    if (hasRows(root, u"z:Fin-general"_s))
-        return 0;
-    if (hasRows(root, u"z:Fin-small"_s))
-        return 2;
-    if (hasRows(root, u"z:Fin-smallsimple"_s))
-        return 3;
-    if (hasRows(root, u"z:Fin-bank"_s)) {
-        const xml::Element bank = root.firstChild(u"z:Fin-bank"_s);
-        if (hasRows(bank, u"z:DTSISFB"_s))
-            return 4;
-        if (hasRows(bank, u"z:DTSISPZ"_s) || hasRows(bank, u"z:DTSISSD"_s))
-            return 5;
-    }
-    const xml::Element fin = root.firstChild(u"z:Fin"_s);
-    if (hasRows(fin, u"z:DTSBP73_A"_s))
-        return 0;
-    if (hasRows(fin, u"z:DTSBM48"_s) || hasRows(fin, u"z:DTSBM"_s))
-        return 2;
-    if (hasRows(fin, u"z:DTSBMS48"_s) || hasRows(fin, u"z:DTSBMS"_s))
-        return 3;
-    if (hasRows(fin, u"z:DTSFB_1"_s) || hasRows(fin, u"z:DTSISFB"_s))
-        return 4;
-    if (hasRows(fin, u"z:DTSFB_PZ"_s) || hasRows(fin, u"z:DTSISPZ"_s) || hasRows(fin, u"z:DTSISSD"_s))
-        return 5;
-    return -1;
 }
 
 // The key the table reader gives the rows of the earlier report.

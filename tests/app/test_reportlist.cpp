@@ -356,6 +356,7 @@ TEST_F(ReportListWindow, OpeningSpecialInformationSetsTheMainWindowsDateAndRunsI
 TEST_F(ReportListWindow, AnOpenRoutineNotBuiltYetIsReportedAndTheListStaysOpen)
 {
     TfReportList& list = start(rtAnnual);
+    list.hooks = {}; // as a list that was given no routines
     annual(2023, u"/r/a2023"_s);
     showList(list);
     msg::Recorder recorder;

@@ -4,6 +4,7 @@
 // timer that finds it as the active modal window and its controls by object name.
 
 #include "test_create_support.h"
+#include "test_gui_support.h"
 
 #include "app/Application.h"
 #include "app/uMain.h"
@@ -24,79 +25,11 @@
 using namespace Qt::StringLiterals;
 using namespace vz;
 using namespace vz::createtest;
+using namespace vz::guitest;
 
 namespace {
 
-template <class T>
-T* childOf(QWidget* w, const QString& name)
-{
-    T* c = w ? w->findChild<T*>(name) : nullptr;
-    EXPECT_NE(c, nullptr) << name.toStdString();
-    return c;
-}
-
-// Types text as key presses (QTest::keyClicks knows only ASCII keys).
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-void clickButton(QWidget* window, const QString& name)
-{
-    auto* b = childOf<QAbstractButton>(window, name);
-    if (b)
-        QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// Ticks a contents line as a user does: the line made current, then the space bar.
-void tickLine(QListWidget* list, int line)
-{
-    list->setFocus();
-    list->setCurrentRow(line);
-    QTest::keyClick(list, Qt::Key_Space);
-}
-
-void doubleClickLine(QListWidget* list, int line)
-{
-    list->scrollToItem(list->item(line));
-    const QPoint at = list->visualItemRect(list->item(line)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
-
-struct ProcessResult {
-    int exitCode = -1;
-    QString err;
-};
-
-ProcessResult xmllint(const QString& file)
-{
-    QProcess p;
-    p.start(u"xmllint"_s, {u"--noout"_s, file});
-    p.waitForFinished(30000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
-}
-
-class Road : public apptest::AppTest {
-protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        answers = std::make_unique<AnswerScope>();
-    }
-    void TearDown() override
-    {
-        answers.reset();
-        app::FreeQuarterContentsWindows();
-        session.reset();
-        shell::setOpener({});
-        AppTest::TearDown();
-    }
-
-    std::unique_ptr<AnswerScope> answers;
-    std::unique_ptr<app::ProgramSession> session;
-};
+class Road : public guitest::RoadTest {};
 
 TEST_F(Road, ANewQuarterlyReportFromTheMainWindowToTheSavedXmlAndThePrintout)
 {

@@ -150,8 +150,31 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NoFields", "Quarter", "Bad.fields", u"# Nothing\n\n"_s, ": ", "has no fields"},
         ErrorCase{"TableNameOfNineCharacters", "Quarter/854", "Ninechars.fields", header, ": ",
                   "longer than 8 characters"},
-        ErrorCase{"NotATemplateFolder", "Annual", "Titlist.fields", header, ": ", "not a template folder"}),
+        ErrorCase{"NotATemplateFolder", "Annual", "Titlist.fields", header, ": ", "not a template folder"},
+        ErrorCase{"LikeBesideFields", "Quarter", "Bad.fields", header + u"like Zmist\n"_s, ":3: ",
+                  "must be the only definition"},
+        ErrorCase{"LikeWithoutTable", "Quarter", "Bad.fields", u"# Alias\nlike\n"_s, ":2: ", "expected: like"},
+        ErrorCase{"LikeOfMissingTable", "Quarter", "Bad.fields", u"# Alias\nlike Nothing\n"_s, ": ",
+                  "no table of that name"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+TEST(CatalogFile, LikeTakesTheFieldsOfTheNamedTableOfTheSameFolder)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const Path data = vz::files::toPath(tmp.path());
+    writeText(data / "templates" / "Quarter" / "Zmist.fields", header + u"PRIM M\n"_s);
+    writeText(data / "templates" / "Quarter" / "Zmist786.fields", u"# The older name\n\nlike ZMIST\n"_s);
+    writeText(data / "templates" / "Quarter" / "854" / "Other.fields", u"# Elsewhere\nlike Zmist\n"_s);
+    EXPECT_THROW(vz::catalog::load(data), vz::PlatformError); // Quarter/854 has no Zmist
+
+    fs::remove(data / "templates" / "Quarter" / "854" / "Other.fields");
+    const vz::catalog::Catalog catalog = vz::catalog::load(data);
+    const vz::catalog::TableEntry* older = catalog.find(u"Quarter"_s, u"Zmist786"_s);
+    ASSERT_NE(older, nullptr);
+    EXPECT_EQ(older->fields, catalog.find(u"Quarter"_s, u"Zmist"_s)->fields);
+    EXPECT_TRUE(older->hasMemo());
+}
 
 TEST(CatalogFile, SameTableInTwoSpellingsIsRefused)
 {

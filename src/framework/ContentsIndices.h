@@ -1,0 +1,12 @@
+#pragma once
+// The contents indices that the quarterly and the older annual contents share: the last used
+// item and the items of the statements.
+
+namespace vz {
+
+// Each is -1 while the contents have no such item.
+extern int ZmistLastIndex;  // last used item of the contents
+extern int FinZvitIndex;    // the statements item
+extern int FinZvitAltIndex; // the alternative statements item
+
+} // namespace vz

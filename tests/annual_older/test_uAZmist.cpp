@@ -1,0 +1,392 @@
+// The older annual contents window: its controls, its caption and title page on showing, the rules
+// of opening an item by a double click, and the freeing of the item windows when it closes.
+
+#include "annual/older/AnnualForms.h"
+#include "annual/older/RegisterSections.h"
+#include "annual/older/uAZmist.h"
+#include "framework/MessageBoxes.h"
+#include "framework/SectionRegistry.h"
+#include "framework/Selection.h"
+#include "platform/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <ostream>
+
+static inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+using namespace Qt::StringLiterals;
+using namespace vz;
+
+namespace {
+
+// An item window that records its showing instead of running a modal loop.
+class Probe final : public tBaseForm {
+public:
+    using tBaseForm::tBaseForm;
+    int shown = 0;
+    int exec() override
+    {
+        ++shown;
+        return QDialog::Accepted;
+    }
+};
+
+// Stands in for the program's myCreateForm: a probe for an item that has a class, is enabled and
+// has no window yet; every call recorded.
+struct Maker {
+    QList<int> calls;
+    QString failWith; // when set, making a window throws PlatformError with it
+
+    void operator()(int index)
+    {
+        calls.append(index);
+        if (!failWith.isEmpty())
+            throw PlatformError(failWith);
+        TFormRec& item = AnnualForms[index];
+        if (item.Created || item.FormClass.isEmpty() || !item.Enabled)
+            return;
+        item.Form = new Probe(fAZmist());
+        item.Created = true;
+    }
+};
+
+Probe* probeOf(int index)
+{
+    return static_cast<Probe*>(AnnualForms[index].Form.data());
+}
+
+class AZmistWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Selection::instance().reset();
+        ClearAnnualForms();
+        maker = std::make_shared<Maker>();
+        TfAZmist::setCreateFormHook([m = maker](int index) { (*m)(index); });
+        zmist = std::make_unique<TfAZmist>();
+        zmist->SetAnnualKey(u"12345678"_s, 2008);
+    }
+
+    void TearDown() override
+    {
+        zmist.reset();
+        TfAZmist::setCreateFormHook({});
+        ClearAnnualForms();
+        Selection::instance().reset();
+    }
+
+    // The contents of a securities issuer with statements items 50 (statements) and 51: every
+    // item has a class and is enabled unless `disabled` names it.
+    void fill(int statements = 50, int alternative = 51, QList<int> disabled = {})
+    {
+        for (int i = 0; i <= 53; ++i) {
+            TFormRec& item = AnnualForms[i];
+            item.Caption = u"Пункт %1"_s.arg(i);
+            item.FormClass = u"TfAItem%1"_s.arg(i);
+            item.Enabled = !disabled.contains(i);
+            zmist->addItem(item.Caption, item.Enabled);
+        }
+        ZmistLastIndex = 53;
+        FinZvitIndex = statements;
+        FinZvitAltIndex = alternative;
+    }
+
+    void showWindow()
+    {
+        zmist->show();
+        QCoreApplication::processEvents();
+        maker->calls.clear();
+    }
+
+    void doubleClickLine(int line)
+    {
+        QListWidget* list = zmist->clbZmist;
+        list->scrollToItem(list->item(line));
+        const QPoint at = list->visualItemRect(list->item(line)).center();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    std::shared_ptr<Maker> maker;
+    std::unique_ptr<TfAZmist> zmist;
+};
+
+TEST_F(AZmistWindow, ShowsTheContentsListAndThePublicationButtonWithTheirTextsAndNoOtherCommands)
+{
+    EXPECT_EQ(fAZmist(), zmist.get());
+    EXPECT_EQ(zmist->objectName(), u"TfAZmist"_s);
+    auto* label = zmist->findChild<QLabel*>(u"Label1"_s);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), u"Відмітьте пункт змісту, якщо відповідна інформація міститься у річній інформації"_s);
+    ASSERT_EQ(zmist->findChild<QListWidget*>(u"clbZmist"_s), zmist->clbZmist);
+    EXPECT_EQ(zmist->clbZmist->toolTip(), u"Двічі натисніть лівою кнопкою миші на потрібному пункті змісту"_s);
+    auto* publication = zmist->findChild<QPushButton*>(u"bNewspaperPrint"_s);
+    ASSERT_EQ(publication, zmist->bNewspaperPrint);
+    EXPECT_EQ(publication->text(), u"Для опублікування"_s);
+    EXPECT_EQ(publication->toolTip(),
+              u"Переглянути друковану форму звіту для опублікування в офіціїному друкованому виданні"_s);
+    for (const char* name : {"bSaveResult", "bShowReport", "bCheckzvit", "bFromOldZvit"})
+        EXPECT_EQ(zmist->findChild<QPushButton*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(zmist->findChildren<QPushButton*>().size(), 1);
+}
+
+TEST_F(AZmistWindow, TheListTakesLinesWithTheirEnabledStateUntickedAndTicksThemOnRequest)
+{
+    zmist->addItem(u"Титульний аркуш"_s, true);
+    zmist->addItem(u"7. Інформація про посадових осіб  емітента:"_s, false);
+    ASSERT_EQ(zmist->lineCount(), 2);
+    EXPECT_EQ(zmist->clbZmist->item(1)->text(), u"7. Інформація про посадових осіб  емітента:"_s);
+    EXPECT_TRUE(zmist->isLineEnabled(0));
+    EXPECT_FALSE(zmist->isLineEnabled(1));
+    EXPECT_FALSE(zmist->isTicked(0));
+    zmist->setTicked(0, true);
+    EXPECT_TRUE(zmist->isTicked(0));
+    EXPECT_EQ(zmist->clbZmist->item(0)->checkState(), Qt::Checked);
+    zmist->setLineEnabled(1, true);
+    EXPECT_TRUE(zmist->isLineEnabled(1));
+    zmist->clearItems();
+    EXPECT_EQ(zmist->lineCount(), 0);
+}
+
+TEST_F(AZmistWindow, OnShowingItIsCaptionedWithTheKeyAndMakesTheTitlePage)
+{
+    fill();
+    zmist->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zmist->windowTitle(), u"Зміст. Річна регулярна інформація за 2008 рік емітента 12345678"_s);
+    EXPECT_EQ(maker->calls, QList<int>{0});
+    EXPECT_TRUE(AnnualForms[0].Created);
+    ASSERT_NE(probeOf(0), nullptr);
+    EXPECT_EQ(probeOf(0)->shown, 0); // made, not shown
+}
+
+// ---- opening an item ----
+
+struct OpenCase {
+    const char* what;
+    int line;
+    int issuerKind;          // rgAE_type: 2 private placement
+    QList<int> notPrivate;   // items not required of private-placement issuers
+    QList<int> disabled;
+    int statements, alternative;
+    bool notice;             // the private-placement notice is shown
+    int opened;              // the item whose window is made and shown; -1 none
+};
+
+TEST_F(AZmistWindow, ADoubleClickOpensTheItemUnderTheCursorByTheContentsRules)
+{
+    const OpenCase cases[] = {
+        {"an enabled item", 8, 0, {}, {}, 50, 51, false, 8},
+        {"a disabled item", 35, 0, {}, {35}, 50, 51, false, -1},
+        {"not required, public issuer", 5, 0, {5}, {}, 50, 51, false, 5},
+        {"not required, private placement", 5, 2, {5}, {}, 50, 51, true, 5},
+        {"required, private placement", 6, 2, {5}, {}, 50, 51, false, 6},
+        {"not required and disabled, private placement", 5, 2, {5}, {5}, 50, 51, true, -1},
+        {"alternative statements, general type", 51, 0, {}, {}, 50, 51, false, 50},
+        {"alternative statements, bank type", 51, 0, {}, {50}, -1, 51, false, 51},
+        {"statements, small enterprise", 50, 0, {}, {51}, 50, -1, false, 50},
+        {"a disabled statements item, bank type", 50, 0, {}, {50}, -1, 51, false, -1},
+    };
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearAnnualForms();
+        zmist->clearItems();
+        Selection::instance().aE_type = c.issuerKind;
+        fill(c.statements, c.alternative, c.disabled);
+        for (int i : c.notPrivate)
+            AnnualForms[i].NotPrivate = true;
+        showWindow();
+        msg::Recorder recorder;
+
+        doubleClickLine(c.line);
+
+        if (c.notice) {
+            ASSERT_EQ(recorder.requests.size(), 1);
+            EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Information);
+            EXPECT_EQ(recorder.requests[0].buttons, msg::Buttons::Yes);
+            EXPECT_EQ(recorder.requests[0].text, PrivatePlacementText);
+        } else {
+            EXPECT_TRUE(recorder.requests.isEmpty());
+        }
+        if (c.opened < 0) {
+            EXPECT_TRUE(maker->calls.isEmpty());
+            for (int i = 1; i <= 53; ++i)
+                EXPECT_FALSE(AnnualForms[i].Created) << i;
+            continue;
+        }
+        EXPECT_EQ(maker->calls, QList<int>{c.opened});
+        ASSERT_NE(probeOf(c.opened), nullptr);
+        EXPECT_EQ(probeOf(c.opened)->shown, 1);
+        if (c.opened != c.line) {
+            EXPECT_FALSE(AnnualForms[c.line].Created);
+        }
+        zmist->hide();
+    }
+}
+
+TEST_F(AZmistWindow, AnItemOpenedAgainShowsItsOneWindowAndAnItemWithoutAWindowShowsNothing)
+{
+    fill();
+    AnnualForms[7].FormClass.clear(); // a heading
+    showWindow();
+
+    doubleClickLine(3);
+    QPointer<Probe> first = probeOf(3);
+    doubleClickLine(3);
+    EXPECT_EQ(maker->calls, (QList<int>{3, 3}));
+    EXPECT_EQ(probeOf(3), first.data());
+    EXPECT_EQ(first->shown, 2);
+
+    maker->calls.clear();
+    doubleClickLine(7);
+    EXPECT_EQ(maker->calls, QList<int>{7});
+    EXPECT_EQ(AnnualForms[7].Form, nullptr);
+}
+
+TEST_F(AZmistWindow, TheCurrentLineOpensAsTheDoubleClickDoesAndNoLineOpensNothing)
+{
+    fill();
+    zmist->clbZmist->setCurrentRow(12);
+    zmist->clbZmistDblClick();
+    EXPECT_EQ(maker->calls, QList<int>{12});
+    ASSERT_NE(probeOf(12), nullptr);
+    EXPECT_EQ(probeOf(12)->shown, 1);
+
+    maker->calls.clear();
+    zmist->clbZmist->setCurrentRow(-1);
+    zmist->clbZmistDblClick();
+    zmist->OpenItem(54); // no line
+    zmist->OpenItem(-3);
+    EXPECT_TRUE(maker->calls.isEmpty());
+}
+
+TEST_F(AZmistWindow, NoItemBeyondTheLastIndexOfTheContentsIsReached)
+{
+    fill();
+    ZmistLastIndex = 1; // a local-loan-bond report after a securities-issuer report
+    zmist->OpenItem(5);
+    EXPECT_TRUE(maker->calls.isEmpty());
+    zmist->OpenItem(1);
+    EXPECT_EQ(maker->calls, QList<int>{1});
+}
+
+TEST_F(AZmistWindow, AWindowThatCannotBeMadeIsReportedInAnErrorBox)
+{
+    fill();
+    maker->failWith = u"Zmist.dbf: not a table"_s;
+    msg::Recorder recorder;
+    zmist->OpenItem(2);
+    ASSERT_EQ(recorder.requests.size(), 1);
+    EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Error);
+    EXPECT_EQ(recorder.requests[0].text, u"Zmist.dbf: not a table"_s);
+    EXPECT_EQ(AnnualForms[2].Form, nullptr);
+}
+
+TEST_F(AZmistWindow, WithoutAHookNothingIsMadeOrShown)
+{
+    fill();
+    TfAZmist::setCreateFormHook({});
+    zmist->OpenItem(4);
+    zmist->show();
+    QCoreApplication::processEvents();
+    for (const TFormRec& item : AnnualForms)
+        EXPECT_FALSE(item.Created);
+}
+
+// ---- closing ----
+
+TEST_F(AZmistWindow, ClosingFreesEveryItemWindowMadeForTheReportAndClearsTheMarks)
+{
+    fill();
+    showWindow();
+    for (int i : {1, 12, 50})
+        zmist->OpenItem(i);
+    QList<QPointer<tBaseForm>> made;
+    for (int i : {0, 1, 12, 50})
+        made.append(AnnualForms[i].Form);
+    // A window that the statements window made goes with it.
+    QPointer<QWidget> entry = new QWidget(AnnualForms[50].Form);
+
+    zmist->reject();
+
+    EXPECT_FALSE(zmist->isVisible());
+    for (const QPointer<tBaseForm>& w : made)
+        EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(entry.isNull());
+    for (int i = 0; i <= 53; ++i) {
+        EXPECT_FALSE(AnnualForms[i].Created) << i;
+        EXPECT_EQ(AnnualForms[i].Form, nullptr) << i;
+        EXPECT_EQ(AnnualForms[i].Caption, u"Пункт %1"_s.arg(i)) << i; // the contents stay
+    }
+}
+
+TEST_F(AZmistWindow, EveryWayOfClosingFreesTheItemWindows)
+{
+    for (const char* way : {"accept", "close box", "Escape"}) {
+        SCOPED_TRACE(way);
+        ClearAnnualForms();
+        zmist->clearItems();
+        fill();
+        showWindow();
+        zmist->OpenItem(9);
+        QPointer<tBaseForm> w = AnnualForms[9].Form;
+        ASSERT_FALSE(w.isNull());
+        const QString how = QString::fromLatin1(way);
+        if (how == u"accept"_s)
+            zmist->accept();
+        else if (how == u"close box"_s)
+            zmist->close();
+        else
+            QTest::keyClick(zmist.get(), Qt::Key_Escape);
+        EXPECT_TRUE(w.isNull());
+        EXPECT_FALSE(AnnualForms[9].Created);
+    }
+}
+
+TEST_F(AZmistWindow, ClosingLeavesItemsBeyondTheLastIndexAlone)
+{
+    fill();
+    zmist->OpenItem(5);
+    QPointer<tBaseForm> w = AnnualForms[5].Form;
+    ZmistLastIndex = 1;
+    zmist->reject();
+    EXPECT_FALSE(w.isNull());
+    EXPECT_TRUE(AnnualForms[5].Created);
+}
+
+// ---- the window of the program ----
+
+TEST_F(AZmistWindow, TheRegistryMakesTheRealWindowWhichBecomesTheProgramsContentsWindow)
+{
+    registerAnnualOlderSections();
+    ASSERT_TRUE(isSectionRegistered(u"TfAZmist"_s));
+    std::unique_ptr<tBaseForm> made(createSection(u"TfAZmist"_s));
+    auto* z = qobject_cast<TfAZmist*>(made.get());
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(fAZmist(), z);
+    made.reset();
+    EXPECT_EQ(fAZmist(), nullptr);
+}
+
+TEST_F(AZmistWindow, FreeingTheWindowTakesItsItemWindowsAndTheirMarks)
+{
+    fill();
+    zmist->OpenItem(3);
+    QPointer<tBaseForm> w = AnnualForms[3].Form;
+    zmist.reset();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_FALSE(AnnualForms[3].Created);
+}
+
+} // namespace
