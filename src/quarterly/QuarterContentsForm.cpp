@@ -3,6 +3,7 @@
 #include "framework/MessageBoxes.h"
 #include "framework/Selection.h"
 #include "framework/uExtparts.h"
+#include "framework/uWrongs.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
 #include "quarterly/QuarterSaveSteps.h"
@@ -19,6 +20,17 @@ void TQuarterContentsForm::setExtparts(tBaseForm* window)
     if (extparts_ && extparts_ != window)
         delete extparts_.data();
     extparts_ = window;
+}
+
+void TQuarterContentsForm::bCheckzvitClick()
+{
+    guarded([this] {
+        fWrongs()->beginCheck();
+        const bool ok = Check();
+        if (ok)
+            msg::information(this, u"Звіт не містить критичних помилок."_s);
+        fWrongs()->endCheck(ok);
+    });
 }
 
 void TQuarterContentsForm::btnExtpartsClick()

@@ -1,6 +1,6 @@
 #pragma once
 // What the quarterly and the consolidated contents windows share: the close query on every way
-// of closing, the attached-documents window, the maker's link and the saved flag.
+// of closing, the check command, the attached-documents window, the maker's link and the saved flag.
 
 #include "framework/tBaseForm.h"
 
@@ -27,6 +27,8 @@ public:
 
     void btnExtpartsClick();
     void eVedarClick();
+    // "Перевірити звіт": the window's Check into the error list, or the message that it passed.
+    void bCheckzvitClick();
 
 protected:
     // Every way of closing (close box, Escape, code) passes the close query here.

@@ -249,17 +249,6 @@ bool TfQZmist::Check()
     return ok;
 }
 
-void TfQZmist::bCheckzvitClick()
-{
-    guarded([this] {
-        fWrongs()->beginCheck();
-        const bool ok = Check();
-        if (ok)
-            msg::information(this, u"Звіт не містить критичних помилок."_s);
-        fWrongs()->endCheck(ok);
-    });
-}
-
 // ---- opening an item ----
 
 void TfQZmist::clbZmistDblClick()

@@ -71,7 +71,6 @@ public:
 
     // ---- commands ----
     void clbZmistDblClick();
-    void bCheckzvitClick();
     void btnChangeFinClick();
     void bSaveResultClick();
     void bShowReportClick();

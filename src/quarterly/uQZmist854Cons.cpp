@@ -117,17 +117,6 @@ bool TfQZmist854Cons::Check()
     return ok;
 }
 
-void TfQZmist854Cons::bCheckzvitClick()
-{
-    guarded([this] {
-        fWrongs()->beginCheck();
-        const bool ok = Check();
-        if (ok)
-            msg::information(this, u"Звіт не містить критичних помилок."_s);
-        fWrongs()->endCheck(ok);
-    });
-}
-
 // ---- opening an entry ----
 
 void TfQZmist854Cons::lstZmistDblClick()

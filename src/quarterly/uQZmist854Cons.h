@@ -37,7 +37,6 @@ public:
 
     // ---- commands ----
     void lstZmistDblClick();
-    void bCheckzvitClick();
     void bSaveResultClick();
     void bShowReportClick();
     void bFromOldZvitClick();
