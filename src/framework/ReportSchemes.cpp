@@ -1,5 +1,7 @@
 #include "framework/ReportSchemes.h"
 
+#include "framework/DataModules.h"
+
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
 #include "platform/xml/XmlDocument.h"
@@ -64,6 +66,14 @@ bool CheckXMLScheme(int kind, const QString& Folder)
 bool CheckQuarterConsZvit(const QString& Folder)
 {
     return CheckXMLScheme(skQuarterCons, Folder);
+}
+
+bool QuarterReaderAccepts(const QString& ns)
+{
+    if (ns == settings::regulatorNamespace())
+        return true;
+    return DataModules::exist() && dmQuarter().IsConsolidated &&
+           ns == settings::schemaNamespace(SchemeName(skQuarterCons));
 }
 
 int GetEOznFromXML(const QString& Folder)

@@ -12,6 +12,7 @@
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/QuarterForms.h"
 #include "quarterly/uQZmist.h"
+#include "quarterly/uQZmist854Cons.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,8 @@ const QString kNoTitlist =
     u"У вказаній директорії немає файлу TITLIST.DBF або Report.xml. Завантажити цей звіт неможливо"_s;
 const QString kNoZmistDbf = u"У вказаній директорії немає файлу ZMIST.DBF. Завантажити цей звіт неможливо"_s;
 const QString kNoZmistDbt = u"У вказаній директорії немає файлу ZMIST.DBT. Завантажити цей звіт неможливо"_s;
+// r_o_type of a consolidated interim report's register row.
+const QString ConsolidatedOType = u"pr"_s;
 const QString kNoTitleRows = u"Файл Titlist.dbf не містить даних."_s;
 
 bool hasFile(const QString& folder, const QString& name)
@@ -62,37 +65,42 @@ void readTable(tBaseForm& key, const xml::Document& doc, const QString& table)
     ds.close();
 }
 
-void loadOld(TfQZmist& window)
+// The earlier report chosen and opened for a carry-over into `window`: its folder (the `temp`
+// conversion of one kept only as its Report.xml), or nothing when the user or a check stopped it.
+// The consolidated report needs no contents table in the earlier folder and only its statement
+// type from the earlier title.
+std::optional<QString> openEarlier(TQuarterContentsForm& window, bool consolidated)
 {
     Selection& s = Selection::instance();
     const QString workDir = s.WorkDir;
 
     if (msg::warning(&window, kWarnLoss, msg::Buttons::YesCancel) == msg::Answer::Cancel)
-        return;
+        return std::nullopt;
 
     TfGetDir dialog(&window);
     const QuarterPeriod earlier = QFromOldZvit::EarlierQuarter(window.ZvitGod, window.ZvitKv);
-    const QString registered = QFromOldZvit::RegisteredFolder(window.Edrpou, earlier.year, earlier.quarter);
+    const QString registered =
+        QFromOldZvit::RegisteredFolder(window.Edrpou, earlier.year, earlier.quarter, consolidated);
     if (!registered.isEmpty() && QFileInfo(registered).isDir())
         dialog.setSelectedFolder(registered);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return std::nullopt;
     QString oldDir = dialog.selectedFolder();
     s.OldWorkDir = oldDir;
 
-    const QString temp = tempFolder(workDir);
     if (!hasFile(oldDir, u"titlist.dbf"_s)) {
         if (!hasFile(oldDir, u"Report.xml"_s)) {
             msg::warning(&window, kNoTitlist, msg::Buttons::Yes);
-            return;
+            return std::nullopt;
         }
         const files::Path xmlFile = *files::findEntry(files::toPath(oldDir), u"Report.xml"_s);
         // A malformed file stops here, before anything is written.
         xml::Document::load(xmlFile);
+        const QString temp = tempFolder(workDir);
         if (!QDir().mkpath(temp)) {
             msg::warning(&window, u"Неможливо створити папку"_s + Folders::AppendSlash(workDir) + u"temp."_s + u"\r"_s
                                       + u"Спробуйте створити її самостійно"_s);
-            return;
+            return std::nullopt;
         }
         // The readers fill only tables that exist: the earlier report's empty tables come first.
         Folders::RemoveAllFiles(temp, true);
@@ -104,40 +112,65 @@ void loadOld(TfQZmist& window)
         s.OldWorkDir = oldDir;
     }
 
-    if (!hasFile(oldDir, u"zmist.dbf"_s)) {
-        msg::warning(&window, kNoZmistDbf, msg::Buttons::Yes);
-        return;
-    }
-    if (!hasFile(oldDir, u"zmist.dbt"_s)) {
-        msg::warning(&window, kNoZmistDbt, msg::Buttons::Yes);
-        return;
+    if (!consolidated) {
+        if (!hasFile(oldDir, u"zmist.dbf"_s)) {
+            msg::warning(&window, kNoZmistDbf, msg::Buttons::Yes);
+            return std::nullopt;
+        }
+        if (!hasFile(oldDir, u"zmist.dbt"_s)) {
+            msg::warning(&window, kNoZmistDbt, msg::Buttons::Yes);
+            return std::nullopt;
+        }
     }
     Folders::RepairDbfCodepage(oldDir);
 
     TdmQuarter& dm = dmQuarter();
     dm.openOldReportFolder(files::toPath(oldDir));
     data::DataSet& oldTitle = *dm.adodsOldTitlist;
-    data::DataSet& oldZmist = *dm.adodsOldZmist;
     oldTitle.open();
-    oldZmist.open();
+    if (!consolidated)
+        dm.adodsOldZmist->open();
 
     if (oldTitle.isEmpty()) {
         msg::information(&window, kNoTitleRows, msg::Buttons::Ok);
-        return;
+        return std::nullopt;
     }
     const QString oldCode = oldTitle.fieldByName(u"e_edrpou"_s).asString().trimmed();
     if (oldCode != window.Edrpou.trimmed()) {
-        const QString question = u"У вказаній директорії знаходиться звіт іншого підприємства (код за ЄДРПОУ "_s
+        const QString question = (consolidated ? u"У вказаній директорії знаходиться звіт іншого підприємства "
+                                                 u"(ідентифікаційний код "_s
+                                               : u"У вказаній директорії знаходиться звіт іншого підприємства "
+                                                 u"(код за ЄДРПОУ "_s)
                                  + oldCode + u"). Завантажити ці дані?"_s;
         if (msg::confirm(&window, question, msg::Buttons::YesCancel) != msg::Answer::Yes)
-            return;
+            return std::nullopt;
     }
     // An earlier title without these fields is no quarterly title: stop before any section.
-    for (const QString& f : {u"Rozm_op"_s, u"Rozm_io"_s, u"Rozm_is"_s, u"Rozm_fon"_s})
-        oldTitle.fieldByName(f);
+    if (!consolidated)
+        for (const QString& f : {u"Rozm_op"_s, u"Rozm_io"_s, u"Rozm_is"_s, u"Rozm_fon"_s})
+            oldTitle.fieldByName(f);
     if (GetEOznFromXML(workDir) == -1)
         oldTitle.fieldByName(u"e_ozn"_s);
+    return oldDir;
+}
 
+// The temporary folder of an XML-only earlier report is emptied after a complete run.
+void emptyTemp(const QString& workDir)
+{
+    const QString temp = tempFolder(workDir);
+    if (QFileInfo(temp).isDir())
+        Folders::RemoveAllFiles(temp, true);
+}
+
+void loadOld(TfQZmist& window)
+{
+    const QString workDir = Selection::instance().WorkDir;
+    const std::optional<QString> oldDir = openEarlier(window, false);
+    if (!oldDir)
+        return;
+
+    TdmQuarter& dm = dmQuarter();
+    data::DataSet& oldZmist = *dm.adodsOldZmist;
     window.setTicked(0, true);
     // The XML of a current report carries no contents table, so its note may have no row to come from.
     if (!oldZmist.isEmpty()) {
@@ -155,13 +188,24 @@ void loadOld(TfQZmist& window)
     for (int i = 0; i <= window.lastIndex(); ++i) {
         tBaseForm* form = i < QuarterFormsCount ? QuarterForms[i].data() : nullptr;
         if (form && window.isLineEnabled(i))
-            window.setTicked(i, form->LoadOldTable(oldDir, workDir) != 0);
+            window.setTicked(i, form->LoadOldTable(*oldDir, workDir) != 0);
         else
             window.setTicked(i, false);
     }
+    emptyTemp(workDir);
+}
 
-    if (QFileInfo(temp).isDir())
-        Folders::RemoveAllFiles(temp, true);
+// The consolidated report: both entries load what the earlier report holds; nothing is ticked.
+void loadOldCons(TfQZmist854Cons& window)
+{
+    const QString workDir = Selection::instance().WorkDir;
+    const std::optional<QString> oldDir = openEarlier(window, true);
+    if (!oldDir)
+        return;
+    for (const QPointer<tBaseForm>& form : QuarterConsForms)
+        if (form)
+            form->LoadOldTable(*oldDir, workDir);
+    emptyTemp(workDir);
 }
 
 } // namespace
@@ -173,11 +217,14 @@ QuarterPeriod QFromOldZvit::EarlierQuarter(int year, int quarter)
     return {year, quarter - 1};
 }
 
-QString QFromOldZvit::RegisteredFolder(const QString& edrpou, int year, int quarter)
+QString QFromOldZvit::RegisteredFolder(const QString& edrpou, int year, int quarter, bool consolidated)
 {
+    // The ordinary and the consolidated report of a quarter have register rows of their own.
+    const QString kind = consolidated ? u"r_o_type = ?"_s : u"(r_o_type is null or r_o_type <> ?)"_s;
     const sql::QueryResult r = dmGeneral().ADOCommand1->query(
-        u"select r_path from Report where r_type = ? and r_edrpou = ? and r_zvit_god = ? and r_zvit_kv = ?"_s,
-        {int(rtQuarter), edrpou, year, quarter});
+        u"select r_path from Report where r_type = ? and r_edrpou = ? and r_zvit_god = ? and r_zvit_kv = ? and "_s
+            + kind,
+        {int(rtQuarter), edrpou, year, quarter, ConsolidatedOType});
     if (r.rows.isEmpty() || r.rows.first().isEmpty())
         return {};
     return r.rows.first().first().toString();
@@ -205,7 +252,7 @@ bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder)
 
     dmQuarter().openOldReportFolder(files::toPath(folder));
     // A file of another schema is refused once, not once per table.
-    if (root.attributeValue(u"xmlns:z"_s) != settings::regulatorNamespace()) {
+    if (!QuarterReaderAccepts(root.attributeValue(u"xmlns:z"_s))) {
         data::DataSet& ds = *dmQuarter().adodsOldTable;
         ReadTableFromQuarterXML(key, doc, u"Titlist"_s, false, ds);
         return false;
@@ -227,9 +274,15 @@ void QFromOldZvit::bFromOldZvitClick(TfQZmist& window)
     loadOld(window);
 }
 
+void QFromOldZvit::bFromOldZvitConsClick(TfQZmist854Cons& window)
+{
+    loadOldCons(window);
+}
+
 void QFromOldZvit::install()
 {
     TfQZmist::setFromOldZvitHandler([](TfQZmist& window) { bFromOldZvitClick(window); });
+    TfQZmist854Cons::setFromOldZvitHandler([](TfQZmist854Cons& window) { bFromOldZvitConsClick(window); });
 }
 
 } // namespace vz

@@ -7,6 +7,7 @@
 namespace vz {
 
 class TfQZmist;
+class TfQZmist854Cons;
 
 struct QuarterPeriod {
     int year = 0;
@@ -21,18 +22,22 @@ public:
     // Quarter 1 of Y follows quarter 4 of Y - 1; any other quarter follows the one before it.
     static QuarterPeriod EarlierQuarter(int year, int quarter);
 
-    // The folder the reference register keeps for the issuer's quarterly report of that period;
-    // empty when the register has none.
-    static QString RegisteredFolder(const QString& edrpou, int year, int quarter);
+    // The folder the reference register keeps for the issuer's quarterly report of that period,
+    // the ordinary or the consolidated one; empty when the register has none.
+    static QString RegisteredFolder(const QString& edrpou, int year, int quarter, bool consolidated = false);
 
     // The carry-over command of the contents window.
     static void bFromOldZvitClick(TfQZmist& window);
+    // The same for the consolidated report: the earlier consolidated report of the register is
+    // proposed, its folder needs only its title table (or Report.xml), both entries load what it
+    // holds and nothing is ticked.
+    static void bFromOldZvitConsClick(TfQZmist854Cons& window);
 
     // Fills the tables already laid in `folder` from the folder's Report.xml; a table whose file
     // is not there is skipped. False when the file is missing or refused.
     static bool LoadOldQZvitFromXML(const QString& folder);
 
-    // The contents windows run bFromOldZvitClick from now on.
+    // The contents windows run bFromOldZvitClick and bFromOldZvitConsClick from now on.
     static void install();
 };
 

@@ -8,6 +8,8 @@
 #include "quarterly/QuarterSaveSteps.h"
 #include "quarterly/RegisterSections.h"
 #include "quarterly/uQZmist854Cons.h"
+#include "framework/uGetDir.h"
+#include "quarterly/uQFromOldZvit.h"
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -27,6 +29,7 @@ public:
     int checked = 0;
     int written = 0;
     int shown = 0;
+    QStringList loadedFrom;
 
     bool Check() override
     {
@@ -50,6 +53,11 @@ public:
         return Node;
     }
     QStringList PrintFile() override { return {u"\\pard FIN_CONS_FRAGMENT\\par"_s}; }
+    int LoadOldTable(const QString& OldDir, const QString&) override
+    {
+        loadedFrom << OldDir;
+        return 0;
+    }
     int exec() override
     {
         ++shown;
@@ -499,6 +507,161 @@ TEST_F(QZmist854Cons, IsRegisteredAndTheRealTitlePageSaves)
     EXPECT_EQ(childNames(root).value(0), u"z:DTSTITLIST"_s);
     EXPECT_TRUE(files::existsNoCase(files::toPath(result), u"titlist.dbf"_s))
         << QDir(result).entryList(QDir::Files).join(u' ').toStdString();
+}
+
+// ---- carry-over from the earlier consolidated report ----
+
+const QString AskLoss = u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені."_s;
+
+class QZmist854ConsCarry : public QZmist854Cons {
+protected:
+    void SetUp() override
+    {
+        QZmist854Cons::SetUp();
+        QFromOldZvit::install();
+        registerQuarterlySections();
+    }
+    void TearDown() override
+    {
+        TfQZmist::setFromOldZvitHandler({});
+        TfQZmist854Cons::setFromOldZvitHandler({});
+        QZmist854Cons::TearDown();
+    }
+
+    // The consolidated contents over the real title page; false when it is not built.
+    bool buildWithTitle()
+    {
+        tBaseForm* title = createSection(u"TfQTitlist854"_s);
+        if (qobject_cast<TStubSection*>(title)) {
+            delete title;
+            return false;
+        }
+        buildCons(2024, 2, title);
+        return true;
+    }
+
+    // An earlier consolidated report: its title table only, as the consolidated save leaves it.
+    QString earlierCons(const QString& name, const QString& code = Code)
+    {
+        const QString dir = folder(name);
+        catalog::copyTemplate(VZ_PROGRAM_DIR, u"Quarter/854"_s, u"Titlist"_s, files::toPath(dir));
+        data::DbfConnection conn(u"adocTest"_s);
+        conn.setFolder(files::toPath(dir));
+        conn.open();
+        data::DataSet ds(u"adodsTitlist"_s);
+        ds.setConnection(&conn);
+        ds.setCommandText(u"select * from Titlist"_s);
+        ds.open();
+        ds.append();
+        for (const auto& [field, value] : QList<QPair<QString, QVariant>>{{u"e_edrpou"_s, code},
+                                                                          {u"zvit_god"_s, 2024},
+                                                                          {u"zvit_kv"_s, 1},
+                                                                          {u"e_name"_s, u"ПрАТ \"Минулий\""_s},
+                                                                          {u"e_street"_s, u"вул. Минула, 1"_s},
+                                                                          {u"e_ozn"_s, 0}})
+            ds.setValue(field, value);
+        ds.post();
+        ds.applyUpdates();
+        return dir;
+    }
+
+    void registerReport(const QString& path, const QVariant& oType)
+    {
+        dmGeneral().ADOCommand1->exec(u"insert into Report (r_edrpou, r_type, r_zvit_god, r_zvit_kv, r_o_type, r_path) "
+                                      "values (?, 1, 2024, 1, ?, ?)"_s,
+                                      {Code, oType, path});
+    }
+
+    // Clicks the command; the folder dialog records what it proposes and picks `pick`.
+    QString carryOver(const QString& pick)
+    {
+        auto proposed = std::make_shared<QString>(u"(no dialog)"_s);
+        whenModal<TfGetDir>([pick, proposed](TfGetDir* d) {
+            *proposed = d->selectedFolder();
+            d->setSelectedFolder(pick);
+            QTest::mouseClick(d->bOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(cw->bFromOldZvit, Qt::LeftButton);
+        return *proposed;
+    }
+
+    static QString titleValue(const QString& field)
+    {
+        data::DataSet& t = *dmQuarter().adodsTitlist1;
+        if (!t.isActive())
+            t.open();
+        t.first();
+        return t.value(field).toString();
+    }
+};
+
+TEST_F(QZmist854ConsCarry, TheRegisteredConsolidatedReportIsProposedAndBothEntriesLoadFromIt)
+{
+    if (!buildWithTitle())
+        GTEST_SKIP() << "no title page class registered";
+    const QString ordinary = folder(u"12345678_1_2024"_s);
+    const QString earlier = earlierCons(u"12345678_1c_2024"_s);
+    registerReport(ordinary, QVariant());
+    registerReport(earlier, u"pr"_s);
+    EXPECT_EQ(QFromOldZvit::RegisteredFolder(Code, 2024, 1), ordinary);
+    EXPECT_EQ(QFromOldZvit::RegisteredFolder(Code, 2024, 1, true), earlier);
+
+    msg::Recorder rec;
+    EXPECT_EQ(carryOver(earlier), earlier);
+    EXPECT_EQ(rec.texts(), QStringList{AskLoss}); // no contents table is asked for
+    EXPECT_EQ(statements->loadedFrom, QStringList{earlier});
+    EXPECT_EQ(titleValue(u"e_name"_s), u"ПрАТ \"Минулий\""_s);
+    EXPECT_EQ(titleValue(u"e_street"_s), u"вул. Минула, 1"_s);
+    EXPECT_EQ(cw->lstZmist->count(), 2);
+}
+
+TEST_F(QZmist854ConsCarry, AnotherIssuersReportAsksWithTheIdentificationCodeFirst)
+{
+    buildCons();
+    const QString earlier = earlierCons(u"other"_s, u"87654321"_s);
+    QStringList asked;
+    msg::ResponderGuard responder([&asked](const msg::MessageRequest& r) {
+        asked << r.text;
+        // The loss warning goes on; the question about the other issuer is cancelled.
+        return r.text == AskLoss ? msg::Answer::Yes : msg::Answer::Cancel;
+    });
+    carryOver(earlier);
+    EXPECT_EQ(asked, (QStringList{AskLoss, u"У вказаній директорії знаходиться звіт іншого підприємства "
+                                           "(ідентифікаційний код 87654321). Завантажити ці дані?"_s}));
+    EXPECT_TRUE(statements->loadedFrom.isEmpty());
+}
+
+TEST_F(QZmist854ConsCarry, AnEarlierConsolidatedReportKeptOnlyAsXmlCarriesItsTitle)
+{
+    if (!buildWithTitle())
+        GTEST_SKIP() << "no title page class registered";
+    const QString tables = earlierCons(u"tables"_s);
+    const QString xmlOnly = folder(u"xmlonly"_s);
+    {
+        xml::Document doc = xml::Document::create(u"z:root"_s);
+        xml::Element root = doc.documentElement();
+        root.setAttribute(u"xmlns:z"_s, settings::schemaNamespace(u"QwartEmEs_Cons"_s));
+        root.setAttribute(u"D_EDRPOU"_s, Code);
+        root.setAttribute(u"STD"_s, u"2024-01-01T00:00:00"_s);
+        data::DbfConnection conn(u"adocTest"_s);
+        conn.setFolder(files::toPath(tables));
+        conn.open();
+        data::DataSet ds(u"adodsTitlist"_s);
+        ds.setConnection(&conn);
+        ds.setCommandText(u"select * from Titlist"_s);
+        ds.open();
+        TestTitle key;
+        key.SetKey(Code, 2024, 1);
+        DataSetToXML(key, ds, root, true);
+        SaveReportXml(doc, xmlOnly);
+    }
+    msg::Recorder rec;
+    carryOver(xmlOnly);
+    EXPECT_EQ(rec.texts(), QStringList{AskLoss});
+    // The name stands in the document's header, which the carry-over does not read.
+    EXPECT_EQ(titleValue(u"e_street"_s), u"вул. Минула, 1"_s);
+    EXPECT_EQ(statements->loadedFrom, QStringList{cons + u"/temp"_s});
+    EXPECT_TRUE(QDir(cons + u"/temp"_s).entryList(QDir::Files).isEmpty());
 }
 
 } // namespace
