@@ -446,10 +446,9 @@ void OpenAnnualZvit(TfMain& main)
         }
         setYear(main.cbAZvit_god, year);
         main.cbAZvit_godChange();
-        // The year's own handler selects the first issuer kind of the older list: the kind read
-        // from the title table stays shown.
-        if (year < NewEditionYear)
-            main.rgAE_type->setItemIndex(kind);
+        // The year's own handler may put up the other list of issuer kinds and select its first:
+        // the kind read from the title table (or chosen) stays shown.
+        main.rgAE_type->setItemIndex(year < NewEditionYear ? kind : issuerType);
         code = statementCode(title);
         if (year >= NewEditionYear)
             code = StatementIndexOfCode(code);

@@ -26,30 +26,6 @@ namespace {
 const QString kReportXml = u"Report.xml"_s;
 const QString kDtsPrefix = u"z:DTS"_s;
 
-// A balance sheet or a statement whose rows hold the fields of two tables.
-struct StatementTargets {
-    const char* key;
-    const char* tables[2];
-};
-
-const StatementTargets kStatementTargets[] = {
-    {"BP", {"Bp_a", "Bp_p"}},
-    {"BM", {"Bm_a", "Bm_p"}},
-    {"BMS", {"Bms_a", "Bms_p"}},
-    {"BM48", {"Bm48_a", "Bm48_p"}},
-    {"BMS48", {"Bms48_a", "Bms48_p"}},
-    {"RK", {"Rk_1", "Rk_2"}},
-    {"VK_1", {"Vk_1", "Vk_2"}},
-    {"VK_2", {"Vk_3", nullptr}},
-    {"VK73K", {"VK73K", "VK73K2"}},
-    {"F5_BA", {"F5_BA", nullptr}},
-    {"F5_BA1", {"F5_BA", nullptr}},
-    {"F5_FRBA1", {"F5_FRBA1", "F5_FRBA2"}},
-    {"FB_SD1", {"Fb_sd", nullptr}},
-    {"ISVK", {"ISVK", "ISVK_ADD"}},
-    {"IFRSPRIMK", {"IFRSPRMK", nullptr}},
-};
-
 const char* const kWrapperKeys[] = {"Z:FIN", "Z:FIN-GENERAL", "Z:FIN-SMALL", "Z:FIN-SMALLSIMPLE", "Z:FIN-BANK"};
 
 QPointer<tBaseForm> g_fAGarfin;
@@ -134,33 +110,12 @@ bool ReadTableFromReportXml(const QString& table, const QString& folder, const Q
     return reader->ReadFromXMLTable(table, folder);
 }
 
-QString XmlTableKey(const QString& elementName)
-{
-    if (elementName.toLower() == u"z:extparts")
-        return u"extparts"_s;
-    return QString(elementName).remove(kDtsPrefix).toUpper();
-}
-
 bool IsStatementsWrapper(const QString& key)
 {
     for (const char* k : kWrapperKeys)
         if (key == QLatin1String(k))
             return true;
     return false;
-}
-
-QStringList StatementTables(const QString& childKey)
-{
-    for (const StatementTargets& t : kStatementTargets) {
-        if (childKey != QLatin1String(t.key))
-            continue;
-        QStringList tables;
-        for (const char* table : t.tables)
-            if (table)
-                tables << QString::fromLatin1(table);
-        return tables;
-    }
-    return {childKey};
 }
 
 QString SkippedElementsText(const QStringList& elementNames)
@@ -192,14 +147,14 @@ void ReadFromXML()
     QStringList skipped;
     for (const xml::Element& element : doc.documentElement().children()) {
         const QString name = element.qualifiedName();
-        const QString table = XmlTableKey(name);
+        const QString table = xmlreadnames::XmlTableKey(name);
         if (table == u"TITLIST" || table == u"ZMIST")
             continue;
 
         if (IsStatementsWrapper(table)) {
             for (const xml::Element& child : element.children()) {
                 const QString childKey = QString(child.qualifiedName()).remove(kDtsPrefix).toUpper();
-                for (const QString& target : StatementTables(childKey)) {
+                for (const QString& target : xmlreadnames::StatementTables(childKey)) {
                     if (!files::isPlainFileName(target)) {
                         skipped << child.qualifiedName();
                         continue;

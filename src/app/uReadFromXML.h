@@ -10,17 +10,9 @@ class tBaseForm;
 
 namespace vz::app {
 
-// The table key of an element of Report.xml: its name with every "z:DTS" removed, in capitals;
-// "extparts" for the attached documents (z:extparts in any case).
-QString XmlTableKey(const QString& elementName);
-
 // True for the keys of the statements wrappers (z:Fin, z:Fin-general, z:Fin-small,
 // z:Fin-smallsimple, z:Fin-bank), whose child elements go to the statements reader.
 bool IsStatementsWrapper(const QString& key);
-
-// The tables that a child element of a statements wrapper fills, in the order they are read: a
-// balance sheet fills its assets and its liabilities table; any other key fills its own table.
-QStringList StatementTables(const QString& childKey);
 
 // TfMain.ReadFromXML: refills the tables of Selection::WorkDir from the folder's Report.xml, as
 // the report kind (Selection::reportType) reads them. Every table that has an element and a file

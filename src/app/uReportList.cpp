@@ -2,6 +2,7 @@
 
 #include "app/ErrorHandler.h"
 #include "app/uMain.h"
+#include "app/uMigration.h"
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
@@ -628,11 +629,7 @@ void TfReportList::deleteOsoblyva(const Row& row)
 
     sql::Database osoblyva;
     osoblyva.open(asPath(Folders::GetOsoblyvaDbPath()), password);
-    QString table;
-    if (!tabName.isEmpty())
-        for (const QString& t : osoblyva.tables())
-            if (t.compare(tabName, Qt::CaseInsensitive) == 0)
-                table = t;
+    const QString table = OsoblyvaKindTable(osoblyva, tabName);
     if (table.isEmpty()) {
         msg::warning(this, u"Для виду особливої інформації з кодом "_s + row.oType +
                                u" у базі даних особливої інформації немає таблиці. Звіт не видалено з переліку."_s);

@@ -1,6 +1,5 @@
 #include "framework/ReportSchemes.h"
 
-#include "framework/DataModules.h"
 
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
@@ -66,14 +65,6 @@ bool CheckXMLScheme(int kind, const QString& Folder)
 bool CheckQuarterConsZvit(const QString& Folder)
 {
     return CheckXMLScheme(skQuarterCons, Folder);
-}
-
-bool QuarterReaderAccepts(const QString& ns)
-{
-    if (ns == settings::regulatorNamespace())
-        return true;
-    return DataModules::exist() && dmQuarter().IsConsolidated &&
-           ns == settings::schemaNamespace(SchemeName(skQuarterCons));
 }
 
 int GetEOznFromXML(const QString& Folder)

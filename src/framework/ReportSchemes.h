@@ -20,10 +20,6 @@ bool CheckXMLScheme(int kind, const QString& Folder);
 // Whether Folder's Report.xml is a consolidated interim report (CheckXMLScheme(skQuarterCons)).
 bool CheckQuarterConsZvit(const QString& Folder);
 
-// The namespaces the quarterly table readers take: that of the quarterly schema, and while a
-// consolidated interim report is open also that of the consolidated one.
-bool QuarterReaderAccepts(const QString& ns);
-
 // The statement-type code (0, 2, 3, 4, 5) that the statements of Folder's Report.xml hold rows
 // of; -1 when the file is missing or no statements have rows. The file is only read.
 int GetEOznFromXML(const QString& Folder);

@@ -2,7 +2,6 @@
 
 #include "framework/DataModules.h"
 #include "framework/MessageBoxes.h"
-#include "framework/ReportSchemes.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
@@ -476,7 +475,7 @@ bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QS
                              bool ClearFirst, data::DataSet& ds)
 {
     const xml::Element root = doc.documentElement();
-    if (!QuarterReaderAccepts(root.attributeValue(u"xmlns:z"_s))) {
+    if (root.attributeValue(u"xmlns:z"_s) != settings::regulatorNamespace()) {
         msg::warning(kWrongSchema, msg::Buttons::Ok);
         return false;
     }

@@ -5,12 +5,11 @@
 #include "framework/MessageBoxes.h"
 #include "framework/ReportSchemes.h"
 #include "framework/Selection.h"
-#include "framework/XmlTables.h"
 #include "framework/uGetDir.h"
 #include "platform/FileLookup.h"
-#include "platform/Settings.h"
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/QuarterForms.h"
+#include "quarterly/uQTitlist.h"
 #include "quarterly/uQZmist.h"
 #include "quarterly/uQZmist854Cons.h"
 
@@ -42,27 +41,6 @@ bool hasFile(const QString& folder, const QString& name)
 QString tempFolder(const QString& workDir)
 {
     return Folders::AppendSlash(workDir) + u"temp"_s;
-}
-
-// The key the table reader gives the rows of the earlier report.
-class OldReportKey final : public tBaseForm {
-public:
-    using tBaseForm::tBaseForm;
-};
-
-// Reads the element of `table` into the table file of that name in the earlier report's folder.
-void readTable(tBaseForm& key, const xml::Document& doc, const QString& table)
-{
-    TdmQuarter& dm = dmQuarter();
-    if (!files::isPlainFileName(table) || !dm.adocOldKvartal->hasTable(table))
-        return;
-    data::DataSet& ds = *dm.adodsOldTable;
-    ds.close();
-    ds.setCommandText(u"select * from "_s + table);
-    ds.open();
-    if (ReadTableFromQuarterXML(key, doc, table, true, ds))
-        ds.applyUpdates();
-    ds.close();
 }
 
 // The earlier report chosen and opened for a carry-over into `window`: its folder (the `temp`
@@ -239,32 +217,30 @@ bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder)
     const xml::Element root = doc.documentElement();
 
     // The rows take the key of the document's header: the issuer and the period that STD starts.
-    OldReportKey key;
     const Selection& s = Selection::instance();
     QuarterPeriod period = EarlierQuarter(s.quarterlyYear(), s.quarter());
     const QString std_ = root.attributeValue(u"STD"_s);
     bool yearOk = false;
     const int stdYear = std_.left(4).toInt(&yearOk);
-    const int stdQuarter = QStringList{u"01-01"_s, u"04-01"_s, u"07-01"_s, u"10-01"_s}.indexOf(std_.mid(5, 5)) + 1;
+    const int stdQuarter = xmlreadnames::QuarterOfStd(std_);
     if (yearOk && stdQuarter > 0)
         period = {stdYear, stdQuarter};
-    key.SetKey(root.attributeValue(u"D_EDRPOU"_s), period.year, period.quarter);
+    TfQTitlist reader;
+    reader.SetKey(root.attributeValue(u"D_EDRPOU"_s), period.year, period.quarter);
 
-    dmQuarter().openOldReportFolder(files::toPath(folder));
-    // A file of another schema is refused once, not once per table.
-    if (!QuarterReaderAccepts(root.attributeValue(u"xmlns:z"_s))) {
-        data::DataSet& ds = *dmQuarter().adodsOldTable;
-        ReadTableFromQuarterXML(key, doc, u"Titlist"_s, false, ds);
-        return false;
-    }
     for (const xml::Element& child : root.children()) {
-        QString name = child.qualifiedName();
-        name.remove(u"z:DTS"_s);
-        name = name.toUpper();
-        // The older statements wrapper: its statements are read by the statements containers.
-        if (name == u"Z:FIN"_s)
+        const QString name = xmlreadnames::XmlTableKey(child.qualifiedName());
+        // Only the older statements wrapper is walked; the current ones name no table and are
+        // passed over by the reader.
+        if (name != u"Z:FIN"_s) {
+            reader.ReadFromXMLTable(doc, name, folder);
             continue;
-        readTable(key, doc, name);
+        }
+        for (const xml::Element& statement : child.children()) {
+            const QString key = xmlreadnames::XmlTableKey(statement.qualifiedName());
+            for (const QString& table : xmlreadnames::StatementTables(key))
+                reader.ReadFzFromXMLTable(doc, key, table, child.qualifiedName(), folder);
+        }
     }
     return true;
 }

@@ -19,6 +19,34 @@ namespace xmlreadnames {
 
 namespace {
 
+// A balance sheet or a statement whose rows hold the fields of two tables.
+struct StatementTargets {
+    const char* key;
+    const char* tables[2];
+};
+
+const StatementTargets kStatementTargets[] = {
+    {"BP", {"Bp_a", "Bp_p"}},
+    {"BM", {"Bm_a", "Bm_p"}},
+    {"BMS", {"Bms_a", "Bms_p"}},
+    {"BM48", {"Bm48_a", "Bm48_p"}},
+    {"BMS48", {"Bms48_a", "Bms48_p"}},
+    {"RK", {"Rk_1", "Rk_2"}},
+    {"VK_1", {"Vk_1", "Vk_2"}},
+    {"VK_2", {"Vk_3", nullptr}},
+    {"VK73K", {"VK73K", "VK73K2"}},
+    {"F5_BA", {"F5_BA", nullptr}},
+    {"F5_BA1", {"F5_BA", nullptr}},
+    {"F5_FRBA1", {"F5_FRBA1", "F5_FRBA2"}},
+    {"FB_SD1", {"Fb_sd", nullptr}},
+    {"ISVK", {"ISVK", "ISVK_ADD"}},
+    {"IFRSPRIMK", {"IFRSPRMK", nullptr}},
+};
+
+} // namespace
+
+namespace {
+
 using K = xmlnames::ReportKind;
 
 // The regulator's element names that are longer than a dBase table name may be.
@@ -219,6 +247,27 @@ QString CleanText(const QString& text, bool statements)
     s.replace(QChar(0x00BB), u'"');
     s.replace(QChar(0x00AB), u'"');
     return s;
+}
+
+QString XmlTableKey(const QString& elementName)
+{
+    if (elementName.toLower() == u"z:extparts")
+        return u"extparts"_s;
+    return QString(elementName).remove(u"z:DTS"_s).toUpper();
+}
+
+QStringList StatementTables(const QString& childKey)
+{
+    for (const StatementTargets& t : kStatementTargets) {
+        if (childKey != QLatin1String(t.key))
+            continue;
+        QStringList tables;
+        for (const char* table : t.tables)
+            if (table)
+                tables << QString::fromLatin1(table);
+        return tables;
+    }
+    return {childKey};
 }
 
 int QuarterOfStd(const QString& std)

@@ -7,6 +7,7 @@
 #include "platform/xml/XmlDocument.h"
 
 #include <QString>
+#include <QStringList>
 #include <span>
 
 namespace vz {
@@ -74,6 +75,14 @@ QString MapAttributeName(const QString& table, int ZvitKv, const QString& attrib
 // Text as the readers store it: "і", "І", "ґ", "Ґ" as "i", "I", "г", "Г" and angle quotes as
 // double quotes; the statements reader (`statements`) changes only "і" and "І".
 QString CleanText(const QString& text, bool statements = false);
+
+// The table key of an element of Report.xml: its name with every "z:DTS" removed, in capitals;
+// "extparts" for the attached documents (z:extparts in any case).
+QString XmlTableKey(const QString& elementName);
+
+// The tables that a child element of a statements wrapper fills, in the order they are read: a
+// balance sheet fills its assets and its liabilities table; any other key fills its own table.
+QStringList StatementTables(const QString& childKey);
 
 // The quarter that STD ("2014-07-01T00:00:00") starts: 1 to 4; 0 when it starts none.
 int QuarterOfStd(const QString& std);

@@ -37,6 +37,33 @@ const QStringList AnnualTitleFields = {u"E_EDRPOU C 10"_s, u"ZVIT_GOD N 4 0"_s, 
                                        u"E_TYPE C 1"_s,    u"ROZM_IO N 1 0"_s,  u"ROZM_IS N 1 0"_s,
                                        u"ROZM_FON N 1 0"_s, u"ROZM_PRI N 1 0"_s, u"ROZM_PUB N 1 0"_s};
 
+struct Shown {
+    bool shown = false;
+    QString caption;
+};
+
+std::shared_ptr<Shown> closeWhenShown(const QString& objectName)
+{
+    auto seen = std::make_shared<Shown>();
+    answerModal(named(objectName), [seen](QWidget* w) {
+        seen->shown = true;
+        seen->caption = w->windowTitle();
+        static_cast<QDialog*>(w)->reject();
+    });
+    return seen;
+}
+
+// Answers the close queries of the contents windows with "No".
+msg::ResponderGuard closeWithoutSaving(QStringList* texts)
+{
+    return msg::ResponderGuard([texts](const msg::MessageRequest& r) {
+        texts->append(r.text);
+        if (r.buttons == msg::Buttons::YesNoCancel || r.buttons == msg::Buttons::YesNo)
+            return msg::Answer::No;
+        return msg::answersOf(r.buttons).first();
+    });
+}
+
 class OpenTest : public apptest::AppTest {
 public:
     void SetUp() override
@@ -123,6 +150,19 @@ public:
     }
 
     static QString ns(const QString& schema) { return settings::schemaNamespace(schema); }
+
+    // Opens the work folder from the quarterly list; true when the contents window showed (it is
+    // closed without saving). The messages on the way go to `texts`.
+    bool openQuarterly(QStringList* texts)
+    {
+        main().rgReportType->setItemIndex(rtQuarter);
+        main().rgReportTypeClick();
+        main().UpdateSelection();
+        const msg::ResponderGuard responder = closeWithoutSaving(texts);
+        const auto shown = closeWhenShown(u"fQZmist"_s);
+        app::open::OpenQuarterZvit(main());
+        return shown->shown;
+    }
 
     std::unique_ptr<createtest::AnswerScope> answers;
     std::unique_ptr<app::ProgramSession> session;
@@ -255,33 +295,6 @@ TEST_F(OpenTest, ATitleTableThatTheDriverCannotOpenIsShownAsTheProvidersError)
 
 // ---- the quarterly and consolidated reports ----
 
-struct Shown {
-    bool shown = false;
-    QString caption;
-};
-
-std::shared_ptr<Shown> closeWhenShown(const QString& objectName)
-{
-    auto seen = std::make_shared<Shown>();
-    answerModal(named(objectName), [seen](QWidget* w) {
-        seen->shown = true;
-        seen->caption = w->windowTitle();
-        static_cast<QDialog*>(w)->reject();
-    });
-    return seen;
-}
-
-// Answers the close queries of the contents windows with "No".
-msg::ResponderGuard closeWithoutSaving(QStringList* texts)
-{
-    return msg::ResponderGuard([texts](const msg::MessageRequest& r) {
-        texts->append(r.text);
-        if (r.buttons == msg::Buttons::YesNoCancel || r.buttons == msg::Buttons::YesNo)
-            return msg::Answer::No;
-        return msg::answersOf(r.buttons).first();
-    });
-}
-
 TEST_F(OpenTest, TheStatementTypeAndTheFlagsComeBackFromTheQuarterlyTitleTable)
 {
     struct Case {
@@ -342,7 +355,9 @@ TEST_F(OpenTest, AConsolidatedReportXmlPickedFromTheQuarterlyListOpensTheConsoli
     EXPECT_TRUE(shown->shown) << texts.join(u" / "_s).toStdString();
     EXPECT_TRUE(main().chkCons->isChecked());
     EXPECT_EQ(main().rgQE_OZN->itemIndex(), 4); // code 5, whatever the year
-    for (QCheckBox* box : {main().cbQE_atdch, main().cbQE_HKDCH, main().cbQRozm_op, main().cbQRozm_is})
+    for (QCheckBox* box : {main().cbQE_atdch, main().cbQE_DAT, main().cbQE_HKDCH, main().cbQE_PIDPR,
+                           main().chkE_CPINBR, main().cbQRozm_op, main().cbQRozm_io, main().cbQRozm_is,
+                           main().cbQRozm_fon})
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
     EXPECT_TRUE(dmQuarter().IsConsolidated);
 }
@@ -370,15 +385,8 @@ TEST_F(OpenTest, AQuarterlyFolderWithOnlyItsReportXmlGetsItsTitleAndContentsTabl
     qtitlisttest::appendTable(writer, doc.documentElement(), source, u"Titlist"_s);
     const QString dir = folder(u"12345678_2_2012"_s);
     doc.save(files::toPath(dir) / "Report.xml");
-    main().rgReportType->setItemIndex(rtQuarter);
-    main().rgReportTypeClick();
-    main().UpdateSelection();
-
     QStringList texts;
-    const msg::ResponderGuard responder = closeWithoutSaving(&texts);
-    const auto shown = closeWhenShown(u"fQZmist"_s);
-    app::open::OpenQuarterZvit(main());
-    ASSERT_TRUE(shown->shown) << texts.join(u" / "_s).toStdString();
+    ASSERT_TRUE(openQuarterly(&texts)) << texts.join(u" / "_s).toStdString();
 
     for (const QString& f : {u"Titlist.dbf"_s, u"Zmist.dbf"_s, u"Zmist.dbt"_s})
         EXPECT_TRUE(files::existsNoCase(files::toPath(dir), f)) << f.toStdString();
@@ -388,6 +396,25 @@ TEST_F(OpenTest, AQuarterlyFolderWithOnlyItsReportXmlGetsItsTitleAndContentsTabl
     EXPECT_EQ(rebuilt[0].toObject()[u"ZVIT_GOD"_s].toString(), u"2012"_s);
     EXPECT_EQ(main().cbQZvit_god->currentText(), u"2012"_s);
     EXPECT_EQ(main().cbQZvit_kv->currentText(), u"2"_s);
+}
+
+TEST_F(OpenTest, AQuarterlyReportBefore2010WithOnlyItsReportXmlGetsTheOlderTitleAndContentsTables)
+{
+    const QString dir = folder(u"12345678_2_2009"_s);
+    reportXmlIn(dir, ns(u"QwartEmEs"_s), u"2009-04-01T00:00:00"_s,
+                u"<z:DTSTITLIST><z:row E_PHONE=\"044 123\" E_OZN=\"3\"/></z:DTSTITLIST>"_s);
+    QStringList texts;
+    ASSERT_TRUE(openQuarterly(&texts)) << texts.join(u" / "_s).toStdString();
+    const QList<Row> title = qtitlisttest::readRows(dir, u"Titlist"_s);
+    ASSERT_EQ(title.size(), 1);
+    // The older title table, without the fields of the current edition.
+    EXPECT_FALSE(title[0].contains(u"E_ATTYPE"_s));
+    EXPECT_EQ(title[0].value(u"E_PHONE"_s).toString().trimmed(), u"044 123"_s);
+    EXPECT_EQ(title[0].value(u"ZVIT_GOD"_s).toInt(), 2009);
+    EXPECT_EQ(title[0].value(u"ZVIT_KV"_s).toInt(), 2);
+    EXPECT_TRUE(files::existsNoCase(files::toPath(dir), u"Zmist.dbt"_s));
+    EXPECT_EQ(main().cbQZvit_god->currentText(), u"2009"_s);
+    EXPECT_EQ(main().rgQE_OZN->itemIndex(), 3); // before 2010 the stored code is the index
 }
 
 // ---- the annual report ----
@@ -417,6 +444,8 @@ TEST_F(OpenTest, AnAnnualReportOfTheCurrentEditionPutsItsChoicesBackAndSaysItsWi
                                       {u"ROZM_IS"_s, 2},
                                       {u"ROZM_FON"_s, 1}});
     ASSERT_FALSE(Selection::instance().ForceNewFormat);
+    // The year box still shows an older report's year, whose list of issuer kinds has three.
+    main().cbAZvit_god->setCurrentText(u"2008"_s);
     msg::Recorder recorder;
     app::open::OpenAnnualZvit(main());
     ASSERT_EQ(recorder.requests.size(), 1);

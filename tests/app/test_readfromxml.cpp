@@ -324,7 +324,7 @@ TEST(ReadFromXMLNames, ElementsAreDispatchedByTheirTableKey)
         {u"z:Fin-empty"_s, u"Z:FIN-EMPTY"_s},  {u"z:DTSz:DTSX"_s, u"X"_s},
     };
     for (const auto& [element, key] : keys)
-        EXPECT_EQ(app::XmlTableKey(element), key) << element.toStdString();
+        EXPECT_EQ(xmlreadnames::XmlTableKey(element), key) << element.toStdString();
 
     for (const char* wrapper : {"Z:FIN", "Z:FIN-GENERAL", "Z:FIN-SMALL", "Z:FIN-SMALLSIMPLE", "Z:FIN-BANK"})
         EXPECT_TRUE(app::IsStatementsWrapper(QLatin1String(wrapper))) << wrapper;
@@ -342,7 +342,7 @@ TEST(ReadFromXMLNames, ElementsAreDispatchedByTheirTableKey)
         {u"IFRSPRIMK"_s, {u"IFRSPRMK"_s}},          {u"BP73_A"_s, {u"BP73_A"_s}},
     };
     for (const auto& [key, tables] : targets)
-        EXPECT_EQ(app::StatementTables(key), tables) << key.toStdString();
+        EXPECT_EQ(xmlreadnames::StatementTables(key), tables) << key.toStdString();
 }
 
 // ---- within the running program ----

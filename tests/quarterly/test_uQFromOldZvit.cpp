@@ -95,6 +95,8 @@ protected:
         xml::Element root = doc.documentElement();
         root.setAttribute(u"xmlns:z"_s, settings::regulatorNamespace());
         root.setAttribute(u"D_EDRPOU"_s, code);
+        root.setAttribute(u"D_NAME"_s, u"ПрАТ \"Попередній\""_s);
+        root.setAttribute(u"STD"_s, u"2024-01-01T00:00:00"_s);
         data::DbfConnection conn(u"adocTest"_s);
         conn.setFolder(files::toPath(tablesDir));
         conn.open();
@@ -298,26 +300,26 @@ TEST_F(QFromOldZvitTest, AnEarlierReportKeptOnlyAsXmlCarriesOverWhatItsFolderWou
     EXPECT_EQ(QDir(xmlOnly).entryList(QDir::Files), QStringList{u"Report.xml"_s}); // left as it was
 
     // The same data as a carry-over from the tables themselves.
-    const QJsonArray fromXml = readWithDbfread(work + u"/Ker_ip.dbf"_s);
+    // (The XML holds no key in its section rows: the save stamps the report's own.)
+    const auto withoutKey = [](QJsonArray rows) {
+        for (auto it = rows.begin(); it != rows.end(); ++it) {
+            QJsonObject row = it->toObject();
+            for (const char* key : {"E_EDRPOU", "ZVIT_GOD", "ZVIT_KV"})
+                row.remove(QLatin1String(key));
+            *it = row;
+        }
+        return rows;
+    };
+    const QJsonArray fromXml = withoutKey(readWithDbfread(work + u"/Ker_ip.dbf"_s));
     carryOver(tables);
-    EXPECT_EQ(readWithDbfread(work + u"/Ker_ip.dbf"_s), fromXml);
+    EXPECT_EQ(withoutKey(readWithDbfread(work + u"/Ker_ip.dbf"_s)), fromXml);
 }
 
-TEST_F(QFromOldZvitTest, AnXmlReportKeysItsRowsByTheHeaderPeriod)
+TEST_F(QFromOldZvitTest, RowsOfAnXmlOnlyReportComeWithoutAKeyAndAreSavedWithTheReportsKey)
 {
     buildWithKer_ip();
     const QString xmlOnly = xmlOnlyFolder(u"xmlonly"_s, earlierFolder(u"tables"_s));
-    xml::Document doc = xml::Document::load(files::toPath(xmlOnly + u"/Report.xml"_s));
-    doc.documentElement().setAttribute(u"STD"_s, u"2023-10-01"_s);
-    SaveReportXml(doc, xmlOnly);
-    // The temporary tables are emptied at the end: the key is seen in the rows that came over.
-    msg::Recorder rec;
-    carryOver(xmlOnly);
-    const QJsonArray rows = readWithDbfread(work + u"/Ker_ip.dbf"_s);
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0].toObject()[u"ZVIT_GOD"_s].toString(), u"2023"_s);
-    EXPECT_EQ(rows[0].toObject()[u"ZVIT_KV"_s].toString(), u"4"_s);
-    EXPECT_EQ(rows[0].toObject()[u"E_EDRPOU"_s].toString(), Code);
+    carryOverAndSave(xmlOnly);
 }
 
 TEST_F(QFromOldZvitTest, ATitleWithoutThePlacementFlagsStopsBeforeAnySection)

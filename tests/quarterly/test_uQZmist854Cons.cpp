@@ -642,6 +642,7 @@ TEST_F(QZmist854ConsCarry, AnEarlierConsolidatedReportKeptOnlyAsXmlCarriesItsTit
         xml::Element root = doc.documentElement();
         root.setAttribute(u"xmlns:z"_s, settings::schemaNamespace(u"QwartEmEs_Cons"_s));
         root.setAttribute(u"D_EDRPOU"_s, Code);
+        root.setAttribute(u"D_NAME"_s, u"ПрАТ \"Минулий\""_s);
         root.setAttribute(u"STD"_s, u"2024-01-01T00:00:00"_s);
         data::DbfConnection conn(u"adocTest"_s);
         conn.setFolder(files::toPath(tables));
@@ -658,7 +659,7 @@ TEST_F(QZmist854ConsCarry, AnEarlierConsolidatedReportKeptOnlyAsXmlCarriesItsTit
     msg::Recorder rec;
     carryOver(xmlOnly);
     EXPECT_EQ(rec.texts(), QStringList{AskLoss});
-    // The name stands in the document's header, which the carry-over does not read.
+    EXPECT_EQ(titleValue(u"e_name"_s), u"ПрАТ \"Минулий\""_s); // from the document's header
     EXPECT_EQ(titleValue(u"e_street"_s), u"вул. Минула, 1"_s);
     EXPECT_EQ(statements->loadedFrom, QStringList{cons + u"/temp"_s});
     EXPECT_TRUE(QDir(cons + u"/temp"_s).entryList(QDir::Files).isEmpty());
