@@ -362,6 +362,26 @@ TEST_F(OpenTest, AConsolidatedReportXmlPickedFromTheQuarterlyListOpensTheConsoli
     EXPECT_TRUE(dmQuarter().IsConsolidated);
 }
 
+TEST_F(OpenTest, AConsolidatedFolderWithOnlyItsReportXmlGetsItsTitleBack)
+{
+    const QString dir = folder(u"12345678_3c_2016"_s);
+    reportXmlIn(dir, ns(u"QwartEmEs_Cons"_s), u"2016-07-01T00:00:00"_s,
+                u"<z:DTSTITLIST><z:row E_PHONE=\"044 321\"/></z:DTSTITLIST>"_s);
+    main().rgReportType->setItemIndex(rtQuarter);
+    main().rgReportTypeClick();
+    QStringList texts;
+    const msg::ResponderGuard responder = closeWithoutSaving(&texts);
+    const auto shown = closeWhenShown(u"fQZmist854Cons"_s);
+    app::open::OpenQuarterZvit(main());
+    ASSERT_TRUE(shown->shown) << texts.join(u" / "_s).toStdString();
+    const QList<Row> title = qtitlisttest::readRows(dir, u"Titlist"_s);
+    ASSERT_EQ(title.size(), 1);
+    EXPECT_EQ(title[0].value(u"E_PHONE"_s).toString().trimmed(), u"044 321"_s);
+    EXPECT_EQ(title[0].value(u"ZVIT_KV"_s).toInt(), 3);
+    EXPECT_FALSE(files::existsNoCase(files::toPath(dir), u"Zmist.dbf"_s)); // the consolidated report has none
+    EXPECT_EQ(main().cbQZvit_god->currentText(), u"2016"_s);
+}
+
 TEST_F(OpenTest, AConsolidatedFolderWithoutReportXmlIsTakenForAQuarterlyOne)
 {
     const QString dir = folder(u"12345678_2c_2012"_s);
@@ -502,6 +522,27 @@ TEST_F(OpenTest, AnOlderAnnualReportOfAPrivatePlacementShowsItsKindAndOpensTheSe
     EXPECT_TRUE(seen->bondsOpen);
     EXPECT_TRUE(seen->item1Ticked);
     EXPECT_TRUE(seen->statementsTicked);
+}
+
+TEST_F(OpenTest, AnOlderAnnualReportThatHasOnlyItsReportXmlGetsTheSecuritiesIssuersTablesBack)
+{
+    const QString dir = folder(u"12345678_2007"_s);
+    reportXmlIn(dir, ns(u"YearEmEs"_s), u"2007-01-01T00:00:00"_s,
+                u"<z:DTSTITLIST><z:row ROZM_OMP=\"2\" E_OZN=\"0\"/></z:DTSTITLIST>"_s);
+    main().rgReportType->setItemIndex(rtAnnual);
+    main().rgReportTypeClick();
+    main().UpdateSelection();
+
+    const auto shown = closeWhenShown(u"TfAZmist"_s);
+    msg::Recorder recorder;
+    app::open::OpenAnnualZvit(main());
+    ASSERT_TRUE(shown->shown) << recorder.texts().join(u" / "_s).toStdString();
+    for (const QString& f : {u"Titlist.dbf"_s, u"Zmist.dbf"_s, u"Zmist.dbt"_s})
+        EXPECT_TRUE(files::existsNoCase(files::toPath(dir), f)) << f.toStdString();
+    const QList<Row> title = qtitlisttest::readRows(dir, u"Titlist"_s);
+    ASSERT_EQ(title.size(), 1);
+    EXPECT_EQ(title[0].value(u"ZVIT_GOD"_s).toInt(), 2007);
+    EXPECT_EQ(Selection::instance().AnnualKind, 0);
 }
 
 TEST_F(OpenTest, AnOlderLocalLoanBondReportThatHasOnlyItsReportXmlOpensWithItsTwoEntriesTicked)
