@@ -257,6 +257,31 @@ bool TfReportList::fill(int kind)
 
 // ---- fill functions ----
 
+template <class F>
+void TfReportList::readRows(data::DataSet& q, data::Connection* ownConnection, F read, QList<QStringList>& texts,
+                            QList<Row>& rows)
+{
+    QueryScope scope(q, ownConnection);
+    q.open();
+    for (q.first(); !q.eof(); q.next()) {
+        Row row;
+        texts.append(read(row));
+        rows.append(row);
+    }
+}
+
+bool TfReportList::showReportRows(int kind, const QString& code, const QList<Column>& columns,
+                                  const QList<QStringList>& texts, const QList<Row>& rows)
+{
+    if (rows.isEmpty()) {
+        showRows(kind, code, columns, {}, {});
+        openFromFolder(kind);
+        return false;
+    }
+    showRows(kind, code, columns, texts, rows);
+    return true;
+}
+
 bool TfReportList::FillOsoblyvaList()
 {
     const QString code = Selection::instance().edrpou;
@@ -271,21 +296,15 @@ bool TfReportList::FillOsoblyvaList()
 
     QList<QStringList> texts;
     QList<Row> rows;
-    {
-        QueryScope scope(*adoqOsoblyva, adocReference);
-        adoqOsoblyva->open();
-        for (adoqOsoblyva->first(); !adoqOsoblyva->eof(); adoqOsoblyva->next()) {
-            Row row;
-            row.datPod = adoqOsoblyva->fieldByName(u"r_dat_pod"_s).asDate();
-            row.oType = adoqOsoblyva->value(u"r_o_type"_s).toString();
-            QString name = adoqOsoblyva->value(u"nu"_s).toString();
-            if (row.datPod.isValid() && row.datPod >= OsoblyvaRulesDate())
-                name = NewerOsoblyvaName(name);
-            texts.append({fmt::DateToStr(row.datPod), name,
-                          adoqOsoblyva->fieldByName(u"r_update_datetime"_s).displayText()});
-            rows.append(row);
-        }
-    }
+    readRows(*adoqOsoblyva, adocReference, [this](Row& row) {
+        data::DataSet& q = *adoqOsoblyva;
+        row.datPod = q.fieldByName(u"r_dat_pod"_s).asDate();
+        row.oType = q.value(u"r_o_type"_s).toString();
+        QString name = q.value(u"nu"_s).toString();
+        if (row.datPod.isValid() && row.datPod >= OsoblyvaRulesDate())
+            name = NewerOsoblyvaName(name);
+        return QStringList{fmt::DateToStr(row.datPod), name, q.fieldByName(u"r_update_datetime"_s).displayText()};
+    }, texts, rows);
     showRows(rtOsoblyva, code, {{u"Дата вчинення дії"_s, 95}, {u"Вид особливої інформації"_s, 468}, {DateSaved, 157}},
              texts, rows);
     return true;
@@ -302,29 +321,18 @@ bool TfReportList::FillQuarterList()
 
     QList<QStringList> texts;
     QList<Row> rows;
-    {
-        QueryScope scope(*q, nullptr);
-        q->open();
-        for (q->first(); !q->eof(); q->next()) {
-            Row row;
-            row.year = int(q->fieldByName(u"r_zvit_god"_s).asInteger());
-            row.quarter = int(q->fieldByName(u"r_zvit_kv"_s).asInteger());
-            row.oType = q->value(u"r_o_type"_s).toString();
-            row.path = q->value(u"r_path"_s).toString();
-            texts.append({q->fieldByName(u"r_zvit_god"_s).displayText(), q->fieldByName(u"r_zvit_kv"_s).displayText(),
-                          row.oType == ConsolidatedType ? ConsMarker() : QString(),
-                          q->fieldByName(u"r_update_datetime"_s).displayText(), row.path});
-            rows.append(row);
-        }
-    }
-    const QList<Column> columns = {{u"Рік"_s, 37}, {u"Квартал"_s, 56}, {QString(), 150}, {DateSaved, 160}, {PlaceSaved, 300}};
-    if (rows.isEmpty()) {
-        showRows(rtQuarter, code, columns, {}, {});
-        openFromFolder(rtQuarter);
-        return false;
-    }
-    showRows(rtQuarter, code, columns, texts, rows);
-    return true;
+    readRows(*q, nullptr, [q](Row& row) {
+        row.year = int(q->fieldByName(u"r_zvit_god"_s).asInteger());
+        row.quarter = int(q->fieldByName(u"r_zvit_kv"_s).asInteger());
+        row.oType = q->value(u"r_o_type"_s).toString();
+        row.path = q->value(u"r_path"_s).toString();
+        return QStringList{q->fieldByName(u"r_zvit_god"_s).displayText(), q->fieldByName(u"r_zvit_kv"_s).displayText(),
+                           row.oType == ConsolidatedType ? ConsMarker() : QString(),
+                           q->fieldByName(u"r_update_datetime"_s).displayText(), row.path};
+    }, texts, rows);
+    return showReportRows(rtQuarter, code,
+                          {{u"Рік"_s, 37}, {u"Квартал"_s, 56}, {QString(), 150}, {DateSaved, 160}, {PlaceSaved, 300}},
+                          texts, rows);
 }
 
 bool TfReportList::FillAnnualList()
@@ -337,26 +345,13 @@ bool TfReportList::FillAnnualList()
 
     QList<QStringList> texts;
     QList<Row> rows;
-    {
-        QueryScope scope(*q, nullptr);
-        q->open();
-        for (q->first(); !q->eof(); q->next()) {
-            Row row;
-            row.year = int(q->fieldByName(u"r_zvit_god"_s).asInteger());
-            row.path = q->value(u"r_path"_s).toString();
-            texts.append({q->fieldByName(u"r_zvit_god"_s).displayText(),
-                          q->fieldByName(u"r_update_datetime"_s).displayText(), row.path});
-            rows.append(row);
-        }
-    }
-    const QList<Column> columns = {{u"Рік"_s, 37}, {DateSaved, 160}, {PlaceSaved, 520}};
-    if (rows.isEmpty()) {
-        showRows(rtAnnual, code, columns, {}, {});
-        openFromFolder(rtAnnual);
-        return false;
-    }
-    showRows(rtAnnual, code, columns, texts, rows);
-    return true;
+    readRows(*q, nullptr, [q](Row& row) {
+        row.year = int(q->fieldByName(u"r_zvit_god"_s).asInteger());
+        row.path = q->value(u"r_path"_s).toString();
+        return QStringList{q->fieldByName(u"r_zvit_god"_s).displayText(),
+                           q->fieldByName(u"r_update_datetime"_s).displayText(), row.path};
+    }, texts, rows);
+    return showReportRows(rtAnnual, code, {{u"Рік"_s, 37}, {DateSaved, 160}, {PlaceSaved, 520}}, texts, rows);
 }
 
 bool TfReportList::FillPieList()
@@ -373,21 +368,16 @@ bool TfReportList::FillPieList()
 
     QList<QStringList> texts;
     QList<Row> rows;
-    {
-        QueryScope scope(*adoqPIE, adocReference);
-        adoqPIE->open();
-        for (adoqPIE->first(); !adoqPIE->eof(); adoqPIE->next()) {
-            Row row;
-            row.datPod = adoqPIE->fieldByName(u"r_dat_pod"_s).asDate();
-            row.extId = int(adoqPIE->fieldByName(u"ext_id"_s).asInteger());
-            QString name = adoqPIE->value(u"SUB_BRIEF"_s).toString();
-            if (name.trimmed().isEmpty())
-                name = adoqPIE->value(u"SUB_TITLE"_s).toString();
-            texts.append({fmt::DateToStr(row.datPod), name,
-                          adoqPIE->fieldByName(u"r_update_datetime"_s).displayText(), QString::number(row.extId)});
-            rows.append(row);
-        }
-    }
+    readRows(*adoqPIE, adocReference, [this](Row& row) {
+        data::DataSet& q = *adoqPIE;
+        row.datPod = q.fieldByName(u"r_dat_pod"_s).asDate();
+        row.extId = int(q.fieldByName(u"ext_id"_s).asInteger());
+        QString name = q.value(u"SUB_BRIEF"_s).toString();
+        if (name.trimmed().isEmpty())
+            name = q.value(u"SUB_TITLE"_s).toString();
+        return QStringList{fmt::DateToStr(row.datPod), name, q.fieldByName(u"r_update_datetime"_s).displayText(),
+                           QString::number(row.extId)};
+    }, texts, rows);
     showRows(rtAuditor, code,
              {{u"Дата складання повідомлення"_s, 100},
               {u"Найменування підприємства, що становить суспільний інтерес"_s, 400},

@@ -14,6 +14,7 @@ class QPushButton;
 class QTableWidget;
 
 namespace vz::data {
+class Connection;
 class DataSet;
 class SqlConnection;
 } // namespace vz::data
@@ -101,9 +102,18 @@ private:
     };
 
     bool fill(int kind);
+    // Opens `q` (with `ownConnection`, when given, closed again afterwards, also on failure) and
+    // hands every row to `read(Row&)`, which fills the row and answers its grid texts.
+    template <class F>
+    void readRows(data::DataSet& q, data::Connection* ownConnection, F read, QList<QStringList>& texts,
+                  QList<Row>& rows);
     // Caption, columns and rows of a kind; no rows show one empty row and disable the commands.
     void showRows(int kind, const QString& code, const QList<Column>& columns,
                   const QList<QStringList>& texts, const QList<Row>& rows);
+    // The same for the register of a quarterly or annual kind, whose empty list hands over to the
+    // folder dialog at once (false).
+    bool showReportRows(int kind, const QString& code, const QList<Column>& columns,
+                        const QList<QStringList>& texts, const QList<Row>& rows);
     const Row* currentRow() const;
     QWidget* dialogParent();
     void openFromFolder(int kind);
