@@ -9,7 +9,9 @@
 #include "quarterly/QuarterSaveSteps.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +22,49 @@ void TQuarterContentsForm::setExtparts(tBaseForm* window)
     if (extparts_ && extparts_ != window)
         delete extparts_.data();
     extparts_ = window;
+}
+
+QGridLayout* TQuarterContentsForm::makeCommandButtons()
+{
+    const auto button = [this](const QString& name, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        return b;
+    };
+    bSaveResult = button(u"bSaveResult"_s, u"Зберегти звіт"_s);
+    bShowReport = button(u"bShowReport"_s, u"Переглянути текстовий звіт"_s);
+    bCheckzvit = button(u"bCheckzvit"_s, u"Перевірити звіт"_s);
+    bFromOldZvit = button(u"bFromOldZvit"_s, u"Завантажити звіт попереднього періоду"_s);
+    btnExtparts = button(u"btnExtparts"_s, u"Зовнішні файли"_s);
+    connect(bSaveResult, &QPushButton::clicked, this, [this] { bSaveResultClick(); });
+    connect(bShowReport, &QPushButton::clicked, this, [this] { bShowReportClick(); });
+    connect(bCheckzvit, &QPushButton::clicked, this, [this] { bCheckzvitClick(); });
+    connect(bFromOldZvit, &QPushButton::clicked, this, [this] { bFromOldZvitClick(); });
+    connect(btnExtparts, &QPushButton::clicked, this, [this] { btnExtpartsClick(); });
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(bSaveResult, 0, 0);
+    grid->addWidget(bShowReport, 0, 1);
+    grid->addWidget(bCheckzvit, 0, 2);
+    grid->addWidget(bFromOldZvit, 1, 0);
+    grid->addWidget(btnExtparts, 1, 1);
+    return grid;
+}
+
+void TQuarterContentsForm::finishSave(const QString& workDir, const QString& resultDir)
+{
+    bool ok = false;
+    try {
+        ok = saveReport(workDir, resultDir);
+    } catch (const std::exception& e) {
+        // Report.xml was not written: the save has not finished.
+        msg::error(this, SaveErrorText(e));
+        return;
+    }
+    if (!ok)
+        return;
+    saved_ = true;
+    msg::information(this, u"Проміжну інформацію збережено"_s);
 }
 
 void TQuarterContentsForm::bCheckzvitClick()

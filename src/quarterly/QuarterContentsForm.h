@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <exception>
 
+class QGridLayout;
 class QLineEdit;
+class QPushButton;
 
 namespace vz {
 
@@ -16,6 +18,12 @@ class TQuarterContentsForm : public tBaseForm {
 public:
     using tBaseForm::tBaseForm;
 
+    // The commands both contents windows have, named as the program names them.
+    QPushButton* bSaveResult = nullptr;
+    QPushButton* bShowReport = nullptr;
+    QPushButton* bCheckzvit = nullptr;
+    QPushButton* bFromOldZvit = nullptr;
+    QPushButton* btnExtparts = nullptr;
     QLineEdit* eVedar = nullptr;
 
     // True only after a save that ran to its end without a failure.
@@ -29,6 +37,9 @@ public:
     void eVedarClick();
     // "Перевірити звіт": the window's Check into the error list, or the message that it passed.
     void bCheckzvitClick();
+    virtual void bSaveResultClick() = 0;
+    virtual void bShowReportClick() = 0;
+    virtual void bFromOldZvitClick() = 0;
 
 protected:
     // Every way of closing (close box, Escape, code) passes the close query here.
@@ -37,8 +48,17 @@ protected:
     virtual bool FormCloseQuery() = 0;
     virtual void FormClose() = 0;
 
+    // The five command buttons, connected, in their grid: save, printout, check on the first row,
+    // previous period and attached documents on the second.
+    QGridLayout* makeCommandButtons();
     // The read-only, borderless link to the maker's site under the buttons.
     QLineEdit* makeVedarLink();
+    // The save after its folder was chosen: saveReport, then the saved flag and the success
+    // message; an exception (Report.xml not written) is shown and the save has not finished.
+    void finishSave(const QString& workDir, const QString& resultDir);
+    // The save's steps after the folder is chosen; true when nothing failed. Throws what the
+    // writing of Report.xml throws.
+    virtual bool saveReport(const QString& workDir, const QString& resultDir) = 0;
     // Makes the attached-documents window when missing, keys it and reads its table.
     void prepareExtparts();
     void freeExtparts();

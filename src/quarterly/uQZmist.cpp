@@ -54,13 +54,6 @@ bool isOptionalFlag(const QString& field)
     return optional.contains(field, Qt::CaseInsensitive);
 }
 
-QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 } // namespace
 
 TfQZmist* fQZmist()
@@ -93,29 +86,13 @@ TfQZmist::TfQZmist(QWidget* parent) : TQuarterContentsForm(parent)
     dbmPrim->setMaximumHeight(90);
     lPrim->setBuddy(dbmPrim);
 
-    bSaveResult = makeButton(u"bSaveResult"_s, u"Зберегти звіт"_s, this);
-    bShowReport = makeButton(u"bShowReport"_s, u"Переглянути текстовий звіт"_s, this);
-    bCheckzvit = makeButton(u"bCheckzvit"_s, u"Перевірити звіт"_s, this);
-    bFromOldZvit = makeButton(u"bFromOldZvit"_s, u"Завантажити звіт попереднього періоду"_s, this);
-    btnExtparts = makeButton(u"btnExtparts"_s, u"Зовнішні файли"_s, this);
-    btnChangeFin = makeButton(u"btnChangeFin"_s, u"Змінити тип фінансової звітності"_s, this);
+    auto* buttons = makeCommandButtons();
+    btnChangeFin = new QPushButton(u"Змінити тип фінансової звітності"_s, this);
+    btnChangeFin->setObjectName(u"btnChangeFin"_s);
     btnChangeFin->setToolTip(btnChangeFin->text());
-    connect(bSaveResult, &QPushButton::clicked, this, [this] { bSaveResultClick(); });
-    connect(bShowReport, &QPushButton::clicked, this, [this] { bShowReportClick(); });
-    connect(bCheckzvit, &QPushButton::clicked, this, [this] { bCheckzvitClick(); });
-    connect(bFromOldZvit, &QPushButton::clicked, this, [this] { bFromOldZvitClick(); });
-    connect(btnExtparts, &QPushButton::clicked, this, [this] { btnExtpartsClick(); });
     connect(btnChangeFin, &QPushButton::clicked, this, [this] { btnChangeFinClick(); });
-
-    makeVedarLink();
-
-    auto* buttons = new QGridLayout;
-    buttons->addWidget(bSaveResult, 0, 0);
-    buttons->addWidget(bShowReport, 0, 1);
-    buttons->addWidget(bCheckzvit, 0, 2);
-    buttons->addWidget(bFromOldZvit, 1, 0);
-    buttons->addWidget(btnExtparts, 1, 1);
     buttons->addWidget(btnChangeFin, 1, 2);
+    makeVedarLink();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label2);

@@ -34,11 +34,6 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* lPrim = nullptr;
     QPlainTextEdit* dbmPrim = nullptr; // PRIM of Zmist
-    QPushButton* bSaveResult = nullptr;
-    QPushButton* bShowReport = nullptr;
-    QPushButton* bCheckzvit = nullptr;
-    QPushButton* bFromOldZvit = nullptr;
-    QPushButton* btnExtparts = nullptr;
     QPushButton* btnChangeFin = nullptr;
 
     // Set by the contents building: Report.xml in the current schema (QwartEmEs), the only one written.
@@ -72,9 +67,9 @@ public:
     // ---- commands ----
     void clbZmistDblClick();
     void btnChangeFinClick();
-    void bSaveResultClick();
-    void bShowReportClick();
-    void bFromOldZvitClick();
+    void bSaveResultClick() override;
+    void bShowReportClick() override;
+    void bFromOldZvitClick() override;
     // The help text of topic `topic` of q_help in a new modeless help window.
     void ShowHelp(int topic);
 
@@ -99,9 +94,7 @@ private:
     void FormClose() override;
     void ensureContentsRecord();
     QString notePrim();
-    // The save's steps after the folder is chosen; true when nothing failed. Throws what the
-    // writing of Report.xml throws.
-    bool saveReport(const QString& workDir, const QString& resultDir);
+    bool saveReport(const QString& workDir, const QString& resultDir) override;
     bool writeRegisters(const QString& workDir, const QString& resultDir);
     xml::Element writeFinzvit(xml::Element root);
 

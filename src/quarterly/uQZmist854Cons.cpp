@@ -32,13 +32,6 @@ TfQZmist854Cons::FromOldZvitHandler& fromOldHandler()
     return handler;
 }
 
-QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 } // namespace
 
 TfQZmist854Cons* fQZmist854Cons()
@@ -60,25 +53,8 @@ TfQZmist854Cons::TfQZmist854Cons(QWidget* parent) : TQuarterContentsForm(parent)
     lstZmist->setWordWrap(true);
     connect(lstZmist, &QListWidget::itemDoubleClicked, this, [this] { lstZmistDblClick(); });
 
-    bSaveResult = makeButton(u"bSaveResult"_s, u"Зберегти звіт"_s, this);
-    bShowReport = makeButton(u"bShowReport"_s, u"Переглянути текстовий звіт"_s, this);
-    bCheckzvit = makeButton(u"bCheckzvit"_s, u"Перевірити звіт"_s, this);
-    bFromOldZvit = makeButton(u"bFromOldZvit"_s, u"Завантажити звіт попереднього періоду"_s, this);
-    btnExtparts = makeButton(u"btnExtparts"_s, u"Зовнішні файли"_s, this);
-    connect(bSaveResult, &QPushButton::clicked, this, [this] { bSaveResultClick(); });
-    connect(bShowReport, &QPushButton::clicked, this, [this] { bShowReportClick(); });
-    connect(bCheckzvit, &QPushButton::clicked, this, [this] { bCheckzvitClick(); });
-    connect(bFromOldZvit, &QPushButton::clicked, this, [this] { bFromOldZvitClick(); });
-    connect(btnExtparts, &QPushButton::clicked, this, [this] { btnExtpartsClick(); });
-
+    auto* buttons = makeCommandButtons();
     makeVedarLink();
-
-    auto* buttons = new QGridLayout;
-    buttons->addWidget(bSaveResult, 0, 0);
-    buttons->addWidget(bShowReport, 0, 1);
-    buttons->addWidget(bCheckzvit, 0, 2);
-    buttons->addWidget(bFromOldZvit, 1, 0);
-    buttons->addWidget(btnExtparts, 1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstZmist, 1);
@@ -137,18 +113,7 @@ void TfQZmist854Cons::bSaveResultClick()
     if (!chosen)
         return;
 
-    bool ok = false;
-    try {
-        ok = saveReport(workDir, *chosen);
-    } catch (const std::exception& e) {
-        // Report.xml was not written: the save has not finished.
-        msg::error(this, SaveErrorText(e));
-        return;
-    }
-    if (!ok)
-        return;
-    saved_ = true;
-    msg::information(this, u"Проміжну інформацію збережено"_s);
+    finishSave(workDir, *chosen);
 }
 
 bool TfQZmist854Cons::saveReport(const QString& workDir, const QString& resultDir)

@@ -23,11 +23,6 @@ public:
 
     // Controls, named as the program names them.
     QListWidget* lstZmist = nullptr;
-    QPushButton* bSaveResult = nullptr;
-    QPushButton* bShowReport = nullptr;
-    QPushButton* bCheckzvit = nullptr;
-    QPushButton* bFromOldZvit = nullptr;
-    QPushButton* btnExtparts = nullptr;
 
     // One line per entry of QuarterConsForms with its window's caption.
     void FillContents();
@@ -37,9 +32,9 @@ public:
 
     // ---- commands ----
     void lstZmistDblClick();
-    void bSaveResultClick();
-    void bShowReportClick();
-    void bFromOldZvitClick();
+    void bSaveResultClick() override;
+    void bShowReportClick() override;
+    void bFromOldZvitClick() override;
 
     // Report.xml of the report into `folder`, replacing one of that name in any letter case.
     // Throws PlatformError when the title table cannot be read or the file cannot be written.
@@ -58,9 +53,7 @@ private:
     void FormShow();
     bool FormCloseQuery() override;
     void FormClose() override;
-    // The save's steps after the folder is chosen; true when nothing failed. Throws what the
-    // writing of Report.xml throws.
-    bool saveReport(const QString& workDir, const QString& resultDir);
+    bool saveReport(const QString& workDir, const QString& resultDir) override;
     QString entryCaption(int entry) const;
 
 };

@@ -35,20 +35,7 @@ void TfQZmist::bSaveResultClick()
     const std::optional<QString> chosen = ChooseResultFolder(this);
     if (!chosen)
         return;
-    const QString resultDir = *chosen;
-
-    bool ok = false;
-    try {
-        ok = saveReport(workDir, resultDir);
-    } catch (const std::exception& e) {
-        // Report.xml was not written: the save has not finished.
-        msg::error(this, SaveErrorText(e));
-        return;
-    }
-    if (!ok)
-        return;
-    saved_ = true;
-    msg::information(this, u"Проміжну інформацію збережено"_s);
+    finishSave(workDir, *chosen);
 }
 
 bool TfQZmist::saveReport(const QString& workDir, const QString& resultDir)
