@@ -79,9 +79,9 @@ const std::vector<SlotRow>& slotRows()
          inQ(u"Zobovyaz.dbf Zobovyaz.dbt Z_kredit.dbf Z_oblig.dbf Z_invest.dbf Z_icp.dbf Z_fon.dbf Z_poh.dbf"_s)},
         {6, Any, Never, u"TfQObs_prod"_s,
          u"2) Інформація про обсяги виробництва та реалізації основних видів продукції"_s,
-         inQ(u"Obs_prod.dbf Obs_prod.dbt"_s)},
+         inQ(u"Obs_prod.dbf"_s)}, // no memo fields, as Cvrp
         {7, Any, Never, u"TfQCvrp"_s, u"3) Інформація про собівартість реалізованої продукції"_s,
-         inQ(u"Cvrp.dbf Cvrp.dbt"_s)},
+         inQ(u"Cvrp.dbf"_s)},
         {8, Any, Never, FakeClass, {}, {}},
         {9, Any, Never, u"TfQPapery_a"_s, u"1) Інформація про випуски акцій емітента"_s,
          inQ(u"Papery_a.dbf Papery_a.dbt"_s)},

@@ -295,6 +295,79 @@ TEST_F(QuarterContents, TheStatementTemplatesFollowTheTypeTheYearAndTheConsolida
     EXPECT_TRUE(app::QuarterStatementTemplates(5, 2024, false).isEmpty());
 }
 
+// Every table the contents building names, in both editions and for every statement type and the
+// consolidated report, as the template folders ship it: the .dbf always, the .dbt exactly when the
+// building names one (then the table has memo fields), and an empty table that dbfread reads whole.
+TEST_F(QuarterContents, EveryTableTheContentsNameIsShippedWithItsMemoFileAndReadsWithDbfread)
+{
+    struct Table {
+        QString folder, name;
+        bool memo = false;
+    };
+    QList<Table> tables;
+    const auto add = [&tables](const app::QuarterSlotFile& f) {
+        const QString name = f.file.section(u'.', 0, 0);
+        const bool memo = f.file.endsWith(u".dbt"_s, Qt::CaseInsensitive);
+        for (Table& t : tables)
+            if (t.folder == f.folder && t.name.compare(name, Qt::CaseInsensitive) == 0) {
+                t.memo = t.memo || memo;
+                return;
+            }
+        tables.append({f.folder, name, memo});
+    };
+    for (int year : {2009, 2010, 2024})
+        for (int slot = 0; slot <= QuarterLastSlot; ++slot)
+            for (const app::QuarterSlotFile& f : app::QuarterSlotOf(slot, year, 0).templates)
+                add(f);
+    for (int type = 0; type <= 4; ++type)
+        for (int year : {2010, 2024})
+            for (bool consolidated : {false, true})
+                for (const app::QuarterSlotFile& f : app::QuarterStatementTemplates(type, year, consolidated))
+                    add(f);
+    add({u"Quarter/854"_s, u"Extparts.dbf"_s});
+    add({u"Quarter/854"_s, u"Extparts.dbt"_s});
+    ASSERT_GE(tables.size(), 80);
+
+    // The licences table arrives with its own section.
+    const QStringList notYetShipped{u"Licence"_s};
+    QStringList dbfs;
+    for (const Table& t : tables) {
+        if (notYetShipped.contains(t.name))
+            continue;
+        const QString dir = Folders::GetTemplatesPath(t.folder);
+        SCOPED_TRACE((t.folder + u'/' + t.name).toStdString());
+        EXPECT_TRUE(holds(dir, t.name + u".dbf"_s));
+        EXPECT_EQ(holds(dir, t.name + u".dbt"_s), t.memo);
+        const catalog::TableEntry* entry = templateCatalog().find(t.folder, t.name);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->hasMemo(), t.memo);
+        dbfs << dir + u'/' + t.name + u".dbf"_s;
+    }
+
+    // Field names and row count of each table; a memo table is read with its .dbt.
+    QProcess p;
+    p.start(u"/usr/bin/python3"_s, QStringList{u"-c"_s, uR"py(
+import json, sys, dbfread
+out = {}
+for path in sys.argv[1:]:
+    t = dbfread.DBF(path, encoding='cp866', char_decode_errors='strict', ignorecase=True)
+    out[path] = {'fields': [f.name for f in t.fields], 'rows': len(list(t))}
+print(json.dumps(out))
+)py"_s} << dbfs);
+    p.waitForFinished(60000);
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QJsonObject read = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    for (const QString& dbf : dbfs) {
+        SCOPED_TRACE(dbf.toStdString());
+        const QJsonObject t = read.value(dbf).toObject();
+        EXPECT_EQ(t.value(u"rows"_s).toInt(-1), 0);
+        QStringList fields;
+        for (const QJsonValue& f : t.value(u"fields"_s).toArray())
+            fields << f.toString();
+        EXPECT_EQ(fields.mid(0, 3), (QStringList{u"E_EDRPOU"_s, u"ZVIT_GOD"_s, u"ZVIT_KV"_s}));
+    }
+}
+
 // ---- enabling of the contents lines ----
 
 struct EnablingCase {
