@@ -6,6 +6,7 @@
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
+#include "framework/OpenOnEnter.h"
 #include "framework/Selection.h"
 #include "framework/uGetDir.h"
 #include "platform/Format.h"
@@ -136,6 +137,7 @@ TfReportList::TfReportList(QWidget* parent) : QDialog(parent)
     sgEventsList->horizontalHeader()->setStretchLastSection(false);
     sgEventsList->horizontalHeader()->setMinimumSectionSize(0);
     connect(sgEventsList, &QTableWidget::cellDoubleClicked, this, [this] { sgEventsListDblClick(); });
+    openOnEnter(sgEventsList, [this] { sgEventsListDblClick(); });
 
     bOpenZvit = new QPushButton(u"Завантажити"_s, this);
     bOpenZvit->setObjectName(u"bOpenZvit"_s);

@@ -1,19 +1,17 @@
 #include "framework/ControlKinds.h"
 
 #include "framework/MessageBoxes.h"
+#include "framework/ValueEdits.h"
 #include "platform/Error.h"
-#include "platform/Format.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/FieldValues.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -74,27 +72,22 @@ QVariant readMemo(const QWidget* w, const Control&, const std::optional<data::Fi
 
 // ---- Number ----
 
-// The validator follows the field's width and decimals; a dataset opened after the window was
-// built gives them then.
-void configureNumber(QLineEdit* w, const Control& c, const std::optional<data::FieldInfo>& f)
+// The limits follow the field's width and decimals; a dataset opened after the window was built
+// gives them then.
+void configureNumber(NumberEdit* w, const Control& c, const std::optional<data::FieldInfo>& f)
 {
     const bool fromTable = f && f->dbfType != 0; // database columns carry no width
     const bool integer = f && (f->kind == data::FieldKind::Integer || f->kind == data::FieldKind::SmallInt ||
                                f->kind == data::FieldKind::AutoInc);
-    const int width = fromTable ? f->size : 0;
     int decimals = c.decimals;
     if (decimals < 0)
         decimals = fromTable ? f->decimals : (integer ? 0 : -1);
-    auto* v = new QRegularExpressionValidator(QRegularExpression(numberPattern(width, decimals)), w);
-    delete w->validator();
-    w->setValidator(v);
-    if (width > 0)
-        w->setMaxLength(width);
+    w->setLimits(fromTable ? f->size : 0, decimals);
 }
 
 MadeControl makeNumber(ControlContext& ctx)
 {
-    auto* w = new QLineEdit(ctx.parent);
+    auto* w = new NumberEdit(ctx.parent);
     common(w, ctx);
     w->setReadOnly(ctx.control.readOnly);
     w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -115,29 +108,24 @@ MadeControl makeNumber(ControlContext& ctx)
 
 QVariant readNumber(const QWidget* w, const Control&, const std::optional<data::FieldInfo>&)
 {
-    const auto n = fmt::ParseNumber(static_cast<const QLineEdit*>(w)->text());
-    return n ? QVariant(*n) : QVariant();
+    return static_cast<const NumberEdit*>(w)->value();
 }
 
 // ---- Date ----
 
 MadeControl makeDate(ControlContext& ctx)
 {
-    auto* w = new QDateEdit(ctx.parent);
+    auto* w = new DateEdit(ctx.parent);
     common(w, ctx);
-    w->setCalendarPopup(true);
-    w->setDisplayFormat(u"dd.MM.yyyy"_s);
     w->setReadOnly(ctx.control.readOnly);
-    bindTo(w, ctx); // an empty date shows as the minimum date with a blank text
+    bindTo(w, ctx);
     return {w, w};
 }
 
 QVariant readDate(const QWidget* widget, const Control&, const std::optional<data::FieldInfo>&)
 {
-    const auto* w = static_cast<const QDateEdit*>(widget);
-    if (w->date() == w->minimumDate() && !w->specialValueText().isEmpty())
-        return {};
-    return w->date();
+    const QDate d = static_cast<const DateEdit*>(widget)->date();
+    return d.isValid() ? QVariant(d) : QVariant();
 }
 
 // ---- Check ----
@@ -330,22 +318,6 @@ QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connecti
         rows.append({ds.rowValue(r, 0), ds.rowValue(r, 1).toString().trimmed()});
     ds.close();
     return rows;
-}
-
-QString numberPattern(int width, int decimals)
-{
-    if (width <= 0) {
-        if (decimals == 0)
-            return u"-?\\d*"_s;
-        if (decimals < 0)
-            return u"-?\\d*([.,]\\d*)?"_s;
-        return u"-?\\d*([.,]\\d{0,%1})?"_s.arg(decimals);
-    }
-    // dBase counts the sign and the decimal point in the width.
-    if (decimals <= 0)
-        return u"-?\\d{0,%1}"_s.arg(width);
-    const int integer = qMax(1, width - decimals - 1);
-    return u"-?\\d{0,%1}([.,]\\d{0,%2})?"_s.arg(integer).arg(decimals);
 }
 
 } // namespace vz::form

@@ -78,8 +78,4 @@ Kind resolveKind(const Control& control, const std::optional<data::FieldInfo>& f
 // when the database cannot be read or has no such table.
 QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connection, const QString& table);
 
-// Number fields: what the line edit accepts (optional minus, the field's integer digits, a
-// decimal comma or point and its decimals).
-QString numberPattern(int width, int decimals);
-
 } // namespace vz::form

@@ -1,5 +1,7 @@
 #include "framework/DataBinding.h"
 
+#include "framework/ValueEdits.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -54,7 +56,8 @@ void DataBinding::bind(QWidget* widget, data::DataSet* dataSet, const QString& f
         entries_.removeIf([widget](const Entry& e) { return e.widget.isNull() || e.widget == widget; });
     });
 
-    // User edits only: the loading flag keeps programmatic changes out.
+    // Every change of what a widget holds reaches the field (typed, pasted, composed by an input
+    // method or set by assistive technology); the loading flag keeps the widget's own loading out.
     if (auto* w = qobject_cast<QCheckBox*>(widget)) {
         connect(w, &QCheckBox::toggled, this, [this, w](bool on) {
             if (const Entry* e = entryOf(w))
@@ -68,7 +71,7 @@ void DataBinding::bind(QWidget* widget, data::DataSet* dataSet, const QString& f
             write(w, d.isValid() ? d : QVariant(w->itemText(i)));
         });
         if (w->isEditable() && w->lineEdit())
-            connect(w->lineEdit(), &QLineEdit::textEdited, this, [this, w](const QString& t) { write(w, t); });
+            connect(w->lineEdit(), &QLineEdit::textChanged, this, [this, w](const QString& t) { write(w, t); });
     } else if (auto* w = qobject_cast<QDateTimeEdit*>(widget)) {
         if (w->specialValueText().isEmpty())
             w->setSpecialValueText(QStringLiteral(" "));
@@ -80,8 +83,10 @@ void DataBinding::bind(QWidget* widget, data::DataSet* dataSet, const QString& f
         connect(w, &QDoubleSpinBox::valueChanged, this, [this, w](double v) { write(w, v); });
     } else if (auto* w = qobject_cast<QSpinBox*>(widget)) {
         connect(w, &QSpinBox::valueChanged, this, [this, w](int v) { write(w, v); });
+    } else if (auto* w = qobject_cast<ValueEdit*>(widget)) {
+        connect(w, &ValueEdit::valueChanged, this, [this, w](const QVariant& v) { write(w, v); });
     } else if (auto* w = qobject_cast<QLineEdit*>(widget)) {
-        connect(w, &QLineEdit::textEdited, this, [this, w](const QString& t) { write(w, t); });
+        connect(w, &QLineEdit::textChanged, this, [this, w](const QString& t) { write(w, t); });
     } else if (auto* w = qobject_cast<QPlainTextEdit*>(widget)) {
         connect(w, &QPlainTextEdit::textChanged, this, [this, w] { write(w, w->toPlainText()); });
     } else if (auto* w = qobject_cast<QTextEdit*>(widget)) {
@@ -204,6 +209,11 @@ void DataBinding::load(const Entry& e)
         w->setValue(hasRow ? f->asFloat() : 0.0);
     } else if (auto* w = qobject_cast<QSpinBox*>(widget)) {
         w->setValue(hasRow ? int(f->asInteger()) : 0);
+    } else if (auto* w = qobject_cast<DateEdit*>(widget)) {
+        w->setDate(hasRow ? f->asDate() : QDate());
+    } else if (auto* w = qobject_cast<ValueEdit*>(widget)) {
+        const bool empty = !hasRow || f->isNull();
+        w->setValue(empty ? QVariant() : value, empty ? QString() : f->displayText());
     } else if (auto* w = qobject_cast<QLineEdit*>(widget)) {
         if (f && f->kind() == data::FieldKind::String && f->info().size > 0)
             w->setMaxLength(f->info().size);

@@ -21,12 +21,15 @@ struct BindOptions {
     std::optional<QVariant> uncheckedValue;
 };
 
-// Loading a widget from the dataset is never an edit: only what the user does writes back.
+// Loading a widget from the dataset is never an edit; any other change of the widget writes back,
+// however the text came (keys, paste, input method, assistive technology).
 // A user edit puts the dataset into edit state and sets the value at once, so the dataset
 // holds it before anything reads the row. Moving the cursor, reopening or resetting the
 // dataset reloads its widgets.
 //
-//   QLineEdit          text (maxLength from a text field's size); numbers and dates as displayed
+//   DateEdit,
+//   NumberEdit         the value it reads from its text; text it refuses never reaches the field
+//   QLineEdit          text (maxLength from a text field's size)
 //   QPlainTextEdit,
 //   QTextEdit          plain text (memo)
 //   QDateEdit          date; an empty date shows as the minimum date with a blank special text

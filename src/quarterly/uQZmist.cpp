@@ -6,6 +6,7 @@
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
+#include "framework/OpenOnEnter.h"
 #include "framework/RadioGroup.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
@@ -77,6 +78,7 @@ TfQZmist::TfQZmist(QWidget* parent) : TQuarterContentsForm(parent)
     clbZmist->setCursor(Qt::PointingHandCursor);
     clbZmist->setWordWrap(true);
     connect(clbZmist, &QListWidget::itemDoubleClicked, this, [this] { clbZmistDblClick(); });
+    openOnEnter(clbZmist, [this] { clbZmistDblClick(); });
 
     lPrim = new QLabel(u"Примітки"_s, this);
     lPrim->setObjectName(u"lPrim"_s);

@@ -2,6 +2,7 @@
 
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
+#include "framework/OpenOnEnter.h"
 #include "framework/Selection.h"
 #include "framework/uExtparts.h"
 #include "framework/uWrongs.h"
@@ -52,6 +53,7 @@ TfQZmist854Cons::TfQZmist854Cons(QWidget* parent) : TQuarterContentsForm(parent)
     lstZmist->setCursor(Qt::PointingHandCursor);
     lstZmist->setWordWrap(true);
     connect(lstZmist, &QListWidget::itemDoubleClicked, this, [this] { lstZmistDblClick(); });
+    openOnEnter(lstZmist, [this] { lstZmistDblClick(); });
 
     auto* buttons = makeCommandButtons();
     makeVedarLink();

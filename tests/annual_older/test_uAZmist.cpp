@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -269,6 +270,28 @@ TEST_F(AZmistWindow, TheCurrentLineOpensAsTheDoubleClickDoesAndNoLineOpensNothin
     zmist->OpenItem(54); // no line
     zmist->OpenItem(-3);
     EXPECT_TRUE(maker->calls.isEmpty());
+}
+
+TEST_F(AZmistWindow, EnterOpensTheCurrentLineAndScreenReadersReadItsTick)
+{
+    fill();
+    showWindow();
+    QListWidget* list = zmist->clbZmist;
+    zmist->setTicked(12, true);
+    list->setFocus();
+    list->setCurrentRow(12);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(maker->calls, QList<int>{12});
+    ASSERT_NE(probeOf(12), nullptr);
+    EXPECT_EQ(probeOf(12)->shown, 1);
+    EXPECT_TRUE(zmist->isVisible());
+
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->child(12), nullptr);
+    EXPECT_TRUE(a->child(12)->state().checkable);
+    EXPECT_TRUE(a->child(12)->state().checked);
+    EXPECT_FALSE(a->child(3)->state().checked);
 }
 
 TEST_F(AZmistWindow, NoItemBeyondTheLastIndexOfTheContentsIsReached)

@@ -271,10 +271,12 @@ TEST_F(ReportListWindow, AnIssuerWithoutReportsOfTheKindGoesStraightToTheFolderD
 
 // ---- opening the chosen report ----
 
+enum class OpenBy { Button, DoubleClick, Enter };
+
 struct OpenCase {
     const char* what;
     int kind;
-    bool doubleClick;
+    OpenBy by;
     QString expected;    // what the hook saw
     bool listCloses;     // the quarterly and annual routines close the list
 };
@@ -282,11 +284,14 @@ struct OpenCase {
 TEST_F(ReportListWindow, TheOpenRoutineOfTheKindGetsTheChosenRowsFolderOrNotice)
 {
     const OpenCase cases[] = {
-        {"quarterly, button", rtQuarter, false, u"quarter:/r/12345678_2c_2024"_s, true},
-        {"quarterly, double click", rtQuarter, true, u"quarter:/r/12345678_2c_2024"_s, true},
-        {"annual, double click", rtAnnual, true, u"annual:/r/a2022"_s, true},
-        {"auditor notice, button", rtAuditor, false, u"auditor:7"_s, false},
-        {"auditor notice, double click", rtAuditor, true, u"auditor:7"_s, false},
+        {"quarterly, button", rtQuarter, OpenBy::Button, u"quarter:/r/12345678_2c_2024"_s, true},
+        {"quarterly, double click", rtQuarter, OpenBy::DoubleClick, u"quarter:/r/12345678_2c_2024"_s, true},
+        {"quarterly, Enter", rtQuarter, OpenBy::Enter, u"quarter:/r/12345678_2c_2024"_s, true},
+        {"annual, double click", rtAnnual, OpenBy::DoubleClick, u"annual:/r/a2022"_s, true},
+        {"annual, Enter", rtAnnual, OpenBy::Enter, u"annual:/r/a2022"_s, true},
+        {"auditor notice, button", rtAuditor, OpenBy::Button, u"auditor:7"_s, false},
+        {"auditor notice, double click", rtAuditor, OpenBy::DoubleClick, u"auditor:7"_s, false},
+        {"auditor notice, Enter", rtAuditor, OpenBy::Enter, u"auditor:7"_s, false},
     };
     for (const OpenCase& c : cases) {
         QDir(userDbFolder()).removeRecursively();
@@ -317,12 +322,20 @@ TEST_F(ReportListWindow, TheOpenRoutineOfTheKindGetsTheChosenRowsFolderOrNotice)
             // The consolidated 2024/2, the annual 2022 or the notice of 1 April: row 2 of each list.
             const int row = 1;
             const QRect cell = g->visualItemRect(g->item(row, 0));
-            if (c.doubleClick) {
+            switch (c.by) {
+            case OpenBy::DoubleClick:
                 QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
                 QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cell.center());
-            } else {
+                break;
+            case OpenBy::Enter:
+                g->setFocus();
+                g->setCurrentCell(row, 0);
+                QTest::keyClick(g, Qt::Key_Return);
+                break;
+            case OpenBy::Button:
                 g->setCurrentCell(row, 0);
                 QTest::mouseClick(d->bOpenZvit, Qt::LeftButton);
+                break;
             }
             QCoreApplication::processEvents();
             stillOpen = d->isVisible();

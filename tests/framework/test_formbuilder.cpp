@@ -4,6 +4,7 @@
 
 #include "framework/DbNavigator.h"
 #include "framework/MessageBoxes.h"
+#include "framework/ValueEdits.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/data/Connection.h"
@@ -12,9 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -130,15 +132,15 @@ struct KindCase {
 const KindCase kKindCases[] = {
     {"NAME", Kind::Edit, "QLineEdit"},
     {"NOTE", Kind::Memo, "QPlainTextEdit"},
-    {"SUMA", Kind::Number, "QLineEdit"},
-    {"DAT", Kind::Date, "QDateEdit"},
+    {"SUMA", Kind::Number, "vz::NumberEdit"},
+    {"DAT", Kind::Date, "vz::DateEdit"},
     {"FLAG", Kind::Check, "QCheckBox"},
     {"KOD", Kind::ClassifierCombo, "QComboBox"},
     // The default kind follows the field's type.
     {"NAME", Kind::Auto, "QLineEdit"},
     {"NOTE", Kind::Auto, "QPlainTextEdit"},
-    {"CNT", Kind::Auto, "QLineEdit"},
-    {"DAT", Kind::Auto, "QDateEdit"},
+    {"CNT", Kind::Auto, "vz::NumberEdit"},
+    {"DAT", Kind::Auto, "vz::DateEdit"},
     {"LOGIC", Kind::Auto, "QCheckBox"},
 };
 
@@ -216,32 +218,53 @@ TEST_F(FormBuilderTest, AnEditTakesItsMaximumLengthFromTheFieldUnlessTheControlS
 struct NumberCase {
     const char* field;
     const char* typed;
-    const char* shown;
-    QVariant stored;
+    const char* shown;   // after Enter
+    QVariant stored;     // null: the field emptied
+    const char* refusal; // null: taken
 };
 
+// Row 1 holds SUMA (N 12.2) 1234,5 and CNT (N 4.0) 7: a refused number leaves them so.
 const NumberCase kNumberCases[] = {
-    {"SUMA", "12,5", "12,5", 12.5},
-    {"SUMA", "7.25", "7.25", 7.25},
-    {"SUMA", "1,234", "1,23", 1.23},    // the field's two decimals
-    {"SUMA", "-3x4", "-34", -34.0},     // letters are refused
-    {"CNT", "12,5", "125", 125},        // no decimals in an integer field
-    {"CNT", "123456", "1234", 1234},    // the field's width
+    {"SUMA", "12,5", "12,5", 12.5, nullptr},
+    {"SUMA", "7.25", "7.25", 7.25, nullptr},
+    {"SUMA", "1,50", "1,50", 1.5, nullptr},
+    {"SUMA", "123456789", "123456789", 123456789.0, nullptr}, // 123456789.00 fills the width
+    {"SUMA", "", "", QVariant(), nullptr},
+    {"SUMA", "1,234", "1234,5", 1234.5, "Невірне число: 1,234 (знаків після коми не більше 2)"},
+    {"SUMA", "-3x4", "1234,5", 1234.5, "Невірне число: -3x4"},
+    {"SUMA", "-", "1234,5", 1234.5, "Невірне число: -"},
+    {"SUMA", "1234567890", "1234,5", 1234.5, "Невірне число: 1234567890 (завелике для цього поля)"},
+    {"CNT", "-123", "-123", -123, nullptr},
+    {"CNT", "12,5", "7", 7, "Невірне число: 12,5 (поле приймає лише ціле число)"},
+    {"CNT", "123456", "7", 7, "Невірне число: 123456 (завелике для цього поля)"},
 };
 
-TEST_F(FormBuilderTest, ANumberAcceptsADecimalCommaAndTheFieldsDigitsOnly)
+TEST_F(FormBuilderTest, ANumberIsStoredAsTypedOrRefusedWithAMessageKeepingTheStoredValue)
 {
     for (const NumberCase& c : kNumberCases) {
         ds.first();
         const QString field = QString::fromLatin1(c.field);
+        const QString typed = QString::fromUtf8(c.typed);
         build({{.kind = Kind::Number, .field = field}});
         auto* edit = find<QLineEdit>(field);
-        ASSERT_NE(edit->validator(), nullptr);
+        msg::Recorder rec;
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
-        typeText(edit, QString::fromLatin1(c.typed));
-        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.field << " " << c.typed;
-        EXPECT_EQ(ds.value(field).toDouble(), c.stored.toDouble()) << c.field << " " << c.typed;
+        typeText(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown)) << c.field << " " << c.typed;
+        if (c.stored.isNull()) {
+            EXPECT_TRUE(ds.value(field).isNull()) << c.field << " " << c.typed;
+        } else {
+            EXPECT_EQ(ds.value(field).toDouble(), c.stored.toDouble()) << c.field << " " << c.typed;
+        }
+        if (c.refusal) {
+            ASSERT_EQ(rec.requests.size(), 1) << c.typed;
+            EXPECT_EQ(rec.requests[0].kind, msg::Kind::Error);
+            EXPECT_EQ(rec.requests[0].text, QString::fromUtf8(c.refusal));
+        } else {
+            EXPECT_TRUE(rec.requests.isEmpty()) << c.typed;
+        }
         ds.cancel();
     }
 }
@@ -256,18 +279,32 @@ TEST_F(FormBuilderTest, ANumberShowsTheValueWithADecimalComma)
 
 // ---- dates ----
 
-TEST_F(FormBuilderTest, ADateShowsDayMonthYearWithACalendarAndAnEmptyDateAsBlank)
+TEST_F(FormBuilderTest, ADateShowsDayMonthYearAnEmptyDateAsBlankAndTakesADayFromItsCalendar)
 {
     build({{.kind = Kind::Date, .field = u"DAT"_s}});
-    auto* date = find<QDateEdit>(u"DAT"_s);
-    EXPECT_TRUE(date->calendarPopup());
-    EXPECT_EQ(date->displayFormat(), u"dd.MM.yyyy"_s);
+    auto* date = find<DateEdit>(u"DAT"_s);
+    ASSERT_NE(date, nullptr);
     EXPECT_EQ(date->text(), u"05.03.2024"_s);
     ds.next();
-    EXPECT_EQ(date->date(), date->minimumDate());
-    EXPECT_TRUE(date->text().trimmed().isEmpty());
+    EXPECT_FALSE(date->date().isValid());
+    EXPECT_TRUE(date->text().isEmpty());
     date->setDate(QDate(2023, 12, 31));
     EXPECT_EQ(ds.value(u"DAT"_s).toDate(), QDate(2023, 12, 31));
+
+    auto* button = date->findChild<QAction*>(u"actCalendar"_s);
+    ASSERT_NE(button, nullptr);
+    button->trigger();
+    auto* calendar = date->findChild<QCalendarWidget*>(u"calDate"_s);
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate(2023, 12, 31));
+    QWidget* days = calendar->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    QTest::keyClick(days, Qt::Key_Left); // the day before
+    QTest::keyClick(days, Qt::Key_Return);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(date->text(), u"30.12.2023"_s);
+    EXPECT_EQ(ds.value(u"DAT"_s).toDate(), QDate(2023, 12, 30));
 }
 
 // ---- check boxes ----
@@ -546,14 +583,6 @@ TEST_F(FormBuilderTest, AWindowThatDiffersLaysItselfOutFromTheBuildersParts)
     EXPECT_EQ(find<QLineEdit>(u"NAME"_s)->text(), u"Перший"_s);
     EXPECT_EQ(find<QLabel>(u"lblNote"_s)->text(), u"Пояснення"_s);
     EXPECT_EQ(builder.view().widget(u"name"_s), find<QLineEdit>(u"NAME"_s));
-}
-
-TEST(FormBuilderNumbers, ThePatternFollowsTheFieldsWidthAndDecimals)
-{
-    EXPECT_EQ(form::numberPattern(12, 2), u"-?\\d{0,9}([.,]\\d{0,2})?"_s);
-    EXPECT_EQ(form::numberPattern(4, 0), u"-?\\d{0,4}"_s);
-    EXPECT_EQ(form::numberPattern(0, -1), u"-?\\d*([.,]\\d*)?"_s);
-    EXPECT_EQ(form::numberPattern(0, 3), u"-?\\d*([.,]\\d{0,3})?"_s);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "framework/RtfText.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
+#include "framework/ValueEdits.h"
 #include "framework/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/Codepage.h"
@@ -24,12 +25,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -288,8 +291,8 @@ TEST_F(TfQTitlist854Test, TheWindowHasTwoPagesWithTheProgramsControls)
             EXPECT_TRUE(pages->widget(1)->isAncestorOf(w)) << name;
         }
     }
-    EXPECT_NE(qobject_cast<QDateEdit*>(widget<QWidget>(u"edtregdate"_s)), nullptr);
-    EXPECT_NE(qobject_cast<QDateEdit*>(widget<QWidget>(u"edtDAT_WWW1"_s)), nullptr);
+    EXPECT_NE(qobject_cast<DateEdit*>(widget<QWidget>(u"edtregdate"_s)), nullptr);
+    EXPECT_NE(qobject_cast<DateEdit*>(widget<QWidget>(u"edtDAT_WWW1"_s)), nullptr);
     EXPECT_EQ(widget<QGroupBox>(u"grp9"_s)->title(),
               u"9. Особа, яка здійснює діяльність з подання звітності та/або адміністративних даних до НКЦПФР"_s);
     EXPECT_EQ(widget<QGroupBox>(u"grp8"_s)->title(),
@@ -432,7 +435,8 @@ TEST_F(TfQTitlist854Test, WriteToTableStoresTheTypedValuesAndTheMainWindowsChoic
     choose(widget<QComboBox>(u"cbbe_opf"_s), u"230"_s);
     choose(widget<QComboBox>(u"cbbe_attype"_s), u"1"_s);
     choose(widget<QComboBox>(u"cbbe_obl"_s), u"UA32000000000030281"_s);
-    widget<QDateEdit>(u"edtregdate"_s)->setDate(QDate(2024, 7, 10));
+    QTest::keyClicks(widget<DateEdit>(u"edtregdate"_s), u"10072024"_s);
+    QTest::keyClick(widget<DateEdit>(u"edtregdate"_s), Qt::Key_Return);
     QTest::mouseClick(widget<QCheckBox>(u"chkArm"_s), Qt::LeftButton);
     QTest::mouseClick(widget<QCheckBox>(u"chkFST_OZN"_s), Qt::LeftButton);
 
@@ -482,6 +486,120 @@ TEST_F(TfQTitlist854Test, WriteToTableStoresTheTypedValuesAndTheMainWindowsChoic
     // The window shows what the table now holds.
     EXPECT_FALSE(ds().hasPendingUpdates());
     EXPECT_EQ(widget<QLineEdit>(u"dbedtE_NAME"_s)->text(), u"ПАТ \"Свiт i Грунт\""_s);
+}
+
+// ---- what the user types reaches the title row ----
+
+struct DateCase {
+    const char* typed;
+    QDate date;          // what the box takes; null: refused, or empty when `refusal` is null too
+    const char* refusal; // the message, or null
+};
+
+const DateCase kDateCases[] = {
+    {"15.03.2024", QDate(2024, 3, 15), nullptr},
+    {"15032024", QDate(2024, 3, 15), nullptr},
+    {"1.3.2024", QDate(2024, 3, 1), nullptr},
+    {"20.04.2024", QDate(2024, 4, 20), nullptr},
+    {"29.02.2020", QDate(2020, 2, 29), nullptr},
+    {"31.12.1999", QDate(1999, 12, 31), nullptr},
+    {"", QDate(), nullptr},
+    {"31.02.2020", QDate(), "Невірна дата: 31.02.2020"},
+    {"32.01.2020", QDate(), "Невірна дата: 32.01.2020"},
+    {"31022020", QDate(), "Невірна дата: 31022020"},
+    {"29.02.2023", QDate(), "Невірна дата: 29.02.2023"},
+    {"00.01.2020", QDate(), "Невірна дата: 00.01.2020"},
+    {"15.3", QDate(), "Невірна дата: 15.3\nДату вводять як день.місяць.рік, наприклад 15.03.2024 або 15032024"},
+    {"15-03-2024", QDate(), "Невірна дата: 15-03-2024\nДату вводять як день.місяць.рік, наприклад 15.03.2024 або "
+                            "15032024"},
+};
+
+TEST_F(TfQTitlist854Test, ADateIsStoredAsTypedWithOrWithoutDotsAndAnImpossibleOneIsRefusedKeepingTheStoredDate)
+{
+    form->show();
+    auto* box = widget<DateEdit>(u"edtregdate"_s);
+    ASSERT_NE(box, nullptr);
+    for (const QDate before : {QDate(), QDate(2024, 7, 10)}) {
+        for (const DateCase& c : kDateCases) {
+            const std::string what = std::string(c.typed) + (before.isValid() ? " over 10.07.2024" : " into empty");
+            set({{u"REGDATE"_s, before.isValid() ? QVariant(before) : QVariant()}});
+            ASSERT_EQ(box->text(), DateEdit::format(before)) << what;
+            msg::Recorder rec;
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, QString::fromUtf8(c.typed));
+            QTest::keyClick(box, Qt::Key_Return);
+
+            const QDate stored = c.refusal ? before : c.date;
+            EXPECT_EQ(ds().fieldByName(u"REGDATE"_s).asDate(), stored) << what;
+            EXPECT_EQ(ds().fieldByName(u"REGDATE"_s).isNull(), !stored.isValid()) << what;
+            EXPECT_EQ(box->text(), DateEdit::format(stored)) << what;
+            if (c.refusal) {
+                ASSERT_EQ(rec.requests.size(), 1) << what;
+                EXPECT_EQ(rec.requests[0].kind, msg::Kind::Error) << what;
+                EXPECT_EQ(rec.requests[0].text, QString::fromUtf8(c.refusal)) << what;
+            } else {
+                EXPECT_TRUE(rec.requests.isEmpty()) << what;
+            }
+        }
+    }
+}
+
+TEST_F(TfQTitlist854Test, LeavingADateBoxTakesOrRefusesWhatWasTypedAsEnterDoes)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* box = widget<DateEdit>(u"edtDAT_WWW1"_s);
+    auto* other = widget<QLineEdit>(u"dbedtADR_WWW1"_s);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(other, nullptr);
+    form->findChild<QTabWidget*>()->setCurrentIndex(1);
+    msg::Recorder rec;
+
+    box->setFocus();
+    QTest::keyClicks(box, u"12072024"_s);
+    other->setFocus();
+    EXPECT_EQ(ds().fieldByName(u"DAT_WWW"_s).asDate(), QDate(2024, 7, 12));
+    EXPECT_EQ(box->text(), u"12.07.2024"_s);
+
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, u"31.06.2024"_s);
+    other->setFocus();
+    EXPECT_EQ(rec.texts(), QStringList{u"Невірна дата: 31.06.2024"_s});
+    EXPECT_EQ(ds().fieldByName(u"DAT_WWW"_s).asDate(), QDate(2024, 7, 12));
+    EXPECT_EQ(box->text(), u"12.07.2024"_s);
+}
+
+TEST_F(TfQTitlist854Test, TextThatReachesAnEditByAnyMeansReachesTheTitleRow)
+{
+    form->show();
+    auto* edit = widget<QLineEdit>(u"dbedtFIO_PODP"_s);
+    ASSERT_NE(edit, nullptr);
+    auto fio = [this] { return ds().fieldByName(u"FIO_PODP"_s).asString().trimmed(); };
+
+    // Assistive technology sets the text, and editing ends.
+    edit->setText(u"Петренко П.П."_s);
+    emit edit->editingFinished();
+    EXPECT_EQ(fio(), u"Петренко П.П."_s);
+
+    // An input method commits what it composed.
+    edit->clear();
+    QInputMethodEvent composed;
+    composed.setCommitString(u"Ґонта І.І."_s);
+    QApplication::sendEvent(edit, &composed);
+    EXPECT_EQ(fio(), u"Ґонта І.І."_s);
+
+    // Pasted with the keyboard.
+    QGuiApplication::clipboard()->setText(u"Коваль О.О."_s);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(fio(), u"Коваль О.О."_s);
+
+    // Put in by a program at the cursor.
+    edit->end(false);
+    edit->insert(u" (в.о.)"_s);
+    EXPECT_EQ(fio(), u"Коваль О.О. (в.о.)"_s);
 }
 
 TEST_F(TfQTitlist854Test, TheStatementTypeIsStoredAsItsCodeNeverAsOne)

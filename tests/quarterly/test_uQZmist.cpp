@@ -7,6 +7,7 @@
 #include "platform/Shell.h"
 #include "quarterly/TFinzvitChangeTypeForm.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -356,6 +357,49 @@ TEST_F(QZmistWindow, DoubleClickOpensOnlyATickedItem)
     doubleClick(13);
     EXPECT_EQ(p->shown, 1);
     EXPECT_TRUE(rec.requests.isEmpty());
+}
+
+TEST_F(QZmistWindow, EnterOpensOnlyATickedItemAndLeavesTheWindowOpen)
+{
+    build();
+    Probe* p = probe(13);
+    msg::Recorder rec;
+    window->show();
+    QListWidget* list = window->clbZmist;
+    list->setFocus();
+    list->setCurrentRow(13);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(p->shown, 0);
+    window->setTicked(13, true);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(p->shown, 1);
+    QTest::keyClick(list, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(p->shown, 2);
+    EXPECT_TRUE(window->isVisible()); // the key went to the list, not to a default button
+    EXPECT_TRUE(rec.requests.isEmpty());
+}
+
+TEST_F(QZmistWindow, ScreenReadersReadTheTicksOfTheContentsAndSpaceTicksTheCurrentItem)
+{
+    build();
+    window->show();
+    QListWidget* list = window->clbZmist;
+    window->setTicked(13, true);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->childCount(), list->count());
+    for (int line : {0, 13}) {
+        QAccessibleInterface* item = a->child(line);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(QAccessible::Name), list->item(line)->text());
+        EXPECT_TRUE(item->state().checkable) << line;
+        EXPECT_EQ(bool(item->state().checked), line == 13) << line;
+    }
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_TRUE(window->isTicked(0));
+    EXPECT_TRUE(a->child(0)->state().checked);
 }
 
 struct NoticeCase {

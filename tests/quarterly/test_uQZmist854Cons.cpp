@@ -174,6 +174,17 @@ TEST_F(QZmist854Cons, DoubleClickOpensTheSelectedEntryOnly)
     EXPECT_EQ(statements->shown, 1);
 }
 
+TEST_F(QZmist854Cons, EnterOpensTheCurrentEntryAsADoubleClickDoes)
+{
+    buildCons();
+    cw->show();
+    cw->lstZmist->setFocus();
+    cw->lstZmist->setCurrentRow(1);
+    QTest::keyClick(cw->lstZmist, Qt::Key_Return);
+    EXPECT_EQ(statements->shown, 1);
+    EXPECT_TRUE(cw->isVisible());
+}
+
 struct CheckCase {
     const char* name;
     bool titleOk;

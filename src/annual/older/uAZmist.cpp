@@ -2,6 +2,7 @@
 
 #include "annual/older/AnnualForms.h"
 #include "framework/MessageBoxes.h"
+#include "framework/OpenOnEnter.h"
 #include "framework/Selection.h"
 #include "platform/Error.h"
 
@@ -60,6 +61,7 @@ TfAZmist::TfAZmist(QWidget* parent) : tBaseForm(parent)
     // Watched on the viewport: a list does not report double clicks on its disabled lines, and the
     // private-placement notice comes before the enabled test.
     clbZmist->viewport()->installEventFilter(this);
+    openOnEnter(clbZmist, [this] { clbZmistDblClick(); });
     Label1->setBuddy(clbZmist);
 
     pButtons = new QFrame(this);
