@@ -547,6 +547,9 @@ TEST_F(QTitlistStatements, AnEmptyOrMissingStatementsElementLeavesTheTablesAsThe
 
 TEST_F(QTitlistStatements, AStatementTableMissingFromTheFolderIsNotRead)
 {
+    // The laid templates hold the table; this folder has lost it.
+    ASSERT_TRUE(QFile::remove(report + u"/Fp73.dbf"_s));
+    ASSERT_TRUE(QFile::remove(report + u"/Fp73.dbt"_s));
     writeReportXml(report, u"<z:Fin-general><z:DTSFP73><z:row A1=\"1\"/></z:DTSFP73></z:Fin-general>"_s);
     const QStringList files = filesUnder(report);
     EXPECT_FALSE(reader.ReadFzFromXMLTable(u"FP73"_s, u"Fp73"_s, u"z:Fin-general"_s, report));
