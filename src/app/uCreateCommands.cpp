@@ -13,6 +13,8 @@
 #include "platform/FileLookup.h"
 #include "quarterly/uQZmist.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace vz::app::create {
@@ -26,6 +28,18 @@ bool askReportFolder(QWidget* parent)
 }
 
 } // namespace
+
+bool IsReportYear(const QString& text)
+{
+    static const QRegularExpression year(u"^[1-9][0-9]{3}$"_s);
+    return year.match(text).hasMatch();
+}
+
+bool IsReportQuarter(const QString& text)
+{
+    static const QRegularExpression quarter(u"^[1-4]$"_s);
+    return quarter.match(text).hasMatch();
+}
 
 QString ProviderErrorText(const QString& workDir, const QString& providerMessage)
 {
@@ -59,12 +73,21 @@ void CreateNewQuarterZvit(QWidget* parent)
     PointReportReferences(dmQuarter());
 
     Selection& sel = Selection::instance();
+    // The period names the report folder and the contents: it is checked before any folder is made.
     if (sel.qZvitGod.isEmpty()) {
         msg::warning(parent, NoYearText, msg::Buttons::Yes);
         return;
     }
+    if (!IsReportYear(sel.qZvitGod)) {
+        msg::warning(parent, BadYearText, msg::Buttons::Yes);
+        return;
+    }
     if (sel.qZvitKv.isEmpty()) {
         msg::warning(parent, NoQuarterText, msg::Buttons::Yes);
+        return;
+    }
+    if (!IsReportQuarter(sel.qZvitKv)) {
+        msg::warning(parent, BadQuarterText, msg::Buttons::Yes);
         return;
     }
     if (!askReportFolder(parent))
@@ -102,6 +125,17 @@ void CreateNewAnnualZvit(QWidget* parent)
         msg::plain(parent, NoYearText);
         return;
     }
+    if (!IsReportYear(sel.aZvitGod)) {
+        msg::plain(parent, BadYearText);
+        return;
+    }
+    const int year = sel.aZvitGod.toInt();
+    if (year >= NewEditionYear) {
+        // The current annual contents window is not part of this version yet: refused before the
+        // folder dialog, which would back up and empty a folder the report then never fills.
+        msg::information(parent, AnnualNotAvailableText);
+        return;
+    }
     if (!askReportFolder(parent))
         return;
 
@@ -112,20 +146,14 @@ void CreateNewAnnualZvit(QWidget* parent)
     const int rozmIs = Selection::flagValue(sel.aRozm_is);
     const int rozmFon = Selection::flagValue(sel.aRozm_fon);
     const int statementType = sel.aE_OZN;
-    const int year = StrToInt(sel.aZvitGod); // a year that is not a number is refused as in the quarterly report
 
-    if (year < NewEditionYear) {
-        // A private-placement issuer keeps the securities issuer's contents.
-        const int kind = sel.aE_type == 2 ? 0 : sel.aE_type;
-        sel.ForceNewFormat = true;
-        TfAZmist& zmist = AnnualContentsWindow();
-        zmist.SetAnnualKey(sel.edrpou, year);
-        CreateAnnualZmist(rozmIo, rozmIs, rozmFon, statementType, kind, false);
-        zmist.exec();
-        return;
-    }
-    // The current annual contents window is not part of this version yet.
-    msg::information(parent, AnnualNotAvailableText);
+    // A private-placement issuer keeps the securities issuer's contents.
+    const int kind = sel.aE_type == 2 ? 0 : sel.aE_type;
+    sel.ForceNewFormat = true;
+    TfAZmist& zmist = AnnualContentsWindow();
+    zmist.SetAnnualKey(sel.edrpou, year);
+    CreateAnnualZmist(rozmIo, rozmIs, rozmFon, statementType, kind, false);
+    zmist.exec();
 }
 
 } // namespace vz::app::create

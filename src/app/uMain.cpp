@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -139,13 +141,15 @@ QFrame* panel(const QString& name, QWidget* parent)
     return frame;
 }
 
-// An editable box of numbers, `from` to `to` (either way), the first one shown.
-QComboBox* numberCombo(const QString& name, int from, int to, QWidget* parent)
+// An editable box of numbers, `from` to `to` (either way), the first one shown. A key that would
+// make a text `typing` does not allow is refused, so the box never holds what is no period.
+QComboBox* numberCombo(const QString& name, int from, int to, const QString& typing, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setValidator(new QRegularExpressionValidator(QRegularExpression(typing), combo));
     const int step = from <= to ? 1 : -1;
     for (int n = from; n != to + step; n += step)
         combo->addItem(QString::number(n));
@@ -268,10 +272,10 @@ void TfMain::buildQuarterPanel()
 
     auto* period = new QHBoxLayout;
     auto* yearLabel = new QLabel(u"Рік"_s, pQuarter);
-    cbQZvit_god = numberCombo(u"cbQZvit_god"_s, 2024, 2012, pQuarter);
+    cbQZvit_god = numberCombo(u"cbQZvit_god"_s, 2024, 2012, create::YearTypingPattern, pQuarter);
     yearLabel->setBuddy(cbQZvit_god);
     auto* quarterLabel = new QLabel(u"Квартал"_s, pQuarter);
-    cbQZvit_kv = numberCombo(u"cbQZvit_kv"_s, 1, 4, pQuarter);
+    cbQZvit_kv = numberCombo(u"cbQZvit_kv"_s, 1, 4, create::QuarterTypingPattern, pQuarter);
     quarterLabel->setBuddy(cbQZvit_kv);
     period->addWidget(yearLabel);
     period->addWidget(cbQZvit_god);
@@ -339,7 +343,7 @@ void TfMain::buildAnnualPanel()
 
     auto* period = new QHBoxLayout;
     auto* yearLabel = new QLabel(u"Рік"_s, pAnnual);
-    cbAZvit_god = numberCombo(u"cbAZvit_god"_s, 2023, 2010, pAnnual);
+    cbAZvit_god = numberCombo(u"cbAZvit_god"_s, 2023, 2010, create::YearTypingPattern, pAnnual);
     yearLabel->setBuddy(cbAZvit_god);
     period->addWidget(yearLabel);
     period->addWidget(cbAZvit_god);
@@ -667,8 +671,8 @@ void TfMain::rgReportTypeClick()
     const int kind = rgReportType->itemIndex();
     for (QFrame* p : {pOsoblyva, pQuarter, pAnnual, pnlPIE})
         p->setVisible(p == kindPanel(kind));
-    // Placed before the kind's own handlers run: a year box holding no number raises there,
-    // and the window should still show the chosen panel.
+    // Placed before the kind's own handlers run: should one of them raise, the window still
+    // shows the chosen panel.
     placePanels();
     if (kind == rtQuarter) {
         chkConsClick();
@@ -680,8 +684,10 @@ void TfMain::rgReportTypeClick()
 
 void TfMain::cbAZvit_godChange()
 {
-    const QString text = cbAZvit_god->currentText();
-    const bool older = !text.isEmpty() && StrToInt(text) < NewEditionYear;
+    // The box takes digits only; an empty year counts as a current one.
+    bool number = false;
+    const int year = cbAZvit_god->currentText().toInt(&number);
+    const bool older = number && year < NewEditionYear;
     if (older) {
         if (rgAE_type->items() != OlderAnnualKinds())
             rgAE_type->setItems(OlderAnnualKinds());
@@ -696,10 +702,12 @@ void TfMain::cbAZvit_godChange()
 
 void TfMain::cbQZvit_godChange()
 {
-    // The year is read first, so a text that is no number changes nothing. An empty year
-    // counts as from NewEditionYear2: the consolidated box stays available.
-    const QString text = cbQZvit_god->currentText();
-    const int year = text.isEmpty() ? NewEditionYear2 : StrToInt(text);
+    // The box takes digits only. An empty year counts as from NewEditionYear2: the consolidated
+    // box stays available.
+    bool number = false;
+    int year = cbQZvit_god->currentText().toInt(&number);
+    if (!number)
+        year = NewEditionYear2;
 
     chkE_CPINBR->setEnabled(true);
     if (year < NewEditionYear2) {

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -41,9 +43,37 @@ FolderTreeDialog::FolderTreeDialog(const QString& labelText, const QString& okTe
     ShellTreeView1->header()->setStretchLastSection(false);
     connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
-                if (current.isValid())
-                    selected_ = model_->filePath(current);
+                if (!current.isValid())
+                    return;
+                selected_ = model_->filePath(current);
+                if (!revealing_)
+                    following_ = false;
             });
+
+    // The model reads folders in the background: rows arriving above the chosen folder, or the
+    // first layout when the dialog shows, would push it out of view. Each such change brings it
+    // back (once per burst), until the user picks another folder, opens or closes one, or scrolls.
+    reveal_ = new QTimer(this);
+    reveal_->setSingleShot(true);
+    reveal_->setInterval(0);
+    connect(reveal_, &QTimer::timeout, this, [this] {
+        if (following_)
+            revealSelected();
+    });
+    const auto follow = [this] {
+        if (following_)
+            reveal_->start();
+    };
+    connect(model_, &QFileSystemModel::directoryLoaded, this, follow);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, follow);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, follow);
+    const auto userMoved = [this] {
+        if (!revealing_)
+            following_ = false;
+    };
+    connect(ShellTreeView1->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, userMoved);
+    connect(ShellTreeView1, &QTreeView::expanded, this, userMoved);
+    connect(ShellTreeView1, &QTreeView::collapsed, this, userMoved);
 
     bOk = new QPushButton(okText, this);
     bOk->setObjectName(u"bOk"_s);
@@ -74,16 +104,37 @@ void FolderTreeDialog::setSelectedFolder(const QString& path)
     const QModelIndex index = model_->index(clean);
     if (!index.isValid()) {
         // A folder the tree does not show (a hidden one, say) is still the caller's choice.
+        following_ = false;
         ShellTreeView1->selectionModel()->clear();
         selected_ = clean;
         return;
     }
+    selected_ = model_->filePath(index);
+    following_ = true;
+    revealSelected();
+}
+
+void FolderTreeDialog::revealSelected()
+{
+    const QModelIndex index = model_->index(selected_);
+    if (!index.isValid())
+        return;
+    revealing_ = true;
     for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
         ShellTreeView1->expand(p);
     ShellTreeView1->expand(index);
-    ShellTreeView1->setCurrentIndex(index);
-    ShellTreeView1->scrollTo(index);
-    selected_ = model_->filePath(index);
+    if (ShellTreeView1->currentIndex() != index)
+        ShellTreeView1->setCurrentIndex(index);
+    ShellTreeView1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    revealing_ = false;
+}
+
+void FolderTreeDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Scrolled before the dialog had its size, the tree may not show the folder yet.
+    if (following_)
+        reveal_->start();
 }
 
 void FolderTreeDialog::bOkClick()

@@ -7,6 +7,8 @@
 class QFileSystemModel;
 class QLabel;
 class QPushButton;
+class QShowEvent;
+class QTimer;
 class QTreeView;
 
 namespace vz {
@@ -17,7 +19,8 @@ public:
     // The folder chosen in the tree, without a trailing separator (except the root "/");
     // empty when none is chosen.
     QString selectedFolder() const { return selected_; }
-    // Chooses `path` in the tree and opens the tree down to it.
+    // Chooses `path` in the tree, opens the tree down to it and keeps it in view (current and
+    // scrolled to) while the tree fills in, until the user picks or scrolls elsewhere.
     void setSelectedFolder(const QString& path);
 
     QLabel* Label1;
@@ -32,9 +35,16 @@ protected:
     virtual void bOkClick();
     virtual void bCancelClick();
 
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void revealSelected();
+
     QFileSystemModel* model_;
+    QTimer* reveal_;
     QString selected_;
+    bool following_ = false; // the chosen folder is still to be kept in view
+    bool revealing_ = false; // the tree's current folder is being set by revealSelected
 };
 
 } // namespace vz

@@ -51,7 +51,8 @@ void TfSetDir::bOkClick()
         // without a backup the folder is left as it is.
         if (files::existsNoCase(files::toPath(path), u"report.xml"_s)
             && !Folders::BackupReport(path, path)) {
-            msg::plain(this, cannot + path);
+            msg::error(this, u"Не вдалося зберегти попередній звіт у папку %1. Папку звіту не змінено."_s.arg(
+                                 QDir(path).filePath(u"backup"_s)));
             return;
         }
         Folders::RemoveAllFiles(path, false);

@@ -92,14 +92,36 @@ struct PeriodCase {
     msg::Buttons buttons;
 };
 
-TEST_F(CreateCommand, AMissingYearOrQuarterIsAskedForAndNoFolderDialogShows)
+TEST_F(CreateCommand, AMissingOrMalformedYearOrQuarterIsRefusedAndNoFolderDialogShows)
 {
+    const QString badYear = u"Звітний рік вказано невірно. Вкажіть рік чотирма цифрами!"_s;
+    const QString badQuarter = u"Звітний квартал вказано невірно. Вкажіть квартал від 1 до 4!"_s;
     const PeriodCase cases[] = {
         {"quarterly, no year", rtQuarter, u""_s, u"2"_s, u"2023"_s, msg::Kind::Warning, u"Вкажіть звітний рік!"_s,
          msg::Buttons::Yes},
         {"quarterly, no quarter", rtQuarter, u"2024"_s, u""_s, u"2023"_s, msg::Kind::Warning,
          u"Вкажіть звітний квартал!"_s, msg::Buttons::Yes},
         {"annual, no year", rtAnnual, u"2024"_s, u"2"_s, u""_s, msg::Kind::Plain, u"Вкажіть звітний рік!"_s,
+         msg::Buttons::Ok},
+        {"quarterly, year with a letter", rtQuarter, u"20x4"_s, u"2"_s, u"2023"_s, msg::Kind::Warning, badYear,
+         msg::Buttons::Yes},
+        {"quarterly, year of three digits", rtQuarter, u"202"_s, u"2"_s, u"2023"_s, msg::Kind::Warning, badYear,
+         msg::Buttons::Yes},
+        {"quarterly, year of five digits", rtQuarter, u"20245"_s, u"2"_s, u"2023"_s, msg::Kind::Warning, badYear,
+         msg::Buttons::Yes},
+        {"quarterly, year with a blank", rtQuarter, u" 2024"_s, u"2"_s, u"2023"_s, msg::Kind::Warning, badYear,
+         msg::Buttons::Yes},
+        {"quarterly, quarter 7", rtQuarter, u"2024"_s, u"7"_s, u"2023"_s, msg::Kind::Warning, badQuarter,
+         msg::Buttons::Yes},
+        {"quarterly, quarter 0", rtQuarter, u"2024"_s, u"0"_s, u"2023"_s, msg::Kind::Warning, badQuarter,
+         msg::Buttons::Yes},
+        {"quarterly, quarter 12", rtQuarter, u"2024"_s, u"12"_s, u"2023"_s, msg::Kind::Warning, badQuarter,
+         msg::Buttons::Yes},
+        {"quarterly, quarter with a separator", rtQuarter, u"2024"_s, u"2/x"_s, u"2023"_s, msg::Kind::Warning,
+         badQuarter, msg::Buttons::Yes},
+        {"annual, year with a letter", rtAnnual, u"2024"_s, u"2"_s, u"20a"_s, msg::Kind::Plain, badYear,
+         msg::Buttons::Ok},
+        {"annual, year of two digits", rtAnnual, u"2024"_s, u"2"_s, u"09"_s, msg::Kind::Plain, badYear,
          msg::Buttons::Ok},
     };
     for (const PeriodCase& c : cases) {
@@ -251,28 +273,25 @@ TEST_F(CreateCommand, TheConsolidatedBoxBuildsTheConsolidatedContentsInItsOwnFol
 
 // ---- the annual report ----
 
-TEST_F(CreateCommand, AnAnnualReportGetsItsFolderAndConnectionsThenTheNoticeThatItIsNotAvailableYet)
+TEST_F(CreateCommand, AnAnnualReportFrom2010IsRefusedBeforeTheFolderDialog)
 {
     Selection& s = Selection::instance();
     s.reportType = rtAnnual;
     s.aZvitGod = u"2023"_s;
     msg::Recorder recorder;
-    const auto dialog = answerSetDir(parentFolder);
+    const auto dialog = cancelSetDir();
 
     create::bNewZvitClick(nullptr);
+    settle();
 
-    EXPECT_TRUE(*dialog);
-    const QString dir = parentFolder + u"/12345678_2023"_s;
-    EXPECT_EQ(s.WorkDir, dir);
-    EXPECT_TRUE(QFileInfo(dir).isDir());
+    EXPECT_FALSE(*dialog);
     ASSERT_EQ(recorder.requests.size(), 1);
     EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Information);
-    EXPECT_EQ(recorder.requests[0].text, create::AnnualNotAvailableText);
-    EXPECT_EQ(files::fromPath(dmAnnual().adocRik->folder()), dir);
-    EXPECT_TRUE(dmAnnual().adocRik->isOpen());
-    EXPECT_TRUE(dmFinzvit73().AnnualMode);
-    EXPECT_TRUE(dmFinzvit48().AnnualMode);
-    EXPECT_TRUE(dmFinzvitISB().AnnualMode);
+    EXPECT_EQ(recorder.requests[0].caption, u"Information"_s);
+    EXPECT_EQ(recorder.requests[0].text, u"Створення річного звіту в цій версії програми ще не підтримується."_s);
+    EXPECT_TRUE(s.WorkDir.isEmpty());
+    EXPECT_TRUE(QDir(parentFolder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    EXPECT_FALSE(dmAnnual().adocRik->isOpen());
     EXPECT_EQ(lastOpened(), std::make_pair(Code, int(rtAnnual)));
     EXPECT_EQ(fQZmist(), nullptr);
 }
@@ -343,15 +362,6 @@ TEST_F(CreateCommand, ATableTheDriverCannotReadWhileTheContentsAreBuiltGivesTheP
     EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Warning);
     EXPECT_TRUE(recorder.requests[0].text.startsWith(u"Помилка при підключенні до даних звіту:"_s));
     EXPECT_FALSE(*contents);
-    EXPECT_EQ(fQZmist(), nullptr);
-}
-
-TEST_F(CreateCommand, AYearThatIsNotANumberGoesToTheErrorHandler)
-{
-    Selection::instance().qZvitGod = u"20x4"_s;
-    msg::Recorder recorder;
-    answerSetDir(parentFolder);
-    EXPECT_THROW(create::bNewZvitClick(nullptr), std::invalid_argument);
     EXPECT_EQ(fQZmist(), nullptr);
 }
 

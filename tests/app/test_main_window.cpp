@@ -452,9 +452,9 @@ TEST_F(MainWindow, AnAnnualYearBefore2010OffersTheOlderIssuerKinds)
     EXPECT_EQ(kinds->itemIndex(), 0);
 }
 
-// ---- a year that is no number ----
+// ---- what the period boxes take ----
 
-TEST_F(MainWindow, AYearThatIsNoNumberShowsTheConversionErrorAndChangesNothingElse)
+TEST_F(MainWindow, TheYearAndQuarterBoxesRefuseWhatIsNoPeriodWithoutAnErrorBox)
 {
     prepare({{u"11111111"_s, u"Перше"_s}}, std::pair{u"11111111"_s, 1});
     TfMain& w = start();
@@ -462,29 +462,38 @@ TEST_F(MainWindow, AYearThatIsNoNumberShowsTheConversionErrorAndChangesNothingEl
     typeYear(w.cbQZvit_god, u"2015"_s);
     click(w.chkCons);
     ASSERT_FALSE(w.chkE_CPINBR->isEnabled());
-    {
-        msg::Recorder recorder;
-        QTest::keyClicks(w.cbQZvit_god->lineEdit(), u"x"_s);
-        ASSERT_EQ(recorder.requests.size(), 1);
-        EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Error);
-        EXPECT_EQ(recorder.requests[0].text, u"'2015x' is not a valid integer value"_s);
-    }
+    msg::Recorder recorder;
+    // Keys that would make no year or quarter do not reach the box; the handlers stay as they were.
+    QTest::keyClicks(w.cbQZvit_god->lineEdit(), u"x"_s);
+    EXPECT_EQ(w.cbQZvit_god->currentText(), u"2015"_s);
     EXPECT_TRUE(w.chkCons->isChecked());
-    EXPECT_TRUE(w.chkCons->isEnabled());
-    EXPECT_FALSE(w.chkE_CPINBR->isEnabled()); // the handler's first step did not run either
-    EXPECT_FALSE(w.chkE_PSI->isChecked());
+    EXPECT_FALSE(w.chkE_CPINBR->isEnabled());
+
+    const std::tuple<const char*, QString, QString> typed[] = {
+        {"cbQZvit_god", u"20a4"_s, u"204"_s},   {"cbQZvit_god", u"20245"_s, u"2024"_s},
+        {"cbQZvit_god", u"0815"_s, u"815"_s},   {"cbQZvit_god", u"-2024"_s, u"2024"_s},
+        {"cbQZvit_kv", u"7"_s, u""_s},          {"cbQZvit_kv", u"0"_s, u""_s},
+        {"cbQZvit_kv", u"23"_s, u"2"_s},        {"cbQZvit_kv", u"x3"_s, u"3"_s},
+    };
+    for (const auto& [name, keys, shown] : typed) {
+        auto* box = child<QComboBox>(QString::fromLatin1(name));
+        typeYear(box, keys);
+        EXPECT_EQ(box->currentText(), shown) << name << " " << keys.toStdString();
+    }
+    EXPECT_EQ(Selection::instance().qZvitKv, u"3"_s);
 
     click(radio(u"rgReportType"_s, 2));
     typeYear(w.cbAZvit_god, u"2009"_s);
     click(radio(u"rgAE_type"_s, 2));
-    {
-        msg::Recorder recorder;
-        QTest::keyClicks(w.cbAZvit_god->lineEdit(), u"y"_s);
-        ASSERT_EQ(recorder.requests.size(), 1);
-        EXPECT_EQ(recorder.requests[0].text, u"'2009y' is not a valid integer value"_s);
-    }
+    QTest::keyClicks(w.cbAZvit_god->lineEdit(), u"y"_s);
+    EXPECT_EQ(w.cbAZvit_god->currentText(), u"2009"_s);
     EXPECT_EQ(w.rgAE_type->items(), TfMain::OlderAnnualKinds());
     EXPECT_EQ(w.rgAE_type->itemIndex(), 2);
+    typeYear(w.cbAZvit_god, u"20a9"_s);
+    EXPECT_EQ(w.cbAZvit_god->currentText(), u"209"_s);
+    EXPECT_EQ(Selection::instance().aZvitGod, u"209"_s);
+
+    EXPECT_TRUE(recorder.requests.isEmpty()) << recorder.texts().join(u" | "_s).toStdString();
 }
 
 // ---- help and support ----

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -75,6 +76,20 @@ int execAnswered(QDialog& dialog, std::function<void()> answer)
             QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
     });
     return dialog.exec();
+}
+
+// Chooses `parent`, presses OK and then cancel inside the modal loop: true when OK left the
+// dialog open (and cancel then closed it).
+bool okLeavesItOpen(vz::TfSetDir& d, const QString& parent)
+{
+    d.setSelectedFolder(parent);
+    bool openAfterOk = false;
+    const int result = execAnswered(d, [&] {
+        click(&d, "bOk");
+        openAfterOk = d.isVisible();
+        click(&d, "bCancel");
+    });
+    return openAfterOk && result == QDialog::Rejected;
 }
 
 class DialogTest : public ::testing::Test {
@@ -178,6 +193,41 @@ TEST_P(FolderDialog, CancelAndTheCloseBoxLeaveResultDirUnchanged)
     EXPECT_EQ(Selection::instance().ResultDir, u"/earlier/result"_s);
     EXPECT_TRUE(Selection::instance().WorkDir.isEmpty());
     EXPECT_EQ(entriesOf(tmp_.path()), QStringList());
+}
+
+TEST_P(FolderDialog, OpensWithADeepChosenFolderInView)
+{
+    // Many folders ahead of each level's own, so the tree is far taller than the dialog and fills
+    // in above the chosen folder while the dialog opens.
+    QString deep = tmp_.path();
+    for (const QString& level : {u"reports"_s, u"2024"_s, u"issuer"_s, u"quarter"_s, u"zvit"_s}) {
+        for (int i = 0; i < 40; ++i)
+            ASSERT_TRUE(QDir().mkpath(deep + u"/0_%1_%2"_s.arg(level).arg(i, 2, 10, QChar(u'0'))));
+        deep += u'/' + level;
+        ASSERT_TRUE(QDir().mkpath(deep));
+    }
+
+    auto d = GetParam().make();
+    d->setSelectedFolder(deep);
+    auto* tree = child<QTreeView>(d.get(), "ShellTreeView1");
+    ASSERT_NE(tree, nullptr);
+    QString current;
+    bool inView = false;
+    bool expanded = false;
+    execAnswered(*d, [&] {
+        // The tree's folders are read in the background: wait for the deep folder's siblings.
+        QTRY_VERIFY(tree->currentIndex().isValid() && tree->model()->rowCount(tree->currentIndex().parent()) > 40);
+        QTest::qWait(300);
+        const QModelIndex index = tree->currentIndex();
+        current = static_cast<QFileSystemModel*>(tree->model())->filePath(index);
+        inView = tree->visualRect(index).intersects(tree->viewport()->rect());
+        expanded = tree->isExpanded(index.parent());
+        click(d.get(), "bCancel");
+    });
+    EXPECT_EQ(current, deep);
+    EXPECT_TRUE(inView);
+    EXPECT_TRUE(expanded);
+    EXPECT_EQ(d->selectedFolder(), deep);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, FolderDialog, ::testing::ValuesIn(FolderDialogs),
@@ -295,6 +345,30 @@ TEST_F(DialogTest, SetDirEmptiesAFolderWithoutReportXmlAndMakesNoBackup)
     EXPECT_EQ(entriesOf(folder), QStringList{u"ReportNoRNOKPP.xml"_s});
 }
 
+TEST_F(DialogTest, SetDirSaysSoWhenTheEarlierReportCannotBeBackedUpAndLeavesTheFolderAlone)
+{
+    chooseQuarterly(u"12345678"_s, u"2"_s, u"2024"_s, false);
+    const QString folder = path(u"12345678_2_2024"_s);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    writeFile(folder + u"/Report.xml"_s, "<old/>");
+    writeFile(folder + u"/Titlist.dbf"_s, "dbf");
+    // A file where the backup folder should be: no backup folder can be made, whoever runs this.
+    writeFile(folder + u"/backup"_s, "not a folder");
+
+    vz::msg::Recorder boxes;
+    vz::TfSetDir d;
+    EXPECT_TRUE(okLeavesItOpen(d, tmp_.path()));
+    ASSERT_EQ(boxes.requests.size(), 1);
+    EXPECT_EQ(boxes.requests[0].kind, vz::msg::Kind::Error);
+    EXPECT_EQ(boxes.requests[0].caption, u"Error"_s);
+    EXPECT_EQ(boxes.requests[0].text, u"Не вдалося зберегти попередній звіт у папку "_s + folder
+                                          + u"/backup. Папку звіту не змінено."_s);
+    EXPECT_EQ(entriesOf(folder), (QStringList{u"Report.xml"_s, u"Titlist.dbf"_s, u"backup"_s}));
+    QFile old(folder + u"/Report.xml"_s);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("<old/>"));
+}
+
 struct RefusedFolderCase {
     const char* name;
     QString code;
@@ -317,15 +391,7 @@ TEST_P(SetDirRefuses, ShowsTheMessageAndStaysOpen)
 
     vz::msg::Recorder boxes;
     vz::TfSetDir d;
-    d.setSelectedFolder(parent);
-    bool openAfterOk = false;
-    const int result = execAnswered(d, [&] {
-        click(&d, "bOk");
-        openAfterOk = d.isVisible();
-        click(&d, "bCancel");
-    });
-    EXPECT_TRUE(openAfterOk);
-    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_TRUE(okLeavesItOpen(d, parent));
     ASSERT_EQ(boxes.requests.size(), 1);
     EXPECT_EQ(boxes.requests[0].kind, vz::msg::Kind::Plain);
     EXPECT_EQ(boxes.requests[0].text, CannotCreate + expectedPath);
