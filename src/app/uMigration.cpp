@@ -537,7 +537,92 @@ QString OsoblyvaKindTable(sql::Database& osoblyvaDb, const QString& tabName)
 
 // ---- the reference database ----
 
-int DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, const QString& Table)
+namespace {
+
+// A statement that fails while its transaction stands is this row's refusal (a unique key, a
+// required value, a check, a value the new column cannot take); a fault of the database itself
+// (disk, file, lock, memory) is no row's, and ends the copy.
+bool isRowRefusal(sql::Database& db)
+{
+    if (sqlite3_get_autocommit(db.handle()))
+        return false; // SQLite gave the transaction up
+    switch (sqlite3_errcode(db.handle())) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PERM:
+    case SQLITE_ABORT:
+    case SQLITE_INTERRUPT:
+    case SQLITE_PROTOCOL:
+    case SQLITE_INTERNAL:
+    case SQLITE_AUTH:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Why the new database refused a row, in the user's words.
+QString refusalReason(sql::Database& db)
+{
+    switch (sqlite3_extended_errcode(db.handle())) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return u"такий запис у новій базі вже є"_s;
+    case SQLITE_CONSTRAINT_NOTNULL:
+        return u"у записі не заповнено значення, обов'язкове в новій базі"_s;
+    case SQLITE_CONSTRAINT_CHECK:
+        return u"значення запису не відповідає вимогам нової бази"_s;
+    default:
+        return u"нова база не приймає цей запис"_s;
+    }
+}
+
+// A register row as the user knows it: the register, then the values that tell the row apart.
+QString describeRegisterRow(const QString& table, const sql::QueryResult& rows, const QVariantList& row)
+{
+    struct Register {
+        QString table;
+        QString name;
+        QStringList fields;
+    };
+    static const QList<Register> registers{
+        {u"Emitent"_s, u"реєстр емітентів"_s, {u"em_edrpou"_s, u"em_name"_s}},
+        {u"LastOpened"_s, u"останній відкритий звіт"_s, {u"em_edrpou"_s, u"r_type"_s}},
+        {u"Report"_s,
+         u"реєстр звітів"_s,
+         {u"r_edrpou"_s, u"r_zvit_god"_s, u"r_zvit_kv"_s, u"r_dat_pod"_s, u"r_path"_s}},
+        {u"PIE"_s, u"реєстр повідомлень про суб'єктів аудиторської діяльності"_s,
+         {u"id"_s, u"D_EDRPOU"_s, u"D_NAME"_s}},
+    };
+    QString name = table;
+    QStringList fields;
+    for (const Register& r : registers)
+        if (r.table.compare(table, Qt::CaseInsensitive) == 0) {
+            name = r.name;
+            fields = r.fields;
+        }
+    QStringList values;
+    for (const QString& field : fields) {
+        const int i = rows.columnIndex(field);
+        if (i < 0 || data::values::isBlank(row.at(i)))
+            continue;
+        const QVariant& v = row.at(i);
+        const QDateTime date = field.startsWith(u"r_dat"_s) ? data::values::toDateTime(v) : QDateTime();
+        values << (date.isValid() ? fmt::FormatDateTime(u"dd.mm.yyyy"_s, date) : v.toString());
+    }
+    return values.isEmpty() ? name : name + u": "_s + values.join(u", "_s);
+}
+
+} // namespace
+
+QStringList DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, const QString& Table)
 {
     const QString table = quoteId(Table);
     if (Table.compare(u"LastOpened"_s, Qt::CaseInsensitive) == 0)
@@ -547,7 +632,7 @@ int DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, const QStrin
     try {
         rows = oldDb.query(u"select * from "_s + table);
     } catch (const PlatformError&) {
-        return 0; // an older database without the table
+        return {}; // an older database without the table
     }
 
     // Where the old database gives no declared type, the new table's column says the kind.
@@ -555,7 +640,7 @@ int DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, const QStrin
     for (const sql::ColumnInfo& c : newDb.columns(Table))
         newTypes.insert(c.name.toLower(), c.declaredType);
 
-    int refused = 0;
+    QStringList refused;
     for (const QVariantList& row : rows.rows) {
         QStringList names;
         QStringList marks;
@@ -580,9 +665,10 @@ int DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, const QStrin
             newDb.exec(u"insert into "_s + table + u" ("_s + names.join(u", "_s) + u") values ("_s + marks.join(u", "_s)
                            + u')',
                        values);
-        } catch (const PlatformError& e) {
-            ++refused;
-            msg::error(e.message(), msg::Buttons::Yes);
+        } catch (const PlatformError&) {
+            if (!isRowRefusal(newDb))
+                throw;
+            refused << describeRegisterRow(Table, rows, row) + u" ("_s + refusalReason(newDb) + u')';
         }
     }
     return refused;
@@ -618,8 +704,8 @@ const QStringList& ReferenceRegisters()
 enum class Outcome { Done, Failed, Stopped };
 
 // Copies the registers of `userDb` into a fresh copy of `dropIn` under the working name, in one
-// transaction. Done when it committed with every row taken.
-Outcome FillWorkingCopy(const fs::path& userDb, const fs::path& dropIn, const fs::path& working)
+// transaction. Done when it committed; the rows the new database refused are in `refused`.
+Outcome FillWorkingCopy(const fs::path& userDb, const fs::path& dropIn, const fs::path& working, QStringList& refused)
 {
     removeDatabaseFile(working);
     if (!Folders::CopyFileDbf(fromPath(dropIn), fromPath(working), false))
@@ -631,15 +717,12 @@ Outcome FillWorkingCopy(const fs::path& userDb, const fs::path& dropIn, const fs
     Link newLink(&newReference, &generalModule);
     sql::Database& oldDb = oldLink.open(userDb);
     sql::Database& newDb = newLink.open(working);
-    int refused = 0;
     {
         sql::Transaction transaction(newDb);
         for (const QString& table : ReferenceRegisters())
             refused += DownloadOldRefTable(oldDb, newDb, table);
         if (!goOn(ReferenceStep::RowsCopied))
             return Outcome::Stopped; // closing the connections rolls the copy back
-        if (refused > 0)
-            return Outcome::Failed; // shown row by row; the user's database stays in use
         transaction.commit();
     }
     oldLink.close();
@@ -649,34 +732,49 @@ Outcome FillWorkingCopy(const fs::path& userDb, const fs::path& dropIn, const fs
 
 // The swap after a committed copy: the user's database set aside, the drop-in removed, the
 // ready copy in place. A failed step undoes what it can, so the user's database stays in use.
-void SwapIn(const QString& dir, const fs::path& userDb, const fs::path& dropIn, const fs::path& working)
+// The set-aside copy when the user's database ends set aside.
+std::optional<fs::path> SwapIn(const QString& dir, const fs::path& userDb, const fs::path& dropIn,
+                               const fs::path& working)
 {
     const fs::path ready = pathIn(dir, ReferenceReadyName());
     removeDatabaseFile(ready);
     if (!renameFile(working, ready)) {
         removeDatabaseFile(working);
-        return;
+        return std::nullopt;
     }
     if (!goOn(ReferenceStep::Ready))
-        return;
+        return std::nullopt;
     const fs::path setAside = setAsidePath(dir, u"Reference_"_s);
     if (!renameFile(userDb, setAside)) {
         removeDatabaseFile(ready);
-        return;
+        return std::nullopt;
     }
     if (!goOn(ReferenceStep::SetAside))
-        return;
+        return setAside;
     if (!removeFile(dropIn)) {
         // Left in place, the drop-in would be taken again over the adopted database.
-        if (renameFile(setAside, userDb))
+        if (renameFile(setAside, userDb)) {
             removeDatabaseFile(ready);
-        return;
+            return std::nullopt;
+        }
+        return setAside;
     }
     if (!goOn(ReferenceStep::DropInRemoved))
-        return;
+        return setAside;
     // A failure here leaves the ready copy for the next start to finish with.
     if (renameFile(ready, pathIn(dir, u"Reference.mdb"_s)))
         goOn(ReferenceStep::Swapped);
+    return setAside;
+}
+
+// The rows the adopted database did not take, told once: they stay in the set-aside copy.
+void ReportRefusedRows(const QStringList& refused, const fs::path& setAside)
+{
+    if (refused.isEmpty())
+        return;
+    msg::warning(u"Нову базу даних Reference.mdb прийнято, але до неї не перенесено записи попередньої бази:\n"_s
+                 + refused.join(u'\n')
+                 + u"\nЦі записи залишаються в копії попередньої бази даних:\n"_s + fromPath(setAside));
 }
 
 // A swap that a crash cut short. The ready copy holds the user's registers; while the drop-in
@@ -778,20 +876,23 @@ void HandleReferenceDropIn()
 
     if (const auto userDb = fileIn(dir, u"Reference.mdb"_s)) {
         Outcome outcome = Outcome::Failed;
+        QStringList refused;
         try {
-            outcome = FillWorkingCopy(*userDb, *dropIn, working);
+            outcome = FillWorkingCopy(*userDb, *dropIn, working, refused);
         } catch (const PlatformError&) {
-            // A database that cannot be opened or read: shown, and nothing changes.
+            // A database that cannot be opened or read, a fault while writing: shown, and nothing changes.
             removeDatabaseFile(working);
             UpdateReferenceDb();
             throw;
         }
         if (outcome == Outcome::Stopped)
             return;
-        if (outcome == Outcome::Done)
-            SwapIn(dir, *userDb, *dropIn, working);
-        else
+        if (outcome == Outcome::Done) {
+            if (const auto setAside = SwapIn(dir, *userDb, *dropIn, working))
+                ReportRefusedRows(refused, *setAside);
+        } else {
             removeDatabaseFile(working);
+        }
     } else {
         renameFile(*dropIn, pathIn(dir, u"Reference.mdb"_s));
     }

@@ -16,8 +16,8 @@ namespace vz::app {
 // user database folder exists, then handles the dropped-in databases of a new version
 // (Osoblyva.mdx, JurFact.mdx, Reference.mdx, in that order), then gives the user a copy of
 // each of the program's empty databases that the user still does not have, so the user's
-// registers never land in the program folder. Nothing here asks the user anything; a row the
-// new reference database refuses, or a reference database that cannot be read, is shown.
+// registers never land in the program folder. Nothing here asks the user anything; the rows the
+// new reference database refused, or a reference database that cannot be read, are shown.
 void HandleDropIns();
 
 // ---- the three drop-ins, as HandleDropIns runs them ----
@@ -30,11 +30,13 @@ void HandleOsoblyvaDropIn();
 // JurFact.mdx: the same, without an upgrade.
 void HandleJurfactDropIn();
 // Reference.mdx: the user's registers (Emitent, LastOpened, Report, PIE) are copied into a
-// working copy of the drop-in in one transaction; only when that committed without a refused
-// row is the user's database set aside as Reference_{yyyymmddhhnnss}.mdb and the new one put
-// in its place. Any failure leaves the user's database in use as it was and the drop-in in
-// place; every attempt starts from a fresh copy of the drop-in, so a retry copies each row
-// once. A start after a crash in the middle of the swap finishes it.
+// working copy of the drop-in in one transaction; when that committed, the user's database is
+// set aside as Reference_{yyyymmddhhnnss}.mdb and the new one put in its place. Rows the new
+// database refuses are left out and named once, in one warning that names the set-aside copy
+// that keeps them. Any other failure (a database that cannot be opened, a fault while writing
+// or committing) leaves the user's database in use as it was and the drop-in in place; every
+// attempt starts from a fresh copy of the drop-in, so a retry copies each row once. A start
+// after a crash in the middle of the swap finishes it.
 void HandleReferenceDropIn();
 
 // ---- the special-information schema upgrade ----
@@ -69,9 +71,10 @@ QString OsoblyvaKindTable(sql::Database& osoblyvaDb, const QString& tabName);
 // Copies the rows of Table ("Emitent", "LastOpened", "Report" or "PIE") from the user's
 // database into the new one: the non-empty values of each row except r_id, each bound as its
 // column's kind. LastOpened of the new database is emptied first. A table the old database
-// cannot give is skipped; a refused row is shown (error box, button Yes) and skipped. Returns
-// the number of refused rows.
-int DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, const QString& Table);
+// cannot give is skipped; a row the new database refuses is skipped and named in the result
+// (the register, the row's identifying values, why), in the program's words. A fault of the new
+// database that is no row's refusal throws PlatformError.
+QStringList DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, const QString& Table);
 // Closes dmGeneral.adocReference and points it at Folders::GetReferenceDbPath().
 void UpdateReferenceDb();
 

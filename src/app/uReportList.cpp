@@ -402,8 +402,6 @@ void TfReportList::showRows(int kind, const QString& code, const QList<Column>& 
         sgEventsList->setHorizontalHeaderItem(c, new QTableWidgetItem(columns[c].title));
         // A column of width 0 is the notice id: it is there for the commands, never seen.
         sgEventsList->setColumnHidden(c, columns[c].width == 0);
-        if (columns[c].width > 0)
-            sgEventsList->setColumnWidth(c, columns[c].width);
     }
 
     // An empty list still shows one empty row, with no position.
@@ -414,6 +412,13 @@ void TfReportList::showRows(int kind, const QString& code, const QList<Column>& 
         for (int c = 0; c < columns.size(); ++c)
             sgEventsList->setItem(r, c, new QTableWidgetItem(r < count ? texts[r].value(c) : QString()));
     }
+    // The widths of the list are where a column starts; no title and no value is cut.
+    QHeaderView* header = sgEventsList->horizontalHeader();
+    const QAbstractItemView* view = sgEventsList;
+    for (int c = 0; c < columns.size(); ++c)
+        if (columns[c].width > 0)
+            sgEventsList->setColumnWidth(
+                c, qMax(columns[c].width, qMax(header->sectionSizeHint(c), view->sizeHintForColumn(c))));
     sgEventsList->setCurrentCell(0, 0);
 
     bDeleteZvit->setEnabled(count > 0);

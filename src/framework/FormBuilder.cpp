@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -45,6 +46,32 @@ void showSectionHelp(int topic, QWidget* from)
     if (helpHandler())
         helpHandler()(topic, from);
 }
+
+namespace {
+
+// F1 anywhere in the window presses its help button. The key reaches the window from whichever
+// of its controls has the focus, so it works whether or not the window is the active one.
+class HelpKey final : public QObject {
+public:
+    HelpKey(QToolButton* button, QWidget* window) : QObject(button), button_(button)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(e)->matches(QKeySequence::HelpContents))
+            return false;
+        button_->click();
+        return true;
+    }
+
+private:
+    QToolButton* button_;
+};
+
+} // namespace
 
 // ---- the view ----
 
@@ -284,6 +311,7 @@ QHBoxLayout* FormBuilder::buttons(const FormSpec& spec, const FormHandlers& hand
         help->setObjectName(spec.helpButton);
         help->setIcon(parent->style()->standardIcon(QStyle::SP_MessageBoxQuestion));
         help->setFocusPolicy(Qt::NoFocus);
+        new HelpKey(help, &form_);
         const int topic = spec.helpTopic;
         QWidget* from = &form_;
         if (handlers.help)

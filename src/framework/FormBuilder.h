@@ -37,7 +37,7 @@ struct FormSpec {
     // "&Ok" closes the window with the OK result; nothing is written.
     QString okButton = QStringLiteral("Button1"); // object name; empty: no button
     QString okCaption = QStringLiteral("&Ok");
-    // The help speed button asks the contents window for the topic's help text.
+    // The help speed button (also F1) asks the contents window for the topic's help text.
     int helpTopic = 0;                             // 0: no help button
     QString helpButton = QStringLiteral("sbHelp"); // object name
     QSize minimumSize{};
@@ -52,8 +52,8 @@ struct FormSources {
     static FormSources of(const ReportDataModule& module);
 };
 
-// The section help: the quarterly contents window installs what shows a topic's text.
-// Without a handler the help buttons do nothing.
+// The section help: program start installs what shows a topic's text (the quarterly
+// contents window's help). Without a handler the help buttons do nothing.
 using HelpHandler = std::function<void(int topic, QWidget* from)>;
 HelpHandler setSectionHelpHandler(HelpHandler handler); // returns the previous handler
 void showSectionHelp(int topic, QWidget* from = nullptr);

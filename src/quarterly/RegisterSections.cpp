@@ -5,6 +5,7 @@
 #include "quarterly/uQKer_ip.h"
 #include "quarterly/uQTitlist.h"
 #include "quarterly/uQTitlist854.h"
+#include "quarterly/uQZmist.h"
 #include "quarterly/uQZmist854Cons.h"
 
 using namespace Qt::StringLiterals;
@@ -14,6 +15,7 @@ namespace vz {
 void registerQuarterlySections()
 {
     QFromOldZvit::install();
+    TfQZmist::InstallSectionHelp();
     registerSection<TfQKer_ip>(u"TfQKer_ip"_s);
     registerSection<TfQTitlist>(u"TfQTitlist"_s);
     registerSection<TfQTitlist854>(u"TfQTitlist854"_s);

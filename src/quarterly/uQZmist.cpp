@@ -4,6 +4,7 @@
 
 #include "framework/DataBinding.h"
 #include "framework/DataModules.h"
+#include "framework/FormBuilder.h"
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
 #include "framework/OpenOnEnter.h"
@@ -316,18 +317,35 @@ void TfQZmist::bFromOldZvitClick()
         guarded([this] { fromOldHandler()(*this); });
 }
 
-void TfQZmist::ShowHelp(int topic)
+void TfQZmist::ShowHelp(int topic, QWidget* from)
 {
-    guarded([topic] {
+    // The section is named as its window is captioned: its contents line.
+    const QString section = from ? from->windowTitle() : QString();
+    bool hasText = false;
+    try {
         data::DataSet& q = *dmQuarter().adoqHelp;
         q.close();
         q.setCommandText(u"select * from q_help where kd=?"_s);
         q.setParameters({topic});
         q.open();
-        auto* help = new TfQHelp;
-        help->setAttribute(Qt::WA_DeleteOnClose);
-        help->show();
-    });
+        hasText = !q.isEmpty() && !q.value(u"help"_s).toString().trimmed().isEmpty();
+    } catch (const PlatformError&) {
+        msg::error(from, u"Не вдалося прочитати довідку з бази даних Reference.mdb."_s);
+        return;
+    }
+    if (!hasText) {
+        msg::information(from, section.isEmpty() ? u"Довідка до цього розділу відсутня."_s
+                                                 : u"Довідка до розділу \"%1\" відсутня."_s.arg(section));
+        return;
+    }
+    auto* help = new TfQHelp;
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->show();
+}
+
+void TfQZmist::InstallSectionHelp()
+{
+    form::setSectionHelpHandler([](int topic, QWidget* from) { ShowHelp(topic, from); });
 }
 
 // ---- showing and closing ----

@@ -70,8 +70,11 @@ public:
     void bSaveResultClick() override;
     void bShowReportClick() override;
     void bFromOldZvitClick() override;
-    // The help text of topic `topic` of q_help in a new modeless help window.
-    void ShowHelp(int topic);
+    // The help text of topic `topic` of q_help in a new modeless help window. Without a text
+    // for the topic, a message says so, naming the section by the caption of `from`.
+    static void ShowHelp(int topic, QWidget* from = nullptr);
+    // Makes ShowHelp what the help buttons of the section windows call.
+    static void InstallSectionHelp();
 
     // Report.xml of the report into `folder`, replacing one of that name in any letter case.
     // Throws PlatformError when the title table cannot be read or the file cannot be written.

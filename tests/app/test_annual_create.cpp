@@ -3,6 +3,7 @@
 // when it closes.
 
 #include "test_create_support.h"
+#include "test_gui_support.h"
 
 #include "annual/older/AnnualForms.h"
 #include "annual/older/uAZmist.h"
@@ -36,12 +37,11 @@ bool holds(const QString& dir, const QString& file)
     return files::existsNoCase(files::toPath(dir), file);
 }
 
-class AnnualCreate : public apptest::AppTest {
+class AnnualCreate : public guitest::RoadTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        answers = std::make_unique<AnswerScope>();
+        RoadTest::SetUp();
         ClearAnnualForms();
     }
     void TearDown() override
@@ -49,11 +49,8 @@ protected:
         answers.reset();
         session.reset();
         ClearAnnualForms();
-        AppTest::TearDown();
+        RoadTest::TearDown();
     }
-
-    std::unique_ptr<AnswerScope> answers;
-    std::unique_ptr<app::ProgramSession> session;
 };
 
 // What the contents window showed while it was open.
@@ -84,19 +81,12 @@ TEST_F(AnnualCreate, AReportBefore2010FromTheMainWindowShowsTheOlderContentsOfTh
     const QString parent = root.filePath(u"reports"_s);
     ASSERT_TRUE(QDir().mkpath(parent));
 
-    session = std::make_unique<app::ProgramSession>();
-    QWidget* main = &session->main();
-    main->show();
-    QCoreApplication::processEvents();
+    QWidget* main = showProgram();
     auto* contents = qobject_cast<TfAZmist*>(session->windows().fAZmist.get());
     ASSERT_NE(contents, nullptr);
     EXPECT_EQ(fAZmist(), contents);
 
-    answerModal(named(u"fNewEmitent"_s), [](QWidget* d) {
-        QTest::keyClicks(childOf<QLineEdit>(d, u"eEdrpou"_s), u"12345678"_s);
-        QTest::mouseClick(childOf<QPushButton>(d, u"bOk"_s), Qt::LeftButton);
-    });
-    apptest::click(childOf<QPushButton>(main, u"bbNewEmitent"_s));
+    addIssuer(main);
     ASSERT_EQ(Selection::instance().edrpou, Code);
 
     apptest::click(childOf<QRadioButton>(main, u"rgReportType_2"_s));

@@ -5,14 +5,19 @@
 #include "test_create_support.h"
 
 #include "app/Application.h"
+#include "app/uMain.h"
 #include "app/uQuarterContents.h"
+#include "framework/MessageBoxes.h"
 #include "platform/Shell.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
+#include <QUrl>
 #include <QTest>
 #include <QWidget>
 
@@ -85,12 +90,57 @@ protected:
         answers.reset();
         app::FreeQuarterContentsWindows();
         session.reset();
+        responder.reset();
         shell::setOpener({});
         AppTest::TearDown();
     }
 
+    // What the desktop is asked to open is kept in `opened` instead.
+    void keepOpened()
+    {
+        shell::setOpener([this](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
+    }
+
+    // Message boxes are kept in `boxes` and answered by their default button, except the close
+    // question of the quarterly contents window, which saves nothing.
+    void answerBoxes()
+    {
+        responder = std::make_unique<msg::ResponderGuard>([this](const msg::MessageRequest& r) {
+            boxes.append(r);
+            if (r.text == u"Зберегти проміжну інформацію?"_s)
+                return msg::Answer::No;
+            return msg::answersOf(r.buttons).first();
+        });
+    }
+
+    // Program start as a user meets it: the session made, the main window shown.
+    QWidget* showProgram()
+    {
+        session = std::make_unique<app::ProgramSession>();
+        QWidget* main = &session->main();
+        main->show();
+        QCoreApplication::processEvents();
+        return main;
+    }
+
+    // "Додати новий" with the issuer's code typed into its dialog.
+    static void addIssuer(QWidget* main, const QString& code = createtest::Code)
+    {
+        createtest::answerModal(createtest::named(u"fNewEmitent"_s), [code](QWidget* d) {
+            QTest::keyClicks(childOf<QLineEdit>(d, u"eEdrpou"_s), code);
+            clickButton(d, u"bOk"_s);
+        });
+        apptest::click(childOf<QPushButton>(main, u"bbNewEmitent"_s));
+    }
+
     std::unique_ptr<createtest::AnswerScope> answers;
     std::unique_ptr<app::ProgramSession> session;
+    QList<QUrl> opened;
+    QList<msg::MessageRequest> boxes;
+    std::unique_ptr<msg::ResponderGuard> responder;
 };
 
 } // namespace vz::guitest

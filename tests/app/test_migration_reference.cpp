@@ -1,5 +1,6 @@
 // Adopting a reference database that a new version drops in: the user's registers carried
-// over once, all or nothing, and a crash in the middle finished by the next start.
+// over once, the rows it refuses named once and kept in the set-aside copy, a database fault
+// changing nothing, and a crash in the middle finished by the next start.
 
 #include "app/uMigration.h"
 
@@ -134,15 +135,15 @@ protected:
     }
 
     // The new version's empty database, told apart by a table of its own and a row of its own.
-    void makeDropIn(const QString& extra = {})
+    void makeDropIn(const QStringList& extra = {})
     {
         copy(programReference(), dropIn());
         sql::Database db;
         db.open(dropIn().toStdString(), settings::databasePassword());
         db.exec(u"create table NewInThisVersion (x INTEGER)"_s);
         db.exec(u"insert into PIE_AUD (id, AUD_NAME) values (100, 'нова версія')"_s);
-        if (!extra.isEmpty())
-            db.exec(extra);
+        for (const QString& statement : extra)
+            db.exec(statement);
         db.close();
         dropInBytes = contentOf(dropIn());
     }
@@ -252,41 +253,121 @@ TEST_F(ReferenceDropIn, WithoutAnyReferenceDatabaseTheDropInBecomesIt)
     EXPECT_EQ(userFiles(), QStringList{u"Reference.mdb"_s});
 }
 
-TEST_F(ReferenceDropIn, ARefusedRowIsShownAndNothingIsSwapped)
+// ---- rows the new database refuses ----
+
+// The new version's Report table with a constraint of its own.
+QStringList reportTableWith(const QString& constraintOfYear, const QString& constraintOfExtId)
 {
+    return {u"drop table Report"_s,
+            u"create table Report (r_id INTEGER PRIMARY KEY AUTOINCREMENT, r_edrpou VARCHAR(10), r_type SMALLINT, "
+            "r_zvit_god SMALLINT "_s
+                + constraintOfYear
+                + u", r_zvit_kv SMALLINT, r_dat_pod DATETIME, r_o_type VARCHAR(10), r_update_datetime DATETIME, "
+                  "r_path VARCHAR(255), ext_id INTEGER "_s
+                + constraintOfExtId + u')'};
+}
+
+struct RefusalCase {
+    const char* label;
+    QStringList dropIn;       // what the new version's database has besides the common
+    QString refusedRow;       // the line of the warning
+    const char* remainingSql; // read back from the adopted database by the sqlcipher tool
+    QStringList remaining;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class ReferenceRefusal : public ReferenceDropIn, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(ReferenceRefusal, TheRefusedRowIsNamedOnceAndTheNewDatabaseIsAdoptedWithTheOthers)
+{
+    const RefusalCase& c = GetParam();
     makeUserReference();
-    // The new database already has one of the user's issuers: that row is refused.
-    makeDropIn(u"insert into Emitent values ('11111111', 'з нової версії', 0)"_s);
-    const QStringList files = userFiles();
+    makeDropIn(c.dropIn);
     {
         msg::Recorder boxes;
         app::HandleDropIns();
-        ASSERT_EQ(boxes.requests.size(), 1);
-        EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Error);
-        EXPECT_EQ(boxes.requests.first().buttons, msg::Buttons::Yes);
-        EXPECT_TRUE(boxes.requests.first().text.contains(u"UNIQUE constraint failed"_s))
-            << boxes.requests.first().text.toStdString();
-        EXPECT_FALSE(boxes.requests.first().text.contains(settings::databasePassword()));
+        const QString aside = setAside();
+        ASSERT_FALSE(aside.isEmpty()) << userFiles().join(u' ').toStdString();
+        ASSERT_EQ(boxes.requests.size(), 1) << boxes.texts().join(u'\n').toStdString();
+        EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Warning);
+        EXPECT_EQ(boxes.requests.first().text,
+                  u"Нову базу даних Reference.mdb прийнято, але до неї не перенесено записи попередньої бази:\n"_s
+                      + c.refusedRow + u"\nЦі записи залишаються в копії попередньої бази даних:\n"_s + aside);
+        // The set-aside copy is the user's database as it was, the refused row in it.
+        EXPECT_EQ(contentOf(aside), userBytes);
     }
+    EXPECT_FALSE(QFile::exists(dropIn()));
+    EXPECT_EQ(cliRows(userReferenceDb(), c.remainingSql), c.remaining);
+    EXPECT_EQ(cliRows(userReferenceDb(), "select count(*) from NewInThisVersion;\nselect em_edrpou, r_type from LastOpened;\n"),
+              (QStringList{u"0"_s, u"22222222|2"_s}));
+    const QByteArray adoptedBytes = contentOf(userReferenceDb());
+
+    // The next start has nothing to do and says nothing.
+    msg::Recorder boxes;
+    app::HandleDropIns();
+    EXPECT_EQ(boxes.requests.size(), 0) << boxes.texts().join(u'\n').toStdString();
+    EXPECT_EQ(contentOf(userReferenceDb()), adoptedBytes);
+    EXPECT_EQ(userFiles().size(), 4) << userFiles().join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Migration, ReferenceRefusal,
+    ::testing::Values(
+        RefusalCase{"AnIssuerTheNewDatabaseHoldsAlready",
+                    {u"insert into Emitent values ('11111111', 'з нової версії', 0)"_s},
+                    u"реєстр емітентів: 11111111, ПАТ \"Перше\" (такий запис у новій базі вже є)"_s,
+                    "select em_edrpou, em_name from Emitent order by 1;\nselect r_path from Report order by 1;\n",
+                    {u"11111111|з нової версії"_s, u"22222222|ПрАТ \"Друге\""_s, u"/home/u/zvit1"_s,
+                     u"/home/u/zvit2"_s}},
+        RefusalCase{"AReportWithoutTheYearTheNewDatabaseRequires",
+                    reportTableWith(u"NOT NULL"_s, QString()),
+                    u"реєстр звітів: 11111111, 15.03.2023, /home/u/zvit1 (у записі не заповнено значення, "
+                    "обов'язкове в новій базі)"_s,
+                    "select r_id, r_path from Report order by 1;\nselect em_edrpou from Emitent order by 1;\n",
+                    {u"1|/home/u/zvit2"_s, u"11111111"_s, u"22222222"_s}},
+        RefusalCase{"AReportTheNewDatabasesCheckRefuses",
+                    reportTableWith(QString(), u"CHECK (ext_id IS NULL OR ext_id < 5)"_s),
+                    u"реєстр звітів: 22222222, 2023, 2, /home/u/zvit2 (значення запису не відповідає вимогам "
+                    "нової бази)"_s,
+                    "select r_id, r_path from Report order by 1;\nselect em_edrpou from Emitent order by 1;\n",
+                    {u"1|/home/u/zvit1"_s, u"11111111"_s, u"22222222"_s}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ReferenceDropIn, EveryRefusedRowIsNamedInTheOneWarning)
+{
+    makeUserReference();
+    makeDropIn({u"insert into Emitent values ('11111111', 'з нової версії', 0)"_s,
+                u"insert into Emitent values ('22222222', 'з нової версії', 0)"_s});
+    msg::Recorder boxes;
+    app::HandleDropIns();
+    ASSERT_EQ(boxes.requests.size(), 1);
+    const QString text = boxes.requests.first().text;
+    EXPECT_TRUE(text.contains(u"\nреєстр емітентів: 11111111, ПАТ \"Перше\" (такий запис у новій базі вже є)\n"
+                              "реєстр емітентів: 22222222, ПрАТ \"Друге\" (такий запис у новій базі вже є)\n"_s))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(u"constraint"_s, Qt::CaseInsensitive));
+    EXPECT_FALSE(QFile::exists(dropIn()));
+    EXPECT_EQ(cliRows(userReferenceDb(), "select count(*) from Report;\nselect em_name from Emitent order by em_edrpou;\n"),
+              (QStringList{u"2"_s, u"з нової версії"_s, u"з нової версії"_s}));
+}
+
+TEST_F(ReferenceDropIn, AFaultThatEndsTheCopyChangesNothing)
+{
+    makeUserReference();
+    // The new database gives the whole transaction up at the second issuer: no row's refusal.
+    makeDropIn({u"create trigger lost before insert on Emitent when new.em_edrpou = '22222222' "
+                "begin select raise(rollback, 'lost'); end"_s});
+    msg::Recorder boxes;
+    app::HandleDropIns();
+    ASSERT_EQ(boxes.requests.size(), 1);
+    EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Error);
     EXPECT_EQ(contentOf(userReferenceDb()), userBytes);
     EXPECT_EQ(contentOf(dropIn()), dropInBytes);
     EXPECT_EQ(userFiles(), (QStringList{u"JurFact.mdb"_s, u"Osoblyva.mdb"_s, u"Reference.mdb"_s, u"Reference.mdx"_s}));
-
-    // The next start tries again; once the new database takes every row, one copy of each lands.
-    {
-        msg::Recorder boxes;
-        app::HandleDropIns();
-        EXPECT_EQ(boxes.requests.size(), 1);
-    }
-    {
-        sql::Database db;
-        db.open(dropIn().toStdString(), settings::databasePassword());
-        db.exec(u"delete from Emitent"_s);
-    }
-    msg::Recorder boxes;
-    app::HandleDropIns();
-    EXPECT_EQ(boxes.requests.size(), 0);
-    expectAdopted();
 }
 
 TEST_F(ReferenceDropIn, ADropInThatIsNoDatabaseIsShownAndLeftInPlace)

@@ -49,7 +49,7 @@ TEST_F(ReportListWindow, TheQuarterlyListShowsTheConsolidatedMarkerBesideTheOrdi
     EXPECT_EQ(list.windowTitle(), u"Перелік регулярних проміжних інформацій емітента 12345678"_s);
     EXPECT_EQ(headers(), (QStringList{u"Рік"_s, u"Квартал"_s, QString(), u"Дата останнього збереження"_s,
                                       u"Місце останнього збереження"_s}));
-    EXPECT_EQ(widths(), (QList<int>{37, 56, 150, 160, 300}));
+    expectColumnWidths({37, 56, 150, 160, 300});
     ASSERT_EQ(grid()->rowCount(), 4);
     // Year, then quarter, both descending; the two reports of one quarter both show.
     QList<QStringList> rows;
@@ -92,7 +92,7 @@ TEST_F(ReportListWindow, TheListsOnlyShowTheSelectedIssuersReportsOfTheKind)
 
     EXPECT_EQ(list.windowTitle(), u"Перелік регулярних річних інформацій емітента 12345678"_s);
     EXPECT_EQ(headers(), (QStringList{u"Рік"_s, u"Дата останнього збереження"_s, u"Місце останнього збереження"_s}));
-    EXPECT_EQ(widths(), (QList<int>{37, 160, 520}));
+    expectColumnWidths({37, 160, 520});
     ASSERT_EQ(grid()->rowCount(), 2);
     EXPECT_EQ(rowTexts(0), (QStringList{u"2023"_s, u"01.03.2024 09:00:00"_s, u"/r/a2023"_s}));
     EXPECT_EQ(rowTexts(1), (QStringList{u"2022"_s, u"01.03.2024 09:00:00"_s, u"/r/a2022"_s}));
@@ -116,7 +116,7 @@ TEST_F(ReportListWindow, SpecialInformationShowsTheKindNameInTheWordingOfItsDate
     EXPECT_EQ(list.windowTitle(), u"Перелік особливих інформацій емітента 12345678"_s);
     EXPECT_EQ(headers(), (QStringList{u"Дата вчинення дії"_s, u"Вид особливої інформації"_s,
                                       u"Дата останнього збереження"_s}));
-    EXPECT_EQ(widths(), (QList<int>{95, 468, 157}));
+    expectColumnWidths({95, 468, 157});
     EXPECT_EQ(child<QPushButton>(u"bOpenZvitDir"_s)->text(), u"Завантажити з Report.xml"_s);
     ASSERT_EQ(grid()->rowCount(), 5);
     // Date of the action descending, then the last save descending.
@@ -176,7 +176,7 @@ TEST_F(ReportListWindow, TheNoticeListNamesTheEnterpriseAndKeepsTheNoticeIdOutOf
     EXPECT_EQ(headers(), (QStringList{u"Дата складання повідомлення"_s,
                                       u"Найменування підприємства, що становить суспільний інтерес"_s,
                                       u"Дата останнього збереження"_s, QString()}));
-    EXPECT_EQ(widths(), (QList<int>{100, 400, 150, 0}));
+    expectColumnWidths({100, 400, 150, 0});
     ASSERT_EQ(grid()->rowCount(), 3);
     EXPECT_EQ(rowTexts(0), (QStringList{u"20.04.2024"_s, u"Страхова компанія Надія"_s, u"02.05.2024 14:00:00"_s, u"9"_s}));
     EXPECT_EQ(rowTexts(1), (QStringList{u"01.04.2024"_s, u"ПАТ Банк"_s, u"02.05.2024 14:00:00"_s, u"7"_s}));

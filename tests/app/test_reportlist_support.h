@@ -11,6 +11,7 @@
 
 #include "framework/Folders.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -155,12 +156,29 @@ protected:
             h << (grid()->horizontalHeaderItem(c) ? grid()->horizontalHeaderItem(c)->text() : QString());
         return h;
     }
-    static QList<int> widths()
+    // With the list at its normal size, each shown column is at least as wide as the list's
+    // width for it, its title with the header's font and each of its values with the grid's, so
+    // nothing is cut; a column of width 0 stays hidden.
+    static void expectColumnWidths(const QList<int>& least)
     {
-        QList<int> w;
-        for (int c = 0; c < grid()->columnCount(); ++c)
-            w << (grid()->isColumnHidden(c) ? 0 : grid()->columnWidth(c));
-        return w;
+        ASSERT_EQ(grid()->columnCount(), least.size());
+        EXPECT_EQ(app::fReportList()->size(), QSize(840, 420));
+        QHeaderView* header = grid()->horizontalHeader();
+        const QFontMetrics titles(header->font());
+        const QFontMetrics cells(grid()->font());
+        for (int c = 0; c < least.size(); ++c) {
+            if (least[c] == 0) {
+                EXPECT_TRUE(grid()->isColumnHidden(c)) << c;
+                continue;
+            }
+            const int width = header->sectionSize(c);
+            EXPECT_GE(width, least[c]) << c;
+            const QString title = grid()->horizontalHeaderItem(c)->text();
+            EXPECT_GE(width, titles.horizontalAdvance(title)) << title.toStdString();
+            for (int r = 0; r < grid()->rowCount(); ++r)
+                if (const QTableWidgetItem* item = grid()->item(r, c))
+                    EXPECT_GE(width, cells.horizontalAdvance(item->text())) << item->text().toStdString();
+        }
     }
     static QStringList rowTexts(int row)
     {

@@ -33,19 +33,8 @@ class Road : public guitest::RoadTest {};
 
 TEST_F(Road, ANewQuarterlyReportFromTheMainWindowToTheSavedXmlAndThePrintout)
 {
-    QList<QUrl> opened;
-    shell::setOpener([&opened](const QUrl& url) {
-        opened.append(url);
-        return true;
-    });
-    // Message boxes are answered by the default button, except the close query, which saves nothing.
-    QList<msg::MessageRequest> boxes;
-    msg::ResponderGuard responder([&boxes](const msg::MessageRequest& r) {
-        boxes.append(r);
-        if (r.text == u"Зберегти проміжну інформацію?"_s)
-            return msg::Answer::No;
-        return msg::answersOf(r.buttons).first();
-    });
+    keepOpened();
+    answerBoxes();
 
     const QString parent = root.filePath(u"reports"_s);
     const QString saved = root.filePath(u"saved"_s);
@@ -53,16 +42,9 @@ TEST_F(Road, ANewQuarterlyReportFromTheMainWindowToTheSavedXmlAndThePrintout)
     ASSERT_TRUE(QDir().mkpath(saved));
 
     // 1. The main window, a new issuer, the quarterly report of quarter 2 of 2024.
-    session = std::make_unique<app::ProgramSession>();
-    QWidget* main = &session->main();
-    main->show();
-    QCoreApplication::processEvents();
+    QWidget* main = showProgram();
 
-    answerModal(named(u"fNewEmitent"_s), [](QWidget* d) {
-        QTest::keyClicks(childOf<QLineEdit>(d, u"eEdrpou"_s), u"12345678"_s);
-        clickButton(d, u"bOk"_s);
-    });
-    apptest::click(childOf<QPushButton>(main, u"bbNewEmitent"_s));
+    addIssuer(main);
     ASSERT_EQ(Selection::instance().edrpou, Code);
 
     apptest::click(childOf<QRadioButton>(main, u"rgReportType_1"_s));

@@ -84,10 +84,7 @@ TEST_F(ReopenRoad, AFolderWithOnlyItsReportXmlOpensFromTheListAndSavesTheSameRep
     for (const QString& d : {parent, first, second})
         ASSERT_TRUE(QDir().mkpath(d));
 
-    session = std::make_unique<app::ProgramSession>();
-    QWidget* main = &session->main();
-    main->show();
-    QCoreApplication::processEvents();
+    QWidget* main = showProgram();
     ASSERT_EQ(Selection::instance().reportType, int(rtQuarter));
     auto* year = childOf<QComboBox>(main, u"cbQZvit_god"_s);
     year->lineEdit()->clear();
