@@ -149,14 +149,18 @@ TEST_F(RebuildTest, AQuarterlyFolderIsRefilledFromItsReportXmlElementByElement)
         EXPECT_EQ(texts(after[0]), texts(before[t][0])) << t.toStdString();
     }
 
-    // The title and the contents table are left to the open routines.
+    // The title table is left to the open routines.
     EXPECT_TRUE(readRows(work, u"Titlist"_s).isEmpty());
-    EXPECT_TRUE(readRows(work, u"Zmist"_s).isEmpty());
 
-    // The contents element went to the contents window's record.
+    // The contents element went to the contents window's record, and with it into Zmist.dbf.
     data::DataSet& zm = *dmQuarter().adodsZmist;
     ASSERT_TRUE(zm.isActive());
     ASSERT_EQ(zm.recordCount(), 1);
+    EXPECT_FALSE(zm.hasPendingUpdates());
+    const QList<Row> zmist = readRows(work, u"Zmist"_s);
+    ASSERT_EQ(zmist.size(), 1);
+    EXPECT_EQ(zmist[0].value(u"INF_20"_s).toInt(), 1);
+    EXPECT_EQ(zmist[0].value(u"PRIM"_s).toString(), note);
     EXPECT_EQ(zm.value(u"INF_10"_s).toInt(), 1);
     EXPECT_EQ(zm.value(u"INF_35"_s).toInt(), 2);
     EXPECT_EQ(zm.value(u"INF_20"_s).toInt(), 1);
