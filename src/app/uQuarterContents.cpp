@@ -35,15 +35,8 @@ const QString T854 = u"Quarter/854"_s;
 const QString FakeClass = u"TFakeForm"_s;
 const QString ConsCaption = u"Консолідована проміжна фінансова звітність емітента"_s;
 
-QList<QuarterSlotFile> filesIn(const QString& folder, const QString& names)
-{
-    QList<QuarterSlotFile> files;
-    for (const QString& name : names.split(u' ', Qt::SkipEmptyParts))
-        files.append({folder, name});
-    return files;
-}
-QList<QuarterSlotFile> inQ(const QString& names) { return filesIn(T, names); }
-QList<QuarterSlotFile> in854(const QString& names) { return filesIn(T854, names); }
+QList<QuarterSlotFile> inQ(const QString& names) { return TableFilesIn(T, names); }
+QList<QuarterSlotFile> in854(const QString& names) { return TableFilesIn(T854, names); }
 
 // One variant of a slot: the years it serves (fromYear <= year < beforeYear), its window class,
 // its contents line and its template files. The Zmist flag and the Report.xml item code of a slot
@@ -208,10 +201,13 @@ void lay(const QList<QuarterSlotFile>& files, const QString& workDir, bool overw
 }
 
 // A window of the class under the contents window. A window not built yet takes its contents line
-// as caption, so the list and the save name it as the real one will.
+// as caption, so the list and the save name it as the real one will, and keeps the slot's tables
+// that the folder holds.
 tBaseForm* makeSlotWindow(const QuarterSlot& s, QWidget* owner)
 {
     tBaseForm* w = s.heading() ? new TFakeForm(owner) : createSection(s.className, owner);
+    if (auto* stub = qobject_cast<TStubSection*>(w))
+        stub->SetStandIn(s.templates);
     if (s.heading() || qobject_cast<TStubSection*>(w) || w->windowTitle().isEmpty())
         w->setWindowTitle(s.caption);
     return w;
@@ -250,34 +246,6 @@ QListWidget* consList(tBaseForm& window)
 }
 
 } // namespace
-
-QList<QuarterSlotFile> QuarterStatementTemplates(int statementType, int year, bool consolidated)
-{
-    switch (statementType) {
-    case 0:
-        if (year < GetLatestYearInNewFormat() && !consolidated)
-            return inQ(u"Bp_a.dbf Bp_a.dbt Bp_p.dbf Fp.dbf Fp.dbt"_s);
-        return inQ(u"Bp73_a.dbf Bp73_a.dbt Bp73_p.dbf Bp73k_a.dbf Bp73k_a.dbt Bp73k_p.dbf Fp73.dbf Fp73.dbt "
-                   u"Fp73k.dbf Fp73k.dbt Rk73_1.dbf Rk73_1.dbt Rk73k_1.dbf Rk73k_1.dbt Rk73_2.dbf Rk73_2.dbt "
-                   u"Rk73k_2.dbf Rk73k_2.dbt Vk73.dbf Vk73.dbt Vk73k.dbf Vk73k2.dbf Vk73k.dbt IfrSPrim.dbf "
-                   u"IfrSPrim.dbt IfrSPrmk.dbf IfrSPrmk.dbt"_s);
-    case 1:
-        return inQ(u"Bm48_a.dbf Bm48_a.dbt Bm48_p.dbf Fm48.dbf Fm48.dbt"_s);
-    case 2:
-        return inQ(u"Bms48_a.dbf Bms48_a.dbt Bms48_p.dbf Fms48.dbf Fms48.dbt"_s);
-    case 3:
-        return inQ(u"Isbb.dbf Isbb.dbt Isfb.dbf Isfb.dbt Isvk.dbf Isvk.dbt Isvk_add.dbf Isvk_add.dbt Isrd.dbf "
-                   u"Isrd.dbt Isri.dbf Isri.dbt Isprym.dbf Isprym.dbt Ispref.dbf"_s)
-               + (consolidated ? QList<QuarterSlotFile>{} : inQ(u"Bb.dbf Bb.dbt Fb_1.dbf Fb_1.dbt Fb_2.dbf"_s));
-    case 4:
-        return inQ(u"Isbb.dbf Isbb.dbt Ispz.dbf Ispz.dbt Issd.dbf Issd.dbt Isvk.dbf Isvk.dbt Isvk_add.dbf "
-                   u"Isvk_add.dbt Isrd.dbf Isrd.dbt Isri.dbf Isri.dbt Isprym.dbf Isprym.dbt Ispref.dbf"_s)
-               + (consolidated ? QList<QuarterSlotFile>{}
-                               : inQ(u"Bb.dbf Bb.dbt Fb_pz.dbf Fb_pz.dbt Fb_sd.dbf Fb_sd.dbt"_s));
-    default:
-        return {};
-    }
-}
 
 QuarterSlot QuarterSlotOf(int slot, int year, int statementType)
 {
@@ -325,8 +293,11 @@ TfQZmist& CreateQuarterZmist(int rozmOp, int rozmIo, int rozmIs, int rozmFon, in
     for (int slot = 0; slot <= QuarterLastSlot; ++slot) {
         const QuarterSlot s = QuarterSlotOf(slot, key.year, statementType);
         tBaseForm* w = makeSlotWindow(s, zmist);
-        if (slot == QuarterFinSlot || slot == QuarterFinAltSlot)
+        if (slot == QuarterFinSlot || slot == QuarterFinAltSlot) {
             w->setWindowTitle(s.caption);
+            // Either container may be the one ticked: both keep the statements.
+            SetStatementsStandIn(*w, statementType, key.year, false);
+        }
         QuarterForms[slot] = w;
         lay(s.templates, workDir);
         // The contents table goes in between the title page and the sections, as the program lays it.
@@ -376,6 +347,7 @@ tBaseForm& CreateQuarterConsZmist(int statementType, bool rebuild)
     // The consolidated statements are laid whatever the year; outside 0-4 the entry is a placeholder.
     const QString container = FinzvitContainerClass(statementType);
     tBaseForm* fin = container.isEmpty() ? new TFakeForm(cons) : createSection(container, cons);
+    SetStatementsStandIn(*fin, statementType, key.year, true);
 
     dm.adodsTitlist->close();
     QuarterConsForms[0] = makeSlotWindow(QuarterSlotOf(0, std::max(key.year, NewEditionYear), 0), cons);

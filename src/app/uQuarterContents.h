@@ -2,6 +2,9 @@
 // The contents of a quarterly report: its section windows by slot, their template tables laid into
 // the report folder, the contents list filled and enabled; and the two-entry consolidated contents.
 
+#include "framework/StubSection.h"
+#include "quarterly/QuarterForms.h"
+
 #include <QList>
 #include <QString>
 
@@ -13,11 +16,7 @@ class tBaseForm;
 namespace vz::app {
 
 // One template file of a slot: the template folder ("Quarter" or "Quarter/854") and the file name.
-struct QuarterSlotFile {
-    QString folder;
-    QString file;
-    bool operator==(const QuarterSlotFile&) const = default;
-};
+using QuarterSlotFile = TableFile;
 
 // A contents slot as a report of a given year has it.
 struct QuarterSlot {
@@ -36,9 +35,8 @@ struct QuarterSlot {
 // the slot caption), and slot 32 still lays the set of the type.
 QuarterSlot QuarterSlotOf(int slot, int year, int statementType);
 
-// The statement templates of a type from the folder "Quarter": the general set differs before 2011;
-// the consolidated bank sets end with Ispref.dbf. Empty outside 0-4.
-QList<QuarterSlotFile> QuarterStatementTemplates(int statementType, int year, bool consolidated);
+// The statement templates of a type (quarterly/QuarterForms).
+using vz::QuarterStatementTemplates;
 
 // Builds the quarterly contents over the report folder Selection::WorkDir, whose connections the
 // caller has opened: a new contents window (fQZmist()) with the key from the main window's choices,

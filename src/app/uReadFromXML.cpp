@@ -170,16 +170,20 @@ void ReadFromXML()
             continue;
         }
 
+        // A guarantor section that is not built yet has its table refilled as any other table.
         if (table == u"GARFIN" && reportType == rtQuarter) {
-            if (tBaseForm* garfin = quarterlyGuarantor())
+            if (tBaseForm* garfin = quarterlyGuarantor(); garfin && !qobject_cast<TStubSection*>(garfin)) {
                 garfin->ReadFromXMLTable(table, dir);
-            continue;
+                continue;
+            }
         }
         if (table == u"GARFIN" && reportType == rtAnnual) {
             tBaseForm& garfin = annualGuarantor();
             garfin.SetAnnualKey(key.edrpou, key.year);
-            garfin.ReadFromXMLTable(table, dir);
-            continue;
+            if (!qobject_cast<TStubSection*>(&garfin)) {
+                garfin.ReadFromXMLTable(table, dir);
+                continue;
+            }
         }
 
         if (!files::isPlainFileName(table)) {

@@ -26,8 +26,8 @@ bool IsStatementsWrapper(const QString& key);
 // report the older annual contents window; from the main window's choices when that has no key.
 // The quarterly contents element of a report from 2010 goes to fQZmist(). The guarantor element
 // goes to the quarterly guarantor section of the contents, or for an annual report to
-// fAGarfin(); a section whose window is not built yet reads nothing, so the guarantor table then
-// stays as laid.
+// fAGarfin(); while that section is not built yet, the generic reader refills the guarantor
+// table.
 void ReadFromXML();
 
 // Reads one table of Folder from the folder's Report.xml through the program's title window, keyed

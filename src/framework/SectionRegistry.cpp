@@ -41,11 +41,4 @@ tBaseForm* createSection(const QString& className, QWidget* parent)
     return form;
 }
 
-TStubSection::TStubSection(const QString& className, QWidget* parent)
-    : tBaseForm(parent), className_(className)
-{
-    setObjectName(className);
-    setWindowTitle(className);
-}
-
 } // namespace vz

@@ -1,6 +1,7 @@
 #pragma once
 // Section windows by class name: program start and the contents builders create windows here.
 
+#include "framework/StubSection.h"
 #include "framework/tBaseForm.h"
 
 #include <QString>
@@ -17,8 +18,8 @@ void registerSection(const QString& className, SectionFactory factory);
 bool isSectionRegistered(const QString& className);
 QStringList registeredSections();
 
-// A new window of the class. A class whose window is not built yet gives a stub section: the
-// base behaviour (reads, writes, checks and prints nothing), its object name the class name.
+// A new window of the class. A class whose window is not built yet gives a stand-in
+// (TStubSection), its object name the class name, which keeps what it is told to keep.
 tBaseForm* createSection(const QString& className, QWidget* parent = nullptr);
 
 template <class T>
@@ -26,16 +27,5 @@ void registerSection(const QString& className)
 {
     registerSection(className, [](QWidget* parent) -> tBaseForm* { return new T(parent); });
 }
-
-// The stand-in for a section whose window is not built yet.
-class TStubSection final : public tBaseForm {
-    Q_OBJECT
-public:
-    explicit TStubSection(const QString& className, QWidget* parent = nullptr);
-    const QString& className() const { return className_; }
-
-private:
-    QString className_;
-};
 
 } // namespace vz

@@ -1,8 +1,13 @@
 #include "quarterly/QuarterForms.h"
 
+#include "framework/Selection.h"
+#include "framework/StubSection.h"
+
 #include <QApplication>
 #include <QList>
 #include <QWidget>
+
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +17,8 @@ std::array<QPointer<tBaseForm>, QuarterFormsCount> QuarterForms;
 std::array<QPointer<tBaseForm>, 2> QuarterConsForms;
 
 namespace {
+
+const QString Q = u"Quarter"_s;
 
 constexpr QuarterTocEntry kToc[QuarterTocCount] = {
     {"INF_10", "UROSOB"},
@@ -52,6 +59,22 @@ constexpr QuarterTocEntry kToc[QuarterTocCount] = {
     {"INF_63", "REPCONS"},
     {nullptr, "PRIM"},
 };
+
+// The statements container of each statement type (the rgQE_OZN index) and the element it writes;
+// both bank types share one container.
+struct FinzvitKind {
+    const char* container;
+    const char* wrapper;
+};
+constexpr FinzvitKind kFinzvitKinds[] = {
+    {"TfQFinzvit73", "z:Fin-general"}, {"TfFinzvitS48", "z:Fin-small"}, {"TfFinzvitSs48", "z:Fin-smallsimple"},
+    {"TfFinzvitISB", "z:Fin-bank"},    {"TfFinzvitISB", "z:Fin-bank"},
+};
+
+const FinzvitKind* finzvitKind(int type)
+{
+    return type >= 0 && type < std::ssize(kFinzvitKinds) ? &kFinzvitKinds[type] : nullptr;
+}
 
 } // namespace
 
@@ -95,19 +118,14 @@ QString QuarterSlotCaption(int slot)
 
 QString FinzvitContainerClass(int type)
 {
-    switch (type) {
-    case 0:
-        return u"TfQFinzvit73"_s;
-    case 1:
-        return u"TfFinzvitS48"_s;
-    case 2:
-        return u"TfFinzvitSs48"_s;
-    case 3:
-    case 4:
-        return u"TfFinzvitISB"_s;
-    default:
-        return {};
-    }
+    const FinzvitKind* kind = finzvitKind(type);
+    return kind ? QString::fromLatin1(kind->container) : QString();
+}
+
+QString FinzvitWrapperElement(int type)
+{
+    const FinzvitKind* kind = finzvitKind(type);
+    return kind ? QString::fromLatin1(kind->wrapper) : QString();
 }
 
 QStringList FinzvitEntryWindows(int type)
@@ -127,6 +145,41 @@ QStringList FinzvitEntryWindows(int type)
     default:
         return {};
     }
+}
+
+QList<TableFile> QuarterStatementTemplates(int statementType, int year, bool consolidated)
+{
+    switch (statementType) {
+    case 0:
+        if (year < GetLatestYearInNewFormat() && !consolidated)
+            return TableFilesIn(Q, u"Bp_a.dbf Bp_a.dbt Bp_p.dbf Fp.dbf Fp.dbt"_s);
+        return TableFilesIn(Q, u"Bp73_a.dbf Bp73_a.dbt Bp73_p.dbf Bp73k_a.dbf Bp73k_a.dbt Bp73k_p.dbf Fp73.dbf Fp73.dbt "
+                   u"Fp73k.dbf Fp73k.dbt Rk73_1.dbf Rk73_1.dbt Rk73k_1.dbf Rk73k_1.dbt Rk73_2.dbf Rk73_2.dbt "
+                   u"Rk73k_2.dbf Rk73k_2.dbt Vk73.dbf Vk73.dbt Vk73k.dbf Vk73k2.dbf Vk73k.dbt IfrSPrim.dbf "
+                   u"IfrSPrim.dbt IfrSPrmk.dbf IfrSPrmk.dbt"_s);
+    case 1:
+        return TableFilesIn(Q, u"Bm48_a.dbf Bm48_a.dbt Bm48_p.dbf Fm48.dbf Fm48.dbt"_s);
+    case 2:
+        return TableFilesIn(Q, u"Bms48_a.dbf Bms48_a.dbt Bms48_p.dbf Fms48.dbf Fms48.dbt"_s);
+    case 3:
+        return TableFilesIn(Q, u"Isbb.dbf Isbb.dbt Isfb.dbf Isfb.dbt Isvk.dbf Isvk.dbt Isvk_add.dbf Isvk_add.dbt Isrd.dbf "
+                   u"Isrd.dbt Isri.dbf Isri.dbt Isprym.dbf Isprym.dbt Ispref.dbf"_s)
+               + (consolidated ? QList<TableFile>{} : TableFilesIn(Q, u"Bb.dbf Bb.dbt Fb_1.dbf Fb_1.dbt Fb_2.dbf"_s));
+    case 4:
+        return TableFilesIn(Q, u"Isbb.dbf Isbb.dbt Ispz.dbf Ispz.dbt Issd.dbf Issd.dbt Isvk.dbf Isvk.dbt Isvk_add.dbf "
+                   u"Isvk_add.dbt Isrd.dbf Isrd.dbt Isri.dbf Isri.dbt Isprym.dbf Isprym.dbt Ispref.dbf"_s)
+               + (consolidated ? QList<TableFile>{}
+                               : TableFilesIn(Q, u"Bb.dbf Bb.dbt Fb_pz.dbf Fb_pz.dbt Fb_sd.dbf Fb_sd.dbt"_s));
+    default:
+        return {};
+    }
+}
+
+void SetStatementsStandIn(tBaseForm& container, int statementType, int year, bool consolidated)
+{
+    if (auto* stub = qobject_cast<TStubSection*>(&container); stub && !FinzvitWrapperElement(statementType).isEmpty())
+        stub->SetStandIn(QuarterStatementTemplates(statementType, year, consolidated),
+                         {FinzvitWrapperElement(statementType)});
 }
 
 void FreeWindowsOfClasses(const QStringList& classNames)

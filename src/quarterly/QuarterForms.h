@@ -3,6 +3,7 @@
 // and the one table that ties every contents item to its Zmist flag and its Report.xml item code.
 
 #include "framework/ContentsIndices.h"
+#include "framework/StubSection.h"
 #include "framework/tBaseForm.h"
 
 #include <QPointer>
@@ -53,6 +54,18 @@ QString QuarterSlotCaption(int slot);
 
 // The statements container class by statement type (the rgQE_OZN index); empty outside 0-4.
 QString FinzvitContainerClass(int type);
+
+// The statement templates of a type from the folder "Quarter": the general set differs before 2011;
+// the consolidated bank sets end with Ispref.dbf. Empty outside 0-4.
+QList<TableFile> QuarterStatementTemplates(int statementType, int year, bool consolidated);
+
+// The statements element that the container of a type writes ("z:Fin-general", "z:Fin-small",
+// "z:Fin-smallsimple", "z:Fin-bank"); empty outside 0-4.
+QString FinzvitWrapperElement(int type);
+
+// A statements container that is not built yet keeps the statement tables of its type and its
+// statements element; a built container is left alone.
+void SetStatementsStandIn(tBaseForm& container, int statementType, int year, bool consolidated);
 
 // The statement entry windows of a type, which the contents window frees on a change of type and
 // when it closes (found by their class or object name); empty outside 0-4.

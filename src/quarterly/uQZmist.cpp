@@ -280,6 +280,7 @@ void TfQZmist::btnChangeFinClick()
         for (int slot : finSlots) {
             tBaseForm* form = createSection(FinzvitContainerClass(chosen));
             form->setWindowTitle(QuarterSlotCaption(slot));
+            SetStatementsStandIn(*form, chosen, ZvitGod, false);
             QuarterForms[slot] = form;
         }
         // Both containers read the same tables; the first lays the templates of the new type.

@@ -59,8 +59,9 @@ public:
     bool Check() override;
     // The contents element: z:DTSTOC (years from 2010) or the table element of Zmist.
     xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
-    // Fills the contents record from a z:DTSTOC element (years from 2010 only). Attributes are
-    // read by name; a non-integer ITEMEXIST throws PlatformError.
+    // Fills the contents record from a z:DTSTOC element (years from 2010 only) and writes it into
+    // the folder's Zmist. Attributes are read by name; a non-integer ITEMEXIST, or a record the
+    // table refuses, throws PlatformError.
     void ReadFromXML(const xml::Element& Node);
     static int GetTocIndex(const QString& code);
 

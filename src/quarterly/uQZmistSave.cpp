@@ -91,6 +91,9 @@ bool TfQZmist::saveReport(const QString& workDir, const QString& resultDir)
             failed = true;
             continue;
         }
+        // A section that is not built yet is present only with the data it passed through.
+        if (const auto* stub = qobject_cast<TStubSection*>(form); stub && !stub->HoldsData())
+            continue;
         if (const QString flag = QuarterSlotFlag(i); !flag.isEmpty() && zm.findField(flag)) {
             if (zm.state() == data::DataSet::State::Browse)
                 zm.edit();

@@ -116,6 +116,10 @@ void TfQZmist::ReadFromXML(const xml::Element& Node)
     else
         zm.edit();
     try {
+        // The record on disk carries the report's key, as a saved one does.
+        zm.setValue(u"e_edrpou"_s, Edrpou);
+        zm.setValue(u"zvit_god"_s, ZvitGod);
+        zm.setValue(u"zvit_kv"_s, ZvitKv);
         for (const xml::Element& row : Node.children()) {
             if (!row.hasAttributes())
                 break;
@@ -141,6 +145,9 @@ void TfQZmist::ReadFromXML(const xml::Element& Node)
         throw;
     }
     zm.post();
+    // The rebuilt folder holds the marks and the note before the window shows: a report closed
+    // without saving opens with them again.
+    zm.applyUpdates();
 }
 
 } // namespace vz

@@ -329,11 +329,8 @@ TEST_F(QuarterContents, EveryTableTheContentsNameIsShippedWithItsMemoFileAndRead
     ASSERT_GE(tables.size(), 80);
 
     // The licences table arrives with its own section.
-    const QStringList notYetShipped{u"Licence"_s};
     QStringList dbfs;
     for (const Table& t : tables) {
-        if (notYetShipped.contains(t.name))
-            continue;
         const QString dir = Folders::GetTemplatesPath(t.folder);
         SCOPED_TRACE((t.folder + u'/' + t.name).toStdString());
         EXPECT_TRUE(holds(dir, t.name + u".dbf"_s));

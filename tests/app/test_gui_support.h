@@ -8,13 +8,19 @@
 #include "app/uMain.h"
 #include "app/uQuarterContents.h"
 #include "framework/MessageBoxes.h"
+#include "app/uMigration.h"
+#include "framework/FolderTreeDialog.h"
 #include "platform/Shell.h"
+#include "platform/xml/XmlDocument.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QUrl>
@@ -63,6 +69,61 @@ inline void doubleClickLine(QListWidget* list, int line)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+// Types the report year and quarter into the main window's period boxes.
+inline void typePeriod(QWidget* main, const QString& year, const QString& quarter)
+{
+    for (const auto& [name, text] : {std::pair{u"cbQZvit_god"_s, year}, std::pair{u"cbQZvit_kv"_s, quarter}}) {
+        auto* box = childOf<QComboBox>(main, name);
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), text);
+    }
+}
+
+// Saves the open contents window into `folder` through "Зберегти звіт", then closes it.
+inline void saveInto(QWidget* contents, const QString& folder)
+{
+    createtest::answerModal(createtest::named(u"fSetResultDir"_s), [folder](QWidget* d) {
+        static_cast<FolderTreeDialog*>(d)->setSelectedFolder(folder);
+        clickButton(d, u"bOk"_s);
+    });
+    clickButton(contents, u"bSaveResult"_s);
+    static_cast<QDialog*>(contents)->reject();
+}
+
+// In the contents window of a new report: the title page's name and the mortgage manager's text
+// (line 21, open with mortgage certificates placed) typed into their windows, both lines ticked.
+inline void fillTitleAndMortgageManager(QWidget* contents, const QString& name, const QString& manager)
+{
+    auto* list = childOf<QListWidget>(contents, u"clbZmist"_s);
+    const std::pair<int, const char*> lines[] = {{0, "TfQTitlist854"}, {21, "TfQKer_ip"}};
+    for (const auto& [line, cls] : lines) {
+        const QString className = QString::fromLatin1(cls);
+        const QString text = line == 0 ? name : manager;
+        createtest::answerModal([className](QWidget* w) { return createtest::classOf(w) == className; },
+                                [line, text](QWidget* w) {
+                                    QWidget* edit = line == 0 ? static_cast<QWidget*>(childOf<QLineEdit>(w, u"dbedtE_NAME"_s))
+                                                              : childOf<QPlainTextEdit>(w, u"OPYS"_s);
+                                    edit->setFocus();
+                                    typeText(edit, text);
+                                    clickButton(w, u"Button1"_s);
+                                });
+        tickLine(list, line);
+        doubleClickLine(list, line);
+    }
+}
+
+// One element of a report XML as text lines: its name, its attributes in their order, then its
+// children, indented.
+inline void describe(const xml::Element& e, int depth, QStringList& out)
+{
+    QString line = QString(depth * 2, u' ') + e.qualifiedName();
+    for (const QString& a : e.attributeNames())
+        line += u' ' + a + u"=\""_s + e.attributeValue(a) + u'"';
+    out << line;
+    for (const xml::Element& child : e.children())
+        describe(child, depth + 1, out);
+}
+
 struct ProcessResult {
     int exitCode = -1;
     QString err;
@@ -74,6 +135,18 @@ inline ProcessResult xmllint(const QString& file)
     p.start(u"xmllint"_s, {u"--noout"_s, file});
     p.waitForFinished(30000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
+}
+
+// Answers every box with its first button and the contents windows' close query with "No";
+// the texts shown are added to `texts`.
+inline msg::Responder answerNoToCloseQuery(QStringList& texts)
+{
+    return [&texts](const msg::MessageRequest& r) {
+        texts << r.text;
+        if (r.text == u"Зберегти проміжну інформацію?"_s)
+            return msg::Answer::No;
+        return msg::answersOf(r.buttons).first();
+    };
 }
 
 // A user's road through the program: a session of its own, modal windows answered by timers that
@@ -136,6 +209,14 @@ protected:
         apptest::click(childOf<QPushButton>(main, u"bbNewEmitent"_s));
     }
 
+    // The issuer 12345678 in the register and its quarterly reports chosen at the last start.
+    void registerIssuer()
+        app::HandleDropIns();
+        onReference([](sql::Database& db) {
+            db.exec(u"insert into Emitent (em_edrpou, em_name, em_paper_type) values (?, ?, 0)"_s,
+                    {createtest::Code, u"ПАТ Тест"_s});
+            db.exec(u"delete from LastOpened"_s);
+            db.exec(u"insert into LastOpened (em_edrpou, r_type) values (?, 1)"_s, {createtest::Code});
     std::unique_ptr<createtest::AnswerScope> answers;
     std::unique_ptr<app::ProgramSession> session;
     QList<QUrl> opened;

@@ -6,6 +6,7 @@
 #include "app/uMain.h"
 #include "app/uReadFromXML.h"
 #include "framework/DataModules.h"
+#include "framework/SectionRegistry.h"
 #include "platform/Error.h"
 #include "quarterly/QuarterForms.h"
 #include "quarterly/QuarterSaveSteps.h"
@@ -149,14 +150,18 @@ TEST_F(RebuildTest, AQuarterlyFolderIsRefilledFromItsReportXmlElementByElement)
         EXPECT_EQ(texts(after[0]), texts(before[t][0])) << t.toStdString();
     }
 
-    // The title and the contents table are left to the open routines.
+    // The title table is left to the open routines.
     EXPECT_TRUE(readRows(work, u"Titlist"_s).isEmpty());
-    EXPECT_TRUE(readRows(work, u"Zmist"_s).isEmpty());
 
-    // The contents element went to the contents window's record.
+    // The contents element went to the contents window's record, and with it into Zmist.dbf.
     data::DataSet& zm = *dmQuarter().adodsZmist;
     ASSERT_TRUE(zm.isActive());
     ASSERT_EQ(zm.recordCount(), 1);
+    EXPECT_FALSE(zm.hasPendingUpdates());
+    const QList<Row> zmist = readRows(work, u"Zmist"_s);
+    ASSERT_EQ(zmist.size(), 1);
+    EXPECT_EQ(zmist[0].value(u"INF_20"_s).toInt(), 1);
+    EXPECT_EQ(zmist[0].value(u"PRIM"_s).toString(), note);
     EXPECT_EQ(zm.value(u"INF_10"_s).toInt(), 1);
     EXPECT_EQ(zm.value(u"INF_35"_s).toInt(), 2);
     EXPECT_EQ(zm.value(u"INF_20"_s).toInt(), 1);
@@ -164,6 +169,22 @@ TEST_F(RebuildTest, AQuarterlyFolderIsRefilledFromItsReportXmlElementByElement)
     EXPECT_EQ(zm.value(u"PRIM"_s).toString(), note);
 
     EXPECT_EQ(guarantor->calls, QStringList{u"GARFIN|"_s + work});
+}
+
+TEST_F(RebuildTest, AGuarantorSectionNotBuiltYetHasItsTableRefilledByTheTableReader)
+{
+    const int slot = GetTocIndex(u"GARFIN"_s) + 1;
+    delete QuarterForms[slot].data();
+    QuarterForms[slot] = createSection(u"TfQGarfinNotBuiltInThisTest"_s);
+    createTable(work, u"garfin"_s, StatementFields + QStringList{u"G_EDRPOU C 10"_s, u"G_PATH C 254"_s});
+    writeReportXml(work, u"<z:DTSGARFIN><z:row G_EDRPOU=\"87654321\"/><z:row G_EDRPOU=\"11223344\"/></z:DTSGARFIN>"_s);
+
+    app::ReadFromXML();
+
+    const QList<Row> rows = readRows(work, u"garfin"_s);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value(u"G_EDRPOU"_s).toString(), u"87654321"_s);
+    EXPECT_EQ(rows[1].value(u"G_EDRPOU"_s).toString(), u"11223344"_s);
 }
 
 TEST_F(RebuildTest, WithoutStatementsTheStatementTablesAreNotTouched)

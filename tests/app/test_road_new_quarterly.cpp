@@ -49,12 +49,7 @@ TEST_F(Road, ANewQuarterlyReportFromTheMainWindowToTheSavedXmlAndThePrintout)
 
     apptest::click(childOf<QRadioButton>(main, u"rgReportType_1"_s));
     ASSERT_TRUE(childOf<QWidget>(main, u"pQuarter"_s)->isVisible());
-    auto* year = childOf<QComboBox>(main, u"cbQZvit_god"_s);
-    year->lineEdit()->clear();
-    QTest::keyClicks(year->lineEdit(), u"2024"_s);
-    auto* quarter = childOf<QComboBox>(main, u"cbQZvit_kv"_s);
-    quarter->lineEdit()->clear();
-    QTest::keyClicks(quarter->lineEdit(), u"2"_s);
+    typePeriod(main, u"2024"_s, u"2"_s);
     ASSERT_EQ(Selection::instance().reportType, int(rtQuarter));
     ASSERT_EQ(Selection::instance().qZvitGod, u"2024"_s);
     ASSERT_EQ(Selection::instance().qZvitKv, u"2"_s);
@@ -173,7 +168,8 @@ TEST_F(Road, ANewQuarterlyReportFromTheMainWindowToTheSavedXmlAndThePrintout)
     EXPECT_EQ(title[0].toObject()[u"E_NAME"_s].toString(), u"ПрАТ Дорога"_s);
     const QJsonArray zmist = readWithDbfread(saved + u"/Zmist.dbf"_s);
     ASSERT_EQ(zmist.size(), 1);
-    EXPECT_EQ(zmist[0].toObject()[u"INF_35"_s].toString(), u"1"_s); // line 2, the licences
+    // Line 2, the licences, is ticked; its section is not built yet and has no data: saved absent.
+    EXPECT_EQ(zmist[0].toObject()[u"INF_35"_s].toString(), u"2"_s);
     EXPECT_EQ(zmist[0].toObject()[u"INF_10"_s].toString(), u"2"_s);
 
     // The printout lies in the private temporary folder and was handed to the desktop.

@@ -28,17 +28,6 @@ namespace {
 using namespace createtest;
 using namespace guitest;
 
-// One element as text lines: its name, its attributes in their order, then its children, indented.
-void describe(const xml::Element& e, int depth, QStringList& out)
-{
-    QString line = QString(depth * 2, u' ') + e.qualifiedName();
-    for (const QString& a : e.attributeNames())
-        line += u' ' + a + u"=\""_s + e.attributeValue(a) + u'"';
-    out << line;
-    for (const xml::Element& child : e.children())
-        describe(child, depth + 1, out);
-}
-
 QStringList describeReport(const QString& folder)
 {
     const std::optional<files::Path> file = files::findEntry(files::toPath(folder), u"Report.xml"_s);
@@ -51,33 +40,11 @@ QStringList describeReport(const QString& folder)
 
 class ReopenRoad : public guitest::RoadTest {};
 
-// Saves the open contents window into `folder` through "Зберегти звіт", then closes it.
-void saveInto(QWidget* contents, const QString& folder)
-{
-    answerModal(named(u"fSetResultDir"_s), [folder](QWidget* d) {
-        static_cast<FolderTreeDialog*>(d)->setSelectedFolder(folder);
-        clickButton(d, u"bOk"_s);
-    });
-    clickButton(contents, u"bSaveResult"_s);
-    static_cast<QDialog*>(contents)->reject();
-}
-
 TEST_F(ReopenRoad, AFolderWithOnlyItsReportXmlOpensFromTheListAndSavesTheSameReportAgain)
 {
     QStringList texts;
-    msg::ResponderGuard responder([&texts](const msg::MessageRequest& r) {
-        texts << r.text;
-        if (r.text == u"Зберегти проміжну інформацію?"_s)
-            return msg::Answer::No;
-        return msg::answersOf(r.buttons).first();
-    });
-
-    app::HandleDropIns();
-    onReference([](sql::Database& db) {
-        db.exec(u"insert into Emitent (em_edrpou, em_name, em_paper_type) values (?, ?, 0)"_s, {Code, u"ПАТ Тест"_s});
-        db.exec(u"delete from LastOpened"_s);
-        db.exec(u"insert into LastOpened (em_edrpou, r_type) values (?, 1)"_s, {Code});
-    });
+    const msg::ResponderGuard responder(answerNoToCloseQuery(texts));
+    registerIssuer();
     const QString parent = root.filePath(u"reports"_s);
     const QString first = root.filePath(u"first"_s);
     const QString second = root.filePath(u"second"_s);
@@ -86,12 +53,7 @@ TEST_F(ReopenRoad, AFolderWithOnlyItsReportXmlOpensFromTheListAndSavesTheSameRep
 
     QWidget* main = showProgram();
     ASSERT_EQ(Selection::instance().reportType, int(rtQuarter));
-    auto* year = childOf<QComboBox>(main, u"cbQZvit_god"_s);
-    year->lineEdit()->clear();
-    QTest::keyClicks(year->lineEdit(), u"2024"_s);
-    auto* quarter = childOf<QComboBox>(main, u"cbQZvit_kv"_s);
-    quarter->lineEdit()->clear();
-    QTest::keyClicks(quarter->lineEdit(), u"2"_s);
+    typePeriod(main, u"2024"_s, u"2"_s);
     apptest::click(childOf<QAbstractButton>(main, u"cbQRozm_is"_s)); // mortgage certificates: line 21 opens
 
     // 1. A new report with a title and the mortgage manager's text, saved into the first folder.
@@ -101,23 +63,7 @@ TEST_F(ReopenRoad, AFolderWithOnlyItsReportXmlOpensFromTheListAndSavesTheSameRep
     });
     const auto created = std::make_shared<bool>(false);
     answerModal(named(u"fQZmist"_s), [first](QWidget* z) {
-        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-        answerModal([](QWidget* w) { return classOf(w) == u"TfQTitlist854"_s; }, [](QWidget* t) {
-            auto* name = childOf<QLineEdit>(t, u"dbedtE_NAME"_s);
-            name->setFocus();
-            typeText(name, u"ПрАТ Повернення"_s);
-            clickButton(t, u"Button1"_s);
-        });
-        tickLine(list, 0);
-        doubleClickLine(list, 0);
-        answerModal([](QWidget* w) { return classOf(w) == u"TfQKer_ip"_s; }, [](QWidget* k) {
-            auto* memo = childOf<QPlainTextEdit>(k, u"OPYS"_s);
-            memo->setFocus();
-            typeText(memo, u"Керуючий: ТОВ «Іпотека»"_s);
-            clickButton(k, u"Button1"_s);
-        });
-        tickLine(list, 21);
-        doubleClickLine(list, 21);
+        fillTitleAndMortgageManager(z, u"ПрАТ Повернення"_s, u"Керуючий: ТОВ «Іпотека»"_s);
         saveInto(z, first);
     }, created);
     apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));

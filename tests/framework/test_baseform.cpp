@@ -167,13 +167,13 @@ public:
     bool ReadFromTable() override { return true; }
 };
 
-TEST(SectionRegistry, UnbuiltClassGivesAStubWithTheBaseBehaviour)
+TEST(SectionRegistry, UnbuiltClassGivesAStandInThatKeepsNothingUntilToldWhat)
 {
     std::unique_ptr<vz::tBaseForm> stub(vz::createSection("TfQNotBuiltYet"));
     ASSERT_NE(dynamic_cast<vz::TStubSection*>(stub.get()), nullptr);
     EXPECT_EQ(stub->objectName(), "TfQNotBuiltYet");
     EXPECT_FALSE(stub->ReadFromTable());
-    EXPECT_TRUE(stub->Check());
+    EXPECT_EQ(stub->WriteToTable("a", "b"), 0);
     EXPECT_TRUE(stub->PrintFile().isEmpty());
 
     vz::registerSection<Registered>("TfQRegisteredForTest");

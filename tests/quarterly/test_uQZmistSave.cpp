@@ -1,6 +1,7 @@
 // The quarterly save: tables and Report.xml in the folder chosen, the registers, the backup of
 // the previous report, and what a failing section leaves.
 #include "test_uQZmist_support.h"
+#include "test_uQTitlist_support.h"
 
 #include "platform/Codepage.h"
 #include "platform/dbf/DbfTable.h"
@@ -185,6 +186,44 @@ TEST_F(QZmistSave, TicksStubStatementsStillLeaveTheirPlaceMarked)
     save(folder(u"result"_s));
     const xml::Document doc = xml::Document::load(files::toPath(tmp.filePath(u"result/Report.xml"_s)));
     EXPECT_EQ(childNames(doc.documentElement()), (QStringList{u"z:DTSTITLIST"_s, u"z:DTSTOC"_s, u"z:Fin-empty"_s}));
+}
+
+TEST_F(QZmistSave, StatementsNotBuiltYetAreWrittenBackAsTheOpenedFolderHeldThem)
+{
+    build();
+    // The opened report's balance: its table row and its statements element.
+    qtitlisttest::createTable(work, u"Bp73_a"_s, {u"R1 N 10 0"_s});
+    qtitlisttest::writeRows(work, u"Bp73_a"_s, {{{u"R1"_s, 5}}});
+    qtitlisttest::writeReportXml(work, u"<z:Fin-general><z:DTSBP73_A><z:row R1=\"5\"/></z:DTSBP73_A></z:Fin-general>"_s,
+                                 u"2024-04-01T00:00:00"_s);
+    for (int slot : {QuarterFinSlot, QuarterFinAltSlot}) {
+        delete QuarterForms[slot].data();
+        auto* fin = new TStubSection(u"TfQFinzvit73"_s);
+        fin->setWindowTitle(QuarterSlotCaption(slot));
+        SetStatementsStandIn(*fin, 0, 2024, false);
+        fin->TargetDir = work;
+        fin->ReadFromTable();
+        QuarterForms[slot] = fin;
+    }
+    window->setTicked(QuarterFinAltSlot, true);
+    msg::Recorder rec;
+    const QString result = folder(u"result"_s);
+    save(result);
+    ASSERT_TRUE(window->Saved()) << rec.texts().join(u" / "_s).toStdString();
+
+    const xml::Document doc = xml::Document::load(files::toPath(result + u"/Report.xml"_s));
+    EXPECT_EQ(childNames(doc.documentElement()), (QStringList{u"z:DTSTITLIST"_s, u"z:DTSTOC"_s, u"z:Fin-general"_s}));
+    const xml::Element row =
+        doc.documentElement().firstChild(u"z:Fin-general"_s).firstChild(u"z:DTSBP73_A"_s).firstChild(u"z:row"_s);
+    EXPECT_EQ(row.attributeNames(), QStringList{u"R1"_s});
+    EXPECT_EQ(row.attributeValue(u"R1"_s), u"5"_s);
+    const QJsonArray balance = readWithDbfread(result + u"/Bp73_a.dbf"_s);
+    ASSERT_EQ(balance.size(), 1);
+    EXPECT_EQ(balance[0].toObject()[u"R1"_s].toString(), u"5"_s);
+    const QJsonObject zmist = readWithDbfread(result + u"/Zmist.dbf"_s)[0].toObject();
+    EXPECT_EQ(zmist[u"INF_8"_s].toString(), u"1"_s);
+    EXPECT_EQ(zmist[u"INF_7"_s].toString(), u"2"_s);
+    EXPECT_EQ(itemExist(doc.documentElement().firstChild(u"z:DTSTOC"_s), u"FIN_IFRS"_s), u"1"_s);
 }
 
 TEST_F(QZmistSave, AttachedDocumentsComeLast)

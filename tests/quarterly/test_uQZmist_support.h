@@ -128,6 +128,17 @@ public:
     }
 };
 
+// A section with the base behaviour under its slot's class name: these tests show the contents
+// window's own behaviour; the stand-ins of sections not built yet have tests of their own.
+class Blank final : public tBaseForm {
+public:
+    explicit Blank(const QString& className)
+    {
+        setObjectName(className);
+        setWindowTitle(className);
+    }
+};
+
 // Types text as key presses (QTest::keyClicks knows only ASCII keys).
 inline void typeText(QWidget* w, const QString& text)
 {
@@ -315,8 +326,8 @@ protected:
                 QuarterForms[i]->setWindowTitle(QuarterSlotCaption(i));
                 continue;
             }
-            // Stubs made directly: another test may register a built section under the same name.
-            QuarterForms[i] = new TStubSection(QString::fromLatin1(SlotClasses[i]));
+            // Made directly: another test may register a built section under the same name.
+            QuarterForms[i] = new Blank(QString::fromLatin1(SlotClasses[i]));
             if (i == QuarterFinSlot || i == QuarterFinAltSlot)
                 QuarterForms[i]->setWindowTitle(QuarterSlotCaption(i));
         }
