@@ -227,6 +227,11 @@ struct BlockedCase {
     QString message;
 };
 
+inline void PrintTo(const BlockedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // A private program: its own data, temporary and settings folders, a user reference database,
 // the data modules, and a report folder of issuer 12345678, quarter 2 of 2024.
 class QZmistTest : public ::testing::Test {
