@@ -458,6 +458,14 @@ void TfMain::connectControls()
         connect(group, &RadioGroup::itemIndexChanged, this, follow);
     connect(dtpDAT_POD, &QDateEdit::dateChanged, this, follow);
     connect(sgE_edrpou, &QTableWidget::currentCellChanged, this, follow);
+    // A save registers the issuer's name: the grid shows it at once, on the row that was current.
+    connect(&Selection::instance(), &Selection::registersChanged, this, [this] {
+        Guarded([this] {
+            FillEmitentGrid(GetEdrpouSelected());
+            ButtonsEnable();
+        });
+        UpdateSelection();
+    });
 }
 
 QFrame* TfMain::kindPanel(int reportType) const

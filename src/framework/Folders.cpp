@@ -1,5 +1,6 @@
 #include "framework/Folders.h"
 
+#include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"
 #include "platform/dbf/DbfTable.h"
@@ -224,6 +225,17 @@ bool Folders::myCopyFile(const QString& FileName, const QString& SourceDir, cons
         return false;
     const auto source = files::findEntry(toPath(SourceDir), FileName);
     return source && copyInto(*source, TargetDir, FileName, Overwrite);
+}
+
+void Folders::CopyReportFiles(const QStringList& FileNames, const QString& SourceDir, const QString& TargetDir)
+{
+    QStringList failed;
+    for (const QString& name : FileNames) {
+        if (!myCopyFile(name, SourceDir, TargetDir, true))
+            failed << QStringLiteral("Не вдалося скопіювати файл %1 у папку %2.").arg(name, TargetDir);
+    }
+    if (!failed.isEmpty())
+        throw PlatformError(failed.join(u'\n'));
 }
 
 int Folders::CopyAllFiles(const QString& SourceDir, const QString& TargetDir, bool Overwrite)

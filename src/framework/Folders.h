@@ -2,6 +2,7 @@
 // The program's folders and the small file operations every report window uses.
 
 #include <QString>
+#include <QStringList>
 
 namespace vz {
 
@@ -43,6 +44,10 @@ public:
     // SourceDir/FileName to TargetDir/FileName. FileName must be one plain file name.
     static bool myCopyFile(const QString& FileName, const QString& SourceDir, const QString& TargetDir,
                            bool Overwrite);
+    // myCopyFile, overwriting, for each of FileNames. Raises PlatformError with one line in the
+    // program's words for every file that could not be copied, naming it and TargetDir; the
+    // other files are copied all the same. For the copies a save cannot do without.
+    static void CopyReportFiles(const QStringList& FileNames, const QString& SourceDir, const QString& TargetDir);
     // myCopyFile for every file of SourceDir (subfolders are not copied); the number copied.
     static int CopyAllFiles(const QString& SourceDir, const QString& TargetDir, bool Overwrite);
     // Deletes every file (All) or only the report files of Folder; subfolders stay.

@@ -67,6 +67,9 @@ public:
 
 signals:
     void changed();
+    // The issuer or report registers of the reference database changed (a report was saved):
+    // whoever lists issuers or reports reads them again.
+    void registersChanged();
 
 private:
     Selection() = default;

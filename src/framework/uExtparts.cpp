@@ -65,10 +65,7 @@ int TExtpartsForm::WriteToTable(const QString& ReportDir, const QString& TargetD
 {
     const ExtpartsTwinSpec& spec = extpartsTwin(twin_);
     spec.writer(*this, *spec.module().ADOCommand1, ds_);
-    if (twin_ == ExtpartsTwin::Annual)
-        CopyEmptyTableRik(ReportDir, TargetDir, 1);
-    else
-        CopyTableFiles(ReportDir, TargetDir, true);
+    Folders::CopyReportFiles({DbfFile, DbtFile}, ReportDir, TargetDir);
     return 1;
 }
 

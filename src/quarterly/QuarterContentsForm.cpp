@@ -57,7 +57,7 @@ void TQuarterContentsForm::finishSave(const QString& workDir, const QString& res
     try {
         ok = saveReport(workDir, resultDir);
     } catch (const std::exception& e) {
-        // Report.xml was not written: the save has not finished.
+        // A fault no step caught: the save has not finished.
         msg::error(this, SaveErrorText(e));
         return;
     }

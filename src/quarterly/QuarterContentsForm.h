@@ -54,10 +54,10 @@ protected:
     // The read-only, borderless link to the maker's site under the buttons.
     QLineEdit* makeVedarLink();
     // The save after its folder was chosen: saveReport, then the saved flag and the success
-    // message; an exception (Report.xml not written) is shown and the save has not finished.
+    // message; an exception is shown and the save has not finished.
     void finishSave(const QString& workDir, const QString& resultDir);
-    // The save's steps after the folder is chosen; true when nothing failed. Throws what the
-    // writing of Report.xml throws.
+    // The save's steps after the folder is chosen; true when nothing failed. A fault it does not
+    // show itself propagates.
     virtual bool saveReport(const QString& workDir, const QString& resultDir) = 0;
     // Makes the attached-documents window when missing, keys it and reads its table.
     void prepareExtparts();

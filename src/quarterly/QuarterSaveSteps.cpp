@@ -166,6 +166,37 @@ bool WriteExtpartsTable(QWidget* parent, tBaseForm& extparts, const QString& wor
     return true;
 }
 
+bool RunSaveStep(QWidget* parent, const std::function<bool()>& step)
+{
+    try {
+        return step();
+    } catch (const std::exception& e) {
+        msg::error(parent, SaveErrorText(e));
+        return false;
+    }
+}
+
+bool FinishQuarterSave(QWidget* parent, bool failed, tBaseForm* extparts, const QString& workDir,
+                       const QString& resultDir, const std::function<void()>& writeXml,
+                       const std::function<void()>& registerReport)
+{
+    if (extparts && !RunSaveStep(parent, [&] { return WriteExtpartsTable(parent, *extparts, workDir, resultDir); }))
+        failed = true;
+    // Report.xml is written after a failed section too: it keeps what did go in, and the previous
+    // report waits in backup.
+    if (!RunSaveStep(parent, [&] {
+            writeXml();
+            return true;
+        }))
+        return false;
+    if (failed)
+        return false;
+    return RunSaveStep(parent, [&] {
+        registerReport();
+        return true;
+    });
+}
+
 void RegisterQuarterReport(const QString& code, int year, int quarter, const QString& resultDir,
                            const QString& oType, EmitentAbbreviations which)
 {
@@ -216,6 +247,7 @@ void RegisterQuarterReport(const QString& code, int year, int quarter, const QSt
         s.emitentName = shortName;
         emit s.changed();
     }
+    emit s.registersChanged();
 }
 
 xml::Document StartQuarterReportXml(const QString& schema, const QString& code, int year, int quarter,
@@ -271,7 +303,12 @@ void SaveReportXml(const xml::Document& doc, const QString& folder)
         if (n != u"Report.xml"_s && n.compare(u"Report.xml"_s, Qt::CaseInsensitive) == 0)
             otherSpellings.append(it->path());
     }
-    doc.save(dir / "Report.xml");
+    try {
+        doc.save(dir / "Report.xml");
+    } catch (const PlatformError&) {
+        // The platform's text says nothing a user can act on; the folder does.
+        throw PlatformError(u"Не вдалося записати файл Report.xml у папку %1. Звіт не збережено."_s.arg(folder));
+    }
     for (const files::Path& p : otherSpellings)
         std::filesystem::remove(p, ec);
 }

@@ -49,9 +49,21 @@ bool WriteSectionTables(QWidget* parent, tBaseForm& form, const QString& caption
 // propagate.
 bool WriteExtpartsTable(QWidget* parent, tBaseForm& extparts, const QString& workDir, const QString& resultDir);
 
+// Runs one step of a save: false when the step says it failed, or after its fault was shown.
+bool RunSaveStep(QWidget* parent, const std::function<bool()>& step);
+
+// The end of a save once the sections and the contents are written (`failed` when any of them
+// failed): the attached-documents table, Report.xml through `writeXml`, and last
+// `registerReport`, only when everything before went in, so the registers never point at a
+// folder that holds no whole report. True when the report is saved; every fault is shown.
+bool FinishQuarterSave(QWidget* parent, bool failed, tBaseForm* extparts, const QString& workDir,
+                       const QString& resultDir, const std::function<void()>& writeXml,
+                       const std::function<void()>& registerReport);
+
 // Registers the issuer (name from the work folder's title table) and the report of r_type 1 with
 // `oType` ("" for the quarterly report, whose lookup ignores r_o_type) in the reference database,
-// in one transaction; shows the new name in the current selection. Faults propagate.
+// in one transaction; shows the new name in the current selection and tells that the registers
+// changed. Faults propagate.
 void RegisterQuarterReport(const QString& code, int year, int quarter, const QString& resultDir,
                            const QString& oType, EmitentAbbreviations which);
 
@@ -61,7 +73,8 @@ void RegisterQuarterReport(const QString& code, int year, int quarter, const QSt
 xml::Document StartQuarterReportXml(const QString& schema, const QString& code, int year, int quarter,
                                     bool withRegistration);
 
-// Saves Report.xml into `folder`, replacing one of that name in any letter case.
+// Saves Report.xml into `folder`, replacing one of that name in any letter case. A file that
+// cannot be written raises PlatformError in the program's words, naming the file and the folder.
 void SaveReportXml(const xml::Document& doc, const QString& folder);
 
 // A list's text as the layouts join it: every line ended by CR LF.

@@ -98,7 +98,7 @@ int TfQKer_ip::WriteToTable(const QString& ReportDir, const QString& TargetDir)
         zmist.edit();
     zmist.setValue(u"inf_20"_s, 1);
     WriteDataSetToTableQ(*this, *dmQuarter().ADOCommand1, Ker_ip());
-    copyFiles(ReportDir, TargetDir);
+    Folders::CopyReportFiles(TableFiles, ReportDir, TargetDir);
     return 1;
 }
 

@@ -662,8 +662,7 @@ int TfQTitlist854::WriteToTable(const QString& ReportDir, const QString& TargetD
     ds.post();
 
     WriteDataSetToTableQ(*this, *dmQuarter().ADOCommand1, ds);
-    Folders::CopyFileDbf(Folders::AppendSlash(ReportDir) + u"titlist.dbf"_s,
-                         Folders::AppendSlash(TargetDir) + u"titlist.dbf"_s, false);
+    Folders::CopyReportFiles({TableFile}, ReportDir, TargetDir);
     return 1;
 }
 

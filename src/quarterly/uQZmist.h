@@ -99,7 +99,7 @@ private:
     void ensureContentsRecord();
     QString notePrim();
     bool saveReport(const QString& workDir, const QString& resultDir) override;
-    bool writeRegisters(const QString& workDir, const QString& resultDir);
+    void writeRegisters(const QString& resultDir); // faults propagate
     xml::Element writeFinzvit(xml::Element root);
 
     DataBinding* binding_ = nullptr;

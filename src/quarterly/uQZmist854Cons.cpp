@@ -131,23 +131,9 @@ bool TfQZmist854Cons::saveReport(const QString& workDir, const QString& resultDi
             failed = true;
     }
 
-    try {
-        if (extparts_ && !WriteExtpartsTable(this, *extparts_, workDir, resultDir))
-            failed = true;
-    } catch (const std::exception& e) {
-        msg::error(this, SaveErrorText(e));
-        failed = true;
-    }
-
-    try {
+    return FinishQuarterSave(this, failed, extparts_, workDir, resultDir, [&] { SaveResultToXML(resultDir); }, [&] {
         RegisterQuarterReport(Edrpou, ZvitGod, ZvitKv, resultDir, u"pr"_s, EmitentAbbreviations::KeepEnterprises);
-    } catch (const std::exception& e) {
-        msg::error(this, SaveErrorText(e));
-        failed = true;
-    }
-
-    SaveResultToXML(resultDir);
-    return !failed;
+    });
 }
 
 void TfQZmist854Cons::SaveResultToXML(const QString& folder)

@@ -1,5 +1,5 @@
 // The save of a quarterly report: tables rebuilt in the work folder and copied to the folder the
-// user picks, the contents and attached-document tables, the registers, and Report.xml.
+// user picks, the contents and attached-document tables, Report.xml, and last the registers.
 
 #include "quarterly/uQZmist.h"
 
@@ -101,40 +101,26 @@ bool TfQZmist::saveReport(const QString& workDir, const QString& resultDir)
         }
     }
 
-    try {
-        if (zm.state() != data::DataSet::State::Browse)
-            zm.post();
-        const WriteReport written = WriteDataSetToTableQ(*this, *dmQuarter().ADOCommand1, zm);
-        TakeRefusedRows(*this);
-        if (!written.ok()) {
-            msg::error(this, u"Зміст: не збережено дані:\n%1"_s.arg(written.lines().join(u'\n')));
-            failed = true;
-        }
-        Folders::myCopyFile(u"Zmist.dbf"_s, workDir, resultDir, true);
-        Folders::myCopyFile(u"Zmist.dbt"_s, workDir, resultDir, true);
-        if (extparts_ && !WriteExtpartsTable(this, *extparts_, workDir, resultDir))
-            failed = true;
-    } catch (const std::exception& e) {
-        msg::error(this, SaveErrorText(e));
+    if (!RunSaveStep(this, [&] {
+            if (zm.state() != data::DataSet::State::Browse)
+                zm.post();
+            const WriteReport written = WriteDataSetToTableQ(*this, *dmQuarter().ADOCommand1, zm);
+            TakeRefusedRows(*this);
+            const bool ok = written.ok();
+            if (!ok)
+                msg::error(this, u"Зміст: не збережено дані:\n%1"_s.arg(written.lines().join(u'\n')));
+            Folders::CopyReportFiles({u"Zmist.dbf"_s, u"Zmist.dbt"_s}, workDir, resultDir);
+            return ok;
+        }))
         failed = true;
-    }
 
-    try {
-        if (!writeRegisters(workDir, resultDir))
-            failed = true;
-    } catch (const std::exception& e) {
-        msg::error(this, SaveErrorText(e));
-        failed = true;
-    }
-
-    SaveResultToXML(resultDir);
-    return !failed;
+    return FinishQuarterSave(this, failed, extparts_, workDir, resultDir, [&] { SaveResultToXML(resultDir); },
+                             [&] { writeRegisters(resultDir); });
 }
 
-bool TfQZmist::writeRegisters(const QString&, const QString& resultDir)
+void TfQZmist::writeRegisters(const QString& resultDir)
 {
     RegisterQuarterReport(Edrpou, ZvitGod, ZvitKv, resultDir, QString(), EmitentAbbreviations::All);
-    return true;
 }
 
 } // namespace vz

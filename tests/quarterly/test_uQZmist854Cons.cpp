@@ -520,6 +520,27 @@ TEST_F(QZmist854Cons, IsRegisteredAndTheRealTitlePageSaves)
         << QDir(result).entryList(QDir::Files).join(u' ').toStdString();
 }
 
+const BlockedCase kBlockedCases[] = {
+    {"ReportXml", u"Report.xml"_s, u"Не вдалося записати файл Report.xml у папку %1. Звіт не збережено."_s},
+    {"TitleTable", u"Titlist.dbf"_s,
+     u"Розділ \"Титульний аркуш\" не збережено:\nНе вдалося скопіювати файл Titlist.dbf у папку %1."_s},
+};
+
+class QZmist854ConsBlocked : public QZmist854Cons, public ::testing::WithParamInterface<BlockedCase> {};
+
+TEST_P(QZmist854ConsBlocked, NamesTheFileShowsNoSuccessAndKeepsTheRegisterOnTheEarlierSave)
+{
+    registerQuarterlySections();
+    tBaseForm* title = createSection(u"TfQTitlist854"_s);
+    ASSERT_EQ(qobject_cast<TStubSection*>(title), nullptr);
+    buildCons(2024, 2, title);
+    expectBlockedSaveKeepsTheRegister([this](const QString& f) { saveCons(f); }, [this] { return cw->Saved(); },
+                                      u"select r_path from Report where r_o_type = 'pr'"_s, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, QZmist854ConsBlocked, ::testing::ValuesIn(kBlockedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- carry-over from the earlier consolidated report ----
 
 const QString AskLoss = u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені."_s;

@@ -6,6 +6,7 @@
 #include "platform/Codepage.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
+#include "quarterly/uQKer_ip.h"
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -420,17 +421,49 @@ TEST_P(QZmistSaveFailure, TellsWhichSectionShowsNoSuccessAndKeepsThePreviousRepo
 INSTANTIATE_TEST_SUITE_P(Failures, QZmistSaveFailure, ::testing::ValuesIn(kFailCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(QZmistSave, AResultFolderThatCannotTakeTheXmlShowsTheErrorAndNoSuccess)
+// ---- a result folder that cannot take a file ----
+
+const BlockedCase kBlockedCases[] = {
+    {"ReportXml", u"Report.xml"_s, u"Не вдалося записати файл Report.xml у папку %1. Звіт не збережено."_s},
+    {"ContentsMemo", u"Zmist.dbt"_s, u"Не вдалося скопіювати файл Zmist.dbt у папку %1."_s},
+    {"SectionTable", u"Ker_ip.dbf"_s,
+     u"Розділ \"14. Інформація про керуючого іпотекою\" не збережено:\n"
+     u"Не вдалося скопіювати файл Ker_ip.dbf у папку %1."_s},
+    {"AttachedDocuments", u"Extparts.dbf"_s, u"Не вдалося скопіювати файл Extparts.dbf у папку %1."_s},
+};
+
+class QZmistSaveBlocked : public QZmistTest, public ::testing::WithParamInterface<BlockedCase> {};
+
+TEST_P(QZmistSaveBlocked, NamesTheFileShowsNoSuccessAndKeepsTheRegisterOnTheEarlierSave)
 {
     build();
-    const QString result = folder(u"result"_s);
-    ASSERT_TRUE(QDir().mkpath(result + u"/Report.xml"_s)); // a folder where the file must go
+    // The mortgage manager's section as the program has it, so its own copy is the one that fails.
+    delete QuarterForms[21].data();
+    auto* kerIp = new TfQKer_ip;
+    kerIp->SetKey(Code, window->ZvitGod, window->ZvitKv);
+    kerIp->TargetDir = work;
+    kerIp->ReadFromTable();
+    data::DataSet& kerIpRows = *dmQuarter().ds(u"adodsKer_ip"_s);
+    kerIpRows.append();
+    kerIpRows.setValue(u"OPYS"_s, u"Керуючий іпотекою"_s);
+    kerIpRows.post();
+    QuarterForms[21] = kerIp;
+    window->setTicked(21, true);
+
+    const QString blocked = expectBlockedSaveKeepsTheRegister([this](const QString& f) { save(f); },
+                                                              [this] { return window->Saved(); },
+                                                              u"select r_path from Report"_s, GetParam());
+    EXPECT_EQ(readWithDbfread(tmp.filePath(u"good/Ker_ip.dbf"_s)).size(), 1);
+
+    // Once the folder can take the file, the same save goes through and is registered there.
+    ASSERT_TRUE(QDir(blocked + u'/' + GetParam().blocked).removeRecursively());
     msg::Recorder rec;
-    save(result);
-    EXPECT_FALSE(window->Saved());
-    EXPECT_FALSE(rec.texts().contains(Saved));
-    ASSERT_EQ(rec.requests.size(), 2) << rec.texts().join(u" / "_s).toStdString();
-    EXPECT_EQ(rec.requests[1].kind, msg::Kind::Error);
+    save(blocked);
+    EXPECT_TRUE(window->Saved()) << rec.texts().join(u" / "_s).toStdString();
+    EXPECT_EQ(referenceRows(u"select r_path from Report"_s), QStringList{blocked});
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, QZmistSaveBlocked, ::testing::ValuesIn(kBlockedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -229,6 +229,20 @@ inline QStringList referenceRows(const QString& query)
     return r.out.split(u'\n', Qt::SkipEmptyParts);
 }
 
+// A result folder with a folder where the save must put the file `blocked`, so that no user, root
+// included, can write that file there; `message` is the one error the save must show (%1: the
+// result folder).
+struct BlockedCase {
+    const char* name;
+    QString blocked;
+    QString message;
+};
+
+inline void PrintTo(const BlockedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // A private program: its own data, temporary and settings folders, a user reference database,
 // the data modules, and a report folder of issuer 12345678, quarter 2 of 2024.
 class QZmistTest : public ::testing::Test {
@@ -374,6 +388,36 @@ protected:
     {
         answerResultFolder(folder);
         QTest::mouseClick(window->bSaveResult, Qt::LeftButton);
+    }
+
+    // A save into "good" that goes through and is registered (`registered` reads the register's
+    // path), then a save into "blocked" that cannot take the file of `c`: the one error is its
+    // message, nothing is called saved, the register still leads to "good". The blocked folder.
+    QString expectBlockedSaveKeepsTheRegister(const std::function<void(const QString&)>& save,
+                                              const std::function<bool()>& saved, const QString& registered,
+                                              const BlockedCase& c)
+    {
+        msg::Recorder rec;
+        const QString good = folder(u"good"_s);
+        save(good);
+        EXPECT_TRUE(saved()) << rec.texts().join(u" / "_s).toStdString();
+        EXPECT_EQ(referenceRows(registered), QStringList{good});
+
+        const QString blocked = folder(u"blocked"_s);
+        EXPECT_TRUE(QDir().mkpath(blocked + u'/' + c.blocked));
+        rec.requests.clear();
+        save(blocked);
+
+        EXPECT_FALSE(saved());
+        EXPECT_FALSE(rec.texts().contains(Saved)) << rec.texts().join(u" / "_s).toStdString();
+        QStringList errors;
+        for (const msg::MessageRequest& r : rec.requests)
+            if (r.kind == msg::Kind::Error)
+                errors << r.text;
+        EXPECT_EQ(errors, QStringList{c.message.arg(blocked)});
+        EXPECT_EQ(referenceRows(registered), QStringList{good});
+        EXPECT_EQ(run(u"xmllint"_s, {u"--noout"_s, good + u"/Report.xml"_s}).exitCode, 0);
+        return blocked;
     }
 
     QString folder(const QString& name)

@@ -1,0 +1,196 @@
+// What a save leaves in the main window and the registers, on the user's road: the issuer grid
+// shows the short name the save registered at once, and a save whose folder cannot take the
+// report keeps the register on the earlier save and says which file failed.
+
+#include "test_create_support.h"
+#include "test_gui_support.h"
+
+#include "app/Application.h"
+#include "app/uMain.h"
+#include "framework/FolderTreeDialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+using namespace vz;
+using namespace vz::createtest;
+using namespace vz::guitest;
+
+namespace {
+
+const QString SavedText = u"Проміжну інформацію збережено"_s;
+
+class RoadSave : public guitest::RoadTest {
+protected:
+    // Message boxes are answered by their default button, except the close query, which saves nothing.
+    void SetUp() override
+    {
+        RoadTest::SetUp();
+        responder = std::make_unique<msg::ResponderGuard>([this](const msg::MessageRequest& r) {
+            boxes.append(r);
+            if (r.text == u"Зберегти проміжну інформацію?"_s)
+                return msg::Answer::No;
+            return msg::answersOf(r.buttons).first();
+        });
+    }
+    void TearDown() override
+    {
+        responder.reset();
+        RoadTest::TearDown();
+    }
+
+    // The main window, a new issuer 12345678, the quarterly report of quarter 2 of 2024 made with
+    // "Створити новий звіт"; `inContents` runs in its contents window, which is closed after it.
+    void road(const std::function<void(QWidget*)>& inContents)
+    {
+        const QString parent = root.filePath(u"reports"_s);
+        ASSERT_TRUE(QDir().mkpath(parent));
+        session = std::make_unique<app::ProgramSession>();
+        main = &session->main();
+        main->show();
+        QCoreApplication::processEvents();
+
+        answerModal(named(u"fNewEmitent"_s), [](QWidget* d) {
+            QTest::keyClicks(childOf<QLineEdit>(d, u"eEdrpou"_s), Code);
+            clickButton(d, u"bOk"_s);
+        });
+        apptest::click(childOf<QPushButton>(main, u"bbNewEmitent"_s));
+        apptest::click(childOf<QRadioButton>(main, u"rgReportType_1"_s));
+        for (const auto& [name, value] : {std::pair{u"cbQZvit_god"_s, u"2024"_s}, std::pair{u"cbQZvit_kv"_s, u"2"_s}}) {
+            auto* box = childOf<QComboBox>(main, name);
+            box->lineEdit()->clear();
+            QTest::keyClicks(box->lineEdit(), value);
+        }
+
+        answerModal(named(u"fSetDir"_s), [parent](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
+            clickButton(d, u"bOk"_s);
+        });
+        const auto contentsAnswered = std::make_shared<bool>(false);
+        answerModal(named(u"fQZmist"_s), [inContents](QWidget* z) {
+            inContents(z);
+            static_cast<QDialog*>(z)->reject();
+        }, contentsAnswered);
+        apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
+        ASSERT_TRUE(*contentsAnswered);
+    }
+
+    // The title page opened from the contents list, the issuer's full name typed into it, OK.
+    static void typeTitleName(QWidget* contents, const QString& name)
+    {
+        auto* list = childOf<QListWidget>(contents, u"clbZmist"_s);
+        if (!list)
+            return;
+        tickLine(list, 0);
+        answerModal([](QWidget* w) { return classOf(w) == u"TfQTitlist854"_s; }, [name](QWidget* t) {
+            if (auto* edit = childOf<QLineEdit>(t, u"dbedtE_NAME"_s)) {
+                edit->setFocus();
+                typeText(edit, name);
+            }
+            clickButton(t, u"Button1"_s);
+        });
+        doubleClickLine(list, 0);
+    }
+
+    // "Зберегти звіт" into `folder`.
+    static void saveInto(QWidget* contents, const QString& folder)
+    {
+        answerModal(named(u"fSetResultDir"_s), [folder](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(folder);
+            clickButton(d, u"bOk"_s);
+        });
+        clickButton(contents, u"bSaveResult"_s);
+    }
+
+    // Column 1 of the main window's current issuer row.
+    QString gridName() const
+    {
+        auto* grid = childOf<QTableWidget>(main, u"sgE_edrpou"_s);
+        const QTableWidgetItem* item = grid ? grid->item(grid->currentRow(), 1) : nullptr;
+        return item ? item->text() : u"(no row)"_s;
+    }
+
+    QVariantList registerRow(const QString& query) const
+    {
+        QVariantList row;
+        onReference([&](sql::Database& db) {
+            const sql::QueryResult r = db.query(query, {Code});
+            if (!r.rows.isEmpty())
+                row = r.rows.first();
+        });
+        return row;
+    }
+
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const msg::MessageRequest& r : boxes)
+            t << r.text;
+        return t;
+    }
+
+    QWidget* main = nullptr;
+    QList<msg::MessageRequest> boxes;
+    std::unique_ptr<msg::ResponderGuard> responder;
+};
+
+TEST_F(RoadSave, TheIssuerGridShowsTheRegisteredShortNameRightAfterTheSave)
+{
+    const QString saved = root.filePath(u"saved"_s);
+    ASSERT_TRUE(QDir().mkpath(saved));
+    QString before;
+    QString after;
+    road([&](QWidget* z) {
+        before = gridName();
+        typeTitleName(z, u"Публічне акціонерне товариство «Х»"_s);
+        saveInto(z, saved);
+        after = gridName();
+    });
+
+    ASSERT_TRUE(texts().contains(SavedText)) << texts().join(u" / "_s).toStdString();
+    EXPECT_EQ(before, QString()); // a new issuer has no name yet
+    // Code page 866 of the title table has no angle quotes: the register holds plain ones.
+    const QString shortName = u"ПАТ \"Х\""_s;
+    EXPECT_EQ(registerRow(u"select em_name from Emitent where em_edrpou = ?"_s), QVariantList{shortName});
+    EXPECT_EQ(after, shortName);
+    EXPECT_EQ(gridName(), shortName);
+    EXPECT_EQ(Selection::instance().emitentName, shortName);
+    EXPECT_EQ(Selection::instance().edrpou, Code);
+}
+
+TEST_F(RoadSave, ASaveIntoAFolderThatCannotTakeTheTitleTableKeepsTheRegisterOnTheEarlierSave)
+{
+    const QString saved = root.filePath(u"saved"_s);
+    const QString blocked = root.filePath(u"blocked"_s);
+    // A folder where the title table must go: no user, root included, can write the file there.
+    ASSERT_TRUE(QDir().mkpath(blocked + u"/Titlist.dbf"_s));
+    ASSERT_TRUE(QDir().mkpath(saved));
+    qsizetype firstSave = -1;
+    road([&](QWidget* z) {
+        typeTitleName(z, u"ПрАТ Дорога"_s);
+        saveInto(z, saved);
+        firstSave = boxes.size();
+        saveInto(z, blocked);
+    });
+
+    const QStringList all = texts();
+    ASSERT_GT(firstSave, 0);
+    ASSERT_TRUE(all.mid(0, firstSave).contains(SavedText)) << all.join(u" / "_s).toStdString();
+    QStringList errors;
+    for (const msg::MessageRequest& r : boxes.mid(firstSave))
+        if (r.kind == msg::Kind::Error)
+            errors << r.text;
+    EXPECT_EQ(errors, QStringList{u"Розділ \"Титульний аркуш\" не збережено:\nНе вдалося скопіювати файл Titlist.dbf у "
+                                  u"папку %1."_s.arg(blocked)});
+    EXPECT_FALSE(all.mid(firstSave).contains(SavedText)) << all.join(u" / "_s).toStdString();
+    EXPECT_EQ(registerRow(u"select r_path from Report where r_edrpou = ? and r_type = 1"_s), QVariantList{saved});
+    EXPECT_EQ(readWithDbfread(saved + u"/Titlist.dbf"_s).size(), 1);
+    EXPECT_EQ(xmllint(saved + u"/Report.xml"_s).exitCode, 0);
+}
+
+} // namespace
