@@ -211,12 +211,16 @@ protected:
 
     // The issuer 12345678 in the register and its quarterly reports chosen at the last start.
     void registerIssuer()
+    {
         app::HandleDropIns();
         onReference([](sql::Database& db) {
             db.exec(u"insert into Emitent (em_edrpou, em_name, em_paper_type) values (?, ?, 0)"_s,
                     {createtest::Code, u"ПАТ Тест"_s});
             db.exec(u"delete from LastOpened"_s);
             db.exec(u"insert into LastOpened (em_edrpou, r_type) values (?, 1)"_s, {createtest::Code});
+        });
+    }
+
     std::unique_ptr<createtest::AnswerScope> answers;
     std::unique_ptr<app::ProgramSession> session;
     QList<QUrl> opened;
