@@ -467,7 +467,7 @@ TEST_F(MainWindow, AYearThatIsNoNumberShowsTheConversionErrorAndChangesNothingEl
         QTest::keyClicks(w.cbQZvit_god->lineEdit(), u"x"_s);
         ASSERT_EQ(recorder.requests.size(), 1);
         EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Error);
-        EXPECT_EQ(recorder.requests[0].text, u"'2015x' is not a valid integer value"_s);
+        EXPECT_EQ(recorder.requests[0].text, u"'2015x' не є правильним цілим числом"_s);
     }
     EXPECT_TRUE(w.chkCons->isChecked());
     EXPECT_TRUE(w.chkCons->isEnabled());
@@ -481,7 +481,7 @@ TEST_F(MainWindow, AYearThatIsNoNumberShowsTheConversionErrorAndChangesNothingEl
         msg::Recorder recorder;
         QTest::keyClicks(w.cbAZvit_god->lineEdit(), u"y"_s);
         ASSERT_EQ(recorder.requests.size(), 1);
-        EXPECT_EQ(recorder.requests[0].text, u"'2009y' is not a valid integer value"_s);
+        EXPECT_EQ(recorder.requests[0].text, u"'2009y' не є правильним цілим числом"_s);
     }
     EXPECT_EQ(w.rgAE_type->items(), TfMain::OlderAnnualKinds());
     EXPECT_EQ(w.rgAE_type->itemIndex(), 2);

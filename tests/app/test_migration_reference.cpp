@@ -264,7 +264,7 @@ TEST_F(ReferenceDropIn, ARefusedRowIsShownAndNothingIsSwapped)
         ASSERT_EQ(boxes.requests.size(), 1);
         EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Error);
         EXPECT_EQ(boxes.requests.first().buttons, msg::Buttons::Yes);
-        EXPECT_TRUE(boxes.requests.first().text.contains(u"UNIQUE constraint failed"_s))
+        EXPECT_TRUE(boxes.requests.first().text.contains(u"запис з такими значеннями вже є"_s))
             << boxes.requests.first().text.toStdString();
         EXPECT_FALSE(boxes.requests.first().text.contains(settings::databasePassword()));
     }
