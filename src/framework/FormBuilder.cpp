@@ -363,10 +363,11 @@ void FormBuilder::placeWindow(QWidget& form, const QSize& minimumSize)
     const QSize wanted = scrolled.isValid() ? scrolled : form.sizeHint();
     form.resize(wanted.expandedTo(form.minimumSize()).boundedTo(room));
     if (QScreen* screen = form.screen()) {
+        // Centred with its frame, never past the screen's top left.
         const QRect area = screen->availableGeometry();
-        QPoint at = area.center() - QPoint(form.width() / 2, form.height() / 2);
-        at.rx() = qMax(at.x(), area.left());
-        at.ry() = qMax(at.y(), area.top());
+        const QSize framed = form.size() + (area.size() - room);
+        const QPoint at = area.topLeft() + QPoint(qMax(0, (area.width() - framed.width()) / 2),
+                                                  qMax(0, (area.height() - framed.height()) / 2));
         form.move(at);
     }
 }
