@@ -8,6 +8,7 @@
 #include "app/uReportList.h"
 #include "framework/DataModules.h"
 #include "framework/SectionRegistry.h"
+#include "framework/Translations.h"
 #include "framework/uProgressBar.h"
 #include "framework/uWrongs.h"
 
@@ -21,6 +22,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(u"VedarZvit"_s);
     setOrganizationName(u"Vedar"_s);
+    installQtTranslations(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -15,10 +15,8 @@ void HandleException(std::exception_ptr error)
         return;
     try {
         std::rethrow_exception(error);
-    } catch (const PlatformError& e) {
-        msg::error(e.message());
     } catch (const std::exception& e) {
-        msg::error(QString::fromUtf8(e.what()));
+        msg::error(msg::errorText(e));
     } catch (...) {
         msg::error(u"Невідома помилка"_s);
     }
@@ -29,7 +27,7 @@ int StrToInt(const QString& text)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok, 10);
     if (!ok)
-        throw std::invalid_argument((u"'"_s + text + u"' is not a valid integer value"_s).toStdString());
+        throw std::invalid_argument((u"'"_s + text + u"' не є правильним цілим числом"_s).toStdString());
     return value;
 }
 

@@ -26,7 +26,7 @@ void Guarded(F&& f)
 
 // Text to number as the program's year and quarter boxes read it. Leading and trailing blanks
 // are allowed; anything else that is not a whole number raises the standard conversion error
-// (std::invalid_argument, "'abc' is not a valid integer value").
+// (std::invalid_argument, "'abc' не є правильним цілим числом").
 int StrToInt(const QString& text);
 
 } // namespace vz::app

@@ -10,6 +10,7 @@
 #include "framework/MessageBoxes.h"
 #include "framework/RadioGroup.h"
 #include "framework/Selection.h"
+#include "framework/WrappingCheckBox.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
@@ -32,8 +33,6 @@
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QStyle>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,86 +51,6 @@ const QString EmitentQuery = u"select em_edrpou, em_name from Emitent order by e
 
 constexpr int GridHeight = 120;
 constexpr int SupportEditWidth = 190;
-
-// A check box whose caption wraps onto further lines: the issuer flags are worded at length
-// and the window's width is fixed. Clicking the caption toggles the box as usual.
-class WrappingCheckBox final : public QCheckBox {
-public:
-    WrappingCheckBox(const QString& name, const QString& text, QWidget* parent) : QCheckBox(text, parent)
-    {
-        setObjectName(name);
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-    }
-
-    bool hasHeightForWidth() const override { return true; }
-
-    int heightForWidth(int width) const override
-    {
-        const QRect text = fontMetrics().boundingRect(QRect(0, 0, qMax(1, width - indent()), 100000),
-                                                      Qt::TextWordWrap, this->text());
-        return qMax(text.height(), indicatorSize().height()) + 4;
-    }
-
-    QSize sizeHint() const override
-    {
-        const int width = qMin(indent() + fontMetrics().horizontalAdvance(text()) + 4, 600);
-        return {width, heightForWidth(width)};
-    }
-
-    QSize minimumSizeHint() const override
-    {
-        const int width = indent() + 120;
-        return {width, heightForWidth(width)};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        QStyleOptionButton indicator = option;
-        indicator.text.clear();
-        indicator.rect = QRect(QPoint(0, 2), indicatorSize());
-        p.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
-        const QRect textRect = rect().adjusted(indent(), 2, 0, 0);
-        style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, palette(),
-                              isEnabled(), text(), QPalette::WindowText);
-        if (hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = textRect.adjusted(-1, -1, 1, 1);
-            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-        }
-    }
-
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-
-private:
-    QSize indicatorSize() const
-    {
-        return {style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this),
-                style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this)};
-    }
-    int indent() const
-    {
-        return indicatorSize().width() + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this);
-    }
-};
-
-// Captions of up to this many characters fit on one line wherever the window puts them.
-constexpr int OneLineCaption = 60;
-
-QCheckBox* checkBox(const QString& name, const QString& text, QWidget* parent)
-{
-    if (text.size() > OneLineCaption)
-        return new WrappingCheckBox(name, text, parent);
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(name);
-    return box;
-}
 
 QFrame* panel(const QString& name, QWidget* parent)
 {

@@ -35,6 +35,36 @@ std::unique_ptr<data::DataSet> GetOblSql(const QString& code, data::SqlConnectio
     return classifier(u"a_obl_katottg"_s, code, reference);
 }
 
+QList<std::pair<QVariant, QString>> RegionItems(const QString& stored, data::SqlConnection* reference)
+{
+    const auto isCurrent = [](const QString& kd) { return kd.startsWith(u"UA"_s); };
+    QList<std::pair<QVariant, QString>> items;
+    QString storedName;
+    const QString storedCode = stored.trimmed();
+    const auto q = GetOblSql(QString(), reference);
+    const auto kd = q->findField(u"kd"_s);
+    const auto nu = q->findField(u"nu"_s);
+    if (!kd || !nu)
+        return items;
+    for (q->first(); !q->eof(); q->next()) {
+        const QString code = kd->asString().trimmed();
+        const QString name = nu->asString().trimmed();
+        if (isCurrent(code))
+            items.append({code, name});
+        else if (!storedCode.isEmpty() && code == storedCode)
+            storedName = name;
+    }
+    if (storedName.isEmpty())
+        return items;
+    for (auto& [code, name] : items)
+        if (name == storedName) {
+            code = storedCode;
+            return items;
+        }
+    items.append({storedCode, storedName}); // a region the current codes no longer have
+    return items;
+}
+
 std::unique_ptr<data::DataSet> GetTotalFormSql(tBaseForm& form, const QString& code, data::SqlConnection* reference)
 {
     form.EnsureKey();

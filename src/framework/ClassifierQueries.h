@@ -4,9 +4,11 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <utility>
 
 namespace vz {
 
@@ -20,6 +22,12 @@ std::unique_ptr<data::DataSet> OpenQuery(const QString& sql, data::Connection& c
 // The regions of a_obl_katottg: every row for an empty code, else the rows whose kd is `code`.
 // On `reference`, or dmQuarter().adocReference when none is given.
 std::unique_ptr<data::DataSet> GetOblSql(const QString& code, data::SqlConnection* reference = nullptr);
+
+// What a region drop-down offers, as (kd, nu): each region once, by its current code (the
+// KATOTTG codes, "UA" and 17 digits), in the classifier's order. A `stored` code of the older
+// system (KOATUU) stands in for its region's current code, so a report of that time shows its
+// region and keeps its code until the user picks another.
+QList<std::pair<QVariant, QString>> RegionItems(const QString& stored, data::SqlConnection* reference = nullptr);
 
 // The forms of securities of total_form_cp_1160, every row or those whose kd is `code`;
 // the window's key is completed first (EnsureKey).

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -331,17 +332,71 @@ void FormBuilder::showParts(QWidget& form)
             w->show();
 }
 
+namespace {
+// Room a window's frame takes around it (title bar and borders) before it is first shown.
+const QSize FrameRoom(16, 40);
+} // namespace
+
+QSize FormBuilder::screenRoom(const QWidget& form)
+{
+    const QScreen* screen = form.screen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize frame = FrameRoom;
+    if (form.isVisible())
+        frame = form.frameGeometry().size() - form.geometry().size();
+    return screen->availableGeometry().size() - frame;
+}
+
+QSize FormBuilder::scrollWhenLarger(QWidget& form, const QSize& room)
+{
+    QLayout* inner = form.layout();
+    if (!inner || form.findChild<QScrollArea*>(u"scrollForm"_s, Qt::FindDirectChildrenOnly))
+        return {};
+    inner->activate();
+    // Wrapped captions are measured at the width the window would take.
+    const QSize hint = inner->sizeHint();
+    const int width = qMax(inner->minimumSize().width(), qMin(hint.width(), room.width()));
+    const int height = inner->hasHeightForWidth() ? inner->minimumHeightForWidth(width) : inner->minimumSize().height();
+    if (inner->minimumSize().width() <= room.width() && height <= room.height())
+        return {};
+    // The whole window scrolls, its buttons included, so every control stays reachable.
+    auto* content = new QWidget;
+    content->setObjectName(u"scrollFormContent"_s);
+    content->setLayout(inner); // takes the layout and the widgets it lays out
+    auto* scroll = new QScrollArea(&form);
+    scroll->setObjectName(u"scrollForm"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(&form);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    scroll->show();
+    content->show();
+    // As wide as the page wants with room for the scroll bar, as tall as the screen allows.
+    const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    return QSize(hint.width() + bar, room.height()).boundedTo(room);
+}
+
 void FormBuilder::placeWindow(QWidget& form, const QSize& minimumSize)
 {
+    const QSize room = screenRoom(form);
+    const QSize scrolled = scrollWhenLarger(form, room);
     if (minimumSize.isValid())
-        form.setMinimumSize(minimumSize);
+        form.setMinimumSize(minimumSize.boundedTo(room));
     // A window built while it is being shown lays out now, not after the next event.
     if (form.layout())
         form.layout()->activate();
-    form.resize(form.sizeHint().expandedTo(form.minimumSize()));
+    const QSize wanted = scrolled.isValid() ? scrolled : form.sizeHint();
+    form.resize(wanted.expandedTo(form.minimumSize()).boundedTo(room));
     if (QScreen* screen = form.screen()) {
+        // Centred with its frame, never past the screen's top left.
         const QRect area = screen->availableGeometry();
-        form.move(area.center() - QPoint(form.width() / 2, form.height() / 2));
+        const QSize framed = form.size() + (area.size() - room);
+        const QPoint at = area.topLeft() + QPoint(qMax(0, (area.width() - framed.width()) / 2),
+                                                  qMax(0, (area.height() - framed.height()) / 2));
+        form.move(at);
     }
 }
 

@@ -146,8 +146,14 @@ public:
     // Widgets made while the window is being shown (buildWindow runs then) are not shown with
     // it; this shows every part not hidden on purpose. build() does it.
     static void showParts(QWidget& form);
-    // Minimum size, resized to it and placed at the centre of the screen.
+    // Minimum size, resized to it and placed at the centre of the screen. The window never grows
+    // past the screen: a window whose controls need more room scrolls.
     static void placeWindow(QWidget& form, const QSize& minimumSize);
+    // What the screen leaves a window's inside, its frame taken off.
+    static QSize screenRoom(const QWidget& form);
+    // Moves the window's layout into a scroll area when its controls need more than `room`;
+    // returns the size the scrolled window takes then, else an invalid size.
+    static QSize scrollWhenLarger(QWidget& form, const QSize& room);
 
 private:
     struct Built {

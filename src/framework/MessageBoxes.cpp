@@ -1,8 +1,15 @@
 #include "framework/MessageBoxes.h"
 
+#include "platform/Error.h"
+#include "platform/Faults.h"
+#include "platform/FileLookup.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <filesystem>
+#include <new>
+#include <system_error>
 #include <utility>
 
 namespace vz::msg {
@@ -103,6 +110,27 @@ std::unique_ptr<QMessageBox> makeBox(const MessageRequest& request, QWidget* par
     box->setDefaultButton(standardOf(answersOf(request.buttons).first()));
     box->setEscapeButton(box->button(standardOf(escapeAnswer(request.buttons))));
     return box;
+}
+
+QString errorText(const std::exception& e)
+{
+    if (const auto* p = dynamic_cast<const PlatformError*>(&e))
+        return p->message();
+    if (const auto* f = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) {
+        const QString file = files::fromPath(f->path1());
+        if (file.isEmpty())
+            return faults::reason(f->code());
+        return faults::fileFault(QStringLiteral("Не вдалося виконати дію з файлом"), file, faults::reason(f->code()));
+    }
+    if (const auto* s = dynamic_cast<const std::system_error*>(&e))
+        return faults::reason(s->code());
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return QStringLiteral("Бракує пам'яті");
+    const QString text = QString::fromUtf8(e.what());
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF)
+            return text; // the program's own words
+    return QStringLiteral("Внутрішня помилка програми");
 }
 
 Answer ask(Kind kind, const QString& text, Buttons buttons, QWidget* parent)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -35,6 +36,11 @@ struct MessageRequest {
 QList<Answer> answersOf(Buttons buttons);
 // What closing the box with Escape answers: Cancel when offered, else No, else the only button.
 Answer escapeAnswer(Buttons buttons);
+
+// What an error says to the user, in the program's words: a platform error's own message; the
+// reason of a system or file-system error with its file; the text of any other error when it is
+// the program's own (Ukrainian), else "Внутрішня помилка програми".
+QString errorText(const std::exception& e);
 
 // Shows the box modally (or hands it to the responder) and returns the button chosen.
 Answer ask(Kind kind, const QString& text, Buttons buttons = Buttons::Ok, QWidget* parent = nullptr);

@@ -129,7 +129,7 @@ std::optional<QVariant> writtenValue(const data::Field& f, bool annual)
     if (f.name().compare(u"value"_s, Qt::CaseInsensitive) == 0) {
         const std::optional<double> n = fmt::ParseNumber(shown);
         if (!n)
-            throw PlatformError(QStringLiteral("Field %1: \"%2\" is not a number").arg(f.name(), shown));
+            throw PlatformError(QStringLiteral("Поле %1: \"%2\" не є числом").arg(f.name(), shown));
         return QVariant(*n);
     }
     return typedValue(f, as);

@@ -345,7 +345,7 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
                         break;
                     data::DataSet* extra = dmAnnual().ds(QString::fromLatin1(name));
                     if (!extra)
-                        throw PlatformError(u"The annual data module has no dataset "_s + QLatin1String(name));
+                        throw PlatformError(u"Модуль даних річного звіту не має набору даних "_s + QLatin1String(name));
                     WriteTocItemRow(element, *extra);
                 }
             }
@@ -393,7 +393,7 @@ double readNumber(const QString& attributeText)
     // One decimal comma at most, as the program's number conversion reads it.
     const std::optional<double> n = text.count(u',') <= 1 ? fmt::ParseNumber(text) : std::nullopt;
     if (!n)
-        throw PlatformError(u"'"_s + text + u"' is not a valid floating point value"_s);
+        throw PlatformError(u"'"_s + text + u"' не є правильним числом"_s);
     return *n;
 }
 
@@ -404,7 +404,7 @@ QDate readDate(const QString& attributeText)
     if (!d.isValid())
         d = fmt::StrToDate(text);
     if (!d.isValid())
-        throw PlatformError(u"'"_s + text + u"' is not a valid date"_s);
+        throw PlatformError(u"'"_s + text + u"' не є правильною датою"_s);
     return d;
 }
 

@@ -172,7 +172,7 @@ void TfODocRegistration::btnOkClick()
     // A half-typed or impossible date is a conversion error, as the application shows one.
     const QDate date = QDate::fromString(dateText, u"dd.MM.yyyy"_s);
     if (!date.isValid()) {
-        msg::error(this, u"'"_s + dateText + u"' is not a valid date"_s);
+        msg::error(this, u"'"_s + dateText + u"' не є правильною датою"_s);
         return;
     }
     try {

@@ -1,6 +1,7 @@
 #include "platform/Catalog.h"
 
 #include "platform/Error.h"
+#include "platform/Faults.h"
 #include "platform/FileLookup.h"
 #include "platform/sql/SqlDatabase.h"
 
@@ -44,7 +45,7 @@ QStringList readLines(const Path& file)
 {
     QFile f(files::fromPath(file));
     if (!f.open(QIODevice::ReadOnly))
-        throw PlatformError(where(file) + u"cannot read: "_s + f.errorString());
+        throw PlatformError(faults::fileFault(u"Не вдалося прочитати файл"_s, files::fromPath(file), faults::reason(f)));
     QString text = QString::fromUtf8(f.readAll());
     text.replace(u"\r\n"_s, u"\n"_s);
     QStringList lines = text.split(u'\n');
@@ -153,7 +154,7 @@ bool isTableFile(const Path& p)
 
 QString errorText(const std::error_code& ec)
 {
-    return QString::fromLocal8Bit(ec.message());
+    return faults::reason(ec);
 }
 
 // The .dbf and .dbt files directly in `dir` (not in its subfolders).
@@ -165,7 +166,7 @@ QList<Path> tableFilesIn(const Path& dir)
         if (it->is_regular_file(ec) && isTableFile(it->path()))
             out << it->path();
     if (ec)
-        throw PlatformError(u"Cannot list "_s + files::fromPath(dir) + u": "_s + errorText(ec));
+        throw PlatformError(faults::fileFault(u"Не вдалося переглянути папку"_s, files::fromPath(dir), errorText(ec)));
     return out;
 }
 
@@ -177,8 +178,7 @@ void copyReplacing(const Path& source, const Path& targetDir)
     std::error_code ec;
     fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
     if (ec)
-        throw PlatformError(u"Cannot copy "_s + files::fromPath(source) + u" to "_s + files::fromPath(target)
-                            + u": "_s + errorText(ec));
+        throw PlatformError(faults::fileFault(u"Не вдалося скопіювати файл"_s, files::fromPath(source), u"до \"%1\": %2"_s.arg(files::fromPath(target), errorText(ec))));
 }
 
 // --- databases ---
@@ -384,7 +384,7 @@ Catalog load(const Path& dataDir)
 {
     const Path root = dataDir / "templates";
     if (!fs::is_directory(root))
-        throw PlatformError(where(root) + u"the template catalog is missing"_s);
+        throw PlatformError(where(root) + u"немає каталогу шаблонів"_s);
 
     Catalog catalog;
     std::error_code ec;
@@ -403,7 +403,7 @@ Catalog load(const Path& dataDir)
         catalog.tables << std::move(entry);
     }
     if (ec)
-        throw PlatformError(where(root) + u"cannot list: "_s + errorText(ec));
+        throw PlatformError(faults::fileFault(u"Не вдалося переглянути папку"_s, files::fromPath(root), errorText(ec)));
 
     for (TableEntry& entry : catalog.tables) {
         if (entry.like.isEmpty())
@@ -438,12 +438,12 @@ void layTemplates(const Catalog& catalog, const Path& programDir)
         std::error_code ec;
         fs::create_directories(dir, ec);
         if (ec)
-            throw PlatformError(u"Cannot create "_s + files::fromPath(dir) + u": "_s + errorText(ec));
+            throw PlatformError(faults::fileFault(u"Не вдалося створити папку"_s, files::fromPath(dir), errorText(ec)));
         // Only the folder's own table files: Quarter/854 lies inside Quarter.
         for (const Path& p : tableFilesIn(dir)) {
             fs::remove(p, ec);
             if (ec)
-                throw PlatformError(u"Cannot remove "_s + files::fromPath(p) + u": "_s + errorText(ec));
+                throw PlatformError(faults::fileFault(u"Не вдалося видалити файл"_s, files::fromPath(p), errorText(ec)));
         }
     }
     for (const TableEntry& e : catalog.tables) {
@@ -461,14 +461,14 @@ void layTemplates(const Catalog& catalog, const Path& programDir)
         if (!ec && e.hasMemo())
             fs::rename(Path(made).replace_extension(".dbt"), Path(file).replace_extension(".dbt"), ec);
         if (ec)
-            throw PlatformError(u"Cannot write "_s + files::fromPath(file) + u": "_s + errorText(ec));
+            throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, files::fromPath(file), errorText(ec)));
     }
 }
 
 void makeDatabases(const Path& dataDir, const Path& programDir, const QString& password)
 {
     if (password.isEmpty())
-        throw PlatformError(u"The database password is empty"_s);
+        throw PlatformError(u"Не задано пароль бази даних"_s);
 
     struct Built {
         Path temp;
@@ -485,8 +485,8 @@ void makeDatabases(const Path& dataDir, const Path& programDir, const QString& p
             std::error_code ec;
             fs::create_directories(target.parent_path(), ec);
             if (ec)
-                throw PlatformError(u"Cannot create "_s + files::fromPath(target.parent_path()) + u": "_s
-                                    + errorText(ec));
+                throw PlatformError(faults::fileFault(u"Не вдалося створити папку"_s,
+                                                      files::fromPath(target.parent_path()), errorText(ec)));
             const Path temp = Path(target).concat(".new");
             removeQuietly(temp);
             built << Built{temp, target};
@@ -496,8 +496,8 @@ void makeDatabases(const Path& dataDir, const Path& programDir, const QString& p
             std::error_code ec;
             fs::rename(b.temp, b.target, ec);
             if (ec)
-                throw PlatformError(u"Cannot replace "_s + files::fromPath(b.target) + u": "_s
-                                    + errorText(ec));
+                throw PlatformError(faults::fileFault(u"Не вдалося замінити файл"_s, files::fromPath(b.target),
+                                                      errorText(ec)));
         }
     } catch (...) {
         discard();
@@ -509,7 +509,7 @@ void copyTemplates(const Path& programDir, const QString& folder, const Path& ta
 {
     const Path dir = templatesPath(programDir, folder);
     if (!fs::is_directory(dir))
-        throw PlatformError(u"Template folder not found: "_s + files::fromPath(dir));
+        throw PlatformError(faults::fileFault(u"Не знайдено папку шаблонів"_s, files::fromPath(dir), u"Папку не знайдено"_s));
     for (const Path& p : tableFilesIn(dir))
         copyReplacing(p, target);
 }
@@ -517,11 +517,11 @@ void copyTemplates(const Path& programDir, const QString& folder, const Path& ta
 void copyTemplate(const Path& programDir, const QString& folder, const QString& table, const Path& target)
 {
     if (!files::isPlainFileName(table))
-        throw PlatformError(u"Not a table name: "_s + table);
+        throw PlatformError(u"\"%1\" не є назвою таблиці"_s.arg(table));
     const Path dir = templatesPath(programDir, folder);
     const auto dbf = files::findEntry(dir, table + u".dbf"_s);
     if (!dbf)
-        throw PlatformError(u"Template not found: "_s + files::fromPath(dir / files::toPath(table + u".dbf"_s)));
+        throw PlatformError(faults::fileFault(u"Не знайдено шаблон таблиці"_s, files::fromPath(dir / files::toPath(table + u".dbf"_s)), u"Файл не знайдено"_s));
     copyReplacing(*dbf, target);
     if (const auto dbt = files::findEntry(dir, table + u".dbt"_s))
         copyReplacing(*dbt, target);

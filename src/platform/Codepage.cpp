@@ -1,6 +1,7 @@
 #include "platform/Codepage.h"
 
 #include "platform/Error.h"
+#include "platform/Faults.h"
 
 #include <QChar>
 #include <QList>
@@ -34,8 +35,8 @@ Page buildPage(const char* name)
 {
     iconv_t cd = iconv_open("UTF-32LE", name);
     if (cd == reinterpret_cast<iconv_t>(-1))
-        throw PlatformError(QStringLiteral("Code page %1 is not available: %2")
-                                .arg(QLatin1String(name), QString::fromLocal8Bit(std::strerror(errno))));
+        throw PlatformError(QStringLiteral("Кодова сторінка %1 недоступна в системі: %2")
+                                .arg(QLatin1String(name), faults::reasonOfErrno(errno)));
     Page page;
     for (int b = 0; b < 256; ++b) {
         char in = static_cast<char>(b);

@@ -1,6 +1,7 @@
 #include "platform/Crc32.h"
 
 #include "platform/Error.h"
+#include "platform/Faults.h"
 #include "platform/FileLookup.h"
 
 #include <QFile>
@@ -38,13 +39,13 @@ quint32 crc32OfFile(const std::filesystem::path& file)
 {
     QFile f(files::fromPath(file));
     if (!f.open(QIODevice::ReadOnly))
-        throw PlatformError(QStringLiteral("Cannot read file %1: %2").arg(f.fileName(), f.errorString()));
+        throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося прочитати файл"), f.fileName(), faults::reason(f)));
     uLong crc = ::crc32(0L, Z_NULL, 0);
     QByteArray buffer(kChunk, Qt::Uninitialized);
     for (;;) {
         const qint64 got = f.read(buffer.data(), buffer.size());
         if (got < 0)
-            throw PlatformError(QStringLiteral("Cannot read file %1: %2").arg(f.fileName(), f.errorString()));
+            throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося прочитати файл"), f.fileName(), faults::reason(f)));
         if (got == 0)
             break;
         crc = update(crc, buffer.constData(), got);

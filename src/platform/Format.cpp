@@ -248,7 +248,7 @@ QString applySection(const MaskSection& s, const Decimal& d, bool minus)
 [[noreturn]] void formatError(const QString& what)
 {
     Q_ASSERT_X(false, "vz::fmt::Format", qPrintable(what));
-    throw PlatformError(QStringLiteral("Format: ") + what);
+    throw PlatformError(QStringLiteral("Помилка форматування: ") + what);
 }
 
 enum class ValueKind { Null, Integer, Unsigned, Real, Other };
@@ -301,7 +301,7 @@ QString textOf(const QVariant& v)
         return DateToStr(v.toDate());
     if (v.canConvert<QString>())
         return v.toString();
-    formatError(QStringLiteral("%s given a value of type ") + QString::fromLatin1(v.typeName()));
+    formatError(QStringLiteral("для %s дано значення типу ") + QString::fromLatin1(v.typeName()));
 }
 
 QString integerOf(const QVariant& v)
@@ -321,7 +321,7 @@ QString integerOf(const QVariant& v)
     case ValueKind::Other:
         break;
     }
-    formatError(QStringLiteral("%d given a value that is not an integer: ") + v.toString());
+    formatError(QStringLiteral("для %d дано значення, що не є цілим числом: ") + v.toString());
 }
 
 QString generalOf(const QVariant& v)
@@ -336,7 +336,7 @@ QString generalOf(const QVariant& v)
     case ValueKind::Other:
         break;
     }
-    formatError(QStringLiteral("%g given a value that is not a number: ") + v.toString());
+    formatError(QStringLiteral("для %g дано значення, що не є числом: ") + v.toString());
 }
 
 } // namespace
@@ -353,7 +353,7 @@ QString Format(const QString& pattern, const QVariantList& args)
             continue;
         }
         if (i + 1 >= pattern.size())
-            formatError(QStringLiteral("a lone % at the end of \"%1\"").arg(pattern.right(60)));
+            formatError(QStringLiteral("одинокий % наприкінці \"%1\"").arg(pattern.right(60)));
         const QChar spec = pattern[++i];
         if (spec == u'%') {
             out += u'%';
@@ -361,9 +361,9 @@ QString Format(const QString& pattern, const QVariantList& args)
         }
         const char16_t letter = spec.toLower().unicode();
         if (letter != u's' && letter != u'd' && letter != u'g')
-            formatError(QStringLiteral("unsupported placeholder %") + spec);
+            formatError(QStringLiteral("непідтримуваний заповнювач %") + spec);
         if (next >= args.size())
-            formatError(QStringLiteral("%1 values given for more placeholders in \"%2\"")
+            formatError(QStringLiteral("дано %1 значень, а заповнювачів у \"%2\" більше")
                             .arg(args.size())
                             .arg(pattern.left(60)));
         const QVariant& value = args[next++];

@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include "platform/Error.h"
+#include "platform/Faults.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -105,7 +106,7 @@ QString privateTempFolder()
         madeThisRun = QFile::decodeName(pattern);
         return madeThisRun;
     }
-    throw PlatformError(QStringLiteral("Cannot make a private temporary folder in %1").arg(temp));
+    throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося створити власну тимчасову папку в папці"), temp, faults::reasonOfErrno(errno)));
 }
 
 } // namespace vz::paths

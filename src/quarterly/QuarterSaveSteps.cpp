@@ -97,9 +97,7 @@ QString AbbreviateEmitentName(const QString& name, EmitentAbbreviations which)
 
 QString SaveErrorText(const std::exception& e)
 {
-    if (const auto* p = dynamic_cast<const PlatformError*>(&e))
-        return p->message();
-    return QString::fromStdString(e.what());
+    return msg::errorText(e);
 }
 
 std::optional<QString> ChooseResultFolder(QWidget* parent)

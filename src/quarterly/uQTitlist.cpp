@@ -402,7 +402,7 @@ QVariant quarterOf(const QString& std)
     const int q = xmlreadnames::QuarterOfStd(std);
     // The table refuses a title without its quarter, as it refuses any value that does not fit.
     if (q == 0)
-        throw PlatformError(u"Field ZVIT_KV: STD \"%1\" does not start a quarter"_s.arg(std));
+        throw PlatformError(u"Поле ZVIT_KV: STD \"%1\" не є початком кварталу"_s.arg(std));
     return q;
 }
 

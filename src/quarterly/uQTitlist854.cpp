@@ -6,6 +6,7 @@
 #include "framework/MessageBoxes.h"
 #include "framework/RowWriters.h"
 #include "framework/RtfText.h"
+#include "framework/WrappingCheckBox.h"
 #include "framework/Selection.h"
 #include "framework/XmlTables.h"
 #include "framework/uWrongs.h"
@@ -356,10 +357,10 @@ QWidget* TfQTitlist854::buildPage2(form::FormBuilder& builder)
         auto* v = new QVBoxLayout(g);
         auto* rows = formRows();
         if (tick) {
-            *tick = new QCheckBox(
+            *tick = checkBox(
+                u"chkArm"_s,
                 u"Заповнюється у випадку розміщення інформації в загальнодоступній інформаційній базі даних НКЦПФР про ринок цінних паперів або через особу, яка здійснює оприлюднення регульованої інформації"_s,
                 g);
-            (*tick)->setObjectName(u"chkArm"_s);
             v->addWidget(*tick);
         }
         addRows(builder, *rows, agentEdits(prefix), g);
@@ -377,14 +378,13 @@ QWidget* TfQTitlist854::buildPage2(form::FormBuilder& builder)
                       u"ARM"_s, cbbarm_cont, &chkArm);
     connect(chkArm, &QCheckBox::clicked, this, [this] { chkArmClick(); });
 
-    chkE_KONSFZ = new QCheckBox(
-        u"Емітент має дочірні підприємства і складає та подає консолідовану фінансову звітність "_s, page);
-    chkE_KONSFZ->setObjectName(u"chkE_KONSFZ"_s);
+    chkE_KONSFZ = checkBox(
+        u"chkE_KONSFZ"_s, u"Емітент має дочірні підприємства і складає та подає консолідовану фінансову звітність "_s, page);
     layout->addWidget(chkE_KONSFZ);
-    chkFST_OZN = new QCheckBox(
+    chkFST_OZN = checkBox(
+        u"chkFST_OZN"_s,
         u"Надається у складі квартальної інформації фінансова звітність емітента, яка складена (\"відмічено\" - за положеннями (стандартами) бухгалтерського обліку, \"не відмічено\" - за міжнародними стандартами фінансової звітності)"_s,
         page);
-    chkFST_OZN->setObjectName(u"chkFST_OZN"_s);
     layout->addWidget(chkFST_OZN);
 
     grp9 = agentGroup(u"grp9"_s,
@@ -435,18 +435,14 @@ bool TfQTitlist854::event(QEvent* e)
     return tBaseForm::event(e);
 }
 
-void TfQTitlist854::fillCombo(QComboBox* box, const QString& sql)
+void TfQTitlist854::fillCombo(QComboBox* box, const QList<std::pair<QVariant, QString>>& items)
 {
     // Refilling is no edit: the box takes the row's code again afterwards.
     {
         const QSignalBlocker block(box);
         box->clear();
-        const auto q = sql.isEmpty() ? GetOblSql(QString()) : OpenQuery(sql, *dmQuarter().adocReference);
-        const auto kd = q->findField(u"kd"_s);
-        const auto nu = q->findField(u"nu"_s);
-        if (kd && nu)
-            for (q->first(); !q->eof(); q->next())
-                box->addItem(nu->asString().trimmed(), kd->asString().trimmed());
+        for (const auto& [kd, nu] : items)
+            box->addItem(nu, kd.toString().trimmed());
     }
     view_->binding().refresh(&Titlist1());
 }
@@ -466,8 +462,8 @@ void TfQTitlist854::FormShow()
 
     // A reference database that cannot be read leaves the lists as they were; the user is told.
     try {
-        fillCombo(cbbe_opf, u"select * from total_opf"_s);
-        fillCombo(cbbe_obl, QString());
+        fillCombo(cbbe_opf, form::readClassifier(*dmQuarter().adocReference, u"total_opf"_s));
+        fillCombo(cbbe_obl, RegionItems(text(u"E_OBL"_s)));
     } catch (const PlatformError& e) {
         msg::error(this, e.message());
     }

@@ -59,7 +59,7 @@ protected:
 private:
     QWidget* buildPage1(form::FormBuilder& builder);
     QWidget* buildPage2(form::FormBuilder& builder);
-    void fillCombo(QComboBox* box, const QString& sql);
+    void fillCombo(QComboBox* box, const QList<std::pair<QVariant, QString>>& items);
     void setSingleCountry(QComboBox* box);
     int ownFlag(const QCheckBox* box, const QString& field) const;
 

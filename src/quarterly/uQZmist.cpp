@@ -155,7 +155,7 @@ void TfQZmist::CheckQuarterZmist()
         }
         const std::optional<data::Field> f = zm.findField(flag);
         if (!f && !isOptionalFlag(flag))
-            throw PlatformError(u"Zmist: field %1 not found"_s.arg(flag));
+            throw PlatformError(u"Zmist: поле %1 не знайдено"_s.arg(flag));
         setTicked(line, f && zm.recNo() > 0 && !f->isNull() && f->asInteger() == 1);
     }
 }

@@ -52,7 +52,7 @@ void TfQZmist::bShowReportClick()
         if (!path.isEmpty())
             shell::openFile(path);
     } catch (const std::exception& e) {
-        msg::error(this, QString::fromStdString(e.what()));
+        msg::error(this, msg::errorText(e));
     }
 }
 

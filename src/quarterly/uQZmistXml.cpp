@@ -128,7 +128,7 @@ void TfQZmist::ReadFromXML(const xml::Element& Node)
             bool isInt = false;
             const int exist = existText.toInt(&isInt);
             if (!isInt)
-                throw PlatformError(u"Report.xml: ITEMEXIST \"%1\" of %2 is not an integer"_s.arg(existText, code));
+                throw PlatformError(u"Report.xml: ITEMEXIST \"%1\" пункту %2 не є цілим числом"_s.arg(existText, code));
             if (code == u"PRIM"_s) {
                 zm.setValue(u"PRIM"_s, row.attributeValue(u"PRIM"_s));
                 continue;

@@ -4,8 +4,10 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows are tested on the screen they are made for: 1280×1024.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VZ_SOURCE_DIR "/tests/app/screen-1280x1024.json");
     // The program's own application object, so its error handler is the one under test.
     vz::app::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

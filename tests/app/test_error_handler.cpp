@@ -6,7 +6,9 @@
 
 #include "platform/Error.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -22,9 +24,20 @@ struct ThrownCase {
 TEST(HandleException, ShowsEveryUncaughtErrorInOneErrorBox)
 {
     const ThrownCase cases[] = {
-        {"platform error", [] { throw PlatformError(u"no such table: Emitent"_s); }, u"no such table: Emitent"_s},
+        {"platform error", [] { throw PlatformError(u"У базі даних немає таблиці Emitent"_s); },
+         u"У базі даних немає таблиці Emitent"_s},
         {"standard error", [] { throw std::runtime_error("Помилка читання"); }, u"Помилка читання"_s},
-        {"conversion", [] { app::StrToInt(u"20x5"_s); }, u"'20x5' is not a valid integer value"_s},
+        {"conversion", [] { app::StrToInt(u"20x5"_s); }, u"'20x5' не є правильним цілим числом"_s},
+        {"file-system error",
+         [] {
+             throw std::filesystem::filesystem_error("cannot copy", std::filesystem::path("/звіти/Titlist.dbf"),
+                                                     std::make_error_code(std::errc::permission_denied));
+         },
+         u"Не вдалося виконати дію з файлом \"/звіти/Titlist.dbf\": Немає доступу до файлу"_s},
+        {"system error", [] { throw std::system_error(std::make_error_code(std::errc::no_space_on_device)); },
+         u"Бракує місця на диску"_s},
+        {"English text of the library", [] { throw std::out_of_range("vector::_M_range_check"); },
+         u"Внутрішня помилка програми"_s},
         {"anything else", [] { throw 42; }, u"Невідома помилка"_s},
     };
     for (const ThrownCase& c : cases) {
@@ -62,7 +75,7 @@ TEST(StrToInt, RaisesTheConversionErrorForAnythingElse)
             app::StrToInt(text);
             ADD_FAILURE() << "no error for " << text.toStdString();
         } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()), u"'"_s + text + u"' is not a valid integer value"_s);
+            EXPECT_EQ(QString::fromUtf8(e.what()), u"'"_s + text + u"' не є правильним цілим числом"_s);
         }
     }
 }
@@ -77,7 +90,7 @@ public:
     bool event(QEvent* e) override
     {
         if (e->type() == QEvent::User)
-            throw vz::PlatformError(u"Cannot open database Reference.mdb"_s);
+            throw vz::PlatformError(u"Не вдалося відкрити базу даних \"Reference.mdb\""_s);
         return QObject::event(e);
     }
 };
@@ -90,7 +103,7 @@ TEST(ApplicationNotify, AnErrorThrownWhileHandlingAnEventIsShownAndTheLoopGoesOn
     EXPECT_NO_THROW(QCoreApplication::sendEvent(&target, &event));
     ASSERT_EQ(recorder.requests.size(), 1);
     EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Error);
-    EXPECT_EQ(recorder.requests[0].text, u"Cannot open database Reference.mdb"_s);
+    EXPECT_EQ(recorder.requests[0].text, u"Не вдалося відкрити базу даних \"Reference.mdb\""_s);
 }
 
 } // namespace

@@ -291,8 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"EmptyNumber", u""_s, std::nullopt, msg::Kind::Warning, NumberWarning},
         Refusal{"EmptyDate", u"17"_s, u""_s, msg::Kind::Warning, DateWarning},
         Refusal{"BothEmptyAskForTheNumberFirst", u""_s, u""_s, msg::Kind::Warning, NumberWarning},
-        Refusal{"HalfTypedDate", u"17"_s, u"0503"_s, msg::Kind::Error, u"'05.03.    ' is not a valid date"_s},
-        Refusal{"ImpossibleDate", u"17"_s, u"31022024"_s, msg::Kind::Error, u"'31.02.2024' is not a valid date"_s}),
+        Refusal{"HalfTypedDate", u"17"_s, u"0503"_s, msg::Kind::Error, u"'05.03.    ' не є правильною датою"_s},
+        Refusal{"ImpossibleDate", u"17"_s, u"31022024"_s, msg::Kind::Error, u"'31.02.2024' не є правильною датою"_s}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(DocJournal, OkRegistersTheDocumentForTheSelectedIssuerOnly)

@@ -193,7 +193,7 @@ TEST_F(DataSetDbf, FieldTextsFollowTheProgramsFormats)
     EXPECT_EQ(ds->fieldByName(u"KILK"_s).asInteger(), 100000000000LL);
     EXPECT_DOUBLE_EQ(ds->fieldByName(u"SUMA"_s).asFloat(), 1234.5);
     EXPECT_EQ(ds->fieldByName(u"DAT"_s).asDate(), QDate(2024, 3, 5));
-    EXPECT_EQ(errorOf([&] { ds->fieldByName(u"NOSUCH"_s); }), u"adodsTITLIST: Field 'NOSUCH' not found"_s);
+    EXPECT_EQ(errorOf([&] { ds->fieldByName(u"NOSUCH"_s); }), u"adodsTITLIST: поле 'NOSUCH' не знайдено"_s);
     EXPECT_FALSE(ds->findField(u"NOSUCH"_s));
 }
 
@@ -300,7 +300,7 @@ TEST_F(DataSetDbf, ValuesAreSetOnlyInEditOrInsertState)
 {
     makeTitlist(ThreeRows);
     auto ds = openTable(u"TITLIST"_s);
-    EXPECT_EQ(errorOf([&] { ds->setValue(u"NAME"_s, u"x"_s); }), u"Dataset not in edit or insert mode"_s);
+    EXPECT_EQ(errorOf([&] { ds->setValue(u"NAME"_s, u"x"_s); }), u"Набір даних не в режимі редагування чи додавання"_s);
     EXPECT_EQ(ds->value(u"NAME"_s).toString(), u"Перший"_s);
 
     ds->edit();
@@ -464,7 +464,7 @@ TEST_F(DataSetDbf, ARefusedRowIsNamedAndLosesNothing)
     ds->post();
 
     const QString err = errorOf([&] { ds->applyUpdates(); });
-    EXPECT_TRUE(err.contains(u"row 2"_s)) << err.toStdString();
+    EXPECT_TRUE(err.contains(u"рядок 2"_s)) << err.toStdString();
     EXPECT_TRUE(err.contains(u"NAME"_s)) << err.toStdString(); // the engine's message names the field
     EXPECT_EQ(hashOf(file(u"TITLIST.DBF"_s)), dbfBefore);
     EXPECT_EQ(hashOf(file(u"TITLIST.DBT"_s)), dbtBefore);
@@ -558,7 +558,7 @@ TEST_F(DataSetDbf, UpdatesOfRowsChangedInTheTableSinceTheReadAreRefused)
     ds->edit();
     ds->setValue(u"NAME"_s, u"Моя зміна"_s);
     const QString err = errorOf([&] { ds->applyUpdates(); });
-    EXPECT_TRUE(err.contains(u"row 1"_s)) << err.toStdString();
+    EXPECT_TRUE(err.contains(u"рядок 1"_s)) << err.toStdString();
     EXPECT_EQ(hashOf(file(u"TITLIST.DBF"_s)), before);
     EXPECT_TRUE(ds->hasPendingUpdates());
 }

@@ -210,8 +210,8 @@ TEST_F(DataSetSql, ARefusedRowRollsEverythingBackAndKeepsTheCache)
     ds->post();
 
     const QString err = errorOf([&] { ds->applyUpdates(); });
-    EXPECT_TRUE(err.contains(u"row 4"_s)) << err.toStdString();
-    EXPECT_TRUE(err.contains(u"NOT NULL"_s, Qt::CaseInsensitive)) << err.toStdString();
+    EXPECT_TRUE(err.contains(u"рядок 4"_s)) << err.toStdString();
+    EXPECT_TRUE(err.contains(u"не заповнено обов'язкове значення (EDocs.ed_edrpou)"_s)) << err.toStdString();
     EXPECT_EQ(query(u"SELECT ed_regnum FROM EDocs WHERE ed_id = 1"_s)[0][0].toString(), u"R-1"_s);
     EXPECT_EQ(query(u"SELECT count(*) FROM EDocs"_s)[0][0].toLongLong(), 3);
     EXPECT_TRUE(ds->hasPendingUpdates());

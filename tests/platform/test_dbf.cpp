@@ -349,7 +349,7 @@ TEST_F(DbfTest, OpenRefusesMissingAndForeignFiles)
         Table::open(path(u"NoMemo.dbf"_qs));
         FAIL() << "opened a memo table without its memo file";
     } catch (const PlatformError& e) {
-        EXPECT_TRUE(e.message().contains(u"Memo file"_qs)) << e.what();
+        EXPECT_TRUE(e.message().contains(u"Не знайдено файл приміток (.dbt) таблиці"_qs)) << e.what();
     }
 }
 
@@ -404,17 +404,17 @@ TEST_F(DbfTest, ValuesThatDoNotFitAreRefusedNamingTheField)
     };
     const Case cases[] = {
         {"text longer than its field", {u"123456"_qs, 1.0, u"memo"_qs}, "NAME"},
-        {"number too wide", {u"a"_qs, 1000.0, u"memo"_qs}, "Numeric field overflow in field AMT"},
-        {"negative number too wide", {u"a"_qs, -100.0, u"memo"_qs}, "Numeric field overflow in field AMT"},
+        {"number too wide", {u"a"_qs, 1000.0, u"memo"_qs}, "Число не вміщується в поле AMT"},
+        {"negative number too wide", {u"a"_qs, -100.0, u"memo"_qs}, "Число не вміщується в поле AMT"},
         {"number that is not one", {u"a"_qs, u"abc"_qs, u"memo"_qs}, "AMT"},
-        {"more values than fields", {u"a"_qs, 1.0, u"memo"_qs, 4}, "3 fields"},
+        {"more values than fields", {u"a"_qs, 1.0, u"memo"_qs, 4}, "має 3 полів"},
     };
     for (const Case& c : cases) {
         try {
             t.appendRecord(c.values);
             ADD_FAILURE() << c.what << ": no error";
         } catch (const PlatformError& e) {
-            EXPECT_TRUE(e.message().contains(QLatin1String(c.message))) << c.what << ": " << e.what();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << c.what << ": " << e.what();
         }
         try {
             t.writeRecord(0, c.values);

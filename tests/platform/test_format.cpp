@@ -195,7 +195,7 @@ TEST(Format, RefusesPlaceholdersItCannotFill)
             Format(QString::fromUtf8(c.pattern), c.args);
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const vz::PlatformError& e) {
-            EXPECT_TRUE(e.message().startsWith(u"Format: ")) << e.what();
+            EXPECT_TRUE(e.message().startsWith(u"Помилка форматування: ")) << e.what();
         }
     }
 }

@@ -82,7 +82,7 @@ TEST_F(SqlDatabaseTest, WrongPasswordOrForeignFileIsRefusedWithoutShowingThePass
     const QString wrong = u"wrong-Пароль-42"_s;
     Database db;
     const QString msg = messageOf([&] { db.open(file, wrong); });
-    EXPECT_TRUE(msg.contains(u"file is encrypted or is not a database"_s)) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(u"пароль бази даних інший"_s)) << msg.toStdString();
     EXPECT_FALSE(msg.contains(wrong));
     EXPECT_FALSE(msg.contains(kPassword));
     EXPECT_FALSE(db.isOpen());
@@ -93,7 +93,7 @@ TEST_F(SqlDatabaseTest, WrongPasswordOrForeignFileIsRefusedWithoutShowingThePass
     f.write(QByteArray(4096, 'x'));
     f.close();
     const QString msg2 = messageOf([&] { db.open(text, kPassword); });
-    EXPECT_TRUE(msg2.contains(u"file is encrypted or is not a database"_s)) << msg2.toStdString();
+    EXPECT_TRUE(msg2.contains(u"пароль бази даних інший"_s)) << msg2.toStdString();
     EXPECT_FALSE(msg2.contains(kPassword));
 }
 
@@ -235,20 +235,20 @@ TEST_F(SqlDatabaseTest, ErrorsCarrySqliteMessageAndStatementButNoValues)
 
     const QString bad = u"SELEC Name FROM Country"_s;
     const QString m1 = messageOf([&] { db.query(bad); });
-    EXPECT_TRUE(m1.contains(u"syntax error"_s)) << m1.toStdString();
+    EXPECT_TRUE(m1.contains(u"синтаксична помилка в запиті"_s)) << m1.toStdString();
     EXPECT_TRUE(m1.contains(bad)) << m1.toStdString();
 
     const QString personal = u"Іваненко 1234567890"_s;
     db.exec(u"INSERT INTO Country (Name) VALUES (?)"_s, {personal});
     const QString m2 = messageOf([&] { db.exec(u"INSERT INTO Country (Name) VALUES (?)"_s, {personal}); });
-    EXPECT_TRUE(m2.contains(u"UNIQUE constraint failed"_s)) << m2.toStdString();
+    EXPECT_TRUE(m2.contains(u"запис з такими значеннями вже є (Country.Name)"_s)) << m2.toStdString();
     EXPECT_FALSE(m2.contains(u"1234567890"_s)) << m2.toStdString();
 
     const QString m3 = messageOf([&] { db.exec(u"SELECT ?, ?"_s, {personal}); });
     EXPECT_FALSE(m3.contains(u"1234567890"_s)) << m3.toStdString();
 
     const QString m4 = messageOf([&] { db.execScript(u"CREATE TABLE x (a); CREATE TABLE x (a);"_s); });
-    EXPECT_TRUE(m4.contains(u"already exists"_s)) << m4.toStdString();
+    EXPECT_TRUE(m4.contains(u"таблиця x вже є"_s)) << m4.toStdString();
 }
 
 TEST_F(SqlDatabaseTest, OneStatementPerCallOnly)

@@ -244,7 +244,7 @@ TEST_F(XmlDocumentTest, LoadsWindows1251AndUtf8Files)
     }
 }
 
-TEST_F(XmlDocumentTest, MalformedInputThrowsWithTheParsersMessage)
+TEST_F(XmlDocumentTest, MalformedInputThrowsWithWhereAndWhatTheParserFound)
 {
     struct Case {
         const char* what;
@@ -252,20 +252,20 @@ TEST_F(XmlDocumentTest, MalformedInputThrowsWithTheParsersMessage)
         const char* said; // part of the message: where and what
     };
     const Case cases[] = {
-        {"unclosed element", "<r>\n<a>\n</r>", ", line 3: Opening and ending tag mismatch: a line 2 and r"},
-        {"two document elements", "<r/>\n<s/>", ", line 2: Extra content at the end of the document"},
-        {"unquoted attribute", "<r a=1/>", ", line 1: AttValue: \" or ' expected"},
-        {"duplicate attribute", "<r a=\"1\" a=\"2\"/>", ", line 1: Attribute a redefined"},
-        {"empty file", "", "Document is empty"},
-        {"not XML at all", QByteArray("\x00\x01\x02garbage", 10), ""},
+        {"unclosed element", "<r>\n<a>\n</r>", "(рядок 3: початковий і кінцевий теги елемента не збігаються)"},
+        {"two document elements", "<r/>\n<s/>", "(рядок 2: зайвий вміст після кінця документа)"},
+        {"unquoted attribute", "<r a=1/>", "(рядок 1: значення атрибута не взято в лапки)"},
+        {"duplicate attribute", "<r a=\"1\" a=\"2\"/>", "(рядок 1: атрибут повторюється)"},
+        {"empty file", "", "документ порожній"},
+        {"not XML at all", QByteArray("\x00\x01\x02garbage", 10), "Файл пошкоджено або він не є документом XML"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto file = writeBytes(u"bad.xml"_s, c.bytes);
         const QString msg = messageOf([&] { Document::load(file); });
-        EXPECT_TRUE(msg.contains(u"bad.xml"_s)) << msg.toStdString();
-        EXPECT_TRUE(msg.contains(QString::fromLatin1(c.said))) << msg.toStdString();
-        EXPECT_GT(msg.size(), 30) << msg.toStdString(); // carries libxml2's own words
+        EXPECT_TRUE(msg.startsWith(u"Не вдалося прочитати XML \""_s)) << msg.toStdString();
+        EXPECT_TRUE(msg.contains(u"bad.xml\": Файл пошкоджено або він не є документом XML"_s)) << msg.toStdString();
+        EXPECT_TRUE(msg.contains(QString::fromUtf8(c.said))) << msg.toStdString();
     }
     EXPECT_THROW(Document::load(path(u"missing.xml"_s)), PlatformError);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/Translations.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
@@ -7,6 +9,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    vz::installQtTranslations(app); // the standard buttons read as the program shows them
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

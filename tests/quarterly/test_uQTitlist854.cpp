@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -411,6 +412,53 @@ TEST_F(TfQTitlist854Test, ChoosingKyivSetsTheSettlementAndWritesTheTableAtOnceAn
     typeText(widget<QLineEdit>(u"dbedtE_ADRES"_s), u"Броди"_s);
     choose(region, u"UA46000000000026241"_s);
     EXPECT_EQ(value(u"E_ADRES"_s), u"Броди"_s);
+}
+
+// The reference database holds every region twice, by its current code and by the older one.
+TEST_F(TfQTitlist854Test, TheRegionListShowsEachRegionOnceByItsCurrentCode)
+{
+    form->show();
+    auto* region = widget<QComboBox>(u"cbbe_obl"_s);
+    ASSERT_EQ(region->count(), 27);
+    QSet<QString> names;
+    for (int i = 0; i < region->count(); ++i) {
+        EXPECT_FALSE(names.contains(region->itemText(i))) << region->itemText(i).toStdString();
+        names.insert(region->itemText(i));
+        EXPECT_TRUE(region->itemData(i).toString().startsWith(u"UA"_s)) << region->itemData(i).toString().toStdString();
+    }
+    EXPECT_EQ(region->currentIndex(), -1); // an empty title picks no region
+}
+
+struct OlderRegionCase {
+    const char* what;
+    QString stored;
+    QString shown;
+    QString printed; // the address as the title page prints it
+};
+
+TEST_F(TfQTitlist854Test, AStoredRegionCodeOfTheOlderSystemShowsAndPrintsItsRegionAndStaysAsItWas)
+{
+    const OlderRegionCase cases[] = {
+        {"a region", u"05000"_s, u"Вінницька"_s, u"21000, Вінницька обл., Вінниця"_s},
+        {"a city of its own", u"80000"_s, u"м.Київ"_s, u"21000, Вінниця"_s},
+        {"the current code", u"UA05000000000010236"_s, u"Вінницька"_s, u"21000, Вінницька обл., Вінниця"_s},
+    };
+    for (const OlderRegionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        set({{u"E_OBL"_s, c.stored}, {u"E_POST"_s, u"21000"_s}, {u"E_ADRES"_s, u"Вінниця"_s}});
+        form->hide();
+        form->show();
+        auto* region = widget<QComboBox>(u"cbbe_obl"_s);
+        EXPECT_EQ(region->count(), 27);
+        EXPECT_EQ(region->currentText(), c.shown);
+        EXPECT_EQ(region->currentData().toString(), c.stored);
+        int times = 0;
+        for (int i = 0; i < region->count(); ++i)
+            times += region->itemText(i) == c.shown ? 1 : 0;
+        EXPECT_EQ(times, 1);
+        EXPECT_TRUE(text().contains(u"4. Місцезнаходження: "_s + c.printed + u"\\par"_s)) << text().toStdString();
+        EXPECT_EQ(value(u"E_OBL"_s), c.stored);
+    }
 }
 
 // ---- the save ----

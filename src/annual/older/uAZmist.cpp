@@ -154,7 +154,7 @@ void TfAZmist::guarded(F f)
     } catch (const PlatformError& e) {
         msg::error(this, e.message());
     } catch (const std::exception& e) {
-        msg::error(this, QString::fromStdString(e.what()));
+        msg::error(this, msg::errorText(e));
     }
 }
 

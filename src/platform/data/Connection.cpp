@@ -23,7 +23,7 @@ void DbfConnection::open()
 {
     std::error_code ec;
     if (folder_.empty() || !std::filesystem::is_directory(folder_, ec))
-        throw PlatformError(QStringLiteral("The folder \"%1\" does not exist").arg(files::fromPath(folder_)));
+        throw PlatformError(QStringLiteral("Папку \"%1\" не знайдено").arg(files::fromPath(folder_)));
     open_ = true;
 }
 
@@ -36,7 +36,7 @@ Path DbfConnection::tableFile(const QString& table) const
 {
     // A table name may come from a file; it never leads out of the folder.
     if (!files::isPlainFileName(table))
-        throw PlatformError(QStringLiteral("\"%1\" is not a table name").arg(table));
+        throw PlatformError(QStringLiteral("\"%1\" не є назвою таблиці").arg(table));
     const QString file = table.endsWith(QStringLiteral(".dbf"), Qt::CaseInsensitive)
         ? table : table + QStringLiteral(".dbf");
     return files::resolve(folder_, file);
@@ -88,7 +88,7 @@ bool SqlConnection::isOpen() const
 sql::Database& SqlConnection::database()
 {
     if (!isOpen())
-        throw PlatformError(QStringLiteral("The connection %1 is not open").arg(name()));
+        throw PlatformError(QStringLiteral("З'єднання %1 не відкрито").arg(name()));
     return *db_;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/data/DataSet.h"
 
 #include "platform/Error.h"
+#include "platform/Faults.h"
 #include "platform/FileLookup.h"
 #include "platform/data/FieldValues.h"
 #include "platform/dbf/DbfTable.h"
@@ -121,7 +122,7 @@ struct DataSet::Impl {
     void checkActive() const
     {
         if (q->state_ == State::Inactive)
-            throw PlatformError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(q->name_));
+            throw PlatformError(QStringLiteral("%1: неможливо виконати цю дію над закритим набором даних").arg(q->name_));
     }
 
     void checkBrowse()
@@ -237,14 +238,14 @@ struct DataSet::Impl {
         s.source = Source::Dbf;
         s.table = plainTableOf(q->command_);
         if (s.table.isEmpty())
-            throw PlatformError(QStringLiteral("%1: a report table is read only with \"select * from <table>\", not \"%2\"")
+            throw PlatformError(QStringLiteral("%1: таблицю звіту можна прочитати лише запитом \"select * from <таблиця>\", а не \"%2\"")
                                     .arg(q->name_, q->command_));
         if (!files::isPlainFileName(s.table))
-            throw PlatformError(QStringLiteral("%1: \"%2\" is not a table name").arg(q->name_, s.table));
+            throw PlatformError(QStringLiteral("%1: \"%2\" не є назвою таблиці").arg(q->name_, s.table));
         const Path file = conn.tableFile(s.table);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec))
-            throw PlatformError(QStringLiteral("The table \"%1\" is not found in the folder \"%2\"")
+            throw PlatformError(QStringLiteral("Таблицю \"%1\" не знайдено в папці \"%2\"")
                                     .arg(s.table, files::fromPath(conn.folder())));
         s.updatable = true;
         dbf::Table t = dbf::Table::open(file);
@@ -324,14 +325,14 @@ struct DataSet::Impl {
     Snapshot readSnapshot() const
     {
         if (!q->conn_)
-            throw PlatformError(QStringLiteral("%1: no connection").arg(q->name_));
+            throw PlatformError(QStringLiteral("%1: немає з'єднання з даними").arg(q->name_));
         if (!q->conn_->isOpen())
             q->conn_->open();
         if (auto* dc = qobject_cast<DbfConnection*>(q->conn_))
             return readDbf(*dc);
         if (auto* sc = qobject_cast<SqlConnection*>(q->conn_))
             return readSql(*sc);
-        throw PlatformError(QStringLiteral("%1: unknown connection kind").arg(q->name_));
+        throw PlatformError(QStringLiteral("%1: невідомий вид з'єднання з даними").arg(q->name_));
     }
 
     void install(Snapshot&& s)
@@ -339,7 +340,7 @@ struct DataSet::Impl {
         if (master && !std::any_of(s.fields.cbegin(), s.fields.cend(), [this](const FieldInfo& f) {
                 return f.name.compare(detailField, Qt::CaseInsensitive) == 0;
             }))
-            throw PlatformError(QStringLiteral("%1: Field '%2' not found").arg(q->name_, detailField));
+            throw PlatformError(QStringLiteral("%1: поле '%2' не знайдено").arg(q->name_, detailField));
         source = s.source;
         table = s.table;
         updatable = s.updatable;
@@ -377,7 +378,7 @@ struct DataSet::Impl {
     void setValue(int f, const QVariant& v)
     {
         if (!editing())
-            throw PlatformError(QStringLiteral("Dataset not in edit or insert mode"));
+            throw PlatformError(QStringLiteral("Набір даних не в режимі редагування чи додавання"));
         const RowPtr row = current();
         if (!row || f < 0 || f >= row->values.size())
             return;
@@ -435,20 +436,20 @@ struct DataSet::Impl {
 
     [[noreturn]] void refuse(int rowNo, const QString& message) const
     {
-        throw PlatformError(QStringLiteral("Table \"%1\", row %2: %3").arg(table).arg(rowNo).arg(message));
+        throw PlatformError(QStringLiteral("Таблиця \"%1\", рядок %2: %3").arg(table).arg(rowNo).arg(message));
     }
 
     // The table row must still be what was read: the cache never overwrites changes made since.
     void checkUnchanged(const dbf::Table& t, const RowPtr& row, const QList<int>& map) const
     {
         if (row->key >= t.recordCount() || t.isDeleted(int(row->key)))
-            throw PlatformError(QStringLiteral("the record was removed from the table since it was read"));
+            throw PlatformError(QStringLiteral("запис видалено з таблиці після того, як його було прочитано"));
         for (int f = 0; f < map.size(); ++f) {
             if (map[f] < 0)
                 continue;
             const QVariant now = values::normalize(q->fields_[f].kind, t.value(int(row->key), map[f]));
             if (!sameValue(now, row->loaded.value(f)))
-                throw PlatformError(QStringLiteral("the record was changed in the table since it was read"));
+                throw PlatformError(QStringLiteral("запис змінено в таблиці після того, як його було прочитано"));
         }
     }
 
@@ -458,19 +459,19 @@ struct DataSet::Impl {
     {
         auto* conn = qobject_cast<DbfConnection*>(q->conn_);
         if (!conn)
-            throw PlatformError(QStringLiteral("%1: no connection").arg(q->name_));
+            throw PlatformError(QStringLiteral("%1: немає з'єднання з даними").arg(q->name_));
         const Path file = conn->tableFile(table);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec))
-            throw PlatformError(QStringLiteral("The table \"%1\" is not found in the folder \"%2\"")
+            throw PlatformError(QStringLiteral("Таблицю \"%1\" не знайдено в папці \"%2\"")
                                     .arg(table, files::fromPath(conn->folder())));
         const Path dir = file.parent_path();
         const std::optional<Path> memo = files::findEntry(dir, files::fromPath(file.stem()) + QStringLiteral(".dbt"));
 
         QTemporaryDir work(files::fromPath(dir / ".vzsave-XXXXXX"));
         if (!work.isValid())
-            throw PlatformError(QStringLiteral("Cannot write in the folder \"%1\": %2")
-                                    .arg(files::fromPath(dir), work.errorString()));
+            throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося записати в папку"), files::fromPath(dir),
+                                                      faults::folderReason(files::fromPath(dir))));
         const Path workDir = files::toPath(work.path());
         const Path copy = workDir / file.filename();
         const std::optional<Path> memoCopy = memo ? std::optional<Path>(workDir / memo->filename()) : std::nullopt;
@@ -478,8 +479,8 @@ struct DataSet::Impl {
             std::error_code e;
             std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, e);
             if (e)
-                throw PlatformError(QStringLiteral("Cannot copy \"%1\": %2")
-                                        .arg(files::fromPath(from), QString::fromLocal8Bit(e.message())));
+                throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося скопіювати файл"), files::fromPath(from),
+                                                          faults::reason(e)));
         };
         copyFile(file, copy);
         if (memo)
@@ -541,8 +542,8 @@ struct DataSet::Impl {
             std::error_code e;
             std::filesystem::rename(from, to, e);
             if (e)
-                throw PlatformError(QStringLiteral("Cannot replace \"%1\": %2")
-                                        .arg(files::fromPath(to), QString::fromLocal8Bit(e.message())));
+                throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося замінити файл"), files::fromPath(to),
+                                                          faults::reason(e)));
         };
         if (memo)
             replace(*memoCopy, *memo);
@@ -555,14 +556,14 @@ struct DataSet::Impl {
     {
         auto* conn = qobject_cast<SqlConnection*>(q->conn_);
         if (!conn || !updatable)
-            throw PlatformError(QStringLiteral("%1: the rows of this query cannot be saved").arg(q->name_));
+            throw PlatformError(QStringLiteral("%1: рядки цього запиту не можна зберегти").arg(q->name_));
         sql::Database& db = conn->database();
         QSet<QString> columns;
         for (const sql::ColumnInfo& c : db.columns(table))
             columns.insert(c.name.toLower());
         for (const FieldInfo& f : std::as_const(q->fields_))
             if (!columns.contains(f.name.toLower()))
-                throw PlatformError(QStringLiteral("%1: the table has no column %2").arg(table, f.name));
+                throw PlatformError(QStringLiteral("%1: таблиця не має стовпця %2").arg(table, f.name));
 
         const QString target = quoted(table);
         qint64 focusKey = focus ? focus->key : -1;
@@ -607,7 +608,7 @@ struct DataSet::Impl {
                     params.append(row->key);
                     db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(target, sets.join(u", ")), params);
                     if (db.changes() != 1)
-                        throw PlatformError(QStringLiteral("the row was removed from the table since it was read"));
+                        throw PlatformError(QStringLiteral("рядок видалено з таблиці після того, як його було прочитано"));
                 }
             } catch (const PlatformError& e) {
                 refuse(rowNo, e.message());
@@ -933,7 +934,7 @@ void DataSet::deleteRecord()
     }
     d->checkBrowse();
     if (d->view.isEmpty())
-        throw PlatformError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(name_));
+        throw PlatformError(QStringLiteral("%1: неможливо виконати цю дію над порожнім набором даних").arg(name_));
     const Impl::RowPtr target = d->current();
     emit beforeDelete();
     d->checkBrowse();
@@ -954,7 +955,7 @@ void DataSet::deleteRecord()
 Field DataSet::field(int index)
 {
     if (index < 0 || index >= fields_.size())
-        throw PlatformError(QStringLiteral("%1: no field number %2").arg(name_).arg(index));
+        throw PlatformError(QStringLiteral("%1: немає поля з номером %2").arg(name_).arg(index));
     return Field(this, index);
 }
 
@@ -962,7 +963,7 @@ Field DataSet::fieldByName(const QString& name)
 {
     const int i = d->fieldIndex(name);
     if (i < 0)
-        throw PlatformError(QStringLiteral("%1: Field '%2' not found").arg(name_, name));
+        throw PlatformError(QStringLiteral("%1: поле '%2' не знайдено").arg(name_, name));
     return Field(this, i);
 }
 
@@ -1003,7 +1004,7 @@ void DataSet::applyUpdates()
     if (!hasPendingUpdates())
         return;
     if (d->source == Impl::Source::Sql && !d->updatable)
-        throw PlatformError(QStringLiteral("%1: the rows of this query cannot be saved").arg(name_));
+        throw PlatformError(QStringLiteral("%1: рядки цього запиту не можна зберегти").arg(name_));
     const Impl::RowPtr focus = d->current();
     const int position = d->cur;
     const qint64 key = d->source == Impl::Source::Dbf ? d->applyDbf(focus) : d->applySql(focus);

@@ -121,8 +121,8 @@ QString numberText(const QVariant& v)
 
 [[noreturn]] void refuse(const dbf::FieldDef& def, const QVariant& v, const char* what)
 {
-    throw PlatformError(QStringLiteral("Field %1: \"%2\" is not %3")
-                            .arg(def.name, v.toString(), QString::fromLatin1(what)));
+    throw PlatformError(QStringLiteral("Поле %1: \"%2\" не є %3")
+                            .arg(def.name, v.toString(), QString::fromUtf8(what)));
 }
 
 } // namespace
@@ -405,25 +405,25 @@ QVariant toDbf(const dbf::FieldDef& def, const QVariant& v)
     case 'F': {
         const auto n = numberOf(v);
         if (!n)
-            refuse(def, v, "a number");
+            refuse(def, v, "числом");
         return *n;
     }
     case 'I': {
         const auto n = numberOf(v);
         if (!n || !std::isfinite(*n) || std::fabs(*n) > double(std::numeric_limits<int>::max()))
-            refuse(def, v, "an integer");
+            refuse(def, v, "цілим числом");
         return int(std::llround(*n));
     }
     case 'D': {
         const QDate d = toDate(v);
         if (!d.isValid())
-            refuse(def, v, "a date");
+            refuse(def, v, "датою");
         return d;
     }
     case 'L': {
         const auto b = boolOf(v);
         if (!b)
-            refuse(def, v, "a logical value");
+            refuse(def, v, "логічним значенням");
         return *b;
     }
     default:

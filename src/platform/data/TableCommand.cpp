@@ -14,13 +14,13 @@ namespace {
 dbf::Table openTable(DbfConnection& conn, const QString& table)
 {
     if (!files::isPlainFileName(table))
-        throw PlatformError(QStringLiteral("\"%1\" is not a table name").arg(table));
+        throw PlatformError(QStringLiteral("\"%1\" не є назвою таблиці").arg(table));
     if (!conn.isOpen())
         conn.open();
     const Path file = conn.tableFile(table);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
-        throw PlatformError(QStringLiteral("The table \"%1\" is not found in the folder \"%2\"")
+        throw PlatformError(QStringLiteral("Таблицю \"%1\" не знайдено в папці \"%2\"")
                                 .arg(table, files::fromPath(conn.folder())));
     return dbf::Table::open(file, true);
 }
@@ -29,7 +29,7 @@ int fieldOf(const dbf::Table& t, const QString& table, const QString& field)
 {
     const int i = t.fieldIndex(field);
     if (i < 0)
-        throw PlatformError(QStringLiteral("The table \"%1\" has no field \"%2\"").arg(table, field));
+        throw PlatformError(QStringLiteral("Таблиця \"%1\" не має поля \"%2\"").arg(table, field));
     return i;
 }
 

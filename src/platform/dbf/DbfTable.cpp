@@ -2,6 +2,7 @@
 
 #include "platform/Codepage.h"
 #include "platform/Error.h"
+#include "platform/Faults.h"
 #include "platform/FileLookup.h"
 
 #include <QDateTime>
@@ -28,6 +29,8 @@ constexpr std::uint8_t VersionDbase3Memo = 0x83;
 QString nameOf(const Path& p) { return files::fromPath(p.filename()); }
 
 [[noreturn]] void fail(const QString& message) { throw PlatformError(message); }
+
+const QString NotDbase = QStringLiteral("Файл пошкоджено або він не є таблицею dBase");
 
 void putLe16(char* p, unsigned v)
 {
@@ -79,14 +82,14 @@ bool isAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c
 QString checkedFieldName(const QString& name)
 {
     if (name.isEmpty())
-        fail(QStringLiteral("Field name is empty"));
+        fail(QStringLiteral("Порожня назва поля таблиці"));
     if (name.size() > MaxFieldNameLength)
-        fail(QStringLiteral("Field name \"%1\" is longer than %2 characters").arg(name).arg(MaxFieldNameLength));
+        fail(QStringLiteral("Назва поля \"%1\" довша за %2 символів").arg(name).arg(MaxFieldNameLength));
     if (!isAsciiLetter(name[0]))
-        fail(QStringLiteral("Field name \"%1\" must begin with a letter").arg(name));
+        fail(QStringLiteral("Назва поля \"%1\" має починатися з літери").arg(name));
     for (QChar c : name)
         if (!isAsciiLetter(c) && !(c >= u'0' && c <= u'9') && c != u'_')
-            fail(QStringLiteral("Field name \"%1\" may hold only letters, digits and '_'").arg(name));
+            fail(QStringLiteral("Назва поля \"%1\" може містити лише латинські літери, цифри та '_'").arg(name));
     return name.toUpper();
 }
 
@@ -94,11 +97,11 @@ QString checkedFieldName(const QString& name)
 QList<FieldDef> checkedDefinition(const QString& tableName, const QList<FieldDef>& fields)
 {
     if (tableName.isEmpty() || tableName.size() > MaxTableNameLength)
-        fail(QStringLiteral("Table name \"%1\" must have 1 to %2 characters").arg(tableName).arg(MaxTableNameLength));
+        fail(QStringLiteral("Назва таблиці \"%1\" має містити від 1 до %2 символів").arg(tableName).arg(MaxTableNameLength));
     if (fields.isEmpty())
-        fail(QStringLiteral("Table \"%1\" has no fields").arg(tableName));
+        fail(QStringLiteral("Таблиця \"%1\" не має полів").arg(tableName));
     if (fields.size() > MaxFields)
-        fail(QStringLiteral("Table \"%1\" has %2 fields; dBase IV allows %3").arg(tableName).arg(fields.size()).arg(MaxFields));
+        fail(QStringLiteral("Таблиця \"%1\" має %2 полів, а dBase IV дозволяє %3").arg(tableName).arg(fields.size()).arg(MaxFields));
     QList<FieldDef> out;
     int recordLength = 1;
     for (const FieldDef& f : fields) {
@@ -106,19 +109,19 @@ QList<FieldDef> checkedDefinition(const QString& tableName, const QList<FieldDef
         d.name = checkedFieldName(f.name);
         for (const FieldDef& earlier : out)
             if (earlier.name == d.name)
-                fail(QStringLiteral("Field name \"%1\" is used twice").arg(d.name));
+                fail(QStringLiteral("Назва поля \"%1\" повторюється").arg(d.name));
         switch (d.type) {
         case 'C':
             if (d.width < 1 || d.width > MaxCharWidth)
-                fail(QStringLiteral("Field %1: text width %2 is outside 1..%3").arg(d.name).arg(d.width).arg(MaxCharWidth));
+                fail(QStringLiteral("Поле %1: ширина тексту %2 поза межами 1..%3").arg(d.name).arg(d.width).arg(MaxCharWidth));
             d.decimals = 0;
             break;
         case 'N':
         case 'F':
             if (d.width < 1 || d.width > MaxNumericWidth)
-                fail(QStringLiteral("Field %1: numeric width %2 is outside 1..%3").arg(d.name).arg(d.width).arg(MaxNumericWidth));
+                fail(QStringLiteral("Поле %1: ширина числа %2 поза межами 1..%3").arg(d.name).arg(d.width).arg(MaxNumericWidth));
             if (d.decimals < 0 || d.decimals > MaxNumericDecimals || (d.decimals > 0 && d.decimals > d.width - 2))
-                fail(QStringLiteral("Field %1: %2 decimals do not fit a width of %3").arg(d.name).arg(d.decimals).arg(d.width));
+                fail(QStringLiteral("Поле %1: %2 знаків після коми не вміщуються в ширину %3").arg(d.name).arg(d.decimals).arg(d.width));
             break;
         case 'D':
         case 'L':
@@ -128,13 +131,13 @@ QList<FieldDef> checkedDefinition(const QString& tableName, const QList<FieldDef
             d.decimals = 0;
             break;
         default:
-            fail(QStringLiteral("Field %1: type '%2' is not a dBase IV type").arg(d.name, QChar::fromLatin1(d.type)));
+            fail(QStringLiteral("Поле %1: тип '%2' не є типом dBase IV").arg(d.name, QChar::fromLatin1(d.type)));
         }
         recordLength += d.width;
         out.append(d);
     }
     if (recordLength > MaxRecordLength)
-        fail(QStringLiteral("Table \"%1\": a record of %2 bytes is longer than %3").arg(tableName).arg(recordLength).arg(MaxRecordLength));
+        fail(QStringLiteral("Таблиця \"%1\": запис завдовжки %2 байтів довший за %3").arg(tableName).arg(recordLength).arg(MaxRecordLength));
     return out;
 }
 
@@ -176,19 +179,19 @@ void openFile(QFile& file, const Path& path, QIODevice::OpenMode mode)
 {
     file.setFileName(files::fromPath(path));
     if (!file.open(mode))
-        fail(QStringLiteral("Cannot open \"%1\": %2").arg(files::fromPath(path), file.errorString()));
+        fail(faults::fileFault(QStringLiteral("Не вдалося відкрити файл"), files::fromPath(path), faults::reason(file)));
 }
 
 void writeAt(QFile& file, qint64 pos, const QByteArray& bytes)
 {
     if (!file.seek(pos) || file.write(bytes) != bytes.size())
-        fail(QStringLiteral("Cannot write \"%1\": %2").arg(file.fileName(), file.errorString()));
+        fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), file.fileName(), faults::reason(file)));
 }
 
 QByteArray readAt(QFile& file, qint64 pos, qint64 size)
 {
     if (!file.seek(pos))
-        fail(QStringLiteral("Cannot read \"%1\": %2").arg(file.fileName(), file.errorString()));
+        fail(faults::fileFault(QStringLiteral("Не вдалося прочитати файл"), file.fileName(), faults::reason(file)));
     return file.read(size);
 }
 
@@ -307,24 +310,24 @@ struct Table::Impl {
     void checkOpen() const
     {
         if (!open)
-            fail(QStringLiteral("Table \"%1\" is closed").arg(tableName()));
+            fail(QStringLiteral("Таблицю \"%1\" закрито").arg(tableName()));
     }
     void checkWritable() const
     {
         checkOpen();
         if (!writable)
-            fail(QStringLiteral("Table \"%1\" is open read-only").arg(tableName()));
+            fail(QStringLiteral("Таблицю \"%1\" відкрито лише для читання").arg(tableName()));
     }
     void checkRecord(int record) const
     {
         checkOpen();
         if (record < 0 || record >= recordCount)
-            fail(QStringLiteral("Record %1 is outside table \"%2\" of %3 records").arg(record).arg(tableName()).arg(recordCount));
+            fail(QStringLiteral("Запису %1 немає в таблиці \"%2\", що має %3 записів").arg(record).arg(tableName()).arg(recordCount));
     }
     void checkField(int field) const
     {
         if (field < 0 || field >= fields.size())
-            fail(QStringLiteral("Field %1 is outside table \"%2\" of %3 fields").arg(field).arg(tableName()).arg(fields.size()));
+            fail(QStringLiteral("Поля %1 немає в таблиці \"%2\", що має %3 полів").arg(field).arg(tableName()).arg(fields.size()));
     }
 
     qint64 recordPos(int record) const { return qint64(headerLength) + qint64(record) * recordLength; }
@@ -336,7 +339,9 @@ struct Table::Impl {
             QFile& f = const_cast<QFile&>(dbf);
             QByteArray bytes = readAt(f, recordPos(record), recordLength);
             if (bytes.size() != recordLength)
-                fail(QStringLiteral("Cannot read record %1 of \"%2\"").arg(record).arg(tableName()));
+                fail(faults::fileFault(QStringLiteral("Не вдалося прочитати запис %1 таблиці").arg(record + 1),
+                                       files::fromPath(dbfPath),
+                                       QStringLiteral("Файл пошкоджено: він коротший, ніж записано в його заголовку")));
             cache = bytes;
             cachedRecord = record;
         }
@@ -360,7 +365,7 @@ struct Table::Impl {
         putLe32(h.data() + 3, std::uint32_t(recordCount));
         writeAt(dbf, 1, h);
         if (!dbf.flush())
-            fail(QStringLiteral("Cannot write \"%1\": %2").arg(dbf.fileName(), dbf.errorString()));
+            fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), dbf.fileName(), faults::reason(dbf)));
         if (dbt.isOpen())
             dbt.flush();
         changed = false;
@@ -370,7 +375,7 @@ struct Table::Impl {
     {
         writeAt(dbf, recordPos(count), QByteArray(1, EndOfFile));
         if (!dbf.resize(recordPos(count) + 1))
-            fail(QStringLiteral("Cannot write \"%1\": %2").arg(dbf.fileName(), dbf.errorString()));
+            fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), dbf.fileName(), faults::reason(dbf)));
     }
 
     // ---- memo file ----
@@ -380,7 +385,7 @@ struct Table::Impl {
         if (block == 0)
             return QString();
         if (!dbt.isOpen())
-            fail(QStringLiteral("Memo file of table \"%1\" is missing").arg(tableName()));
+            fail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(dbfPath)));
         QFile& f = const_cast<QFile&>(dbt);
         const qint64 pos = qint64(block) * memoBlockSize;
         if (pos >= f.size())
@@ -417,7 +422,7 @@ struct Table::Impl {
     std::uint32_t writeMemo(const QString& value)
     {
         if (!dbt.isOpen())
-            fail(QStringLiteral("Memo file of table \"%1\" is missing").arg(tableName()));
+            fail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(dbfPath)));
         const QByteArray text = toDisk(value);
         QByteArray block;
         if (versionByte == VersionDbase3Memo) {
@@ -440,7 +445,7 @@ struct Table::Impl {
 
         const QByteArray head = readAt(dbt, 0, 4);
         if (head.size() != 4)
-            fail(QStringLiteral("Memo file of table \"%1\" is damaged").arg(tableName()));
+            fail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" пошкоджено").arg(files::fromPath(dbfPath)));
         std::uint32_t next = le32(head.constData());
         const qint64 end = (dbt.size() + memoBlockSize - 1) / memoBlockSize;
         if (next == 0 || next < end)
@@ -526,18 +531,18 @@ struct Table::Impl {
                 bool ok = false;
                 v = s.toDouble(&ok);
                 if (!ok)
-                    fail(QStringLiteral("Invalid numeric value \"%1\" in field %2").arg(s, f.name));
+                    fail(QStringLiteral("Значення \"%1\" поля %2 не є числом").arg(s, f.name));
             } else {
                 bool ok = false;
                 v = value.toDouble(&ok);
                 if (!ok)
-                    fail(QStringLiteral("Invalid numeric value in field %1").arg(f.name));
+                    fail(QStringLiteral("Значення поля %1 не є числом").arg(f.name));
             }
             if (!std::isfinite(v))
-                fail(QStringLiteral("Invalid numeric value in field %1").arg(f.name));
+                fail(QStringLiteral("Значення поля %1 не є числом").arg(f.name));
             bytes = formatNumber(v, f.decimals);
             if (bytes.size() > f.width)
-                fail(QStringLiteral("Numeric field overflow in field %1").arg(f.name));
+                fail(QStringLiteral("Число не вміщується в поле %1").arg(f.name));
             bytes = QByteArray(f.width - bytes.size(), ' ') + bytes;
             break;
         }
@@ -547,7 +552,7 @@ struct Table::Impl {
                 bool ok = false;
                 const qlonglong v = value.toLongLong(&ok);
                 if (!ok || v < INT32_MIN || v > INT32_MAX)
-                    fail(QStringLiteral("Numeric field overflow in field %1").arg(f.name));
+                    fail(QStringLiteral("Число не вміщується в поле %1").arg(f.name));
                 putLe32(bytes.data(), std::uint32_t(std::int32_t(v)));
             }
             break;
@@ -568,12 +573,12 @@ struct Table::Impl {
                 if (!d.isValid())
                     d = QDate::fromString(s, Qt::ISODate);
                 if (!d.isValid())
-                    fail(QStringLiteral("Invalid date value \"%1\" in field %2").arg(s, f.name));
+                    fail(QStringLiteral("Значення \"%1\" поля %2 не є датою").arg(s, f.name));
             }
             if (!d.isValid())
                 break;
             if (d.year() < 1 || d.year() > 9999)
-                fail(QStringLiteral("Date out of range in field %1").arg(f.name));
+                fail(QStringLiteral("Дата поля %1 поза допустимими межами").arg(f.name));
             bytes = d.toString(QStringLiteral("yyyyMMdd")).toLatin1();
             break;
         }
@@ -590,7 +595,7 @@ struct Table::Impl {
                 else if (QStringLiteral("FfNn0").contains(s[0]))
                     v = false;
                 else
-                    fail(QStringLiteral("Invalid logical value \"%1\" in field %2").arg(s, f.name));
+                    fail(QStringLiteral("Значення \"%1\" поля %2 не є логічним").arg(s, f.name));
             } else {
                 v = value.toBool();
             }
@@ -605,7 +610,7 @@ struct Table::Impl {
             const QString text = value.toString();
             bytes = toDisk(text);
             if (bytes.size() > f.width)
-                fail(QStringLiteral("Text too long for field %1: %2 characters, width %3")
+                fail(QStringLiteral("Текст задовгий для поля %1: %2 символів, а ширина поля %3")
                          .arg(f.name).arg(text.size()).arg(f.width));
             break;
         }
@@ -629,7 +634,7 @@ struct Table::Impl {
         } else {
             const QByteArray num = QByteArray::number(block);
             if (num.size() > f.width)
-                fail(QStringLiteral("Memo file of table \"%1\" is full").arg(tableName()));
+                fail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" переповнено").arg(files::fromPath(dbfPath)));
             std::fill(dst, dst + f.width, ' ');
             std::copy(num.begin(), num.end(), dst + f.width - num.size());
         }
@@ -640,7 +645,7 @@ struct Table::Impl {
     void encodeRecord(QByteArray& rec, const QVariantList& values)
     {
         if (values.size() > fields.size())
-            fail(QStringLiteral("Table \"%1\" has %2 fields, %3 values given").arg(tableName()).arg(fields.size()).arg(values.size()));
+            fail(QStringLiteral("Таблиця \"%1\" має %2 полів, а значень дано %3").arg(tableName()).arg(fields.size()).arg(values.size()));
         for (int i = 0; i < fields.size(); ++i)
             encode(rec, i, i < values.size() ? values[i] : QVariant());
         for (int i = 0; i < fields.size(); ++i)
@@ -661,7 +666,7 @@ struct Table::Impl {
             std::copy(head.begin() + 8, head.begin() + 16, empty.begin() + 8); // keep the name as written
         }
         if (!dbt.resize(0))
-            fail(QStringLiteral("Cannot write \"%1\": %2").arg(dbt.fileName(), dbt.errorString()));
+            fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), dbt.fileName(), faults::reason(dbt)));
         writeAt(dbt, 0, empty);
         dbt.flush();
     }
@@ -727,7 +732,7 @@ void Table::create(const Path& dbfFile, const QList<FieldDef>& fields)
     QFile f;
     openFile(f, dbfFile, QIODevice::WriteOnly | QIODevice::Truncate);
     if (f.write(bytes) != bytes.size() || !f.flush())
-        fail(QStringLiteral("Cannot write \"%1\": %2").arg(f.fileName(), f.errorString()));
+        fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), f.fileName(), faults::reason(f)));
     f.close();
 
     if (memo) {
@@ -737,7 +742,7 @@ void Table::create(const Path& dbfFile, const QList<FieldDef>& fields)
         openFile(m, dir / files::toPath(dbtName), QIODevice::WriteOnly | QIODevice::Truncate);
         const QByteArray head = emptyMemoHeader(dbfFile);
         if (m.write(head) != head.size() || !m.flush())
-            fail(QStringLiteral("Cannot write \"%1\": %2").arg(m.fileName(), m.errorString()));
+            fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), m.fileName(), faults::reason(m)));
     }
 }
 
@@ -750,8 +755,9 @@ Table Table::open(const Path& dbfFile, bool writable)
     d.writable = writable;
     openFile(d.dbf, d.dbfPath, writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
 
-    const QString name = d.tableName();
-    auto notDbase = [&name]() { fail(QStringLiteral("\"%1\" is not a dBase table").arg(name)); };
+    auto notDbase = [&d]() {
+        fail(faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(d.dbfPath), NotDbase));
+    };
     const qint64 fileSize = d.dbf.size();
     const QByteArray h = d.dbf.read(HeaderSize);
     if (h.size() < HeaderSize)
@@ -804,7 +810,7 @@ Table Table::open(const Path& dbfFile, bool writable)
     if (hasMemo(d.fields)) {
         const auto memo = files::findEntry(dir, memoFileName(d.dbfPath));
         if (!memo)
-            fail(QStringLiteral("Memo file of table \"%1\" is missing").arg(name));
+            fail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(d.dbfPath)));
         d.dbtPath = *memo;
         openFile(d.dbt, d.dbtPath, writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
         const QByteArray mh = d.dbt.read(MemoBlockSize);
@@ -952,7 +958,7 @@ std::uint8_t Table::readLanguageByte(const Path& dbfFile)
     openFile(f, dbfFile, QIODevice::ReadOnly);
     const QByteArray h = f.read(HeaderSize);
     if (h.size() < HeaderSize)
-        fail(QStringLiteral("\"%1\" is not a dBase table").arg(nameOf(dbfFile)));
+        fail(faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(dbfFile), NotDbase));
     return std::uint8_t(h[29]);
 }
 
@@ -961,10 +967,10 @@ void Table::writeLanguageByte(const Path& dbfFile, std::uint8_t value)
     QFile f;
     openFile(f, dbfFile, QIODevice::ReadWrite);
     if (f.size() < HeaderSize)
-        fail(QStringLiteral("\"%1\" is not a dBase table").arg(nameOf(dbfFile)));
+        fail(faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(dbfFile), NotDbase));
     writeAt(f, 29, QByteArray(1, char(value)));
     if (!f.flush())
-        fail(QStringLiteral("Cannot write \"%1\": %2").arg(f.fileName(), f.errorString()));
+        fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), f.fileName(), faults::reason(f)));
 }
 
 } // namespace vz::dbf

@@ -25,14 +25,88 @@ QString fileText(const Path& file)
     return files::fromPath(file);
 }
 
-// Messages carry the provider's text and, for statements, the statement itself; bound values
-// never, since they may be personal data.
+// SQLite's own text is English: the program says what went wrong in its words, keeping the names
+// of the tables and columns SQLite gives. Bound values never appear, since they may be personal
+// data; the statement (the program's own) follows for those who support the user.
+QString providerReason(sqlite3* db)
+{
+    if (!db)
+        return u"бракує пам'яті"_s;
+    const int code = sqlite3_extended_errcode(db);
+    const QString text = QString::fromUtf8(sqlite3_errmsg(db));
+    const auto after = [&text](const QString& head) {
+        const qsizetype at = text.indexOf(head);
+        return at < 0 ? QString() : text.mid(at + head.size()).trimmed();
+    };
+    const auto withNames = [](const QString& what, const QString& names) {
+        return names.isEmpty() ? what : what + u" ("_s + names + u')';
+    };
+    switch (code) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return withNames(u"запис з такими значеннями вже є"_s, after(u"failed:"_s));
+    case SQLITE_CONSTRAINT_NOTNULL:
+        return withNames(u"не заповнено обов'язкове значення"_s, after(u"failed:"_s));
+    case SQLITE_CONSTRAINT_CHECK:
+        return withNames(u"значення не відповідає умові таблиці"_s, after(u"failed:"_s));
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        return u"запис посилається на запис, якого немає"_s;
+    default:
+        break;
+    }
+    switch (code & 0xFF) {
+    case SQLITE_CONSTRAINT:
+        return u"запис порушує умову бази даних"_s;
+    case SQLITE_NOTADB:
+        return u"файл пошкоджено, він не є базою даних програми або пароль бази даних інший"_s;
+    case SQLITE_CORRUPT:
+        return u"базу даних пошкоджено"_s;
+    case SQLITE_READONLY:
+        return u"база даних доступна лише для читання"_s;
+    case SQLITE_CANTOPEN:
+        return u"не вдалося відкрити файл бази даних"_s;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return u"базу даних зайняла інша програма"_s;
+    case SQLITE_FULL:
+        return u"бракує місця на диску"_s;
+    case SQLITE_IOERR:
+        return u"помилка читання або запису диска"_s;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return u"немає доступу до бази даних"_s;
+    case SQLITE_NOMEM:
+        return u"бракує пам'яті"_s;
+    case SQLITE_TOOBIG:
+        return u"значення завелике"_s;
+    case SQLITE_MISMATCH:
+        return u"тип значення не відповідає стовпцю"_s;
+    case SQLITE_RANGE:
+        return u"номер параметра поза межами запиту"_s;
+    case SQLITE_ERROR:
+        if (const QString t = after(u"no such table:"_s); !t.isEmpty())
+            return u"у базі даних немає таблиці "_s + t;
+        if (const QString c = after(u"no such column:"_s); !c.isEmpty())
+            return u"у таблиці немає стовпця "_s + c;
+        if (text.startsWith(u"table "_s) && text.endsWith(u" already exists"_s))
+            return u"таблиця "_s + text.mid(6, text.size() - 6 - 15) + u" вже є"_s;
+        if (text.contains(u"syntax error"_s))
+            return withNames(u"синтаксична помилка в запиті"_s, after(u"near"_s).section(u':', 0, 0));
+        return u"помилка в запиті до бази даних"_s;
+    default:
+        break;
+    }
+    return u"помилка бази даних (код %1)"_s.arg(code);
+}
+
+QString statementNote(const QString& statement)
+{
+    return statement.isEmpty() ? QString() : u" [запит: "_s + statement + u']';
+}
+
 [[noreturn]] void fail(sqlite3* db, const QString& what, const QString& statement = {})
 {
-    QString msg = what + u": "_s + (db ? QString::fromUtf8(sqlite3_errmsg(db)) : u"out of memory"_s);
-    if (!statement.isEmpty())
-        msg += u" [SQL: "_s + statement + u']';
-    throw PlatformError(msg);
+    throw PlatformError(what + u": "_s + providerReason(db) + statementNote(statement));
 }
 
 // Owns one prepared statement; finalized on every path out.
@@ -41,13 +115,13 @@ public:
     Statement(sqlite3* db, const QString& text) : db_(db), text_(text)
     {
         if (!db_)
-            throw PlatformError(u"Database is not open [SQL: "_s + text + u']');
+            throw PlatformError(u"Базу даних не відкрито"_s + statementNote(text));
         utf8_ = text.toUtf8();
         const char* tail = nullptr;
         if (sqlite3_prepare_v2(db_, utf8_.constData(), int(utf8_.size()), &stmt_, &tail) != SQLITE_OK)
-            fail(db_, u"Cannot prepare statement"_s, text_);
+            fail(db_, u"Не вдалося підготувати запит до бази даних"_s, text_);
         if (!stmt_)
-            throw PlatformError(u"Empty statement"_s);
+            throw PlatformError(u"Порожній запит до бази даних"_s);
         // One statement per call: anything after it besides blanks and comments is refused, so
         // that a second statement cannot slip in unnoticed.
         const char* end = utf8_.constData() + utf8_.size();
@@ -59,7 +133,7 @@ public:
             if (more) {
                 sqlite3_finalize(stmt_);
                 stmt_ = nullptr;
-                throw PlatformError(u"Only one statement may be run at a time [SQL: "_s + text_ + u']');
+                throw PlatformError(u"За один раз виконується лише один запит до бази даних"_s + statementNote(text_));
             }
         }
     }
@@ -71,8 +145,8 @@ public:
     {
         const int expected = sqlite3_bind_parameter_count(stmt_);
         if (expected != params.size())
-            throw PlatformError(QStringLiteral("Statement expects %1 parameters, %2 given [SQL: %3]")
-                                    .arg(expected).arg(params.size()).arg(text_));
+            throw PlatformError(QStringLiteral("Запит чекає %1 параметрів, а дано %2").arg(expected).arg(params.size())
+                                + statementNote(text_));
         for (int i = 0; i < params.size(); ++i)
             bindOne(i + 1, params.at(i));
     }
@@ -85,7 +159,7 @@ public:
             return true;
         if (rc == SQLITE_DONE)
             return false;
-        fail(db_, u"Statement failed"_s, text_);
+        fail(db_, u"Не вдалося виконати запит до бази даних"_s, text_);
     }
 
     sqlite3_stmt* get() const { return stmt_; }
@@ -123,8 +197,8 @@ private:
         case QMetaType::ULongLong: {
             const qulonglong u = v.toULongLong();
             if (u > qulonglong(std::numeric_limits<qint64>::max()))
-                throw PlatformError(QStringLiteral("Parameter %1 is too large for an integer column [SQL: %2]")
-                                        .arg(pos).arg(text_));
+                throw PlatformError(QStringLiteral("Параметр %1 завеликий для цілого числа").arg(pos)
+                                    + statementNote(text_));
             check(sqlite3_bind_int64(stmt_, pos, qint64(u)), pos);
             return;
         }
@@ -168,15 +242,16 @@ private:
             return;
         }
         default:
-            throw PlatformError(QStringLiteral("Parameter %1 has a type that cannot be bound (%2) [SQL: %3]")
-                                    .arg(pos).arg(QString::fromLatin1(v.typeName())).arg(text_));
+            throw PlatformError(QStringLiteral("Параметр %1 має тип, який не можна передати базі даних (%2)")
+                                    .arg(pos).arg(QString::fromLatin1(v.typeName()))
+                                + statementNote(text_));
         }
     }
 
     void check(int rc, int pos)
     {
         if (rc != SQLITE_OK)
-            fail(db_, QStringLiteral("Cannot bind parameter %1").arg(pos), text_);
+            fail(db_, QStringLiteral("Не вдалося передати параметр %1 запиту").arg(pos), text_);
     }
 
     sqlite3* db_;
@@ -231,7 +306,7 @@ void Database::open(const Path& file, const QString& password, bool create)
     const Path absolute = std::filesystem::absolute(file, ec);
     const Path target = ec ? file : absolute;
     if (!create && !std::filesystem::exists(target, ec))
-        throw PlatformError(u"Database file not found: "_s + fileText(target));
+        throw PlatformError(u"Не вдалося відкрити базу даних \""_s + fileText(target) + u"\": Файл не знайдено"_s);
 
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
@@ -241,24 +316,24 @@ void Database::open(const Path& file, const QString& password, bool create)
         db = nullptr;
     };
     if (rc != SQLITE_OK) {
-        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : u"out of memory"_s;
+        const QString msg = providerReason(db);
         discard();
-        throw PlatformError(u"Cannot open database "_s + fileText(target) + u": "_s + msg);
+        throw PlatformError(u"Не вдалося відкрити базу даних \""_s + fileText(target) + u"\": "_s + msg);
     }
     if (!password.isEmpty()) {
         const QByteArray key = password.toUtf8();
         if (sqlite3_key(db, key.constData(), int(key.size())) != SQLITE_OK) {
-            const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+            const QString msg = providerReason(db);
             discard();
-            throw PlatformError(u"Cannot key database "_s + fileText(target) + u": "_s + msg);
+            throw PlatformError(u"Не вдалося відкрити зашифровану базу даних \""_s + fileText(target) + u"\": "_s + msg);
         }
     }
     // The key is only checked when the first page is read.
     const int check = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (check != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+        const QString msg = providerReason(db);
         discard();
-        throw PlatformError(u"Cannot open database "_s + fileText(target) + u": "_s + msg);
+        throw PlatformError(u"Не вдалося відкрити базу даних \""_s + fileText(target) + u"\": "_s + msg);
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     db_ = db;
@@ -328,13 +403,12 @@ QVariant Database::scalar(const QString& statement, const QVariantList& params)
 void Database::execScript(const QString& script)
 {
     if (!db_)
-        throw PlatformError(u"Database is not open"_s);
+        throw PlatformError(u"Базу даних не відкрито"_s);
     const QByteArray utf8 = script.toUtf8();
     char* err = nullptr;
     if (sqlite3_exec(db_, utf8.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = err ? QString::fromUtf8(err) : QString::fromUtf8(sqlite3_errmsg(db_));
         sqlite3_free(err);
-        throw PlatformError(u"Script failed: "_s + msg);
+        throw PlatformError(u"Не вдалося виконати сценарій бази даних: "_s + providerReason(db_));
     }
 }
 

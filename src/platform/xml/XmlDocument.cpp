@@ -1,6 +1,7 @@
 #include "platform/xml/XmlDocument.h"
 
 #include "platform/Error.h"
+#include "platform/Faults.h"
 #include "platform/FileLookup.h"
 
 #include <QFile>
@@ -103,7 +104,7 @@ QByteArray checkedName(const QString& qname)
 {
     const QByteArray u = qname.toUtf8();
     if (qname.isEmpty() || xmlValidateQName(xc(u), 0) != 0)
-        throw PlatformError(u"Not a valid XML name: "_s + qname);
+        throw PlatformError(u"\"%1\" не є правильною назвою XML"_s.arg(qname));
     return u;
 }
 
@@ -198,7 +199,7 @@ void missingDecls(const xmlNode* src, const xmlNode* copy, QMap<QString, QString
 struct FirstError {
     bool seen = false;
     int line = 0;
-    QString message;
+    int code = 0;
 };
 
 void keepFirstError(void* userData, xmlErrorPtr err)
@@ -209,26 +210,67 @@ void keepFirstError(void* userData, xmlErrorPtr err)
         return;
     first->seen = true;
     first->line = err->line;
-    first->message = QString::fromUtf8(err->message).trimmed();
+    first->code = err->code;
 }
 
+// What the parser found, in the program's words (libxml2's own text is English).
+QString parseFault(int code)
+{
+    switch (code) {
+    case XML_ERR_DOCUMENT_EMPTY:
+        return u"документ порожній"_s;
+    case XML_ERR_DOCUMENT_END:
+        return u"зайвий вміст після кінця документа"_s;
+    case XML_ERR_TAG_NAME_MISMATCH:
+        return u"початковий і кінцевий теги елемента не збігаються"_s;
+    case XML_ERR_TAG_NOT_FINISHED:
+    case XML_ERR_GT_REQUIRED:
+        return u"елемент не закрито"_s;
+    case XML_ERR_ATTRIBUTE_REDEFINED:
+        return u"атрибут повторюється"_s;
+    case XML_ERR_ATTRIBUTE_NOT_STARTED:
+    case XML_ERR_ATTRIBUTE_NOT_FINISHED:
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+    case XML_ERR_LT_IN_ATTRIBUTE:
+        return u"значення атрибута не взято в лапки"_s;
+    case XML_ERR_UNDECLARED_ENTITY:
+    case XML_WAR_UNDECLARED_ENTITY:
+        return u"невідоме посилання на сутність"_s;
+    case XML_ERR_INVALID_CHAR:
+    case XML_ERR_INVALID_ENCODING:
+    case XML_ERR_UNSUPPORTED_ENCODING:
+        return u"символи не відповідають кодуванню документа"_s;
+    case XML_ERR_NAME_REQUIRED:
+        return u"неправильна назва елемента"_s;
+    default:
+        break;
+    }
+    return {};
+}
+
+// The program names the file, the line where reading stopped and what was found there.
 QString parseError(const FirstError& first, const xmlError* err, const QString& source)
 {
-    QString msg = u"Cannot read XML"_s;
-    if (!source.isEmpty())
-        msg += u' ' + source;
     int line = 0;
-    QString text;
+    int code = 0;
     if (first.seen) {
         line = first.line;
-        text = first.message;
+        code = first.code;
     } else if (err) {
         line = err->line;
-        text = QString::fromUtf8(err->message).trimmed();
+        code = err->code;
     }
+    QString why = u"Файл пошкоджено або він не є документом XML"_s;
+    QStringList where;
     if (line > 0)
-        msg += QStringLiteral(", line %1").arg(line);
-    return msg + u": "_s + (text.isEmpty() ? u"not well-formed"_s : text);
+        where << QStringLiteral("рядок %1").arg(line);
+    if (const QString found = parseFault(code); !found.isEmpty())
+        where << found;
+    if (!where.isEmpty())
+        why += u" ("_s + where.join(u": "_s) + u')';
+    if (source.isEmpty())
+        return u"Не вдалося прочитати XML: "_s + why;
+    return faults::fileFault(u"Не вдалося прочитати XML"_s, source, why);
 }
 
 } // namespace
@@ -306,7 +348,7 @@ bool Element::hasAttributes() const
 void Element::setAttribute(const QString& name, const QString& value)
 {
     if (!node_)
-        throw PlatformError(u"Setting attribute "_s + name + u" on no element"_s);
+        throw PlatformError(u"Атрибут %1 задано без елемента XML"_s.arg(name));
     const QByteArray uname = checkedName(name);
     const QByteArray uvalue = cleanText(value);
     if (isDeclName(name)) {
@@ -319,7 +361,7 @@ void Element::setAttribute(const QString& name, const QString& value)
     if (xmlAttr* a = findAttr(node_, name)) {
         // Replaces the value and keeps the attribute where it stands.
         if (!xmlSetNsProp(node_, a->ns, a->name, xc(uvalue)))
-            throw PlatformError(u"Cannot set attribute "_s + name);
+            throw PlatformError(u"Не вдалося задати атрибут XML %1"_s.arg(name));
         return;
     }
     const auto [prefix, local] = splitName(name);
@@ -329,7 +371,7 @@ void Element::setAttribute(const QString& name, const QString& value)
     const xmlAttr* made = ns ? xmlNewNsProp(node_, ns, xc(local.toUtf8()), xc(uvalue))
                              : xmlNewProp(node_, xc(uname), xc(uvalue));
     if (!made)
-        throw PlatformError(u"Cannot set attribute "_s + name);
+        throw PlatformError(u"Не вдалося задати атрибут XML %1"_s.arg(name));
 }
 
 QMap<QString, QString> Element::namespaceDeclarations() const
@@ -408,7 +450,7 @@ QString Element::text() const
 Element Element::appendChild(const QString& qualifiedName)
 {
     if (!node_)
-        throw PlatformError(u"Appending "_s + qualifiedName + u" to no element"_s);
+        throw PlatformError(u"Елемент XML %1 додано без батьківського елемента"_s.arg(qualifiedName));
     const QByteArray uname = checkedName(qualifiedName);
     const auto [prefix, local] = splitName(qualifiedName);
     // Where the document binds the prefix through libxml2 (a loaded file), the new element uses
@@ -418,7 +460,7 @@ Element Element::appendChild(const QString& qualifiedName)
                         : xmlNewDocNode(node_->doc, nullptr, xc(uname), nullptr);
     if (!child || !xmlAddChild(node_, child)) {
         xmlFreeNode(child);
-        throw PlatformError(u"Cannot append element "_s + qualifiedName);
+        throw PlatformError(u"Не вдалося додати елемент XML %1"_s.arg(qualifiedName));
     }
     return Element(child);
 }
@@ -426,14 +468,14 @@ Element Element::appendChild(const QString& qualifiedName)
 Element Element::appendCopy(const Element& source)
 {
     if (!node_ || !source.node_)
-        throw PlatformError(u"Copying an element that does not exist"_s);
+        throw PlatformError(u"Копіюється елемент XML, якого немає"_s);
     // libxml2 declares on the copy the namespaces it binds through its own structures.
     xmlNode* copy = xmlDocCopyNode(source.node_, node_->doc, 1);
     if (!copy)
-        throw PlatformError(u"Cannot copy element "_s + source.qualifiedName());
+        throw PlatformError(u"Не вдалося скопіювати елемент XML %1"_s.arg(source.qualifiedName()));
     if (!xmlAddChild(node_, copy)) {
         xmlFreeNode(copy);
-        throw PlatformError(u"Cannot copy element "_s + source.qualifiedName());
+        throw PlatformError(u"Не вдалося скопіювати елемент XML %1"_s.arg(source.qualifiedName()));
     }
     // Prefixes written into names need their declarations carried by hand; they go before the
     // copy's other attributes, as a declaration is written.
@@ -443,7 +485,7 @@ Element Element::appendCopy(const Element& source)
     for (auto it = decls.cbegin(); it != decls.cend(); ++it) {
         xmlAttr* a = xmlNewProp(copy, xc((u"xmlns:"_s + it.key()).toUtf8()), xc(it.value().toUtf8()));
         if (!a)
-            throw PlatformError(u"Cannot copy element "_s + source.qualifiedName());
+            throw PlatformError(u"Не вдалося скопіювати елемент XML %1"_s.arg(source.qualifiedName()));
         if (first && first != a) {
             // Move the new attribute (appended last) in front of the copied ones.
             if (a->prev)
@@ -463,7 +505,7 @@ Element Element::appendCopy(const Element& source)
 void Element::removeChild(const Element& child)
 {
     if (!node_ || !child.node_ || child.node_->parent != node_)
-        throw PlatformError(u"Removing an element that is not a child of "_s + qualifiedName());
+        throw PlatformError(u"Елемент XML, що видаляється, не належить до %1"_s.arg(qualifiedName()));
     xmlUnlinkNode(child.node_);
     xmlFreeNode(child.node_);
 }
@@ -494,11 +536,11 @@ Document Document::create(const QString& rootName)
     const QByteArray uname = checkedName(rootName);
     xmlDoc* doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
     if (!doc)
-        throw PlatformError(u"Cannot create XML document"_s);
+        throw PlatformError(u"Не вдалося створити документ XML: бракує пам'яті"_s);
     Document result(doc);
     xmlNode* root = xmlNewDocNode(doc, nullptr, xc(uname), nullptr);
     if (!root)
-        throw PlatformError(u"Cannot create XML document"_s);
+        throw PlatformError(u"Не вдалося створити документ XML: бракує пам'яті"_s);
     xmlDocSetRootElement(doc, root);
     return result;
 }
@@ -507,10 +549,10 @@ Document Document::load(const Path& file)
 {
     QFile f(files::fromPath(file));
     if (!f.open(QIODevice::ReadOnly))
-        throw PlatformError(QStringLiteral("Cannot read XML %1: %2").arg(f.fileName(), f.errorString()));
+        throw PlatformError(faults::fileFault(u"Не вдалося прочитати XML"_s, f.fileName(), faults::reason(f)));
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        throw PlatformError(QStringLiteral("Cannot read XML %1: %2").arg(f.fileName(), f.errorString()));
+        throw PlatformError(faults::fileFault(u"Не вдалося прочитати XML"_s, f.fileName(), faults::reason(f)));
     return fromBytes(bytes, f.fileName());
 }
 
@@ -519,7 +561,7 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
     ensureInit();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
-        throw PlatformError(u"Cannot read XML: out of memory"_s);
+        throw PlatformError(u"Не вдалося прочитати XML: бракує пам'яті"_s);
     // No DTD loading, no entity substitution, no network; blanks between elements dropped so the
     // document indents afresh when saved. Errors are taken from the context, not printed.
     const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
@@ -549,22 +591,22 @@ Element Document::documentElement() const
 QByteArray Document::toBytes() const
 {
     if (!doc_)
-        throw PlatformError(u"Saving an XML document that does not exist"_s);
+        throw PlatformError(u"Зберігається документ XML, якого немає"_s);
     xmlBufferPtr buf = xmlBufferCreate();
     if (!buf)
-        throw PlatformError(u"Cannot write XML: out of memory"_s);
+        throw PlatformError(u"Не вдалося записати XML: бракує пам'яті"_s);
     xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, kEncoding, XML_SAVE_FORMAT);
     if (!save) {
         xmlBufferFree(buf);
-        throw PlatformError(u"Cannot write XML: encoding Windows-1251 is not available"_s);
+        throw PlatformError(u"Не вдалося записати XML: кодування Windows-1251 недоступне в системі"_s);
     }
     const long rc = xmlSaveDoc(save, doc_);
     const int closed = xmlSaveClose(save);
     if (rc < 0 || closed < 0) {
         const xmlError* err = xmlGetLastError();
-        const QString why = err ? qs(reinterpret_cast<const xmlChar*>(err->message)).trimmed() : u"failed"_s;
+        const int code = err ? err->code : 0;
         xmlBufferFree(buf);
-        throw PlatformError(u"Cannot write XML: "_s + why);
+        throw PlatformError(u"Не вдалося записати XML (код помилки %1)"_s.arg(code));
     }
     QByteArray out(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
     xmlBufferFree(buf);
@@ -576,9 +618,9 @@ void Document::save(const Path& file) const
     const QByteArray bytes = toBytes();
     QSaveFile f(files::fromPath(file));
     if (!f.open(QIODevice::WriteOnly))
-        throw PlatformError(QStringLiteral("Cannot write %1: %2").arg(f.fileName(), f.errorString()));
+        throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, f.fileName(), faults::reason(f)));
     if (f.write(bytes) != bytes.size() || !f.commit())
-        throw PlatformError(QStringLiteral("Cannot write %1: %2").arg(f.fileName(), f.errorString()));
+        throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, f.fileName(), faults::reason(f)));
 }
 
 } // namespace vz::xml

@@ -1,0 +1,24 @@
+#pragma once
+// The program's own words for the faults of files, folders and the system under them. Every
+// thrower of PlatformError words its message with these: the file named, the reason after it;
+// no text of the C library, Qt, SQLite or libxml2 reaches the user.
+
+#include <QString>
+#include <system_error>
+
+class QFileDevice;
+
+namespace vz::faults {
+
+// Why a file operation of the system failed ("Немає доступу до файлу", "Файл не знайдено", ...).
+QString reason(const std::error_code& ec);
+QString reasonOfErrno(int error);
+// Why `file` failed, from its error kind and what the disk shows of it and its folder.
+QString reason(const QFileDevice& file);
+// Why a new file cannot be made in `folder`, from what the disk shows of it.
+QString folderReason(const QString& folder);
+
+// "<what> "<file>": <reason>", the shape of every file fault the program reports.
+QString fileFault(const QString& what, const QString& file, const QString& reason);
+
+} // namespace vz::faults
