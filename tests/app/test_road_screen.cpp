@@ -86,11 +86,12 @@ void expectFits(QWidget* window, const QString& what)
 
 class ScreenRoad : public guitest::RoadTest {};
 
-TEST_F(ScreenRoad, DISABLED_EveryWindowOfTheRoadLiesWithinTheScreenWithEveryButtonInView)
+TEST_F(ScreenRoad, EveryWindowOfTheRoadLiesWithinTheScreenWithEveryButtonInView)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), Screen);
     msg::ResponderGuard responder([](const msg::MessageRequest& r) {
-        if (r.text == u"Зберегти проміжну інформацію?"_s)
+        // The close questions of both contents windows save nothing.
+        if (r.text == u"Зберегти проміжну інформацію?"_s || r.text == u"Зберегти консолідовану проміжну інформацію?"_s)
             return msg::Answer::No;
         return msg::answersOf(r.buttons).first();
     });
