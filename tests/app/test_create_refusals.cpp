@@ -48,15 +48,8 @@ protected:
         RoadTest::SetUp();
         parent = root.filePath(u"reports"_s);
         ASSERT_TRUE(QDir().mkpath(parent));
-        session = std::make_unique<app::ProgramSession>();
-        main = &session->main();
-        main->show();
-        QCoreApplication::processEvents();
-        answerModal(named(u"fNewEmitent"_s), [](QWidget* d) {
-            QTest::keyClicks(childOf<QLineEdit>(d, u"eEdrpou"_s), Code);
-            clickButton(d, u"bOk"_s);
-        });
-        apptest::click(childOf<QPushButton>(main, u"bbNewEmitent"_s));
+        main = showProgram();
+        addIssuer(main);
         ASSERT_EQ(Selection::instance().edrpou, Code);
     }
 

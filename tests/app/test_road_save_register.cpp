@@ -50,16 +50,8 @@ protected:
     {
         const QString parent = root.filePath(u"reports"_s);
         ASSERT_TRUE(QDir().mkpath(parent));
-        session = std::make_unique<app::ProgramSession>();
-        main = &session->main();
-        main->show();
-        QCoreApplication::processEvents();
-
-        answerModal(named(u"fNewEmitent"_s), [](QWidget* d) {
-            QTest::keyClicks(childOf<QLineEdit>(d, u"eEdrpou"_s), Code);
-            clickButton(d, u"bOk"_s);
-        });
-        apptest::click(childOf<QPushButton>(main, u"bbNewEmitent"_s));
+        main = showProgram();
+        addIssuer(main);
         apptest::click(childOf<QRadioButton>(main, u"rgReportType_1"_s));
         for (const auto& [name, value] : {std::pair{u"cbQZvit_god"_s, u"2024"_s}, std::pair{u"cbQZvit_kv"_s, u"2"_s}}) {
             auto* box = childOf<QComboBox>(main, name);
