@@ -103,17 +103,14 @@ QString DateEdit::format(const QDate& date)
 
 std::optional<QDate> DateEdit::parseDate(const QString& text)
 {
-    const QString t = text.trimmed();
+    QString t = text.trimmed();
     if (t.isEmpty())
         return QDate();
-    static const QRegularExpression dotted(u"^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"_s);
+    // Typed without the dots: ddMMyyyy reads as the dotted form does.
     static const QRegularExpression digits(u"^(\\d{2})(\\d{2})(\\d{4})$"_s);
-    QRegularExpressionMatch m = dotted.match(t);
-    if (!m.hasMatch())
-        m = digits.match(t);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (const QRegularExpressionMatch m = digits.match(t); m.hasMatch())
+        t = m.captured(1) + u'.' + m.captured(2) + u'.' + m.captured(3);
+    const QDate d = fmt::StrToDate(t);
     if (!d.isValid())
         return std::nullopt;
     return d;
