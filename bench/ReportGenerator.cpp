@@ -263,10 +263,21 @@ GeneratedReport GenerateQuarterReport(const QString& workDir, const QString& dat
     const qint64 perRow = withRow - bare;
     const int listRows = int(qMax<qint64>(1, (targetBytes - bare + perRow / 2) / perRow));
 
-    GeneratedReport report;
-    for (OpenTable& t : tables) {
+    for (OpenTable& t : tables)
         if (t.list)
             appendRows(t, listRows - 1, key);
+    // Rows differ in length: a file that came out short gets the rows it lacks at the measured rate.
+    const qint64 written = reportXml(tables, key, statementType, true).toBytes().size();
+    if (written < targetBytes && written > bare) {
+        const double rate = double(written - bare) / double(listRows);
+        const int more = int(double(targetBytes - written) / rate);
+        for (OpenTable& t : tables)
+            if (t.list)
+                appendRows(t, more, key);
+    }
+
+    GeneratedReport report;
+    for (OpenTable& t : tables) {
         t.rows->applyUpdates();
         ++report.tables;
         report.rows += t.rows->recordCount();

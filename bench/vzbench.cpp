@@ -22,6 +22,7 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/sql/SqlDatabase.h"
+#include "quarterly/QuarterSaveSteps.h"
 #include "quarterly/uQZmist.h"
 
 #include <QAbstractButton>
@@ -219,6 +220,7 @@ FolderSize sizeOf(const QString& folder)
 struct Run {
     double create = 0, save = 0, rebuild = 0;
     double copyNew = 0, copySaved = 0, parse = 0;
+    double dialog = 0; // of the save: the result-folder dialog
     bench::GeneratedReport report;
     FolderSize saved;
 };
@@ -319,6 +321,11 @@ Run runOnce(app::TfMain& main, const Options& o, const QString& dir)
         click(window, u"bSaveResult"_s);
         run.save = seconds(clock);
         saved = window->Saved();
+        // The folder dialog alone, as the save shows it: its part of the save's time.
+        whenModal(u"fSetResultDir"_s, [&](QWidget* d) { chooseFolder(d, result); });
+        clock.restart();
+        ChooseResultFolder(window);
+        run.dialog = seconds(clock);
         window->reject();
     });
     contents.exec();
@@ -412,7 +419,8 @@ int main(int argc, char** argv)
     std::printf("baselines: cp -r of the new folder %.3f s, cp -r of the saved folder %.3f s, xmllint --noout %.3f s\n",
           copyNew, copySaved, parse);
     std::printf("create: %.3f s, %.1f × cp -r (the new folder)\n", create, create / copyNew);
-    std::printf("save: %.3f s, %.1f × cp -r (the saved folder)\n", save, save / copySaved);
+    std::printf("save: %.3f s, %.1f × cp -r (the saved folder); of it the folder dialog alone takes %.3f s\n", save,
+                save / copySaved, medianOf(runs, &Run::dialog));
     std::printf("rebuild: %.3f s, %.1f × xmllint --noout (the same Report.xml)\n", rebuild, rebuild / parse);
     std::fflush(stdout);
     return 0;
