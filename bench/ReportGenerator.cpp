@@ -259,7 +259,7 @@ GeneratedReport GenerateQuarterReport(const QString& workDir, const QString& dat
     const qint64 bare = reportXml(tables, key, statementType, false).toBytes().size();
     const qint64 withRow = reportXml(tables, key, statementType, true).toBytes().size();
     if (withRow <= bare)
-        throw PlatformError(u"Рядки таблиць звіту не потрапили до Report.xml"_s);
+        throw PlatformError(u"Жодна таблиця звіту не тримає список: описів полів шаблонів немає в папці %1"_s.arg(dataDir));
     const qint64 perRow = withRow - bare;
     const int listRows = int(qMax<qint64>(1, (targetBytes - bare + perRow / 2) / perRow));
 

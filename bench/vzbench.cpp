@@ -61,6 +61,13 @@ struct Options {
     QString data = QStringLiteral(VZ_DATA_DIR);
 };
 
+// The default work folder; static, so that it is removed on every way out, failures included.
+std::unique_ptr<QTemporaryDir>& temporaryWork()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+
 [[noreturn]] void fail(const QString& text)
 {
     std::fprintf(stderr, "vzbench: %s\n", text.toLocal8Bit().constData());
@@ -370,9 +377,9 @@ int main(int argc, char** argv)
     app::Application application(argc, argv);
     const Options o = parseOptions(application);
 
-    std::unique_ptr<QTemporaryDir> temporary;
     QString work = o.work;
     if (work.isEmpty()) {
+        auto& temporary = temporaryWork();
         temporary = std::make_unique<QTemporaryDir>(QDir::tempPath() + u"/vzbench-XXXXXX"_s);
         if (!temporary->isValid())
             fail(u"cannot make a temporary folder in "_s + QDir::tempPath());
