@@ -1,5 +1,6 @@
 #include "framework/DataModules.h"
 
+#include "framework/MessageBoxes.h"
 #include "platform/FileLookup.h"
 
 #include <QtGlobal>
@@ -30,12 +31,23 @@ DataModules::DataModules()
     finzvit73_ = std::make_unique<TdmFinzvit73>();
     finzvit48_ = std::make_unique<TdmFinzvit48>();
     finzvitISB_ = std::make_unique<TdmFinzvitISB>();
+    previousReporter_ = data::setProblemReporter([this](const QStringList& problems) {
+        QStringList fresh;
+        for (const QString& p : problems)
+            if (!toldProblems_.contains(p)) {
+                toldProblems_.insert(p);
+                fresh.append(p);
+            }
+        if (!fresh.isEmpty())
+            msg::warning(fresh.join(u'\n'));
+    });
     current = this;
 }
 
 DataModules::~DataModules()
 {
     current = nullptr;
+    data::setProblemReporter(std::move(previousReporter_));
     // Each module closes its datasets and connections as it goes; the last created goes first.
     finzvitISB_.reset();
     finzvit48_.reset();

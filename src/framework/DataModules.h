@@ -9,12 +9,17 @@
 #include "framework/dmOsoblyva.h"
 #include "framework/dmQuarter.h"
 
+#include <QSet>
+#include <QString>
+
 #include <memory>
 
 namespace vz {
 
 // Owns the modules; while it lives, dmGeneral() and the others reach them. The application
 // makes one for the whole run; a test makes one for its own span. Only one lives at a time.
+// While it lives, what a dataset finds wrong with a report table is shown as a warning, each
+// finding once (a table opened again by every window that uses it tells its fault only once).
 class DataModules final {
 public:
     DataModules();  // dmGeneral, dmQuarter, dmOsoblyva, dmAnnual, dmFinzvit73, dmFinzvit48, dmFinzvitISB
@@ -40,6 +45,8 @@ private:
     std::unique_ptr<TdmFinzvit73> finzvit73_;
     std::unique_ptr<TdmFinzvit48> finzvit48_;
     std::unique_ptr<TdmFinzvitISB> finzvitISB_;
+    data::ProblemReporter previousReporter_;
+    QSet<QString> toldProblems_;
 };
 
 // The modules of the living DataModules; reaching one when none lives is a fault of the caller.

@@ -91,7 +91,9 @@ bool copyInto(const fs::path& source, const QString& targetDir, const QString& t
     const std::optional<fs::path> existing = files::findEntry(dir, targetName);
     std::error_code ec;
     if (existing) {
-        if (!overwrite || !isRegularFile(*existing))
+        // A report file that is a symbolic link is never written through (the temporary file's
+        // commit would follow the link to a file outside the folder).
+        if (!overwrite || !isRegularFile(*existing) || fs::is_symlink(fs::symlink_status(*existing, ec)))
             return false;
         if (fs::equivalent(source, *existing, ec))
             return true; // copying a file onto itself

@@ -293,6 +293,23 @@ TEST_F(OpenTest, ATitleTableThatTheDriverCannotOpenIsShownAsTheProvidersError)
     EXPECT_EQ(fQZmist(), nullptr);
 }
 
+TEST_F(OpenTest, ADamagedTitleTableOpensAndItsFaultIsToldOnce)
+{
+    const QString dir = quarterFolder(u"cut"_s, quarterTitle(qtitlisttest::Code, 2012, 3, 0));
+    const QString title = dir + u"/Titlist.dbf"_s;
+    {
+        QFile f(title);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(4);
+        f.write(QByteArray("\x03\0\0\0", 4)); // three records, where the file holds one
+    }
+    QStringList texts;
+    EXPECT_TRUE(openQuarterly(&texts)) << texts.join(u" / "_s).toStdString();
+    const QString told = u"Пошкоджено таблицю \"%1\": у заголовку записано 3 записів, а у файлі є лише 1; прочитано 1"_s
+                             .arg(QDir::toNativeSeparators(title));
+    EXPECT_EQ(texts.count(told), 1) << texts.join(u" / "_s).toStdString();
+}
+
 // ---- the quarterly and consolidated reports ----
 
 TEST_F(OpenTest, TheStatementTypeAndTheFlagsComeBackFromTheQuarterlyTitleTable)

@@ -1,10 +1,17 @@
 // The data modules: their components, the period wording and their lifetime.
 
 #include "framework/DataModules.h"
+#include "framework/MessageBoxes.h"
+#include "platform/FileLookup.h"
+#include "platform/data/DataSet.h"
+#include "platform/dbf/DbfTable.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -254,6 +261,42 @@ TEST(DataModules, AreReachableWhileTheirOwnerLives)
     EXPECT_FALSE(DataModules::exist());
     DataModules again; // a fresh run starts with fresh flags
     EXPECT_FALSE(dmFinzvit73().AnnualMode);
+}
+
+TEST(DataModules, TellWhatIsWrongWithATableOnceAsAWarning)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("Cut.dbf"));
+    dbf::Table::create(files::toPath(file), {{QStringLiteral("A"), 'C', 10}});
+    dbf::Table::open(files::toPath(file), true).appendRecord({QStringLiteral("row")});
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(f.size() - 4));
+    }
+    data::DbfConnection conn(QStringLiteral("adocCut"));
+    conn.setFolder(files::toPath(dir.path()));
+    const auto openTwice = [&conn] {
+        for (int i = 0; i < 2; ++i) {
+            data::DataSet ds(QStringLiteral("adodsCut"));
+            ds.setConnection(&conn);
+            ds.setCommandText(QStringLiteral("select * from Cut"));
+            ds.open();
+        }
+    };
+    msg::Recorder recorder;
+    {
+        DataModules modules;
+        openTwice();
+    }
+    ASSERT_EQ(recorder.requests.size(), 1);
+    EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Warning);
+    EXPECT_EQ(recorder.requests[0].text,
+              QStringLiteral("Пошкоджено таблицю \"%1\": файл закінчується посеред запису 1; прочитано 0 цілих записів")
+                  .arg(QDir::toNativeSeparators(file)));
+    openTwice(); // with no data modules nothing is shown
+    EXPECT_EQ(recorder.requests.size(), 1);
 }
 
 } // namespace

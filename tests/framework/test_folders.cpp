@@ -257,6 +257,20 @@ TEST_F(FoldersTest, CopyingAFileRespectsTheTargetWhateverItsCase)
     }
 }
 
+TEST_F(FoldersTest, CopyingNeverWritesThroughATargetThatIsALink)
+{
+    const QString src = root.path() + "/src";
+    const QString dst = root.path() + "/dst";
+    const QString outside = root.path() + "/outside.dbf";
+    writeFile(src + "/Titlist.dbf", "new");
+    QDir().mkpath(dst);
+    writeFile(outside, "outside");
+    ASSERT_TRUE(QFile::link(outside, dst + "/Titlist.dbf"));
+    EXPECT_FALSE(Folders::myCopyFile("Titlist.dbf", src, dst, true));
+    EXPECT_EQ(readFile(outside), QByteArray("outside"));
+    EXPECT_TRUE(QFileInfo(dst + "/Titlist.dbf").isSymLink());
+}
+
 TEST_F(FoldersTest, CopyingRefusesNamesThatAreNotPlainFileNames)
 {
     const QString src = root.path() + "/src";

@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -729,6 +730,69 @@ TEST_F(MasterDetail, ChangingTheMastersKeyRefiltersTheDetail)
     prym->close();
     EXPECT_EQ(pref->recordCount(), 0); // no master row, no detail rows
     EXPECT_TRUE(pref->eof());
+}
+
+// ---- damaged and linked tables ----
+
+TEST_F(DataSetDbf, ADamagedTableOpensAsFarAsItIsSoundAndItsFaultsAreTold)
+{
+    makeTitlist({{u"1"_s, 2024, u"Перша"_s}, {u"2"_s, 2024, u"Друга"_s}, {u"3"_s, 2024, u"Третя"_s}});
+    {
+        QFile f(file(u"TITLIST.DBF"_s));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(f.size() - 20)); // the end-of-file byte and part of the last record
+    }
+    QList<QStringList> told;
+    const vz::data::ProblemReporter previous =
+        vz::data::setProblemReporter([&told](const QStringList& problems) { told.append(problems); });
+    auto ds = openTable(u"TITLIST"_s);
+    vz::data::setProblemReporter(previous);
+
+    EXPECT_EQ(ds->recordCount(), 2);
+    const QStringList expected = {
+        u"Пошкоджено таблицю \"%1\": файл закінчується посеред запису 3; прочитано 2 цілих записів"_s.arg(
+            QDir::toNativeSeparators(file(u"TITLIST.DBF"_s)))};
+    EXPECT_EQ(ds->problems(), expected);
+    EXPECT_EQ(told, QList<QStringList>{expected});
+
+    // A save writes the whole records back and leaves a sound table.
+    ds->last();
+    ds->edit();
+    ds->setValue(u"NAME"_s, u"Інша"_s);
+    ds->post();
+    ds->applyUpdates();
+    ds->refresh();
+    EXPECT_TRUE(ds->problems().isEmpty());
+    EXPECT_EQ(ds->value(u"NAME"_s), QVariant(u"Перша"_s));
+}
+
+TEST_F(DataSetDbf, ApplyingUpdatesNeverWritesThroughALinkedTableOrMemo)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    for (const QString& linked : {u"TITLIST.DBF"_s, u"TITLIST.DBT"_s}) {
+        SCOPED_TRACE(linked.toStdString());
+        makeTitlist({{u"1"_s, 2024, u"Перша"_s, 1.5, 2, QDate(2024, 1, 2), true, u"опис"_s}});
+        const QString target = outside.filePath(linked);
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::rename(file(linked), target));
+        ASSERT_TRUE(QFile::link(target, file(linked)));
+        const QByteArray before = hashOf(target);
+
+        auto ds = openTable(u"TITLIST"_s); // reading through the link is fine
+        ASSERT_EQ(ds->recordCount(), 1);
+        ds->edit();
+        ds->setValue(u"OPYS"_s, u"змінений"_s);
+        ds->post();
+        EXPECT_EQ(errorOf([&] { ds->applyUpdates(); }),
+                  u"Не вдалося записати файл \"%1\": Файл є символьним посиланням, а програма не записує через посилання"_s
+                      .arg(QDir::toNativeSeparators(file(linked))));
+        EXPECT_EQ(hashOf(target), before);
+        EXPECT_TRUE(QFileInfo(file(linked)).isSymLink());
+        EXPECT_TRUE(QDir(dir.path()).entryList({u".vzsave*"_s}, QDir::AllEntries | QDir::Hidden).isEmpty());
+        ds->close();
+        QFile::remove(file(linked));
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -92,6 +93,37 @@ TEST_F(DbfDump, UnreadableFileGivesExitCodeOne)
     const DumpRun both = dbfdump({file, dir.filePath(u"Missing.dbf"_qs)});
     EXPECT_EQ(both.exitCode, 1);
     EXPECT_TRUE(both.out.contains(u"Records: 2"_qs));
+}
+
+TEST_F(DbfDump, DamagedTablesAreDumpedAsFarAsTheyAreSoundWithWarnings)
+{
+    // An I field of two bytes (its neighbour took the other two), and a memo past the end of its file.
+    const QString narrow = dir.filePath(u"Narrow.dbf"_qs);
+    Table::create(vz::files::toPath(narrow), {{u"num"_qs, 'I'}, {u"rest"_qs, 'C', 6}});
+    Table::open(vz::files::toPath(narrow), true).appendRecord({0x41424344, u"ok"_qs});
+    QFile f(narrow);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(32 + 16);
+    f.write(QByteArray(1, char(2)));
+    f.seek(64 + 16);
+    f.write(QByteArray(1, char(8)));
+    f.close();
+    QFile memo(dir.filePath(u"Dump.dbt"_qs));
+    ASSERT_TRUE(memo.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(memo.resize(512));
+    memo.close();
+
+    const DumpRun r = dbfdump({narrow, file});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(u'\n');
+    EXPECT_TRUE(lines.contains(u"1:  | BAok"_qs)) << r.out.toStdString(); // the other half of the number's bytes
+    EXPECT_TRUE(lines.contains(u"1: Петро | -12.50 | 2024-02-29 | T | "_qs)) << r.out.toStdString();
+    const QStringList warnings = r.err.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(warnings,
+              (QStringList{u"dbfdump: warning: Пошкоджено таблицю \"%1\": поле NUM типу I має ширину 2, а цей тип "
+                           "потребує 4; значення цього поля не прочитано"_qs.arg(narrow),
+                           u"dbfdump: warning: Пошкоджено файл приміток \"%1\": примітка запису 1 (поле NOTE) вказує "
+                           "за кінець файлу; її не прочитано"_qs.arg(dir.filePath(u"Dump.dbt"_qs))}));
 }
 
 } // namespace

@@ -15,10 +15,17 @@
 #include <cmath>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 namespace vz::data {
 
 namespace {
+
+ProblemReporter& problemReporter()
+{
+    static ProblemReporter reporter;
+    return reporter;
+}
 
 // "select * from <table>" with an optional trailing ";"; the name may be quoted as [x], "x" or `x`.
 QString plainTableOf(const QString& command)
@@ -88,6 +95,7 @@ struct DataSet::Impl {
         bool updatable = false;
         QList<FieldInfo> fields;
         QList<RowPtr> rows;
+        QStringList problems;
     };
 
     explicit Impl(DataSet* owner) : q(owner) {}
@@ -95,6 +103,7 @@ struct DataSet::Impl {
     DataSet* q;
     Source source = Source::None;
     QString table;      // the table of a plain select
+    QStringList problems; // what the last open found wrong with its table
     bool updatable = false;
     QList<RowPtr> rows; // every row in dataset order, hidden detail rows included
     QList<RowPtr> view; // the rows shown
@@ -266,6 +275,7 @@ struct DataSet::Impl {
             row->loaded = row->values;
             s.rows.append(row);
         }
+        s.problems = t.problems();
         t.close();
         return s;
     }
@@ -342,6 +352,7 @@ struct DataSet::Impl {
             }))
             throw PlatformError(QStringLiteral("%1: поле '%2' не знайдено").arg(q->name_, detailField));
         source = s.source;
+        problems = std::move(s.problems);
         table = s.table;
         updatable = s.updatable;
         q->fields_ = std::move(s.fields);
@@ -467,6 +478,11 @@ struct DataSet::Impl {
                                     .arg(table, files::fromPath(conn->folder())));
         const Path dir = file.parent_path();
         const std::optional<Path> memo = files::findEntry(dir, files::fromPath(file.stem()) + QStringLiteral(".dbt"));
+        // The copies are swapped in by rename, which would put a plain file in place of a link;
+        // a linked table is refused before anything is written, as a writable open refuses it.
+        dbf::refuseSymbolicLink(file);
+        if (memo)
+            dbf::refuseSymbolicLink(*memo);
 
         QTemporaryDir work(files::fromPath(dir / ".vzsave-XXXXXX"));
         if (!work.isValid())
@@ -753,7 +769,19 @@ void DataSet::open()
     d->setState(State::Browse);
     d->emitReset();
     d->emitScrolled();
+    if (!d->problems.isEmpty() && problemReporter())
+        problemReporter()(d->problems);
     emit afterOpen();
+}
+
+const QStringList& DataSet::problems() const
+{
+    return d->problems;
+}
+
+ProblemReporter setProblemReporter(ProblemReporter reporter)
+{
+    return std::exchange(problemReporter(), std::move(reporter));
 }
 
 void DataSet::close()

@@ -9,7 +9,9 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace vz::data {
@@ -25,6 +27,13 @@ struct FieldInfo {
 };
 
 class DataSet;
+
+// Told what is wrong with a report table that a dataset read only as far as it is sound (a cut
+// file, a field narrower than its type, a memo past the end of its file): the texts of one open,
+// each naming its file. The program shows them to the user; with none set they are only kept in
+// DataSet::problems(). Returns the previous reporter.
+using ProblemReporter = std::function<void(const QStringList&)>;
+ProblemReporter setProblemReporter(ProblemReporter reporter);
 
 // A handle on one field of the dataset's current row.
 class Field {
@@ -76,6 +85,8 @@ public:
     void setMaster(DataSet* master, const QString& masterField, const QString& detailField);
 
     void open();    // reads every row; throws PlatformError when the table or query fails
+    // What the last open found wrong with its table (see Table::problems); empty when sound.
+    const QStringList& problems() const;
     void close();   // drops rows and pending updates
     void refresh(); // close and open again
     bool isActive() const { return state_ != State::Inactive; }

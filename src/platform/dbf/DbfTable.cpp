@@ -77,6 +77,22 @@ int fixedWidth(char type)
     }
 }
 
+// A field too narrow for what its type stores: it reads as empty and takes no value.
+bool tooNarrow(const FieldDef& f)
+{
+    return (f.type == 'D' || f.type == 'I') && f.width < fixedWidth(f.type);
+}
+
+// A field whose width is not the one its type has (a memo pointer may also be 4 bytes, as FoxPro
+// writes it).
+bool widthMisfits(const FieldDef& f)
+{
+    const int need = fixedWidth(f.type);
+    if (need == 0 || f.width == need)
+        return false;
+    return !(f.type == 'M' && f.width == 4);
+}
+
 bool isAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
 QString checkedFieldName(const QString& name)
@@ -175,8 +191,16 @@ void removeCaseTwins(const Path& dir, const QString& name)
     }
 }
 
+bool isSymbolicLink(const Path& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+}
+
 void openFile(QFile& file, const Path& path, QIODevice::OpenMode mode)
 {
+    if (mode & QIODevice::WriteOnly)
+        refuseSymbolicLink(path);
     file.setFileName(files::fromPath(path));
     if (!file.open(mode))
         fail(faults::fileFault(QStringLiteral("Не вдалося відкрити файл"), files::fromPath(path), faults::reason(file)));
@@ -296,7 +320,38 @@ struct Table::Impl {
     mutable int cachedRecord = -1;
     mutable QByteArray cache;
 
+    // What is wrong with the files; memo faults are found as records are read, each kind once.
+    enum class MemoFault { PastEnd, Cut, TooLong };
+    mutable QStringList problems;
+    mutable QList<MemoFault> memoFaults;
+
     QString tableName() const { return nameOf(dbfPath); }
+
+    void noteTable(const QString& why) const
+    {
+        problems.append(faults::fileFault(QStringLiteral("Пошкоджено таблицю"), files::fromPath(dbfPath), why));
+    }
+    void noteMemo(MemoFault fault, int record, int field) const
+    {
+        if (memoFaults.contains(fault))
+            return;
+        memoFaults.append(fault);
+        const QString which = QStringLiteral("примітка запису %1 (поле %2)").arg(record + 1).arg(fields[field].name);
+        QString why;
+        switch (fault) {
+        case MemoFault::PastEnd:
+            why = QStringLiteral("%1 вказує за кінець файлу; її не прочитано").arg(which);
+            break;
+        case MemoFault::Cut:
+            why = QStringLiteral("%1 обривається на кінці файлу; прочитано лише її початок").arg(which);
+            break;
+        case MemoFault::TooLong:
+            why = QStringLiteral("%1 довша за %2 МБ; прочитано лише перші %2 МБ")
+                      .arg(which).arg(MaxMemoLength / (1024 * 1024));
+            break;
+        }
+        problems.append(faults::fileFault(QStringLiteral("Пошкоджено файл приміток"), files::fromPath(dbtPath), why));
+    }
 
     QByteArray toDisk(const QString& s) const
     {
@@ -380,7 +435,8 @@ struct Table::Impl {
 
     // ---- memo file ----
 
-    QString readMemo(std::uint32_t block) const
+    // The text of the memo at `block`, read no further than the file's end and MaxMemoLength.
+    QString readMemo(std::uint32_t block, int record, int field) const
     {
         if (block == 0)
             return QString();
@@ -388,30 +444,45 @@ struct Table::Impl {
             fail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(dbfPath)));
         QFile& f = const_cast<QFile&>(dbt);
         const qint64 pos = qint64(block) * memoBlockSize;
-        if (pos >= f.size())
-            return QString(); // a pointer past the end of a damaged file: nothing to show
+        const qint64 size = f.size();
+        if (pos >= size) {
+            noteMemo(MemoFault::PastEnd, record, field);
+            return QString();
+        }
+        const qint64 available = size - pos;
         QByteArray head = readAt(f, pos, 8);
         QByteArray text;
         if (head.size() == 8 && std::uint8_t(head[0]) == 0xFF && std::uint8_t(head[1]) == 0xFF
             && head[2] == 0x08 && head[3] == 0x00) {
             // dBase IV block: the length counts the 8 header bytes.
             const std::uint32_t length = le32(head.constData() + 4);
-            const qint64 textLength = length > 8 ? qint64(length) - 8 : 0;
-            text = f.read(std::min<qint64>(textLength, f.size() - pos - 8));
+            const qint64 declared = length > 8 ? qint64(length) - 8 : 0;
+            const bool cut = declared > available - 8;
+            const qint64 wanted = std::min<qint64>(cut ? std::max<qint64>(available - 8, 0) : declared, MaxMemoLength);
+            if (cut)
+                noteMemo(MemoFault::Cut, record, field);
+            else if (wanted < declared)
+                noteMemo(MemoFault::TooLong, record, field);
+            text = f.read(wanted);
         } else {
             // dBase III block: text up to the end-of-text mark (0x1A 0x1A; some writers put one).
+            const qint64 limit = std::min<qint64>(available, MaxMemoLength);
             f.seek(pos);
-            while (true) {
-                const QByteArray chunk = f.read(memoBlockSize);
+            bool ended = false;
+            while (text.size() < limit) {
+                const QByteArray chunk = f.read(std::min<qint64>(memoBlockSize, limit - text.size()));
                 if (chunk.isEmpty())
                     break;
                 const qsizetype end = chunk.indexOf(EndOfFile);
                 if (end >= 0) {
                     text += chunk.left(end);
+                    ended = true;
                     break;
                 }
                 text += chunk;
             }
+            if (!ended)
+                noteMemo(limit < available ? MemoFault::TooLong : MemoFault::Cut, record, field);
         }
         // Terminators that some writers count into the length.
         while (!text.isEmpty() && (text.endsWith(EndOfFile) || text.endsWith('\x1F')))
@@ -443,26 +514,54 @@ struct Table::Impl {
         const qsizetype blocks = (block.size() + memoBlockSize - 1) / memoBlockSize;
         block.append(QByteArray(blocks * memoBlockSize - block.size(), '\0'));
 
+        // A new memo goes at the real end of the file, never over what is there. A header whose
+        // next free block lies past that end is broken: trusting it would make a huge sparse file.
+        const QString memoFile = files::fromPath(dbtPath);
         const QByteArray head = readAt(dbt, 0, 4);
         if (head.size() != 4)
-            fail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" пошкоджено").arg(files::fromPath(dbfPath)));
-        std::uint32_t next = le32(head.constData());
-        const qint64 end = (dbt.size() + memoBlockSize - 1) / memoBlockSize;
-        if (next == 0 || next < end)
-            next = std::uint32_t(std::max<qint64>(end, 1)); // never overwrite what is there
-        writeAt(dbt, qint64(next) * memoBlockSize, block);
+            fail(faults::fileFault(QStringLiteral("Не вдалося записати примітку у файл"), memoFile,
+                                   QStringLiteral("Файл приміток пошкоджено: у ньому немає заголовка")));
+        const std::uint32_t next = le32(head.constData());
+        const qint64 end = std::max<qint64>((dbt.size() + memoBlockSize - 1) / memoBlockSize, 1);
+        if (qint64(next) > end)
+            fail(faults::fileFault(QStringLiteral("Не вдалося записати примітку у файл"), memoFile,
+                                   QStringLiteral("Файл приміток пошкоджено: його заголовок вказує на блок %1, "
+                                                  "а файл має лише %2 блоків")
+                                       .arg(next).arg(end)));
+        if (end + blocks > qint64(UINT32_MAX))
+            fail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" переповнено").arg(files::fromPath(dbfPath)));
+        writeAt(dbt, end * memoBlockSize, block);
         QByteArray newNext(4, '\0');
-        putLe32(newNext.data(), next + std::uint32_t(blocks));
+        putLe32(newNext.data(), std::uint32_t(end + blocks));
         writeAt(dbt, 0, newNext);
-        return next;
+        return std::uint32_t(end);
+    }
+
+    // A memo value longer than a read would take is refused before anything is written.
+    void checkMemoLength(int field, const QVariant& value) const
+    {
+        if (!value.isValid() || value.isNull())
+            return;
+        const qsizetype length = toDisk(value.toString()).size();
+        if (length > MaxMemoLength)
+            fail(QStringLiteral("Текст задовгий для поля %1: %2 байтів, а примітка вміщує щонайбільше %3 МБ")
+                     .arg(fields[field].name).arg(length).arg(MaxMemoLength / (1024 * 1024)));
+    }
+
+    [[noreturn]] void refuseNarrow(const FieldDef& f) const
+    {
+        fail(QStringLiteral("Значення не вміщується в поле %1: його ширина %2, а тип %3 потребує %4")
+                 .arg(f.name).arg(f.width).arg(QChar::fromLatin1(f.type)).arg(fixedWidth(f.type)));
     }
 
     // ---- fields ----
 
-    QVariant decode(const QByteArray& rec, int field) const
+    QVariant decode(const QByteArray& rec, int record, int field) const
     {
         const FieldDef& f = fields[field];
         const QByteArray raw = rec.mid(1 + offsets[field], f.width);
+        if (tooNarrow(f))
+            return QVariant(); // told at open; there are not enough bytes for a value
         switch (f.type) {
         case 'N':
         case 'F': {
@@ -480,7 +579,7 @@ struct Table::Impl {
             return QVariant(int(le32(raw.constData())));
         case 'D': {
             // Blank, zero-filled (Clipper) or invalid dates all read as no date.
-            const QDate d = QDate::fromString(QString::fromLatin1(raw), QStringLiteral("yyyyMMdd"));
+            const QDate d = QDate::fromString(QString::fromLatin1(raw.left(8)), QStringLiteral("yyyyMMdd"));
             return d.isValid() ? QVariant(d) : QVariant();
         }
         case 'L':
@@ -500,7 +599,7 @@ struct Table::Impl {
                 if (!ok)
                     block = 0;
             }
-            return QVariant(readMemo(block));
+            return QVariant(readMemo(block, record, field));
         }
         default: {
             QByteArray t = raw;
@@ -547,8 +646,12 @@ struct Table::Impl {
             break;
         }
         case 'I': {
-            bytes = QByteArray(4, '\0');
-            if (!blank) {
+            if (blank) {
+                bytes = QByteArray(f.width, '\0');
+            } else {
+                if (tooNarrow(f))
+                    refuseNarrow(f);
+                bytes = QByteArray(4, '\0');
                 bool ok = false;
                 const qlonglong v = value.toLongLong(&ok);
                 if (!ok || v < INT32_MIN || v > INT32_MAX)
@@ -579,6 +682,8 @@ struct Table::Impl {
                 break;
             if (d.year() < 1 || d.year() > 9999)
                 fail(QStringLiteral("Дата поля %1 поза допустимими межами").arg(f.name));
+            if (tooNarrow(f))
+                refuseNarrow(f);
             bytes = d.toString(QStringLiteral("yyyyMMdd")).toLatin1();
             break;
         }
@@ -615,6 +720,8 @@ struct Table::Impl {
             break;
         }
         }
+        if (bytes.size() > f.width) // never past the field, whatever its width
+            refuseNarrow(f);
         std::fill(dst, dst + f.width, ' ');
         std::copy(bytes.begin(), bytes.end(), dst);
     }
@@ -646,8 +753,11 @@ struct Table::Impl {
     {
         if (values.size() > fields.size())
             fail(QStringLiteral("Таблиця \"%1\" має %2 полів, а значень дано %3").arg(tableName()).arg(fields.size()).arg(values.size()));
-        for (int i = 0; i < fields.size(); ++i)
+        for (int i = 0; i < fields.size(); ++i) {
             encode(rec, i, i < values.size() ? values[i] : QVariant());
+            if (fields[i].type == 'M')
+                checkMemoLength(i, i < values.size() ? values[i] : QVariant());
+        }
         for (int i = 0; i < fields.size(); ++i)
             if (fields[i].type == 'M')
                 encodeMemo(rec, i, i < values.size() ? values[i] : QVariant());
@@ -728,6 +838,9 @@ void Table::create(const Path& dbfFile, const QList<FieldDef>& fields)
     h[headerLength] = EndOfFile;
 
     const Path dir = dbfFile.parent_path();
+    refuseSymbolicLink(dbfFile);
+    if (memo)
+        refuseSymbolicLink(dir / files::toPath(memoFileName(dbfFile)));
     removeCaseTwins(dir, nameOf(dbfFile));
     QFile f;
     openFile(f, dbfFile, QIODevice::WriteOnly | QIODevice::Truncate);
@@ -755,19 +868,19 @@ Table Table::open(const Path& dbfFile, bool writable)
     d.writable = writable;
     openFile(d.dbf, d.dbfPath, writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
 
-    auto notDbase = [&d]() {
-        fail(faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(d.dbfPath), NotDbase));
+    auto broken = [&d](const QString& why) {
+        fail(faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(d.dbfPath), why));
     };
     const qint64 fileSize = d.dbf.size();
     const QByteArray h = d.dbf.read(HeaderSize);
     if (h.size() < HeaderSize)
-        notDbase();
+        broken(NotDbase);
     d.versionByte = std::uint8_t(h[0]);
     // dBase III (0x03, 0x83), dBase IV (0x03, 0x8B, with SQL tables 0x43, 0x63, 0xCB) and
     // dBase V share this layout; FoxPro and later formats are not ours.
     const int level = d.versionByte & 0x07;
     if (level < 3 || level > 5)
-        notDbase();
+        broken(NotDbase);
     d.updated = QDate(1900 + std::uint8_t(h[1]), std::uint8_t(h[2]), std::uint8_t(h[3]));
     const std::uint32_t headerCount = le32(h.constData() + 4);
     d.headerLength = int(le16(h.constData() + 8));
@@ -775,12 +888,16 @@ Table Table::open(const Path& dbfFile, bool writable)
     d.language = std::uint8_t(h[29]);
     // Language byte 0 (no driver) is what tables from older tools carry; they are 866 as well.
     d.useCp1251 = d.language == LanguageCp1251;
-    if (d.headerLength < HeaderSize + 1 || d.headerLength > fileSize || d.recordLength < 2)
-        notDbase();
+    if (d.headerLength > fileSize)
+        broken(QStringLiteral("Файл пошкоджено: його заголовок завдовжки %1 байтів довший за сам файл (%2 байтів)")
+                   .arg(d.headerLength).arg(fileSize));
+    if (d.headerLength < HeaderSize + 1)
+        broken(QStringLiteral("Файл пошкоджено: його заголовок завдовжки %1 байтів не вміщує опису полів")
+                   .arg(d.headerLength));
 
     const QByteArray descriptors = d.dbf.read(d.headerLength - HeaderSize);
     if (descriptors.size() != d.headerLength - HeaderSize)
-        notDbase();
+        broken(NotDbase);
     int offset = 0;
     for (qsizetype pos = 0; pos + DescriptorSize <= descriptors.size(); pos += DescriptorSize) {
         if (descriptors[pos] == HeaderTerminator)
@@ -795,17 +912,44 @@ Table Table::open(const Path& dbfFile, bool writable)
         f.width = std::uint8_t(fd[16]);
         f.decimals = std::uint8_t(fd[17]);
         if (f.name.isEmpty() || f.width == 0)
-            notDbase();
+            broken(QStringLiteral("Файл пошкоджено: опис поля %1 у заголовку не має назви або ширини")
+                       .arg(d.fields.size() + 1));
         d.fields.append(f);
         d.offsets.append(offset);
         offset += f.width;
     }
-    if (d.fields.isEmpty() || offset + 1 > d.recordLength)
-        notDbase();
+    if (d.fields.isEmpty())
+        broken(QStringLiteral("Файл пошкоджено: у заголовку немає опису жодного поля"));
+    if (offset + 1 != d.recordLength)
+        broken(QStringLiteral("Файл пошкоджено: довжина запису %1 байтів не відповідає полям, "
+                              "що разом із позначкою вилучення займають %2 байтів")
+                   .arg(d.recordLength).arg(offset + 1));
+
+    for (const FieldDef& f : std::as_const(d.fields))
+        if (widthMisfits(f))
+            d.noteTable(QStringLiteral("поле %1 типу %2 має ширину %3, а цей тип потребує %4%5")
+                            .arg(f.name, QChar::fromLatin1(f.type)).arg(f.width).arg(fixedWidth(f.type))
+                            .arg(tooNarrow(f) ? QStringLiteral("; значення цього поля не прочитано") : QString()));
 
     // A file cut short (a copy broken off, a crash) keeps its old count; only whole records count.
-    const qint64 whole = (fileSize - d.headerLength) / d.recordLength;
+    const qint64 body = fileSize - d.headerLength;
+    const qint64 whole = body / d.recordLength;
+    const qint64 rest = body % d.recordLength;
     d.recordCount = int(std::min<qint64>(headerCount, whole));
+    if (headerCount > whole) {
+        // Bytes after the last whole record, other than the end-of-file mark, are a record cut off.
+        bool cut = rest > 1;
+        if (rest == 1) {
+            const QByteArray last = readAt(d.dbf, fileSize - 1, 1);
+            cut = last.size() == 1 && last[0] != EndOfFile;
+        }
+        if (cut)
+            d.noteTable(QStringLiteral("файл закінчується посеред запису %1; прочитано %2 цілих записів")
+                            .arg(whole + 1).arg(whole));
+        if (headerCount > whole + (cut ? 1 : 0))
+            d.noteTable(QStringLiteral("у заголовку записано %1 записів, а у файлі є лише %2; прочитано %3")
+                            .arg(headerCount).arg(whole + (cut ? 1 : 0)).arg(whole));
+    }
 
     if (hasMemo(d.fields)) {
         const auto memo = files::findEntry(dir, memoFileName(d.dbfPath));
@@ -843,13 +987,14 @@ std::uint8_t Table::version() const { return d->versionByte; }
 std::uint8_t Table::languageByte() const { return d->language; }
 QDate Table::lastUpdate() const { return d->updated; }
 int Table::headerLength() const { return d->headerLength; }
+QStringList Table::problems() const { return d->problems; }
 int Table::recordLength() const { return d->recordLength; }
 
 QVariant Table::value(int record, int field) const
 {
     const QByteArray& rec = d->raw(record);
     d->checkField(field);
-    return d->decode(rec, field);
+    return d->decode(rec, record, field);
 }
 
 QVariantList Table::record(int record) const
@@ -858,7 +1003,7 @@ QVariantList Table::record(int record) const
     QVariantList out;
     out.reserve(d->fields.size());
     for (int i = 0; i < d->fields.size(); ++i)
-        out.append(d->decode(rec, i));
+        out.append(d->decode(rec, record, i));
     return out;
 }
 
@@ -892,8 +1037,10 @@ void Table::setValue(int record, int field, const QVariant& value)
     d->checkWritable();
     QByteArray rec = d->raw(record);
     d->checkField(field);
-    if (d->fields[field].type == 'M')
+    if (d->fields[field].type == 'M') {
+        d->checkMemoLength(field, value);
         d->encodeMemo(rec, field, value);
+    }
     else
         d->encode(rec, field, value);
     d->writeRaw(record, rec);
@@ -971,6 +1118,13 @@ void Table::writeLanguageByte(const Path& dbfFile, std::uint8_t value)
     writeAt(f, 29, QByteArray(1, char(value)));
     if (!f.flush())
         fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), f.fileName(), faults::reason(f)));
+}
+
+void refuseSymbolicLink(const Path& file)
+{
+    if (isSymbolicLink(file))
+        fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), files::fromPath(file),
+                               QStringLiteral("Файл є символьним посиланням, а програма не записує через посилання")));
 }
 
 } // namespace vz::dbf

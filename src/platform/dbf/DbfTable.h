@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +21,10 @@ constexpr int MaxFields = 255;
 constexpr int MaxRecordLength = 4000;
 constexpr int MaxCharWidth = 254;
 constexpr int MemoBlockSize = 512;
+// The longest memo text the program reads or writes, in bytes on disk: far beyond any text a report
+// holds, and small enough that a broken memo file cannot make a read ask for gigabytes. A longer
+// memo reads cut to this length (and is reported); a longer value is refused on write.
+constexpr int MaxMemoLength = 4 * 1024 * 1024;
 constexpr std::uint8_t LanguageCp866 = 0x26; // language driver byte of code page 866
 constexpr std::uint8_t VersionNoMemo = 0x03;
 constexpr std::uint8_t VersionWithMemo = 0x8B;
@@ -28,7 +33,7 @@ constexpr std::uint8_t VersionWithMemo = 0x8B;
 struct FieldDef {
     QString name;   // up to 10 characters; written in capitals
     char type = 'C';
-    int width = 0;  // ignored for D (8), L (1), M (10), I (4)
+    int width = 0;  // ignored for D (8), L (1), M (10), I (4) on create; a read table may differ
     int decimals = 0;
 
     bool operator==(const FieldDef&) const = default;
@@ -48,7 +53,11 @@ public:
     static void create(const Path& dbfFile, const QList<FieldDef>& fields);
 
     // Opens an existing table; the .dbt beside it is found without regard to case.
-    // Throws PlatformError when the file is missing or not a dBase table.
+    // Throws PlatformError when the file is missing or not a dBase table, when its header runs past
+    // the file or its record length does not match its fields, and, for a writable open, when the
+    // table or its memo file is a symbolic link (the program never writes through one).
+    // A table that is damaged but readable (a field narrower than its type, fewer records than its
+    // header says, a cut last record) opens as far as it is sound, and problems() says what is wrong.
     static Table open(const Path& dbfFile, bool writable = false);
 
     Table(Table&&) noexcept;
@@ -64,6 +73,11 @@ public:
     QDate lastUpdate() const; // from header bytes 1-3; null when they hold no valid date
     int headerLength() const;
     int recordLength() const;  // including the deletion flag
+
+    // What was found wrong with the table and its memo file, each text naming its file: filled at
+    // open, and added to as records are read (a memo that points past the end of the .dbt, one cut
+    // short or longer than MaxMemoLength; each cause once). Empty for a sound table.
+    QStringList problems() const;
 
     QVariant value(int record, int field) const;
     QVariantList record(int record) const;
@@ -86,5 +100,9 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// Throws PlatformError naming `file` when it is a symbolic link: a table or memo file is never
+// written through one, so a link in a report folder cannot make a save change a file elsewhere.
+void refuseSymbolicLink(const Path& file);
 
 } // namespace vz::dbf

@@ -1,5 +1,7 @@
 // dbfdump: prints a dBase table's header, fields and rows as UTF-8 text.
 //   dbfdump [--no-rows] FILE.dbf [...]
+// What is wrong with a damaged table that could still be read goes to standard error as
+// "dbfdump: warning: ..." lines after its dump; the exit code stays 0 for it.
 
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
@@ -44,6 +46,13 @@ QString shown(const vz::dbf::FieldDef& f, const QVariant& v)
     }
 }
 
+void warn(const QStringList& problems)
+{
+    std::fflush(stdout);
+    for (const QString& p : problems)
+        std::fprintf(stderr, "dbfdump: warning: %s\n", p.toUtf8().constData());
+}
+
 void dump(const QString& file, bool rows)
 {
     const vz::dbf::Table t = vz::dbf::Table::open(vz::files::toPath(file));
@@ -62,8 +71,10 @@ void dump(const QString& file, bool rows)
                 .arg(QChar::fromLatin1(f.type))
                 .arg(f.width, 3)
                 .arg(f.decimals, 2));
-    if (!rows)
+    if (!rows) {
+        warn(t.problems());
         return;
+    }
     out(QStringLiteral("Rows:"));
     for (int r = 0; r < t.recordCount(); ++r) {
         const QVariantList values = t.record(r);
@@ -75,6 +86,7 @@ void dump(const QString& file, bool rows)
                 .arg(r + 1)
                 .arg(cells.join(QStringLiteral(" | "))));
     }
+    warn(t.problems());
 }
 
 } // namespace
