@@ -425,15 +425,15 @@ void checkEncoding(const QByteArray& bytes, const QString& source)
     const QByteArray upper = declared.toUpper();
     const Utf8Reading text = readAsUtf8(bytes);
     if (declared.isEmpty() || upper == "UTF-8" || upper == "UTF8") {
-        if (text.firstInvalid >= 0)
-            throw PlatformError(readFault(
-                source, damaged(lineAt(bytes, text.firstInvalid),
-                                declared.isEmpty() ? u"текст не в кодуванні UTF-8, а іншого кодування у файлі не вказано"_s
-                                                   : u"текст не в кодуванні UTF-8, вказаному у файлі"_s)));
-        return;
+        if (text.firstInvalid < 0)
+            return;
+        const QString found = declared.isEmpty() ? u"текст не в кодуванні UTF-8, а іншого кодування у файлі не вказано"_s
+                                                 : u"текст не в кодуванні UTF-8, вказаному у файлі"_s;
+        throw PlatformError(readFault(source, damaged(lineAt(bytes, text.firstInvalid), found)));
     }
-    if (upper.startsWith("UTF-16") || upper.startsWith("UTF-32") || upper.startsWith("UCS") || upper.startsWith("ISO-10646"))
-        return;
+    for (const char* wide : {"UTF-16", "UTF-32", "UCS", "ISO-10646"})
+        if (upper.startsWith(wide))
+            return;
     if (text.cyrillic > 0 && text.stray * 10 < text.cyrillic)
         throw PlatformError(readFault(source, u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування %1 (рядок %2)"_s
                                                   .arg(QString::fromLatin1(declared))
