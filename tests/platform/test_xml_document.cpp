@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -481,6 +483,187 @@ TEST_F(XmlDocumentTest, DocumentsMoveWithoutCopying)
     EXPECT_EQ(b.documentElement(), root);
     a = std::move(b);
     EXPECT_EQ(a.documentElement().qualifiedName(), u"z:root"_s);
+}
+
+// ---- Hostile and broken files ----
+
+// The message for `file`, with what follows the file's name.
+QString reasonIn(const QString& message, const QString& file)
+{
+    const QString head = u"Не вдалося прочитати XML \""_s + file + u"\": "_s;
+    EXPECT_TRUE(message.startsWith(head)) << message.toStdString();
+    return message.mid(head.size());
+}
+
+QByteArray manyAttributes(int count)
+{
+    QByteArray tag = "<r";
+    for (int i = 0; i < count; ++i)
+        tag += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i % 10) + '"';
+    return tag + "/>";
+}
+
+TEST_F(XmlDocumentTest, AnElementWithTooManyAttributesIsRefusedAtOnce)
+{
+    // 100,000 attributes, some 1.4 MB: libxml2 alone would take minutes over it.
+    const auto file = writeBytes(u"Report.xml"_s, kDeclaration + "\n<root>\n" + manyAttributes(100000) + "\n</root>");
+    QElapsedTimer clock;
+    clock.start();
+    const QString msg = messageOf([&] { Document::load(file); });
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(reasonIn(msg, filePath(u"Report.xml"_s)),
+              u"Файл пошкоджено або він не є документом XML (рядок 3: в елементі понад 1000 атрибутів)"_s);
+    EXPECT_EQ(vz::xml::MaxAttributesPerElement, 1000);
+
+    // One past the bound is refused alike, from bytes with no file name.
+    const QString fromBytes = messageOf([&] { Document::fromBytes(manyAttributes(1001)); });
+    EXPECT_EQ(fromBytes,
+              u"Не вдалося прочитати XML: Файл пошкоджено або він не є документом XML (рядок 1: в елементі понад 1000 атрибутів)"_s);
+}
+
+TEST_F(XmlDocumentTest, AttributesAreCountedPerElementAndOnlyInTags)
+{
+    const QByteArray quotedEquals = QByteArray(" v=\"a=b>c\" w='x=\"y\"'");
+    QByteArray noise;
+    for (int i = 0; i < 2000; ++i)
+        noise += "=";
+    const QByteArray inputs[] = {
+        // The bound itself, and two elements each near it.
+        "<root>" + manyAttributes(1000) + "</root>",
+        "<root>" + manyAttributes(900) + manyAttributes(900) + "</root>",
+        // Equals signs in values, text, comments, CDATA, instructions and the document type.
+        "<!DOCTYPE root [<!-- ' " + noise + " --><!ATTLIST root d CDATA \"" + noise + "\">]>\n<root" + quotedEquals
+            + ">" + noise + "<!--" + noise + "--><![CDATA[" + noise + "]]><?pi " + noise + "?>" + manyAttributes(999)
+            + "</root>",
+    };
+    for (const QByteArray& input : inputs) {
+        SCOPED_TRACE(input.left(120).toStdString());
+        const Document doc = Document::fromBytes(input, u"Report.xml"_s);
+        const Element last = doc.documentElement().children().last();
+        EXPECT_GE(last.attributeNames().size(), 900);
+        EXPECT_EQ(last.attributeValue(u"a899"_s), u"9"_s);
+    }
+}
+
+TEST_F(XmlDocumentTest, AFileBeyondTheSizeBoundIsRefusedBeforeItIsRead)
+{
+    const QString name = filePath(u"Report.xml"_s);
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(vz::xml::MaxDocumentBytes + 1)); // sparse: costs no disk
+    }
+    const QString tooLarge = u"Файл завеликий для документа XML звіту (понад 64 МБ)"_s;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(reasonIn(messageOf([&] { Document::load(path(u"Report.xml"_s)); }), name), tooLarge);
+    EXPECT_LT(clock.elapsed(), 1000);
+    const QByteArray bytes(vz::xml::MaxDocumentBytes + 1, ' ');
+    EXPECT_EQ(messageOf([&] { Document::fromBytes(bytes, name); }),
+              u"Не вдалося прочитати XML \""_s + name + u"\": "_s + tooLarge);
+}
+
+TEST_F(XmlDocumentTest, TextThatIsNotInTheDeclaredEncodingIsRefused)
+{
+    const QByteArray utf8Cyrillic = u"<r D_NAME=\"ПрАТ «Рівненський завод»\" A=\"Сімферополь, ґанок\"/>"_s.toUtf8();
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"declared Windows-1251, written in UTF-8", kDeclaration + "\n\n" + utf8Cyrillic,
+         u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування Windows-1251 (рядок 3)"_s},
+        {"the same with one Windows-1251 letter among the UTF-8",
+         "<?xml version='1.0' encoding='windows-1251'?>\n" + utf8Cyrillic + "<!-- \xB3 -->",
+         u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування windows-1251 (рядок 2)"_s},
+        {"another one-byte encoding declared", "<?xml version=\"1.0\" encoding=\"KOI8-U\"?>" + utf8Cyrillic,
+         u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування KOI8-U (рядок 1)"_s},
+        {"declared UTF-8, written in Windows-1251",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r A=\"ok\">\n<s B=\"\xCF\xF0\xC0\xD2\"/></r>",
+         u"Файл пошкоджено або він не є документом XML (рядок 3: текст не в кодуванні UTF-8, вказаному у файлі)"_s},
+        {"no declaration, written in Windows-1251", "<r>\n\xD0\xB3\xE2\xED\xE5</r>",
+         u"Файл пошкоджено або він не є документом XML (рядок 2: текст не в кодуванні UTF-8, а іншого кодування у "
+         u"файлі не вказано)"_s},
+        {"UTF-8 cut in the middle of a letter", "<r A=\"\xD0\"/>",
+         u"Файл пошкоджено або він не є документом XML (рядок 1: текст не в кодуванні UTF-8, а іншого кодування у "
+         u"файлі не вказано)"_s},
+        {"overlong form", "<?xml version=\"1.0\" encoding=\"utf-8\"?><r A=\"\xC0\xAF\"/>",
+         u"Файл пошкоджено або він не є документом XML (рядок 1: текст не в кодуванні UTF-8, вказаному у файлі)"_s},
+        {"encoded surrogate", "<r A=\"\xED\xA0\x80\"/>",
+         u"Файл пошкоджено або він не є документом XML (рядок 1: текст не в кодуванні UTF-8, а іншого кодування у "
+         u"файлі не вказано)"_s},
+        {"an encoding nobody knows", "<?xml version=\"1.0\" encoding=\"x-no-such\"?><r/>",
+         u"Файл пошкоджено або він не є документом XML (рядок 1: кодування, вказане у файлі, не підтримується)"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = writeBytes(u"Report.xml"_s, c.bytes);
+        EXPECT_EQ(reasonIn(messageOf([&] { Document::load(file); }), filePath(u"Report.xml"_s)), c.reason);
+    }
+}
+
+TEST_F(XmlDocumentTest, GenuineWindows1251AndTheProgramsOwnFilesReadAsBefore)
+{
+    // Texts whose Windows-1251 bytes hold pairs that are valid UTF-8 ("Рі" is D0 B3, "Сі" D1 B3).
+    const QString texts[] = {
+        u"Рівне, вул. Січових Стрільців, 1"_s,
+        u"ПрАТ «Рівнеазот» № 5 – Сі"_s,
+        u"Ґанок, їжак, єнот, І, Ї, Є, ґ"_s,
+        u"Р«"_s + QChar(0x00A0) + u"СІ"_s,
+    };
+    Document doc = Document::create(u"z:root"_s);
+    doc.documentElement().setAttribute(u"xmlns:z"_s, kQuarterNs);
+    for (const QString& t : texts)
+        doc.documentElement().appendChild(u"z:row"_s).setAttribute(u"A"_s, t);
+    doc.save(path(u"Report.xml"_s));
+
+    // A Windows-1251 file of another program: "Рівне Сімферополь".
+    const QByteArray handWritten =
+        kDeclaration + "\n<r A=\"\xD0\xB3\xE2\xED\xE5 \xD1\xB3\xEC\xF4\xE5\xF0\xEE\xEF\xEE\xEB\xFC\"/>";
+
+    const Document back = Document::load(path(u"Report.xml"_s));
+    const QList<Element> rows = back.documentElement().children(u"z:row"_s);
+    ASSERT_EQ(rows.size(), qsizetype(std::size(texts)));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].attributeValue(u"A"_s), texts[i]);
+    EXPECT_EQ(Document::load(writeBytes(u"hand.xml"_s, handWritten)).documentElement().attributeValue(u"A"_s),
+              u"Рівне Сімферополь"_s);
+    // ASCII only, whatever the declaration.
+    EXPECT_EQ(Document::fromBytes(kDeclaration + "<r A=\"1\"/>").documentElement().attributeValue(u"A"_s), u"1"_s);
+}
+
+TEST_F(XmlDocumentTest, MalformedFilesAreToldInTheProgramsWordsOnly)
+{
+    QByteArray deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "<e>";
+    const QByteArray inputs[] = {
+        "<r>\n<a>\n</r>",
+        "<r",
+        "<r a=\"1\" b></r>",
+        "<r>&</r>",
+        "<r>&#0;</r>",
+        "<r><!-- a -- b --></r>",
+        "<?xml version=\"1.0\" standalone=\"maybe\"?><r/>",
+        "<r>\x01</r>",
+        "<r><![CDATA[ no end </r>",
+        "<!DOCTYPE r [<!ELEMENT r (#PCDATA)]><r/>",
+        deep,
+        "\xEF\xBB\xBF",
+        "<1r/>",
+    };
+    // After the file's name only the program's Ukrainian, with the names of XML and UTF-8.
+    const QRegularExpression latin(u"[A-Za-z]"_s);
+    for (const QByteArray& input : inputs) {
+        SCOPED_TRACE(input.left(60).toStdString());
+        const auto file = writeBytes(u"bad.xml"_s, input);
+        const QString reason = reasonIn(messageOf([&] { Document::load(file); }), filePath(u"bad.xml"_s));
+        EXPECT_TRUE(reason.startsWith(u"Файл пошкоджено або він не є документом XML"_s)) << reason.toStdString();
+        QString rest = reason;
+        rest.remove(u"XML"_s).remove(u"UTF-8"_s);
+        EXPECT_FALSE(rest.contains(latin)) << reason.toStdString();
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/FileLookup.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSaveFile>
 
 #include <libxml/parser.h>
@@ -13,6 +14,9 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -21,6 +25,8 @@ using namespace Qt::StringLiterals;
 namespace vz::xml {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcXml, "vz.xml", QtInfoMsg)
 
 constexpr const char* kEncoding = "Windows-1251";
 
@@ -127,10 +133,25 @@ QByteArray cleanText(const QString& s)
     return out.toUtf8();
 }
 
+// Whether the attribute's qualified name is `name` (UTF-8). Compared in place: readers look up
+// every attribute of a row by name, and a string made per attribute made that slow.
+bool hasName(const xmlAttr* a, const QByteArray& name)
+{
+    const char* local = reinterpret_cast<const char*>(a->name);
+    if (a->ns && a->ns->prefix) {
+        const char* prefix = reinterpret_cast<const char*>(a->ns->prefix);
+        const qsizetype length = qsizetype(std::strlen(prefix));
+        return name.size() > length && name.at(length) == ':' && std::memcmp(name.constData(), prefix, length) == 0
+            && std::strcmp(name.constData() + length + 1, local) == 0;
+    }
+    return name == local;
+}
+
 xmlAttr* findAttr(xmlNode* n, const QString& name)
 {
+    const QByteArray uname = name.toUtf8();
     for (xmlAttr* a = n->properties; a; a = a->next)
-        if (attrName(a) == name)
+        if (hasName(a, uname))
             return a;
     return nullptr;
 }
@@ -200,6 +221,7 @@ struct FirstError {
     bool seen = false;
     int line = 0;
     int code = 0;
+    QByteArray text; // libxml2's own words, for the debug log only
 };
 
 void keepFirstError(void* userData, xmlErrorPtr err)
@@ -211,6 +233,7 @@ void keepFirstError(void* userData, xmlErrorPtr err)
     first->seen = true;
     first->line = err->line;
     first->code = err->code;
+    first->text = QByteArray(err->message ? err->message : "").trimmed();
 }
 
 // What the parser found, in the program's words (libxml2's own text is English).
@@ -238,14 +261,37 @@ QString parseFault(int code)
         return u"невідоме посилання на сутність"_s;
     case XML_ERR_INVALID_CHAR:
     case XML_ERR_INVALID_ENCODING:
-    case XML_ERR_UNSUPPORTED_ENCODING:
         return u"символи не відповідають кодуванню документа"_s;
+    case XML_ERR_UNSUPPORTED_ENCODING:
+        return u"кодування, вказане у файлі, не підтримується"_s;
     case XML_ERR_NAME_REQUIRED:
         return u"неправильна назва елемента"_s;
     default:
         break;
     }
     return {};
+}
+
+// A file that cannot be read: the reason, after the file's name when it has one.
+QString readFault(const QString& source, const QString& why)
+{
+    if (source.isEmpty())
+        return u"Не вдалося прочитати XML: "_s + why;
+    return faults::fileFault(u"Не вдалося прочитати XML"_s, source, why);
+}
+
+// A damaged file, with the line and what was found there where they are known.
+QString damaged(int line, const QString& found)
+{
+    QString why = u"Файл пошкоджено або він не є документом XML"_s;
+    QStringList where;
+    if (line > 0)
+        where << QStringLiteral("рядок %1").arg(line);
+    if (!found.isEmpty())
+        where << found;
+    if (!where.isEmpty())
+        why += u" ("_s + where.join(u": "_s) + u')';
+    return why;
 }
 
 // The program names the file, the line where reading stopped and what was found there.
@@ -260,17 +306,217 @@ QString parseError(const FirstError& first, const xmlError* err, const QString& 
         line = err->line;
         code = err->code;
     }
-    QString why = u"Файл пошкоджено або він не є документом XML"_s;
-    QStringList where;
-    if (line > 0)
-        where << QStringLiteral("рядок %1").arg(line);
-    if (const QString found = parseFault(code); !found.isEmpty())
-        where << found;
-    if (!where.isEmpty())
-        why += u" ("_s + where.join(u": "_s) + u')';
-    if (source.isEmpty())
-        return u"Не вдалося прочитати XML: "_s + why;
-    return faults::fileFault(u"Не вдалося прочитати XML"_s, source, why);
+    qCDebug(lcXml) << "libxml2 refused" << source << "line" << line << "code" << code
+                   << (first.seen ? first.text : QByteArray(err && err->message ? err->message : "").trimmed());
+    return readFault(source, damaged(line, parseFault(code)));
+}
+
+// ---- What is checked of the bytes before libxml2 sees them ----
+
+static_assert(MaxDocumentBytes < qsizetype(std::numeric_limits<int>::max()), "libxml2 takes the size as int");
+
+bool isXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+int lineAt(const QByteArray& bytes, qsizetype pos)
+{
+    return int(std::count(bytes.cbegin(), bytes.cbegin() + pos, '\n')) + 1;
+}
+
+// The encoding the XML declaration names, as written; empty without a declaration or without
+// the name in it. A name that is not a plain encoding name is left to the parser.
+QByteArray declaredEncoding(const QByteArray& bytes)
+{
+    const qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QByteArrayView head = QByteArrayView(bytes).sliced(start, std::min<qsizetype>(bytes.size() - start, 200));
+    if (!head.startsWith("<?xml") || head.size() < 6 || !isXmlSpace(head.at(5)))
+        return {};
+    const qsizetype end = head.indexOf("?>");
+    const QByteArrayView decl = head.first(end < 0 ? head.size() : end);
+    qsizetype i = decl.indexOf("encoding");
+    if (i < 0)
+        return {};
+    i += 8;
+    auto skipSpace = [&] {
+        while (i < decl.size() && isXmlSpace(decl.at(i)))
+            ++i;
+    };
+    skipSpace();
+    if (i >= decl.size() || decl.at(i) != '=')
+        return {};
+    ++i;
+    skipSpace();
+    if (i >= decl.size() || (decl.at(i) != '"' && decl.at(i) != '\''))
+        return {};
+    const char quote = decl.at(i++);
+    const qsizetype close = decl.indexOf(quote, i);
+    if (close < 0)
+        return {};
+    const QByteArray name = decl.sliced(i, close - i).toByteArray();
+    const bool plain = !name.isEmpty() && name.size() <= 40 && std::all_of(name.cbegin(), name.cend(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_'
+            || c == '-';
+    });
+    return plain ? name : QByteArray();
+}
+
+// How the bytes read as UTF-8.
+struct Utf8Reading {
+    qsizetype firstInvalid = -1;  // offset of the first byte that is not UTF-8
+    qsizetype firstCyrillic = -1; // offset of the first Cyrillic letter
+    qsizetype cyrillic = 0;       // Cyrillic letters written as UTF-8 (U+0400..U+04FF)
+    qsizetype stray = 0;          // bytes above ASCII that are no part of UTF-8
+};
+
+Utf8Reading readAsUtf8(const QByteArray& bytes)
+{
+    Utf8Reading r;
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const uchar c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        char32_t cp = length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+        bool ok = length > 0 && i + length <= n;
+        for (int k = 1; ok && k < length; ++k) {
+            ok = (p[i + k] & 0xC0) == 0x80;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        // No overlong forms, no surrogates, nothing past U+10FFFF.
+        ok = ok && !(length == 3 && cp < 0x800) && !(length == 4 && (cp < 0x10000 || cp > 0x10FFFF))
+            && !(cp >= 0xD800 && cp <= 0xDFFF);
+        if (!ok) {
+            if (r.firstInvalid < 0)
+                r.firstInvalid = i;
+            ++r.stray;
+            ++i;
+            continue;
+        }
+        if (cp >= 0x400 && cp <= 0x4FF) {
+            if (r.firstCyrillic < 0)
+                r.firstCyrillic = i;
+            ++r.cyrillic;
+        }
+        i += length;
+    }
+    return r;
+}
+
+// The text must be in the encoding the file declares. UTF-8 (declared, or assumed without a
+// declaration) is checked byte by byte. A one-byte encoding cannot be told wrong from its bytes,
+// but text written in UTF-8 shows: Cyrillic letters as valid two-byte sequences (D0/D1 xx) and
+// nearly no other bytes above ASCII. Genuine Windows-1251 text is never read so: its lowercase
+// letters (E0-FF) would each need the next bytes to be in 80-BF, and letters follow letters.
+// Such a file is refused rather than read as UTF-8: it contradicts itself, and a guess would put
+// text nobody checked into the report.
+void checkEncoding(const QByteArray& bytes, const QString& source)
+{
+    // UTF-16 and UTF-32 files show themselves by a byte-order mark or zero bytes; libxml2 reads them.
+    if (bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith(QByteArray("\0<", 2))
+        || bytes.startsWith(QByteArray("<\0", 2)))
+        return;
+    const QByteArray declared = declaredEncoding(bytes);
+    const QByteArray upper = declared.toUpper();
+    const Utf8Reading text = readAsUtf8(bytes);
+    if (declared.isEmpty() || upper == "UTF-8" || upper == "UTF8") {
+        if (text.firstInvalid < 0)
+            return;
+        const QString found = declared.isEmpty() ? u"текст не в кодуванні UTF-8, а іншого кодування у файлі не вказано"_s
+                                                 : u"текст не в кодуванні UTF-8, вказаному у файлі"_s;
+        throw PlatformError(readFault(source, damaged(lineAt(bytes, text.firstInvalid), found)));
+    }
+    for (const char* wide : {"UTF-16", "UTF-32", "UCS", "ISO-10646"})
+        if (upper.startsWith(wide))
+            return;
+    if (text.cyrillic > 0 && text.stray * 10 < text.cyrillic)
+        throw PlatformError(readFault(source, u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування %1 (рядок %2)"_s
+                                                  .arg(QString::fromLatin1(declared))
+                                                  .arg(lineAt(bytes, text.firstCyrillic))));
+}
+
+// Counts the attributes of every start tag (each '=' outside quoted values) without parsing;
+// comments, CDATA sections, processing instructions and the document type are stepped over as
+// the parser steps over them.
+void checkAttributeCounts(const QByteArray& bytes, const QString& source)
+{
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    int line = 1;
+    auto at = [&](qsizetype i, const char* s) { return QByteArrayView(p + i, n - i).startsWith(s); };
+    // Steps to just past `end`, counting lines; to the end of the bytes when it is missing.
+    auto skipTo = [&](qsizetype i, const char* end) {
+        const qsizetype found = QByteArrayView(p, n).indexOf(end, i);
+        const qsizetype stop = found < 0 ? n : found + qsizetype(std::strlen(end));
+        line += int(std::count(p + i, p + stop, '\n'));
+        return stop;
+    };
+    // Steps over a tag (counting its attributes) or the document type (its internal subset in
+    // brackets, with comments and instructions in it) from its '<' to just past its '>'.
+    auto stepOver = [&](qsizetype i, bool doctype) {
+        const int tagLine = line;
+        int depth = 0;
+        int attributes = 0;
+        char quote = 0;
+        for (++i; i < n; ++i) {
+            const char d = p[i];
+            if (d == '\n')
+                ++line;
+            if (quote) {
+                if (d == quote)
+                    quote = 0;
+            } else if (d == '"' || d == '\'') {
+                quote = d;
+            } else if (d == '>' && depth <= 0) {
+                return i + 1;
+            } else if (!doctype) {
+                if (d == '=' && ++attributes > MaxAttributesPerElement)
+                    throw PlatformError(readFault(
+                        source, damaged(tagLine, u"в елементі понад %1 атрибутів"_s.arg(MaxAttributesPerElement))));
+            } else if (at(i, "<!--")) {
+                i = skipTo(i, "-->") - 1;
+            } else if (at(i, "<?")) {
+                i = skipTo(i, "?>") - 1;
+            } else if (d == '[') {
+                ++depth;
+            } else if (d == ']') {
+                --depth;
+            }
+        }
+        return n;
+    };
+    for (qsizetype i = 0; i < n;) {
+        const char c = p[i];
+        if (c == '\n')
+            ++line;
+        if (c != '<') {
+            ++i;
+            continue;
+        }
+        if (at(i, "<!--")) {
+            i = skipTo(i, "-->");
+            continue;
+        }
+        if (at(i, "<![CDATA[")) {
+            i = skipTo(i, "]]>");
+            continue;
+        }
+        if (at(i, "<?")) {
+            i = skipTo(i, "?>");
+            continue;
+        }
+        i = stepOver(i, at(i, "<!"));
+    }
+}
+
+QString tooLarge()
+{
+    return u"Файл завеликий для документа XML звіту (понад %1 МБ)"_s.arg(MaxDocumentBytes / (1024 * 1024));
 }
 
 } // namespace
@@ -550,14 +796,33 @@ Document Document::load(const Path& file)
     QFile f(files::fromPath(file));
     if (!f.open(QIODevice::ReadOnly))
         throw PlatformError(faults::fileFault(u"Не вдалося прочитати XML"_s, f.fileName(), faults::reason(f)));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw PlatformError(faults::fileFault(u"Не вдалося прочитати XML"_s, f.fileName(), faults::reason(f)));
+    if (f.size() > MaxDocumentBytes)
+        throw PlatformError(readFault(f.fileName(), tooLarge()));
+    // Read in pieces up to one byte past the bound: what the file system says of the size may
+    // not hold for what is read.
+    QByteArray bytes;
+    bytes.reserve(f.size());
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 want = std::min<qint64>(qint64(sizeof piece), MaxDocumentBytes + 1 - bytes.size());
+        const qint64 got = f.read(piece, want);
+        if (got < 0)
+            throw PlatformError(faults::fileFault(u"Не вдалося прочитати XML"_s, f.fileName(), faults::reason(f)));
+        if (got == 0)
+            break;
+        bytes.append(piece, qsizetype(got));
+        if (bytes.size() > MaxDocumentBytes)
+            throw PlatformError(readFault(f.fileName(), tooLarge()));
+    }
     return fromBytes(bytes, f.fileName());
 }
 
 Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
 {
+    if (bytes.size() > MaxDocumentBytes)
+        throw PlatformError(readFault(sourceName, tooLarge()));
+    checkEncoding(bytes, sourceName);
+    checkAttributeCounts(bytes, sourceName);
     ensureInit();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)

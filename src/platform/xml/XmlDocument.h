@@ -16,6 +16,13 @@ namespace vz::xml {
 
 using Path = std::filesystem::path;
 
+// Bounds of a document read from outside, far above any real report (a large one is 5-10 MB,
+// and its widest row has some 250 attributes). A file beyond them is refused before it is parsed:
+// libxml2 slows down as the square of an element's attributes (one element with 100,000 of them
+// takes minutes), and the tree it builds is some twenty times the file.
+constexpr qsizetype MaxDocumentBytes = 64 * 1024 * 1024;
+constexpr int MaxAttributesPerElement = 1000;
+
 // A handle to an element of a Document. It does not own the element: it stays valid while
 // the document lives and the element is not removed. A default-constructed handle is null.
 //
@@ -79,7 +86,8 @@ private:
 // The word the section interface uses for an element it writes into.
 using Node = Element;
 
-// Owns one libxml2 document. Every failure throws PlatformError with libxml2's message.
+// Owns one libxml2 document. Every failure throws PlatformError in the program's words; libxml2's
+// own text goes only to the debug log (category "vz.xml").
 class Document {
 public:
     Document() = default; // no document
@@ -93,7 +101,11 @@ public:
     static Document create(const QString& rootName);
 
     // Parses without loading a DTD, without expanding entities and without network access.
-    // A file that is not well-formed throws with the parser's message and line.
+    // Refused before parsing: more than MaxDocumentBytes, an element with more than
+    // MaxAttributesPerElement attributes, text that is not the UTF-8 the file declares (or
+    // assumes, with no declaration), and a file declaring a one-byte encoding such as
+    // Windows-1251 whose text is in fact UTF-8 Cyrillic (read by its declaration it would be
+    // garbled). A file that is not well-formed throws with the line and what was found there.
     static Document load(const Path& file);
     static Document fromBytes(const QByteArray& bytes, const QString& sourceName = {});
 
