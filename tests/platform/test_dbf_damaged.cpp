@@ -212,8 +212,6 @@ TEST_F(DbfDamaged, FatalFaultsEachHaveTheirOwnMessage)
         {"not a table", [](QByteArray& b) { b[0] = char(0x30); }, u"Файл пошкоджено або він не є таблицею dBase"_qs},
         {"header past the file", [](QByteArray& b) { putLe16(b, 8, 4000); },
          u"Файл пошкоджено: його заголовок завдовжки 4000 байтів довший за сам файл (%1 байтів)"_qs.arg(base.size())},
-        {"record longer than the fields", [](QByteArray& b) { putLe16(b, 10, 17); },
-         u"Файл пошкоджено: довжина запису 17 байтів не відповідає полям, що разом із позначкою вилучення займають 16 байтів"_qs},
         {"record shorter than the fields", [](QByteArray& b) { putLe16(b, 10, 12); },
          u"Файл пошкоджено: довжина запису 12 байтів не відповідає полям, що разом із позначкою вилучення займають 16 байтів"_qs},
         {"field of no width", [](QByteArray& b) { b[widthByte(1)] = 0; },
@@ -230,6 +228,19 @@ TEST_F(DbfDamaged, FatalFaultsEachHaveTheirOwnMessage)
         EXPECT_EQ(messageOf([&] { Table::open(file); }),
                   u"Не вдалося прочитати таблицю \"%1\": %2"_qs.arg(shown(u"Broken.dbf"_qs), c.reason));
     }
+}
+
+TEST_F(DbfDamaged, SpareBytesAfterTheLastFieldAreIgnored)
+{
+    const Path sound = make(u"Spare.dbf"_qs, {{u"A"_qs, 'C', 10}, {u"N"_qs, 'N', 5}}, {{u"x"_qs, 1}});
+    QByteArray b = readBytes(sound);
+    putLe16(b, 10, 17);
+    writeBytes(sound, b);
+    const Table t = Table::open(sound);
+    EXPECT_TRUE(t.problems().isEmpty());
+    ASSERT_EQ(t.recordCount(), 1);
+    EXPECT_EQ(t.value(0, 0).toString(), u"x"_qs);
+    EXPECT_EQ(t.value(0, 1).toInt(), 1);
 }
 
 // ---- memo files ----

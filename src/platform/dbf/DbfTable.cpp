@@ -920,7 +920,8 @@ Table Table::open(const Path& dbfFile, bool writable)
     }
     if (d.fields.isEmpty())
         broken(QStringLiteral("Файл пошкоджено: у заголовку немає опису жодного поля"));
-    if (offset + 1 != d.recordLength)
+    // Some writers leave spare bytes after the last field; fields that run past the record cannot be read.
+    if (offset + 1 > d.recordLength)
         broken(QStringLiteral("Файл пошкоджено: довжина запису %1 байтів не відповідає полям, "
                               "що разом із позначкою вилучення займають %2 байтів")
                    .arg(d.recordLength).arg(offset + 1));
