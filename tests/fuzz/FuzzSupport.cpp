@@ -1,11 +1,13 @@
 #include "FuzzSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
 #include <system_error>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace vz::fuzz {
@@ -115,16 +117,32 @@ void Sandbox::seal()
     sealed_ = picture();
 }
 
-const fs::path& Sandbox::begin()
+namespace {
+
+void limitFileSize(rlim_t bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+} // namespace
+
+const fs::path& Sandbox::begin(std::uintmax_t fileBound)
 {
     std::error_code ec;
     fs::remove_all(run_, ec);
     fs::create_directories(run_);
+    bound_ = fileBound;
+    limitFileSize(fileBound < RLIM_INFINITY - 1 ? rlim_t(fileBound) + 1 : RLIM_INFINITY);
     return run_;
 }
 
-void Sandbox::end(std::uintmax_t fileBound)
+void Sandbox::end()
 {
+    limitFileSize(RLIM_INFINITY);
+    const std::uintmax_t fileBound = bound_;
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(run_, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {

@@ -31,6 +31,8 @@ std::string readFile(const fs::path& file);
 //   base/work/<run>/ the run's own folder, made afresh for every input.
 // After each run everything outside the run folder must be as it was at seal(), and no file in
 // the run folder may be larger than the bound; otherwise the harness aborts, which is a finding.
+// While a run lasts the process may write no file past the bound (RLIMIT_FSIZE): the write that
+// tries is stopped by SIGXFSZ, with the writer's stack, before a sparse file of terabytes is made.
 class Sandbox {
 public:
     explicit Sandbox(const std::string& runName = "run");
@@ -41,10 +43,10 @@ public:
 
     // Takes the picture of everything outside the run folder that later runs are held to.
     void seal();
-    // An empty run folder (what an earlier run left is removed).
-    const fs::path& begin();
-    // Checks the run (see above), then removes its folder.
-    void end(std::uintmax_t fileBound);
+    // An empty run folder (what an earlier run left is removed); files are bounded from now on.
+    const fs::path& begin(std::uintmax_t fileBound);
+    // Checks the run (see above), then removes its folder and lifts the bound.
+    void end();
 
 private:
     struct Entry {
@@ -58,8 +60,16 @@ private:
 
     fs::path base_;
     fs::path run_;
+    std::uintmax_t bound_ = 0;
     std::map<std::string, Entry> sealed_;
 };
+
+// What a run of a harness that writes into the input's own files may leave: the input a few times
+// over, with room for the records and memo blocks the harness adds.
+inline std::uintmax_t boundFor(std::size_t inputSize)
+{
+    return 1024 * 1024 + 16 * std::uintmax_t(inputSize);
+}
 
 // Stops the process with the reason on stderr: libFuzzer keeps the input as a crash.
 [[noreturn]] void finding(const std::string& what);

@@ -67,7 +67,7 @@ ReportReaders::~ReportReaders()
 
 const fs::path& ReportReaders::begin(std::string_view reportXml)
 {
-    const fs::path& dir = d->box.begin();
+    const fs::path& dir = d->box.begin(d->largestTemplate + 1024 * 1024 + 1024 * std::uintmax_t(reportXml.size()));
     fs::copy(d->templates, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     writeFile(dir / "Report.xml", reportXml);
     Selection::instance().WorkDir = files::fromPath(dir);
@@ -75,9 +75,9 @@ const fs::path& ReportReaders::begin(std::string_view reportXml)
     return dir;
 }
 
-void ReportReaders::end(std::size_t inputSize)
+void ReportReaders::end()
 {
-    d->box.end(d->largestTemplate + 1024 * 1024 + 1024 * std::uintmax_t(inputSize));
+    d->box.end();
 }
 
 } // namespace vz::fuzz

@@ -20,10 +20,10 @@ public:
     ~ReportReaders();
 
     // A fresh report folder: the quarterly templates and `reportXml` as its Report.xml; the
-    // selection and the quarterly module point at it.
+    // selection and the quarterly module point at it. The file bound allows a record of the
+    // widest table for every few bytes of the input.
     const fs::path& begin(std::string_view reportXml);
-    // Checks the run: the bound allows rows made of every few bytes of the input.
-    void end(std::size_t inputSize);
+    void end();
 
 private:
     struct Impl;

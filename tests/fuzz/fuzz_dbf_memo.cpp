@@ -36,7 +36,7 @@ void readEverything(const dbf::Table& t)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     box = new Sandbox;
-    tableBytes = makeTable(box->begin());
+    tableBytes = makeTable(box->begin(boundFor(0)));
     box->seal();
     return 0;
 }
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view memo(reinterpret_cast<const char*>(data), size);
-    const fs::path& dir = box->begin();
+    const fs::path& dir = box->begin(boundFor(size));
     writeFile(dir / "M.dbf", tableBytes);
     writeFile(dir / "M.dbt", memo);
     refusalsAllowed([&] { readEverything(dbf::Table::open(dir / "M.dbf")); });
@@ -75,7 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ds.post();
         ds.applyUpdates();
     });
-    // A few memos of our own are written: the file may grow by some blocks, never far.
-    box->end(1024 * 1024 + 16 * size);
+    box->end();
     return 0;
 }

@@ -100,12 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     bool hasMemo = false;
     const auto [table, memo] = splitAtMemo(data, size, &hasMemo);
-    const fs::path& dir = box->begin();
+    const fs::path& dir = box->begin(boundFor(size));
     layInput(dir, table, memo, hasMemo);
     throughTheEngine(dir / "T.dbf");
     layInput(dir, table, memo, hasMemo);
     throughADataSet(dir);
-    // The writes add one record and a few memo blocks; anything far beyond the input is a runaway.
-    box->end(1024 * 1024 + 16 * size);
+    box->end();
     return 0;
 }

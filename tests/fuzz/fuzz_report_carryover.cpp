@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const fs::path& dir = readers->begin(std::string_view(reinterpret_cast<const char*>(data), size));
     refusalsAllowed([&] { QFromOldZvit::LoadOldQZvitFromXML(QString::fromStdString(dir.string())); });
-    readers->end(size);
+    readers->end();
     return 0;
 }

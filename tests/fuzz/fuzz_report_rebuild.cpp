@@ -25,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     readers->begin(std::string_view(reinterpret_cast<const char*>(data), size));
     refusalsAllowed([] { app::ReadFromXML(); });
-    readers->end(size);
+    readers->end();
     return 0;
 }

@@ -163,9 +163,9 @@ int main(int argc, char** argv)
         fs::remove_all(out / corpus);
         fs::create_directories(out / corpus);
     }
-    dbfSeeds(out / "dbf_table", scratch.begin());
-    memoSeeds(out / "dbf_memo", scratch.begin());
-    reportSeeds(out / "report_xml", scratch.begin());
+    dbfSeeds(out / "dbf_table", scratch.begin(std::uintmax_t(-1)));
+    memoSeeds(out / "dbf_memo", scratch.begin(std::uintmax_t(-1)));
+    reportSeeds(out / "report_xml", scratch.begin(std::uintmax_t(-1)));
     formatSeeds(out / "format");
     std::printf("seeds written to %s\n", out.string().c_str());
     return 0;
