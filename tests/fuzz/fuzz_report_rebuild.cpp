@@ -1,0 +1,30 @@
+// A Report.xml from arbitrary bytes, rebuilt into a quarterly report folder laid from the
+// templates, with the contents window of the report being built.
+#include "ReportSupport.h"
+
+#include "app/uReadFromXML.h"
+#include "quarterly/uQZmist.h"
+
+using namespace vz;
+using namespace vz::fuzz;
+
+namespace {
+ReportReaders* readers = nullptr;
+TfQZmist* contents = nullptr;
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    readers = new ReportReaders(argc, argv);
+    contents = new TfQZmist;
+    contents->SetKey(ReportCode, 2014, 3);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    readers->begin(std::string_view(reinterpret_cast<const char*>(data), size));
+    refusalsAllowed([] { app::ReadFromXML(); });
+    readers->end();
+    return 0;
+}

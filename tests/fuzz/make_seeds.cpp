@@ -1,0 +1,172 @@
+// Writes the seed corpora of the harnesses into OUT/<corpus>/ from the program's own output: the
+// template tables as the build lays them, tables and memos the engine writes, Report.xml files
+// the program's XML writer makes from filled templates, numbers and dates as it prints them.
+#include "FuzzSupport.h"
+#include "HarnessValues.h"
+#include "ReportSupport.h"
+
+#include "framework/XmlTables.h"
+#include "framework/tBaseForm.h"
+#include "platform/Catalog.h"
+#include "platform/FileLookup.h"
+#include "platform/Format.h"
+#include "platform/Settings.h"
+#include "platform/xml/XmlDocument.h"
+#include "quarterly/QuarterSaveSteps.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace vz;
+using namespace vz::fuzz;
+
+namespace {
+
+class KeyForm final : public tBaseForm {};
+
+std::string tableInput(const fs::path& dbfFile)
+{
+    std::string bytes = readFile(dbfFile);
+    fs::path memo = dbfFile;
+    memo.replace_extension(".dbt");
+    if (fs::exists(memo))
+        bytes += std::string(MemoSeparator) + readFile(memo);
+    return bytes;
+}
+
+std::vector<fs::path> tablesOf(const fs::path& dir)
+{
+    std::vector<fs::path> tables;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".dbf")
+            tables.push_back(e.path());
+    std::sort(tables.begin(), tables.end());
+    return tables;
+}
+
+void dbfSeeds(const fs::path& out, const fs::path& scratch)
+{
+    for (const char* folder : {"db/Quarter", "db/Quarter/854"})
+        for (const fs::path& t : tablesOf(fs::path(VZ_PROGRAM_DIR) / folder))
+            writeFile(out / ("template-" + t.stem().string()), tableInput(t));
+
+    // Every field type with values, one record deleted; and a table without a memo file.
+    const fs::path all = scratch / "ALL.dbf";
+    dbf::Table::create(all, {{QStringLiteral("NAME"), 'C', 20, 0}, {QStringLiteral("SUMA"), 'N', 15, 2},
+                             {QStringLiteral("RATE"), 'F', 10, 4}, {QStringLiteral("NN"), 'I', 4, 0},
+                             {QStringLiteral("DAT"), 'D', 8, 0}, {QStringLiteral("OZN"), 'L', 1, 0},
+                             {QStringLiteral("OPYS"), 'M', 10, 0}});
+    {
+        dbf::Table t = dbf::Table::open(all, true);
+        t.appendRecord(recordFor(t.fields()));
+        t.appendRecord({QStringLiteral("другий"), -0.5, 0.125, -3, QDate(1999, 12, 31), false, QStringLiteral("м")});
+        t.appendRecord(QVariantList(t.fields().size()));
+        t.setDeleted(1, true);
+        t.close();
+    }
+    writeFile(out / "all-types", tableInput(all));
+    const fs::path plain = scratch / "PLAIN.dbf";
+    dbf::Table::create(plain, {{QStringLiteral("KOD"), 'C', 10, 0}, {QStringLiteral("K"), 'N', 3, 0}});
+    {
+        dbf::Table t = dbf::Table::open(plain, true);
+        for (int i = 0; i < 3; ++i)
+            t.appendRecord({QString::number(i), i});
+        t.close();
+    }
+    writeFile(out / "no-memo", tableInput(plain));
+}
+
+void memoSeeds(const fs::path& out, const fs::path& scratch)
+{
+    writeMemoTable(scratch / "M.dbf");
+    writeFile(out / "memo-table", readFile(scratch / "M.dbt"));
+    writeFile(out / "memo-template", readFile(fs::path(VZ_PROGRAM_DIR) / "db/Quarter/Ker_ip.dbt"));
+}
+
+xml::Document reportDocument()
+{
+    xml::Document doc = xml::Document::create(QStringLiteral("z:root"));
+    xml::Element root = doc.documentElement();
+    root.setAttribute(QStringLiteral("xmlns:z"), settings::regulatorNamespace());
+    root.setAttribute(QStringLiteral("D_EDRPOU"), ReportCode);
+    root.setAttribute(QStringLiteral("D_NAME"), QStringLiteral("ПрАТ \"Тест\""));
+    root.setAttribute(QStringLiteral("STD"), QStringLiteral("2014-07-01T00:00:00"));
+    return doc;
+}
+
+// Every template table of a quarterly folder with one row of values, written as Report.xml by the
+// program's table writer: the whole report, and one document per table.
+void reportSeeds(const fs::path& out, const fs::path& scratch)
+{
+    const fs::path dir = scratch / "report";
+    fs::create_directories(dir);
+    catalog::copyTemplates(VZ_PROGRAM_DIR, QStringLiteral("Quarter"), dir);
+    catalog::copyTemplates(VZ_PROGRAM_DIR, QStringLiteral("Quarter/854"), dir);
+    KeyForm key;
+    key.SetKey(ReportCode, 2014, 3);
+
+    xml::Document whole = reportDocument();
+    const fs::path xmlDir = scratch / "xml";
+    fs::create_directories(xmlDir);
+    for (const fs::path& t : tablesOf(dir)) {
+        const QString table = files::fromPath(t.stem());
+        FolderTable filled(dir, table);
+        data::DataSet& ds = filled.ds;
+        try {
+            ds.open();
+            ds.append();
+            for (int f = 0; f < ds.fieldCount(); ++f)
+                ds.field(f).setValue(valueFor(ds.fieldDefs()[f]));
+            ds.post();
+            ds.applyUpdates();
+            ds.refresh();
+            DataSetToXML(key, ds, whole.documentElement(), true);
+            xml::Document one = reportDocument();
+            DataSetToXML(key, ds, one.documentElement(), true);
+            SaveReportXml(one, files::fromPath(xmlDir));
+            writeFile(out / ("table-" + t.stem().string() + ".xml"), readFile(xmlDir / "Report.xml"));
+        } catch (const PlatformError& e) {
+            std::fprintf(stderr, "%s: %s\n", t.filename().string().c_str(), e.message().toStdString().c_str());
+        }
+    }
+    SaveReportXml(whole, files::fromPath(xmlDir));
+    writeFile(out / "whole-report.xml", readFile(xmlDir / "Report.xml"));
+}
+
+void formatSeeds(const fs::path& out)
+{
+    int n = 0;
+    for (double v : {0.0, 1234567.891, -0.05, 1e20, 1.5e-7, 100.0})
+        for (const QString& s : {fmt::FloatToStr(v), fmt::XmlNumber(v), fmt::FormatFloat(QStringLiteral("#,##0.00"), v)})
+            writeFile(out / ("number-" + std::to_string(n++)), s.toStdString());
+    for (const QDate& d : {QDate(2024, 2, 29), QDate(1999, 12, 31), QDate(2014, 7, 1)})
+        writeFile(out / ("date-" + std::to_string(n++)), fmt::DateToStr(d).toStdString());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds OUT\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const fs::path out = argv[1];
+    Sandbox scratch;
+    settings::useFile(files::fromPath(scratch.base() / "settings.ini"));
+    for (const char* corpus : {"dbf_table", "dbf_memo", "report_xml", "format"}) {
+        fs::remove_all(out / corpus);
+        fs::create_directories(out / corpus);
+    }
+    dbfSeeds(out / "dbf_table", scratch.begin(std::uintmax_t(-1)));
+    memoSeeds(out / "dbf_memo", scratch.begin(std::uintmax_t(-1)));
+    reportSeeds(out / "report_xml", scratch.begin(std::uintmax_t(-1)));
+    formatSeeds(out / "format");
+    std::printf("seeds written to %s\n", out.string().c_str());
+    return 0;
+}
