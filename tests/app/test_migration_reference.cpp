@@ -359,8 +359,10 @@ TEST_F(ReferenceDropIn, AFaultThatEndsTheCopyChangesNothing)
 {
     makeUserReference();
     // The new database gives the whole transaction up at the second issuer: no row's refusal.
-    makeDropIn({u"create trigger lost before insert on Emitent when new.em_edrpou = '22222222' "
-                "begin select raise(rollback, 'lost'); end"_s});
+    makeDropIn({u"drop table Emitent"_s,
+                u"create table Emitent (em_edrpou VARCHAR(10) NOT NULL PRIMARY KEY ON CONFLICT ROLLBACK, "
+                "em_name VARCHAR(255), em_paper_type SMALLINT DEFAULT 0)"_s,
+                u"insert into Emitent values ('22222222', 'з нової версії', 0)"_s});
     msg::Recorder boxes;
     app::HandleDropIns();
     ASSERT_EQ(boxes.requests.size(), 1);
