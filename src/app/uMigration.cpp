@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -245,17 +246,30 @@ struct Column {
     int pk = 0; // position in the primary key, 0 when not part of it
 };
 
-// Our own special-information schema, as the program ships it, in a database of its own: what a
-// rebuilt table takes its defaults, counter and indexes from. The database being upgraded may
-// come from anywhere, so none of the SQL texts it holds is ever run.
-sql::Database& shippedOsoblyva()
+// One of our own schemas, as the program ships it, in a database of its own: what a rebuilt
+// table takes its defaults, counter and indexes from, and what fills a value a copied row leaves
+// empty. The databases the migration works on may come from anywhere, so none of the SQL texts
+// they hold is ever run by it.
+sql::Database& shippedSchema(const QString& name)
 {
-    static sql::Database schema;
-    if (!schema.isOpen()) {
-        schema.openInMemory();
-        schema.execScript(catalog::shippedSchema(u"Osoblyva"_s));
+    static QHash<QString, std::shared_ptr<sql::Database>> schemas;
+    std::shared_ptr<sql::Database>& schema = schemas[name];
+    if (!schema) {
+        auto db = std::make_shared<sql::Database>();
+        db->openInMemory();
+        db->execScript(catalog::shippedSchema(name));
+        schema = db;
     }
-    return schema;
+    return *schema;
+}
+
+// The spelling of `table` in `schema`, empty when it has no such table.
+QString tableOf(sql::Database& schema, const QString& table)
+{
+    for (const QString& t : schema.tables())
+        if (t.compare(table, Qt::CaseInsensitive) == 0)
+            return t;
+    return {};
 }
 
 // A declared type as SQLite reports it is only ever names and a size ("VARCHAR(10)", "DOUBLE");
@@ -274,11 +288,8 @@ bool isPlainType(const QString& type)
 void rebuildTable(sql::Database& db, const QString& name, const std::function<void(QList<Column>&)>& change)
 {
     const QString table = knownTable(db, name);
-    sql::Database& schema = shippedOsoblyva();
-    QString ours;
-    for (const QString& t : schema.tables())
-        if (t.compare(table, Qt::CaseInsensitive) == 0)
-            ours = t;
+    sql::Database& schema = shippedSchema(u"Osoblyva"_s);
+    const QString ours = tableOf(schema, table);
     const QString ourCreate =
         ours.isEmpty() ? QString()
                        : schema.scalar(u"SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"_s, {ours})
@@ -682,6 +693,21 @@ QStringList DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, cons
     for (const sql::ColumnInfo& c : newDb.columns(Table))
         newTypes.insert(c.name.toLower(), c.declaredType);
 
+    // A value the row leaves empty takes our schema's default (none: NULL), never a default text
+    // of the new file; the key that numbers the rows is left to the new database.
+    QList<std::pair<QString, QVariant>> ourDefaults;
+    sql::Database& schema = shippedSchema(u"Reference"_s);
+    if (const QString ours = tableOf(schema, Table); !ours.isEmpty()) {
+        const sql::QueryResult info = schema.query(u"PRAGMA table_info("_s + sql::quoteIdentifier(ours) + u')');
+        for (const QVariantList& row : info.rows) {
+            const QString name = row.at(info.columnIndex(u"name"_s)).toString();
+            if (row.at(info.columnIndex(u"pk"_s)).toLongLong() > 0 || !newTypes.contains(name.toLower()))
+                continue;
+            const QVariant text = row.at(info.columnIndex(u"dflt_value"_s));
+            ourDefaults.append({name, text.isNull() ? QVariant() : schema.scalar(u"SELECT "_s + text.toString())});
+        }
+    }
+
     QStringList refused;
     for (const QVariantList& row : rows.rows) {
         QStringList names;
@@ -703,6 +729,12 @@ QStringList DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, cons
         }
         if (names.isEmpty())
             continue;
+        for (const auto& [name, value] : ourDefaults)
+            if (!names.contains(sql::quoteIdentifier(name), Qt::CaseInsensitive)) {
+                names << sql::quoteIdentifier(name);
+                marks << u"?"_s;
+                values << value;
+            }
         try {
             newDb.exec(u"insert into "_s + table + u" ("_s + names.join(u", "_s) + u") values ("_s + marks.join(u", "_s)
                            + u')',
