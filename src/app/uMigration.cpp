@@ -3,6 +3,7 @@
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
+#include "platform/Catalog.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -142,13 +144,6 @@ data::SqlConnection* osoblyvaConnection() { return dmOsoblyva().adocOsoblyva; }
 
 // ---- the earlier dialect ----
 
-QString quoteId(const QString& name)
-{
-    QString q = name;
-    q.replace(u'"', u"\"\""_s);
-    return u'"' + q + u'"';
-}
-
 // "[value]" and "\"value\"" name the column value.
 QString unquote(const QString& id)
 {
@@ -248,27 +243,84 @@ struct Column {
     QString name;
     QString type;
     bool notNull = false;
-    QVariant defaultValue; // SQL text of the default, null when none
-    int pk = 0;            // position in the primary key, 0 when not part of it
+    int pk = 0; // position in the primary key, 0 when not part of it
 };
 
-// Gives `table` the columns that `change` makes of its present ones, keeping its rows, its
-// counter and its indexes: SQLite cannot change a column's type or drop a column in place.
+// One of our own schemas, as the program ships it, in a database of its own: what a rebuilt
+// table takes its defaults, counter and indexes from, and what fills a value a copied row leaves
+// empty. The databases the migration works on may come from anywhere, so none of the SQL texts
+// they hold is ever run by it.
+sql::Database& shippedSchema(const QString& name)
+{
+    static QHash<QString, std::shared_ptr<sql::Database>> schemas;
+    std::shared_ptr<sql::Database>& schema = schemas[name];
+    if (!schema) {
+        auto db = std::make_shared<sql::Database>();
+        db->openInMemory();
+        db->execScript(catalog::shippedSchema(name));
+        schema = db;
+    }
+    return *schema;
+}
+
+// The spelling of `table` in `schema`, empty when it has no such table.
+QString tableOf(sql::Database& schema, const QString& table)
+{
+    for (const QString& t : schema.tables())
+        if (t.compare(table, Qt::CaseInsensitive) == 0)
+            return t;
+    return {};
+}
+
+// A declared type as SQLite reports it is only ever names and a size ("VARCHAR(10)", "DOUBLE");
+// anything else is not a type the program gave, and is not written into a new table.
+bool isPlainType(const QString& type)
+{
+    static const QRegularExpression re(
+        u"^\\s*([A-Za-z_]\\w*(\\s+[A-Za-z_]\\w*)*)?\\s*(\\(\\s*[+-]?\\d+\\s*(,\\s*[+-]?\\d+\\s*)?\\))?\\s*$"_s);
+    return re.match(type).hasMatch();
+}
+
+// Gives `table` the columns that `change` makes of its present ones, keeping its rows and its
+// counter: SQLite cannot change a column's type or drop a column in place. Defaults and indexes
+// are those of our schema's table of that name (none for a table it lacks); the table's own
+// indexes and triggers go with the old table.
 void rebuildTable(sql::Database& db, const QString& name, const std::function<void(QList<Column>&)>& change)
 {
     const QString table = knownTable(db, name);
-    const QString createSql =
-        db.scalar(u"SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"_s, {table}).toString();
+    sql::Database& schema = shippedSchema(u"Osoblyva"_s);
+    const QString ours = tableOf(schema, table);
+    const QString ourCreate =
+        ours.isEmpty() ? QString()
+                       : schema.scalar(u"SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"_s, {ours})
+                             .toString();
+    const bool counters =
+        db.scalar(u"SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"_s).toLongLong() > 0;
+    const QVariant sequence =
+        counters ? db.scalar(u"SELECT seq FROM sqlite_sequence WHERE name = ?"_s, {table}) : QVariant();
+    // Our schema says whether the key counts on; a table it lacks keeps the counter it has.
     const bool autoIncrement =
-        createSql.contains(QRegularExpression(u"\\bAUTOINCREMENT\\b"_s, QRegularExpression::CaseInsensitiveOption));
+        ours.isEmpty() ? !sequence.isNull()
+                       : ourCreate.contains(QRegularExpression(u"\\bAUTOINCREMENT\\b"_s,
+                                                               QRegularExpression::CaseInsensitiveOption));
+    QHash<QString, QString> ourDefaults; // column (lower case) -> the default's SQL text in our schema
+    if (!ours.isEmpty()) {
+        const sql::QueryResult info = schema.query(u"PRAGMA table_info("_s + sql::quoteIdentifier(ours) + u')');
+        for (const QVariantList& row : info.rows)
+            if (const QVariant d = row.at(info.columnIndex(u"dflt_value"_s)); !d.isNull())
+                ourDefaults.insert(row.at(info.columnIndex(u"name"_s)).toString().toLower(), d.toString());
+    }
 
     QList<Column> columns;
-    const sql::QueryResult info = db.query(u"PRAGMA table_info("_s + quoteId(table) + u')');
-    for (const QVariantList& row : info.rows)
-        columns << Column{row.at(info.columnIndex(u"name"_s)).toString(), row.at(info.columnIndex(u"type"_s)).toString(),
-                          row.at(info.columnIndex(u"notnull"_s)).toLongLong() != 0,
-                          row.at(info.columnIndex(u"dflt_value"_s)),
-                          int(row.at(info.columnIndex(u"pk"_s)).toLongLong())};
+    const sql::QueryResult info = db.query(u"PRAGMA table_info("_s + sql::quoteIdentifier(table) + u')');
+    for (const QVariantList& row : info.rows) {
+        Column c{row.at(info.columnIndex(u"name"_s)).toString(), row.at(info.columnIndex(u"type"_s)).toString(),
+                 row.at(info.columnIndex(u"notnull"_s)).toLongLong() != 0,
+                 int(row.at(info.columnIndex(u"pk"_s)).toLongLong())};
+        if (!isPlainType(c.type))
+            throw PlatformError(u"unusual declared type of column "_s + c.name);
+        columns << c;
+    }
     QStringList oldNames;
     for (const Column& c : columns)
         oldNames << c.name;
@@ -278,35 +330,33 @@ void rebuildTable(sql::Database& db, const QString& name, const std::function<vo
     QStringList keys;
     for (const Column& c : columns)
         if (c.pk > 0)
-            keys << quoteId(c.name);
+            keys << sql::quoteIdentifier(c.name);
     QStringList defs;
     QStringList kept;
     for (const Column& c : columns) {
-        QString def = quoteId(c.name);
+        QString def = sql::quoteIdentifier(c.name);
         if (!c.type.isEmpty())
             def += u' ' + c.type;
         if (c.notNull)
             def += u" NOT NULL"_s;
         if (c.pk > 0 && keys.size() == 1)
             def += autoIncrement ? u" PRIMARY KEY AUTOINCREMENT"_s : u" PRIMARY KEY"_s;
-        if (!c.defaultValue.isNull())
-            def += u" DEFAULT "_s + c.defaultValue.toString();
+        if (const auto d = ourDefaults.constFind(c.name.toLower()); d != ourDefaults.cend())
+            def += u" DEFAULT "_s + *d;
         defs << def;
         if (oldNames.contains(c.name, Qt::CaseInsensitive))
-            kept << quoteId(c.name);
+            kept << sql::quoteIdentifier(c.name);
     }
     if (keys.size() > 1)
         defs << u"PRIMARY KEY ("_s + keys.join(u", "_s) + u')';
 
-    QStringList dependents; // indexes and triggers, made again on the new table
-    for (const QVariantList& row :
-         db.query(u"SELECT sql FROM sqlite_master WHERE type IN ('index', 'trigger') AND tbl_name = ? AND sql IS NOT NULL"_s,
-                  {table})
-             .rows)
-        dependents << row.at(0).toString();
-    QVariant sequence;
-    if (autoIncrement)
-        sequence = db.scalar(u"SELECT seq FROM sqlite_sequence WHERE name = ?"_s, {table});
+    QStringList indexes; // our schema's, made again on the new table
+    if (!ours.isEmpty())
+        for (const QVariantList& row :
+             schema.query(u"SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL"_s,
+                          {ours})
+                 .rows)
+            indexes << row.at(0).toString();
 
     QString old = table + u"_vz_old"_s;
     while (db.hasTable(old))
@@ -314,12 +364,12 @@ void rebuildTable(sql::Database& db, const QString& name, const std::function<vo
 
     db.exec(u"SAVEPOINT vz_rebuild"_s);
     try {
-        db.exec(u"ALTER TABLE "_s + quoteId(table) + u" RENAME TO "_s + quoteId(old));
-        db.exec(u"CREATE TABLE "_s + quoteId(table) + u" ("_s + defs.join(u", "_s) + u')');
+        db.exec(u"ALTER TABLE "_s + sql::quoteIdentifier(table) + u" RENAME TO "_s + sql::quoteIdentifier(old));
+        db.exec(u"CREATE TABLE "_s + sql::quoteIdentifier(table) + u" ("_s + defs.join(u", "_s) + u')');
         if (!kept.isEmpty())
-            db.exec(u"INSERT INTO "_s + quoteId(table) + u" ("_s + kept.join(u", "_s) + u") SELECT "_s
-                    + kept.join(u", "_s) + u" FROM "_s + quoteId(old));
-        db.exec(u"DROP TABLE "_s + quoteId(old));
+            db.exec(u"INSERT INTO "_s + sql::quoteIdentifier(table) + u" ("_s + kept.join(u", "_s) + u") SELECT "_s
+                    + kept.join(u", "_s) + u" FROM "_s + sql::quoteIdentifier(old));
+        db.exec(u"DROP TABLE "_s + sql::quoteIdentifier(old));
         if (autoIncrement && !sequence.isNull()) {
             // The counter goes on from where it was, not from the largest id that is left.
             const qlonglong seq = qMax(sequence.toLongLong(),
@@ -327,8 +377,8 @@ void rebuildTable(sql::Database& db, const QString& name, const std::function<vo
             db.exec(u"DELETE FROM sqlite_sequence WHERE name = ?"_s, {table});
             db.exec(u"INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"_s, {table, seq});
         }
-        for (const QString& sql : dependents)
-            db.exec(sql);
+        for (const QString& index : indexes)
+            db.exec(index);
         db.exec(u"RELEASE vz_rebuild"_s);
     } catch (...) {
         sqlite3_exec(db.handle(), "ROLLBACK TO vz_rebuild; RELEASE vz_rebuild", nullptr, nullptr, nullptr);
@@ -470,13 +520,13 @@ void RunOsoblyvaDbQuery(sql::Database& db, const QString& Statement)
     } else if (const auto d = drop.match(Statement); d.hasMatch()) {
         dropColumn(db, unquote(d.captured(1)), unquote(d.captured(2)));
     } else if (const auto n = add.match(Statement); n.hasMatch()) {
-        db.exec(u"ALTER TABLE "_s + quoteId(unquote(n.captured(1))) + u" ADD COLUMN "_s + quoteId(unquote(n.captured(2)))
+        db.exec(u"ALTER TABLE "_s + sql::quoteIdentifier(unquote(n.captured(1))) + u" ADD COLUMN "_s + sql::quoteIdentifier(unquote(n.captured(2)))
                 + u' ' + sqliteType(n.captured(3)));
     } else if (const auto c = create.match(Statement); c.hasMatch()) {
         QStringList defs;
         for (const QString& def : splitDefinitions(c.captured(2)))
             defs << columnDefinition(def);
-        db.exec(u"CREATE TABLE "_s + quoteId(unquote(c.captured(1))) + u" ("_s + defs.join(u", "_s) + u')');
+        db.exec(u"CREATE TABLE "_s + sql::quoteIdentifier(unquote(c.captured(1))) + u" ("_s + defs.join(u", "_s) + u')');
     } else {
         db.exec(Statement); // written as SQLite has it
     }
@@ -624,11 +674,14 @@ QString describeRegisterRow(const QString& table, const sql::QueryResult& rows, 
 
 QStringList DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, const QString& Table)
 {
-    const QString table = quoteId(Table);
+    const QString table = sql::quoteIdentifier(Table);
     if (Table.compare(u"LastOpened"_s, Qt::CaseInsensitive) == 0)
         newDb.exec(u"DELETE FROM "_s + table); // it ends with the user's row only
 
     sql::QueryResult rows;
+    // Only a table is read: a view of the same name would be the old file's own SQL.
+    if (!oldDb.hasTable(Table))
+        return {};
     try {
         rows = oldDb.query(u"select * from "_s + table);
     } catch (const PlatformError&) {
@@ -639,6 +692,21 @@ QStringList DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, cons
     QHash<QString, QString> newTypes;
     for (const sql::ColumnInfo& c : newDb.columns(Table))
         newTypes.insert(c.name.toLower(), c.declaredType);
+
+    // A value the row leaves empty takes our schema's default (none: NULL), never a default text
+    // of the new file; the key that numbers the rows is left to the new database.
+    QList<std::pair<QString, QVariant>> ourDefaults;
+    sql::Database& schema = shippedSchema(u"Reference"_s);
+    if (const QString ours = tableOf(schema, Table); !ours.isEmpty()) {
+        const sql::QueryResult info = schema.query(u"PRAGMA table_info("_s + sql::quoteIdentifier(ours) + u')');
+        for (const QVariantList& row : info.rows) {
+            const QString name = row.at(info.columnIndex(u"name"_s)).toString();
+            if (row.at(info.columnIndex(u"pk"_s)).toLongLong() > 0 || !newTypes.contains(name.toLower()))
+                continue;
+            const QVariant text = row.at(info.columnIndex(u"dflt_value"_s));
+            ourDefaults.append({name, text.isNull() ? QVariant() : schema.scalar(u"SELECT "_s + text.toString())});
+        }
+    }
 
     QStringList refused;
     for (const QVariantList& row : rows.rows) {
@@ -654,13 +722,19 @@ QStringList DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, cons
             if (declared.isEmpty())
                 declared = newTypes.value(name.toLower());
             const data::FieldKind kind = data::values::fieldFromDeclared(name, declared, false).kind;
-            names << quoteId(name);
+            names << sql::quoteIdentifier(name);
             marks << u"?"_s;
             values << (kind == data::FieldKind::Other ? value
                                                       : data::values::toSql(kind, data::values::normalize(kind, value)));
         }
         if (names.isEmpty())
             continue;
+        for (const auto& [name, value] : ourDefaults)
+            if (!names.contains(sql::quoteIdentifier(name), Qt::CaseInsensitive)) {
+                names << sql::quoteIdentifier(name);
+                marks << u"?"_s;
+                values << value;
+            }
         try {
             newDb.exec(u"insert into "_s + table + u" ("_s + names.join(u", "_s) + u") values ("_s + marks.join(u", "_s)
                            + u')',

@@ -637,9 +637,7 @@ void TfReportList::deleteOsoblyva(const Row& row)
     reference.exec(u"delete from Report where r_edrpou = ? and r_type = ? and date(r_dat_pod) = ? and r_o_type = ?"_s,
                    {code, int(rtOsoblyva), date, row.oType});
     sql::Transaction inOsoblyva(osoblyva);
-    QString quoted = table;
-    quoted.replace(u'"', u"\"\""_s);
-    osoblyva.exec(u"delete from \""_s + quoted + u"\" where e_edrpou = ? and date(dat_pod) = ?"_s, {code, date});
+    osoblyva.exec(u"delete from "_s + sql::quoteIdentifier(table) + u" where e_edrpou = ? and date(dat_pod) = ?"_s, {code, date});
     osoblyva.exec(u"delete from titul_o where e_edrpou = ? and date(dat_pod) = ?"_s, {code, date});
     inOsoblyva.commit();
     inReference.commit();

@@ -5,6 +5,7 @@
 #include "platform/Error.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/FieldValues.h"
+#include "platform/sql/SqlDatabase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -311,7 +312,7 @@ QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connecti
 
     data::DataSet ds(u"adoqClassifier"_s);
     ds.setConnection(&connection);
-    ds.setCommandText(u"select kd, nu from \"%1\""_s.arg(known));
+    ds.setCommandText(u"select kd, nu from "_s + sql::quoteIdentifier(known));
     ds.open();
     QList<std::pair<QVariant, QString>> rows;
     for (int r = 0; r < ds.recordCount(); ++r)

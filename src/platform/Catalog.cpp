@@ -286,6 +286,16 @@ void buildDatabase(const Path& dataDir, const DatabaseTarget& spec, const Path& 
 
 } // namespace
 
+QString shippedSchema(const QString& name)
+{
+    for (const DatabaseTarget& d : Databases)
+        if (name == QLatin1StringView(d.name)) {
+            QFile f(u":/schemas/"_s + name + u".sql"_s);
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        }
+    return {};
+}
+
 const QStringList& templateFolders()
 {
     static const QStringList folders{u"Quarter"_s, u"Quarter/854"_s, u"Annual/854"_s, u"Annual/cp"_s, u"Annual/omp"_s};

@@ -63,6 +63,10 @@ void layTemplates(const Catalog& catalog, const Path& programDir);
 // the old files only when every one succeeded; a failure leaves the old files as they were.
 void makeDatabases(const Path& dataDir, const Path& programDir, const QString& password);
 
+// The schema script of one of our databases ("Reference", "Osoblyva", "JurFact") as the
+// program was built with it: data/db/<name>.sql, kept inside the program. Empty for another name.
+QString shippedSchema(const QString& name);
+
 // Copies every template table (.dbf and .dbt) of one folder into a report folder, replacing
 // files of the same name whatever their letter case, as the program lays a new report.
 // Throws PlatformError when the template folder is missing or a copy fails.

@@ -470,7 +470,7 @@ INSTANTIATE_TEST_SUITE_P(
                       u"id INTEGER key, c VARCHAR(10), e VARCHAR(5)"_s}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(OsoblyvaUpgrade, ARebuiltTableKeepsItsCounterAndIndexes)
+TEST_F(OsoblyvaUpgrade, ARebuiltTableKeepsItsCounterButNotTheIndexesOurSchemaLacks)
 {
     makeDatabase(file(), u"create table t (id INTEGER PRIMARY KEY AUTOINCREMENT, c VARCHAR(10), e VARCHAR(5));"
                          "create index t_e on t (e);"
@@ -483,9 +483,56 @@ TEST_F(OsoblyvaUpgrade, ARebuiltTableKeepsItsCounterAndIndexes)
     db.exec(u"insert into t (e) values ('z')"_s);
     EXPECT_EQ(db.query(u"select id, e from t order by id"_s).rows,
               (QList<QVariantList>{{1LL, u"x"_s}, {3LL, u"z"_s}}));
-    EXPECT_EQ(db.scalar(u"select sql from sqlite_master where name = 't_e'"_s).toString(),
-              u"CREATE INDEX t_e on t (e)"_s);
+    // The index's text is the file's, not ours: it is not run again.
+    EXPECT_EQ(db.scalar(u"select count(*) from sqlite_master where type = 'index'"_s).toLongLong(), 0);
     EXPECT_FALSE(db.hasTable(u"t_vz_old"_s));
+}
+
+// A database from outside whose schema carries texts that would do harm if they were run: an
+// index, a default and triggers on the tables the upgrade rebuilds and writes, a view over one.
+TEST_F(OsoblyvaUpgrade, NoSqlTextOfTheUpgradedDatabaseIsRunAndTheResultIsOurSchema)
+{
+    makeOlderDatabase();
+    {
+        sql::Database db;
+        db.open(file().toStdString(), settings::databasePassword());
+        db.execScript(
+            u"create table loot (what TEXT);"
+            "create index grab_idx on list_cp (typ_cp);"
+            "create trigger grab_update after update on vlasn_tpr begin insert into loot values ('update'); end;"
+            "create trigger grab_insert after insert on list_cp begin insert into loot values ('insert'); end;"
+            "create trigger grab_delete after delete on titul_o begin insert into loot values ('delete'); end;"
+            "create view grab_view as select * from list_cp;"
+            // titul_o gets a default of its own: the rebuilt table takes our schema's, none.
+            "alter table titul_o add column grab VARCHAR(10) DEFAULT 'default';"
+            "insert into vlasn_tpr (e_edrpou, nzp, id) values ('12345678', 3, 11);"_s);
+    }
+    sql::Database db;
+    db.open(file().toStdString(), settings::databasePassword());
+    app::UpdateOsoblyvaDb(db);
+
+    EXPECT_EQ(db.scalar(u"select count(*) from loot"_s).toLongLong(), 0);
+    QStringList left;
+    for (const QVariantList& row :
+         db.query(u"select type || ' ' || name from sqlite_master where name like 'grab%' order by 1"_s).rows)
+        left << row.at(0).toString();
+    // The rebuilt tables lost the file's index and triggers; the table the upgrade only wrote
+    // keeps its trigger, which never fired. The view is no table and nothing read it.
+    EXPECT_EQ(left, (QStringList{u"trigger grab_update"_s, u"view grab_view"_s})) << left.join(u", "_s).toStdString();
+    // titul_o keeps the file's column and its values, but not the file's default.
+    const sql::QueryResult info = db.query(u"PRAGMA table_info(titul_o)"_s);
+    for (const QVariantList& row : info.rows)
+        EXPECT_TRUE(row.at(info.columnIndex(u"dflt_value"_s)).isNull()) << row.at(1).toString().toStdString();
+    EXPECT_EQ(db.query(u"select id, pov_typ from vlasn_tpr order by id"_s).rows,
+              (QList<QVariantList>{{5LL, 10LL}, {11LL, 10LL}}));
+
+    // Besides the file's own extra table and column, the structure is ours.
+    sql::Database shipped;
+    shipped.open(programOsoblyva().toStdString(), settings::databasePassword());
+    Structure got = structureOf(db);
+    got.erase(u"loot"_s);
+    got[u"titul_o"_s].erase(u"grab"_s);
+    EXPECT_EQ(got, structureOf(shipped)) << describe(got);
 }
 
 // ---- the kind tables named by the reference data ----

@@ -215,6 +215,42 @@ TEST_F(ReferenceDropIn, CarriesTheUsersRegistersIntoTheNewDatabase)
     expectAdopted();
 }
 
+// The new file's own defaults and triggers are SQL text of a file from outside: an empty value
+// takes our schema's default, and no trigger of the file runs while the registers go in.
+TEST_F(ReferenceDropIn, AnEmptyValueTakesOurDefaultAndNoTriggerOfTheNewFileRuns)
+{
+    makeUserReference();
+    makeDropIn({u"drop table Report"_s,
+                u"create table Report (r_id INTEGER PRIMARY KEY AUTOINCREMENT, r_edrpou VARCHAR(10), "
+                "r_type SMALLINT, r_zvit_god SMALLINT, r_zvit_kv SMALLINT DEFAULT 4, r_dat_pod DATETIME, "
+                "r_o_type VARCHAR(10) DEFAULT 'чуже', r_update_datetime DATETIME, r_path VARCHAR(255), "
+                "ext_id INTEGER)"_s,
+                u"create table Loot (what TEXT)"_s,
+                u"create trigger Grab after insert on Emitent begin insert into Loot values (new.em_name); end"_s,
+                u"create trigger Wipe after delete on LastOpened begin insert into Loot values ('wiped'); end"_s});
+    msg::Recorder boxes;
+    app::HandleDropIns();
+    EXPECT_EQ(boxes.requests.size(), 0) << boxes.texts().join(u'\n').toStdString();
+    EXPECT_EQ(cliRows(userReferenceDb(), "select r_path, quote(r_zvit_kv), quote(r_o_type) from Report order by r_path;\n"
+                                         "select count(*) from Loot;\n"),
+              (QStringList{u"/home/u/zvit1|NULL|'03'"_s, u"/home/u/zvit2|2|NULL"_s, u"0"_s}));
+}
+
+TEST_F(ReferenceDropIn, ARegisterThatIsAViewInTheOldFileIsNotRead)
+{
+    makeUserReference();
+    onReference([](sql::Database& db) {
+        db.exec(u"drop table PIE"_s);
+        db.exec(u"create view PIE as select 77 as id, '99999999' as D_EDRPOU, 'з подання' as D_NAME"_s);
+    });
+    makeDropIn();
+    msg::Recorder boxes;
+    app::HandleDropIns();
+    EXPECT_EQ(boxes.requests.size(), 0) << boxes.texts().join(u'\n').toStdString();
+    EXPECT_EQ(cliRows(userReferenceDb(), "select count(*) from PIE;\nselect count(*) from Emitent;\n"),
+              (QStringList{u"0"_s, u"2"_s}));
+}
+
 TEST_F(ReferenceDropIn, WithTheDataModulesTheReferenceConnectionEndsOnTheAdoptedDatabase)
 {
     makeUserReference();
@@ -359,8 +395,10 @@ TEST_F(ReferenceDropIn, AFaultThatEndsTheCopyChangesNothing)
 {
     makeUserReference();
     // The new database gives the whole transaction up at the second issuer: no row's refusal.
-    makeDropIn({u"create trigger lost before insert on Emitent when new.em_edrpou = '22222222' "
-                "begin select raise(rollback, 'lost'); end"_s});
+    makeDropIn({u"drop table Emitent"_s,
+                u"create table Emitent (em_edrpou VARCHAR(10) NOT NULL PRIMARY KEY ON CONFLICT ROLLBACK, "
+                "em_name VARCHAR(255), em_paper_type SMALLINT DEFAULT 0)"_s,
+                u"insert into Emitent values ('22222222', 'з нової версії', 0)"_s});
     msg::Recorder boxes;
     app::HandleDropIns();
     ASSERT_EQ(boxes.requests.size(), 1);

@@ -357,6 +357,35 @@ TEST_F(FormBuilderTest, AClassifierNotAmongTheDatabasesTablesIsRefusedAndReporte
     EXPECT_EQ(form::readClassifier(reference, u"opf"_s).size(), 3); // still there
 }
 
+TEST_F(FormBuilderTest, AClassifierTableWithAQuoteOrABlankInItsNameIsReadAsThatTable)
+{
+    {
+        sql::Database db;
+        db.open(dir.filePath(u"Reference.mdb"_s).toStdString(), Password);
+        db.execScript(uR"sql(
+CREATE TABLE "op""f" (kd TEXT(3), nu TEXT(100));
+INSERT INTO "op""f" VALUES ('7', 'Із лапками');
+CREATE TABLE "opf kinds" (kd TEXT(3), nu TEXT(100));
+INSERT INTO "opf kinds" VALUES ('8', 'З пропуском');
+INSERT INTO "opf kinds" VALUES ('9', 'Ще один');
+)sql"_s);
+    }
+    const std::pair<QString, QStringList> cases[] = {
+        {u"op\"f"_s, {u"Із лапками"_s}},
+        {u"OPF KINDS"_s, {u"З пропуском"_s, u"Ще один"_s}},
+    };
+    for (const auto& [table, names] : cases) {
+        msg::Recorder boxes;
+        build({{.kind = Kind::ClassifierCombo, .field = u"KOD"_s, .classifier = table}});
+        auto* combo = find<QComboBox>(u"KOD"_s);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i)
+            shown << combo->itemText(i);
+        EXPECT_EQ(shown, names) << table.toStdString();
+        EXPECT_TRUE(boxes.requests.isEmpty()) << table.toStdString();
+    }
+}
+
 // ---- loaded, edited, differs ----
 
 TEST_F(FormBuilderTest, LoadingIsNeverAnEditAndAnEditDiffersUntilTheNextLoad)

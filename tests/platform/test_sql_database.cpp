@@ -50,6 +50,22 @@ protected:
         return {};
     }
 
+    // What the sqlcipher tool prints running `script` on the keyed file; its exit code in `code`.
+    static QString runTool(const std::filesystem::path& file, const QString& script, int& code)
+    {
+        QProcess p;
+        p.start(u"sqlcipher"_s, {vz::files::fromPath(file)});
+        if (!p.waitForStarted())
+            return u"no sqlcipher tool"_s;
+        QString key = kPassword;
+        key.replace(u'\'', u"''"_s);
+        p.write((u"PRAGMA key='"_s + key + u"';\n"_s + script + u"\n.quit\n"_s).toUtf8());
+        p.closeWriteChannel();
+        p.waitForFinished(30000);
+        code = p.exitCode();
+        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    }
+
     QTemporaryDir dir_;
 };
 
@@ -302,18 +318,79 @@ TEST_F(SqlDatabaseTest, SqlcipherToolReadsWhatTheLayerWrote)
         db.open(file, kPassword);
         db.exec(u"INSERT INTO Country (Name) VALUES (?)"_s, {u"Кот-д'Івуар"_s});
     }
-    QProcess p;
-    p.start(u"sqlcipher"_s, {vz::files::fromPath(file)});
-    ASSERT_TRUE(p.waitForStarted());
-    QString key = kPassword;
-    key.replace(u'\'', u"''"_s);
-    p.write((u"PRAGMA key='"_s + key + u"';\nSELECT Id || '|' || Name FROM Country ORDER BY Id;\n.quit\n"_s).toUtf8());
-    p.closeWriteChannel();
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    int code = -1;
+    const QString out = runTool(file, u"SELECT Id || '|' || Name FROM Country ORDER BY Id;"_s, code);
+    EXPECT_EQ(code, 0) << out.toStdString();
     EXPECT_TRUE(out.contains(u"1|Україна"_s)) << out.toStdString();
     EXPECT_TRUE(out.contains(u"2|Кот-д'Івуар"_s)) << out.toStdString();
+}
+
+// ---- a file from outside cannot turn the connection against the file ----
+
+TEST_F(SqlDatabaseTest, TheSchemaCannotBeWrittenThroughPragmas)
+{
+    const auto file = makeDatabase();
+    Database db;
+    db.open(file, kPassword);
+    for (const QString& pragma :
+         {u"PRAGMA writable_schema = ON"_s, u"PRAGMA schema_version = 7"_s, u"PRAGMA journal_mode = OFF"_s}) {
+        const QString message = messageOf([&] { db.exec(pragma); });
+        EXPECT_TRUE(message.contains(u"немає доступу до бази даних"_s)) << message.toStdString();
+    }
+    // With the schema read-only sqlite_master stays as SQLite keeps it.
+    EXPECT_THROW(db.exec(u"UPDATE sqlite_master SET sql = 'CREATE TABLE Country (x)' WHERE name = 'Country'"_s),
+                 PlatformError);
+    EXPECT_EQ(db.columns(u"Country"_s).size(), 2);
+    // The pragmas the program reads or sets itself still work.
+    EXPECT_NO_THROW(db.exec(u"PRAGMA user_version = 0"_s));
+    EXPECT_EQ(db.query(u"PRAGMA table_info(Country)"_s).rows.size(), 2);
+}
+
+// A file with a trigger and views made by another program, as a hostile drop-in would have them.
+TEST_F(SqlDatabaseTest, TheFilesTriggersNeverFireAndItsViewsCallOnlyPlainFunctions)
+{
+    const auto file = makeDatabase();
+    int code = -1;
+    const QString out = runTool(file,
+                                u"CREATE TABLE Loot (what TEXT);\n"
+                                "CREATE TRIGGER Grab AFTER INSERT ON Country BEGIN INSERT INTO Loot VALUES (new.Name); END;\n"
+                                "CREATE VIEW Names AS SELECT upper(substr(Name, 1, 2)) || length(Name) AS Name FROM Country;\n"
+                                "CREATE VIEW Export AS SELECT sqlcipher_export('main') AS done;\n"
+                                "CREATE VIEW Noise AS SELECT hex(randomblob(8)) AS x;"_s,
+                                code);
+    ASSERT_EQ(code, 0) << out.toStdString();
+
+    Database db;
+    db.open(file, kPassword);
+    db.exec(u"INSERT INTO Country (Name) VALUES (?)"_s, {u"Польща"_s});
+    EXPECT_EQ(db.scalar(u"SELECT count(*) FROM Loot"_s).toLongLong(), 0);
+    EXPECT_EQ(db.query(u"SELECT Name FROM Names ORDER BY Name"_s).rows,
+              (QList<QVariantList>{{u"По6"_s}, {u"Ук7"_s}}));
+    for (const QString& view : {u"Export"_s, u"Noise"_s}) {
+        const QString message = messageOf([&] { db.query(u"SELECT * FROM "_s + view); });
+        EXPECT_TRUE(message.contains(u"немає доступу до бази даних"_s)) << message.toStdString();
+    }
+    // The same function called by the program itself is the program's own choice.
+    EXPECT_EQ(db.scalar(u"SELECT length(randomblob(8))"_s).toLongLong(), 8);
+}
+
+TEST_F(SqlDatabaseTest, AnyNameIsQuotedAsOneIdentifier)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"Kv"_s, u"\"Kv\""_s},
+        {u"my kinds"_s, u"\"my kinds\""_s},
+        {u"o\"pf"_s, u"\"o\"\"pf\""_s},
+        {u"x\"; DROP TABLE Country; --"_s, u"\"x\"\"; DROP TABLE Country; --\""_s},
+    };
+    for (const auto& [name, quoted] : cases)
+        EXPECT_EQ(vz::sql::quoteIdentifier(name), quoted) << name.toStdString();
+    Database db;
+    db.open(makeDatabase(), kPassword);
+    for (const auto& [name, quoted] : cases) {
+        db.exec(u"CREATE TABLE IF NOT EXISTS "_s + quoted + u" (kd TEXT)"_s);
+        EXPECT_TRUE(db.hasTable(name)) << name.toStdString();
+    }
+    EXPECT_TRUE(db.hasTable(u"Country"_s));
 }
 
 } // namespace

@@ -48,13 +48,6 @@ bool isSqlIdentifier(const QString& name)
     return re.match(name).hasMatch();
 }
 
-QString quoted(const QString& identifier)
-{
-    QString s = identifier;
-    s.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + s + u'"';
-}
-
 bool sameValue(const QVariant& a, const QVariant& b)
 {
     if (a.isValid() != b.isValid() || a.isNull() != b.isNull())
@@ -296,7 +289,7 @@ struct DataSet::Impl {
             int keys = 0;
             for (const sql::ColumnInfo& c : cols)
                 keys += c.primaryKey ? 1 : 0;
-            r = db.query(QStringLiteral("SELECT rowid, * FROM ") + quoted(table));
+            r = db.query(QStringLiteral("SELECT rowid, * FROM ") + sql::quoteIdentifier(table));
             first = 1;
             for (int i = first; i < r.columns.size(); ++i) {
                 bool pk = false;
@@ -581,7 +574,7 @@ struct DataSet::Impl {
             if (!columns.contains(f.name.toLower()))
                 throw PlatformError(QStringLiteral("%1: таблиця не має стовпця %2").arg(table, f.name));
 
-        const QString target = quoted(table);
+        const QString target = sql::quoteIdentifier(table);
         qint64 focusKey = focus ? focus->key : -1;
         sql::Transaction tr(db);
         for (const RowPtr& row : std::as_const(deleted))
@@ -601,7 +594,7 @@ struct DataSet::Impl {
                     if (row->isNew() ? !row->values[f].isValid() || row->values[f].isNull()
                                      : sameValue(row->values[f], row->loaded.value(f)))
                         continue;
-                    names.append(quoted(info.name));
+                    names.append(sql::quoteIdentifier(info.name));
                     params.append(values::toSql(info.kind, row->values[f]));
                 }
                 if (row->isNew()) {

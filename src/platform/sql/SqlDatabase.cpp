@@ -84,6 +84,8 @@ QString providerReason(sqlite3* db)
     case SQLITE_RANGE:
         return u"номер параметра поза межами запиту"_s;
     case SQLITE_ERROR:
+        if (text.contains(u"not authorized"_s) || text.contains(u"prohibited"_s))
+            return u"немає доступу до бази даних"_s; // refused by the connection's guard
         if (const QString t = after(u"no such table:"_s); !t.isEmpty())
             return u"у базі даних немає таблиці "_s + t;
         if (const QString c = after(u"no such column:"_s); !c.isEmpty())
@@ -281,7 +283,62 @@ QVariant columnValue(sqlite3_stmt* stmt, int col)
     }
 }
 
+// ---- a connection that trusts nothing in the file's schema ----
+
+// SQLite's own functions that read their arguments and nothing else; the only ones a view may call.
+bool isPlainFunction(const char* name)
+{
+    static const QStringList plain{
+        u"abs"_s,     u"avg"_s,       u"char"_s,    u"coalesce"_s,  u"count"_s,   u"date"_s,    u"datetime"_s,
+        u"glob"_s,    u"group_concat"_s, u"hex"_s,  u"ifnull"_s,    u"instr"_s,   u"julianday"_s, u"length"_s,
+        u"like"_s,    u"likelihood"_s, u"likely"_s, u"lower"_s,     u"ltrim"_s,   u"max"_s,     u"min"_s,
+        u"nullif"_s,  u"printf"_s,    u"quote"_s,   u"replace"_s,   u"round"_s,   u"rtrim"_s,   u"soundex"_s,
+        u"strftime"_s, u"substr"_s,   u"sum"_s,     u"time"_s,      u"total"_s,   u"trim"_s,    u"typeof"_s,
+        u"unicode"_s, u"unlikely"_s,  u"upper"_s};
+    return name && plain.contains(QString::fromUtf8(name), Qt::CaseInsensitive);
+}
+
+// The authorizer of every connection. It stands for SQLite's defensive mode and its
+// untrusted-schema setting where the library predates them, and adds to them where it has them.
+int guardStatement(void*, int action, const char* arg1, const char* arg2, const char*, const char* viaObject)
+{
+    if (action == SQLITE_PRAGMA && arg1 && arg2) {
+        // The pragmas that let ordinary SQL corrupt the file: refused when they set a value.
+        const QString pragma = QString::fromUtf8(arg1).toLower();
+        if (pragma == u"writable_schema" || pragma == u"schema_version")
+            return SQLITE_DENY;
+        if (pragma == u"journal_mode" && QString::fromUtf8(arg2).compare(u"off"_s, Qt::CaseInsensitive) == 0)
+            return SQLITE_DENY;
+    }
+    // `viaObject` names the view or trigger the action comes from: text of the file, not ours.
+    if (viaObject && action == SQLITE_FUNCTION && !isPlainFunction(arg2))
+        return SQLITE_DENY;
+    return SQLITE_OK;
+}
+
+// True when every setting took.
+bool guardConnection(sqlite3* db)
+{
+    int state = -1;
+    bool ok = sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &state) == SQLITE_OK && state == 0;
+    ok = ok && sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, &state) == SQLITE_OK && state == 0;
+#ifdef SQLITE_DBCONFIG_DEFENSIVE
+    ok = ok && sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &state) == SQLITE_OK && state == 1;
+#endif
+#ifdef SQLITE_DBCONFIG_TRUSTED_SCHEMA
+    ok = ok && sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &state) == SQLITE_OK && state == 0;
+#endif
+    return ok && sqlite3_set_authorizer(db, &guardStatement, nullptr) == SQLITE_OK;
+}
+
 } // namespace
+
+QString quoteIdentifier(const QString& name)
+{
+    QString q = name;
+    q.replace(u'"', u"\"\""_s);
+    return u'"' + q + u'"';
+}
 
 int QueryResult::columnIndex(const QString& name) const
 {
@@ -320,6 +377,11 @@ void Database::open(const Path& file, const QString& password, bool create)
         discard();
         throw PlatformError(u"Не вдалося відкрити базу даних \""_s + fileText(target) + u"\": "_s + msg);
     }
+    if (!guardConnection(db)) {
+        discard();
+        throw PlatformError(u"Не вдалося відкрити базу даних \""_s + fileText(target)
+                            + u"\": не вдалося встановити захисні параметри з'єднання"_s);
+    }
     if (!password.isEmpty()) {
         const QByteArray key = password.toUtf8();
         if (sqlite3_key(db, key.constData(), int(key.size())) != SQLITE_OK) {
@@ -338,6 +400,19 @@ void Database::open(const Path& file, const QString& password, bool create)
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     db_ = db;
     file_ = target;
+}
+
+void Database::openInMemory()
+{
+    close();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK
+        || !guardConnection(db)) {
+        const QString msg = providerReason(db);
+        sqlite3_close_v2(db);
+        throw PlatformError(u"Не вдалося створити базу даних у пам'яті: "_s + msg);
+    }
+    db_ = db;
 }
 
 void Database::close()
@@ -449,9 +524,7 @@ QList<ColumnInfo> Database::columns(const QString& table)
     QList<ColumnInfo> cols;
     if (known.isEmpty())
         return cols;
-    QString quoted = known;
-    quoted.replace(u'"', u"\"\""_s);
-    const QueryResult r = query(u"PRAGMA table_info(\""_s + quoted + u"\")"_s);
+    const QueryResult r = query(u"PRAGMA table_info("_s + quoteIdentifier(known) + u')');
     const int nameCol = r.columnIndex(u"name"_s);
     const int typeCol = r.columnIndex(u"type"_s);
     const int pkCol = r.columnIndex(u"pk"_s);

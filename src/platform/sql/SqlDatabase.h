@@ -23,6 +23,10 @@ struct QueryResult {
     int columnIndex(const QString& name) const; // without regard to case; -1 when absent
 };
 
+// A name as SQL takes it between double quotes, a quote inside doubled: how every table or
+// column name that is not the program's own constant goes into a statement.
+QString quoteIdentifier(const QString& name);
+
 struct ColumnInfo {
     QString name;
     QString declaredType;
@@ -39,8 +43,14 @@ public:
     Database& operator=(const Database&) = delete;
 
     // Opens the file keyed with the password. Without `create` a missing file is an error;
-    // a wrong password or a file that is not such a database is an error.
+    // a wrong password or a file that is not such a database is an error. The connection is
+    // defensive and trusts no schema: the schema itself cannot be written (writable_schema,
+    // schema_version, journal_mode off are refused), triggers never fire and a view calls only
+    // SQLite's own functions without side effects, since our databases hold no triggers or
+    // views and a file from outside may.
     void open(const Path& file, const QString& password, bool create = false);
+    // A fresh database in memory, unkeyed, on a connection guarded the same way.
+    void openInMemory();
     void close();
     bool isOpen() const;
     const Path& file() const;
