@@ -8,7 +8,6 @@
 #include "framework/ReportSchemes.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
-#include "framework/StagedFolder.h"
 #include "framework/XmlTables.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
@@ -231,37 +230,31 @@ bool ReadFromXML()
     TitleReader reader;
     reader->SetKey(key.edrpou, key.year, key.quarter);
     xml::Element toc;
-    {
-        StagedFolder stage(dir);
-        QString current;
-        try {
-            for (const Job& job : jobs) {
-                current = job.elementName;
-                switch (job.kind) {
-                case Job::Skip:
-                    break;
-                case Job::Table:
-                    reader->ReadFromXMLTable(doc, job.table, stage.path());
-                    break;
-                case Job::Statement:
-                    reader->ReadFzFromXMLTable(doc, job.table, job.target, job.wrapper, stage.path());
-                    break;
-                case Job::Contents:
-                    // Written into the contents record once every table went in.
-                    TfQZmist::CheckXMLRows(job.element);
-                    toc = job.element;
-                    break;
-                case Job::Guarantor:
-                    job.guarantor->ReadFromXMLTable(job.table, stage.path());
-                    break;
-                }
+    const bool read = ReadReportXmlWhole(dir, files::fromPath(*file), [&](const QString& copies, QString& current) {
+        for (const Job& job : jobs) {
+            current = job.elementName;
+            switch (job.kind) {
+            case Job::Skip:
+                break;
+            case Job::Table:
+                reader->ReadFromXMLTable(doc, job.table, copies);
+                break;
+            case Job::Statement:
+                reader->ReadFzFromXMLTable(doc, job.table, job.target, job.wrapper, copies);
+                break;
+            case Job::Contents:
+                // Written into the contents record once every table went in.
+                TfQZmist::CheckXMLRows(job.element);
+                toc = job.element;
+                break;
+            case Job::Guarantor:
+                job.guarantor->ReadFromXMLTable(job.table, copies);
+                break;
             }
-        } catch (const std::exception& e) {
-            msg::error(RefusedReportXmlText(files::fromPath(*file), current, msg::errorText(e)));
-            return false;
         }
-        stage.commit();
-    }
+    });
+    if (!read)
+        return false;
     if (toc)
         fQZmist()->ReadFromXML(toc);
 

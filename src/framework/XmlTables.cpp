@@ -2,6 +2,7 @@
 
 #include "framework/DataModules.h"
 #include "framework/MessageBoxes.h"
+#include "framework/StagedFolder.h"
 #include "platform/Error.h"
 #include "platform/Faults.h"
 #include "platform/FileLookup.h"
@@ -476,6 +477,21 @@ QString RefusedReportXmlText(const QString& file, const QString& element, const 
     return faults::fileFault(u"Не вдалося завантажити звіт з файлу"_s, file,
                              u"елемент "_s + element + u": "_s + reason)
            + u"\nТаблиці звіту залишено без змін."_s;
+}
+
+bool ReadReportXmlWhole(const QString& folder, const QString& file,
+                        const std::function<void(const QString& copies, QString& element)>& read)
+{
+    StagedFolder stage(folder);
+    QString element;
+    try {
+        read(stage.path(), element);
+    } catch (const std::exception& e) {
+        msg::error(RefusedReportXmlText(file, element, msg::errorText(e)));
+        return false;
+    }
+    stage.commit();
+    return true;
 }
 
 QString SkippedElementsText(const QStringList& elementNames)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -55,6 +56,12 @@ std::optional<QString> ReportXmlRefusal(const xml::Element& root, const QString&
 // The one message of a Report.xml `file` that could not go into the report whole: the element
 // that was refused and why; the report's tables are left as they were.
 QString RefusedReportXmlText(const QString& file, const QString& element, const QString& reason);
+// Reads the Report.xml `file` into the tables of `folder` all or nothing: `read` is given the
+// folder of the copies (StagedFolder) and keeps in `element` the name of the element it reads;
+// the copies replace the folder's tables when it returns. What it throws leaves the folder as it
+// was and is shown as one error (RefusedReportXmlText); false then.
+bool ReadReportXmlWhole(const QString& folder, const QString& file,
+                        const std::function<void(const QString& copies, QString& element)>& read);
 // The warning after a reading that passed over elements whose names are no table names.
 QString SkippedElementsText(const QStringList& elementNames);
 

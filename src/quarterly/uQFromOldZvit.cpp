@@ -5,7 +5,6 @@
 #include "framework/MessageBoxes.h"
 #include "framework/ReportSchemes.h"
 #include "framework/Selection.h"
-#include "framework/StagedFolder.h"
 #include "framework/XmlTables.h"
 #include "framework/uGetDir.h"
 #include "platform/FileLookup.h"
@@ -274,23 +273,17 @@ bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder, const QString& edr
         }
     }
 
-    {
-        StagedFolder stage(folder);
-        QString current;
-        try {
-            for (const Job& job : jobs) {
-                current = job.elementName;
-                if (job.table.isEmpty())
-                    reader.ReadFromXMLTable(doc, job.key, stage.path());
-                else
-                    reader.ReadFzFromXMLTable(doc, job.key, job.table, job.wrapper, stage.path());
-            }
-        } catch (const std::exception& e) {
-            msg::error(RefusedReportXmlText(files::fromPath(*file), current, msg::errorText(e)));
-            return false;
+    const bool read = ReadReportXmlWhole(folder, files::fromPath(*file), [&](const QString& copies, QString& current) {
+        for (const Job& job : jobs) {
+            current = job.elementName;
+            if (job.table.isEmpty())
+                reader.ReadFromXMLTable(doc, job.key, copies);
+            else
+                reader.ReadFzFromXMLTable(doc, job.key, job.table, job.wrapper, copies);
         }
-        stage.commit();
-    }
+    });
+    if (!read)
+        return false;
     if (!skipped.isEmpty())
         msg::warning(SkippedElementsText(skipped));
     return true;
