@@ -153,8 +153,8 @@ void buildIssuer(TfAZmist& z, TfProgressBar& progress, int rozmIo, int rozmIs, i
 
     z.clearItems();
     Folders::CopyAllFiles(templates, workDir, false);
-    if (rebuild)
-        ReadFromXML();
+    if (rebuild && !ReadFromXML())
+        throw RebuildRefused();
     if (FinZvitIndex != -1)
         myCreateForm(FinZvitIndex);
 

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 
 #include <optional>
 
@@ -40,6 +41,35 @@ bool hasFile(const QString& name)
 {
     return files::existsNoCase(files::toPath(workDir()), name);
 }
+
+// The files that rebuilding a folder from its Report.xml at the opening lays into it (the title,
+// the contents, the sections' tables). When the opening does not get through (a refused rebuild,
+// a refused title, an error), they are taken away again: the folder keeps its Report.xml alone,
+// and the next opening rebuilds it once more instead of finding a half-made report.
+class RebuildUndo final {
+public:
+    explicit RebuildUndo(bool active) : active_(active)
+    {
+        if (active_)
+            before_ = QDir(workDir()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+    ~RebuildUndo()
+    {
+        if (!active_)
+            return;
+        QDir dir(workDir());
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (!before_.contains(name) && Folders::IsReportFile(name))
+                dir.remove(name);
+    }
+    RebuildUndo(const RebuildUndo&) = delete;
+    RebuildUndo& operator=(const RebuildUndo&) = delete;
+    void release() { active_ = false; }
+
+private:
+    bool active_;
+    QStringList before_;
+};
 
 QString templateFile(const QString& folder, const QString& file)
 {
@@ -254,6 +284,7 @@ void OpenQuarterZvit(TfMain& main)
     if (!rebuild)
         return;
     const bool rebuilt = *rebuild;
+    RebuildUndo undo(rebuilt);
     data::DataSet& title = *dmQuarter().adodsTryTable;
     if (rebuilt) {
         XmlPeriod period = periodOfReportXml();
@@ -321,7 +352,14 @@ void OpenQuarterZvit(TfMain& main)
     main.UpdateSelection();
 
     listAccepts();
-    TfQZmist& zmist = CreateQuarterZmist(rozmOp, rozmIo, rozmIs, rozmFon, index, rebuilt);
+    TfQZmist* built = nullptr;
+    try {
+        built = &CreateQuarterZmist(rozmOp, rozmIo, rozmIs, rozmFon, index, rebuilt);
+    } catch (const RebuildRefused&) {
+        return;
+    }
+    undo.release();
+    TfQZmist& zmist = *built;
     zmist.SetKey(main.GetEdrpouSelected(), year, quarter);
     CheckQuarterZmist();
     zmist.exec();
@@ -333,6 +371,7 @@ void OpenQuarterConsZvit(TfMain& main)
     if (!rebuild)
         return;
     const bool rebuilt = *rebuild;
+    RebuildUndo undo(rebuilt);
     data::DataSet& title = *dmQuarter().adodsTryTable;
     if (rebuilt) {
         layTemplate(u"Quarter/854"_s, u"Titlist.dbf"_s);
@@ -362,7 +401,14 @@ void OpenQuarterConsZvit(TfMain& main)
     main.UpdateSelection();
 
     listAccepts();
-    tBaseForm& cons = CreateQuarterConsZmist(index, rebuilt);
+    tBaseForm* built = nullptr;
+    try {
+        built = &CreateQuarterConsZmist(index, rebuilt);
+    } catch (const RebuildRefused&) {
+        return;
+    }
+    undo.release();
+    tBaseForm& cons = *built;
     cons.SetKey(main.GetEdrpouSelected(), year, quarter);
     cons.exec();
 }
@@ -375,13 +421,14 @@ void OpenAnnualZvit(TfMain& main)
         msg::information(&main, AnnualSchemeText, msg::Buttons::Yes);
         return;
     }
-    if (!hasFile(u"titlist.dbf"_s)) {
-        if (!hasFile(u"Report.xml"_s)) {
-            msg::information(&main, NoAnnualTitlistText, msg::Buttons::Yes);
-            return;
-        }
-        rebuildAnnualTitle();
+    const bool rebuilt = !hasFile(u"titlist.dbf"_s);
+    if (rebuilt && !hasFile(u"Report.xml"_s)) {
+        msg::information(&main, NoAnnualTitlistText, msg::Buttons::Yes);
+        return;
     }
+    RebuildUndo undo(rebuilt);
+    if (rebuilt)
+        rebuildAnnualTitle();
     TdmAnnual& dm = dmAnnual();
     data::DataSet& title = *dm.adodsTryTitlist;
     if (!openTitle(&main, title))
@@ -483,13 +530,19 @@ void OpenAnnualZvit(TfMain& main)
         listAccepts();
         TfAZmist& contents = AnnualContentsWindow();
         contents.SetAnnualKey(selected, year);
-        CreateAnnualZmist(bonds, certificates, fon, code, issuerType, true);
+        try {
+            CreateAnnualZmist(bonds, certificates, fon, code, issuerType, true);
+        } catch (const RebuildRefused&) {
+            return;
+        }
+        undo.release();
         CheckAnnualZmist();
         contents.exec();
         return;
     }
     // The contents window of the current annual edition is not part of this version: the list
-    // stays open.
+    // stays open, and the title rebuilt for it stays in the folder.
+    undo.release();
     dm.adodsTitlist->close();
     msg::information(&main, CurrentAnnualNotAvailableText);
 }

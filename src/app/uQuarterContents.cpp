@@ -316,8 +316,8 @@ TfQZmist& CreateQuarterZmist(int rozmOp, int rozmIo, int rozmIs, int rozmFon, in
 
     zmist->clbZmist->clear();
     ZmistLastIndex = QuarterLastSlot;
-    if (rebuild)
-        ReadFromXML();
+    if (rebuild && !ReadFromXML())
+        throw RebuildRefused();
     for (int slot = 0; slot <= QuarterLastSlot; ++slot) {
         tBaseForm* w = QuarterForms[slot];
         if (w->IsEmptyForm())
@@ -362,8 +362,8 @@ tBaseForm& CreateQuarterConsZmist(int statementType, bool rebuild)
     QListWidget* list = consList(*cons);
     if (list)
         list->clear();
-    if (rebuild)
-        ReadFromXML();
+    if (rebuild && !ReadFromXML())
+        throw RebuildRefused();
     for (tBaseForm* w : {QuarterConsForms[0].data(), QuarterConsForms[1].data()}) {
         if (list)
             list->addItem(w->windowTitle());

@@ -5,9 +5,12 @@
 #include "app/uQuarterContents.h"
 #include "framework/DataModules.h"
 #include "framework/MessageBoxes.h"
+#include "framework/ReportSchemes.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
+#include "framework/XmlTables.h"
 #include "platform/FileLookup.h"
+#include "platform/Settings.h"
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/QuarterForms.h"
 #include "quarterly/uQTitlist.h"
@@ -34,7 +37,13 @@ struct ReportKey {
     QString edrpou;
     int year = 0;
     int quarter = 0;
+    QString ns; // the schema namespace of the report kind
 };
+
+QString schemaOf(int scheme)
+{
+    return settings::schemaNamespace(SchemeName(scheme));
+}
 
 // The program's title window, made when the program has none; without a running program, one for
 // this rebuild only.
@@ -67,19 +76,20 @@ ReportKey rebuildKey(int reportType)
     const Selection& s = Selection::instance();
     if (reportType == rtQuarter) {
         const bool consolidated = DataModules::exist() && dmQuarter().IsConsolidated;
+        const QString ns = schemaOf(consolidated ? skQuarterCons : skQuarter);
         const tBaseForm* contents = consolidated ? app::fQZmist854Cons() : static_cast<tBaseForm*>(fQZmist());
         if (contents && contents->ZvitGod != 0)
-            return {contents->Edrpou, contents->ZvitGod, contents->ZvitKv};
-        return {s.edrpou, s.quarterlyYear(), s.quarter()};
+            return {contents->Edrpou, contents->ZvitGod, contents->ZvitKv, ns};
+        return {s.edrpou, s.quarterlyYear(), s.quarter(), ns};
     }
     if (reportType == rtAnnual) {
         ProgramSession* session = ProgramSession::current();
         const tBaseForm* contents = session ? session->windows().fAZmist.get() : nullptr;
         if (contents && contents->ZvitGod != 0)
-            return {contents->Edrpou, contents->ZvitGod, 0};
-        return {s.edrpou, s.annualYear(), 0};
+            return {contents->Edrpou, contents->ZvitGod, 0, schemaOf(skAnnual)};
+        return {s.edrpou, s.annualYear(), 0, schemaOf(skAnnual)};
     }
-    return {s.edrpou, 0, 0};
+    return {s.edrpou, 0, 0, {}};
 }
 
 tBaseForm* quarterlyGuarantor()
@@ -98,6 +108,67 @@ tBaseForm& annualGuarantor()
             QObject::connect(qApp, &QCoreApplication::aboutToQuit, g_fAGarfin.data(), &QObject::deleteLater);
     }
     return *g_fAGarfin;
+}
+
+// What the rebuild does with one table element (a statements wrapper gives one per target table).
+struct Job {
+    enum Kind { Skip, Table, Statement, Contents, Guarantor } kind = Skip;
+    QString elementName; // as written in the file, for the messages
+    QString table;       // the table key, or a statement element's key
+    QString target;      // a statement's table
+    QString wrapper;
+    xml::Element element;
+    tBaseForm* guarantor = nullptr;
+};
+
+// The walk of the document element, decided from the names alone.
+QList<Job> plan(const xml::Element& root, int reportType, const ReportKey& key)
+{
+    QList<Job> jobs;
+    for (const xml::Element& element : root.children()) {
+        const QString name = element.qualifiedName();
+        const QString table = xmlreadnames::XmlTableKey(name);
+        if (table == u"TITLIST" || table == u"ZMIST")
+            continue;
+
+        if (IsStatementsWrapper(table)) {
+            for (const xml::Element& child : element.children()) {
+                const QString childKey = QString(child.qualifiedName()).remove(kDtsPrefix).toUpper();
+                for (const QString& target : xmlreadnames::StatementTables(childKey)) {
+                    Job job{Job::Statement, child.qualifiedName(), childKey, target, name};
+                    if (!files::isPlainFileName(target))
+                        job.kind = Job::Skip;
+                    jobs << job;
+                }
+            }
+            continue;
+        }
+
+        if (table == u"TOC" && reportType == rtQuarter && fQZmist() && fQZmist()->ZvitGod >= NewEditionYear2) {
+            Job job{Job::Contents, name, table};
+            job.element = element;
+            jobs << job;
+            continue;
+        }
+
+        // A guarantor section that is not built yet has its table refilled as any other table.
+        tBaseForm* garfin = nullptr;
+        if (table == u"GARFIN" && reportType == rtQuarter)
+            garfin = quarterlyGuarantor();
+        if (table == u"GARFIN" && reportType == rtAnnual) {
+            garfin = &annualGuarantor();
+            garfin->SetAnnualKey(key.edrpou, key.year);
+        }
+        if (garfin && !qobject_cast<TStubSection*>(garfin)) {
+            Job job{Job::Guarantor, name, table};
+            job.guarantor = garfin;
+            jobs << job;
+            continue;
+        }
+
+        jobs << Job{files::isPlainFileName(table) ? Job::Table : Job::Skip, name, table};
+    }
+    return jobs;
 }
 
 } // namespace
@@ -120,8 +191,7 @@ bool IsStatementsWrapper(const QString& key)
 
 QString SkippedElementsText(const QStringList& elementNames)
 {
-    return u"У файлі Report.xml пропущено елементи, назви яких не є іменами таблиць звіту: "_s
-           + elementNames.join(u", "_s);
+    return vz::SkippedElementsText(elementNames);
 }
 
 tBaseForm* fAGarfin()
@@ -129,7 +199,7 @@ tBaseForm* fAGarfin()
     return g_fAGarfin.data();
 }
 
-void ReadFromXML()
+bool ReadFromXML()
 {
     const Selection& s = Selection::instance();
     const QString dir = s.WorkDir;
@@ -137,64 +207,60 @@ void ReadFromXML()
     const std::optional<files::Path> file = files::findEntry(files::toPath(dir), kReportXml);
     std::error_code ec;
     if (!file || !std::filesystem::is_regular_file(*file, ec))
-        return;
+        return true;
     const xml::Document doc = xml::Document::load(*file);
+    // The readers serve the quarterly and the annual reports only.
+    if (reportType != rtQuarter && reportType != rtAnnual)
+        return true;
+
+    const ReportKey key = rebuildKey(reportType);
+    const xml::Element root = doc.documentElement();
+    if (const std::optional<QString> refusal = ReportXmlRefusal(root, key.ns, key.edrpou)) {
+        msg::warning(*refusal, msg::Buttons::Ok);
+        return false;
+    }
+
+    // Every element is judged by its name before anything is read.
+    const QList<Job> jobs = plan(root, reportType, key);
+    QStringList skipped;
+    for (const Job& job : jobs)
+        if (job.kind == Job::Skip)
+            skipped << job.elementName;
 
     TitleReader reader;
-    const ReportKey key = rebuildKey(reportType);
     reader->SetKey(key.edrpou, key.year, key.quarter);
-
-    QStringList skipped;
-    for (const xml::Element& element : doc.documentElement().children()) {
-        const QString name = element.qualifiedName();
-        const QString table = xmlreadnames::XmlTableKey(name);
-        if (table == u"TITLIST" || table == u"ZMIST")
-            continue;
-
-        if (IsStatementsWrapper(table)) {
-            for (const xml::Element& child : element.children()) {
-                const QString childKey = QString(child.qualifiedName()).remove(kDtsPrefix).toUpper();
-                for (const QString& target : xmlreadnames::StatementTables(childKey)) {
-                    if (!files::isPlainFileName(target)) {
-                        skipped << child.qualifiedName();
-                        continue;
-                    }
-                    reader->ReadFzFromXMLTable(doc, childKey, target, name, dir);
-                }
-            }
-            continue;
-        }
-
-        if (table == u"TOC" && reportType == rtQuarter && fQZmist() && fQZmist()->ZvitGod >= NewEditionYear2) {
-            fQZmist()->ReadFromXML(element);
-            continue;
-        }
-
-        // A guarantor section that is not built yet has its table refilled as any other table.
-        if (table == u"GARFIN" && reportType == rtQuarter) {
-            if (tBaseForm* garfin = quarterlyGuarantor(); garfin && !qobject_cast<TStubSection*>(garfin)) {
-                garfin->ReadFromXMLTable(table, dir);
-                continue;
+    xml::Element toc;
+    const bool read = ReadReportXmlWhole(dir, files::fromPath(*file), [&](const QString& copies, QString& current) {
+        for (const Job& job : jobs) {
+            current = job.elementName;
+            switch (job.kind) {
+            case Job::Skip:
+                break;
+            case Job::Table:
+                reader->ReadFromXMLTable(doc, job.table, copies);
+                break;
+            case Job::Statement:
+                reader->ReadFzFromXMLTable(doc, job.table, job.target, job.wrapper, copies);
+                break;
+            case Job::Contents:
+                // Written into the contents record once every table went in.
+                TfQZmist::CheckXMLRows(job.element);
+                toc = job.element;
+                break;
+            case Job::Guarantor:
+                job.guarantor->ReadFromXMLTable(job.table, copies);
+                break;
             }
         }
-        if (table == u"GARFIN" && reportType == rtAnnual) {
-            tBaseForm& garfin = annualGuarantor();
-            garfin.SetAnnualKey(key.edrpou, key.year);
-            if (!qobject_cast<TStubSection*>(&garfin)) {
-                garfin.ReadFromXMLTable(table, dir);
-                continue;
-            }
-        }
-
-        if (!files::isPlainFileName(table)) {
-            skipped << name;
-            continue;
-        }
-        reader->ReadFromXMLTable(doc, table, dir);
-    }
+    });
+    if (!read)
+        return false;
+    if (toc)
+        fQZmist()->ReadFromXML(toc);
 
     if (!skipped.isEmpty())
         msg::warning(SkippedElementsText(skipped));
+    return true;
 }
 
 } // namespace vz::app

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <exception>
 
 namespace vz {
 class tBaseForm;
@@ -17,18 +18,32 @@ bool IsStatementsWrapper(const QString& key);
 // TfMain.ReadFromXML: refills the tables of Selection::WorkDir from the folder's Report.xml, as
 // the report kind (Selection::reportType) reads them. Every table that has an element and a file
 // in the folder holds what its element gives; the title and the older contents table are left
-// alone; other tables keep their rows. Nothing happens when the folder has no Report.xml; a file
-// that cannot be parsed and a reader's errors throw PlatformError. An element whose table key is
-// not one plain file name is skipped, and the user is warned of it once after the walk.
+// alone; other tables keep their rows. True when the tables went in, or when there was nothing
+// to read (no Report.xml, a report kind without readers); a file that cannot be parsed throws
+// PlatformError. An element whose table key is not one plain file name is skipped, and the user
+// is warned of it once after the walk.
+//
+// All or nothing: a Report.xml of another schema than the report kind's, or of another issuer
+// than the key's, is refused with its warning before anything is read; the tables are read into
+// copies (StagedFolder) and replace the folder's only when every element went in. A value that a
+// table refuses leaves the folder as it was and shows one error naming the file and the element.
+// False after either refusal; the user has been told.
 //
 // The reader is the program's title window (created when the program has none) keyed from the
 // contents window being built: the quarterly fQZmist(), the consolidated one, or for an annual
 // report the older annual contents window; from the main window's choices when that has no key.
-// The quarterly contents element of a report from 2010 goes to fQZmist(). The guarantor element
-// goes to the quarterly guarantor section of the contents, or for an annual report to
-// fAGarfin(); while that section is not built yet, the generic reader refills the guarantor
-// table.
-void ReadFromXML();
+// The quarterly contents element of a report from 2010 goes to fQZmist(), after the tables. The
+// guarantor element goes to the quarterly guarantor section of the contents, or for an annual
+// report to fAGarfin(), given the folder of the copies; while that section is not built yet, the
+// generic reader refills the guarantor table.
+bool ReadFromXML();
+
+// Thrown by the contents builders when the rebuild they asked for was refused: the user has been
+// told, and the open routine stops and takes back what it laid.
+class RebuildRefused final : public std::exception {
+public:
+    const char* what() const noexcept override { return "rebuild refused"; }
+};
 
 // Reads one table of Folder from the folder's Report.xml through the program's title window, keyed
 // (edrpou, year, quarter) first; quarter 0 reads the annual attribute names. As

@@ -2,7 +2,9 @@
 
 #include "framework/DataModules.h"
 #include "framework/MessageBoxes.h"
+#include "framework/StagedFolder.h"
 #include "platform/Error.h"
+#include "platform/Faults.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
 #include "platform/Settings.h"
@@ -381,10 +383,6 @@ xml::Element MergedRowToXML(tBaseForm& form, const QString& table, data::DataSet
 
 namespace {
 
-const QString kWrongSchema = u"Структура report.xml не відповідає схемі проміжної регулярної інформації. "
-                             u"Завантажити інформацію неможливо."_s;
-const QString kOtherIssuer = u"Проміжна регулярна інформація, що завантажується, відноситься до іншого "
-                             u"емітента цінних паперів. Завантажити інформацію неможливо."_s;
 const QString kLoadError = u"Помилка при завантаженні файлу: "_s;
 
 double readNumber(const QString& attributeText)
@@ -452,6 +450,56 @@ void readRow(tBaseForm& form, const QString& upperTable, const xml::Element& row
 
 } // namespace
 
+// Built when asked for: tables of cases in other units take them while the program starts.
+QString WrongSchemaText()
+{
+    return u"Структура report.xml не відповідає схемі проміжної регулярної інформації. "
+           u"Завантажити інформацію неможливо."_s;
+}
+
+QString OtherIssuerText()
+{
+    return u"Проміжна регулярна інформація, що завантажується, відноситься до іншого "
+           u"емітента цінних паперів. Завантажити інформацію неможливо."_s;
+}
+
+std::optional<QString> ReportXmlRefusal(const xml::Element& root, const QString& ns, const QString& edrpou)
+{
+    if (root.attributeValue(u"xmlns:z"_s) != ns)
+        return WrongSchemaText();
+    if (root.attributeValue(u"D_EDRPOU"_s) != edrpou)
+        return OtherIssuerText();
+    return std::nullopt;
+}
+
+QString RefusedReportXmlText(const QString& file, const QString& element, const QString& reason)
+{
+    return faults::fileFault(u"Не вдалося завантажити звіт з файлу"_s, file,
+                             u"елемент "_s + element + u": "_s + reason)
+           + u"\nТаблиці звіту залишено без змін."_s;
+}
+
+bool ReadReportXmlWhole(const QString& folder, const QString& file,
+                        const std::function<void(const QString& copies, QString& element)>& read)
+{
+    StagedFolder stage(folder);
+    QString element;
+    try {
+        read(stage.path(), element);
+    } catch (const std::exception& e) {
+        msg::error(RefusedReportXmlText(file, element, msg::errorText(e)));
+        return false;
+    }
+    stage.commit();
+    return true;
+}
+
+QString SkippedElementsText(const QStringList& elementNames)
+{
+    return u"У файлі Report.xml пропущено елементи, назви яких не є іменами таблиць звіту: "_s
+           + elementNames.join(u", "_s);
+}
+
 bool ReadTableFromQuarterXMLFile(tBaseForm& form, const QString& file, const QString& table,
                                  bool ClearFirst, data::DataSet& ds)
 {
@@ -475,12 +523,8 @@ bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QS
                              bool ClearFirst, data::DataSet& ds)
 {
     const xml::Element root = doc.documentElement();
-    if (root.attributeValue(u"xmlns:z"_s) != settings::regulatorNamespace()) {
-        msg::warning(kWrongSchema, msg::Buttons::Ok);
-        return false;
-    }
-    if (root.attributeValue(u"D_EDRPOU"_s) != form.Edrpou) {
-        msg::warning(kOtherIssuer, msg::Buttons::Ok);
+    if (const std::optional<QString> refusal = ReportXmlRefusal(root, settings::regulatorNamespace(), form.Edrpou)) {
+        msg::warning(*refusal, msg::Buttons::Ok);
         return false;
     }
     const QString upperTable = table.toUpper();

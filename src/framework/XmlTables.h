@@ -7,7 +7,10 @@
 #include "platform/xml/XmlDocument.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 
 namespace vz {
@@ -42,6 +45,25 @@ bool ReadTableFromQuarterXMLFile(tBaseForm& form, const QString& file, const QSt
                                  bool ClearFirst, data::DataSet& ds);
 bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QString& table,
                              bool ClearFirst, data::DataSet& ds);
+
+// The warnings of a Report.xml that the readers refuse: one of another schema, one of another issuer.
+QString WrongSchemaText();
+QString OtherIssuerText();
+// Why the rows of the Report.xml whose document element is `root` may not go into a report of the
+// issuer `edrpou` written in the schema namespace `ns`: the warning to show (the schema is told
+// first); nothing when they may. Both are compared exactly, as the file must carry them.
+std::optional<QString> ReportXmlRefusal(const xml::Element& root, const QString& ns, const QString& edrpou);
+// The one message of a Report.xml `file` that could not go into the report whole: the element
+// that was refused and why; the report's tables are left as they were.
+QString RefusedReportXmlText(const QString& file, const QString& element, const QString& reason);
+// Reads the Report.xml `file` into the tables of `folder` all or nothing: `read` is given the
+// folder of the copies (StagedFolder) and keeps in `element` the name of the element it reads;
+// the copies replace the folder's tables when it returns. What it throws leaves the folder as it
+// was and is shown as one error (RefusedReportXmlText); false then.
+bool ReadReportXmlWhole(const QString& folder, const QString& file,
+                        const std::function<void(const QString& copies, QString& element)>& read);
+// The warning after a reading that passed over elements whose names are no table names.
+QString SkippedElementsText(const QStringList& elementNames);
 
 // The names the regulator's schemas want, kept in one place; the writers walk these tables.
 namespace xmlnames {

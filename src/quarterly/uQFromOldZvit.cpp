@@ -5,8 +5,10 @@
 #include "framework/MessageBoxes.h"
 #include "framework/ReportSchemes.h"
 #include "framework/Selection.h"
+#include "framework/XmlTables.h"
 #include "framework/uGetDir.h"
 #include "platform/FileLookup.h"
+#include "platform/Settings.h"
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/QuarterForms.h"
 #include "quarterly/uQTitlist.h"
@@ -85,7 +87,8 @@ std::optional<QString> openEarlier(TQuarterContentsForm& window, bool consolidat
         Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Quarter"_s), temp, true);
         Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Quarter/854"_s), temp, true);
         Folders::CopyFileDbf(files::fromPath(xmlFile), Folders::AppendSlash(temp) + u"Report.xml"_s, false);
-        QFromOldZvit::LoadOldQZvitFromXML(temp);
+        if (!QFromOldZvit::LoadOldQZvitFromXML(temp, window.Edrpou))
+            return std::nullopt;
         oldDir = temp;
         s.OldWorkDir = oldDir;
     }
@@ -210,13 +213,25 @@ QString QFromOldZvit::RegisteredFolder(const QString& edrpou, int year, int quar
 
 bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder)
 {
+    return LoadOldQZvitFromXML(folder, Selection::instance().edrpou);
+}
+
+bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder, const QString& edrpou)
+{
     const std::optional<files::Path> file = files::findEntry(files::toPath(folder), u"Report.xml"_s);
     if (!file)
         return false;
     const xml::Document doc = xml::Document::load(*file);
     const xml::Element root = doc.documentElement();
 
-    // The rows take the key of the document's header: the issuer and the period that STD starts.
+    const bool consolidated = DataModules::exist() && dmQuarter().IsConsolidated;
+    const QString ns = settings::schemaNamespace(SchemeName(consolidated ? skQuarterCons : skQuarter));
+    if (const std::optional<QString> refusal = ReportXmlRefusal(root, ns, edrpou)) {
+        msg::warning(*refusal, msg::Buttons::Ok);
+        return false;
+    }
+
+    // The rows take the key of the open report's issuer and of the period that STD starts.
     const Selection& s = Selection::instance();
     QuarterPeriod period = EarlierQuarter(s.quarterlyYear(), s.quarter());
     const QString std_ = root.attributeValue(u"STD"_s);
@@ -226,22 +241,51 @@ bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder)
     if (yearOk && stdQuarter > 0)
         period = {stdYear, stdQuarter};
     TfQTitlist reader;
-    reader.SetKey(root.attributeValue(u"D_EDRPOU"_s), period.year, period.quarter);
+    reader.SetKey(edrpou, period.year, period.quarter);
 
+    // Every element is judged by its name before anything is read. Only the older statements
+    // wrapper is walked; the current ones name no table and are passed over by the reader.
+    struct Job {
+        QString elementName;
+        QString key;
+        QString table; // a statement's table; empty for a section table
+        QString wrapper;
+    };
+    QList<Job> jobs;
+    QStringList skipped;
     for (const xml::Element& child : root.children()) {
         const QString name = xmlreadnames::XmlTableKey(child.qualifiedName());
-        // Only the older statements wrapper is walked; the current ones name no table and are
-        // passed over by the reader.
         if (name != u"Z:FIN"_s) {
-            reader.ReadFromXMLTable(doc, name, folder);
+            if (files::isPlainFileName(xmlreadnames::MapTableName(name)))
+                jobs << Job{child.qualifiedName(), name, {}, {}};
+            else
+                skipped << child.qualifiedName();
             continue;
         }
         for (const xml::Element& statement : child.children()) {
             const QString key = xmlreadnames::XmlTableKey(statement.qualifiedName());
-            for (const QString& table : xmlreadnames::StatementTables(key))
-                reader.ReadFzFromXMLTable(doc, key, table, child.qualifiedName(), folder);
+            for (const QString& table : xmlreadnames::StatementTables(key)) {
+                if (files::isPlainFileName(table))
+                    jobs << Job{statement.qualifiedName(), key, table, child.qualifiedName()};
+                else
+                    skipped << statement.qualifiedName();
+            }
         }
     }
+
+    const bool read = ReadReportXmlWhole(folder, files::fromPath(*file), [&](const QString& copies, QString& current) {
+        for (const Job& job : jobs) {
+            current = job.elementName;
+            if (job.table.isEmpty())
+                reader.ReadFromXMLTable(doc, job.key, copies);
+            else
+                reader.ReadFzFromXMLTable(doc, job.key, job.table, job.wrapper, copies);
+        }
+    });
+    if (!read)
+        return false;
+    if (!skipped.isEmpty())
+        msg::warning(SkippedElementsText(skipped));
     return true;
 }
 

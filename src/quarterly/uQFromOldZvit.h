@@ -34,7 +34,15 @@ public:
     static void bFromOldZvitConsClick(TfQZmist854Cons& window);
 
     // Fills the tables already laid in `folder` from the folder's Report.xml; a table whose file
-    // is not there is skipped. False when the file is missing or refused.
+    // is not there is skipped, and so is an element whose name is no table name (the user is
+    // warned of those once). All or nothing: a file of another schema than the open report's
+    // (the consolidated one when dmQuarter is consolidated) or of another issuer than `edrpou` is
+    // refused with its warning before anything is read; the tables are read into copies and
+    // replace the folder's only when every element went in, else one error names the file and
+    // the element and the folder stays as it was. The rows are keyed by `edrpou` and the period
+    // that the document's STD starts. False when the file is missing or refused (the user told).
+    static bool LoadOldQZvitFromXML(const QString& folder, const QString& edrpou);
+    // The same for the issuer of the open report (Selection::edrpou).
     static bool LoadOldQZvitFromXML(const QString& folder);
 
     // The contents windows run bFromOldZvitClick and bFromOldZvitConsClick from now on.

@@ -63,6 +63,9 @@ public:
     // the folder's Zmist. Attributes are read by name; a non-integer ITEMEXIST, or a record the
     // table refuses, throws PlatformError.
     void ReadFromXML(const xml::Element& Node);
+    // What ReadFromXML refuses in the element, thrown as PlatformError before anything is written:
+    // the rebuild checks it along with the tables.
+    static void CheckXMLRows(const xml::Element& Node);
     static int GetTocIndex(const QString& code);
 
     // ---- commands ----

@@ -104,6 +104,30 @@ xml::Element TfQZmist::WriteToXML(xml::Element Node, bool)
     return Node;
 }
 
+namespace {
+
+int itemExist(const xml::Element& row)
+{
+    const QString existText = row.attributeValue(u"ITEMEXIST"_s).trimmed();
+    bool isInt = false;
+    const int exist = existText.toInt(&isInt);
+    if (!isInt)
+        throw PlatformError(u"Report.xml: ITEMEXIST \"%1\" пункту %2 не є цілим числом"_s.arg(
+            existText, row.attributeValue(u"ITEMCODE"_s)));
+    return exist;
+}
+
+} // namespace
+
+void TfQZmist::CheckXMLRows(const xml::Element& Node)
+{
+    for (const xml::Element& row : Node.children()) {
+        if (!row.hasAttributes())
+            break;
+        itemExist(row);
+    }
+}
+
 void TfQZmist::ReadFromXML(const xml::Element& Node)
 {
     if (ZvitGod < NewEditionYear2)
@@ -124,11 +148,7 @@ void TfQZmist::ReadFromXML(const xml::Element& Node)
             if (!row.hasAttributes())
                 break;
             const QString code = row.attributeValue(u"ITEMCODE"_s);
-            const QString existText = row.attributeValue(u"ITEMEXIST"_s).trimmed();
-            bool isInt = false;
-            const int exist = existText.toInt(&isInt);
-            if (!isInt)
-                throw PlatformError(u"Report.xml: ITEMEXIST \"%1\" пункту %2 не є цілим числом"_s.arg(existText, code));
+            const int exist = itemExist(row);
             if (code == u"PRIM"_s) {
                 zm.setValue(u"PRIM"_s, row.attributeValue(u"PRIM"_s));
                 continue;

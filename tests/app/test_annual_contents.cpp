@@ -459,8 +459,8 @@ TEST_F(AnnualContents, ARebuildRefillsTheFoldersTablesFromReportXmlBeforeTheStat
         dbf::Table::create(files::toPath(dir) / "Licence.dbf", fields);
         QFile xml(dir + u"/Report.xml"_s);
         ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
-        xml.write((u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<z:root xmlns:z=\"urn:test\" D_EDRPOU=\"12345678\">"
-                   u"<z:DTSLICENCE><z:row NOM=\"АВ 123\"/></z:DTSLICENCE></z:root>\n"_s)
+        xml.write((u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<z:root xmlns:z=\""_s + settings::schemaNamespace(u"YearEmEs"_s)
+                   + u"\" D_EDRPOU=\"12345678\"><z:DTSLICENCE><z:row NOM=\"АВ 123\"/></z:DTSLICENCE></z:root>\n"_s)
                       .toUtf8());
         xml.close();
 

@@ -435,6 +435,31 @@ TEST_F(OpenTest, AQuarterlyFolderWithOnlyItsReportXmlGetsItsTitleAndContentsTabl
     EXPECT_EQ(main().cbQZvit_kv->currentText(), u"2"_s);
 }
 
+TEST_F(OpenTest, ARefusedRebuildTakesBackWhatTheOpeningLaidAndTheNextOpeningRebuildsAgain)
+{
+    const QString dir = folder(u"12345678_2_2012"_s);
+    const QString title = u"<z:DTSTITLIST><z:row E_OZN=\"0\" ROZM_OP=\"1\" ROZM_IO=\"2\" ROZM_IS=\"2\" "
+                          u"ROZM_FON=\"2\"/></z:DTSTITLIST>"_s;
+    reportXmlIn(dir, ns(u"QwartEmEs"_s), u"2012-04-01T00:00:00"_s,
+                title + u"<z:extparts><z:row NN=\"1\"/><z:row NN=\"два\"/></z:extparts>"_s);
+    const QMap<QString, QByteArray> before = qtitlisttest::bytesUnder(dir);
+    QStringList texts;
+    EXPECT_FALSE(openQuarterly(&texts));
+    ASSERT_EQ(texts.size(), 1) << texts.join(u" / "_s).toStdString();
+    EXPECT_TRUE(texts[0].startsWith(u"Не вдалося завантажити звіт з файлу \""_s + dir + u"/Report.xml\": елемент z:extparts: "_s))
+        << texts[0].toStdString();
+    EXPECT_EQ(qtitlisttest::bytesUnder(dir), before);
+
+    // Mended, the file rebuilds the folder at the next opening.
+    reportXmlIn(dir, ns(u"QwartEmEs"_s), u"2012-04-01T00:00:00"_s,
+                title + u"<z:extparts><z:row NN=\"1\"/><z:row NN=\"2\"/></z:extparts>"_s);
+    texts.clear();
+    openQuarterly(&texts); // the contents window shows and is closed without saving
+    EXPECT_EQ(texts, QStringList{u"Зберегти проміжну інформацію?"_s});
+    EXPECT_EQ(qtitlisttest::readWithDbfread(dir + u"/Titlist.dbf"_s).size(), 1);
+    EXPECT_EQ(qtitlisttest::readWithDbfread(dir + u"/Extparts.dbf"_s).size(), 2);
+}
+
 TEST_F(OpenTest, AQuarterlyReportBefore2010WithOnlyItsReportXmlGetsTheOlderTitleAndContentsTables)
 {
     const QString dir = folder(u"12345678_2_2009"_s);

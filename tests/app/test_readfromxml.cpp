@@ -6,12 +6,15 @@
 #include "app/uMain.h"
 #include "app/uReadFromXML.h"
 #include "framework/DataModules.h"
+#include "framework/MessageBoxes.h"
 #include "framework/SectionRegistry.h"
 #include "platform/Error.h"
 #include "quarterly/QuarterForms.h"
 #include "quarterly/QuarterSaveSteps.h"
 #include "quarterly/uQTitlist.h"
 #include "quarterly/uQZmist.h"
+
+#include <QJsonObject>
 
 #include <memory>
 
@@ -168,7 +171,11 @@ TEST_F(RebuildTest, AQuarterlyFolderIsRefilledFromItsReportXmlElementByElement)
     EXPECT_EQ(zm.value(u"INF_21"_s).toInt(), 2);
     EXPECT_EQ(zm.value(u"PRIM"_s).toString(), note);
 
-    EXPECT_EQ(guarantor->calls, QStringList{u"GARFIN|"_s + work});
+    // The guarantor section reads its table among the copies that replace the folder's tables.
+    ASSERT_EQ(guarantor->calls.size(), 1);
+    EXPECT_TRUE(guarantor->calls[0].startsWith(u"GARFIN|"_s + work + u"/.vzstage-"_s))
+        << guarantor->calls[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(guarantor->calls[0].section(u'|', 1)));
 }
 
 TEST_F(RebuildTest, AGuarantorSectionNotBuiltYetHasItsTableRefilledByTheTableReader)
@@ -244,6 +251,81 @@ TEST_F(RebuildTest, ElementsThatNameNoTableFileAreSkippedWithOneWarningAndTheRes
     EXPECT_EQ(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), inside);
 }
 
+// A Report.xml the rebuild refuses whole: its rows of Ker_ip come first and are not written.
+struct RefusedRebuild {
+    const char* what;
+    QString body;                     // after the Ker_ip element
+    std::function<void(const QString&)> edit; // of the written file, may be empty
+    QString warning;                  // the warning shown; empty: the error naming `element`
+    QString element;
+};
+
+TEST_F(RebuildTest, ARefusedReportXmlLeavesTheFolderExactlyAsItWasWithOneMessage)
+{
+    createTable(work, u"Dates"_s, {u"D1 D 8"_s});
+    writeRows(work, u"Ker_ip"_s, {{{u"OPYS"_s, u"Було"_s}}});
+    writeRows(work, u"Zmist"_s, {{{u"INF_10"_s, 1}, {u"PRIM"_s, u"Примітка"_s}}});
+    writeRows(work, u"Bp73_a"_s, {{{u"A1000"_s, 7.0}}});
+    const auto issuer = [](const QString& dir) {
+        editReportXml(dir, u"D_EDRPOU=\"12345678\""_s, u"D_EDRPOU=\"87654321\""_s);
+    };
+    const auto schema = [](const QString& ns) {
+        return [ns](const QString& dir) {
+            editReportXml(dir, u"xmlns:z=\""_s + settings::regulatorNamespace() + u'"', u"xmlns:z=\""_s + ns + u'"');
+        };
+    };
+    const QString toc = u"<z:DTSTOC><z:row ITEMCODE=\"DTSKER_IP\" ITEMEXIST=\"1\"/></z:DTSTOC>"_s;
+    const RefusedRebuild cases[] = {
+        {"another issuer", toc, issuer, OtherIssuerText(), {}},
+        {"another schema", toc, schema(u"urn:other"_s), WrongSchemaText(), {}},
+        {"the annual schema", toc, schema(settings::schemaNamespace(u"YearEmEs"_s)), WrongSchemaText(), {}},
+        {"the consolidated schema", toc, schema(settings::schemaNamespace(u"QwartEmEs_Cons"_s)), WrongSchemaText(), {}},
+        {"a number refused in a later statement",
+         toc + u"<z:Fin-general><z:DTSBP73_A><z:row A1000=\"5\"/><z:row A1000=\"abc\"/></z:DTSBP73_A></z:Fin-general>"_s,
+         {}, {}, u"z:DTSBP73_A"_s},
+        {"a date refused in a later table", toc + u"<z:DTSDATES><z:row D1=\"не дата\"/></z:DTSDATES>"_s, {}, {},
+         u"z:DTSDATES"_s},
+        {"a contents mark refused", u"<z:DTSTOC><z:row ITEMCODE=\"DTSKER_IP\" ITEMEXIST=\"так\"/></z:DTSTOC>"_s, {},
+         {}, u"z:DTSTOC"_s},
+    };
+    for (const RefusedRebuild& c : cases) {
+        writeReportXml(work, u"<z:DTSKER_IP><z:row OPYS=\"Нове\"/></z:DTSKER_IP>"_s + c.body);
+        if (c.edit)
+            c.edit(work);
+        const QMap<QString, QByteArray> before = bytesUnder(work);
+
+        msg::Recorder boxes;
+        EXPECT_FALSE(app::ReadFromXML()) << c.what;
+        ASSERT_EQ(boxes.requests.size(), 1) << c.what << ": " << boxes.texts().join(u" | "_s).toStdString();
+        const msg::MessageRequest& shown = boxes.requests[0];
+        if (!c.warning.isEmpty()) {
+            EXPECT_EQ(shown.kind, msg::Kind::Warning) << c.what;
+            EXPECT_EQ(shown.text, c.warning) << c.what;
+        } else {
+            EXPECT_EQ(shown.kind, msg::Kind::Error) << c.what;
+            const QString head = u"Не вдалося завантажити звіт з файлу \""_s + work + u"/Report.xml\": елемент "_s
+                                 + c.element + u": "_s;
+            EXPECT_TRUE(shown.text.startsWith(head)) << c.what << ": " << shown.text.toStdString();
+            EXPECT_TRUE(shown.text.endsWith(u"\nТаблиці звіту залишено без змін."_s)) << c.what;
+        }
+        EXPECT_EQ(bytesUnder(work), before) << c.what;
+    }
+
+    // The same file without its fault goes in whole, and other programs read what it wrote.
+    writeReportXml(work, u"<z:DTSKER_IP><z:row OPYS=\"Нове\"/></z:DTSKER_IP>"_s + toc
+                             + u"<z:Fin-general><z:DTSBP73_A><z:row A1000=\"5\"/></z:DTSBP73_A></z:Fin-general>"_s
+                             + u"<z:DTSDATES><z:row D1=\"2014-07-01T00:00:00\"/></z:DTSDATES>"_s);
+    msg::Recorder boxes;
+    EXPECT_TRUE(app::ReadFromXML());
+    EXPECT_TRUE(boxes.requests.isEmpty()) << boxes.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(readWithDbfread(work + u"/Ker_ip.dbf"_s).at(0).toObject()[u"OPYS"_s].toString(), u"Нове"_s);
+    EXPECT_EQ(readWithDbfread(work + u"/Bp73_a.dbf"_s).at(0).toObject()[u"A1000"_s].toString(), u"5.0"_s);
+    EXPECT_EQ(readWithDbfread(work + u"/Dates.dbf"_s).at(0).toObject()[u"D1"_s].toString(), u"2014-07-01"_s);
+    EXPECT_EQ(readRows(work, u"Zmist"_s).size(), 1);
+    for (const QString& name : QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        EXPECT_FALSE(name.startsWith(u".vz"_s)) << name.toStdString(); // no copies left behind
+}
+
 TEST_F(RebuildTest, AMalformedReportXmlReachesTheProgramsErrorMessageAndChangesNothing)
 {
     writeRows(work, u"Ker_ip"_s, {{{u"OPYS"_s, u"Було"_s}}});
@@ -294,6 +376,7 @@ TEST_F(RebuildTest, AnAnnualReportReadsItsOwnContentsTableAndCreatesItsGuarantor
                            u"<z:row ITEMCODE=\"DTSPRIM\" ITEMEXIST=\"0\"/></z:DTSTOC>"
                            u"<z:DTSGARFIN><z:row G_EDRPOU=\"87654321\"/></z:DTSGARFIN>"_s,
                    u"2014-01-01T00:00:00"_s);
+    setReportSchema(annual, u"YearEmEs"_s);
     Selection& s = Selection::instance();
     s.reportType = rtAnnual;
     s.aZvitGod = u"2014"_s;
@@ -382,6 +465,7 @@ TEST_F(SessionRebuildTest, TheProgramsTitleWindowIsTheReaderAndTakesTheKeyOfTheC
     writeReportXml(work, u"<z:DTSKER_IP><z:row OPYS=\"Текст\"/></z:DTSKER_IP>"_s, u"2013-04-01T00:00:00"_s);
     dmQuarter().openReportFolder(files::toPath(work));
     Selection& s = Selection::instance();
+    s.edrpou = Code;
     s.reportType = rtQuarter;
     s.WorkDir = work;
     auto contents = std::make_unique<TfQZmist>();
@@ -399,6 +483,7 @@ TEST_F(SessionRebuildTest, TheProgramsTitleWindowIsTheReaderAndTakesTheKeyOfTheC
     const QString annual = root.filePath(u"12345678_2013"_s);
     QDir().mkpath(annual);
     writeReportXml(annual, u"<z:DTSGARFIN><z:row G_EDRPOU=\"87654321\"/></z:DTSGARFIN>"_s, u"2013-01-01T00:00:00"_s);
+    setReportSchema(annual, u"YearEmEs"_s);
     s.reportType = rtAnnual;
     s.WorkDir = annual;
     app::ReadFromXML();

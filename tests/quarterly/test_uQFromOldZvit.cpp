@@ -1,6 +1,7 @@
 // Carry-over from the issuer's report of the previous quarter: the folder proposed from the
 // register, the sections' rows, another issuer's folder, and an earlier report kept only as XML.
 #include "test_uQZmist_support.h"
+#include "quarterly/test_uQTitlist_support.h"
 
 #include "framework/uGetDir.h"
 #include "quarterly/QuarterSaveSteps.h"
@@ -392,6 +393,96 @@ TEST_F(QFromOldZvitTest, AFolderWithoutAReportIsRefusedWithItsMessage)
         EXPECT_FALSE(window->isTicked(21)) << c.name;
         EXPECT_EQ(workMemo(), u"(no row)"_s) << c.name;
     }
+}
+
+// An earlier report kept only as XML that cannot go in whole: another issuer's, another schema's,
+// or one with a value its table refuses after rows that would go in.
+struct RefusedConversion {
+    const char* what;
+    QString from; // replaced in the Report.xml by `to`
+    QString to;
+    QString warning; // empty: the error naming `element`
+    QString element;
+};
+
+const QString BadExtparts = u"<z:extparts><z:row NN=\"1\"/><z:row NN=\"x2\"/></z:extparts></z:root>"_s;
+
+const RefusedConversion RefusedConversions[] = {
+    {"another issuer", u"D_EDRPOU=\"12345678\""_s, u"D_EDRPOU=\"87654321\""_s, OtherIssuerText(), {}},
+    {"another schema", u"/Schem/QwartEmEs\""_s, u"/Schem/YearEmEs\""_s, WrongSchemaText(), {}},
+    {"a value refused part way", u"</z:root>"_s, BadExtparts, {}, u"z:extparts"_s},
+};
+
+void expectRefusal(const RefusedConversion& c, const QString& file, const msg::Recorder& rec, int at)
+{
+    ASSERT_GT(rec.requests.size(), at) << c.what;
+    const msg::MessageRequest& shown = rec.requests[at];
+    if (!c.warning.isEmpty()) {
+        EXPECT_EQ(shown.kind, msg::Kind::Warning) << c.what;
+        EXPECT_EQ(shown.text, c.warning) << c.what;
+        return;
+    }
+    EXPECT_EQ(shown.kind, msg::Kind::Error) << c.what;
+    EXPECT_TRUE(shown.text.startsWith(u"Не вдалося завантажити звіт з файлу \""_s + file + u"\": елемент "_s + c.element
+                                      + u": "_s))
+        << c.what << ": " << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.endsWith(u"\nТаблиці звіту залишено без змін."_s)) << c.what;
+}
+
+TEST_F(QFromOldZvitTest, AConversionThatCannotGoInWholeLeavesTheFolderExactlyAsItWas)
+{
+    const QString tables = earlierFolder(u"tables"_s);
+    for (const RefusedConversion& c : RefusedConversions) {
+        const QString name = QString::fromLatin1(c.what).replace(u' ', u'_');
+        const QString xmlOnly = xmlOnlyFolder(u"x_"_s + name, tables);
+        qtitlisttest::editReportXml(xmlOnly, c.from, c.to);
+        const QString conv = folder(u"c_"_s + name);
+        qtitlisttest::layQuarterTemplates(conv);
+        ASSERT_TRUE(QFile::copy(xmlOnly + u"/Report.xml"_s, conv + u"/Report.xml"_s));
+        const QMap<QString, QByteArray> before = qtitlisttest::bytesUnder(conv);
+
+        msg::Recorder rec;
+        EXPECT_FALSE(QFromOldZvit::LoadOldQZvitFromXML(conv)) << c.what;
+        EXPECT_EQ(rec.requests.size(), 1) << c.what << ": " << rec.texts().join(u" | "_s).toStdString();
+        expectRefusal(c, conv + u"/Report.xml"_s, rec, 0);
+        EXPECT_EQ(qtitlisttest::bytesUnder(conv), before) << c.what;
+    }
+}
+
+TEST_F(QFromOldZvitTest, ARefusedXmlOnlyReportStopsTheCarryOverBeforeAnySection)
+{
+    buildWithKer_ip();
+    const QString tables = earlierFolder(u"tables"_s);
+    for (const RefusedConversion& c : RefusedConversions) {
+        const QString xmlOnly = xmlOnlyFolder(QString::fromLatin1(c.what).replace(u' ', u'_'), tables);
+        qtitlisttest::editReportXml(xmlOnly, c.from, c.to);
+        msg::Recorder rec;
+        carryOver(xmlOnly);
+        EXPECT_EQ(rec.requests.size(), 2) << c.what << ": " << rec.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(rec.texts().value(0), AskLoss) << c.what;
+        expectRefusal(c, work + u"/temp/Report.xml"_s, rec, 1);
+        EXPECT_FALSE(window->isTicked(21)) << c.what;
+        EXPECT_EQ(workMemo(), u"(no row)"_s) << c.what;
+    }
+}
+
+TEST_F(QFromOldZvitTest, AnElementNamedLikeNoTableIsPassedOverWithAWarningAndTheRestIsConverted)
+{
+    const QString xmlOnly = xmlOnlyFolder(u"xmlonly"_s, earlierFolder(u"tables"_s));
+    qtitlisttest::editReportXml(xmlOnly, u"<z:DTSKER_IP"_s,
+                                u"<z:DTS..><z:row OPYS=\"x\"/></z:DTS..><z:Fin><z:DTS..><z:row A=\"1\"/></z:DTS..></z:Fin>"
+                                u"<z:DTSKER_IP"_s);
+    const QString conv = folder(u"conv"_s);
+    qtitlisttest::layQuarterTemplates(conv);
+    ASSERT_TRUE(QFile::copy(xmlOnly + u"/Report.xml"_s, conv + u"/Report.xml"_s));
+
+    msg::Recorder rec;
+    EXPECT_TRUE(QFromOldZvit::LoadOldQZvitFromXML(conv, Code));
+    EXPECT_EQ(rec.texts(), QStringList{SkippedElementsText({u"z:DTS.."_s, u"z:DTS.."_s})});
+    const QJsonArray rows = qtitlisttest::readWithDbfread(conv + u"/Ker_ip.dbf"_s);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toObject()[u"OPYS"_s].toString(), OldMemo);
+    EXPECT_EQ(qtitlisttest::readWithDbfread(conv + u"/Titlist.dbf"_s).at(0).toObject()[u"E_EDRPOU"_s].toString(), Code);
 }
 
 } // namespace

@@ -216,4 +216,47 @@ inline QStringList filesUnder(const QString& dir)
     return list;
 }
 
+// Every file of a folder tree, relative to it, with its bytes: a folder left exactly as it was
+// compares equal.
+inline QMap<QString, QByteArray> bytesUnder(const QString& dir)
+{
+    QMap<QString, QByteArray> files;
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& e : entries) {
+        if (e.isDir()) {
+            files[e.fileName() + u'/'] = {};
+            const QMap<QString, QByteArray> sub = bytesUnder(e.filePath());
+            for (auto it = sub.begin(); it != sub.end(); ++it)
+                files[e.fileName() + u'/' + it.key()] = it.value();
+            continue;
+        }
+        QFile f(e.filePath());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << e.filePath().toStdString();
+        files[e.fileName()] = f.readAll();
+    }
+    return files;
+}
+
+// Replaces `from` by `to` (Latin letters only) in dir's Report.xml, whatever its encoding.
+inline void editReportXml(const QString& dir, const QString& from, const QString& to)
+{
+    QFile f(QDir(dir).filePath(u"Report.xml"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    ASSERT_TRUE(bytes.contains(from.toLatin1())) << from.toStdString();
+    bytes.replace(from.toLatin1(), to.toLatin1());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Sets the document element's xmlns:z of dir's Report.xml (written by writeReportXml) to the
+// namespace of `schema` ("YearEmEs" for an annual report).
+inline void setReportSchema(const QString& dir, const QString& schema)
+{
+    editReportXml(dir, u"xmlns:z=\""_s + settings::regulatorNamespace() + u'"',
+                  u"xmlns:z=\""_s + settings::schemaNamespace(schema) + u'"');
+}
+
 } // namespace vz::qtitlisttest

@@ -1,0 +1,32 @@
+#pragma once
+// A report folder's tables changed all at once: the changes go into copies in a private folder
+// inside it, and the copies replace the tables only when every one went in.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace vz {
+
+// Made on a report folder, it copies the folder's report files (Report.xml, every .dbf and .dbt,
+// in any letter case; links are left out, so nothing is read or written through them) into a
+// hidden folder inside it. The caller writes through path(); commit() moves every copy that
+// changed over its file (a rename, so each file is replaced whole) and adds the new ones. Without
+// commit() the copies go when the object does, and the report folder is as it was, byte for byte.
+// Raise PlatformError, in the program's words naming the file, when a copy or a move fails.
+class StagedFolder final {
+public:
+    explicit StagedFolder(const QString& folder);
+    ~StagedFolder();
+    StagedFolder(const StagedFolder&) = delete;
+    StagedFolder& operator=(const StagedFolder&) = delete;
+
+    QString path() const;
+    void commit();
+
+private:
+    QString folder_;
+    std::unique_ptr<QTemporaryDir> work_;
+};
+
+} // namespace vz
