@@ -68,7 +68,15 @@ ReportReaders::~ReportReaders()
 const fs::path& ReportReaders::begin(std::string_view reportXml)
 {
     const fs::path& dir = d->box.begin(d->largestTemplate + 1024 * 1024 + 1024 * std::uintmax_t(reportXml.size()));
-    fs::copy(d->templates, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // libFuzzer's timeout alarm can break off the copy's system calls; the copy is simply done again.
+    for (int attempt = 0;; ++attempt) {
+        std::error_code ec;
+        fs::copy(d->templates, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+        if (!ec)
+            break;
+        if (ec != std::errc::interrupted || attempt == 10)
+            throw fs::filesystem_error("copying the laid templates", d->templates, dir, ec);
+    }
     writeFile(dir / "Report.xml", reportXml);
     Selection::instance().WorkDir = files::fromPath(dir);
     dmQuarter().openReportFolder(dir);
