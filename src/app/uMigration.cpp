@@ -318,7 +318,7 @@ void rebuildTable(sql::Database& db, const QString& name, const std::function<vo
                  row.at(info.columnIndex(u"notnull"_s)).toLongLong() != 0,
                  int(row.at(info.columnIndex(u"pk"_s)).toLongLong())};
         if (!isPlainType(c.type))
-            throw PlatformError(u"unusual declared type of column "_s + c.name);
+            throw PlatformError(u"стовпець \"%1\" має незвичний оголошений тип"_s.arg(c.name));
         columns << c;
     }
     QStringList oldNames;
