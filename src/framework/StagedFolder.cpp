@@ -39,6 +39,18 @@ bool sameBytes(const fs::path& a, const fs::path& b)
     return true;
 }
 
+// Calls `f` for each report table file of `dir` that is a plain file, not a link.
+template <typename F>
+void forEachTableFile(const fs::path& dir, const QString& shownDir, F&& f)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (isTableFile(it->path()) && isPlainFile(it->path()))
+            f(it->path());
+    if (ec)
+        throw PlatformError(faults::fileFault(u"Не вдалося прочитати папку"_s, shownDir, faults::reason(ec)));
+}
+
 } // namespace
 
 StagedFolder::StagedFolder(const QString& folder) : folder_(folder)
@@ -48,19 +60,13 @@ StagedFolder::StagedFolder(const QString& folder) : folder_(folder)
     if (!work_->isValid())
         throw PlatformError(faults::fileFault(u"Не вдалося записати в папку"_s, folder, faults::folderReason(folder)));
     const fs::path stage = files::toPath(work_->path());
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path file = it->path();
-        if (!isTableFile(file) || !isPlainFile(file))
-            continue;
+    forEachTableFile(dir, folder, [&](const fs::path& file) {
         std::error_code copyError;
         fs::copy_file(file, stage / file.filename(), fs::copy_options::overwrite_existing, copyError);
         if (copyError)
             throw PlatformError(faults::fileFault(u"Не вдалося скопіювати файл"_s, files::fromPath(file),
                                                   faults::reason(copyError)));
-    }
-    if (ec)
-        throw PlatformError(faults::fileFault(u"Не вдалося прочитати папку"_s, folder, faults::reason(ec)));
+    });
 }
 
 StagedFolder::~StagedFolder() = default;
@@ -74,22 +80,16 @@ void StagedFolder::commit()
 {
     const fs::path dir = files::toPath(folder_);
     const fs::path stage = files::toPath(work_->path());
-    std::error_code ec;
-    for (fs::directory_iterator it(stage, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path copy = it->path();
-        if (!isTableFile(copy) || !isPlainFile(copy))
-            continue;
+    forEachTableFile(stage, work_->path(), [&](const fs::path& copy) {
         const fs::path target = dir / copy.filename();
         if (isPlainFile(target) && sameBytes(copy, target))
-            continue;
+            return;
         std::error_code moveError;
         fs::rename(copy, target, moveError);
         if (moveError)
             throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, files::fromPath(target),
                                                   faults::reason(moveError)));
-    }
-    if (ec)
-        throw PlatformError(faults::fileFault(u"Не вдалося прочитати папку"_s, work_->path(), faults::reason(ec)));
+    });
 }
 
 } // namespace vz
