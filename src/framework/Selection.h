@@ -17,11 +17,8 @@ inline QDate OsoblyvaRulesDate() { return QDate(2007, 3, 1); }
 // Report kinds as the report-type group numbers them; the index is `r_type` of the registers.
 enum ReportType : int { rtOsoblyva = 0, rtQuarter = 1, rtAnnual = 2, rtAuditor = 3 };
 
-class Selection : public QObject {
-    Q_OBJECT
-public:
-    static Selection& instance();
-
+// The main window's choices as plain values: what a report keeps of them when it opens.
+struct SelectionValues {
     // Issuer grid: the code of the selected row (column 0) and its name (column 1).
     QString edrpou;
     QString emitentName;
@@ -62,6 +59,15 @@ public:
 
     // Stored form of a flag box: 1 ticked, 2 not ticked.
     static int flagValue(bool ticked) { return ticked ? 1 : 2; }
+};
+
+class Selection : public QObject, public SelectionValues {
+    Q_OBJECT
+public:
+    static Selection& instance();
+
+    // The values alone, as a report takes them when it opens.
+    SelectionValues values() const { return *this; }
 
     void reset(); // back to a fresh program's state (tests)
 

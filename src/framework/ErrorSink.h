@@ -1,0 +1,42 @@
+#pragma once
+// Where a report's sections tell what went wrong while the save, the check or a carry-over runs:
+// every fault is kept, named by its section (and table and row), and told once at the end.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vz {
+
+struct RefusedRow;
+
+// One fault of one section.
+struct SectionFault {
+    QString section; // the section's contents line
+    QString table;   // empty when the fault is not a table's
+    int row = 0;     // 1-based row of the table; 0 when not a row's
+    QString message; // in the program's words
+
+    // "Розділ "<section>": <message>", with the table and the row when there are.
+    QString text() const;
+};
+
+class ErrorSink final {
+public:
+    void report(SectionFault fault);
+    void report(const QString& section, const QString& message);
+    // Rows a table refused, each its own fault.
+    void report(const QString& section, const QList<RefusedRow>& rows);
+
+    bool isEmpty() const { return faults_.isEmpty(); }
+    qsizetype size() const { return faults_.size(); }
+    const QList<SectionFault>& faults() const { return faults_; }
+    QStringList lines() const; // SectionFault::text() of each, in the order reported
+    QList<SectionFault> take(); // the faults, leaving the sink empty
+    void clear() { faults_.clear(); }
+
+private:
+    QList<SectionFault> faults_;
+};
+
+} // namespace vz

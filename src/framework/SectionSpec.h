@@ -1,0 +1,104 @@
+#pragma once
+// A report section as one declared record: everything the contents building, the save, the XML,
+// the printout, the check and the carry-over need to know of it. The generic section
+// (framework/Section.h) does the work from the record; a section's own class adds only its own
+// rules.
+
+#include "framework/FormBuilder.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <climits>
+#include <utility>
+
+namespace vz::section {
+
+enum class Report { Quarterly, Annual };
+
+// How an earlier report's data come over (the result ticks or unticks the item).
+enum class CarryOver {
+    None,     // only the datasets are opened; nothing comes over, the item ends unticked
+    FileCopy, // the earlier report's table files replace the table's
+    RowCopy,  // the first of the table's carry-over names found gives its rows, with the new key
+};
+
+// One table of a section.
+struct TableSpec {
+    QString table;              // "Ker_ip": the table name, also of its files
+    QString dataSet{};          // component name; empty: "adods" + table
+    QString folder = QStringLiteral("Quarter"); // template folder under db/
+    bool memo = true;           // it has a .dbt beside the .dbf
+    QStringList carryFrom{};    // row copy: names tried in order in the earlier folder; empty: table
+    QString upgradeProbe{};     // a field whose absence makes the table be upgraded from its template
+    // Years whose templates lie elsewhere: the first pair whose year is <= the report year wins.
+    QList<std::pair<int, QString>> folderFrom{};
+
+    QString dataSetName() const;     // dataSet, or "adods" + table
+    QStringList files() const;       // "<table>.dbf" and, with a memo, "<table>.dbt"
+    QString folderFor(int year) const;
+};
+
+// How a value enters a layout: text and memo are escaped for RTF, a number goes to a %g as a
+// double (an empty number is 0), a classifier code becomes its name (escaped), a choice its
+// fixed text.
+enum class ValueKind { Text, Memo, Number, Classifier, Choice };
+
+struct PrintField {
+    QString field;
+    ValueKind kind = ValueKind::Text;
+    QString classifier{};  // Classifier: the reference table (kd stored, nu printed)
+    QList<std::pair<QString, QString>> choices{}; // Choice: stored value -> printed text; else " "
+};
+
+using LayoutFn = void (*)(QStringList&);
+
+struct PrintSpec {
+    LayoutFn text = nullptr; // a text section: one layout filled once from the first row
+    LayoutFn head = nullptr; // a grid section: its head, then one row layout per row
+    LayoutFn row = nullptr;
+    QList<PrintField> fields{}; // in placeholder order; their count is the layout's
+};
+
+enum class Rule {
+    Required, // the field's text is empty: "   Не заповнене поле "<label>"" (or `text`)
+    Isin,     // filled and not an ISIN: "   Значення поля "<label>" має невірний формат"
+};
+
+struct CheckRule {
+    QString field;
+    QString label{};
+    Rule rule = Rule::Required;
+    QString text{}; // the finding, where it is not the standard one
+};
+
+struct CheckSpec {
+    QString header{};              // the block's first line; empty: the caption
+    bool leadingEmptyLine = true;
+    bool emptyTable = false;       // a table without rows: "   Таблиця не заповнена"
+    QList<CheckRule> rules{};      // per row for a grid; on the one row (or none) of a form
+};
+
+struct SectionSpec {
+    QString className;       // "TfQKer_ip"
+    Report report = Report::Quarterly;
+    int slot = -1;           // its line in the contents; -1: none
+    int fromYear = 0;        // the report years it serves: fromYear <= year < beforeYear
+    int beforeYear = INT_MAX;
+    QString caption;         // the window title and contents line
+    QString flag{};          // the contents flag field ("INF_20"); empty: none
+    QString itemCode{};      // the contents element's item code ("KER_IP")
+    int helpTopic = 0;
+    QList<TableSpec> tables{};
+    CarryOver carry = CarryOver::FileCopy;
+    bool grid = false;       // rows of a grid rather than the one row of a form
+    form::FormSpec window{}; // caption and help topic are taken from the record
+    QString xmlElement{};    // empty: "z:DTS" + each table in capitals
+    CheckSpec check{};
+    PrintSpec print{};
+    bool builtIn = true;     // false: a stand-in keeps the section's tables and elements
+
+    bool serves(int year) const { return fromYear <= year && year < beforeYear; }
+};
+
+} // namespace vz::section
