@@ -490,6 +490,26 @@ TEST_F(QTitlistStatements, AnAnnualStatementGetsNoKeyColumns)
     EXPECT_EQ(got.value(u"A1"_s), u"1.5"_s);
 }
 
+TEST_F(QTitlistStatements, TheLegalFormCodeIsReadBackIntoTheFieldItWasWrittenFrom)
+{
+    // The writers put these fields under the regulator's name KOPFG.
+    struct Case {
+        QString key;
+        QString table;
+        QString field;
+    };
+    const QList<Case> cases = {{u"F5_SHARK"_s, u"F5_shark"_s, u"ZKGNG"_s}, {u"BP"_s, u"Bp_a"_s, u"KFV"_s}};
+    for (const Case& c : cases) {
+        createTable(report, c.table, {c.field + u" C 10"_s, u"NAME C 10"_s});
+        writeReportXml(report, u"<z:Fin-general><z:DTS"_s + c.key + u"><z:row KOPFG=\"230\" NAME=\"x\"/></z:DTS"_s
+                                   + c.key + u"></z:Fin-general>"_s);
+        EXPECT_TRUE(reader.ReadFzFromXMLTable(c.key, c.table, u"z:Fin-general"_s, report)) << c.table.toStdString();
+        const QMap<QString, QString> got = texts(readRows(report, c.table).value(0));
+        EXPECT_EQ(got.value(c.field), u"230"_s) << c.table.toStdString();
+        EXPECT_EQ(got.value(u"NAME"_s), u"x"_s) << c.table.toStdString();
+    }
+}
+
 TEST_F(QTitlistStatements, AnEmptyOrMissingStatementsElementLeavesTheTablesAsTheyWere)
 {
     writeRows(report, u"Bp_a"_s, {{{u"A1"_s, 7.0}}});
