@@ -1,7 +1,9 @@
 #pragma once
-// What the quarterly and the consolidated contents windows share: the close query on every way
-// of closing, the check command, the attached-documents window, the maker's link and the saved flag.
+// What the contents windows of the report kinds share: the close query on every way of closing,
+// errors of a command shown where it was given, the check command, the attached-documents window,
+// the maker's link and the saved flag. What a window does differently stays in it.
 
+#include "framework/ReportContext.h"
 #include "framework/tBaseForm.h"
 
 #include <QPointer>
@@ -13,12 +15,16 @@ class QPushButton;
 
 namespace vz {
 
-class TQuarterContentsForm : public tBaseForm {
+class ContentsForm : public tBaseForm {
     Q_OBJECT
 public:
-    using tBaseForm::tBaseForm;
+    using Kind = ReportContext::Kind;
+    explicit ContentsForm(Kind kind, QWidget* parent = nullptr);
 
-    // The commands both contents windows have, named as the program names them.
+    Kind reportKind() const { return kind_; }
+
+    // The commands of the contents windows, named as the program names them; made by
+    // makeCommandButtons, null in a window that has none.
     QPushButton* bSaveResult = nullptr;
     QPushButton* bShowReport = nullptr;
     QPushButton* bCheckzvit = nullptr;
@@ -37,33 +43,36 @@ public:
     void eVedarClick();
     // "Перевірити звіт": the window's Check into the error list, or the message that it passed.
     void bCheckzvitClick();
-    virtual void bSaveResultClick() = 0;
-    virtual void bShowReportClick() = 0;
-    virtual void bFromOldZvitClick() = 0;
+    // A window without the command leaves these as they are.
+    virtual void bSaveResultClick() {}
+    virtual void bShowReportClick() {}
+    virtual void bFromOldZvitClick() {}
 
 protected:
-    // Every way of closing (close box, Escape, code) passes the close query here.
+    // Every way of closing (close box, Escape, code) passes the close query here, and then
+    // FormClose frees what the report made.
     void done(int r) final;
     bool eventFilter(QObject* watched, QEvent* event) override; // eVedar's click
-    virtual bool FormCloseQuery() = 0;
-    virtual void FormClose() = 0;
+    virtual bool FormCloseQuery() { return true; }
+    virtual void FormClose() {}
 
     // The five command buttons, connected, in their grid: save, printout, check on the first row,
     // previous period and attached documents on the second.
     QGridLayout* makeCommandButtons();
     // The read-only, borderless link to the maker's site under the buttons.
     QLineEdit* makeVedarLink();
-    // The save after its folder was chosen: saveReport, then the saved flag and the success
-    // message; an exception is shown and the save has not finished.
+    // The save after its folder was chosen: saveReport, then the saved flag and the report kind's
+    // success message; an exception is shown and the save has not finished.
     void finishSave(const QString& workDir, const QString& resultDir);
     // The save's steps after the folder is chosen; true when nothing failed. A fault it does not
     // show itself propagates.
-    virtual bool saveReport(const QString& workDir, const QString& resultDir) = 0;
-    // Makes the attached-documents window when missing, keys it and reads its table.
+    virtual bool saveReport(const QString& /*workDir*/, const QString& /*resultDir*/) { return false; }
+    // Makes the attached-documents window of the report kind when missing, keys it and reads its table.
     void prepareExtparts();
     void freeExtparts();
 
-    // Section windows are modal windows of their own; exceptions stop at the handler that shows them.
+    // Section windows are modal windows of their own; exceptions stop at the handler that shows
+    // them, in the program's words.
     template <class F>
     void guarded(F f)
     {
@@ -79,6 +88,7 @@ protected:
     QPointer<tBaseForm> extparts_;
 
 private:
+    Kind kind_;
     bool closing_ = false;
 };
 

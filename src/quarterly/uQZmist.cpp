@@ -63,7 +63,7 @@ TfQZmist* fQZmist()
     return g_current;
 }
 
-TfQZmist::TfQZmist(QWidget* parent) : TQuarterContentsForm(parent)
+TfQZmist::TfQZmist(QWidget* parent) : ContentsForm(Kind::Quarterly, parent)
 {
     g_current = this;
     setObjectName(u"fQZmist"_s);

@@ -2,7 +2,7 @@
 // The contents window of an open quarterly report: its contents list, check, save, Report.xml,
 // printout and change of statement type; and the help window of the quarterly sections.
 
-#include "quarterly/QuarterContentsForm.h"
+#include "framework/ContentsForm.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <QPointer>
@@ -22,7 +22,7 @@ namespace vz {
 
 class DataBinding;
 
-class TfQZmist final : public TQuarterContentsForm {
+class TfQZmist final : public ContentsForm {
     Q_OBJECT
 public:
     // The new window becomes the current contents window (fQZmist()).

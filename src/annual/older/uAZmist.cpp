@@ -4,7 +4,6 @@
 #include "framework/MessageBoxes.h"
 #include "framework/OpenOnEnter.h"
 #include "framework/Selection.h"
-#include "platform/Error.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -15,8 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +39,7 @@ TfAZmist* fAZmist()
     return g_current;
 }
 
-TfAZmist::TfAZmist(QWidget* parent) : tBaseForm(parent)
+TfAZmist::TfAZmist(QWidget* parent) : ContentsForm(Kind::Annual, parent)
 {
     g_current = this;
     // Named after its class, as the other windows that program start makes are.
@@ -146,18 +143,6 @@ void TfAZmist::CreateForm(int index)
         createFormHook()(index);
 }
 
-template <class F>
-void TfAZmist::guarded(F f)
-{
-    try {
-        f();
-    } catch (const PlatformError& e) {
-        msg::error(this, e.message());
-    } catch (const std::exception& e) {
-        msg::error(this, msg::errorText(e));
-    }
-}
-
 void TfAZmist::OpenItem(int line)
 {
     if (line < 0 || line >= lineCount() || line > ZmistLastIndex || !IsAnnualFormIndex(line))
@@ -196,14 +181,14 @@ bool TfAZmist::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    return tBaseForm::eventFilter(watched, event);
+    return ContentsForm::eventFilter(watched, event);
 }
 
 // ---- showing and closing ----
 
 void TfAZmist::showEvent(QShowEvent* e)
 {
-    tBaseForm::showEvent(e);
+    ContentsForm::showEvent(e);
     FormShow();
 }
 
@@ -211,12 +196,6 @@ void TfAZmist::FormShow()
 {
     setWindowTitle(u"Зміст. Річна регулярна інформація за %1 рік емітента %2"_s.arg(ZvitGod).arg(Edrpou));
     guarded([] { CreateForm(0); });
-}
-
-void TfAZmist::done(int r)
-{
-    FormClose();
-    tBaseForm::done(r);
 }
 
 void TfAZmist::FormClose()

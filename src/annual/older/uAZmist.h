@@ -2,7 +2,7 @@
 // The contents window of an older annual report (report years before 2010): the contents list
 // over AnnualForms, from which the item windows are opened and made on demand.
 
-#include "framework/tBaseForm.h"
+#include "framework/ContentsForm.h"
 
 #include <QString>
 #include <functional>
@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace vz {
 
-class TfAZmist final : public tBaseForm {
+class TfAZmist final : public ContentsForm {
     Q_OBJECT
 public:
     // The new window becomes the program's older annual contents window (fAZmist()).
@@ -53,15 +53,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    // Every way of closing (close box, Escape, code) frees the item windows here.
-    void done(int r) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every way of closing (close box, Escape, code) frees the item windows here.
+    void FormClose() override;
 
 private:
     void FormShow();
-    void FormClose();
-    template <class F>
-    void guarded(F f);
 };
 
 // The program's older annual contents window; null while none lives.
