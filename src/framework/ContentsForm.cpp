@@ -1,6 +1,7 @@
 #include "framework/ContentsForm.h"
 
 #include "framework/MessageBoxes.h"
+#include "framework/OpenOnEnter.h"
 #include "framework/Selection.h"
 #include "framework/uExtparts.h"
 #include "framework/uWrongs.h"
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +25,59 @@ void ContentsForm::setExtparts(tBaseForm* window)
     if (extparts_ && extparts_ != window)
         delete extparts_.data();
     extparts_ = window;
+}
+
+QListWidget* ContentsForm::makeContentsList(std::function<void()> open)
+{
+    clbZmist = new QListWidget(this);
+    clbZmist->setObjectName(u"clbZmist"_s);
+    clbZmist->setToolTip(u"Двічі натисніть лівою кнопкою миші на потрібному пункті змісту"_s);
+    clbZmist->setCursor(Qt::PointingHandCursor);
+    clbZmist->setWordWrap(true);
+    openOnEnter(clbZmist, std::move(open));
+    return clbZmist;
+}
+
+void ContentsForm::clearItems()
+{
+    clbZmist->clear();
+}
+
+void ContentsForm::addItem(const QString& caption, bool enabled)
+{
+    auto* item = new QListWidgetItem(caption, clbZmist);
+    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setCheckState(Qt::Unchecked);
+    setLineEnabled(clbZmist->count() - 1, enabled);
+}
+
+void ContentsForm::setLineEnabled(int line, bool enabled)
+{
+    if (QListWidgetItem* item = clbZmist->item(line))
+        item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+}
+
+bool ContentsForm::isLineEnabled(int line) const
+{
+    const QListWidgetItem* item = clbZmist->item(line);
+    return item && item->flags().testFlag(Qt::ItemIsEnabled);
+}
+
+bool ContentsForm::isTicked(int line) const
+{
+    const QListWidgetItem* item = clbZmist->item(line);
+    return item && item->checkState() == Qt::Checked;
+}
+
+void ContentsForm::setTicked(int line, bool ticked)
+{
+    if (QListWidgetItem* item = clbZmist->item(line))
+        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+int ContentsForm::lineCount() const
+{
+    return clbZmist ? clbZmist->count() : 0;
 }
 
 QGridLayout* ContentsForm::makeCommandButtons()

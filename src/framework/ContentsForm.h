@@ -1,16 +1,19 @@
 #pragma once
-// What the contents windows of the report kinds share: the close query on every way of closing,
-// errors of a command shown where it was given, the check command, the attached-documents window,
-// the maker's link and the saved flag. What a window does differently stays in it.
+// What the contents windows of the report kinds share: the contents list, the close query on every
+// way of closing, errors of a command shown where it was given, the check command, the
+// attached-documents window, the maker's link and the saved flag. What a window does differently
+// stays in it.
 
 #include "framework/ReportContext.h"
 #include "framework/tBaseForm.h"
 
 #include <QPointer>
 #include <exception>
+#include <functional>
 
 class QGridLayout;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 namespace vz {
@@ -31,6 +34,19 @@ public:
     QPushButton* bFromOldZvit = nullptr;
     QPushButton* btnExtparts = nullptr;
     QLineEdit* eVedar = nullptr;
+
+    // The contents list, one checkable line per item; made by makeContentsList.
+    QListWidget* clbZmist = nullptr;
+
+    // ---- the contents list ----
+    void clearItems();
+    // A new unticked line at the end.
+    void addItem(const QString& caption, bool enabled = true);
+    void setLineEnabled(int line, bool enabled);
+    bool isLineEnabled(int line) const;
+    bool isTicked(int line) const;
+    void setTicked(int line, bool ticked);
+    int lineCount() const;
 
     // True only after a save that ran to its end without a failure.
     bool Saved() const { return saved_; }
@@ -56,6 +72,9 @@ protected:
     virtual bool FormCloseQuery() { return true; }
     virtual void FormClose() {}
 
+    // The contents list with its hint; Enter on a line runs `open` (a double click is the
+    // window's to connect: the windows differ in which lines it reaches).
+    QListWidget* makeContentsList(std::function<void()> open);
     // The five command buttons, connected, in their grid: save, printout, check on the first row,
     // previous period and attached documents on the second.
     QGridLayout* makeCommandButtons();

@@ -2,7 +2,6 @@
 
 #include "annual/older/AnnualForms.h"
 #include "framework/MessageBoxes.h"
-#include "framework/OpenOnEnter.h"
 #include "framework/Selection.h"
 
 #include <QEvent>
@@ -50,15 +49,10 @@ TfAZmist::TfAZmist(QWidget* parent) : ContentsForm(Kind::Annual, parent)
     Label1->setObjectName(u"Label1"_s);
     Label1->setWordWrap(true);
 
-    clbZmist = new QListWidget(this);
-    clbZmist->setObjectName(u"clbZmist"_s);
-    clbZmist->setToolTip(u"Двічі натисніть лівою кнопкою миші на потрібному пункті змісту"_s);
-    clbZmist->setCursor(Qt::PointingHandCursor);
-    clbZmist->setWordWrap(true);
+    makeContentsList([this] { clbZmistDblClick(); });
     // Watched on the viewport: a list does not report double clicks on its disabled lines, and the
     // private-placement notice comes before the enabled test.
     clbZmist->viewport()->installEventFilter(this);
-    openOnEnter(clbZmist, [this] { clbZmistDblClick(); });
     Label1->setBuddy(clbZmist);
 
     pButtons = new QFrame(this);
@@ -84,50 +78,6 @@ TfAZmist::~TfAZmist()
     for (TFormRec& item : AnnualForms)
         if (item.Form && item.Form->parent() == this)
             item.Created = false;
-}
-
-// ---- the contents list ----
-
-void TfAZmist::clearItems()
-{
-    clbZmist->clear();
-}
-
-void TfAZmist::addItem(const QString& caption, bool enabled)
-{
-    auto* item = new QListWidgetItem(caption, clbZmist);
-    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setCheckState(Qt::Unchecked);
-    setLineEnabled(clbZmist->count() - 1, enabled);
-}
-
-void TfAZmist::setLineEnabled(int line, bool enabled)
-{
-    if (QListWidgetItem* item = clbZmist->item(line))
-        item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
-}
-
-bool TfAZmist::isLineEnabled(int line) const
-{
-    const QListWidgetItem* item = clbZmist->item(line);
-    return item && item->flags().testFlag(Qt::ItemIsEnabled);
-}
-
-bool TfAZmist::isTicked(int line) const
-{
-    const QListWidgetItem* item = clbZmist->item(line);
-    return item && item->checkState() == Qt::Checked;
-}
-
-void TfAZmist::setTicked(int line, bool ticked)
-{
-    if (QListWidgetItem* item = clbZmist->item(line))
-        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-}
-
-int TfAZmist::lineCount() const
-{
-    return clbZmist->count();
 }
 
 // ---- opening an item ----

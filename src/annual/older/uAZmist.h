@@ -9,7 +9,6 @@
 
 class QFrame;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace vz {
@@ -21,21 +20,11 @@ public:
     explicit TfAZmist(QWidget* parent = nullptr);
     ~TfAZmist() override;
 
-    // Controls, named as the program names them.
+    // Controls, named as the program names them; line i of the contents list (clbZmist, as the
+    // contents building fills it) is AnnualForms item i.
     QLabel* Label1 = nullptr;
-    QListWidget* clbZmist = nullptr; // line i is AnnualForms item i
     QFrame* pButtons = nullptr;
     QPushButton* bNewspaperPrint = nullptr; // enabled by the contents building
-
-    // ---- the contents list, as the contents building fills it ----
-    void clearItems();
-    // A new unticked line at the end.
-    void addItem(const QString& caption, bool enabled);
-    void setLineEnabled(int line, bool enabled);
-    bool isLineEnabled(int line) const;
-    bool isTicked(int line) const;
-    void setTicked(int line, bool ticked);
-    int lineCount() const;
 
     // Opens item `line` as a double click on it does: the private-placement notice for an item
     // not required of such issuers, nothing for a disabled item, the statements item for the
