@@ -389,7 +389,7 @@ QString FormatExact(const QString& pattern, const QVariantList& args)
 {
     const int count = PlaceholderCount(pattern);
     if (count != args.size())
-        throw PlatformError(QStringLiteral("Помилка форматування: шаблон має %1 заповнювачів, а дано %2 значень (\"%3\")")
+        throw PlatformError(QStringLiteral("Помилка форматування: заповнювачів у шаблоні %1, а значень %2 (\"%3\")")
                                 .arg(count)
                                 .arg(args.size())
                                 .arg(pattern.left(60)));

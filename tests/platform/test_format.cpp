@@ -245,8 +245,13 @@ TEST(FormatExact, FillsWhenTheCountIsTheLayoutsAndRefusesAnyOther)
             FormatExact(QString::fromUtf8(c.pattern), c.args);
             ADD_FAILURE() << "no error for " << c.pattern;
         } catch (const vz::PlatformError& e) {
-            EXPECT_TRUE(e.message().startsWith(u"Помилка форматування: шаблон має ")) << e.what();
+            EXPECT_TRUE(e.message().startsWith(u"Помилка форматування: заповнювачів у шаблоні ")) << e.what();
         }
+    }
+    try {
+        FormatExact(QStringLiteral("%s and %s"), {QStringLiteral("one")});
+    } catch (const vz::PlatformError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Помилка форматування: заповнювачів у шаблоні 2, а значень 1 (\"%s and %s\")"));
     }
 }
 
