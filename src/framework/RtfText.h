@@ -12,20 +12,13 @@ namespace vz {
 // so "}" ends as "/" and a CR LF pair yields two paragraph breaks; nothing else is touched.
 QString TextToRtf(const QString& text);
 
-// Document head shared by the printouts (code page 1251, font 0 Times New Roman CYR);
-// the error list is enclosed in exactly this and a closing "}".
+// Document head shared by the printouts (code page 1251, font 0 Times New Roman CYR); the error
+// list is enclosed in exactly this and a closing "}", the reports add their margins
+// (print/RtfDocument.h).
 inline constexpr QLatin1String RtfHead(
     "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\froman\\fprq2\\fcharset204 Times New Roman CYR;}"
     "{\\f1\\froman\\fprq2\\fcharset0 Times New Roman;}{\\f2\\fswiss\\fcharset204 Arial CYR;}}"
     "{\\colortbl ;\\red0\\green255\\blue255;\\red230\\green230\\blue230;}\\viewkind1\\uc1");
-
-// Margins of the quarterly printout, and its head (RtfHead followed by the margins).
-inline constexpr QLatin1String RtfQuarterlyMargins("\\viewkind1\\uc1\\margl1400\\margr850\\margt850\\margb850");
-inline constexpr QLatin1String RtfQuarterlyHead(
-    "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\froman\\fprq2\\fcharset204 Times New Roman CYR;}"
-    "{\\f1\\froman\\fprq2\\fcharset0 Times New Roman;}{\\f2\\fswiss\\fcharset204 Arial CYR;}}"
-    "{\\colortbl ;\\red0\\green255\\blue255;\\red230\\green230\\blue230;}\\viewkind1\\uc1"
-    "\\margl1400\\margr850\\margt850\\margb850");
 
 // The printed error list's page, one of the quarterly layouts (declared here because the error
 // list, which prints it, lies below the quarterly unit). Values: period text, issuer code, the

@@ -1,13 +1,13 @@
 #include "framework/uWrongs.h"
 
 #include "framework/Folders.h"
+#include "framework/LayoutValues.h"
 #include "framework/MessageBoxes.h"
 #include "framework/RtfText.h"
 #include "framework/Selection.h"
 #include "platform/Codepage.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
-#include "platform/Format.h"
 #include "platform/Shell.h"
 
 #include <QFileInfo>
@@ -201,7 +201,7 @@ bool TfWrongs::writeReport(QString* writtenPath)
     QString body = text();
     body.replace(QChar(13), u"\\par "_s);
     const QString document = QString(RtfHead)
-                             + fmt::Format(layout.join(u"\r\n"_s), {periodText(), code, body})
+                             + layout::fill(layout, {periodText(), code, body})
                              + u"}"_s;
 
     // A file that may not be written stands for one another program holds open. The new text

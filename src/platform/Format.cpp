@@ -372,6 +372,30 @@ QString Format(const QString& pattern, const QVariantList& args)
     return out;
 }
 
+int PlaceholderCount(const QString& pattern)
+{
+    int count = 0;
+    for (qsizetype i = 0; i + 1 < pattern.size(); ++i) {
+        if (pattern[i] != u'%')
+            continue;
+        const char16_t letter = pattern[++i].toLower().unicode();
+        if (letter == u's' || letter == u'd' || letter == u'g')
+            ++count;
+    }
+    return count;
+}
+
+QString FormatExact(const QString& pattern, const QVariantList& args)
+{
+    const int count = PlaceholderCount(pattern);
+    if (count != args.size())
+        throw PlatformError(QStringLiteral("Помилка форматування: заповнювачів у шаблоні %1, а значень %2 (\"%3\")")
+                                .arg(count)
+                                .arg(args.size())
+                                .arg(pattern.left(60)));
+    return count == 0 ? pattern : Format(pattern, args);
+}
+
 QString FloatToStr(double value)
 {
     return generalFormat(value, DecimalSeparator);

@@ -21,6 +21,18 @@ inline constexpr int GeneralPrecision = 15;               // significant digits 
 // error: asserted, and a PlatformError("Format: ...") where asserts are off.
 QString Format(const QString& pattern, const QVariantList& args);
 
+// The placeholders of a pattern as Format reads them (%s, %d, %g in either case); %% is a
+// percent sign, and a percent sign before any other character is no placeholder here (a head
+// that is printed without formatting may hold one as text).
+int PlaceholderCount(const QString& pattern);
+
+// Format for callers that know their values exactly (a layout filled from a section's fields):
+// the number of values must be the pattern's placeholder count. A count that differs is
+// refused with PlatformError in every build, so that a layout and its field list that drift
+// apart fail the print that uses them, not a later reader of the printout. A pattern without
+// placeholders is returned as it stands, as a head is printed unformatted.
+QString FormatExact(const QString& pattern, const QVariantList& args);
+
 // General format: 15 significant digits, no trailing zeros, decimal comma; exponent form
 // ("1,5E20", "1E-6") only when the value needs more than 15 integer digits or is below 0.00001.
 QString FloatToStr(double value);

@@ -14,6 +14,7 @@
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
+#include "print/RtfDocument.h"
 
 #include <QDate>
 #include <QDateTime>

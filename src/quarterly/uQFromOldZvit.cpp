@@ -49,7 +49,7 @@ QString tempFolder(const QString& workDir)
 // conversion of one kept only as its Report.xml), or nothing when the user or a check stopped it.
 // The consolidated report needs no contents table in the earlier folder and only its statement
 // type from the earlier title.
-std::optional<QString> openEarlier(TQuarterContentsForm& window, bool consolidated)
+std::optional<QString> openEarlier(ContentsForm& window, bool consolidated)
 {
     Selection& s = Selection::instance();
     const QString workDir = s.WorkDir;

@@ -2,6 +2,7 @@
 #include "quarterly/uQPW.h"
 
 #include "framework/Selection.h"
+#include "print/RtfTable.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,39 +11,33 @@ namespace vz {
 namespace {
 
 // Pieces every layout of the family repeats. Sizes are written as the control word
-// ("\\fs24"); an empty size writes none, so the size last set carries over.
+// ("\\fs24"); an empty size writes none, so the size last set carries over. The table
+// vocabulary is the print layer's, shared with the other report kinds.
 
-const QString& rowBorders()
-{
-    static const QString s = u"\\trbrdrl\\brdrs\\trbrdrt\\brdrs\\trbrdrr\\brdrs\\trbrdrb\\brdrs"_s;
-    return s;
-}
-
-// Row definition and its border line; left 0 writes no \trleft unless asked.
-void addRowDef(QStringList& list, int gap, int left, int height, bool writeLeft = false)
-{
-    QString s = u"\\trowd\\trgaph"_s + QString::number(gap);
-    if (left != 0 || writeLeft)
-        s += u"\\trleft"_s + QString::number(left);
-    s += u"\\trrh"_s + QString::number(height);
-    list << s << rowBorders();
-}
-
-QString cellx(const QString& props, int right)
-{
-    return props + u"\\cellx"_s + QString::number(right);
-}
-
-// Cell properties used by the page layouts.
-const QString BottomLine = u"\\clvertalb\\clbrdrb\\brdrs"_s; // bottom-aligned, bottom border only
-const QString Bottom = u"\\clvertalb"_s;                      // bottom-aligned, no borders
-const QString Centre = u"\\clvertalc"_s;                      // vertically centred, no borders
-const QString CentreLine = u"\\clvertalc\\clbrdrb\\brdrs"_s;  // vertically centred, bottom border only
-
-QString heading(const QString& size, const QString& text)
-{
-    return u"\\pard\\nowidctlpar\\slmult1\\qc\\b\\f0"_s + size + u' ' + text + u"\\par"_s;
-}
+using print::addCells;
+using print::addNumbers;
+using print::addRow;
+using print::addRowDef;
+using print::Bottom;
+using print::BottomLine;
+using print::Box;
+using print::BoxCentre;
+using print::cellRun;
+using print::cellx;
+using print::Centre;
+using print::CentreLine;
+using print::EndRow;
+using print::Grid;
+using print::heading;
+using print::Landscape;
+using print::MergeFirst;
+using print::MergeNext;
+using print::NewEmptyPar;
+using print::PlainCentre;
+using print::PlainMergeFirst;
+using print::PlainMergeNext;
+using print::PlainMergeNextRotated;
+using print::repeated;
 
 // A label: left, 12 pt, not bold unless asked.
 QString label(const QString& text, bool bold = false)
@@ -60,7 +55,6 @@ QString value(bool justified = false, const QString& text = u"%s"_s)
 }
 
 const QString EmptyPar = u"\\par"_s;
-const QString NewEmptyPar = u"\\pard\\par"_s; // an empty paragraph with default properties (also leaves a table)
 const QString Fs20 = u"\\fs20"_s;
 const QString Fs24 = u"\\fs24"_s;
 const QString Fs28 = u"\\fs28"_s;
@@ -80,80 +74,12 @@ void textSection(QStringList& list, const QStringList& headings, bool justified)
 const QString S = u"%s"_s; // a text value
 const QString G = u"%g"_s; // a number value
 
-// The landscape A4 page.
-const QString Landscape = u"\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906"_s;
-
-// Cell properties of the tables: all four borders; vertically centred for header, column
-// number and description cells.
-const QString Box = u"\\clbrdrl\\brdrs\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\clbrdrb\\brdrs"_s;
-const QString BoxCentre = u"\\clvertalc"_s + Box;
-// Vertically merged header cells: the first cell is open below, the continuation above.
-const QString MergeFirst = u"\\clvmgf\\clvertalc\\clbrdrl\\brdrs\\clbrdrt\\brdrs\\clbrdrr\\brdrs"_s;
-const QString MergeNext = u"\\clvmrg\\clvertalc\\clbrdrl\\brdrs\\clbrdrr\\brdrs\\clbrdrb\\brdrs"_s;
-// The same, boxed and without shading (the mortgage-cover tables); the last is rotated.
-const QString PlainMergeFirst = u"\\clvmgf\\clshdrawnil"_s + BoxCentre;
-const QString PlainMergeNext = u"\\clvmrg\\clshdrawnil"_s + BoxCentre;
-const QString PlainMergeNextRotated = u"\\clvmrg\\clshdrawnil\\cltxbtlr"_s + BoxCentre;
-const QString PlainCentre = u"\\clshdrawnil"_s + BoxCentre;
-
 // Paragraph words of table texts.
 const QString HeadWords20 = u"\\qc\\b\\f0\\fs20"_s;
 const QString HeadWords22 = u"\\qc\\b\\f0\\fs22"_s;
 const QString InheritBold22 = u"\\qc\\f0\\fs22"_s; // bold left on by the heading before
 const QString DataWords20 = u"\\qc\\b0\\f0\\fs20"_s;
 const QString DataWords22 = u"\\qc\\b0\\f0\\fs22"_s;
-
-// Row geometry of a table: gap, left edge, height and the cells' right boundaries.
-struct Grid {
-    int gap;
-    int left;
-    int height;
-    QList<int> bounds;
-};
-
-void addCells(QStringList& list, const QString& props, const QList<int>& bounds)
-{
-    for (const int right : bounds)
-        list << cellx(props, right);
-}
-
-// Texts of consecutive cells in one paragraph style: the words open the first cell's
-// paragraph and the following cells keep it. The caller ends the row.
-QString cellRun(const QString& words, const QStringList& texts)
-{
-    QString s = u"\\pard\\intbl\\nowidctlpar"_s + words;
-    for (const QString& t : texts)
-        s += u' ' + t + u"\\cell"_s;
-    return s;
-}
-
-const QString EndRow = u"\\row"_s;
-
-// A row whose cells share their properties and one paragraph style.
-void addRow(QStringList& list, const Grid& grid, const QString& props, const QString& words,
-            const QStringList& texts)
-{
-    addRowDef(list, grid.gap, grid.left, grid.height);
-    addCells(list, props, grid.bounds);
-    list << cellRun(words, texts) + EndRow;
-}
-
-// Column numbers 1..n under a header, centred, not bold unless the words say so.
-void addNumbers(QStringList& list, const Grid& grid, const QString& words)
-{
-    QStringList numbers;
-    for (qsizetype i = 1; i <= grid.bounds.size(); ++i)
-        numbers << QString::number(i);
-    addRow(list, grid, BoxCentre, words, numbers);
-}
-
-QStringList repeated(const QString& text, int count)
-{
-    QStringList texts;
-    for (int i = 0; i < count; ++i)
-        texts << text;
-    return texts;
-}
 
 // Description row under a data row: "Опис" up to `first`, the escaped text up to `last`.
 void addDescription(QStringList& list, int gap, int left, int height, int first, int last,
@@ -378,14 +304,7 @@ void LayoutQZmistTable(QStringList& list, int year)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Memo paragraph and text sections
-
-void LayoutQMemoParagraph(QStringList& list)
-{
-    list << heading(Fs28, u"%s"_s)
-         << u"\\pard\\nowidctlpar\\slmult1\\qj\\b0\\f0\\fs24 %s\\par"_s
-         << NewEmptyPar;
-}
+// Text sections (the memo paragraph, which other report kinds print too, is the print layer's)
 
 void LayoutQKonv_cpText(QStringList& list)
 {

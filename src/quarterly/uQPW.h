@@ -2,31 +2,32 @@
 // The quarterly RTF layouts: fixed wording and page geometry of the quarterly forms.
 //
 // Each layout appends RTF fragments (no braces, no document head) to the caller's list; the
-// caller joins the lines with CR LF and fills the %s / %g placeholders with one Format call.
+// caller fills the %s / %g placeholders with layout::fill (the lines joined with CR LF, one
+// value per placeholder).
 // Character formatting is never reset, so bold and size carry over from one fragment to the next.
 
 #include "framework/RtfText.h" // LayoutWrongsPage, the printed error list
+#include "print/RtfDocument.h" // the printout's head
+#include "print/SharedLayouts.h" // LayoutQMemoParagraph
 
 #include <QStringList>
 
 namespace vz {
 
-// Title pages and contents page (the printed error list, LayoutWrongsPage, is in RtfText.h).
+// Title pages and contents page (the printed error list, LayoutWrongsPage, is in RtfText.h; the
+// memo paragraph, LayoutQMemoParagraph, in print/SharedLayouts.h).
 void LayoutQTitlist72Page(QStringList& list);        // 14 values; before the 2010 edition
 void LayoutQTitlist854Page(QStringList& list);       // 17 values; the current edition
-void LayoutQZmistTable(QStringList& list, int year); // 33 marks and the note
-
-// Memo paragraph: a title and an escaped text.
-void LayoutQMemoParagraph(QStringList& list);
+void LayoutQZmistTable(QStringList& list, int year); // 34 values: 33 marks and the note
 
 // Text sections: one escaped memo value each.
-void LayoutQKonv_cpText(QStringList& list);
-void LayoutQKer_ipText(QStringList& list);
-void LayoutQTrans_iaText(QStringList& list);
-void LayoutQZm_rzisText(QStringList& list);
-void LayoutQZam_ofuText(QStringList& list);
-void LayoutQManrepText(QStringList& list);
-void LayoutQRepconsText(QStringList& list);
+void LayoutQKonv_cpText(QStringList& list); // 1 value
+void LayoutQKer_ipText(QStringList& list); // 1 value
+void LayoutQTrans_iaText(QStringList& list); // 1 value
+void LayoutQZm_rzisText(QStringList& list); // 1 value
+void LayoutQZam_ofuText(QStringList& list); // 1 value
+void LayoutQManrepText(QStringList& list); // 1 value
+void LayoutQRepconsText(QStringList& list); // 1 value
 
 // Label lists, formatted once per record.
 void LayoutQPerson_pText(QStringList& list, int year); // 8 values
@@ -34,7 +35,8 @@ void LayoutQPerson_p854Text(QStringList& list);        // 7 values
 void LayoutQStv_uoText(QStringList& list);             // 5 values
 
 // Section tables. A header layout is appended once; its row layout is formatted once per
-// record and joins the header's table (the same cell boundaries). Counts are the values.
+// record and joins the header's table (the same cell boundaries). Counts are the values; a
+// header without one holds none.
 
 // Issuer information before the current edition: one page with the founders table inside.
 void LayoutQUrosob_o72Table(QStringList& list); // 19 values; the 10th is the formatted founder rows

@@ -7,7 +7,6 @@
 #include "framework/FormBuilder.h"
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
-#include "framework/OpenOnEnter.h"
 #include "framework/RadioGroup.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
@@ -63,7 +62,7 @@ TfQZmist* fQZmist()
     return g_current;
 }
 
-TfQZmist::TfQZmist(QWidget* parent) : TQuarterContentsForm(parent)
+TfQZmist::TfQZmist(QWidget* parent) : ContentsForm(Kind::Quarterly, parent)
 {
     g_current = this;
     setObjectName(u"fQZmist"_s);
@@ -73,13 +72,8 @@ TfQZmist::TfQZmist(QWidget* parent) : TQuarterContentsForm(parent)
     Label2->setObjectName(u"Label2"_s);
     Label2->setWordWrap(true);
 
-    clbZmist = new QListWidget(this);
-    clbZmist->setObjectName(u"clbZmist"_s);
-    clbZmist->setToolTip(u"Двічі натисніть лівою кнопкою миші на потрібному пункті змісту"_s);
-    clbZmist->setCursor(Qt::PointingHandCursor);
-    clbZmist->setWordWrap(true);
+    makeContentsList([this] { clbZmistDblClick(); });
     connect(clbZmist, &QListWidget::itemDoubleClicked, this, [this] { clbZmistDblClick(); });
-    openOnEnter(clbZmist, [this] { clbZmistDblClick(); });
 
     lPrim = new QLabel(u"Примітки"_s, this);
     lPrim->setObjectName(u"lPrim"_s);
@@ -116,18 +110,15 @@ TfQZmist::~TfQZmist() = default;
 
 void TfQZmist::FillContents(int rozmIo, int rozmIs, int rozmFon, int statementType)
 {
-    clbZmist->clear();
+    clearItems();
     const int last = ZmistLastIndex >= 0 ? ZmistLastIndex : QuarterLastSlot;
     for (int i = 0; i <= last && i < QuarterFormsCount; ++i) {
         tBaseForm* form = QuarterForms[i];
-        auto* item = new QListWidgetItem(form ? form->windowTitle() : QString(), clbZmist);
-        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setCheckState(Qt::Unchecked);
+        addItem(form ? form->windowTitle() : QString());
     }
     auto enable = [this](std::initializer_list<int> lines, bool on) {
         for (int line : lines)
-            if (QListWidgetItem* item = clbZmist->item(line))
-                item->setFlags(on ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+            setLineEnabled(line, on);
     };
     enable({4, 8, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, false);
     if (statementType == 1 || statementType == 2)
@@ -158,29 +149,6 @@ void TfQZmist::CheckQuarterZmist()
             throw PlatformError(u"Zmist: поле %1 не знайдено"_s.arg(flag));
         setTicked(line, f && zm.recNo() > 0 && !f->isNull() && f->asInteger() == 1);
     }
-}
-
-bool TfQZmist::isTicked(int line) const
-{
-    const QListWidgetItem* item = clbZmist->item(line);
-    return item && item->checkState() == Qt::Checked;
-}
-
-void TfQZmist::setTicked(int line, bool ticked)
-{
-    if (QListWidgetItem* item = clbZmist->item(line))
-        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-}
-
-bool TfQZmist::isLineEnabled(int line) const
-{
-    const QListWidgetItem* item = clbZmist->item(line);
-    return item && item->flags().testFlag(Qt::ItemIsEnabled);
-}
-
-int TfQZmist::lineCount() const
-{
-    return clbZmist->count();
 }
 
 int TfQZmist::lastIndex() const

@@ -2,7 +2,7 @@
 // The contents window of an open quarterly report: its contents list, check, save, Report.xml,
 // printout and change of statement type; and the help window of the quarterly sections.
 
-#include "quarterly/QuarterContentsForm.h"
+#include "framework/ContentsForm.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <QPointer>
@@ -22,7 +22,7 @@ namespace vz {
 
 class DataBinding;
 
-class TfQZmist final : public TQuarterContentsForm {
+class TfQZmist final : public ContentsForm {
     Q_OBJECT
 public:
     // The new window becomes the current contents window (fQZmist()).
@@ -30,7 +30,6 @@ public:
     ~TfQZmist() override;
 
     // Controls, named as the program names them.
-    QListWidget* clbZmist = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* lPrim = nullptr;
     QPlainTextEdit* dbmPrim = nullptr; // PRIM of Zmist
@@ -49,10 +48,6 @@ public:
     // other line when its flag holds 1. The optional flags (INF_59 to INF_63) may be absent; any
     // other absent flag throws PlatformError.
     void CheckQuarterZmist();
-    bool isTicked(int line) const;
-    void setTicked(int line, bool ticked);
-    bool isLineEnabled(int line) const;
-    int lineCount() const;
     int lastIndex() const; // ZmistLastIndex, within the list
 
     // ---- section operations ----

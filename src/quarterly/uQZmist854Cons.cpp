@@ -40,7 +40,7 @@ TfQZmist854Cons* fQZmist854Cons()
     return g_current;
 }
 
-TfQZmist854Cons::TfQZmist854Cons(QWidget* parent) : TQuarterContentsForm(parent)
+TfQZmist854Cons::TfQZmist854Cons(QWidget* parent) : ContentsForm(Kind::Quarterly, parent)
 {
     g_current = this;
     setObjectName(u"fQZmist854Cons"_s);

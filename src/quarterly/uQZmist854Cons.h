@@ -2,7 +2,7 @@
 // The contents window of a consolidated interim report: its title page and statements, their
 // check, save, Report.xml and printout.
 
-#include "quarterly/QuarterContentsForm.h"
+#include "framework/ContentsForm.h"
 
 #include <QPointer>
 #include <QString>
@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace vz {
 
-class TfQZmist854Cons final : public TQuarterContentsForm {
+class TfQZmist854Cons final : public ContentsForm {
     Q_OBJECT
 public:
     // The new window becomes the current consolidated contents window (fQZmist854Cons()).

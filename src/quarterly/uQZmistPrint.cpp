@@ -4,10 +4,10 @@
 #include "quarterly/uQZmist.h"
 
 #include "framework/Folders.h"
+#include "framework/LayoutValues.h"
 #include "framework/MessageBoxes.h"
 #include "framework/RtfText.h"
 #include "platform/FileLookup.h"
-#include "platform/Format.h"
 #include "platform/Shell.h"
 #include "quarterly/QuarterForms.h"
 #include "quarterly/QuarterSaveSteps.h"
@@ -29,7 +29,7 @@ QStringList TfQZmist::PrintFile72()
         values << (isTicked(i) ? u"X"_s : QString());
     }
     values << TextToRtf(notePrim());
-    QStringList list{fmt::Format(layout.join(u"\r\n"_s), values)};
+    QStringList list{layout::fill(layout, values)};
     if (isTicked(1) || isTicked(2) || isTicked(3) || isTicked(5))
         list << u"\\sect "_s;
     return list;

@@ -1,4 +1,4 @@
-// RTF escaping of typed text and the printouts' document heads.
+// RTF escaping of typed text and the printouts' document head.
 #include "framework/RtfText.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +28,9 @@ TEST(TextToRtf, EscapesBracesBackslashesAndLineBreaksOnly)
         EXPECT_EQ(vz::TextToRtf(c.text), c.rtf) << c.text.toStdString();
 }
 
-TEST(RtfHeads, AreTheProgramsLiterals)
+TEST(RtfHead, IsTheProgramsLiteral)
 {
     const QString head =
         u"{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\froman\\fprq2\\fcharset204 Times New Roman CYR;}{\\f1\\froman\\fprq2\\fcharset0 Times New Roman;}{\\f2\\fswiss\\fcharset204 Arial CYR;}}{\\colortbl ;\\red0\\green255\\blue255;\\red230\\green230\\blue230;}\\viewkind1\\uc1"_s;
     EXPECT_EQ(QString(vz::RtfHead), head);
-    EXPECT_EQ(QString(vz::RtfQuarterlyHead), head + u"\\margl1400\\margr850\\margt850\\margb850"_s);
-    EXPECT_EQ(QString(vz::RtfQuarterlyMargins), u"\\viewkind1\\uc1\\margl1400\\margr850\\margt850\\margb850"_s);
-    // The quarterly head ends with the same group the margins repeat after the title page.
-    EXPECT_TRUE(QString(vz::RtfQuarterlyHead).endsWith(QString(vz::RtfQuarterlyMargins)));
 }

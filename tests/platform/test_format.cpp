@@ -206,6 +206,55 @@ TEST(FormatDeathTest, AssertsOnTooFewValues)
 }
 #endif
 
+TEST(PlaceholderCount, CountsWhatFormatFills)
+{
+    const struct {
+        const char* pattern;
+        int count;
+    } cases[] = {
+        {"", 0},
+        {"no placeholders", 0},
+        {"%s", 1},
+        {"\\cell %s\\cell %g\\cell %d\\row", 3},
+        {"%S %G %D", 3},          // either case, as Format reads them
+        {"100%%", 0},             // a percent sign
+        {"%%s", 0},               // a percent sign, then the letter
+        {"%%%s", 1},
+        {"Розмір участі, % %s", 1}, // a percent sign before a blank is text
+        {"50%", 0},               // and so is one at the end
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceholderCount(QString::fromUtf8(c.pattern)), c.count) << c.pattern;
+}
+
+TEST(FormatExact, FillsWhenTheCountIsTheLayoutsAndRefusesAnyOther)
+{
+    EXPECT_EQ(FormatExact(QStringLiteral("%s - %g"), {QStringLiteral("a"), 2.5}), QStringLiteral("a - 2,5"));
+    // Without placeholders the pattern stands as it is, as a head is printed unformatted.
+    EXPECT_EQ(FormatExact(QStringLiteral("у відсотках, % і 100%%"), {}), QStringLiteral("у відсотках, % і 100%%"));
+    const struct {
+        const char* pattern;
+        QVariantList args;
+    } refused[] = {
+        {"%s and %s", {QStringLiteral("one")}},
+        {"%s", {QStringLiteral("one"), QStringLiteral("surplus")}},
+        {"no placeholders", {1}},
+    };
+    for (const auto& c : refused) {
+        try {
+            FormatExact(QString::fromUtf8(c.pattern), c.args);
+            ADD_FAILURE() << "no error for " << c.pattern;
+        } catch (const vz::PlatformError& e) {
+            EXPECT_TRUE(e.message().startsWith(u"Помилка форматування: заповнювачів у шаблоні ")) << e.what();
+        }
+    }
+    try {
+        FormatExact(QStringLiteral("%s and %s"), {QStringLiteral("one")});
+    } catch (const vz::PlatformError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Помилка форматування: заповнювачів у шаблоні 2, а значень 1 (\"%s and %s\")"));
+    }
+}
+
 TEST(FormatDateTime, UsesTheProgramsLetters)
 {
     const QDateTime t(QDate(2010, 3, 7), QTime(9, 5, 4));

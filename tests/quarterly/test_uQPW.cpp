@@ -1,7 +1,9 @@
 // The quarterly layouts: placeholders, RTF vocabulary, page words and the exact wordings.
 #include "quarterly/uQPW.h"
 
+#include "framework/LayoutValues.h"
 #include "framework/RtfText.h"
+#include "platform/Error.h"
 #include "platform/Codepage.h"
 #include "platform/Format.h"
 
@@ -14,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -181,25 +184,63 @@ TEST(QuarterlyLayouts, PlaceholderCountEqualsTheValuesTheCallerPasses)
 {
     static const QRegularExpression percent(u"%(.?)"_s);
     for (const LayoutCase& c : layouts()) {
-        const QString text = joined(c.layout);
-        int placeholders = 0;
-        for (const auto& m : percent.globalMatch(text)) {
+        QStringList list;
+        c.layout(list);
+        for (const auto& m : percent.globalMatch(vz::layout::text(list)))
             EXPECT_TRUE(m.captured(1) == u"s" || m.captured(1) == u"g")
                 << c.name << ": a percent sign that is no placeholder";
-            ++placeholders;
-        }
-        EXPECT_EQ(placeholders, c.values) << c.name;
+        EXPECT_EQ(vz::layout::placeholderCount(list), c.values) << c.name;
     }
+}
+
+// Every layout the headers declare has its row in the table above, with the count its
+// declaration's comment gives ("// 6 values"; a header without one holds none), so a new layout
+// cannot go untested and a comment cannot drift from the text.
+TEST(QuarterlyLayouts, EveryDeclaredLayoutHasTheCountItsCommentGives)
+{
+    static const QRegularExpression declaration(
+        uR"(^void (Layout\w+)\(QStringList& list(, int year)?\);[ \t]*(?://[ \t]*(\d+) values?\b)?)"_s,
+        QRegularExpression::MultilineOption);
+    int declared = 0;
+    for (const char* header : {"src/quarterly/uQPW.h", "src/print/SharedLayouts.h"}) {
+        QFile f(QStringLiteral(VZ_SOURCE_DIR "/") + QLatin1String(header));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << header;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (const auto& m : declaration.globalMatch(text)) {
+            ++declared;
+            const QString name = m.captured(1);
+            const bool head = name.endsWith(u"Head"_s);
+            EXPECT_TRUE(m.hasCaptured(3) || head) << qPrintable(name) << ": no value count in its comment";
+            const int count = m.hasCaptured(3) ? m.captured(3).toInt() : 0;
+            const QString stem = name.mid(6); // without "Layout"
+            const QStringList variants =
+                m.hasCaptured(2) ? QStringList{stem + u"2009"_s, stem + u"2010"_s} : QStringList{stem};
+            for (const QString& v : variants) {
+                const auto c = std::find_if(layouts().begin(), layouts().end(),
+                                            [&](const LayoutCase& l) { return v == QLatin1String(l.name); });
+                if (c == layouts().end()) {
+                    ADD_FAILURE() << qPrintable(v) << " is declared but not in the table";
+                    continue;
+                }
+                EXPECT_EQ(c->values, count) << qPrintable(v);
+                QStringList list;
+                c->layout(list);
+                EXPECT_EQ(vz::layout::placeholderCount(list), count) << qPrintable(v);
+            }
+        }
+    }
+    EXPECT_GE(declared, 60); // the walk found the declarations at all
 }
 
 TEST(QuarterlyLayouts, ValuesLandInPlaceholderOrder)
 {
     for (const LayoutCase& c : layouts()) {
         static const QRegularExpression placeholder(u"%[sg]"_s);
-        const QString text = joined(c.layout);
+        QStringList list;
+        c.layout(list);
         QVariantList values;
         QStringList printed;
-        for (const auto& m : placeholder.globalMatch(text)) {
+        for (const auto& m : placeholder.globalMatch(vz::layout::text(list))) {
             const int i = int(values.size()) + 1;
             if (m.captured(0) == u"%g") {
                 values << i * 1000 + 0.25;
@@ -209,16 +250,22 @@ TEST(QuarterlyLayouts, ValuesLandInPlaceholderOrder)
                 printed << u"<%1>"_s.arg(i);
             }
         }
-        values << u"<surplus>"_s;
-        const QString filled = vz::fmt::Format(text, values);
+        const QString filled = vz::layout::fill(list, values);
         qsizetype at = 0;
         for (int i = 1; i <= c.values; ++i) {
             const qsizetype next = filled.indexOf(printed.value(i - 1), at);
             ASSERT_GE(next, at) << c.name << ": value " << i;
             at = next;
         }
-        EXPECT_FALSE(filled.contains(u"<surplus>"_s)) << c.name;
         EXPECT_FALSE(filled.contains(u"%s"_s)) << c.name;
+        // One value more or less than the layout holds is refused.
+        values << u"<surplus>"_s;
+        EXPECT_THROW(vz::layout::fill(list, values), vz::PlatformError) << c.name;
+        if (c.values > 0) {
+            values.removeLast();
+            values.removeLast();
+            EXPECT_THROW(vz::layout::fill(list, values), vz::PlatformError) << c.name;
+        }
     }
 }
 

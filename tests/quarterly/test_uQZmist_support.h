@@ -20,6 +20,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "print/RtfDocument.h"
 #include "quarterly/QuarterForms.h"
 #include "quarterly/uQZmist.h"
 

@@ -2,9 +2,7 @@
 
 #include "annual/older/AnnualForms.h"
 #include "framework/MessageBoxes.h"
-#include "framework/OpenOnEnter.h"
 #include "framework/Selection.h"
-#include "platform/Error.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -15,8 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +38,7 @@ TfAZmist* fAZmist()
     return g_current;
 }
 
-TfAZmist::TfAZmist(QWidget* parent) : tBaseForm(parent)
+TfAZmist::TfAZmist(QWidget* parent) : ContentsForm(Kind::Annual, parent)
 {
     g_current = this;
     // Named after its class, as the other windows that program start makes are.
@@ -53,15 +49,10 @@ TfAZmist::TfAZmist(QWidget* parent) : tBaseForm(parent)
     Label1->setObjectName(u"Label1"_s);
     Label1->setWordWrap(true);
 
-    clbZmist = new QListWidget(this);
-    clbZmist->setObjectName(u"clbZmist"_s);
-    clbZmist->setToolTip(u"Двічі натисніть лівою кнопкою миші на потрібному пункті змісту"_s);
-    clbZmist->setCursor(Qt::PointingHandCursor);
-    clbZmist->setWordWrap(true);
+    makeContentsList([this] { clbZmistDblClick(); });
     // Watched on the viewport: a list does not report double clicks on its disabled lines, and the
     // private-placement notice comes before the enabled test.
     clbZmist->viewport()->installEventFilter(this);
-    openOnEnter(clbZmist, [this] { clbZmistDblClick(); });
     Label1->setBuddy(clbZmist);
 
     pButtons = new QFrame(this);
@@ -89,50 +80,6 @@ TfAZmist::~TfAZmist()
             item.Created = false;
 }
 
-// ---- the contents list ----
-
-void TfAZmist::clearItems()
-{
-    clbZmist->clear();
-}
-
-void TfAZmist::addItem(const QString& caption, bool enabled)
-{
-    auto* item = new QListWidgetItem(caption, clbZmist);
-    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setCheckState(Qt::Unchecked);
-    setLineEnabled(clbZmist->count() - 1, enabled);
-}
-
-void TfAZmist::setLineEnabled(int line, bool enabled)
-{
-    if (QListWidgetItem* item = clbZmist->item(line))
-        item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
-}
-
-bool TfAZmist::isLineEnabled(int line) const
-{
-    const QListWidgetItem* item = clbZmist->item(line);
-    return item && item->flags().testFlag(Qt::ItemIsEnabled);
-}
-
-bool TfAZmist::isTicked(int line) const
-{
-    const QListWidgetItem* item = clbZmist->item(line);
-    return item && item->checkState() == Qt::Checked;
-}
-
-void TfAZmist::setTicked(int line, bool ticked)
-{
-    if (QListWidgetItem* item = clbZmist->item(line))
-        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-}
-
-int TfAZmist::lineCount() const
-{
-    return clbZmist->count();
-}
-
 // ---- opening an item ----
 
 void TfAZmist::setCreateFormHook(CreateFormHook hook)
@@ -144,18 +91,6 @@ void TfAZmist::CreateForm(int index)
 {
     if (createFormHook())
         createFormHook()(index);
-}
-
-template <class F>
-void TfAZmist::guarded(F f)
-{
-    try {
-        f();
-    } catch (const PlatformError& e) {
-        msg::error(this, e.message());
-    } catch (const std::exception& e) {
-        msg::error(this, msg::errorText(e));
-    }
 }
 
 void TfAZmist::OpenItem(int line)
@@ -196,14 +131,14 @@ bool TfAZmist::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    return tBaseForm::eventFilter(watched, event);
+    return ContentsForm::eventFilter(watched, event);
 }
 
 // ---- showing and closing ----
 
 void TfAZmist::showEvent(QShowEvent* e)
 {
-    tBaseForm::showEvent(e);
+    ContentsForm::showEvent(e);
     FormShow();
 }
 
@@ -211,12 +146,6 @@ void TfAZmist::FormShow()
 {
     setWindowTitle(u"Зміст. Річна регулярна інформація за %1 рік емітента %2"_s.arg(ZvitGod).arg(Edrpou));
     guarded([] { CreateForm(0); });
-}
-
-void TfAZmist::done(int r)
-{
-    FormClose();
-    tBaseForm::done(r);
 }
 
 void TfAZmist::FormClose()

@@ -2,40 +2,29 @@
 // The contents window of an older annual report (report years before 2010): the contents list
 // over AnnualForms, from which the item windows are opened and made on demand.
 
-#include "framework/tBaseForm.h"
+#include "framework/ContentsForm.h"
 
 #include <QString>
 #include <functional>
 
 class QFrame;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace vz {
 
-class TfAZmist final : public tBaseForm {
+class TfAZmist final : public ContentsForm {
     Q_OBJECT
 public:
     // The new window becomes the program's older annual contents window (fAZmist()).
     explicit TfAZmist(QWidget* parent = nullptr);
     ~TfAZmist() override;
 
-    // Controls, named as the program names them.
+    // Controls, named as the program names them; line i of the contents list (clbZmist, as the
+    // contents building fills it) is AnnualForms item i.
     QLabel* Label1 = nullptr;
-    QListWidget* clbZmist = nullptr; // line i is AnnualForms item i
     QFrame* pButtons = nullptr;
     QPushButton* bNewspaperPrint = nullptr; // enabled by the contents building
-
-    // ---- the contents list, as the contents building fills it ----
-    void clearItems();
-    // A new unticked line at the end.
-    void addItem(const QString& caption, bool enabled);
-    void setLineEnabled(int line, bool enabled);
-    bool isLineEnabled(int line) const;
-    bool isTicked(int line) const;
-    void setTicked(int line, bool ticked);
-    int lineCount() const;
 
     // Opens item `line` as a double click on it does: the private-placement notice for an item
     // not required of such issuers, nothing for a disabled item, the statements item for the
@@ -53,15 +42,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    // Every way of closing (close box, Escape, code) frees the item windows here.
-    void done(int r) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every way of closing (close box, Escape, code) frees the item windows here.
+    void FormClose() override;
 
 private:
     void FormShow();
-    void FormClose();
-    template <class F>
-    void guarded(F f);
 };
 
 // The program's older annual contents window; null while none lives.

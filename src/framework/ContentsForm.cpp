@@ -1,30 +1,86 @@
-#include "quarterly/QuarterContentsForm.h"
+#include "framework/ContentsForm.h"
 
 #include "framework/MessageBoxes.h"
+#include "framework/OpenOnEnter.h"
 #include "framework/Selection.h"
 #include "framework/uExtparts.h"
 #include "framework/uWrongs.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
-#include "quarterly/QuarterSaveSteps.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
 namespace vz {
 
-void TQuarterContentsForm::setExtparts(tBaseForm* window)
+ContentsForm::ContentsForm(Kind kind, QWidget* parent) : tBaseForm(parent), kind_(kind) {}
+
+void ContentsForm::setExtparts(tBaseForm* window)
 {
     if (extparts_ && extparts_ != window)
         delete extparts_.data();
     extparts_ = window;
 }
 
-QGridLayout* TQuarterContentsForm::makeCommandButtons()
+QListWidget* ContentsForm::makeContentsList(std::function<void()> open)
+{
+    clbZmist = new QListWidget(this);
+    clbZmist->setObjectName(u"clbZmist"_s);
+    clbZmist->setToolTip(u"Двічі натисніть лівою кнопкою миші на потрібному пункті змісту"_s);
+    clbZmist->setCursor(Qt::PointingHandCursor);
+    clbZmist->setWordWrap(true);
+    openOnEnter(clbZmist, std::move(open));
+    return clbZmist;
+}
+
+void ContentsForm::clearItems()
+{
+    clbZmist->clear();
+}
+
+void ContentsForm::addItem(const QString& caption, bool enabled)
+{
+    auto* item = new QListWidgetItem(caption, clbZmist);
+    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setCheckState(Qt::Unchecked);
+    setLineEnabled(clbZmist->count() - 1, enabled);
+}
+
+void ContentsForm::setLineEnabled(int line, bool enabled)
+{
+    if (QListWidgetItem* item = clbZmist->item(line))
+        item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+}
+
+bool ContentsForm::isLineEnabled(int line) const
+{
+    const QListWidgetItem* item = clbZmist->item(line);
+    return item && item->flags().testFlag(Qt::ItemIsEnabled);
+}
+
+bool ContentsForm::isTicked(int line) const
+{
+    const QListWidgetItem* item = clbZmist->item(line);
+    return item && item->checkState() == Qt::Checked;
+}
+
+void ContentsForm::setTicked(int line, bool ticked)
+{
+    if (QListWidgetItem* item = clbZmist->item(line))
+        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+int ContentsForm::lineCount() const
+{
+    return clbZmist ? clbZmist->count() : 0;
+}
+
+QGridLayout* ContentsForm::makeCommandButtons()
 {
     const auto button = [this](const QString& name, const QString& text) {
         auto* b = new QPushButton(text, this);
@@ -51,23 +107,23 @@ QGridLayout* TQuarterContentsForm::makeCommandButtons()
     return grid;
 }
 
-void TQuarterContentsForm::finishSave(const QString& workDir, const QString& resultDir)
+void ContentsForm::finishSave(const QString& workDir, const QString& resultDir)
 {
     bool ok = false;
     try {
         ok = saveReport(workDir, resultDir);
     } catch (const std::exception& e) {
         // A fault no step caught: the save has not finished.
-        msg::error(this, SaveErrorText(e));
+        msg::error(this, msg::errorText(e));
         return;
     }
     if (!ok)
         return;
     saved_ = true;
-    msg::information(this, u"Проміжну інформацію збережено"_s);
+    msg::information(this, kind_ == Kind::Annual ? u"Річну інформацію збережено"_s : u"Проміжну інформацію збережено"_s);
 }
 
-void TQuarterContentsForm::bCheckzvitClick()
+void ContentsForm::bCheckzvitClick()
 {
     guarded([this] {
         fWrongs()->beginCheck();
@@ -78,18 +134,18 @@ void TQuarterContentsForm::bCheckzvitClick()
     });
 }
 
-void TQuarterContentsForm::btnExtpartsClick()
+void ContentsForm::btnExtpartsClick()
 {
     if (extparts_)
         guarded([this] { extparts_->exec(); });
 }
 
-void TQuarterContentsForm::eVedarClick()
+void ContentsForm::eVedarClick()
 {
     shell::openUrl(settings::webAddress());
 }
 
-void TQuarterContentsForm::done(int r)
+void ContentsForm::done(int r)
 {
     if (closing_) {
         tBaseForm::done(r);
@@ -103,14 +159,14 @@ void TQuarterContentsForm::done(int r)
     closing_ = false;
 }
 
-bool TQuarterContentsForm::eventFilter(QObject* watched, QEvent* event)
+bool ContentsForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == eVedar && event->type() == QEvent::MouseButtonRelease)
         eVedarClick();
     return tBaseForm::eventFilter(watched, event);
 }
 
-QLineEdit* TQuarterContentsForm::makeVedarLink()
+QLineEdit* ContentsForm::makeVedarLink()
 {
     eVedar = new QLineEdit(this);
     eVedar->setObjectName(u"eVedar"_s);
@@ -122,24 +178,28 @@ QLineEdit* TQuarterContentsForm::makeVedarLink()
     return eVedar;
 }
 
-void TQuarterContentsForm::prepareExtparts()
+void ContentsForm::prepareExtparts()
 {
-    if (!extparts_)
-        extparts_ = new TfExtpartsQ(this);
+    if (!extparts_) {
+        if (kind_ == Kind::Annual)
+            extparts_ = new TfExtparts(this);
+        else
+            extparts_ = new TfExtpartsQ(this);
+    }
     extparts_->SetKey(Edrpou, ZvitGod, ZvitKv);
     extparts_->TargetDir = Selection::instance().WorkDir;
     extparts_->ReadFromTable();
 }
 
-void TQuarterContentsForm::freeExtparts()
+void ContentsForm::freeExtparts()
 {
     delete extparts_.data();
     extparts_ = nullptr;
 }
 
-void TQuarterContentsForm::showError(const std::exception& e)
+void ContentsForm::showError(const std::exception& e)
 {
-    msg::error(this, SaveErrorText(e));
+    msg::error(this, msg::errorText(e));
 }
 
 } // namespace vz

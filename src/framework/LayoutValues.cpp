@@ -1,0 +1,110 @@
+#include "framework/LayoutValues.h"
+
+#include "framework/RtfText.h"
+#include "platform/Error.h"
+#include "platform/Format.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace vz::layout {
+
+namespace {
+
+QString plainText(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return fmt::DateToStr(v.toDate());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return fmt::FloatToStr(v.toDouble());
+    default:
+        return v.toString();
+    }
+}
+
+double numberOf(const section::PrintField& field, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return 0;
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        const QString s = v.toString().trimmed();
+        if (s.isEmpty())
+            return 0;
+        if (const auto n = fmt::ParseNumber(s))
+            return *n;
+        break;
+    }
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        break;
+    default:
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (ok)
+            return d;
+        break;
+    }
+    throw PlatformError(u"Значення \"%1\" поля %2 не є числом"_s.arg(v.toString(), field.field));
+}
+
+} // namespace
+
+QString text(const QStringList& layout)
+{
+    return layout.join(u"\r\n"_s);
+}
+
+int placeholderCount(const QStringList& layout)
+{
+    return fmt::PlaceholderCount(text(layout));
+}
+
+QString fill(const QStringList& layout, const QVariantList& values)
+{
+    return fmt::FormatExact(text(layout), values);
+}
+
+QVariant printValue(const section::PrintField& field, const QVariant& stored, const ClassifierName& name)
+{
+    using section::ValueKind;
+    switch (field.kind) {
+    case ValueKind::Text:
+    case ValueKind::Memo:
+        return TextToRtf(plainText(stored));
+    case ValueKind::Number:
+        return numberOf(field, stored);
+    case ValueKind::Classifier: {
+        const QString code = plainText(stored).trimmed();
+        if (code.isEmpty())
+            return QString();
+        const QString known = name ? name(field.classifier, code) : QString();
+        return TextToRtf(known.isEmpty() ? code : known);
+    }
+    case ValueKind::Choice: {
+        const QString key = plainText(stored).trimmed();
+        for (const auto& [value, printed] : field.choices)
+            if (value == key)
+                return printed;
+        return u" "_s;
+    }
+    }
+    return QString();
+}
+
+QVariantList printValues(const QList<section::PrintField>& fields,
+                         const std::function<QVariant(const QString& field)>& valueOf, const ClassifierName& name)
+{
+    QVariantList values;
+    values.reserve(fields.size());
+    for (const section::PrintField& f : fields)
+        values << printValue(f, valueOf(f.field), name);
+    return values;
+}
+
+} // namespace vz::layout

@@ -1,0 +1,45 @@
+#pragma once
+// Values into a layout: a layout's lines as one text, its placeholders counted, and each print
+// field's stored value made what its kind prints as. Here rather than in the print layer because
+// the generic section, below that layer, fills its record's layouts.
+
+#include "framework/SectionSpec.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+namespace vz::layout {
+
+// The layout's text: its lines joined by CR LF, as every caller formats it.
+QString text(const QStringList& layout);
+
+// The placeholders of the layout's text (fmt::PlaceholderCount).
+int placeholderCount(const QStringList& layout);
+
+// The layout filled with one value per placeholder in order (fmt::FormatExact): another count
+// is refused with PlatformError; a layout without placeholders comes back as it stands.
+QString fill(const QStringList& layout, const QVariantList& values);
+
+// The name of a classifier code in its reference table; empty when the table has no such code.
+using ClassifierName = std::function<QString(const QString& table, const QString& code)>;
+
+// A stored value as its field's kind enters a layout:
+// - Text, Memo: the value's text (a date as dd.MM.yyyy, a number in the general format) made
+//   RTF-safe by TextToRtf;
+// - Number: a double for %g; null or blank is 0, a text is read as the windows read numbers,
+//   and a text that is no number is refused with PlatformError naming the field;
+// - Classifier: the code's name, RTF-safe; the code itself when no name is known; empty for
+//   no code;
+// - Choice: the fixed text of the stored value (the program's RTF, not escaped), " " for a
+//   value with none.
+QVariant printValue(const section::PrintField& field, const QVariant& stored, const ClassifierName& name = {});
+
+// printValue of every field in order; `valueOf` gives a field's stored value by its name.
+QVariantList printValues(const QList<section::PrintField>& fields,
+                         const std::function<QVariant(const QString& field)>& valueOf,
+                         const ClassifierName& name = {});
+
+} // namespace vz::layout
