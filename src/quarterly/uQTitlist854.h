@@ -2,17 +2,13 @@
 // The title page of the quarterly report from 2010 and of the consolidated interim report.
 
 #include "framework/FormBuilder.h"
+#include "framework/SectionSpec.h"
 #include "framework/tBaseForm.h"
 
 #include <QStringList>
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
 
 namespace vz {
 
@@ -51,37 +47,27 @@ public:
     // The built window; null until the window is first shown.
     form::FormView* view() const { return view_; }
 
+    // The title page's record: its table, carry-over, window, check and printout.
+    static const section::SectionSpec& record();
+    // The window as data: two pages of the title's controls.
+    static const form::FormSpec& windowSpec();
+
 protected:
     void buildWindow() override;
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
-    QWidget* buildPage1(form::FormBuilder& builder);
-    QWidget* buildPage2(form::FormBuilder& builder);
+    // A part of the built window by name; null before the window is first shown.
+    template <class W>
+    W* part(const QString& name) const
+    {
+        return view_ ? view_->widgetAs<W>(name) : nullptr;
+    }
     void fillCombo(QComboBox* box, const QList<std::pair<QVariant, QString>>& items);
-    void setSingleCountry(QComboBox* box);
     int ownFlag(const QCheckBox* box, const QString& field) const;
 
     form::FormView* view_ = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QLabel* lblHeading = nullptr;
-    QLabel* lblFIO_PODP = nullptr;
-    QLabel* lblADR_WWW = nullptr;
-    QLineEdit* edtE_EDRPOU = nullptr;
-    QLineEdit* edtZvit_kv = nullptr;
-    QLineEdit* edtZvit_god = nullptr;
-    QComboBox* cbbe_opf = nullptr;
-    QComboBox* cbbe_attype = nullptr;
-    QComboBox* cbbe_obl = nullptr;
-    QComboBox* cbbarm_cont = nullptr;
-    QComboBox* cbbapa_cont = nullptr;
-    QCheckBox* chkArm = nullptr;
-    QCheckBox* chkE_KONSFZ = nullptr;
-    QCheckBox* chkFST_OZN = nullptr;
-    QGroupBox* grp8 = nullptr;
-    QGroupBox* grp9 = nullptr;
-    QPushButton* Button1 = nullptr;
 };
 
 } // namespace vz
