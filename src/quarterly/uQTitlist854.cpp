@@ -2,6 +2,7 @@
 
 #include "framework/ClassifierQueries.h"
 #include "framework/DataModules.h"
+#include "framework/DiskNames.h"
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
 #include "framework/RowWriters.h"
@@ -46,14 +47,6 @@ const QString ConsolidatedWord = u"Консолідована проміжна �
 // The flags that belong to the ordinary quarterly report only, in the carry-over's order.
 const QStringList OrdinaryFlags = {u"E_ATDCH"_s, u"E_DAT"_s,   u"E_HKDCH"_s, u"E_PIDPR"_s,  u"ROZM_OP"_s,
                                    u"ROZM_IO"_s, u"ROZM_IS"_s, u"ROZM_FON"_s, u"E_CPINBR"_s, u"E_KONSFZ"_s};
-
-// The regulator's attribute names where they differ from the title's field names.
-const std::pair<const char*, const char*> kXmlNames[] = {
-    {"ARM_EDRP", "ARM_EDRPOU"},
-    {"ARM_LICN", "ARM_LICNUM"},
-    {"APA_EDRP", "APA_EDRPOU"},
-    {"APA_LICN", "APA_LICNUM"},
-};
 
 // The window as data; each control is named as the program names it.
 using form::Control;
@@ -574,13 +567,11 @@ int TfQTitlist854::LoadOldTable(const QString& OldDir, const QString&)
 
 // ---- XML ----
 
+// The regulator's names of the title's fields, from the names table (the XML writer follows it too).
 QString TfQTitlist854::ConvertFNToXml(const QString&, const QString& FieldName)
 {
-    if (ZvitKv != 0)
-        for (const auto& [field, attribute] : kXmlNames)
-            if (FieldName.compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
-                return QString::fromLatin1(attribute);
-    return FieldName;
+    const disknames::Attribute* a = disknames::writtenAs(u"Titlist"_s, ZvitKv, FieldName);
+    return a && a->attribute ? QString::fromLatin1(a->attribute) : FieldName;
 }
 
 xml::Element TfQTitlist854::WriteToXML(xml::Element Node, bool WithRows)
