@@ -162,31 +162,9 @@ QList<Control> page2()
     };
 }
 
-data::DataSet& Titlist1()
-{
-    data::DataSet* ds = dmQuarter().adodsTitlist1;
-    Q_ASSERT(ds);
-    return *ds;
-}
-
 bool hasRow(data::DataSet& ds)
 {
     return ds.isActive() && ds.recNo() > 0;
-}
-
-// A field's display text on the title row; empty without a row or such a field.
-QString text(const QString& field)
-{
-    data::DataSet& ds = Titlist1();
-    if (!hasRow(ds))
-        return {};
-    const auto f = ds.findField(field);
-    return f ? f->displayText() : QString();
-}
-
-bool consolidated()
-{
-    return dmQuarter().IsConsolidated;
 }
 
 QString reportFolder()
@@ -201,9 +179,9 @@ void removeNoCase(const QString& dir, const QString& name)
 }
 
 // The legal form's name, or a single blank when the classifier has no such code.
-QString legalFormName(const QString& code)
+QString legalFormName(const QString& code, data::SqlConnection& reference)
 {
-    const auto q = OpenQuery(u"select * from total_opf where kd=?"_s, *dmQuarter().adocReference, {code});
+    const auto q = OpenQuery(u"select * from total_opf where kd=?"_s, reference, {code});
     if (q->isEmpty())
         return u" "_s;
     return q->value(u"nu"_s).toString();
@@ -236,12 +214,23 @@ QString addressText(const QStringList& parts)
 
 } // namespace
 
-TfQTitlist854::TfQTitlist854(QWidget* parent) : tBaseForm(parent)
-{
-    setWindowTitle(record().caption);
-}
+TfQTitlist854::TfQTitlist854(QWidget* parent) : Section(record(), parent) {}
 
 TfQTitlist854::~TfQTitlist854() = default;
+
+QString TfQTitlist854::text(const QString& field) const
+{
+    data::DataSet& ds = dataSet();
+    if (!hasRow(ds))
+        return {};
+    const auto f = ds.findField(field);
+    return f ? f->displayText() : QString();
+}
+
+bool TfQTitlist854::consolidated() const
+{
+    return dmQuarter().IsConsolidated;
+}
 
 // ---- the record ----
 
@@ -296,24 +285,26 @@ const form::FormSpec& TfQTitlist854::windowSpec()
 
 void TfQTitlist854::buildWindow()
 {
-    form::FormBuilder builder(*this, form::FormSources::of(dmQuarter()));
-    view_ = &builder.build(windowSpec(), {.ok = [this] { Button1Click(); },
-                                          .actions = {{u"chkArm"_s, [this] { chkArmClick(); }},
-                                                      {u"cbbe_obl"_s, [this] { cbbe_oblCloseUp(); }}}});
+    Section::buildWindow();
+    view()->on(u"chkArm"_s, [this] { chkArmClick(); });
+    view()->on(u"cbbe_obl"_s, [this] { cbbe_oblCloseUp(); });
 }
 
 void TfQTitlist854::showEvent(QShowEvent* e)
 {
-    tBaseForm::showEvent(e);
-    FormShow();
+    // The first show builds the window, which shows the row through FormShow.
+    const bool built = view() != nullptr;
+    Section::showEvent(e);
+    if (built)
+        FormShow();
     FormActivate();
 }
 
 bool TfQTitlist854::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && view_)
+    if (e->type() == QEvent::WindowActivate && view())
         FormActivate();
-    return tBaseForm::event(e);
+    return Section::event(e);
 }
 
 void TfQTitlist854::fillCombo(QComboBox* box, const QList<std::pair<QVariant, QString>>& items)
@@ -325,18 +316,18 @@ void TfQTitlist854::fillCombo(QComboBox* box, const QList<std::pair<QVariant, QS
         for (const auto& [kd, nu] : items)
             box->addItem(nu, kd.toString().trimmed());
     }
-    view_->binding().refresh(&Titlist1());
+    view()->binding().refresh(&dataSet());
 }
 
 void TfQTitlist854::FormShow()
 {
-    if (!view_)
+    if (!view())
         return;
-    data::DataSet& ds = Titlist1();
+    data::DataSet& ds = dataSet();
 
     // A reference database that cannot be read leaves the lists as they were; the user is told.
     try {
-        fillCombo(part<QComboBox>(u"cbbe_opf"_s), form::readClassifier(*dmQuarter().adocReference, u"total_opf"_s));
+        fillCombo(part<QComboBox>(u"cbbe_opf"_s), form::readClassifier(*context().reference, u"total_opf"_s));
         fillCombo(part<QComboBox>(u"cbbe_obl"_s), RegionItems(text(u"E_OBL"_s)));
     } catch (const PlatformError& e) {
         msg::error(this, e.message());
@@ -378,7 +369,7 @@ void TfQTitlist854::FormShow()
         }
     }
 
-    QLabel* heading = view_->headingLabel();
+    QLabel* heading = view()->headingLabel();
     heading->setText(consolidated() ? ConsolidatedWord : u"Проміжна інформація емітента цінних паперів"_s);
     // The new heading takes its room before the window is painted.
     if (QLayout* page = heading->parentWidget()->layout())
@@ -398,10 +389,10 @@ void TfQTitlist854::chkArmClick()
         return;
     const bool on = arm->isChecked();
     for (const QString& name : {u"dbedtarm_name"_s, u"dbedtarm_edrp"_s, u"dbedtarm_licn"_s, u"cbbarm_cont"_s})
-        if (QWidget* w = view_->widget(name))
+        if (QWidget* w = view()->widget(name))
             w->setEnabled(on);
 
-    data::DataSet& ds = Titlist1();
+    data::DataSet& ds = dataSet();
     if (!ds.isActive())
         return;
     ds.edit(); // stays in the edit it may be in already
@@ -414,7 +405,7 @@ void TfQTitlist854::chkArmClick()
 
 void TfQTitlist854::cbbe_oblCloseUp()
 {
-    data::DataSet& ds = Titlist1();
+    data::DataSet& ds = dataSet();
     if (!ds.isActive())
         return;
     auto* region = part<QComboBox>(u"cbbe_obl"_s);
@@ -440,18 +431,12 @@ void TfQTitlist854::cbbe_oblCloseUp()
     }
 }
 
-void TfQTitlist854::Button1Click()
-{
-    accept();
-}
-
 // ---- the table ----
 
-bool TfQTitlist854::ReadFromTable()
+void TfQTitlist854::openTable(const section::TableSpec& table, data::DataSet& ds)
 {
-    data::DataSet& ds = Titlist1();
     const QString dir = reportFolder();
-    const QString templates = Folders::GetTemplatesPath(TemplateFolder);
+    const QString templates = Folders::GetTemplatesPath(table.folder);
     ds.close();
 
     // The stored table is brought to the current template each time: its rows move into a fresh
@@ -483,7 +468,12 @@ bool TfQTitlist854::ReadFromTable()
     } else {
         ds.open();
     }
+}
 
+bool TfQTitlist854::ReadFromTable()
+{
+    Section::ReadFromTable();
+    data::DataSet& ds = dataSet();
     ds.edit();
     const std::pair<const char*, QString> fixed[] = {
         {"APA_NAME", AgentName},
@@ -509,8 +499,8 @@ int TfQTitlist854::ownFlag(const QCheckBox* box, const QString& field) const
 
 int TfQTitlist854::WriteToTable(const QString& ReportDir, const QString& ResultDir)
 {
-    data::DataSet& ds = Titlist1();
-    const Selection& s = Selection::instance();
+    data::DataSet& ds = dataSet();
+    const SelectionValues& s = context().selection;
     ds.edit();
     ds.setValue(u"E_OZN"_s, Selection::EOznFromIndex(s.qE_OZN));
     if (!consolidated()) {
@@ -526,16 +516,7 @@ int TfQTitlist854::WriteToTable(const QString& ReportDir, const QString& ResultD
     ds.setValue(u"FST_OZN"_s, ownFlag(part<QCheckBox>(u"chkFST_OZN"_s), u"FST_OZN"_s));
     ds.post();
 
-    WriteDataSetToTableQ(*this, *dmQuarter().ADOCommand1, ds);
-    Folders::CopyReportFiles({TableFile}, ReportDir, ResultDir);
-    return 1;
-}
-
-bool TfQTitlist854::CopyEmptyTable(const QString&, const QString& ReportDir)
-{
-    // The current edition's template, whatever folder the caller lays from.
-    Folders::myCopyFile(TableFile, Folders::GetTemplatesPath(TemplateFolder), ReportDir, true);
-    return true;
+    return Section::WriteToTable(ReportDir, ResultDir);
 }
 
 QStringList TfQTitlist854::GetIgnoreList() const
@@ -545,7 +526,7 @@ QStringList TfQTitlist854::GetIgnoreList() const
 
 int TfQTitlist854::LoadOldTable(const QString& OldDir, const QString&)
 {
-    data::DataSet& ds = Titlist1();
+    data::DataSet& ds = dataSet();
     if (!ds.isActive())
         ds.open();
     if (!files::existsNoCase(files::toPath(OldDir), TableFile))
@@ -574,15 +555,9 @@ QString TfQTitlist854::ConvertFNToXml(const QString&, const QString& FieldName)
     return a && a->attribute ? QString::fromLatin1(a->attribute) : FieldName;
 }
 
-xml::Element TfQTitlist854::WriteToXML(xml::Element Node, bool WithRows)
-{
-    DataSetToXML(*this, Titlist1(), Node, WithRows);
-    return Node;
-}
+// ---- the printout ----
 
-// ---- the printout and the check ----
-
-QStringList TfQTitlist854::PrintFile()
+QVariantList TfQTitlist854::printValues(data::DataSet&)
 {
     const QString address = addressText(
         {text(u"E_POST"_s), regionText(text(u"E_OBL"_s)), text(u"E_ADRES"_s), text(u"E_STREET"_s)});
@@ -593,7 +568,7 @@ QStringList TfQTitlist854::PrintFile()
     const QString item9 = QStringList{text(u"APA_NAME"_s), text(u"APA_EDRP"_s), Ukraine, text(u"APA_LICN"_s)}.join(u", "_s);
 
     // Every value typed or read from a file is escaped; the title word is the program's own.
-    const QVariantList values = {
+    return {
         TextToRtf(text(u"REGDATE"_s)),
         TextToRtf(text(u"REGNUM"_s)),
         TextToRtf(text(u"POS_PODP"_s)),
@@ -602,7 +577,7 @@ QStringList TfQTitlist854::PrintFile()
         QString::number(ZvitKv),
         QString::number(ZvitGod),
         TextToRtf(text(u"E_NAME"_s)),
-        TextToRtf(legalFormName(text(u"E_OPF"_s))),
+        TextToRtf(legalFormName(text(u"E_OPF"_s), *context().reference)),
         TextToRtf(Edrpou),
         TextToRtf(address),
         TextToRtf(text(u"E_PHONE"_s) + u", "_s + text(u"E_FAX"_s)),
@@ -612,19 +587,6 @@ QStringList TfQTitlist854::PrintFile()
         TextToRtf(text(u"ADR_WWW"_s)),
         TextToRtf(text(u"DAT_WWW"_s)),
     };
-    QStringList list;
-    LayoutQTitlist854Page(list);
-    return fmt::Format(list.join(u"\r\n"_s), values).split(QRegularExpression(u"\r\n|\r|\n"_s));
-}
-
-bool TfQTitlist854::Check()
-{
-    const section::CheckSpec& check = record().check;
-    QStringList findings;
-    for (const section::CheckRule& r : check.rules)
-        if (text(r.field).isEmpty())
-            findings << u"   Не заповнене поле \"%1\""_s.arg(r.label);
-    return fWrongs()->writeBlock(check.header, findings, check.leadingEmptyLine);
 }
 
 } // namespace vz

@@ -1,9 +1,7 @@
 #pragma once
 // The title page of the quarterly report from 2010 and of the consolidated interim report.
 
-#include "framework/FormBuilder.h"
-#include "framework/SectionSpec.h"
-#include "framework/tBaseForm.h"
+#include "framework/Section.h"
 
 #include <QStringList>
 
@@ -12,7 +10,7 @@ class QComboBox;
 
 namespace vz {
 
-class TfQTitlist854 final : public tBaseForm {
+class TfQTitlist854 final : public Section {
     Q_OBJECT
 public:
     explicit TfQTitlist854(QWidget* parent = nullptr);
@@ -25,27 +23,21 @@ public:
     static constexpr char ArmLicence[] = "DR/00001/APA";
     static constexpr char ApaLicence[] = "DR/00002/ARM";
 
+    // What the title page adds to the generic section: the item-9 agent filled after reading,
+    // the main window's values and the own flags stored before writing, the carry-over's skip list.
     bool ReadFromTable() override;
     int WriteToTable(const QString& ReportDir, const QString& ResultDir) override;
-    bool CopyEmptyTable(const QString& TemplatesDir, const QString& ReportDir) override;
     int LoadOldTable(const QString& OldDir, const QString& ReportDir) override;
     QString ConvertFNToXml(const QString& TableName, const QString& FieldName) override;
-    xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
-    QStringList PrintFile() override;
-    bool Check() override;
 
     // The carry-over's skip list: the issuer and placement flags in a consolidated report.
     QStringList GetIgnoreList() const;
 
-    // Window handlers.
-    void FormShow();
+    // Window handlers (the window's "OK" is the section's Button1Click).
+    void FormShow() override; // each time the window is shown
     void FormActivate();
     void cbbe_oblCloseUp();
     void chkArmClick();
-    void Button1Click();
-
-    // The built window; null until the window is first shown.
-    form::FormView* view() const { return view_; }
 
     // The title page's record: its table, carry-over, window, check and printout.
     static const section::SectionSpec& record();
@@ -53,6 +45,9 @@ public:
     static const form::FormSpec& windowSpec();
 
 protected:
+    // The stored table is brought to the current template each time it is read.
+    void openTable(const section::TableSpec& table, data::DataSet& ds) override;
+    QVariantList printValues(data::DataSet& ds) override;
     void buildWindow() override;
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
@@ -62,12 +57,12 @@ private:
     template <class W>
     W* part(const QString& name) const
     {
-        return view_ ? view_->widgetAs<W>(name) : nullptr;
+        return view() ? view()->widgetAs<W>(name) : nullptr;
     }
+    QString text(const QString& field) const; // the field's display text on the title row
+    bool consolidated() const;
     void fillCombo(QComboBox* box, const QList<std::pair<QVariant, QString>>& items);
     int ownFlag(const QCheckBox* box, const QString& field) const;
-
-    form::FormView* view_ = nullptr;
 };
 
 } // namespace vz
