@@ -2,6 +2,7 @@
 
 #include "framework/MessageBoxes.h"
 #include "framework/ValueEdits.h"
+#include "framework/WrappingCheckBox.h"
 #include "platform/Error.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/FieldValues.h"
@@ -9,10 +10,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -27,6 +32,8 @@ void common(QWidget* w, const ControlContext& ctx)
     w->setObjectName(ctx.name);
     if (!ctx.control.hint.isEmpty())
         w->setToolTip(ctx.control.hint);
+    if (ctx.control.width > 0)
+        w->setMaximumWidth(ctx.control.width);
 }
 
 void bindTo(QWidget* w, ControlContext& ctx)
@@ -133,7 +140,8 @@ QVariant readDate(const QWidget* widget, const Control&, const std::optional<dat
 
 MadeControl makeCheck(ControlContext& ctx)
 {
-    auto* w = new QCheckBox(ctx.control.label, ctx.parent);
+    // A flag worded at length wraps its caption.
+    QCheckBox* w = checkBox(ctx.name, ctx.control.label, ctx.parent);
     common(w, ctx);
     if (ctx.control.readOnly) {
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -254,6 +262,78 @@ MadeControl makeLabel(ControlContext& ctx)
     return {w, w};
 }
 
+// ---- Heading ----
+
+MadeControl makeHeading(ControlContext& ctx)
+{
+    auto* w = new QLabel(ctx.control.label, ctx.parent);
+    w->setObjectName(ctx.name.isEmpty() ? u"lblHeading"_s : ctx.name);
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+    w->setAlignment(Qt::AlignCenter);
+    w->setWordWrap(true);
+    return {w, w};
+}
+
+// ---- Choice ----
+
+MadeControl makeChoice(ControlContext& ctx)
+{
+    auto* w = new QComboBox(ctx.parent);
+    common(w, ctx);
+    w->setEnabled(!ctx.control.readOnly);
+    for (const auto& [value, text] : ctx.control.choices)
+        w->addItem(text, value);
+    bindTo(w, ctx); // loading picks the item whose value the field holds
+    return {w, w};
+}
+
+// ---- Button ----
+
+MadeControl makeButton(ControlContext& ctx)
+{
+    auto* w = new QPushButton(ctx.control.label, ctx.parent);
+    common(w, ctx);
+    // Enter in an edit must not press it.
+    w->setAutoDefault(false);
+    return {w, w};
+}
+
+// ---- the shapes that hold controls; the builder lays out what they hold ----
+
+MadeControl makeGroup(ControlContext& ctx)
+{
+    auto* w = new QGroupBox(ctx.control.label, ctx.parent);
+    common(w, ctx);
+    new QVBoxLayout(w);
+    return {w, w};
+}
+
+MadeControl makeRow(ControlContext& ctx)
+{
+    auto* w = new QWidget(ctx.parent);
+    common(w, ctx);
+    auto* layout = new QHBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return {w, w};
+}
+
+MadeControl makePages(ControlContext& ctx)
+{
+    auto* w = new QTabWidget(ctx.parent);
+    common(w, ctx);
+    return {w, w};
+}
+
+MadeControl makePage(ControlContext& ctx)
+{
+    auto* w = new QWidget(ctx.parent);
+    common(w, ctx);
+    new QVBoxLayout(w);
+    return {w, w};
+}
+
 const ControlKind kKinds[] = {
     // Auto is resolved before a kind is looked up; Edit stands in for it.
     {"Auto", false, false, makeEdit, readEdit},
@@ -265,8 +345,15 @@ const ControlKind kKinds[] = {
     {"ClassifierCombo", false, false, makeCombo, readCombo},
     {"Grid", true, false, makeGrid, readNothing},
     {"Label", false, true, makeLabel, readNothing},
+    {"Heading", false, true, makeHeading, readNothing},
+    {"Choice", false, false, makeChoice, readCombo},
+    {"Button", false, true, makeButton, readNothing},
+    {"Group", false, true, makeGroup, readNothing},
+    {"Row", false, false, makeRow, readNothing},
+    {"Pages", true, true, makePages, readNothing},
+    {"Page", true, true, makePage, readNothing},
 };
-static_assert(std::size(kKinds) == size_t(Kind::Label) + 1, "one registry entry per kind");
+static_assert(std::size(kKinds) == size_t(Kind::Page) + 1, "one registry entry per kind");
 
 } // namespace
 

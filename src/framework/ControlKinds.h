@@ -16,7 +16,18 @@ class QWidget;
 namespace vz::form {
 
 // Auto follows the field's type: C edit, N and F number, D date, L check, M memo.
-enum class Kind { Auto, Edit, Memo, Number, Date, Check, ClassifierCombo, Grid, Label };
+enum class Kind { Auto, Edit, Memo, Number, Date, Check, ClassifierCombo, Grid, Label,
+                  // A bold centred label; a combo of fixed choices; a push button.
+                  Heading, Choice, Button,
+                  // Shapes that hold controls: a framed group with its caption, a line of controls
+                  // side by side, a set of tabbed pages, one page of them.
+                  Group, Row, Pages, Page };
+
+// The shapes the builder fills with the controls they hold.
+constexpr bool holdsControls(Kind kind)
+{
+    return kind == Kind::Group || kind == Kind::Row || kind == Kind::Pages || kind == Kind::Page;
+}
 
 struct GridColumn {
     QString field{};
@@ -28,7 +39,8 @@ struct GridColumn {
 struct Control {
     Kind kind = Kind::Auto;
     QString field{};      // the dataset field; also the widget's object name
-    QString label{};      // beside the widget (above a memo or grid; the text of a check box or label)
+    QString label{};      // beside the widget (above a memo or grid; the text of a check box, label or
+                          // button; the caption of a group or the tab of a page)
     QString hint{};       // tooltip
     bool readOnly = false;
     int maxLength = 0;  // Edit: 0 takes the field's width
@@ -39,6 +51,11 @@ struct Control {
     QList<GridColumn> columns{}; // Grid: shown fields in order; empty: every field
     unsigned navigator = DbNavigator::BrowseButtons; // Grid: the navigator's buttons; 0: none
     BindOptions bind{};   // Check: the values stored ticked and not
+
+    QList<std::pair<QString, QString>> choices{}; // Choice: stored value and shown text, in list order
+    QList<Control> controls{}; // Group, Row, Page: what they hold; Pages: its Page controls
+    QString labelName{};  // the label's object name; empty: "lbl" + the widget's
+    int width = 0;        // pixels the widget keeps at most; 0: as wide as its place
 };
 
 // What a kind gets to make its widget.

@@ -1,8 +1,12 @@
 #include "framework/FormBuilder.h"
 
 #include "framework/DataModule.h"
+#include "framework/WrappingCheckBox.h"
 #include "platform/data/FieldValues.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -107,6 +112,21 @@ QStringList FormView::names() const
             out << it.value()->objectName();
     out.sort();
     return out;
+}
+
+bool FormView::on(const QString& name, std::function<void()> handler)
+{
+    QWidget* w = widget(name);
+    auto run = [handler = std::move(handler)] { handler(); };
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        connect(b, &QAbstractButton::clicked, b, run);
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        connect(c, &QComboBox::activated, c, run);
+    else if (auto* v = qobject_cast<QAbstractItemView*>(w))
+        connect(v, &QAbstractItemView::doubleClicked, v, run);
+    else
+        return false;
+    return true;
 }
 
 void FormView::track(const Control& c, QWidget* w, data::DataSet* ds)
@@ -213,8 +233,11 @@ QWidget* FormBuilder::control(const Control& c, const QString& defaultDataSet, Q
 
 FormBuilder::Built FormBuilder::make(const Control& c, const QString& defaultDataSet, QWidget* parent)
 {
-    data::DataSet* ds = c.kind == Kind::Label ? nullptr : dataSetOf(c, defaultDataSet);
-    Q_ASSERT_X(ds || c.kind == Kind::Label, "FormBuilder::control", "a control without its dataset");
+    // A control without a field shows what the window puts into it; only a grid needs its
+    // dataset then.
+    const bool bound = !c.field.isEmpty() || c.kind == Kind::Grid;
+    data::DataSet* ds = bound ? dataSetOf(c, defaultDataSet) : nullptr;
+    Q_ASSERT_X(ds || !bound, "FormBuilder::control", "a control without its dataset");
     std::optional<data::FieldInfo> field;
     if (ds && !c.field.isEmpty())
         if (const auto f = ds->findField(c.field))
@@ -231,26 +254,74 @@ FormBuilder::Built FormBuilder::make(const Control& c, const QString& defaultDat
     view().add(name, made.widget);
     if (ds && !c.field.isEmpty() && resolved.kind != Kind::Grid)
         view().track(resolved, made.widget, ds);
+    if (resolved.kind == Kind::Heading && !view().heading_)
+        view().heading_ = qobject_cast<QLabel*>(made.widget);
+    if (holdsControls(resolved.kind))
+        fill(resolved, made.widget, c.dataSet.isEmpty() ? defaultDataSet : c.dataSet);
     return {made.outer, made.widget, resolved.kind};
 }
 
-void FormBuilder::addControls(QBoxLayout& layout, const QList<Control>& controls, const QString& defaultDataSet,
+void FormBuilder::fill(const Control& c, QWidget* box, const QString& defaultDataSet)
+{
+    if (c.kind == Kind::Pages) {
+        auto* tabs = static_cast<QTabWidget*>(box);
+        for (const Control& page : c.controls) {
+            Q_ASSERT_X(page.kind == Kind::Page, "FormBuilder::fill", "a set of pages holds pages");
+            tabs->addTab(make(page, defaultDataSet, tabs).outer, page.label);
+        }
+        return;
+    }
+    if (c.kind == Kind::Row) {
+        // Side by side, each after its label; the first that takes the focus takes the row's.
+        auto* line = static_cast<QBoxLayout*>(box->layout());
+        for (const Control& child : c.controls) {
+            const Built b = make(child, defaultDataSet, box);
+            if (QLabel* label = sideLabel(child, b, box))
+                line->addWidget(label);
+            line->addWidget(b.outer, controlKind(b.kind).fills ? 1 : 0);
+            if (!box->focusProxy() && b.widget->focusPolicy() != Qt::NoFocus)
+                box->setFocusProxy(b.widget);
+        }
+        line->addStretch();
+        return;
+    }
+    // A group or a page: rows of controls; a page keeps them at its top.
+    auto* column = static_cast<QBoxLayout*>(box->layout());
+    if (!addControls(*column, c.controls, defaultDataSet, box) && c.kind == Kind::Page)
+        column->addStretch();
+}
+
+QLabel* FormBuilder::sideLabel(const Control& c, const Built& b, QWidget* parent)
+{
+    if (controlKind(b.kind).ownsLabel || c.label.isEmpty())
+        return nullptr;
+    QString name = c.labelName;
+    if (name.isEmpty()) {
+        const QWidget* named = b.widget->focusProxy() ? b.widget->focusProxy() : b.widget;
+        if (!named->objectName().isEmpty())
+            name = u"lbl"_s + named->objectName();
+    }
+    auto* label = new QLabel(c.label, parent);
+    label->setObjectName(name);
+    // Short captions keep to one line.
+    label->setWordWrap(c.label.size() > OneLineCaption);
+    label->setBuddy(b.widget);
+    return label;
+}
+
+bool FormBuilder::addControls(QBoxLayout& layout, const QList<Control>& controls, const QString& defaultDataSet,
                               QWidget* parent)
 {
     QFormLayout* rows = nullptr;
+    bool filled = false;
     for (const Control& c : controls) {
         const Built b = make(c, defaultDataSet, parent);
         const ControlKind& ck = controlKind(b.kind);
-        QLabel* label = nullptr;
-        if (!ck.ownsLabel && !c.label.isEmpty()) {
-            label = new QLabel(c.label, parent);
-            label->setObjectName(u"lbl"_s + b.widget->objectName());
-            label->setWordWrap(true);
-            label->setBuddy(b.widget);
-        }
+        QLabel* label = sideLabel(c, b, parent);
         QWidget* w = b.outer;
         if (ck.fills) {
             rows = nullptr;
+            filled = true;
             if (label)
                 layout.addWidget(label);
             layout.addWidget(w, 1);
@@ -266,6 +337,7 @@ void FormBuilder::addControls(QBoxLayout& layout, const QList<Control>& controls
         else
             rows->addRow(w);
     }
+    return filled;
 }
 
 QLabel* FormBuilder::heading(const QString& text, QWidget* parent)
@@ -307,6 +379,8 @@ QHBoxLayout* FormBuilder::buttons(const FormSpec& spec, const FormHandlers& hand
         row->addWidget(ok);
         view().ok_ = ok;
     }
+    for (const Control& c : spec.buttons)
+        row->addWidget(control(c, spec.dataSet, parent));
     if (spec.helpTopic > 0) {
         auto* help = new QToolButton(parent);
         help->setObjectName(spec.helpButton);
@@ -412,6 +486,10 @@ FormView& FormBuilder::build(const FormSpec& spec, const FormHandlers& handlers)
     if (!spec.footnote.isEmpty())
         layout->addWidget(footnote(spec.footnote, &form_));
     layout->addLayout(buttons(spec, handlers, &form_));
+    for (const auto& [name, handler] : handlers.actions) {
+        [[maybe_unused]] const bool taken = v.on(name, handler);
+        Q_ASSERT_X(taken, "FormBuilder::build", "a handler for a control the window lacks");
+    }
     showParts(form_);
     placeWindow(form_, spec.minimumSize);
     return v;

@@ -1,6 +1,7 @@
 #pragma once
 // Builds a section's window from its declaration: heading, labelled controls bound to their
-// fields, footnote, the "&Ok" and help buttons.
+// fields (in groups, lines and tabbed pages where the window has them), footnote, the "&Ok" and
+// help buttons.
 
 #include "framework/ControlKinds.h"
 #include "framework/DataBinding.h"
@@ -37,6 +38,7 @@ struct FormSpec {
     // "&Ok" closes the window with the OK result; nothing is written.
     QString okButton = QStringLiteral("Button1"); // object name; empty: no button
     QString okCaption = QStringLiteral("&Ok");
+    QList<Control> buttons{}; // further buttons after "&Ok" at the bottom right (a dialog's cancel)
     // The help speed button (also F1) asks the contents window for the topic's help text.
     int helpTopic = 0;                             // 0: no help button
     QString helpButton = QStringLiteral("sbHelp"); // object name
@@ -73,6 +75,10 @@ public:
     template <class W>
     W* widgetAs(const QString& name) const { return qobject_cast<W*>(widget(name)); }
     QStringList names() const;
+
+    // What the user does to the named control runs `handler`: a button or check box clicked, an
+    // item of a list chosen, a grid's row double-clicked. False when no such control takes it.
+    bool on(const QString& name, std::function<void()> handler);
 
     QLabel* headingLabel() const { return heading_; }
     QLabel* footnoteLabel() const { return footnote_; }
@@ -119,6 +125,8 @@ private:
 struct FormHandlers {
     std::function<void()> ok{};
     std::function<void()> help{};
+    // The window's other handlers by control name (see FormView::on).
+    QList<std::pair<QString, std::function<void()>>> actions{};
 };
 
 // One builder per window. build() lays the whole window out; a window that really differs
@@ -135,8 +143,9 @@ public:
     // One control, made and bound; `defaultDataSet` serves a control that names none.
     // Returns what a layout takes (a grid comes with its navigator).
     QWidget* control(const Control& c, const QString& defaultDataSet, QWidget* parent);
-    // Controls in order: label and widget rows, a memo or grid taking the spare height.
-    void addControls(QBoxLayout& layout, const QList<Control>& controls, const QString& defaultDataSet,
+    // Controls in order: label and widget rows, a memo, grid or set of pages taking the spare
+    // height; true when one of them does.
+    bool addControls(QBoxLayout& layout, const QList<Control>& controls, const QString& defaultDataSet,
                      QWidget* parent);
     QLabel* heading(const QString& text, QWidget* parent);
     QLabel* footnote(const QString& text, QWidget* parent);
@@ -162,6 +171,8 @@ private:
         Kind kind;
     };
     Built make(const Control& c, const QString& defaultDataSet, QWidget* parent);
+    void fill(const Control& c, QWidget* box, const QString& defaultDataSet); // what a shape holds
+    QLabel* sideLabel(const Control& c, const Built& b, QWidget* parent);
     data::DataSet* dataSetOf(const Control& c, const QString& defaultDataSet) const;
 
     QWidget& form_;

@@ -1,15 +1,10 @@
 #include "framework/uExtparts.h"
 
-#include "framework/ControlKinds.h"
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/XmlTables.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -85,59 +80,43 @@ bool TExtpartsForm::CopyTableFiles(const QString& SourceDir, const QString& Targ
 
 // ---- the window ----
 
+const form::FormSpec& TExtpartsForm::windowSpec()
+{
+    using form::Kind;
+    static const form::FormSpec s{
+        .caption = Caption,
+        .heading = Caption,
+        .dataSet = u"adodsExtparts"_s,
+        .controls =
+            {
+                {.kind = Kind::Grid,
+                 .readOnly = true,
+                 .name = u"dbgrdhRozm_cp"_s,
+                 .columns = {{NN, u"№ з/п"_s, 60}, {u"filename"_s, u"Ім'я файлу"_s, 400}},
+                 .navigator = 0},
+                {.kind = Kind::Memo, .field = u"OPYS"_s, .readOnly = true},
+                {.kind = Kind::Row,
+                 .controls = {{.kind = Kind::Button, .label = u"Додати"_s, .name = u"btnAdd"_s},
+                              {.kind = Kind::Button, .label = u"Редагувати"_s, .name = u"btnEdit"_s},
+                              {.kind = Kind::Button, .label = u"Видалити"_s, .name = u"btnDelete"_s}}},
+            },
+        .okButton = QString(),
+        .minimumSize = QSize(600, 450),
+    };
+    return s;
+}
+
 void TExtpartsForm::buildWindow()
 {
-    auto* top = new QVBoxLayout(this);
-
-    auto* heading = new QLabel(Caption, this);
-    heading->setObjectName(u"lblHeading"_s);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setWordWrap(true);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    top->addWidget(heading);
-
-    form::Control grid;
-    grid.kind = form::Kind::Grid;
-    grid.name = u"dbgrdhRozm_cp"_s;
-    grid.readOnly = true;
-    grid.navigator = 0;
-    grid.columns = {{NN, u"№ з/п"_s, 60}, {u"filename"_s, u"Ім'я файлу"_s, 400}};
-    form::ControlContext gridCtx{grid, grid.name, &ds_, std::nullopt, nullptr, this, binding_};
-    const form::MadeControl madeGrid = form::controlKind(form::Kind::Grid).make(gridCtx);
-    grid_ = qobject_cast<QTableView*>(madeGrid.widget);
-    top->addWidget(madeGrid.outer, 2);
-
-    form::Control memo;
-    memo.kind = form::Kind::Memo;
-    memo.field = u"OPYS"_s;
-    memo.readOnly = true;
-    form::ControlContext memoCtx{memo, memo.field, &ds_, std::nullopt, nullptr, this, binding_};
-    if (auto f = ds_.findField(memo.field))
-        memoCtx.field = f->info();
-    top->addWidget(form::controlKind(form::Kind::Memo).make(memoCtx).outer, 1);
-
-    auto* buttons = new QHBoxLayout;
-    auto* btnAdd = new QPushButton(u"Додати"_s, this);
-    btnAdd->setObjectName(u"btnAdd"_s);
-    btnEdit_ = new QPushButton(u"Редагувати"_s, this);
-    btnEdit_->setObjectName(u"btnEdit"_s);
-    btnDelete_ = new QPushButton(u"Видалити"_s, this);
-    btnDelete_->setObjectName(u"btnDelete"_s);
-    for (QPushButton* b : {btnAdd, btnEdit_.data(), btnDelete_.data()}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
-    top->addLayout(buttons);
-
-    connect(btnAdd, &QPushButton::clicked, this, &TExtpartsForm::btnAddClick);
-    connect(btnEdit_, &QPushButton::clicked, this, &TExtpartsForm::btnEditClick);
-    connect(btnDelete_, &QPushButton::clicked, this, &TExtpartsForm::btnDeleteClick);
-    if (grid_)
-        connect(grid_, &QTableView::doubleClicked, this, &TExtpartsForm::dbgrdhRozm_cpDblClick);
-    resize(600, 450);
+    form::FormBuilder builder(*this, form::FormSources::of(extpartsTwin(twin_).module()));
+    form::FormView& view = builder.build(windowSpec(), {.actions = {
+                                                            {u"btnAdd"_s, [this] { btnAddClick(); }},
+                                                            {u"btnEdit"_s, [this] { btnEditClick(); }},
+                                                            {u"btnDelete"_s, [this] { btnDeleteClick(); }},
+                                                            {u"dbgrdhRozm_cp"_s, [this] { dbgrdhRozm_cpDblClick(); }},
+                                                        }});
+    btnEdit_ = view.widgetAs<QPushButton>(u"btnEdit"_s);
+    btnDelete_ = view.widgetAs<QPushButton>(u"btnDelete"_s);
 }
 
 void TExtpartsForm::showEvent(QShowEvent* e)
@@ -220,7 +199,7 @@ TfExtpartsQ::TfExtpartsQ(QWidget* parent) : TExtpartsForm(ExtpartsTwin::Quarterl
 
 bool TfExtpartsQ::CopyEmptyTable(const QString&, const QString& ReportDir)
 {
-    return CopyTableFiles(Folders::GetTemplatesPath(u"Quarter\\854"_s), ReportDir, true);
+    return CopyTableFiles(Folders::GetTemplatesPath(u"Quarter/854"_s), ReportDir, true);
 }
 
 TfExtparts::TfExtparts(QWidget* parent) : TExtpartsForm(ExtpartsTwin::Annual, parent) {}

@@ -2,14 +2,13 @@
 // The list of external documents attached to a report (table Extparts, element z:extparts):
 // TfExtpartsQ for quarterly and consolidated reports, TfExtparts for annual ones.
 
-#include "framework/DataBinding.h"
+#include "framework/FormBuilder.h"
 #include "framework/tBaseForm.h"
 #include "framework/uExtpartsFile.h"
 
 #include <QPointer>
 
 class QPushButton;
-class QTableView;
 
 namespace vz {
 
@@ -40,6 +39,9 @@ public:
     // Enables edit and delete exactly when there is a document.
     void UpdateButtons();
 
+    // The list window as data.
+    static const form::FormSpec& windowSpec();
+
 protected:
     TExtpartsForm(ExtpartsTwin twin, QWidget* parent);
     void buildWindow() override;
@@ -55,8 +57,6 @@ private:
 
     ExtpartsTwin twin_;
     data::DataSet& ds_;
-    DataBinding binding_;
-    QPointer<QTableView> grid_;
     QPointer<QPushButton> btnEdit_;
     QPointer<QPushButton> btnDelete_;
 };

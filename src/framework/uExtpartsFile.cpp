@@ -1,18 +1,13 @@
 #include "framework/uExtpartsFile.h"
 
-#include "framework/ControlKinds.h"
 #include "framework/DataModules.h"
+#include "framework/FormBuilder.h"
 #include "framework/MessageBoxes.h"
 #include "platform/Crc32.h"
 #include "platform/FileLookup.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -92,60 +87,42 @@ TExtpartsFileForm::FileChooser TExtpartsFileForm::setFileChooser(FileChooser cho
     return previous;
 }
 
+const form::FormSpec& TExtpartsFileForm::windowSpec()
+{
+    using form::Kind;
+    static const form::FormSpec s{
+        .caption = u"Зовнішній документ, який є у публічному доступі"_s,
+        .dataSet = u"adodsExtparts"_s,
+        .controls =
+            {
+                {.kind = Kind::Edit, .field = u"FILENAME"_s, .label = u"Ім'я файлу:"_s, .readOnly = true},
+                {.kind = Kind::Row,
+                 .label = u"Розмір файлу:"_s,
+                 .controls = {{.kind = Kind::Edit, .field = u"FILESIZE"_s, .readOnly = true},
+                              {.kind = Kind::Label, .label = u"байт"_s}}},
+                {.kind = Kind::Edit, .field = u"CRC32"_s, .label = u"Контрольна сума файлу:"_s, .readOnly = true},
+                {.kind = Kind::Row,
+                 .controls = {{.kind = Kind::Button, .label = u"Вибрати файл"_s, .name = u"btnGetFile"_s}}},
+                {.kind = Kind::Label,
+                 .label =
+                     u"Повна адреса файлу (URL-адреса), за якою можна вільно та безпосередньо завантажити його копії:"_s},
+                {.kind = Kind::Edit, .field = u"URL"_s},
+                {.kind = Kind::Memo, .field = u"OPYS"_s, .label = u"Примітки (опис документа):"_s},
+            },
+        .okButton = u"btnOK"_s,
+        .okCaption = u"ОК"_s,
+        .buttons = {{.kind = Kind::Button, .label = u"Відміна"_s, .name = u"btnCancel"_s}},
+        .minimumSize = QSize(520, 420),
+    };
+    return s;
+}
+
 void TExtpartsFileForm::build()
 {
-    auto make = [this](form::Kind kind, const QString& field, bool readOnly) {
-        form::Control c;
-        c.kind = kind;
-        c.field = field;
-        c.readOnly = readOnly;
-        form::ControlContext ctx{c, field, &ds_, std::nullopt, nullptr, this, binding_};
-        if (auto f = ds_.findField(field))
-            ctx.field = f->info();
-        return form::controlKind(kind).make(ctx).widget;
-    };
-
-    auto* top = new QVBoxLayout(this);
-
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(u"Ім'я файлу:"_s, this), 0, 0);
-    grid->addWidget(make(form::Kind::Edit, u"FILENAME"_s, true), 0, 1, 1, 2);
-    grid->addWidget(new QLabel(u"Розмір файлу:"_s, this), 1, 0);
-    grid->addWidget(make(form::Kind::Edit, u"FILESIZE"_s, true), 1, 1);
-    grid->addWidget(new QLabel(u"байт"_s, this), 1, 2);
-    grid->addWidget(new QLabel(u"Контрольна сума файлу:"_s, this), 2, 0);
-    grid->addWidget(make(form::Kind::Edit, u"CRC32"_s, true), 2, 1);
-    auto* btnGetFile = new QPushButton(u"Вибрати файл"_s, this);
-    btnGetFile->setObjectName(u"btnGetFile"_s);
-    btnGetFile->setAutoDefault(false);
-    grid->addWidget(btnGetFile, 3, 1, Qt::AlignLeft);
-    grid->setColumnStretch(1, 1);
-    top->addLayout(grid);
-
-    auto* urlLabel = new QLabel(
-        u"Повна адреса файлу (URL-адреса), за якою можна вільно та безпосередньо завантажити його копії:"_s, this);
-    urlLabel->setWordWrap(true);
-    top->addWidget(urlLabel);
-    top->addWidget(make(form::Kind::Edit, u"URL"_s, false));
-    top->addWidget(new QLabel(u"Примітки (опис документа):"_s, this));
-    top->addWidget(make(form::Kind::Memo, u"OPYS"_s, false), 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* btnOK = new QPushButton(u"ОК"_s, this);
-    btnOK->setObjectName(u"btnOK"_s);
-    btnOK->setDefault(true);
-    auto* btnCancel = new QPushButton(u"Відміна"_s, this);
-    btnCancel->setObjectName(u"btnCancel"_s);
-    btnCancel->setAutoDefault(false);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    top->addLayout(buttons);
-
-    connect(btnGetFile, &QPushButton::clicked, this, &TExtpartsFileForm::btnGetFileClick);
-    connect(btnOK, &QPushButton::clicked, this, &TExtpartsFileForm::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TExtpartsFileForm::btnCancelClick);
-    resize(520, 420);
+    form::FormBuilder builder(*this, form::FormSources::of(extpartsTwin(twin_).module()));
+    builder.build(windowSpec(), {.ok = [this] { btnOKClick(); },
+                                 .actions = {{u"btnGetFile"_s, [this] { btnGetFileClick(); }},
+                                             {u"btnCancel"_s, [this] { btnCancelClick(); }}}});
 }
 
 void TExtpartsFileForm::btnGetFileClick()

@@ -2,7 +2,6 @@
 // One attached external document (file name, size, CRC-32, web address, description), and what
 // differs between the quarterly and the annual twins of the attached-documents windows.
 
-#include "framework/DataBinding.h"
 #include "framework/DataModule.h"
 #include "framework/RowWriters.h"
 #include "platform/data/DataSet.h"
@@ -15,6 +14,10 @@
 namespace vz {
 
 class tBaseForm;
+
+namespace form {
+struct FormSpec;
+}
 
 enum class ExtpartsTwin { Quarterly, Annual };
 
@@ -57,6 +60,9 @@ public:
     // when the row passes every check.
     static QString FirstFinding(data::DataSet& ds);
 
+    // The dialog as data.
+    static const form::FormSpec& windowSpec();
+
     // Handlers.
     void btnGetFileClick();      // throws PlatformError when the chosen file cannot be read
     void SetFile(const QString& FileName); // what choosing FileName does
@@ -71,7 +77,6 @@ private:
 
     ExtpartsTwin twin_;
     data::DataSet& ds_;
-    DataBinding binding_;
 };
 
 // Quarterly and consolidated reports, on dmQuarter.

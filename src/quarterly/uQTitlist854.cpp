@@ -7,7 +7,6 @@
 #include "framework/MessageBoxes.h"
 #include "framework/RowWriters.h"
 #include "framework/RtfText.h"
-#include "framework/WrappingCheckBox.h"
 #include "framework/Selection.h"
 #include "framework/XmlTables.h"
 #include "framework/uWrongs.h"
@@ -20,16 +19,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +38,7 @@ namespace {
 const QString DataSetName = u"adodsTitlist1"_s;
 const QString TableFile = u"Titlist.dbf"_s;
 const QString UpgradeFile = u"_Titlist.dbf"_s;
-const QString TemplateFolder = u"Quarter\\854"_s;
+const QString TemplateFolder = u"Quarter/854"_s;
 const QString Kyiv = u"м.Київ"_s;
 const QString Sevastopol = u"м.Севастополь"_s;
 const QString Ukraine = u"Україна"_s;
@@ -54,69 +48,9 @@ const QString ConsolidatedWord = u"Консолідована проміжна �
 const QStringList OrdinaryFlags = {u"E_ATDCH"_s, u"E_DAT"_s,   u"E_HKDCH"_s, u"E_PIDPR"_s,  u"ROZM_OP"_s,
                                    u"ROZM_IO"_s, u"ROZM_IS"_s, u"ROZM_FON"_s, u"E_CPINBR"_s, u"E_KONSFZ"_s};
 
-// Fields the check wants filled, with their findings, in the check's order.
-struct Required {
-    const char* field;
-    const char16_t* line;
-};
-const Required kRequired[] = {
-    {"REGNUM", u"   Не заповнене поле \"Вихідний номер електронного документа\""},
-    {"REGDATE", u"   Не заповнене поле \"Дата реєстрації електронного документа\""},
-    {"POS_PODP", u"   Не заповнене поле \"Посада (особи емітента, яка підписує Інформацію)\""},
-    {"FIO_PODP", u"   Не заповнене поле \"Прізвище та ініціали керівника\""},
-    {"E_NAME", u"   Не заповнене поле \"Повне найменування емітента\""},
-    {"E_OPF", u"   Не заповнене поле \"Організаційно-правова форма емітента\""},
-    {"E_OBL", u"   Не заповнене поле \"Область\""},
-    {"E_POST", u"   Не заповнене поле \"Індекс\""},
-    {"E_ADRES", u"   Не заповнене поле \"Населений пункт\""},
-    {"E_STREET", u"   Не заповнене поле \"Вулиця, будинок\""},
-    {"E_PHONE", u"   Не заповнене поле \"Міжміський код та телефон\""},
-    {"E_MAIL", u"   Не заповнене поле \"Електронна поштова адреса емітента\""},
-    {"ADR_WWW", u"   Не заповнене поле \"Адреса власної сторінки в мережі Інтернет, на якій розміщена Інформація\""},
-    {"DAT_WWW", u"   Не заповнене поле \"Дата розміщення на власній сторінці в мережі Інтернет\""},
-};
-
-// The window's controls, as data; each is named as the program names it.
+// The window as data; each control is named as the program names it.
 using form::Control;
 using form::Kind;
-
-const QList<Control> kRegistration = {
-    {.kind = Kind::Date, .field = u"REGDATE"_s, .label = u"Дата реєстрації електронного документа"_s,
-     .name = u"edtregdate"_s},
-    {.kind = Kind::Edit, .field = u"REGNUM"_s, .label = u"Вихідний номер електронного документа"_s,
-     .name = u"dbedtregnum"_s},
-};
-
-const Control kName{.kind = Kind::Edit, .field = u"E_NAME"_s, .label = u"1. Повне найменування емітента"_s,
-                    .name = u"dbedtE_NAME"_s};
-const Control kOpf{.kind = Kind::ClassifierCombo, .field = u"E_OPF"_s,
-                   .label = u"2. Організаційно-правова форма"_s, .classifier = u"total_opf"_s,
-                   .name = u"cbbe_opf"_s};
-
-const QList<Control> kLocation = {
-    {.kind = Kind::Edit, .field = u"E_POST"_s, .label = u"Індекс"_s, .name = u"dbedtE_POST"_s},
-    {.kind = Kind::ClassifierCombo, .field = u"E_OBL"_s, .label = u"Область"_s, .classifier = u"a_obl_katottg"_s,
-     .name = u"cbbe_obl"_s},
-    {.kind = Kind::Edit, .field = u"E_ADRES"_s, .label = u"Населений пункт"_s, .name = u"dbedtE_ADRES"_s},
-    {.kind = Kind::Edit, .field = u"E_STREET"_s, .label = u"Вулиця, будинок"_s, .name = u"dbedtE_STREET"_s},
-};
-
-const QList<Control> kContacts = {
-    {.kind = Kind::Edit, .field = u"E_PHONE"_s, .label = u"5. Міжміський код та телефон"_s,
-     .name = u"dbedtE_PHONE"_s},
-    {.kind = Kind::Edit, .field = u"E_FAX"_s, .label = u"Факс"_s, .name = u"dbedtE_FAX"_s},
-    {.kind = Kind::Edit, .field = u"E_MAIL"_s, .label = u"6. Адреса електронної пошти"_s, .name = u"dbedte_mail"_s},
-};
-
-const Control kPosition{.kind = Kind::Edit, .field = u"POS_PODP"_s,
-                        .label = u"Посада (особи емітента, яка підписує Інформацію)"_s,
-                        .name = u"dbedtPOS_PODP"_s};
-const Control kSignatory{.kind = Kind::Edit, .field = u"FIO_PODP"_s, .label = u"Прізвище та ініціали керівника"_s,
-                         .name = u"dbedtFIO_PODP"_s};
-
-const Control kWebAddress{.kind = Kind::Edit, .field = u"ADR_WWW"_s, .label = u"Адреса сторінки"_s,
-                          .name = u"dbedtADR_WWW1"_s};
-const Control kWebDate{.kind = Kind::Date, .field = u"DAT_WWW"_s, .label = u"(дата)"_s, .name = u"edtDAT_WWW1"_s};
 
 const QString AgentNameLabel = u"Найменування"_s;
 const QString AgentCodeLabel = u"Ідентиф. код "_s;
@@ -124,8 +58,8 @@ const QString AgentLicenceLabel =
     u"Номер свідоцтва про включення до Реєстру осіб, уповноважених надавати інформаційні послуги на фондовому ринку"_s;
 const QString AgentCountryLabel = u"Країна реєстрації "_s;
 
-// The three edits of an agent group; its country box is made by hand (one fixed item).
-QList<Control> agentEdits(const QString& prefix)
+// The four controls of an agent group; its country has the one choice.
+QList<Control> agentControls(const QString& prefix)
 {
     const QString lower = prefix.toLower();
     return {
@@ -133,34 +67,104 @@ QList<Control> agentEdits(const QString& prefix)
         {.kind = Kind::Edit, .field = prefix + u"_EDRP"_s, .label = AgentCodeLabel, .name = u"dbedt"_s + lower + u"_edrp"_s},
         {.kind = Kind::Edit, .field = prefix + u"_LICN"_s, .label = AgentLicenceLabel,
          .name = u"dbedt"_s + lower + u"_licn"_s},
+        {.kind = Kind::Choice, .field = prefix + u"_CONT"_s, .label = AgentCountryLabel,
+         .name = u"cbb"_s + lower + u"_cont"_s, .choices = {{QString::fromLatin1(TfQTitlist854::AgentCountry), Ukraine}}},
     };
 }
 
-data::DataSet& Titlist1()
+QList<Control> page1()
 {
-    data::DataSet* ds = dmQuarter().adodsTitlist1;
-    Q_ASSERT(ds);
-    return *ds;
+    return {
+        {.kind = Kind::Heading, .name = u"lblHeading"_s}, // its text follows the report kind
+        {.kind = Kind::Label,
+         .label =
+             u"Підтверджую ідентичність та достовірність інформації, що розкрита відповідно до вимог Положення про розкриття інформації емітентами цінних паперів, затвердженого рішенням Національної комісії з цінних паперів та фондового ринку від 03 грудня 2013 року № 2826, зареєстрованого в Міністерстві юстиції України 24 грудня 2013 року за № 2180/24712 (із змінами) (далі - Положення)."_s,
+         .name = u"lblConfirm"_s},
+        {.kind = Kind::Group,
+         .label = u"Реєстрація електронного документа"_s,
+         .name = u"grpReg"_s,
+         .controls = {{.kind = Kind::Date, .field = u"REGDATE"_s, .label = u"Дата реєстрації електронного документа"_s,
+                       .name = u"edtregdate"_s},
+                      {.kind = Kind::Edit, .field = u"REGNUM"_s, .label = u"Вихідний номер електронного документа"_s,
+                       .name = u"dbedtregnum"_s}}},
+        {.kind = Kind::Edit, .field = u"E_NAME"_s, .label = u"1. Повне найменування емітента"_s,
+         .name = u"dbedtE_NAME"_s},
+        {.kind = Kind::ClassifierCombo, .field = u"E_OPF"_s, .label = u"2. Організаційно-правова форма"_s,
+         .classifier = u"total_opf"_s, .name = u"cbbe_opf"_s},
+        // The form's own key, shown.
+        {.kind = Kind::Edit, .label = u"3. Ідентифікаційний код юридичної особи"_s, .readOnly = true,
+         .name = u"edtE_EDRPOU"_s},
+        {.kind = Kind::Group,
+         .label = u"4. Місцезнаходження"_s,
+         .name = u"grpLocation"_s,
+         .controls = {{.kind = Kind::Edit, .field = u"E_POST"_s, .label = u"Індекс"_s, .name = u"dbedtE_POST"_s},
+                      // Filled on show: each region once, by its current code.
+                      {.kind = Kind::Choice, .field = u"E_OBL"_s, .label = u"Область"_s, .name = u"cbbe_obl"_s},
+                      {.kind = Kind::Edit, .field = u"E_ADRES"_s, .label = u"Населений пункт"_s,
+                       .name = u"dbedtE_ADRES"_s},
+                      {.kind = Kind::Edit, .field = u"E_STREET"_s, .label = u"Вулиця, будинок"_s,
+                       .name = u"dbedtE_STREET"_s}}},
+        {.kind = Kind::Edit, .field = u"E_PHONE"_s, .label = u"5. Міжміський код та телефон"_s,
+         .name = u"dbedtE_PHONE"_s},
+        {.kind = Kind::Edit, .field = u"E_FAX"_s, .label = u"Факс"_s, .name = u"dbedtE_FAX"_s},
+        {.kind = Kind::Edit, .field = u"E_MAIL"_s, .label = u"6. Адреса електронної пошти"_s, .name = u"dbedte_mail"_s},
+        {.kind = Kind::Choice,
+         .field = u"E_ATTYPE"_s,
+         .label = u"Вид акціонерного товариства"_s,
+         .hint =
+             u"Заповнюється лише емітентами - акціонерними товариствами (код організаційно-правової форми господарювання \"230\")"_s,
+         .name = u"cbbe_attype"_s,
+         .choices = {{QString(), QString()},
+                     {u"1"_s, u"Публічне акціонерне товариство"_s},
+                     {u"2"_s, u"Приватне акціонерне товариство"_s}}},
+        {.kind = Kind::Edit, .field = u"POS_PODP"_s, .label = u"Посада (особи емітента, яка підписує Інформацію)"_s,
+         .name = u"dbedtPOS_PODP"_s},
+        {.kind = Kind::Edit, .field = u"FIO_PODP"_s,
+         .label = u"(прізвище та ініціали керівника або уповноваженої особи)"_s, .name = u"dbedtFIO_PODP"_s},
+        {.kind = Kind::Row,
+         .controls = {{.kind = Kind::Edit, .label = u"за"_s, .readOnly = true, .name = u"edtZvit_kv"_s, .width = 80},
+                      {.kind = Kind::Edit, .label = u"квартал"_s, .readOnly = true, .name = u"edtZvit_god"_s,
+                       .width = 80},
+                      {.kind = Kind::Label, .label = u"року"_s}}},
+    };
+}
+
+QList<Control> page2()
+{
+    return {
+        {.kind = Kind::Heading, .label = u"II. Дані про дату та місце оприлюднення проміжної інформації"_s,
+         .name = u"lblPlacement"_s},
+        {.kind = Kind::Edit, .field = u"ADR_WWW"_s, .label = u"(URL-адреса сторінки)"_s, .name = u"dbedtADR_WWW1"_s,
+         .labelName = u"lblADR_WWW"_s},
+        {.kind = Kind::Date, .field = u"DAT_WWW"_s, .label = u"(дата)"_s, .name = u"edtDAT_WWW1"_s},
+        {.kind = Kind::Group,
+         .label = u"8. Особа, яка здійснює діяльність з оприлюднення регульованої інформації"_s,
+         .name = u"grp8"_s,
+         .controls =
+             QList<Control>{
+                 {.kind = Kind::Check,
+                  .label =
+                      u"Заповнюється у випадку розміщення інформації в загальнодоступній інформаційній базі даних НКЦПФР про ринок цінних паперів або через особу, яка здійснює оприлюднення регульованої інформації"_s,
+                  .name = u"chkArm"_s}} +
+             agentControls(u"ARM"_s)},
+        // The two flags of the title's own: stored from the boxes when the report is saved.
+        {.kind = Kind::Check,
+         .label = u"Емітент має дочірні підприємства і складає та подає консолідовану фінансову звітність "_s,
+         .name = u"chkE_KONSFZ"_s},
+        {.kind = Kind::Check,
+         .label =
+             u"Надається у складі квартальної інформації фінансова звітність емітента, яка складена (\"відмічено\" - за положеннями (стандартами) бухгалтерського обліку, \"не відмічено\" - за міжнародними стандартами фінансової звітності)"_s,
+         .name = u"chkFST_OZN"_s},
+        {.kind = Kind::Group,
+         .label = u"9. Особа, яка здійснює діяльність з подання звітності та/або адміністративних даних до НКЦПФР"_s,
+         .name = u"grp9"_s,
+         .controls = agentControls(u"APA"_s)},
+    };
 }
 
 bool hasRow(data::DataSet& ds)
 {
     return ds.isActive() && ds.recNo() > 0;
-}
-
-// A field's display text on the title row; empty without a row or such a field.
-QString text(const QString& field)
-{
-    data::DataSet& ds = Titlist1();
-    if (!hasRow(ds))
-        return {};
-    const auto f = ds.findField(field);
-    return f ? f->displayText() : QString();
-}
-
-bool consolidated()
-{
-    return dmQuarter().IsConsolidated;
 }
 
 QString reportFolder()
@@ -174,35 +178,10 @@ void removeNoCase(const QString& dir, const QString& name)
         QFile::remove(files::fromPath(*p));
 }
 
-QLabel* rowLabel(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(u"lbl"_s + buddy->objectName());
-    l->setWordWrap(text.size() > 60); // short captions keep to one line
-    l->setBuddy(buddy);
-    return l;
-}
-
-QFormLayout* formRows()
-{
-    auto* rows = new QFormLayout;
-    rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    return rows;
-}
-
-// Labelled rows of declared controls.
-void addRows(form::FormBuilder& builder, QFormLayout& rows, const QList<Control>& controls, QWidget* parent)
-{
-    for (const Control& c : controls) {
-        QWidget* w = builder.control(c, DataSetName, parent);
-        rows.addRow(rowLabel(c.label, w, parent), w);
-    }
-}
-
 // The legal form's name, or a single blank when the classifier has no such code.
-QString legalFormName(const QString& code)
+QString legalFormName(const QString& code, data::SqlConnection& reference)
 {
-    const auto q = OpenQuery(u"select * from total_opf where kd=?"_s, *dmQuarter().adocReference, {code});
+    const auto q = OpenQuery(u"select * from total_opf where kd=?"_s, reference, {code});
     if (q->isEmpty())
         return u" "_s;
     return q->value(u"nu"_s).toString();
@@ -235,197 +214,97 @@ QString addressText(const QStringList& parts)
 
 } // namespace
 
-TfQTitlist854::TfQTitlist854(QWidget* parent) : tBaseForm(parent)
-{
-    setWindowTitle(u"Титульний аркуш"_s);
-}
+TfQTitlist854::TfQTitlist854(QWidget* parent) : Section(record(), parent) {}
 
 TfQTitlist854::~TfQTitlist854() = default;
 
-// ---- the window ----
-
-QWidget* TfQTitlist854::buildPage1(form::FormBuilder& builder)
+QString TfQTitlist854::text(const QString& field) const
 {
-    auto* page = new QWidget;
-    page->setObjectName(u"TabSheet1"_s);
-    auto* layout = new QVBoxLayout(page);
-
-    lblHeading = builder.heading(QString(), page);
-    layout->addWidget(lblHeading);
-    auto* confirmation = new QLabel(
-        u"Підтверджую ідентичність та достовірність інформації, що розкрита відповідно до вимог Положення про розкриття інформації емітентами цінних паперів, затвердженого рішенням Національної комісії з цінних паперів та фондового ринку від 03 грудня 2013 року № 2826, зареєстрованого в Міністерстві юстиції України 24 грудня 2013 року за № 2180/24712 (із змінами) (далі - Положення)."_s,
-        page);
-    confirmation->setObjectName(u"lblConfirm"_s);
-    confirmation->setWordWrap(true);
-    layout->addWidget(confirmation);
-
-    auto* reg = new QGroupBox(u"Реєстрація електронного документа"_s, page);
-    reg->setObjectName(u"grpReg"_s);
-    auto* regLayout = formRows();
-    reg->setLayout(regLayout);
-    addRows(builder, *regLayout, kRegistration, reg);
-    layout->addWidget(reg);
-
-    auto* general = formRows();
-    addRows(builder, *general, {kName}, page);
-    cbbe_opf = qobject_cast<QComboBox*>(builder.control(kOpf, DataSetName, page));
-    general->addRow(rowLabel(kOpf.label, cbbe_opf, page), cbbe_opf);
-    edtE_EDRPOU = new QLineEdit(page);
-    edtE_EDRPOU->setObjectName(u"edtE_EDRPOU"_s);
-    edtE_EDRPOU->setReadOnly(true);
-    general->addRow(rowLabel(u"3. Ідентифікаційний код юридичної особи"_s, edtE_EDRPOU, page), edtE_EDRPOU);
-    layout->addLayout(general);
-
-    auto* location = new QGroupBox(u"4. Місцезнаходження"_s, page);
-    location->setObjectName(u"grpLocation"_s);
-    auto* locationLayout = formRows();
-    location->setLayout(locationLayout);
-    addRows(builder, *locationLayout, kLocation, location);
-    cbbe_obl = view_->widgetAs<QComboBox>(u"cbbe_obl"_s);
-    layout->addWidget(location);
-
-    auto* kind = formRows();
-    addRows(builder, *kind, kContacts, page);
-    cbbe_attype = new QComboBox(page);
-    cbbe_attype->setObjectName(u"cbbe_attype"_s);
-    cbbe_attype->setToolTip(
-        u"Заповнюється лише емітентами - акціонерними товариствами (код організаційно-правової форми господарювання \"230\")"_s);
-    cbbe_attype->addItem(QString(), QString());
-    cbbe_attype->addItem(u"Публічне акціонерне товариство"_s, u"1"_s);
-    cbbe_attype->addItem(u"Приватне акціонерне товариство"_s, u"2"_s);
-    view_->binding().bind(cbbe_attype, &Titlist1(), u"E_ATTYPE"_s);
-    kind->addRow(rowLabel(u"Вид акціонерного товариства"_s, cbbe_attype, page), cbbe_attype);
-
-    addRows(builder, *kind, {kPosition}, page);
-    QWidget* signatory = builder.control(kSignatory, DataSetName, page);
-    lblFIO_PODP = rowLabel(kSignatory.label, signatory, page);
-    kind->addRow(lblFIO_PODP, signatory);
-    layout->addLayout(kind);
-
-    auto* period = new QHBoxLayout;
-    edtZvit_kv = new QLineEdit(page);
-    edtZvit_kv->setObjectName(u"edtZvit_kv"_s);
-    edtZvit_kv->setReadOnly(true);
-    edtZvit_god = new QLineEdit(page);
-    edtZvit_god->setObjectName(u"edtZvit_god"_s);
-    edtZvit_god->setReadOnly(true);
-    for (QLineEdit* e : {edtZvit_kv, edtZvit_god})
-        e->setMaximumWidth(80);
-    period->addWidget(rowLabel(u"за"_s, edtZvit_kv, page));
-    period->addWidget(edtZvit_kv);
-    period->addWidget(rowLabel(u"квартал"_s, edtZvit_god, page));
-    period->addWidget(edtZvit_god);
-    period->addWidget(new QLabel(u"року"_s, page));
-    period->addStretch();
-    layout->addLayout(period);
-    layout->addStretch();
-    return page;
+    data::DataSet& ds = dataSet();
+    if (!hasRow(ds))
+        return {};
+    const auto f = ds.findField(field);
+    return f ? f->displayText() : QString();
 }
 
-QWidget* TfQTitlist854::buildPage2(form::FormBuilder& builder)
+bool TfQTitlist854::consolidated() const
 {
-    auto* page = new QWidget;
-    page->setObjectName(u"TabSheet2"_s);
-    auto* layout = new QVBoxLayout(page);
+    return dmQuarter().IsConsolidated;
+}
 
-    auto* title = new QLabel(u"II. Дані про дату та місце оприлюднення проміжної інформації"_s, page);
-    title->setObjectName(u"lblPlacement"_s);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    layout->addWidget(title);
-    auto* web = formRows();
-    QWidget* address = builder.control(kWebAddress, DataSetName, page);
-    lblADR_WWW = rowLabel(kWebAddress.label, address, page);
-    lblADR_WWW->setObjectName(u"lblADR_WWW"_s);
-    web->addRow(lblADR_WWW, address);
-    addRows(builder, *web, {kWebDate}, page);
-    layout->addLayout(web);
+// ---- the record ----
 
-    // One agent group: its edits and its country box with the one country.
-    auto agentGroup = [&](const QString& objectName, const QString& caption, const QString& prefix,
-                          QComboBox*& country, QCheckBox** tick) {
-        auto* g = new QGroupBox(caption, page);
-        g->setObjectName(objectName);
-        auto* v = new QVBoxLayout(g);
-        auto* rows = formRows();
-        if (tick) {
-            *tick = checkBox(
-                u"chkArm"_s,
-                u"Заповнюється у випадку розміщення інформації в загальнодоступній інформаційній базі даних НКЦПФР про ринок цінних паперів або через особу, яка здійснює оприлюднення регульованої інформації"_s,
-                g);
-            v->addWidget(*tick);
-        }
-        addRows(builder, *rows, agentEdits(prefix), g);
-        country = new QComboBox(g);
-        country->setObjectName(u"cbb"_s + prefix.toLower() + u"_cont"_s);
-        setSingleCountry(country);
-        view_->binding().bind(country, &Titlist1(), prefix + u"_CONT"_s);
-        rows->addRow(rowLabel(AgentCountryLabel, country, g), country);
-        v->addLayout(rows);
-        layout->addWidget(g);
-        return g;
+const section::SectionSpec& TfQTitlist854::record()
+{
+    static const section::SectionSpec s{
+        .className = u"TfQTitlist854"_s,
+        .slot = 0,
+        .fromYear = NewEditionYear,
+        .caption = u"Титульний аркуш"_s,
+        .tables = {{.table = u"Titlist"_s, .dataSet = DataSetName, .folder = TemplateFolder, .memo = false}},
+        .carry = section::CarryOver::RowCopy,
+        .window = windowSpec(),
+        // The title page's block opens the list: no empty line before it.
+        .check = {.header = u"Титульний аркуш:"_s,
+                  .leadingEmptyLine = false,
+                  .rules = {{u"REGNUM"_s, u"Вихідний номер електронного документа"_s},
+                            {u"REGDATE"_s, u"Дата реєстрації електронного документа"_s},
+                            {u"POS_PODP"_s, u"Посада (особи емітента, яка підписує Інформацію)"_s},
+                            {u"FIO_PODP"_s, u"Прізвище та ініціали керівника"_s},
+                            {u"E_NAME"_s, u"Повне найменування емітента"_s},
+                            {u"E_OPF"_s, u"Організаційно-правова форма емітента"_s},
+                            {u"E_OBL"_s, u"Область"_s},
+                            {u"E_POST"_s, u"Індекс"_s},
+                            {u"E_ADRES"_s, u"Населений пункт"_s},
+                            {u"E_STREET"_s, u"Вулиця, будинок"_s},
+                            {u"E_PHONE"_s, u"Міжміський код та телефон"_s},
+                            {u"E_MAIL"_s, u"Електронна поштова адреса емітента"_s},
+                            {u"ADR_WWW"_s, u"Адреса власної сторінки в мережі Інтернет, на якій розміщена Інформація"_s},
+                            {u"DAT_WWW"_s, u"Дата розміщення на власній сторінці в мережі Інтернет"_s}}},
+        .print = {.text = LayoutQTitlist854Page},
     };
+    return s;
+}
 
-    grp8 = agentGroup(u"grp8"_s, u"8. Особа, яка здійснює діяльність з оприлюднення регульованої інформації"_s,
-                      u"ARM"_s, cbbarm_cont, &chkArm);
-    connect(chkArm, &QCheckBox::clicked, this, [this] { chkArmClick(); });
+// ---- the window ----
 
-    chkE_KONSFZ = checkBox(
-        u"chkE_KONSFZ"_s, u"Емітент має дочірні підприємства і складає та подає консолідовану фінансову звітність "_s, page);
-    layout->addWidget(chkE_KONSFZ);
-    chkFST_OZN = checkBox(
-        u"chkFST_OZN"_s,
-        u"Надається у складі квартальної інформації фінансова звітність емітента, яка складена (\"відмічено\" - за положеннями (стандартами) бухгалтерського обліку, \"не відмічено\" - за міжнародними стандартами фінансової звітності)"_s,
-        page);
-    layout->addWidget(chkFST_OZN);
-
-    grp9 = agentGroup(u"grp9"_s,
-                      u"9. Особа, яка здійснює діяльність з подання звітності та/або адміністративних даних до НКЦПФР"_s,
-                      u"APA"_s, cbbapa_cont, nullptr);
-    layout->addStretch();
-    return page;
+const form::FormSpec& TfQTitlist854::windowSpec()
+{
+    static const form::FormSpec s{
+        .dataSet = DataSetName,
+        .controls = {{.kind = Kind::Pages,
+                      .name = u"PageControl1"_s,
+                      .controls = {{.kind = Kind::Page, .label = u"Сторінка 1"_s, .name = u"TabSheet1"_s, .controls = page1()},
+                                   {.kind = Kind::Page, .label = u"Сторінка 2"_s, .name = u"TabSheet2"_s,
+                                    .controls = page2()}}}},
+        .okCaption = u"OK"_s,
+        .minimumSize = QSize(760, 640),
+    };
+    return s;
 }
 
 void TfQTitlist854::buildWindow()
 {
-    form::FormBuilder builder(*this, form::FormSources::of(dmQuarter()));
-    view_ = &builder.view();
-
-    auto* layout = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(u"PageControl1"_s);
-    PageControl1->addTab(buildPage1(builder), u"Сторінка 1"_s);
-    PageControl1->addTab(buildPage2(builder), u"Сторінка 2"_s);
-    layout->addWidget(PageControl1, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Button1 = new QPushButton(u"OK"_s, this);
-    Button1->setObjectName(u"Button1"_s);
-    Button1->setAutoDefault(false);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    buttons->addWidget(Button1);
-    layout->addLayout(buttons);
-
-    connect(cbbe_obl, &QComboBox::activated, this, [this] { cbbe_oblCloseUp(); });
-
-    form::FormBuilder::showParts(*this);
-    form::FormBuilder::placeWindow(*this, QSize(760, 640));
+    Section::buildWindow();
+    view()->on(u"chkArm"_s, [this] { chkArmClick(); });
+    view()->on(u"cbbe_obl"_s, [this] { cbbe_oblCloseUp(); });
 }
 
 void TfQTitlist854::showEvent(QShowEvent* e)
 {
-    tBaseForm::showEvent(e);
-    FormShow();
+    // The first show builds the window, which shows the row through FormShow.
+    const bool built = view() != nullptr;
+    Section::showEvent(e);
+    if (built)
+        FormShow();
     FormActivate();
 }
 
 bool TfQTitlist854::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && view_)
+    if (e->type() == QEvent::WindowActivate && view())
         FormActivate();
-    return tBaseForm::event(e);
+    return Section::event(e);
 }
 
 void TfQTitlist854::fillCombo(QComboBox* box, const QList<std::pair<QVariant, QString>>& items)
@@ -437,51 +316,38 @@ void TfQTitlist854::fillCombo(QComboBox* box, const QList<std::pair<QVariant, QS
         for (const auto& [kd, nu] : items)
             box->addItem(nu, kd.toString().trimmed());
     }
-    view_->binding().refresh(&Titlist1());
-}
-
-void TfQTitlist854::setSingleCountry(QComboBox* box)
-{
-    const QSignalBlocker block(box);
-    box->clear();
-    box->addItem(Ukraine, QString::fromLatin1(AgentCountry));
+    view()->binding().refresh(&dataSet());
 }
 
 void TfQTitlist854::FormShow()
 {
-    if (!view_)
+    if (!view())
         return;
-    data::DataSet& ds = Titlist1();
+    data::DataSet& ds = dataSet();
 
     // A reference database that cannot be read leaves the lists as they were; the user is told.
     try {
-        fillCombo(cbbe_opf, form::readClassifier(*dmQuarter().adocReference, u"total_opf"_s));
-        fillCombo(cbbe_obl, RegionItems(text(u"E_OBL"_s)));
+        fillCombo(part<QComboBox>(u"cbbe_opf"_s), form::readClassifier(*context().reference, u"total_opf"_s));
+        fillCombo(part<QComboBox>(u"cbbe_obl"_s), RegionItems(text(u"E_OBL"_s)));
     } catch (const PlatformError& e) {
         msg::error(this, e.message());
     }
-    setSingleCountry(cbbarm_cont);
-    setSingleCountry(cbbapa_cont);
-    view_->binding().refresh(&ds);
 
-    edtE_EDRPOU->setText(Edrpou);
-    edtZvit_kv->setText(QString::number(ZvitKv));
-    edtZvit_god->setText(QString::number(ZvitGod));
+    part<QLineEdit>(u"edtE_EDRPOU"_s)->setText(Edrpou);
+    part<QLineEdit>(u"edtZvit_kv"_s)->setText(QString::number(ZvitKv));
+    part<QLineEdit>(u"edtZvit_god"_s)->setText(QString::number(ZvitGod));
 
-    auto* armName = view_->widgetAs<QLineEdit>(u"dbedtarm_name"_s);
-    if (armName && !armName->text().isEmpty())
-        chkArm->setChecked(true);
+    if (!part<QLineEdit>(u"dbedtarm_name"_s)->text().isEmpty())
+        part<QCheckBox>(u"chkArm"_s)->setChecked(true);
     chkArmClick();
 
     if (hasRow(ds)) {
-        chkE_KONSFZ->setChecked(text(u"E_KONSFZ"_s) == u"1"_s);
-        chkFST_OZN->setChecked(text(u"FST_OZN"_s) == u"1"_s);
+        part<QCheckBox>(u"chkE_KONSFZ"_s)->setChecked(text(u"E_KONSFZ"_s) == u"1"_s);
+        part<QCheckBox>(u"chkFST_OZN"_s)->setChecked(text(u"FST_OZN"_s) == u"1"_s);
     }
 
-    lblFIO_PODP->setText(u"(прізвище та ініціали керівника або уповноваженої особи)"_s);
-    lblADR_WWW->setText(u"(URL-адреса сторінки)"_s);
-
     // Item 9 is always the regulator's own agent.
+    QWidget* grp9 = part<QWidget>(u"grp9"_s);
     grp9->setEnabled(true);
     for (QWidget* w : grp9->findChildren<QWidget*>())
         w->setEnabled(true);
@@ -503,30 +369,30 @@ void TfQTitlist854::FormShow()
         }
     }
 
-    lblHeading->setText(consolidated() ? ConsolidatedWord : u"Проміжна інформація емітента цінних паперів"_s);
-    // The new captions take their room before the window is painted.
-    for (QWidget* page : {lblFIO_PODP->parentWidget(), lblADR_WWW->parentWidget()})
-        if (page->layout())
-            page->layout()->activate();
+    QLabel* heading = view()->headingLabel();
+    heading->setText(consolidated() ? ConsolidatedWord : u"Проміжна інформація емітента цінних паперів"_s);
+    // The new heading takes its room before the window is painted.
+    if (QLayout* page = heading->parentWidget()->layout())
+        page->activate();
 }
 
 void TfQTitlist854::FormActivate()
 {
-    if (chkE_KONSFZ)
-        chkE_KONSFZ->setEnabled(!consolidated());
+    if (auto* konsfz = part<QCheckBox>(u"chkE_KONSFZ"_s))
+        konsfz->setEnabled(!consolidated());
 }
 
 void TfQTitlist854::chkArmClick()
 {
-    if (!chkArm)
+    auto* arm = part<QCheckBox>(u"chkArm"_s);
+    if (!arm)
         return;
-    const bool on = chkArm->isChecked();
-    for (const QString& name : {u"dbedtarm_name"_s, u"dbedtarm_edrp"_s, u"dbedtarm_licn"_s})
-        if (QWidget* w = view_->widget(name))
+    const bool on = arm->isChecked();
+    for (const QString& name : {u"dbedtarm_name"_s, u"dbedtarm_edrp"_s, u"dbedtarm_licn"_s, u"cbbarm_cont"_s})
+        if (QWidget* w = view()->widget(name))
             w->setEnabled(on);
-    cbbarm_cont->setEnabled(on);
 
-    data::DataSet& ds = Titlist1();
+    data::DataSet& ds = dataSet();
     if (!ds.isActive())
         return;
     ds.edit(); // stays in the edit it may be in already
@@ -539,13 +405,14 @@ void TfQTitlist854::chkArmClick()
 
 void TfQTitlist854::cbbe_oblCloseUp()
 {
-    data::DataSet& ds = Titlist1();
+    data::DataSet& ds = dataSet();
     if (!ds.isActive())
         return;
-    const QString region = cbbe_obl ? cbbe_obl->currentText() : QString();
+    auto* region = part<QComboBox>(u"cbbe_obl"_s);
+    const QString name = region ? region->currentText() : QString();
     // The two cities are regions of their own: the settlement follows the region.
     for (const QString& city : {Kyiv, Sevastopol}) {
-        if (region == city) {
+        if (name == city) {
             ds.edit();
             ds.setValue(u"E_ADRES"_s, city);
         } else if (text(u"E_ADRES"_s) == city) {
@@ -564,18 +431,12 @@ void TfQTitlist854::cbbe_oblCloseUp()
     }
 }
 
-void TfQTitlist854::Button1Click()
-{
-    accept();
-}
-
 // ---- the table ----
 
-bool TfQTitlist854::ReadFromTable()
+void TfQTitlist854::openTable(const section::TableSpec& table, data::DataSet& ds)
 {
-    data::DataSet& ds = Titlist1();
     const QString dir = reportFolder();
-    const QString templates = Folders::GetTemplatesPath(TemplateFolder);
+    const QString templates = Folders::GetTemplatesPath(table.folder);
     ds.close();
 
     // The stored table is brought to the current template each time: its rows move into a fresh
@@ -607,7 +468,12 @@ bool TfQTitlist854::ReadFromTable()
     } else {
         ds.open();
     }
+}
 
+bool TfQTitlist854::ReadFromTable()
+{
+    Section::ReadFromTable();
+    data::DataSet& ds = dataSet();
     ds.edit();
     const std::pair<const char*, QString> fixed[] = {
         {"APA_NAME", AgentName},
@@ -633,8 +499,8 @@ int TfQTitlist854::ownFlag(const QCheckBox* box, const QString& field) const
 
 int TfQTitlist854::WriteToTable(const QString& ReportDir, const QString& ResultDir)
 {
-    data::DataSet& ds = Titlist1();
-    const Selection& s = Selection::instance();
+    data::DataSet& ds = dataSet();
+    const SelectionValues& s = context().selection;
     ds.edit();
     ds.setValue(u"E_OZN"_s, Selection::EOznFromIndex(s.qE_OZN));
     if (!consolidated()) {
@@ -645,21 +511,12 @@ int TfQTitlist854::WriteToTable(const QString& ReportDir, const QString& ResultD
         };
         for (const auto& [field, ticked] : flags)
             ds.setValue(QString::fromLatin1(field), Selection::flagValue(ticked));
-        ds.setValue(u"E_KONSFZ"_s, ownFlag(chkE_KONSFZ, u"E_KONSFZ"_s));
+        ds.setValue(u"E_KONSFZ"_s, ownFlag(part<QCheckBox>(u"chkE_KONSFZ"_s), u"E_KONSFZ"_s));
     }
-    ds.setValue(u"FST_OZN"_s, ownFlag(chkFST_OZN, u"FST_OZN"_s));
+    ds.setValue(u"FST_OZN"_s, ownFlag(part<QCheckBox>(u"chkFST_OZN"_s), u"FST_OZN"_s));
     ds.post();
 
-    WriteDataSetToTableQ(*this, *dmQuarter().ADOCommand1, ds);
-    Folders::CopyReportFiles({TableFile}, ReportDir, ResultDir);
-    return 1;
-}
-
-bool TfQTitlist854::CopyEmptyTable(const QString&, const QString& ReportDir)
-{
-    // The current edition's template, whatever folder the caller lays from.
-    Folders::myCopyFile(TableFile, Folders::GetTemplatesPath(TemplateFolder), ReportDir, true);
-    return true;
+    return Section::WriteToTable(ReportDir, ResultDir);
 }
 
 QStringList TfQTitlist854::GetIgnoreList() const
@@ -669,7 +526,7 @@ QStringList TfQTitlist854::GetIgnoreList() const
 
 int TfQTitlist854::LoadOldTable(const QString& OldDir, const QString&)
 {
-    data::DataSet& ds = Titlist1();
+    data::DataSet& ds = dataSet();
     if (!ds.isActive())
         ds.open();
     if (!files::existsNoCase(files::toPath(OldDir), TableFile))
@@ -698,15 +555,9 @@ QString TfQTitlist854::ConvertFNToXml(const QString&, const QString& FieldName)
     return a && a->attribute ? QString::fromLatin1(a->attribute) : FieldName;
 }
 
-xml::Element TfQTitlist854::WriteToXML(xml::Element Node, bool WithRows)
-{
-    DataSetToXML(*this, Titlist1(), Node, WithRows);
-    return Node;
-}
+// ---- the printout ----
 
-// ---- the printout and the check ----
-
-QStringList TfQTitlist854::PrintFile()
+QVariantList TfQTitlist854::printValues(data::DataSet&)
 {
     const QString address = addressText(
         {text(u"E_POST"_s), regionText(text(u"E_OBL"_s)), text(u"E_ADRES"_s), text(u"E_STREET"_s)});
@@ -717,7 +568,7 @@ QStringList TfQTitlist854::PrintFile()
     const QString item9 = QStringList{text(u"APA_NAME"_s), text(u"APA_EDRP"_s), Ukraine, text(u"APA_LICN"_s)}.join(u", "_s);
 
     // Every value typed or read from a file is escaped; the title word is the program's own.
-    const QVariantList values = {
+    return {
         TextToRtf(text(u"REGDATE"_s)),
         TextToRtf(text(u"REGNUM"_s)),
         TextToRtf(text(u"POS_PODP"_s)),
@@ -726,7 +577,7 @@ QStringList TfQTitlist854::PrintFile()
         QString::number(ZvitKv),
         QString::number(ZvitGod),
         TextToRtf(text(u"E_NAME"_s)),
-        TextToRtf(legalFormName(text(u"E_OPF"_s))),
+        TextToRtf(legalFormName(text(u"E_OPF"_s), *context().reference)),
         TextToRtf(Edrpou),
         TextToRtf(address),
         TextToRtf(text(u"E_PHONE"_s) + u", "_s + text(u"E_FAX"_s)),
@@ -736,19 +587,6 @@ QStringList TfQTitlist854::PrintFile()
         TextToRtf(text(u"ADR_WWW"_s)),
         TextToRtf(text(u"DAT_WWW"_s)),
     };
-    QStringList list;
-    LayoutQTitlist854Page(list);
-    return fmt::Format(list.join(u"\r\n"_s), values).split(QRegularExpression(u"\r\n|\r|\n"_s));
-}
-
-bool TfQTitlist854::Check()
-{
-    QStringList findings;
-    for (const Required& r : kRequired)
-        if (text(QString::fromLatin1(r.field)).isEmpty())
-            findings << QString::fromUtf16(r.line);
-    // The title page's block opens the list: no empty line before it.
-    return fWrongs()->writeBlock(u"Титульний аркуш:"_s, findings, false);
 }
 
 } // namespace vz

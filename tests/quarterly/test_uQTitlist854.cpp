@@ -5,6 +5,7 @@
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
+#include "framework/ReportContext.h"
 #include "framework/RowWriters.h"
 #include "framework/RtfText.h"
 #include "framework/SectionRegistry.h"
@@ -183,6 +184,13 @@ protected:
     }
 
     data::DataSet& ds() { return *dmQuarter().adodsTitlist1; }
+
+    // The section works with the main window's choices as the report opened with them: a test
+    // that changes them opens the report again with the new ones.
+    void reopenWithSelection()
+    {
+        form->SetContext(std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Quarterly)));
+    }
 
     void set(const std::initializer_list<std::pair<QString, QVariant>> values)
     {
@@ -472,6 +480,7 @@ TEST_F(TfQTitlist854Test, WriteToTableStoresTheTypedValuesAndTheMainWindowsChoic
     s.qRozm_io = true;
     s.qRozm_fon = true;
     s.e_CPINBR = true;
+    reopenWithSelection();
 
     form->show();
     typeText(widget<QLineEdit>(u"dbedtE_NAME"_s), u"ПАТ «Світ і Ґрунт»"_s);
@@ -655,6 +664,7 @@ TEST_F(TfQTitlist854Test, TheStatementTypeIsStoredAsItsCodeNeverAsOne)
     const std::pair<int, int> cases[] = {{0, 0}, {1, 2}, {2, 3}, {3, 4}, {4, 5}};
     for (const auto& [index, code] : cases) {
         Selection::instance().qE_OZN = index;
+        reopenWithSelection();
         save();
         const QJsonArray rows = readWithDbfread(fileIn(target, u"titlist.dbf"_s));
         ASSERT_EQ(rows.size(), 1);
@@ -670,6 +680,7 @@ TEST_F(TfQTitlist854Test, AConsolidatedSaveLeavesTheTenFlagsAsTheTableHoldsThem)
     s.qE_atdch = true;
     s.qRozm_fon = false;
     s.qE_OZN = 4;
+    reopenWithSelection();
     form->show();
     EXPECT_EQ(save(), 1);
     const QJsonObject row = readWithDbfread(fileIn(target, u"titlist.dbf"_s))[0].toObject();
@@ -705,13 +716,14 @@ TEST_F(TfQTitlist854Test, AReopenedReportShowsAndKeepsItsOwnFlags)
     EXPECT_EQ(value(u"FST_OZN"_s), u"1"_s);
 }
 
-TEST_F(TfQTitlist854Test, ARowTheTableRefusesIsReportedOnTheWindowAndKeptInTheDataSet)
+TEST_F(TfQTitlist854Test, ARowTheTableRefusesIsReportedToTheSectionsErrorsAndKeptInTheDataSet)
 {
     set({{u"E_POST"_s, u"0810012345"_s}}); // wider than the field
-    EXPECT_EQ(save(), 1);
-    const QList<RefusedRow> refused = RefusedRowsOf(*form);
-    ASSERT_EQ(refused.size(), 1);
-    EXPECT_EQ(refused[0].table, u"Titlist"_s);
+    EXPECT_EQ(save(), 0);
+    const QList<SectionFault>& faults = form->errors().faults();
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_EQ(faults[0].section, u"Титульний аркуш"_s);
+    EXPECT_EQ(faults[0].table, u"Titlist"_s);
     EXPECT_EQ(value(u"E_POST"_s), u"0810012345"_s);
 }
 
