@@ -230,6 +230,54 @@ private:
     Choices choices_;
 };
 
+// The cells of dates and numbers take what is typed as the date and number boxes do: exactly that
+// value, or refused with a message. Other cells edit as the grid edits them.
+class FieldDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const auto f = fieldAt(index);
+        switch (f ? defaultKind(*f) : Kind::Edit) {
+        case Kind::Date: return new DateEdit(parent);
+        case Kind::Number: {
+            auto* w = new NumberEdit(parent);
+            w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            configureNumber(w, Control{}, f);
+            return w;
+        }
+        default: return QStyledItemDelegate::createEditor(parent, option, index);
+        }
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* date = qobject_cast<DateEdit*>(editor))
+            date->setDate(index.data(Qt::EditRole).toDate());
+        else if (auto* number = qobject_cast<NumberEdit*>(editor))
+            number->setValue(index.data(Qt::EditRole), index.data(Qt::DisplayRole).toString());
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* value = qobject_cast<ValueEdit*>(editor))
+            model->setData(index, value->value(), Qt::EditRole);
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    static std::optional<data::FieldInfo> fieldAt(const QModelIndex& index)
+    {
+        const auto* model = qobject_cast<const data::DataSetModel*>(index.model());
+        const int f = model ? model->fieldOfColumn(index.column()) : -1;
+        if (f < 0)
+            return std::nullopt;
+        return model->dataSet()->fieldDefs()[f];
+    }
+};
+
 // The drop-down of a column: its fixed texts, or its classifier's rows read once now. A window
 // that cannot read its classifier still opens, showing the codes: the user is told why.
 std::optional<Choices> columnChoices(const GridColumn& c, const ControlContext& ctx)
@@ -306,6 +354,7 @@ MadeControl makeGrid(ControlContext& ctx)
     view->setModel(model);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->setItemDelegate(new FieldDelegate(view));
     // Long titles wrap onto several lines of the header.
     view->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     for (int i = 0; i < ctx.control.columns.size(); ++i)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -716,4 +717,29 @@ TEST_F(FormBuilderTest, AMemoUnderTheGridShowsAndEditsTheCurrentRow)
     memo->setFocus();
     typeText(memo, u"Друга {примітка}"_s);
     EXPECT_EQ(ds.value(u"NOTE"_s).toString(), u"Друга {примітка}"_s);
+}
+
+TEST_F(FormBuilderTest, AGridsDateAndNumberCellsTakeWhatIsTypedAsTheBoxesDo)
+{
+    build({{.kind = Kind::Grid, .columns = {{.field = u"DAT"_s}, {.field = u"SUMA"_s}}}});
+    auto* grid = find<QTableView>(u"DBGrid1"_s);
+    msg::Recorder rec;
+    const std::pair<int, QString> typed[] = {{0, u"01032024"_s}, {1, u"12,5"_s}};
+    for (const auto& [column, text] : typed) {
+        const QModelIndex cell = grid->model()->index(1, column);
+        grid->setFocus();
+        grid->setCurrentIndex(cell);
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* edit = grid->viewport()->findChild<ValueEdit*>();
+        ASSERT_NE(edit, nullptr) << column;
+        typeText(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor goes
+    }
+    for (const auto& r : rec.requests)
+        ADD_FAILURE() << r.text.toStdString();
+    ds.setRecNo(2);
+    EXPECT_EQ(ds.value(u"DAT"_s).toDate(), QDate(2024, 3, 1));
+    EXPECT_DOUBLE_EQ(ds.value(u"SUMA"_s).toDouble(), 12.5);
 }
