@@ -76,16 +76,13 @@ void upgradeStaged(tBaseForm& form, const section::TableSpec& spec, const QStrin
     renameOrThrow(stage / files::toPath(dbfName), stage / files::toPath(aside + u".dbf"_s));
     if (const auto memo = files::findEntry(stage, memoName))
         renameOrThrow(*memo, stage / files::toPath(aside + u".dbt"_s));
-    const std::pair<QString, QString> laid[] = {{u".dbf"_s, dbfName}, {u".dbt"_s, memoName}};
-    for (const auto& [ext, target] : laid) {
-        if (ext == u".dbt"_s && !spec.memo)
-            continue;
-        const QString file = spec.table + ext;
+    for (const QString& file : spec.files()) {
         const auto from = files::findEntry(templates, file);
         if (!from)
             throw PlatformError(faults::fileFault(u"Не знайдено шаблон таблиці"_s,
                                                   files::fromPath(templates / files::toPath(file)), u"Файл не знайдено"_s));
-        copyOrThrow(*from, stage / files::toPath(target));
+        const bool isMemo = file.endsWith(u".dbt"_s, Qt::CaseInsensitive);
+        copyOrThrow(*from, stage / files::toPath(isMemo ? memoName : dbfName));
     }
 
     int rows = 0;
@@ -98,7 +95,7 @@ void upgradeStaged(tBaseForm& form, const section::TableSpec& spec, const QStrin
         old.setCommandText(u"select * from "_s + aside);
         old.open();
         rows = old.recordCount();
-        data::DataSet fresh(u"adods"_s + spec.table);
+        data::DataSet fresh(spec.dataSetName());
         fresh.setConnection(&conn);
         fresh.setCommandText(u"select * from "_s + spec.table);
         fresh.open();
