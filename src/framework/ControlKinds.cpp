@@ -1,5 +1,6 @@
 #include "framework/ControlKinds.h"
 
+#include "framework/GridHelpers.h"
 #include "framework/MessageBoxes.h"
 #include "framework/ValueEdits.h"
 #include "framework/WrappingCheckBox.h"
@@ -17,8 +18,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -187,6 +190,155 @@ QVariant readCombo(const QWidget* widget, const Control&, const std::optional<da
 
 // ---- Grid ----
 
+using Choices = QList<std::pair<QVariant, QString>>;
+
+bool sameCode(const QVariant& a, const QVariant& b)
+{
+    return a.toString().trimmed() == b.toString().trimmed();
+}
+
+// A grid column whose cell holds a code: the cell shows the code's text and edits it with a
+// drop-down of the texts, storing the chosen code.
+class ChoiceDelegate final : public QStyledItemDelegate {
+public:
+    ChoiceDelegate(Choices choices, QObject* parent) : QStyledItemDelegate(parent), choices_(std::move(choices)) {}
+
+    QString displayText(const QVariant& value, const QLocale&) const override
+    {
+        for (const auto& [code, text] : choices_)
+            if (sameCode(code, value))
+                return text;
+        return value.toString(); // a code the list lacks is shown as it is
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* box = new QComboBox(parent);
+        box->setObjectName(u"cbChoice"_s);
+        for (const auto& [code, text] : choices_)
+            box->addItem(text, code);
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* box = static_cast<QComboBox*>(editor);
+        const QVariant stored = index.data(Qt::EditRole);
+        box->setCurrentIndex(-1);
+        for (int i = 0; i < box->count(); ++i)
+            if (sameCode(box->itemData(i), stored))
+                box->setCurrentIndex(i);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const auto* box = static_cast<QComboBox*>(editor);
+        if (box->currentIndex() >= 0)
+            model->setData(index, box->currentData(), Qt::EditRole);
+    }
+
+private:
+    Choices choices_;
+};
+
+// The cells of dates and numbers take what is typed as the date and number boxes do: exactly that
+// value, or refused with a message. Other cells edit as the grid edits them.
+class FieldDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const auto f = fieldAt(index);
+        switch (f ? defaultKind(*f) : Kind::Edit) {
+        case Kind::Date: return new DateEdit(parent);
+        case Kind::Number: {
+            auto* w = new NumberEdit(parent);
+            w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            configureNumber(w, Control{}, f);
+            return w;
+        }
+        default: return QStyledItemDelegate::createEditor(parent, option, index);
+        }
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* date = qobject_cast<DateEdit*>(editor))
+            date->setDate(index.data(Qt::EditRole).toDate());
+        else if (auto* number = qobject_cast<NumberEdit*>(editor))
+            number->setValue(index.data(Qt::EditRole), index.data(Qt::DisplayRole).toString());
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* value = qobject_cast<ValueEdit*>(editor))
+            model->setData(index, value->value(), Qt::EditRole);
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    static std::optional<data::FieldInfo> fieldAt(const QModelIndex& index)
+    {
+        const auto* model = qobject_cast<const data::DataSetModel*>(index.model());
+        const int f = model ? model->fieldOfColumn(index.column()) : -1;
+        if (f < 0)
+            return std::nullopt;
+        return model->dataSet()->fieldDefs()[f];
+    }
+};
+
+// The drop-down of a column: its fixed texts, or its classifier's rows read once now. A window
+// that cannot read its classifier still opens, showing the codes: the user is told why.
+std::optional<Choices> columnChoices(const GridColumn& c, const ControlContext& ctx)
+{
+    Choices out;
+    for (const auto& [code, text] : c.choices)
+        out.append({code, text});
+    if (!c.classifier.isEmpty() && ctx.reference) {
+        try {
+            out += readClassifier(*ctx.reference, c.classifier, c.kdEndsWith);
+        } catch (const PlatformError& e) {
+            msg::error(ctx.parent, e.message());
+        }
+    }
+    if (c.choices.isEmpty() && c.classifier.isEmpty())
+        return std::nullopt;
+    return out;
+}
+
+// The titles a window gives its columns when it is shown, over those of its design.
+class ShownTitles final : public QObject {
+public:
+    ShownTitles(QTableView* view, data::DataSetModel* model, QList<GridColumn> columns)
+        : QObject(view), model_(model), columns_(std::move(columns))
+    {
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            for (const GridColumn& c : columns_)
+                if (!c.shownCaption.isEmpty())
+                    model_->setColumnCaption(c.field, QString(c.shownCaption).replace(u'|', u'\n'));
+        return false;
+    }
+
+private:
+    data::DataSetModel* model_;
+    QList<GridColumn> columns_;
+};
+
+QToolButton* moveButton(bool down, data::DataSet* ds, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(down ? MoveDownButton : MoveUpButton));
+    b->setToolTip(moveButtonHint(down));
+    b->setArrowType(down ? Qt::DownArrow : Qt::UpArrow);
+    QObject::connect(b, &QToolButton::clicked, b, [ds, down] { MoveRecord(*ds, down); });
+    return b;
+}
+
 MadeControl makeGrid(ControlContext& ctx)
 {
     auto* box = new QWidget(ctx.parent);
@@ -210,6 +362,13 @@ MadeControl makeGrid(ControlContext& ctx)
     view->setModel(model);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->setItemDelegate(new FieldDelegate(view));
+    // Long titles wrap onto several lines of the header.
+    view->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    for (int i = 0; i < ctx.control.columns.size(); ++i)
+        if (const auto choices = columnChoices(ctx.control.columns[i], ctx))
+            view->setItemDelegateForColumn(i, new ChoiceDelegate(*choices, view));
+    new ShownTitles(view, model, ctx.control.columns);
     if (ctx.control.readOnly)
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int i = 0; i < ctx.control.columns.size(); ++i)
@@ -233,14 +392,23 @@ MadeControl makeGrid(ControlContext& ctx)
                      });
     showCursor();
 
+    if (ctx.control.navigator == 0 && !ctx.control.moveButtons)
+        return {box, view};
+    auto* bar = new QHBoxLayout;
     if (ctx.control.navigator != 0) {
         auto* nav = new DbNavigator(box);
         const QString suffix = ctx.name.startsWith(u"DBGrid"_s) ? ctx.name.mid(6) : u"_"_s + ctx.name;
         nav->setObjectName(u"DBNavigator"_s + suffix);
         nav->setVisibleButtons(DbNavigator::Buttons(ctx.control.navigator));
         nav->setDataSet(ds);
-        layout->addWidget(nav);
+        bar->addWidget(nav);
     }
+    if (ctx.control.moveButtons) {
+        bar->addWidget(moveButton(false, ds, box));
+        bar->addWidget(moveButton(true, ds, box));
+    }
+    bar->addStretch();
+    layout->addLayout(bar);
     return {box, view};
 }
 
@@ -384,7 +552,13 @@ Kind resolveKind(const Control& control, const std::optional<data::FieldInfo>& f
     return field ? defaultKind(*field) : Kind::Edit;
 }
 
-QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connection, const QString& table)
+QString moveButtonHint(bool down)
+{
+    return down ? u"Перемістити запис вниз"_s : u"Перемістити запис вгору"_s;
+}
+
+QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connection, const QString& table,
+                                                   const QStringList& kdEndsWith)
 {
     if (!connection.isOpen())
         connection.open();
@@ -399,7 +573,17 @@ QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connecti
 
     data::DataSet ds(u"adoqClassifier"_s);
     ds.setConnection(&connection);
-    ds.setCommandText(u"select kd, nu from "_s + sql::quoteIdentifier(known));
+    QString sql = u"select kd, nu from "_s + sql::quoteIdentifier(known);
+    QVariantList patterns;
+    QStringList alternatives;
+    for (const QString& end : kdEndsWith) {
+        alternatives << u"(kd like ?)"_s;
+        patterns << QVariant(u"%"_s + end);
+    }
+    if (!alternatives.isEmpty())
+        sql += u" where "_s + alternatives.join(u" or "_s);
+    ds.setCommandText(sql);
+    ds.setParameters(patterns);
     ds.open();
     QList<std::pair<QVariant, QString>> rows;
     for (int r = 0; r < ds.recordCount(); ++r)

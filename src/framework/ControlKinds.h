@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -33,6 +34,13 @@ struct GridColumn {
     QString field{};
     QString caption{}; // "|" separates the levels of a multi-level title; empty: the field name
     int width = 0;   // pixels; 0 leaves it to the grid
+    // A drop-down of a reference table's rows: the name nu shown, the code kd stored; the cell
+    // shows the name of the stored code (the code itself when the table lacks it).
+    QString classifier{};
+    QStringList kdEndsWith{}; // only the rows whose kd ends so; empty: every row
+    // A fixed drop-down: stored value, shown text.
+    QList<std::pair<QString, QString>> choices{};
+    QString shownCaption{}; // the title the window gives the column when it is shown; empty: caption
 };
 
 // One control of a section's window, as the section declares it.
@@ -50,6 +58,7 @@ struct Control {
     QString name{};       // object name where there is no field or it must differ (grids: "DBGrid1")
     QList<GridColumn> columns{}; // Grid: shown fields in order; empty: every field
     unsigned navigator = DbNavigator::BrowseButtons; // Grid: the navigator's buttons; 0: none
+    bool moveButtons = false; // Grid: "btnUp" and "btnDown" beside the navigator move the current row
     BindOptions bind{};   // Check: the values stored ticked and not
 
     QList<std::pair<QString, QString>> choices{}; // Choice: stored value and shown text, in list order
@@ -91,8 +100,15 @@ Kind defaultKind(const data::FieldInfo& field);
 Kind resolveKind(const Control& control, const std::optional<data::FieldInfo>& field);
 
 // The kd/nu rows of a reference table, read with "select kd, nu from <table>" once the table is
-// found among the database's tables (a name never reaches SQL unchecked). Throws PlatformError
-// when the database cannot be read or has no such table.
-QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connection, const QString& table);
+// found among the database's tables (a name never reaches SQL unchecked); with `kdEndsWith`, only
+// the rows whose kd ends in one of them ("where (kd like ?) or ...", the patterns bound). Throws
+// PlatformError when the database cannot be read or has no such table.
+QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connection, const QString& table,
+                                                   const QStringList& kdEndsWith = {});
+
+// The up and down buttons of a grid section, as the program names them and hints them.
+inline constexpr const char* MoveUpButton = "btnUp";
+inline constexpr const char* MoveDownButton = "btnDown";
+QString moveButtonHint(bool down); // "Перемістити запис вгору" / "Перемістити запис вниз"
 
 } // namespace vz::form

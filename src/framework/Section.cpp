@@ -6,6 +6,7 @@
 #include "framework/MessageBoxes.h"
 #include "framework/RowWriters.h"
 #include "framework/RtfText.h"
+#include "framework/TableUpgrade.h"
 #include "framework/Validators.h"
 #include "framework/XmlTables.h"
 #include "framework/uWrongs.h"
@@ -147,8 +148,21 @@ int Section::reportYear()
     return ZvitGod;
 }
 
-void Section::openTable(const TableSpec&, data::DataSet& ds)
+void Section::openTable(const TableSpec& table, data::DataSet& ds)
 {
+    if (!table.upgradeProbe.isEmpty()) {
+        const auto* folder = qobject_cast<const data::DbfConnection*>(ds.connection());
+        const QString reportDir = folder ? files::fromPath(folder->folder()) : context().workDir;
+        try {
+            UpgradeTableToTemplate(*this, table, reportDir, Folders::GetTemplatesPath(table.folderFor(reportYear())));
+        } catch (const PlatformError& e) {
+            // The table is as it was and opens so; the report's sink tells the user, or without
+            // one the caller does.
+            if (!context().errors)
+                throw;
+            context().errors->report(spec_.caption, e.message());
+        }
+    }
     ds.open();
 }
 

@@ -53,7 +53,7 @@ void forEachTableFile(const fs::path& dir, const QString& shownDir, F&& f)
 
 } // namespace
 
-StagedFolder::StagedFolder(const QString& folder) : folder_(folder)
+StagedFolder::StagedFolder(const QString& folder, const QStringList& only) : folder_(folder)
 {
     const fs::path dir = files::toPath(folder);
     work_ = std::make_unique<QTemporaryDir>(files::fromPath(dir / ".vzstage-XXXXXX"));
@@ -61,6 +61,8 @@ StagedFolder::StagedFolder(const QString& folder) : folder_(folder)
         throw PlatformError(faults::fileFault(u"Не вдалося записати в папку"_s, folder, faults::folderReason(folder)));
     const fs::path stage = files::toPath(work_->path());
     forEachTableFile(dir, folder, [&](const fs::path& file) {
+        if (!only.isEmpty() && !only.contains(files::fromPath(file.filename()), Qt::CaseInsensitive))
+            return;
         std::error_code copyError;
         fs::copy_file(file, stage / file.filename(), fs::copy_options::overwrite_existing, copyError);
         if (copyError)

@@ -3,6 +3,7 @@
 // inside it, and the copies replace the tables only when every one went in.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -14,9 +15,10 @@ namespace vz {
 // changed over its file (a rename, so each file is replaced whole) and adds the new ones. Without
 // commit() the copies go when the object does, and the report folder is as it was, byte for byte.
 // Raise PlatformError, in the program's words naming the file, when a copy or a move fails.
+// Given `only`, just the report files of those names (in any letter case) are copied.
 class StagedFolder final {
 public:
-    explicit StagedFolder(const QString& folder);
+    explicit StagedFolder(const QString& folder, const QStringList& only = {});
     ~StagedFolder();
     StagedFolder(const StagedFolder&) = delete;
     StagedFolder& operator=(const StagedFolder&) = delete;

@@ -3,6 +3,9 @@
 #include "framework/SectionRegistry.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQKer_ip.h"
+#include "quarterly/uQLicence.h"
+#include "quarterly/uQOblig.h"
+#include "quarterly/uQPapery_a.h"
 #include "quarterly/uQTitlist.h"
 #include "quarterly/uQTitlist854.h"
 #include "quarterly/uQZmist.h"
@@ -17,6 +20,9 @@ void registerQuarterlySections()
     QFromOldZvit::install();
     TfQZmist::InstallSectionHelp();
     registerSection<TfQKer_ip>(TfQKer_ip::record());
+    registerSection<TfQLicence>(TfQLicence::record());
+    registerSection<TfQPapery_a>(TfQPapery_a::record());
+    registerSection<TfQOblig>(TfQOblig::record());
     registerSection<TfQTitlist>(u"TfQTitlist"_s);
     registerSection<TfQTitlist854>(u"TfQTitlist854"_s);
     registerSection<TfQZmist854Cons>(u"TfQZmist854Cons"_s);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -615,3 +617,129 @@ TEST_F(FormBuilderTest, AWindowThatDiffersLaysItselfOutFromTheBuildersParts)
 }
 
 } // namespace
+
+// ---- the grid of a grid section ----
+
+TEST_F(FormBuilderTest, AClassifierColumnShowsTheNameAndItsDropDownStoresTheCode)
+{
+    build({{.kind = Kind::Grid,
+            .columns = {{.field = u"NAME"_s},
+                        {.field = u"KOD"_s, .classifier = u"opf"_s, .kdEndsWith = {u"1"_s, u"3"_s}}}}});
+    auto* grid = find<QTableView>(u"DBGrid1"_s);
+    ASSERT_NE(grid, nullptr);
+    const QModelIndex first = grid->model()->index(0, 1);
+    // Row 1 holds "2", which the drop-down does not offer: the code is shown as it is.
+    EXPECT_EQ(static_cast<QStyledItemDelegate*>(grid->itemDelegateForIndex(first))->displayText(first.data(), {}),
+              u"2"_s);
+    const QModelIndex second = grid->model()->index(1, 1);
+    EXPECT_EQ(static_cast<QStyledItemDelegate*>(grid->itemDelegateForIndex(second))->displayText(second.data(), {}),
+              u"Приватне підприємство"_s);
+
+    grid->setCurrentIndex(first);
+    grid->edit(first);
+    auto* box = grid->viewport()->findChild<QComboBox*>(u"cbChoice"_s);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->count(), 2); // only the codes ending in 1 or 3
+    EXPECT_EQ(box->itemText(0), u"Акціонерне товариство"_s);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits once the key is handled
+    ds.first();
+    EXPECT_EQ(ds.value(u"KOD"_s).toString().trimmed(), u"1"_s);
+    EXPECT_EQ(static_cast<QStyledItemDelegate*>(grid->itemDelegateForIndex(first))->displayText(first.data(), {}),
+              u"Акціонерне товариство"_s);
+}
+
+TEST_F(FormBuilderTest, AFixedDropDownShowsItsTextsAndStoresTheirCodes)
+{
+    build({{.kind = Kind::Grid,
+            .columns = {{.field = u"KOD"_s, .choices = {{u"1"_s, u"відсоткові"_s}, {u"2"_s, u"цільові"_s},
+                                                       {u"3"_s, u"дисконтні"_s}}}}}});
+    auto* grid = find<QTableView>(u"DBGrid1"_s);
+    const QModelIndex first = grid->model()->index(0, 0);
+    auto* delegate = static_cast<QStyledItemDelegate*>(grid->itemDelegateForIndex(first));
+    EXPECT_EQ(delegate->displayText(first.data(), {}), u"цільові"_s);
+    grid->setCurrentIndex(first);
+    grid->edit(first);
+    auto* box = grid->viewport()->findChild<QComboBox*>(u"cbChoice"_s);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentText(), u"цільові"_s);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits once the key is handled
+    ds.first();
+    EXPECT_EQ(ds.value(u"KOD"_s).toString().trimmed(), u"3"_s);
+}
+
+TEST_F(FormBuilderTest, AColumnTakesTheTitleTheWindowGivesItWhenShown)
+{
+    build({{.kind = Kind::Grid,
+            .columns = {{.field = u"NAME"_s, .caption = u"Термін"_s, .shownCaption = u"Строк|виплати"_s}}}});
+    auto* grid = find<QTableView>(u"DBGrid1"_s);
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), u"Строк\nвиплати"_s);
+}
+
+TEST_F(FormBuilderTest, TheUpAndDownButtonsMoveTheCurrentRowAndStopAtTheEnds)
+{
+    build({{.kind = Kind::Grid, .columns = {{.field = u"NAME"_s}}, .moveButtons = true}});
+    auto* up = find<QToolButton>(u"btnUp"_s);
+    auto* down = find<QToolButton>(u"btnDown"_s);
+    ASSERT_NE(up, nullptr);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(up->toolTip(), u"Перемістити запис вгору"_s);
+    EXPECT_EQ(down->toolTip(), u"Перемістити запис вниз"_s);
+    const auto names = [this] {
+        QStringList out;
+        for (int r = 0; r < ds.recordCount(); ++r)
+            out << ds.rowValue(r, 0).toString().trimmed();
+        return out;
+    };
+    ds.first();
+    QTest::mouseClick(up, Qt::LeftButton); // the first row does not go up
+    EXPECT_EQ(names(), (QStringList{u"Перший"_s, u"Другий"_s}));
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_EQ(names(), (QStringList{u"Другий"_s, u"Перший"_s}));
+    EXPECT_EQ(ds.recNo(), 2); // the moved row stays current
+    QTest::mouseClick(down, Qt::LeftButton); // nor the last down
+    EXPECT_EQ(names(), (QStringList{u"Другий"_s, u"Перший"_s}));
+}
+
+TEST_F(FormBuilderTest, AMemoUnderTheGridShowsAndEditsTheCurrentRow)
+{
+    build({{.kind = Kind::Grid, .columns = {{.field = u"NAME"_s}}}, {.kind = Kind::Memo, .field = u"NOTE"_s, .label = u"Опис"_s}});
+    auto* grid = find<QTableView>(u"DBGrid1"_s);
+    auto* memo = find<QPlainTextEdit>(u"NOTE"_s);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->toPlainText().startsWith(u"Текст"_s));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
+    EXPECT_EQ(ds.recNo(), 2);
+    EXPECT_EQ(memo->toPlainText(), QString());
+    memo->setFocus();
+    typeText(memo, u"Друга {примітка}"_s);
+    EXPECT_EQ(ds.value(u"NOTE"_s).toString(), u"Друга {примітка}"_s);
+}
+
+TEST_F(FormBuilderTest, AGridsDateAndNumberCellsTakeWhatIsTypedAsTheBoxesDo)
+{
+    build({{.kind = Kind::Grid, .columns = {{.field = u"DAT"_s}, {.field = u"SUMA"_s}}}});
+    auto* grid = find<QTableView>(u"DBGrid1"_s);
+    msg::Recorder rec;
+    const std::pair<int, QString> typed[] = {{0, u"01032024"_s}, {1, u"12,5"_s}};
+    for (const auto& [column, text] : typed) {
+        const QModelIndex cell = grid->model()->index(1, column);
+        grid->setFocus();
+        grid->setCurrentIndex(cell);
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* edit = grid->viewport()->findChild<ValueEdit*>();
+        ASSERT_NE(edit, nullptr) << column;
+        typeText(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor goes
+    }
+    for (const auto& r : rec.requests)
+        ADD_FAILURE() << r.text.toStdString();
+    ds.setRecNo(2);
+    EXPECT_EQ(ds.value(u"DAT"_s).toDate(), QDate(2024, 3, 1));
+    EXPECT_DOUBLE_EQ(ds.value(u"SUMA"_s).toDouble(), 12.5);
+}

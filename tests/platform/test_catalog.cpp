@@ -272,7 +272,7 @@ TEST(ProgramDatabases, ReferenceHoldsTheClassifierRows)
         int rows;
     } counts[] = {
         {"a_obl_katottg", 54}, {"total_country", 249}, {"opf", 73},          {"total_opf", 73},
-        {"total_typ_cp", 0},   {"total_vyd_cp", 0},    {"total_form_cp_1160", 0},
+        {"total_typ_cp", 187}, {"total_vyd_cp", 0},    {"total_form_cp_1160", 0},
         {"Emitent", 0},        {"Report", 0},          {"LastOpened", 1},
     };
     for (const auto& c : counts)
@@ -288,6 +288,7 @@ TEST(ProgramDatabases, ReferenceHoldsTheClassifierRows)
         {"total_country", "384", u"Кот-д'Івуар"_s},
         {"a_obl_katottg", "UA80000000000093317", u"м.Київ"_s},
         {"total_opf", "110", u"Фермерське господарство"_s},
+        {"total_typ_cp", "1110101", u"Акція привілейована бездокументарна іменна"_s},
         {"opf", "120", u"Приватне підприємство"_s},
     };
     for (const auto& r : rows)

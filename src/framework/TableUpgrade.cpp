@@ -1,0 +1,133 @@
+#include "framework/TableUpgrade.h"
+
+#include "framework/RowWriters.h"
+#include "framework/SectionSpec.h"
+#include "framework/StagedFolder.h"
+#include "platform/Error.h"
+#include "platform/Faults.h"
+#include "platform/FileLookup.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataSet.h"
+
+#include <filesystem>
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool hasProbe(const fs::path& folder, const section::TableSpec& spec)
+{
+    data::DbfConnection conn(u"adocTryTable"_s);
+    conn.setFolder(folder);
+    conn.open();
+    data::DataSet tryTable(u"adodsTryTable"_s);
+    tryTable.setConnection(&conn);
+    tryTable.setCommandText(u"select * from "_s + spec.table);
+    tryTable.open();
+    return tryTable.findField(spec.upgradeProbe).has_value();
+}
+
+void copyOrThrow(const fs::path& from, const fs::path& to)
+{
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        throw PlatformError(faults::fileFault(u"Не вдалося скопіювати файл"_s, files::fromPath(from), faults::reason(ec)));
+}
+
+void renameOrThrow(const fs::path& from, const fs::path& to)
+{
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec)
+        throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, files::fromPath(to), faults::reason(ec)));
+}
+
+void removeAside(const fs::path& dir, const QString& table)
+{
+    for (const QString& ext : {u".dbf"_s, u".dbt"_s})
+        if (const auto file = files::findEntry(dir, u"_"_s + table + ext)) {
+            std::error_code ec;
+            fs::remove(*file, ec);
+        }
+}
+
+// The memo file beside a table file, spelt as the table's own name is.
+QString memoNameOf(const QString& dbfName)
+{
+    const bool upper = dbfName.endsWith(u".DBF"_s);
+    return dbfName.chopped(4) + (upper ? u".DBT"_s : u".dbt"_s);
+}
+
+// Done in a staged copy of the table's files: set aside, template laid, rows copied. The report
+// folder itself is touched only by the commit.
+void upgradeStaged(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,
+                   const fs::path& templates, const QString& dbfName)
+{
+    const QString memoName = memoNameOf(dbfName);
+    const QString aside = u"_"_s + spec.table;
+    StagedFolder staged(reportDir, {dbfName, memoName});
+    const fs::path stage = files::toPath(staged.path());
+
+    renameOrThrow(stage / files::toPath(dbfName), stage / files::toPath(aside + u".dbf"_s));
+    if (const auto memo = files::findEntry(stage, memoName))
+        renameOrThrow(*memo, stage / files::toPath(aside + u".dbt"_s));
+    for (const QString& file : spec.files()) {
+        const auto from = files::findEntry(templates, file);
+        if (!from)
+            throw PlatformError(faults::fileFault(u"Не знайдено шаблон таблиці"_s,
+                                                  files::fromPath(templates / files::toPath(file)), u"Файл не знайдено"_s));
+        const bool isMemo = file.endsWith(u".dbt"_s, Qt::CaseInsensitive);
+        copyOrThrow(*from, stage / files::toPath(isMemo ? memoName : dbfName));
+    }
+
+    int rows = 0;
+    {
+        data::DbfConnection conn(u"adocUpgrade"_s);
+        conn.setFolder(stage);
+        conn.open();
+        data::DataSet old(u"adodsTempTable"_s);
+        old.setConnection(&conn);
+        old.setCommandText(u"select * from "_s + aside);
+        old.open();
+        rows = old.recordCount();
+        data::DataSet fresh(spec.dataSetName());
+        fresh.setConnection(&conn);
+        fresh.setCommandText(u"select * from "_s + spec.table);
+        fresh.open();
+        CopyRowsFromOldTable(form, fresh, old, {}, {});
+        fresh.close();
+        fresh.open();
+        if (fresh.recordCount() != rows)
+            throw PlatformError(u"до нової таблиці перенесено %1 з %2 рядків"_s.arg(fresh.recordCount()).arg(rows));
+    }
+    removeAside(stage, spec.table);
+    staged.commit();
+}
+
+} // namespace
+
+bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,
+                            const QString& templatesDir)
+{
+    if (spec.upgradeProbe.isEmpty())
+        return false;
+    const fs::path folder = files::toPath(reportDir);
+    const auto table = files::findEntry(folder, spec.table + u".dbf"_s);
+    if (!table || hasProbe(folder, spec))
+        return false;
+    try {
+        upgradeStaged(form, spec, reportDir, files::toPath(templatesDir), files::fromPath(table->filename()));
+    } catch (const PlatformError& e) {
+        throw PlatformError(faults::fileFault(u"Не вдалося оновити таблицю за новим зразком"_s,
+                                              files::fromPath(*table), e.message()));
+    }
+    removeAside(folder, spec.table); // what an earlier, broken-off upgrade left
+    return true;
+}
+
+} // namespace vz

@@ -1,0 +1,27 @@
+#pragma once
+// An older report table brought up to its template: a table that lacks a field only the template
+// has gets the template's shape with every row it held, all at once or not at all.
+
+#include <QString>
+
+namespace vz {
+
+class tBaseForm;
+
+namespace section {
+struct TableSpec;
+}
+
+// In the report folder `reportDir`, when the table `spec.table` lacks the field
+// `spec.upgradeProbe` (named in any letter case): the table's files are set aside as
+// "_<table>.dbf" and ".dbt", the template's files from `templatesDir` are laid in their place,
+// and every row is copied into it (CopyRowsFromOldTable with empty lists: the fields both
+// tables have, the key from `form`). The new table replaces the old one only when every row
+// went in. Answers whether the table was upgraded: false for a table that has the field, for a
+// folder without the table, and for a spec without a probe.
+// Throws PlatformError, naming the table's file, when the upgrade cannot finish: the table is
+// then exactly as it was. No "_<table>" file remains in the folder either way.
+bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,
+                            const QString& templatesDir);
+
+} // namespace vz

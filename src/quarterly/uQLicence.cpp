@@ -1,0 +1,79 @@
+#include "quarterly/uQLicence.h"
+
+#include "quarterly/uQPW.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+namespace {
+using form::Kind;
+using section::ValueKind;
+} // namespace
+
+const section::SectionSpec& TfQLicence::record()
+{
+    static const section::SectionSpec s{
+        .className = u"TfQLicence"_s,
+        .slot = 2,
+        .caption = u"2. Інформація про одержані ліцензії на окремі види діяльності"_s,
+        .flag = u"INF_35"_s,
+        .itemCode = u"LICENCE"_s,
+        .helpTopic = 24,
+        .tables = {{.table = u"Licence"_s}},
+        .carry = section::CarryOver::RowCopy,
+        .grid = true,
+        .window =
+            {
+                .heading = u"Інформація про одержані ліцензії на окремі види діяльності"_s,
+                .dataSet = u"adodsLicence"_s,
+                .controls = {{.kind = Kind::Grid,
+                              .columns = {{.field = u"L_DIYAL"_s, .caption = u"Вид діяльності"_s, .width = 200},
+                                          {.field = u"L_NUMBER"_s, .caption = u"Номер ліцензії"_s, .width = 110},
+                                          {.field = u"L_DATE"_s, .caption = u"Дата видачі"_s, .width = 90},
+                                          {.field = u"L_ORGAN"_s, .caption = u"Державний орган, що видав"_s,
+                                           .width = 200,
+                                           .shownCaption = u"Орган державної влади, що видав ліцензію"_s},
+                                          {.field = u"L_DATE3"_s, .caption = u"Дата закінчення дії ліцензії"_s,
+                                           .width = 130,
+                                           .shownCaption = u"Дата закінчення дії ліцензії (за наявності)"_s}},
+                              .moveButtons = true},
+                             {.kind = Kind::Memo, .field = u"OPYS"_s, .label = u"Опис"_s}},
+                .footnote = u"* Інформація щодо кожної ліцензії вводиться тільки в один рядок таблиці"_s,
+                .okButton = u"btn1"_s,
+                .helpButton = u"btnHelp"_s,
+                .minimumSize = QSize(860, 560),
+            },
+        .check = {.header = u"2. Інформація про одержані ліцензії на окремі види діяльності:"_s,
+                  .leadingEmptyLine = false,
+                  .emptyTable = true,
+                  .rules = {{u"L_DIYAL"_s, u"Вид діяльності"_s},
+                            {u"L_NUMBER"_s, u"Номер ліцензії"_s},
+                            {u"L_DATE"_s, u"Дата видачі"_s},
+                            {u"L_ORGAN"_s, u"Державний орган, що видав"_s},
+                            {u"OPYS"_s, u"Опис"_s}}},
+        .print = {.head = LayoutQLicenceHead,
+                  .row = LayoutQLicenceRow,
+                  .fields = {{u"L_DIYAL"_s},
+                             {u"L_NUMBER"_s},
+                             {u"L_DATE"_s},
+                             {u"L_ORGAN"_s},
+                             {u"L_DATE3"_s},
+                             {u"OPYS"_s, ValueKind::Memo}}},
+    };
+    return s;
+}
+
+TfQLicence::TfQLicence(QWidget* parent) : Section(record(), parent) {}
+
+TfQLicence::~TfQLicence() = default;
+
+void TfQLicence::framePrint(QStringList& list)
+{
+    // Without item 1 the licences open section III themselves.
+    if (!context().ticked(u"UROSOB"_s))
+        list.prepend(u"\\sectd\\slmult1\\qc\\b\\f0\\fs28 ІІІ. Основні відомості про емітента\\par"_s);
+    list.append(u"\\pard\\par"_s);
+}
+
+} // namespace vz

@@ -1,0 +1,146 @@
+// An older table brought up to its template: its rows in the template's shape, or the table as it
+// was and the reason named.
+#include "framework/TableUpgrade.h"
+
+#include "framework/SectionSpec.h"
+#include "framework/tBaseForm.h"
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+#include "platform/dbf/DbfTable.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+namespace {
+
+QByteArray bytesOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+class TableUpgradeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        report = tmp.filePath(u"report"_s);
+        templates = tmp.filePath(u"templates"_s);
+        ASSERT_TRUE(QDir().mkpath(report));
+        ASSERT_TRUE(QDir().mkpath(templates));
+        // The template has the field ISIN; the older table lacks it and has a field the
+        // template has dropped.
+        dbf::Table::create(files::toPath(templates) / "Obl.dbf",
+                           {{u"E_EDRPOU"_s, 'C', 10, 0}, {u"ZVIT_GOD"_s, 'N', 4, 0}, {u"ZVIT_KV"_s, 'N', 1, 0},
+                            {u"NS_OBL"_s, 'C', 10, 0}, {u"ISIN"_s, 'C', 12, 0}, {u"NV_OBL"_s, 'N', 17, 2},
+                            {u"OPYS"_s, 'M', 10, 0}});
+        dbf::Table::create(files::toPath(report) / "OBL.DBF",
+                           {{u"E_EDRPOU"_s, 'C', 10, 0}, {u"ZVIT_GOD"_s, 'N', 4, 0}, {u"ZVIT_KV"_s, 'N', 1, 0},
+                            {u"NS_OBL"_s, 'C', 40, 0}, {u"NV_OBL"_s, 'N', 17, 2}, {u"OLD"_s, 'C', 5, 0},
+                            {u"OPYS"_s, 'M', 10, 0}});
+        form.Edrpou = u"12345678"_s;
+        form.ZvitGod = 2024;
+        form.ZvitKv = 2;
+    }
+
+    void addOldRow(const QString& ns, double nv, const QString& opys)
+    {
+        auto t = dbf::Table::open(files::toPath(report) / "OBL.DBF", true);
+        t.appendRecord({u"87654321"_s, 2023, 4, ns, nv, u"x"_s, opys});
+        t.close();
+    }
+
+    QStringList reportFiles() const
+    {
+        return QDir(report).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    bool upgrade() { return UpgradeTableToTemplate(form, spec, report, templates); }
+
+    QTemporaryDir tmp;
+    QString report;
+    QString templates;
+    tBaseForm form;
+    section::TableSpec spec{.table = u"Obl"_s, .upgradeProbe = u"isin"_s};
+};
+
+TEST_F(TableUpgradeTest, ATableWithoutTheProbeTakesTheTemplatesShapeWithEveryRow)
+{
+    addOldRow(u"N-1"_s, 1000.5, u"Перший {опис}\r\nрядок"_s);
+    addOldRow(u"N-2"_s, 2.0, QString());
+    ASSERT_TRUE(upgrade());
+
+    // The files keep their spelling; nothing set aside remains.
+    EXPECT_EQ(reportFiles(), (QStringList{u"OBL.DBF"_s, u"OBL.DBT"_s}));
+    auto t = dbf::Table::open(files::toPath(report) / "OBL.DBF", false);
+    QStringList names;
+    for (const auto& f : t.fields())
+        names << f.name;
+    EXPECT_EQ(names, (QStringList{u"E_EDRPOU"_s, u"ZVIT_GOD"_s, u"ZVIT_KV"_s, u"NS_OBL"_s, u"ISIN"_s, u"NV_OBL"_s,
+                                  u"OPYS"_s}));
+    ASSERT_EQ(t.recordCount(), 2);
+    const QVariantList first = t.record(0);
+    EXPECT_EQ(first[0].toString().trimmed(), u"12345678"_s); // the key is the report's
+    EXPECT_EQ(first[1].toInt(), 2024);
+    EXPECT_EQ(first[2].toInt(), 2);
+    EXPECT_EQ(first[3].toString().trimmed(), u"N-1"_s);
+    EXPECT_EQ(first[4].toString().trimmed(), QString()); // the new field stays empty
+    EXPECT_DOUBLE_EQ(first[5].toDouble(), 1000.5);
+    EXPECT_EQ(first[6].toString(), u"Перший {опис}\r\nрядок"_s);
+    EXPECT_EQ(t.record(1)[3].toString().trimmed(), u"N-2"_s);
+
+    // Upgraded once, the table is left alone after.
+    const QByteArray upgraded = bytesOf(report + u"/OBL.DBF"_s);
+    EXPECT_FALSE(upgrade());
+    EXPECT_EQ(bytesOf(report + u"/OBL.DBF"_s), upgraded);
+}
+
+TEST_F(TableUpgradeTest, ARowTheTemplateRefusesLeavesTheTableAsItWasAndNamesIt)
+{
+    addOldRow(u"N-1"_s, 1.0, u"опис"_s);
+    addOldRow(u"номер, довший за десять знаків"_s, 2.0, QString());
+    const QByteArray table = bytesOf(report + u"/OBL.DBF"_s);
+    const QByteArray memo = bytesOf(report + u"/OBL.DBT"_s);
+    try {
+        upgrade();
+        FAIL() << "the upgrade went through";
+    } catch (const PlatformError& e) {
+        EXPECT_TRUE(e.message().startsWith(u"Не вдалося оновити таблицю за новим зразком \""_s + report + u"/OBL.DBF\": "_s))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(bytesOf(report + u"/OBL.DBF"_s), table);
+    EXPECT_EQ(bytesOf(report + u"/OBL.DBT"_s), memo);
+    EXPECT_EQ(reportFiles(), (QStringList{u"OBL.DBF"_s, u"OBL.DBT"_s}));
+}
+
+TEST_F(TableUpgradeTest, AMissingTemplateLeavesTheTableAsItWas)
+{
+    addOldRow(u"N-1"_s, 1.0, u"опис"_s);
+    const QByteArray table = bytesOf(report + u"/OBL.DBF"_s);
+    ASSERT_TRUE(QFile::remove(templates + u"/Obl.dbf"_s));
+    EXPECT_THROW(upgrade(), PlatformError);
+    EXPECT_EQ(bytesOf(report + u"/OBL.DBF"_s), table);
+    EXPECT_EQ(reportFiles(), (QStringList{u"OBL.DBF"_s, u"OBL.DBT"_s}));
+}
+
+TEST_F(TableUpgradeTest, WhatAnEarlierUpgradeSetAsideGoesAndAFolderWithoutTheTableIsLeftAlone)
+{
+    addOldRow(u"N-1"_s, 1.0, QString());
+    QFile::copy(report + u"/OBL.DBF"_s, report + u"/_Obl.dbf"_s);
+    ASSERT_TRUE(upgrade());
+    EXPECT_EQ(reportFiles(), (QStringList{u"OBL.DBF"_s, u"OBL.DBT"_s}));
+
+    QFile::remove(report + u"/OBL.DBF"_s);
+    QFile::remove(report + u"/OBL.DBT"_s);
+    EXPECT_FALSE(upgrade());
+    EXPECT_TRUE(reportFiles().isEmpty());
+}
+
+} // namespace
+} // namespace vz
