@@ -1,6 +1,7 @@
 #include "quarterly/RegisterSections.h"
 
 #include "framework/SectionRegistry.h"
+#include "quarterly/QuarterSections.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQKer_ip.h"
 #include "quarterly/uQTitlist.h"
@@ -16,6 +17,7 @@ void registerQuarterlySections()
 {
     QFromOldZvit::install();
     TfQZmist::InstallSectionHelp();
+    registerQuarterRecords(); // first: a class registered below takes its record's place
     registerSection<TfQKer_ip>(TfQKer_ip::record());
     registerSection<TfQTitlist>(u"TfQTitlist"_s);
     registerSection<TfQTitlist854>(u"TfQTitlist854"_s);
