@@ -6,12 +6,15 @@
 #include "app/uMain.h"
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
+#include "framework/ReportContext.h"
 #include "framework/RowWriters.h"
+#include "framework/Section.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
 #include "framework/ZmistCarry.h"
 #include "framework/uFakeForm.h"
 #include "platform/FileLookup.h"
+#include "quarterly/QuarterContentsForm.h"
 #include "quarterly/QuarterForms.h"
 #include "quarterly/QuarterSections.h"
 #include "quarterly/uQZmist.h"
@@ -112,6 +115,32 @@ private:
     QPointer<tBaseForm> window_;
 };
 
+// The report the contents window's sections work with, owned by the window: the quarterly module,
+// its contents table, command and connections, the key, the main window's choices as they are now,
+// and the window's ticks by item code.
+std::shared_ptr<ReportContext> makeContext(TQuarterContentsForm& window, const Key& key, const QString& workDir,
+                                           const std::function<bool(int slot)>& ticked)
+{
+    auto context = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Quarterly));
+    context->edrpou = key.edrpou;
+    context->year = key.year;
+    context->quarter = key.quarter;
+    context->workDir = workDir;
+    if (ticked)
+        context->isTicked = [ticked](const QString& itemCode) {
+            const int entry = GetTocIndex(itemCode);
+            return entry >= 0 && ticked(entry + 1);
+        };
+    window.setReportContext(context);
+    return context;
+}
+
+void handOver(tBaseForm* w, const std::shared_ptr<ReportContext>& context)
+{
+    if (auto* section = qobject_cast<Section*>(w))
+        section->SetContext(context);
+}
+
 QListWidget* consList(tBaseForm& window)
 {
     return window.findChild<QListWidget*>(u"lstZmist"_s);
@@ -193,12 +222,16 @@ TfQZmist& CreateQuarterZmist(int rozmOp, int rozmIo, int rozmIs, int rozmFon, in
     ZmistLastIndex = QuarterLastSlot;
     if (rebuild && !ReadFromXML())
         throw RebuildRefused();
+    const QPointer<TfQZmist> ticks(zmist);
+    const auto context =
+        makeContext(*zmist, key, workDir, [ticks](int slot) { return ticks && ticks->isTicked(slot); });
     for (int slot = 0; slot <= QuarterLastSlot; ++slot) {
         tBaseForm* w = QuarterForms[slot];
         if (w->IsEmptyForm())
             continue;
         w->SetKey(key.edrpou, key.year, key.quarter);
         w->TargetDir = workDir;
+        handOver(w, context);
         w->ReadFromTable();
     }
     zmist->FillContents(rozmIo, rozmIs, rozmFon, statementType);
@@ -239,12 +272,16 @@ tBaseForm& CreateQuarterConsZmist(int statementType, bool rebuild)
         list->clear();
     if (rebuild && !ReadFromXML())
         throw RebuildRefused();
+    std::shared_ptr<ReportContext> context;
+    if (auto* window = qobject_cast<TQuarterContentsForm*>(cons))
+        context = makeContext(*window, key, workDir, {});
     for (tBaseForm* w : {QuarterConsForms[0].data(), QuarterConsForms[1].data()}) {
         if (list)
             list->addItem(w->windowTitle());
         if (w->IsEmptyForm())
             continue;
         w->SetKey(key.edrpou, key.year, key.quarter);
+        handOver(w, context);
         w->ReadFromTable();
     }
     guard.release();

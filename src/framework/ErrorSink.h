@@ -17,7 +17,8 @@ struct SectionFault {
     int row = 0;     // 1-based row of the table; 0 when not a row's
     QString message; // in the program's words
 
-    // "Розділ "<section>": <message>", with the table and the row when there are.
+    // "Розділ "<section>": <message>", with the table and the row when there are; the message
+    // alone when no section is named.
     QString text() const;
 };
 

@@ -51,14 +51,26 @@ QGridLayout* TQuarterContentsForm::makeCommandButtons()
     return grid;
 }
 
+void TQuarterContentsForm::setReportContext(std::shared_ptr<ReportContext> context)
+{
+    context_ = std::move(context);
+    if (context_)
+        context_->errors = &errors_;
+}
+
 void TQuarterContentsForm::finishSave(const QString& workDir, const QString& resultDir)
 {
+    errors_.clear();
     bool ok = false;
     try {
         ok = saveReport(workDir, resultDir);
     } catch (const std::exception& e) {
         // A fault no step caught: the save has not finished.
-        msg::error(this, SaveErrorText(e));
+        errors_.report(QString(), SaveErrorText(e));
+    }
+    if (!errors_.isEmpty()) {
+        msg::error(this, SaveFaultsText(errors_));
+        errors_.clear();
         return;
     }
     if (!ok)

@@ -657,8 +657,9 @@ int TfQTitlist854::WriteToTable(const QString& ReportDir, const QString& ResultD
     ds.setValue(u"FST_OZN"_s, ownFlag(chkFST_OZN, u"FST_OZN"_s));
     ds.post();
 
-    WriteDataSetToTableQ(*this, *dmQuarter().ADOCommand1, ds);
+    const WriteReport written = WriteDataSetToTableQ(*this, *dmQuarter().ADOCommand1, ds);
     Folders::CopyReportFiles({TableFile}, ReportDir, ResultDir);
+    ThrowIfRefused(written);
     return 1;
 }
 

@@ -705,13 +705,16 @@ TEST_F(TfQTitlist854Test, AReopenedReportShowsAndKeepsItsOwnFlags)
     EXPECT_EQ(value(u"FST_OZN"_s), u"1"_s);
 }
 
-TEST_F(TfQTitlist854Test, ARowTheTableRefusesIsReportedOnTheWindowAndKeptInTheDataSet)
+TEST_F(TfQTitlist854Test, ARowTheTableRefusesIsReportedToTheSaveAndKeptInTheDataSet)
 {
     set({{u"E_POST"_s, u"0810012345"_s}}); // wider than the field
-    EXPECT_EQ(save(), 1);
-    const QList<RefusedRow> refused = RefusedRowsOf(*form);
-    ASSERT_EQ(refused.size(), 1);
-    EXPECT_EQ(refused[0].table, u"Titlist"_s);
+    try {
+        save();
+        ADD_FAILURE() << "the refused row was not reported";
+    } catch (const PlatformError& e) {
+        EXPECT_TRUE(e.message().startsWith(u"не збережено рядки:\nTitlist, row 1"_s)) << e.message().toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(target + u"/Titlist.dbf"_s)); // the files went on all the same
     EXPECT_EQ(value(u"E_POST"_s), u"0810012345"_s);
 }
 
