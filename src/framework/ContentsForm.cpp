@@ -107,14 +107,26 @@ QGridLayout* ContentsForm::makeCommandButtons()
     return grid;
 }
 
+void ContentsForm::setReportContext(std::shared_ptr<ReportContext> context)
+{
+    context_ = std::move(context);
+    if (context_)
+        context_->errors = &errors_;
+}
+
 void ContentsForm::finishSave(const QString& workDir, const QString& resultDir)
 {
+    errors_.clear();
     bool ok = false;
     try {
         ok = saveReport(workDir, resultDir);
     } catch (const std::exception& e) {
         // A fault no step caught: the save has not finished.
-        msg::error(this, msg::errorText(e));
+        errors_.report(QString(), msg::errorText(e));
+    }
+    if (!errors_.isEmpty()) {
+        msg::error(this, errors_.saveText());
+        errors_.clear();
         return;
     }
     if (!ok)

@@ -4,12 +4,14 @@
 // attached-documents window, the maker's link and the saved flag. What a window does differently
 // stays in it.
 
+#include "framework/ErrorSink.h"
 #include "framework/ReportContext.h"
 #include "framework/tBaseForm.h"
 
 #include <QPointer>
 #include <exception>
 #include <functional>
+#include <memory>
 
 class QGridLayout;
 class QLineEdit;
@@ -51,6 +53,12 @@ public:
     // True only after a save that ran to its end without a failure.
     bool Saved() const { return saved_; }
 
+    // The report the window's sections belong to, made by the contents building; the window owns
+    // it. Its error sink is the window's: the save tells what went to it once, at the end.
+    const std::shared_ptr<ReportContext>& reportContext() const { return context_; }
+    void setReportContext(std::shared_ptr<ReportContext> context);
+    ErrorSink& errors() { return errors_; }
+
     // The attached-documents window; made on the first show when none is given.
     tBaseForm* Extparts() const { return extparts_; }
     void setExtparts(tBaseForm* window);
@@ -81,10 +89,10 @@ protected:
     // The read-only, borderless link to the maker's site under the buttons.
     QLineEdit* makeVedarLink();
     // The save after its folder was chosen: saveReport, then the saved flag and the report kind's
-    // success message; an exception is shown and the save has not finished.
+    // success message; when anything failed, one message names every failure and no success follows.
     void finishSave(const QString& workDir, const QString& resultDir);
-    // The save's steps after the folder is chosen; true when nothing failed. A fault it does not
-    // show itself propagates.
+    // The save's steps after the folder is chosen; true when nothing failed. Failures go to
+    // errors(); a fault it does not catch propagates.
     virtual bool saveReport(const QString& /*workDir*/, const QString& /*resultDir*/) { return false; }
     // Makes the attached-documents window of the report kind when missing, keys it and reads its table.
     void prepareExtparts();
@@ -105,6 +113,8 @@ protected:
 
     bool saved_ = false;
     QPointer<tBaseForm> extparts_;
+    ErrorSink errors_;
+    std::shared_ptr<ReportContext> context_;
 
 private:
     Kind kind_;

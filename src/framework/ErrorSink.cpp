@@ -8,12 +8,13 @@ namespace vz {
 
 QString SectionFault::text() const
 {
-    QString where = u"Розділ \"%1\""_s.arg(section);
+    // A fault of the save itself (Report.xml, the registers) names no section.
+    QString where = section.isEmpty() ? QString() : u"Розділ \"%1\""_s.arg(section);
     if (!table.isEmpty())
         where += u", таблиця %1"_s.arg(table);
     if (row > 0)
         where += u", рядок %1"_s.arg(row);
-    return where + u": "_s + message;
+    return where.isEmpty() ? message : where + u": "_s + message;
 }
 
 void ErrorSink::report(SectionFault fault)
@@ -44,6 +45,11 @@ QStringList ErrorSink::lines() const
 QList<SectionFault> ErrorSink::take()
 {
     return std::exchange(faults_, {});
+}
+
+QString ErrorSink::saveText() const
+{
+    return u"Звіт збережено не повністю:\n"_s + lines().join(u'\n');
 }
 
 } // namespace vz

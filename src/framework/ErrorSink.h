@@ -17,7 +17,8 @@ struct SectionFault {
     int row = 0;     // 1-based row of the table; 0 when not a row's
     QString message; // in the program's words
 
-    // "Розділ "<section>": <message>", with the table and the row when there are.
+    // "Розділ "<section>": <message>", with the table and the row when there are; the message
+    // alone when no section is named.
     QString text() const;
 };
 
@@ -32,6 +33,8 @@ public:
     qsizetype size() const { return faults_.size(); }
     const QList<SectionFault>& faults() const { return faults_; }
     QStringList lines() const; // SectionFault::text() of each, in the order reported
+    // What a save that did not finish tells: "Звіт збережено не повністю:" and a line per fault.
+    QString saveText() const;
     QList<SectionFault> take(); // the faults, leaving the sink empty
     void clear() { faults_.clear(); }
 

@@ -18,7 +18,6 @@ namespace vz {
 
 namespace {
 
-const char* const kRefusedProperty = "vzRefusedRows";
 
 // Tables of one row: the title of a statement, the contents flags.
 const char* const kOneRowComponents[] = {"adodsZmist", "adodsBp_a", "adodsBp_p", "adodsFp", "adodsBb",
@@ -107,15 +106,6 @@ data::FieldValues keyValues(const tBaseForm& form, bool withQuarter)
     return key;
 }
 
-void noteRefusals(tBaseForm& form, const WriteReport& report)
-{
-    if (report.ok())
-        return;
-    QList<RefusedRow> all = RefusedRowsOf(form);
-    all += report.refused;
-    form.setProperty(kRefusedProperty, QVariant::fromValue(all));
-}
-
 WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSet& ds, bool annual)
 {
     const QString table = TableNameOf(form, ds, annual);
@@ -168,7 +158,6 @@ WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSe
     // Show what the table holds; after a refusal keep the user's rows for another save.
     if (report.ok())
         ds.refresh();
-    noteRefusals(form, report);
     return report;
 }
 
@@ -238,16 +227,10 @@ QStringList WriteReport::lines() const
     return out;
 }
 
-QList<RefusedRow> RefusedRowsOf(const tBaseForm& form)
+void ThrowIfRefused(const WriteReport& report)
 {
-    return form.property(kRefusedProperty).value<QList<RefusedRow>>();
-}
-
-QList<RefusedRow> TakeRefusedRows(tBaseForm& form)
-{
-    QList<RefusedRow> rows = RefusedRowsOf(form);
-    form.setProperty(kRefusedProperty, QVariant());
-    return rows;
+    if (!report.ok())
+        throw PlatformError(u"не збережено рядки:\n"_s + report.lines().join(u'\n'));
 }
 
 bool IsKeyField(const QString& fieldName, bool annual)

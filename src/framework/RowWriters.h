@@ -37,13 +37,10 @@ struct WriteReport {
     void append(const WriteReport& other) { refused += other.refused; }
 };
 
-// How the save learns of refused rows: every writer below that collects refusals also notes
-// them on the window that called it. The save clears the window's notes before the window's
-// WriteToTable (TakeRefusedRows) and reads them after it; when any are left it names the
-// section and the rows to the user and shows no success message. A section therefore needs
-// to do nothing with the WriteReport the writers return, though it may.
-QList<RefusedRow> TakeRefusedRows(tBaseForm& form);
-QList<RefusedRow> RefusedRowsOf(const tBaseForm& form);
+// For a window that writes its rows itself: the rows a writer refused become one PlatformError
+// ("не збережено рядки:" and each row), which the save reports with the window's name. The
+// generic section reports each refused row to the report's error sink instead.
+void ThrowIfRefused(const WriteReport& report);
 
 // Key fields: a field whose lower-case name occurs in "e_edrpou zvit_god zvit_kv"
 // ("e_edrpou zvit_god" with `annual`). Their values always come from the window's key.

@@ -31,15 +31,6 @@ QHash<QString, const section::SectionSpec*>& currentRecords()
     return map;
 }
 
-QList<TableFile> standInFiles(const section::SectionSpec& spec)
-{
-    QList<TableFile> files;
-    for (const section::TableSpec& t : spec.tables)
-        for (const QString& file : t.files())
-            files.append({t.folderFor(spec.fromYear), file});
-    return files;
-}
-
 } // namespace
 
 void registerSection(const QString& className, SectionFactory factory)
@@ -54,8 +45,6 @@ void registerSection(const section::SectionSpec& spec, SectionFactory factory)
     currentRecords().insert(kept.className, &kept);
     if (factory)
         factories().insert(kept.className, std::move(factory));
-    else
-        factories().remove(kept.className);
 }
 
 bool isSectionRegistered(const QString& className)
@@ -71,6 +60,15 @@ QStringList registeredSections()
             names << name;
     names.sort();
     return names;
+}
+
+QList<TableFile> SectionFiles(const section::SectionSpec& spec, int year)
+{
+    QList<TableFile> files;
+    for (const section::TableSpec& t : spec.tables)
+        for (const QString& file : t.files())
+            files.append({t.folderFor(year), file});
+    return files;
 }
 
 const section::SectionSpec* sectionSpec(const QString& className)
@@ -109,7 +107,7 @@ tBaseForm* createSection(const QString& className, QWidget* parent)
     } else {
         auto* stub = new TStubSection(className, parent);
         if (spec) {
-            stub->SetStandIn(standInFiles(*spec), spec->xmlElement.isEmpty() ? QStringList() : QStringList{spec->xmlElement});
+            stub->SetStandIn(SectionFiles(*spec, spec->fromYear), spec->xmlElement.isEmpty() ? QStringList() : QStringList{spec->xmlElement});
             stub->setWindowTitle(spec->caption);
         }
         form = stub;

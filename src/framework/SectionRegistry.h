@@ -18,8 +18,9 @@ using SectionFactory = std::function<tBaseForm*(QWidget* parent)>;
 // Each layer registers its classes from one function that program start calls; a name
 // registered twice keeps the later factory (and the later record).
 void registerSection(const QString& className, SectionFactory factory);
-// A section's record, with the factory of its own class; no factory: the generic section
-// (Section) serves a record that is built in, a stand-in (TStubSection) one that is not.
+// A section's record, with the factory of its own class. Without a factory (none given and none
+// registered under the name) the generic section (Section) serves a record that is built in, a
+// stand-in (TStubSection) one that is not.
 void registerSection(const section::SectionSpec& spec, SectionFactory factory = {});
 bool isSectionRegistered(const QString& className);
 QStringList registeredSections();
@@ -31,6 +32,9 @@ const section::SectionSpec* sectionSpec(const QString& className);
 QList<const section::SectionSpec*> sectionSpecs(section::Report report);
 // The record of the kind's slot that serves the year; null when none does.
 const section::SectionSpec* sectionSpecAt(section::Report report, int slot, int year);
+
+// The table files of a record for a report of `year`, each with its template folder.
+QList<TableFile> SectionFiles(const section::SectionSpec& spec, int year);
 
 // A new window of the class. A class whose window is not built yet gives a stand-in
 // (TStubSection), its object name the class name, which keeps what it is told to keep: with a

@@ -59,8 +59,9 @@ bool TExtpartsForm::ReadFromTable()
 int TExtpartsForm::WriteToTable(const QString& ReportDir, const QString& ResultDir)
 {
     const ExtpartsTwinSpec& spec = extpartsTwin(twin_);
-    spec.writer(*this, *spec.module().ADOCommand1, ds_);
+    const WriteReport written = spec.writer(*this, *spec.module().ADOCommand1, ds_);
     Folders::CopyReportFiles({DbfFile, DbtFile}, ReportDir, ResultDir);
+    ThrowIfRefused(written);
     return 1;
 }
 

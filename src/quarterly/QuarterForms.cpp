@@ -2,6 +2,7 @@
 
 #include "framework/Selection.h"
 #include "framework/StubSection.h"
+#include "quarterly/QuarterSections.h"
 
 #include <QApplication>
 #include <QList>
@@ -20,45 +21,64 @@ namespace {
 
 const QString Q = u"Quarter"_s;
 
-constexpr QuarterTocEntry kToc[QuarterTocCount] = {
-    {"INF_10", "UROSOB"},
-    {"INF_35", "LICENCE"},
-    {"INF_11", "PERS_PO"},
-    {nullptr, "GOSPFIN", 4, 6},
-    {"INF_16", "ZOBOVYAZ"},
-    {"INF_33", "OBS_PROD"},
-    {"INF_34", "CVRP"},
-    {nullptr, "PAPERY", 8, 11},
-    {"INF_13", "PAPERY_A"},
-    {"INF_14", "OBLIG"},
-    {"INF_15", "PAPER_DR"},
-    {"INF_32", "POHID_CP"},
-    {"INF_17", "STV_UO"},
-    {"INF_5", "KORP_SEC"},
-    {"INF_59", "DEAL_BC"},
-    {"INF_56", "DEAL_WI"},
-    {"INF_60", "SECLIM"},
-    {"INF_57", "GAR_TO"},
-    {"INF_18", "KONV_CP"},
-    {"INF_19", "ZAM_UPR"},
-    {"INF_20", "KER_IP"},
-    {"INF_21", "TRANS_IA"},
-    {"INF_22", "ZM_RZIS"},
-    {nullptr, "SSR_IP", 24, 27},
-    {"INF_23", "ZAM_IA"},
-    {"INF_24", "ROZM_IP"},
-    {"INF_25", "ZOB_IP"},
-    {"INF_26", "ZMINY_IA"},
-    {"INF_27", "ZAM_OFU"},
-    {"INF_58", "GARFIN"},
-    {"INF_9", "ZV_SON"},
-    {"INF_7", "FIN"},
-    {"INF_8", "FIN_IFRS"},
-    {"INF_61", "AUDITQ"},
-    {"INF_62", "MANREP"},
-    {"INF_63", "REPCONS"},
-    {nullptr, "PRIM"},
+// The contents lines that are no section: the group headings with their members, the two
+// statements entries and the note. Every other line's flag and item code are its section's record.
+struct OwnLine {
+    int slot;
+    const char* field;
+    const char* itemCode;
+    int firstMember = -1;
+    int lastMember = -1;
+    const char16_t* caption = nullptr;
 };
+
+constexpr OwnLine kOwnLines[] = {
+    {4, nullptr, "GOSPFIN", 4, 6, u"4. Інформація про господарську та фінансову діяльність емітента:"},
+    {8, nullptr, "PAPERY", 8, 11, u"5. Відомості про цінні папери емітента:"},
+    {24, nullptr, "SSR_IP", 24, 27, u"17. Інформація про іпотечне покриття:"},
+    {32, "INF_7", "FIN", -1, -1,
+     u"21. Проміжна фінансова звітність емітента, складена за положеннями (стандартами) бухгалтерського обліку"},
+    {33, "INF_8", "FIN_IFRS", -1, -1,
+     u"22. Проміжна фінансова звітність емітента, складена за міжнародними стандартами фінансової звітності"},
+    {37, nullptr, "PRIM"},
+};
+
+const OwnLine* ownLine(int slot)
+{
+    for (const OwnLine& l : kOwnLines)
+        if (l.slot == slot)
+            return &l;
+    return nullptr;
+}
+
+// The entries as the records give them, made once; the texts are kept beside them.
+struct TocTable {
+    QList<QByteArray> texts;
+    std::array<QuarterTocEntry, QuarterTocCount> entries{};
+};
+
+const TocTable& tocTable()
+{
+    static const TocTable table = [] {
+        TocTable t;
+        t.texts.reserve(2 * QuarterTocCount);
+        const auto kept = [&t](const QString& text) -> const char* {
+            if (text.isEmpty())
+                return nullptr;
+            t.texts.append(text.toLatin1());
+            return t.texts.constLast().constData();
+        };
+        for (int k = 0; k < QuarterTocCount; ++k) {
+            const int slot = k + 1;
+            if (const OwnLine* own = ownLine(slot))
+                t.entries[k] = {own->field, own->itemCode, own->firstMember, own->lastMember};
+            else if (const section::SectionSpec* r = QuarterSlotAnyRecord(slot))
+                t.entries[k] = {kept(r->flag), kept(r->itemCode)};
+        }
+        return t;
+    }();
+    return table;
+}
 
 // The statements container of each statement type (the rgQE_OZN index) and the element it writes;
 // both bank types share one container.
@@ -80,40 +100,29 @@ const FinzvitKind* finzvitKind(int type)
 
 std::span<const QuarterTocEntry> QuarterTocTable()
 {
-    return kToc;
+    return tocTable().entries;
 }
 
 int GetTocIndex(const QString& code)
 {
+    const auto toc = QuarterTocTable();
     for (int i = 0; i < QuarterTocCount; ++i)
-        if (code == QLatin1String(kToc[i].itemCode))
+        if (toc[i].itemCode && code == QLatin1String(toc[i].itemCode))
             return i;
     return -1;
 }
 
 QString QuarterSlotFlag(int slot)
 {
-    if (slot < 1 || slot > QuarterLastSlot || !kToc[slot - 1].field)
+    if (slot < 1 || slot > QuarterLastSlot || !QuarterTocTable()[slot - 1].field)
         return {};
-    return QString::fromLatin1(kToc[slot - 1].field);
+    return QString::fromLatin1(QuarterTocTable()[slot - 1].field);
 }
 
 QString QuarterSlotCaption(int slot)
 {
-    switch (slot) {
-    case 4:
-        return u"4. Інформація про господарську та фінансову діяльність емітента:"_s;
-    case 8:
-        return u"5. Відомості про цінні папери емітента:"_s;
-    case 24:
-        return u"17. Інформація про іпотечне покриття:"_s;
-    case 32:
-        return u"21. Проміжна фінансова звітність емітента, складена за положеннями (стандартами) бухгалтерського обліку"_s;
-    case 33:
-        return u"22. Проміжна фінансова звітність емітента, складена за міжнародними стандартами фінансової звітності"_s;
-    default:
-        return {};
-    }
+    const OwnLine* own = ownLine(slot);
+    return own && own->caption ? QString::fromUtf16(own->caption) : QString();
 }
 
 QString FinzvitContainerClass(int type)

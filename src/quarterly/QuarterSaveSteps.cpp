@@ -5,6 +5,7 @@
 #include "framework/MessageBoxes.h"
 #include "framework/RowWriters.h"
 #include "framework/RtfText.h"
+#include "framework/ErrorSink.h"
 #include "framework/Section.h"
 #include "framework/Selection.h"
 #include "framework/XmlTables.h"
@@ -80,6 +81,8 @@ bool holdsReport(const QString& folder)
     return files::existsNoCase(files::toPath(folder), u"report.xml"_s);
 }
 
+const QString ExtpartsCaption = u"Зовнішні файли"_s;
+
 const char* const kQuarterStart[] = {"01-01", "04-01", "07-01", "10-01"};
 const char* const kQuarterEnd[] = {"03-31", "06-30", "09-30", "12-31"};
 
@@ -133,75 +136,57 @@ bool BackupAndClearWorkFolder(QWidget* parent, const QString& workDir, const QSt
     return true;
 }
 
-bool WriteSectionTables(QWidget* parent, tBaseForm& form, const QString& caption, const QString& templates,
+bool WriteSectionTables(ErrorSink& faults, tBaseForm& form, const QString& caption, const QString& templates,
                         const QString& workDir, const QString& resultDir, const std::function<void()>& beforeWrite)
 {
-    TakeRefusedRows(form);
+    const qsizetype before = faults.size();
     try {
         if (beforeWrite)
             beforeWrite();
         form.CopyEmptyTable(templates, workDir);
         form.WriteToTable(workDir, resultDir);
-        // A generic section reports its faults instead of throwing them; its refused rows
-        // are read below.
-        if (auto* section = qobject_cast<Section*>(&form)) {
-            QStringList faults;
-            for (const SectionFault& f : section->errors().take())
-                if (f.row == 0)
-                    faults << f.message;
-            if (!faults.isEmpty())
-                throw PlatformError(faults.join(u'\n'));
-        }
     } catch (const std::exception& e) {
-        TakeRefusedRows(form);
-        msg::error(parent, u"Розділ \"%1\" не збережено:\n%2"_s.arg(caption, SaveErrorText(e)));
-        return false;
+        faults.report(caption, SaveErrorText(e));
     }
-    if (const WriteReport refused{TakeRefusedRows(form)}; !refused.ok()) {
-        msg::error(parent, u"Розділ \"%1\": не збережено рядки:\n%2"_s.arg(caption, refused.lines().join(u'\n')));
-        return false;
-    }
-    return true;
+    // A generic section reports to its report's sink; one driven without a report keeps its own.
+    if (auto* section = qobject_cast<Section*>(&form); section && &section->errors() != &faults)
+        for (SectionFault& f : section->errors().take())
+            faults.report(std::move(f));
+    return faults.size() == before;
 }
 
-bool WriteExtpartsTable(QWidget* parent, tBaseForm& extparts, const QString& workDir, const QString& resultDir)
+bool WriteExtpartsTable(ErrorSink& faults, tBaseForm& extparts, const QString& workDir, const QString& resultDir)
 {
-    TakeRefusedRows(extparts);
-    extparts.CopyEmptyTable(Folders::GetTemplatesPath(u"Quarter\\854"_s), workDir);
-    extparts.WriteToTable(workDir, resultDir);
-    if (const WriteReport refused{TakeRefusedRows(extparts)}; !refused.ok()) {
-        msg::error(parent, u"Зовнішні файли: не збережено рядки:\n%1"_s.arg(refused.lines().join(u'\n')));
-        return false;
-    }
-    return true;
+    return WriteSectionTables(faults, extparts, ExtpartsCaption, Folders::GetTemplatesPath(u"Quarter/854"_s),
+                              workDir, resultDir);
 }
 
-bool RunSaveStep(QWidget* parent, const std::function<bool()>& step)
+bool RunSaveStep(ErrorSink& faults, const std::function<bool()>& step)
 {
     try {
         return step();
     } catch (const std::exception& e) {
-        msg::error(parent, SaveErrorText(e));
+        faults.report(QString(), SaveErrorText(e));
         return false;
     }
 }
 
-bool FinishQuarterSave(QWidget* parent, bool failed, tBaseForm* extparts, const QString& workDir,
+bool FinishQuarterSave(ErrorSink& faults, bool failed, tBaseForm* extparts, const QString& workDir,
                        const QString& resultDir, const std::function<void()>& writeXml,
                        const std::function<void()>& registerReport)
 {
-    if (extparts && !RunSaveStep(parent, [&] { return WriteExtpartsTable(parent, *extparts, workDir, resultDir); }))
+    if (extparts && !WriteExtpartsTable(faults, *extparts, workDir, resultDir))
         failed = true;
     // Report.xml is written after a failed section too: it keeps what did go in, and the previous
     // report waits in backup.
-    if (!RunSaveStep(parent, [&] {
+    if (!RunSaveStep(faults, [&] {
             writeXml();
             return true;
         }))
         return false;
     if (failed)
         return false;
-    return RunSaveStep(parent, [&] {
+    return RunSaveStep(faults, [&] {
         registerReport();
         return true;
     });

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace vz {
 
+class ErrorSink;
 class tBaseForm;
 
 // Which legal forms the issuer register abbreviates.
@@ -39,24 +40,23 @@ std::optional<QString> ChooseResultFolder(QWidget* parent);
 bool BackupAndClearWorkFolder(QWidget* parent, const QString& workDir, const QString& resultDir);
 
 // Lays a section's empty tables from `templates` into the work folder and writes its data into
-// them and into the result folder. A failure or a refused row is shown, naming the section by
-// `caption`; false then. `beforeWrite` runs first inside the same guard.
-bool WriteSectionTables(QWidget* parent, tBaseForm& form, const QString& caption, const QString& templates,
+// them and into the result folder. What fails (a fault, a refused row) goes to `faults`, naming
+// the section by `caption`; false then. `beforeWrite` runs first inside the same guard.
+bool WriteSectionTables(ErrorSink& faults, tBaseForm& form, const QString& caption, const QString& templates,
                         const QString& workDir, const QString& resultDir,
                         const std::function<void()>& beforeWrite = {});
 
-// The attached-documents table laid and written; refused rows are shown (false then). Faults
-// propagate.
-bool WriteExtpartsTable(QWidget* parent, tBaseForm& extparts, const QString& workDir, const QString& resultDir);
+// The attached-documents table laid and written, as a section's.
+bool WriteExtpartsTable(ErrorSink& faults, tBaseForm& extparts, const QString& workDir, const QString& resultDir);
 
-// Runs one step of a save: false when the step says it failed, or after its fault was shown.
-bool RunSaveStep(QWidget* parent, const std::function<bool()>& step);
+// Runs one step of a save: false when the step says it failed, or after its fault went to `faults`.
+bool RunSaveStep(ErrorSink& faults, const std::function<bool()>& step);
 
 // The end of a save once the sections and the contents are written (`failed` when any of them
 // failed): the attached-documents table, Report.xml through `writeXml`, and last
 // `registerReport`, only when everything before went in, so the registers never point at a
-// folder that holds no whole report. True when the report is saved; every fault is shown.
-bool FinishQuarterSave(QWidget* parent, bool failed, tBaseForm* extparts, const QString& workDir,
+// folder that holds no whole report. True when the report is saved; every fault goes to `faults`.
+bool FinishQuarterSave(ErrorSink& faults, bool failed, tBaseForm* extparts, const QString& workDir,
                        const QString& resultDir, const std::function<void()>& writeXml,
                        const std::function<void()>& registerReport);
 

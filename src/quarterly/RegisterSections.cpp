@@ -1,13 +1,9 @@
 #include "quarterly/RegisterSections.h"
 
 #include "framework/SectionRegistry.h"
+#include "quarterly/QuarterSections.h"
 #include "quarterly/uQFromOldZvit.h"
-#include "quarterly/uQKer_ip.h"
-#include "quarterly/uQLicence.h"
-#include "quarterly/uQOblig.h"
-#include "quarterly/uQPapery_a.h"
 #include "quarterly/uQTitlist.h"
-#include "quarterly/uQTitlist854.h"
 #include "quarterly/uQZmist.h"
 #include "quarterly/uQZmist854Cons.h"
 
@@ -19,12 +15,8 @@ void registerQuarterlySections()
 {
     QFromOldZvit::install();
     TfQZmist::InstallSectionHelp();
-    registerSection<TfQKer_ip>(TfQKer_ip::record());
-    registerSection<TfQLicence>(TfQLicence::record());
-    registerSection<TfQPapery_a>(TfQPapery_a::record());
-    registerSection<TfQOblig>(TfQOblig::record());
+    registerQuarterRecords(); // the records of every slot and the built sections' classes
     registerSection<TfQTitlist>(u"TfQTitlist"_s);
-    registerSection<TfQTitlist854>(u"TfQTitlist854"_s);
     registerSection<TfQZmist854Cons>(u"TfQZmist854Cons"_s);
 }
 

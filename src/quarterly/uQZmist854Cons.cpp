@@ -127,11 +127,11 @@ bool TfQZmist854Cons::saveReport(const QString& workDir, const QString& resultDi
     const QString templates = Folders::GetTemplatesPath(u"Quarter"_s);
     for (int i = 0; i < int(QuarterConsForms.size()); ++i) {
         tBaseForm* form = QuarterConsForms[i];
-        if (form && !WriteSectionTables(this, *form, entryCaption(i), templates, workDir, resultDir))
+        if (form && !WriteSectionTables(errors_, *form, entryCaption(i), templates, workDir, resultDir))
             failed = true;
     }
 
-    return FinishQuarterSave(this, failed, extparts_, workDir, resultDir, [&] { SaveResultToXML(resultDir); }, [&] {
+    return FinishQuarterSave(errors_, failed, extparts_, workDir, resultDir, [&] { SaveResultToXML(resultDir); }, [&] {
         RegisterQuarterReport(Edrpou, ZvitGod, ZvitKv, resultDir, u"pr"_s, EmitentAbbreviations::KeepEnterprises);
     });
 }

@@ -84,7 +84,7 @@ bool TfQZmist::saveReport(const QString& workDir, const QString& resultDir)
         QString caption = form->windowTitle().trimmed();
         if (caption.isEmpty())
             caption = clbZmist->item(i)->text().trimmed();
-        if (!WriteSectionTables(this, *form, caption, templates, workDir, resultDir, [&zm] {
+        if (!WriteSectionTables(errors_, *form, caption, templates, workDir, resultDir, [&zm] {
                 if (zm.state() == data::DataSet::State::Browse)
                     zm.edit();
             })) {
@@ -101,20 +101,17 @@ bool TfQZmist::saveReport(const QString& workDir, const QString& resultDir)
         }
     }
 
-    if (!RunSaveStep(this, [&] {
+    if (!RunSaveStep(errors_, [&] {
             if (zm.state() != data::DataSet::State::Browse)
                 zm.post();
             const WriteReport written = WriteDataSetToTableQ(*this, *dmQuarter().ADOCommand1, zm);
-            TakeRefusedRows(*this);
-            const bool ok = written.ok();
-            if (!ok)
-                msg::error(this, u"Зміст: не збережено дані:\n%1"_s.arg(written.lines().join(u'\n')));
+            errors_.report(u"Зміст"_s, written.refused);
             Folders::CopyReportFiles({u"Zmist.dbf"_s, u"Zmist.dbt"_s}, workDir, resultDir);
-            return ok;
+            return written.ok();
         }))
         failed = true;
 
-    return FinishQuarterSave(this, failed, extparts_, workDir, resultDir, [&] { SaveResultToXML(resultDir); },
+    return FinishQuarterSave(errors_, failed, extparts_, workDir, resultDir, [&] { SaveResultToXML(resultDir); },
                              [&] { writeRegisters(resultDir); });
 }
 

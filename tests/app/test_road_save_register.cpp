@@ -177,7 +177,8 @@ TEST_F(RoadSave, ASaveIntoAFolderThatCannotTakeTheTitleTableKeepsTheRegisterOnTh
     for (const msg::MessageRequest& r : boxes.mid(firstSave))
         if (r.kind == msg::Kind::Error)
             errors << r.text;
-    EXPECT_EQ(errors, QStringList{u"Розділ \"Титульний аркуш\" не збережено:\nНе вдалося скопіювати файл Titlist.dbf у "
+    EXPECT_EQ(errors, QStringList{u"Звіт збережено не повністю:\nРозділ \"Титульний аркуш\": "
+                                  u"Не вдалося скопіювати файл Titlist.dbf у "
                                   u"папку %1."_s.arg(blocked)});
     EXPECT_FALSE(all.mid(firstSave).contains(SavedText)) << all.join(u" / "_s).toStdString();
     EXPECT_EQ(registerRow(u"select r_path from Report where r_edrpou = ? and r_type = 1"_s), QVariantList{saved});

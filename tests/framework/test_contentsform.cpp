@@ -44,12 +44,12 @@ TEST(ContentsForm, SaveEndsWithTheReportKindsMessageOnlyWhenItFinished)
     } cases[] = {
         {ContentsForm::Kind::Quarterly, [] { return true; }, {u"Проміжну інформацію збережено"_s}, true},
         {ContentsForm::Kind::Annual, [] { return true; }, {u"Річну інформацію збережено"_s}, true},
-        // A step that failed told the user itself; nothing follows.
+        // A step that failed and told nothing to the sink: no success message.
         {ContentsForm::Kind::Annual, [] { return false; }, {}, false},
         {ContentsForm::Kind::Quarterly, []() -> bool { throw vz::PlatformError(u"Файл /r/Zmist.dbf не записано"_s); },
-         {u"Файл /r/Zmist.dbf не записано"_s}, false},
+         {u"Звіт збережено не повністю:\nФайл /r/Zmist.dbf не записано"_s}, false},
         {ContentsForm::Kind::Quarterly, []() -> bool { throw std::runtime_error("disk"); },
-         {u"Внутрішня помилка програми"_s}, false},
+         {u"Звіт збережено не повністю:\nВнутрішня помилка програми"_s}, false},
     };
     for (const auto& c : cases) {
         vz::msg::Recorder boxes;

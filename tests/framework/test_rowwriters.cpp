@@ -145,7 +145,6 @@ TEST_F(RowWriters, ARefusedRowIsReportedAndTheOtherRowsAreSaved)
     addRow(*ds, {{u"NAME"_s, u"третій «і»"_s}, {u"AMOUNT"_s, 1234567}}); // 7 digits in N(5)
     addRow(*ds, {{u"NAME"_s, u"четвертий"_s}, {u"AMOUNT"_s, 4}});
 
-    TakeRefusedRows(form);
     const WriteReport report = WriteDataSetToTableQ(form, command, *ds);
 
     ASSERT_EQ(report.refused.size(), 2);
@@ -156,11 +155,14 @@ TEST_F(RowWriters, ARefusedRowIsReportedAndTheOtherRowsAreSaved)
     EXPECT_TRUE(report.refused[1].message.contains(u"AMOUNT"_s)) << report.refused[1].message.toStdString();
     EXPECT_TRUE(report.lines()[0].startsWith(u"Sums, row 2: "_s)) << report.lines()[0].toStdString();
 
-    // The window keeps them for the save to name.
-    const QList<RefusedRow> noted = TakeRefusedRows(form);
-    ASSERT_EQ(noted.size(), 2);
-    EXPECT_EQ(noted[1].text(), report.refused[1].text());
-    EXPECT_TRUE(RefusedRowsOf(form).isEmpty());
+    // A window that writes its rows itself hands them on as one fault naming each.
+    try {
+        ThrowIfRefused(report);
+        ADD_FAILURE() << "no fault";
+    } catch (const PlatformError& e) {
+        EXPECT_EQ(e.message(), u"не збережено рядки:\n"_s + report.lines().join(u'\n'));
+    }
+    EXPECT_NO_THROW(ThrowIfRefused(WriteReport{}));
 
     // The other rows are in the table.
     auto check = openDataSet(u"adodsCheck"_s, u"Sums"_s);
@@ -451,7 +453,6 @@ TEST_F(RowWriters, AnnualWriterReportsARefusedRowAndSavesTheRest)
     const WriteReport report = WriteDataSetToTable(form, command, *ds);
     ASSERT_EQ(report.refused.size(), 1);
     EXPECT_EQ(report.refused[0].row, 1);
-    EXPECT_EQ(RefusedRowsOf(form).size(), 1);
     auto check = openDataSet(u"adodsCheck"_s, u"Licence"_s);
     ASSERT_EQ(check->recordCount(), 1);
     EXPECT_EQ(check->value(u"NOM"_s).toString(), u"12"_s);

@@ -367,8 +367,9 @@ TEST_P(QZmist854ConsFailure, IsReportedTheOtherEntryWrittenThePreviousReportKept
     EXPECT_FALSE(cw->Saved());
     const QStringList texts = rec.texts();
     EXPECT_FALSE(texts.contains(Saved)) << texts.join(u" / "_s).toStdString();
-    ASSERT_FALSE(texts.isEmpty());
-    EXPECT_EQ(texts[0], GetParam().message);
+    // One message at the end, the failed entry first, then whatever failed after it.
+    ASSERT_EQ(texts.size(), 1) << texts.join(u" / "_s).toStdString();
+    EXPECT_TRUE(texts[0].startsWith(GetParam().message)) << texts[0].toStdString();
     for (const msg::MessageRequest& r : rec.requests)
         EXPECT_EQ(r.kind, msg::Kind::Error) << r.text.toStdString();
     EXPECT_EQ(title->written, 1); // both entries are always written
@@ -377,8 +378,9 @@ TEST_P(QZmist854ConsFailure, IsReportedTheOtherEntryWrittenThePreviousReportKept
 }
 
 const FailCase kFailCases[] = {
-    {"Title", 0, u"Розділ \"Титульний аркуш\" не збережено:\nDisk full"_s},
-    {"Statements", 1, u"Розділ \"Консолідована проміжна фінансова звітність емітента\" не збережено:\nDisk full"_s},
+    {"Title", 0, u"Звіт збережено не повністю:\nРозділ \"Титульний аркуш\": Disk full"_s},
+    {"Statements", 1,
+     u"Звіт збережено не повністю:\nРозділ \"Консолідована проміжна фінансова звітність емітента\": Disk full"_s},
 };
 INSTANTIATE_TEST_SUITE_P(Failures, QZmist854ConsFailure, ::testing::ValuesIn(kFailCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -521,9 +523,10 @@ TEST_F(QZmist854Cons, IsRegisteredAndTheRealTitlePageSaves)
 }
 
 const BlockedCase kBlockedCases[] = {
-    {"ReportXml", u"Report.xml"_s, u"Не вдалося записати файл Report.xml у папку %1. Звіт не збережено."_s},
+    {"ReportXml", u"Report.xml"_s,
+     u"Звіт збережено не повністю:\nНе вдалося записати файл Report.xml у папку %1. Звіт не збережено."_s},
     {"TitleTable", u"Titlist.dbf"_s,
-     u"Розділ \"Титульний аркуш\" не збережено:\nНе вдалося скопіювати файл Titlist.dbf у папку %1."_s},
+     u"Звіт збережено не повністю:\nРозділ \"Титульний аркуш\": Не вдалося скопіювати файл Titlist.dbf у папку %1."_s},
 };
 
 class QZmist854ConsBlocked : public QZmist854Cons, public ::testing::WithParamInterface<BlockedCase> {};

@@ -372,13 +372,14 @@ void refuseARow(Probe& p)
     ds.append();
     ds.setValue(u"QTY"_s, 12345);
     ds.post();
-    WriteDataSetToTableQ(p, *dmQuarter().ADOCommand1, ds);
+    ThrowIfRefused(WriteDataSetToTableQ(p, *dmQuarter().ADOCommand1, ds));
 }
 
 const FailCase kFailCases[] = {
     {"ThrowingSection", [](Probe&) { throw PlatformError(u"Disk full"_s); },
-     u"Розділ \"14. Інформація про керуючого іпотекою\" не збережено:\nDisk full"_s},
-    {"RefusedRow", refuseARow, u"Розділ \"14. Інформація про керуючого іпотекою\": не збережено рядки:\nProbe, row 1"_s},
+     u"Звіт збережено не повністю:\nРозділ \"14. Інформація про керуючого іпотекою\": Disk full"_s},
+    {"RefusedRow", refuseARow,
+     u"Звіт збережено не повністю:\nРозділ \"14. Інформація про керуючого іпотекою\": не збережено рядки:\nProbe, row 1"_s},
 };
 
 class QZmistSaveFailure : public QZmistTest, public ::testing::WithParamInterface<FailCase> {};
@@ -424,12 +425,14 @@ INSTANTIATE_TEST_SUITE_P(Failures, QZmistSaveFailure, ::testing::ValuesIn(kFailC
 // ---- a result folder that cannot take a file ----
 
 const BlockedCase kBlockedCases[] = {
-    {"ReportXml", u"Report.xml"_s, u"Не вдалося записати файл Report.xml у папку %1. Звіт не збережено."_s},
-    {"ContentsMemo", u"Zmist.dbt"_s, u"Не вдалося скопіювати файл Zmist.dbt у папку %1."_s},
+    {"ReportXml", u"Report.xml"_s,
+     u"Звіт збережено не повністю:\nНе вдалося записати файл Report.xml у папку %1. Звіт не збережено."_s},
+    {"ContentsMemo", u"Zmist.dbt"_s, u"Звіт збережено не повністю:\nНе вдалося скопіювати файл Zmist.dbt у папку %1."_s},
     {"SectionTable", u"Ker_ip.dbf"_s,
-     u"Розділ \"14. Інформація про керуючого іпотекою\" не збережено:\n"
+     u"Звіт збережено не повністю:\nРозділ \"14. Інформація про керуючого іпотекою\": "
      u"Не вдалося скопіювати файл Ker_ip.dbf у папку %1."_s},
-    {"AttachedDocuments", u"Extparts.dbf"_s, u"Не вдалося скопіювати файл Extparts.dbf у папку %1."_s},
+    {"AttachedDocuments", u"Extparts.dbf"_s,
+     u"Звіт збережено не повністю:\nРозділ \"Зовнішні файли\": Не вдалося скопіювати файл Extparts.dbf у папку %1."_s},
 };
 
 class QZmistSaveBlocked : public QZmistTest, public ::testing::WithParamInterface<BlockedCase> {};

@@ -1,0 +1,321 @@
+#include "quarterly/QuarterSections.h"
+
+#include "framework/SectionRegistry.h"
+#include "framework/Selection.h"
+#include "quarterly/uQKer_ip.h"
+#include "quarterly/uQLicence.h"
+#include "quarterly/uQOblig.h"
+#include "quarterly/uQPapery_a.h"
+#include "quarterly/uQTitlist854.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+namespace {
+
+const QString Q854 = u"Quarter/854"_s;
+
+// Sections without a record of their own: while no class is registered under the name, a stand-in
+// keeps what a folder holds of their tables (builtIn false).
+const QList<section::SectionSpec>& declaredRecords()
+{
+    static const QList<section::SectionSpec> records = {
+        {.className = u"TfQTitlist72"_s,
+                .slot = 0,
+                .beforeYear = NewEditionYear,
+                .caption = u"Титульний аркуш звіту"_s,
+                .tables = {{.table = u"Titlist"_s, .memo = false}},
+                .builtIn = false},
+        {.className = u"TfQUrosob_o72"_s,
+                .slot = 1,
+                .caption = u"1.  Основні відомості про емітента "_s,
+                .flag = u"INF_10"_s,
+                .itemCode = u"UROSOB"_s,
+                .tables = {{.table = u"Urosob_o"_s}, {.table = u"Urosob_f"_s, .memo = false}},
+                .builtIn = false},
+        {.className = u"TfQPerson_p"_s,
+                .slot = 3,
+                .beforeYear = NewEditionYear2,
+                .caption = u"3. Інформація про посадових осіб емітента"_s,
+                .flag = u"INF_11"_s,
+                .itemCode = u"PERS_PO"_s,
+                .helpTopic = 27,
+                .tables = {{.table = u"Person_p"_s}},
+                .builtIn = false},
+        {.className = u"TfQPerson_p854"_s,
+                .slot = 3,
+                .fromYear = NewEditionYear2,
+                .caption = u"3. Інформація про посадових осіб емітента"_s,
+                .flag = u"INF_11"_s,
+                .itemCode = u"PERS_PO"_s,
+                .helpTopic = 27,
+                .tables = {{.table = u"Person_p"_s, .folder = Q854}},
+                .builtIn = false},
+        {.className = u"TfQZobovyaz"_s,
+                .slot = 5,
+                .caption = u"1) Інформація про зобов'язання та забезпечення емітента"_s,
+                .flag = u"INF_16"_s,
+                .itemCode = u"ZOBOVYAZ"_s,
+                .tables = {{.table = u"Zobovyaz"_s}, {.table = u"Z_kredit"_s, .memo = false}, {.table = u"Z_oblig"_s, .memo = false}, {.table = u"Z_invest"_s, .memo = false}, {.table = u"Z_icp"_s, .memo = false}, {.table = u"Z_fon"_s, .memo = false}, {.table = u"Z_poh"_s, .memo = false}},
+                .builtIn = false},
+        {.className = u"TfQObs_prod"_s,
+                .slot = 6,
+                .caption = u"2) Інформація про обсяги виробництва та реалізації основних видів продукції"_s,
+                .flag = u"INF_33"_s,
+                .itemCode = u"OBS_PROD"_s,
+                .tables = {{.table = u"Obs_prod"_s, .memo = false}},
+                .builtIn = false},
+        {.className = u"TfQCvrp"_s,
+                .slot = 7,
+                .caption = u"3) Інформація про собівартість реалізованої продукції"_s,
+                .flag = u"INF_34"_s,
+                .itemCode = u"CVRP"_s,
+                .tables = {{.table = u"Cvrp"_s, .memo = false}},
+                .builtIn = false},
+        {.className = u"TfQPaper_dr72"_s,
+                .slot = 11,
+                .caption = u"3) Інформація про інші цінні папери, випущені емітентом"_s,
+                .flag = u"INF_15"_s,
+                .itemCode = u"PAPER_DR"_s,
+                .helpTopic = 29,
+                .tables = {{.table = u"Paper_dr"_s}},
+                .builtIn = false},
+        {.className = u"TfQPohid_cp72"_s,
+                .slot = 12,
+                .caption = u"4) Інформація про похідні цінні папери емітента "_s,
+                .flag = u"INF_32"_s,
+                .itemCode = u"POHID_CP"_s,
+                .helpTopic = 29,
+                .tables = {{.table = u"Pohid_cp"_s}},
+                .builtIn = false},
+        {.className = u"TfQStv_uo"_s,
+                .slot = 13,
+                .caption = u"6. Відомості щодо участі емітента в юридичних особах"_s,
+                .flag = u"INF_17"_s,
+                .itemCode = u"STV_UO"_s,
+                .helpTopic = 25,
+                .tables = {{.table = u"Stv_uo"_s}},
+                .builtIn = false},
+        {.className = u"TfQKorp_sec"_s,
+                .slot = 14,
+                .caption = u"7. Інформація щодо корпоративного секретаря"_s,
+                .flag = u"INF_5"_s,
+                .itemCode = u"KORP_SEC"_s,
+                .helpTopic = 26,
+                .tables = {{.table = u"Korp_sec"_s}},
+                .builtIn = false},
+        {.className = u"TfQDeal_bc"_s,
+                .slot = 15,
+                .caption = u"8. Інформація про вчинення значних правочинів"_s,
+                .flag = u"INF_59"_s,
+                .itemCode = u"DEAL_BC"_s,
+                .helpTopic = 45,
+                .tables = {{.table = u"Deal_bc"_s}},
+                .builtIn = false},
+        {.className = u"TfQDeal_wi"_s,
+                .slot = 16,
+                .caption = u"9. Інформація про вчинення правочинів, щодо вчинення яких є заінтересованість, осіб, "
+            u"заінтересованих у вчиненні товариством правочинів із заінтересованістю, та обставини, існування "
+            u"яких створює заінтересованість"_s,
+                .flag = u"INF_56"_s,
+                .itemCode = u"DEAL_WI"_s,
+                .helpTopic = 46,
+                .tables = {{.table = u"Deal_wi"_s}},
+                .builtIn = false},
+        {.className = u"TfQVshqty"_s,
+                .slot = 17,
+                .beforeYear = NewEditionYear2,
+                .caption = u"10. Інформація про загальну кількість голосуючих акцій та кількість голосуючих акцій, права "
+            u"голосу за якими обмежено, а також кількість голосуючих акцій, права голосу за якими за "
+            u"результатами обмеження таких прав передано іншій особі"_s,
+                .flag = u"INF_60"_s,
+                .itemCode = u"SECLIM"_s,
+                .helpTopic = 49,
+                .tables = {{.table = u"Vshqty"_s}},
+                .builtIn = false},
+        {.className = u"TfQVshqty854"_s,
+                .slot = 17,
+                .fromYear = NewEditionYear2,
+                .caption = u"10. Інформація про будь-які обмеження щодо обігу цінних паперів емітента, в тому числі "
+            u"необхідність отримання від емітента або інших власників цінних паперів згоди на відчуження "
+            u"таких цінних паперів та інформація про загальну кількість голосуючих акцій та кількість "
+            u"голосуючих акцій, права голосу за якими обмежено, а також кількість голосуючих акцій, права "
+            u"голосу за якими за результатами обмеження таких прав передано іншій особі"_s,
+                .flag = u"INF_60"_s,
+                .itemCode = u"SECLIM"_s,
+                .helpTopic = 49,
+                .tables = {{.table = u"Vshqty"_s}, {.table = u"Seclim"_s, .folder = Q854}},
+                .builtIn = false},
+        {.className = u"TfQGar_to"_s,
+                .slot = 18,
+                .caption = u"11. Інформація про забезпечення випуску боргових цінних паперів"_s,
+                .flag = u"INF_57"_s,
+                .itemCode = u"GAR_TO"_s,
+                .helpTopic = 47,
+                .tables = {{.table = u"Gar_to"_s}},
+                .builtIn = false},
+        {.className = u"TfQKonv_cp"_s,
+                .slot = 19,
+                .caption = u"12. Інформація про конвертацію цінних паперів "_s,
+                .flag = u"INF_18"_s,
+                .itemCode = u"KONV_CP"_s,
+                .helpTopic = 34,
+                .tables = {{.table = u"Konv_cp"_s}},
+                .builtIn = false},
+        {.className = u"TfQZam_upr"_s,
+                .slot = 20,
+                .caption = u"13. Інформація про заміну управителя"_s,
+                .flag = u"INF_19"_s,
+                .itemCode = u"ZAM_UPR"_s,
+                .helpTopic = 35,
+                .tables = {{.table = u"Zam_upr"_s}},
+                .builtIn = false},
+        {.className = u"TfQTrans_ia"_s,
+                .slot = 22,
+                .caption = u"15. Інформація про трансформацію (перетворення) іпотечних активів "_s,
+                .flag = u"INF_21"_s,
+                .itemCode = u"TRANS_IA"_s,
+                .helpTopic = 37,
+                .tables = {{.table = u"Trans_ia"_s}},
+                .builtIn = false},
+        {.className = u"TfQZm_rzis"_s,
+                .slot = 23,
+                .caption = u"16. Інформація про зміни в реєстрі забезпечення іпотечних сертифікатів за кожним консолідованим "
+            u"іпотечним боргом"_s,
+                .flag = u"INF_22"_s,
+                .itemCode = u"ZM_RZIS"_s,
+                .helpTopic = 38,
+                .tables = {{.table = u"Zm_rzis"_s}},
+                .builtIn = false},
+        {.className = u"TfQZam_ia"_s,
+                .slot = 25,
+                .caption = u"1) Інформація про заміну іпотечних активів у складі іпотечного покриття"_s,
+                .flag = u"INF_23"_s,
+                .itemCode = u"ZAM_IA"_s,
+                .tables = {{.table = u"Zam_ia"_s, .memo = false}},
+                .builtIn = false},
+        {.className = u"TfQRozm_ip"_s,
+                .slot = 26,
+                .caption = u"2) Інформація про розмір іпотечного покриття та його співвідношення з розміром (сумою) "
+            u"зобов'язань за іпотечними  облігаціями з цим іпотечним покриттям"_s,
+                .flag = u"INF_24"_s,
+                .itemCode = u"ROZM_IP"_s,
+                .tables = {{.table = u"Rozm_ip"_s, .memo = false}},
+                .builtIn = false},
+        {.className = u"TfQZob_ip"_s,
+                .slot = 27,
+                .caption = u"3) Інформація щодо співвідношення розміру іпотечного покриття з розміром (сумою) зобов'язань за "
+            u"іпотечними  облігаціями з цим іпотечним покриттям на кожну дату після замін іпотечних активів у "
+            u"складі іпотечного покриття, які відбувались протягом звітного періоду"_s,
+                .flag = u"INF_25"_s,
+                .itemCode = u"ZOB_IP"_s,
+                .tables = {{.table = u"Zob_ip"_s, .memo = false}},
+                .builtIn = false},
+        {.className = u"TfQZminy_ia"_s,
+                .slot = 28,
+                .caption = u"4) Інформація про заміни іпотечних активів у складі іпотечного покриття або включення нових "
+            u"іпотечних активів до складу іпотечного покриття"_s,
+                .flag = u"INF_26"_s,
+                .itemCode = u"ZMINY_IA"_s,
+                .tables = {{.table = u"Zminy_ia"_s}},
+                .builtIn = false},
+        {.className = u"TfQZam_ofu"_s,
+                .slot = 29,
+                .caption = u"18. Інформація про заміну фінансової установи, яка здійснює обслуговування іпотечних активів"_s,
+                .flag = u"INF_27"_s,
+                .itemCode = u"ZAM_OFU"_s,
+                .helpTopic = 43,
+                .tables = {{.table = u"Zam_ofu"_s}},
+                .builtIn = false},
+        {.className = u"TfQGarfin"_s,
+                .slot = 30,
+                .caption = u"19. Проміжна фінансова звітність поручителя (страховика/гаранта), що здійснює забезпечення "
+            u"випуску боргових цінних паперів (за кожним суб'єктом забезпечення окремо)"_s,
+                .flag = u"INF_58"_s,
+                .itemCode = u"GARFIN"_s,
+                .helpTopic = 50,
+                .tables = {{.table = u"garfin"_s}},
+                .builtIn = false},
+        {.className = u"TfQZv_son"_s,
+                .slot = 31,
+                .caption = u"Звіт про стан об'єкта нерухомості (у разі емісії цільових облігацій підприємств, виконання "
+            u"зобов'язань за якими здійснюється шляхом передання об'єкта (частини об'єкта) житлового "
+            u"будівництва)"_s,
+                .flag = u"INF_9"_s,
+                .itemCode = u"ZV_SON"_s,
+                .tables = {{.table = u"Zv_son"_s}},
+                .builtIn = false},
+        {.className = u"TfQAuditq"_s,
+                .slot = 34,
+                .beforeYear = NewEditionYear2,
+                .caption = u"23. Висновок про огляд проміжної фінансової звітності, підготовлений аудитором (аудиторською "
+            u"фірмою)"_s,
+                .flag = u"INF_61"_s,
+                .itemCode = u"AUDITQ"_s,
+                .helpTopic = 51,
+                .tables = {{.table = u"Auditq"_s}},
+                .builtIn = false},
+        {.className = u"TfQAuditq854"_s,
+                .slot = 34,
+                .fromYear = NewEditionYear2,
+                .caption = u"23. Висновок про огляд проміжної фінансової звітності, підготовлений аудитором (аудиторською "
+            u"фірмою)"_s,
+                .flag = u"INF_61"_s,
+                .itemCode = u"AUDITQ"_s,
+                .tables = {{.table = u"Auditq"_s, .folder = Q854}},
+                .builtIn = false},
+        {.className = u"TfQManrep"_s,
+                .slot = 35,
+                .caption = u"24. Проміжний звіт керівництва"_s,
+                .flag = u"INF_62"_s,
+                .itemCode = u"MANREP"_s,
+                .helpTopic = 52,
+                .tables = {{.table = u"Manrep"_s}},
+                .builtIn = false},
+        {.className = u"TfQRepcons"_s,
+                .slot = 36,
+                .caption = u"25. Твердження щодо проміжної інформації"_s,
+                .flag = u"INF_63"_s,
+                .itemCode = u"REPCONS"_s,
+                .helpTopic = 53,
+                .tables = {{.table = u"Repcons"_s}},
+                .builtIn = false},
+    };
+    return records;
+}
+
+} // namespace
+
+void registerQuarterRecords()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    for (const section::SectionSpec& r : declaredRecords())
+        registerSection(r);
+    // The built sections, each with its own record.
+    registerSection<TfQTitlist854>(TfQTitlist854::record());
+    registerSection<TfQLicence>(TfQLicence::record());
+    registerSection<TfQPapery_a>(TfQPapery_a::record());
+    registerSection<TfQOblig>(TfQOblig::record());
+    registerSection<TfQKer_ip>(TfQKer_ip::record());
+}
+
+const section::SectionSpec* QuarterSlotRecord(int slot, int year)
+{
+    registerQuarterRecords();
+    return sectionSpecAt(section::Report::Quarterly, slot, year);
+}
+
+const section::SectionSpec* QuarterSlotAnyRecord(int slot)
+{
+    registerQuarterRecords();
+    for (const section::SectionSpec* s : sectionSpecs(section::Report::Quarterly))
+        if (s->slot == slot)
+            return s;
+    return nullptr;
+}
+
+} // namespace vz
