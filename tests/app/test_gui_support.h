@@ -6,12 +6,14 @@
 
 #include "app/Application.h"
 #include "app/uMain.h"
-#include "app/uQuarterContents.h"
-#include "framework/MessageBoxes.h"
 #include "app/uMigration.h"
+#include "app/uQuarterContents.h"
 #include "framework/FolderTreeDialog.h"
+#include "framework/MessageBoxes.h"
 #include "platform/Shell.h"
 #include "platform/xml/XmlDocument.h"
+#include "support/Tools.h"
+#include "support/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 #include <QTest>
@@ -31,27 +32,11 @@ namespace vz::guitest {
 
 using namespace Qt::StringLiterals;
 
-template <class T>
-T* childOf(QWidget* w, const QString& name)
-{
-    T* c = w ? w->findChild<T*>(name) : nullptr;
-    EXPECT_NE(c, nullptr) << name.toStdString();
-    return c;
-}
-
-// Types text as key presses (QTest::keyClicks knows only ASCII keys).
-inline void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-inline void clickButton(QWidget* window, const QString& name)
-{
-    auto* b = childOf<QAbstractButton>(window, name);
-    if (b)
-        QTest::mouseClick(b, Qt::LeftButton);
-}
+using support::childOf;
+using support::clickButton;
+using support::typeText;
+using support::ProcessResult;
+using support::xmllint;
 
 // Ticks a contents line as a user does: the line made current, then the space bar.
 inline void tickLine(QListWidget* list, int line)
@@ -122,19 +107,6 @@ inline void describe(const xml::Element& e, int depth, QStringList& out)
     out << line;
     for (const xml::Element& child : e.children())
         describe(child, depth + 1, out);
-}
-
-struct ProcessResult {
-    int exitCode = -1;
-    QString err;
-};
-
-inline ProcessResult xmllint(const QString& file)
-{
-    QProcess p;
-    p.start(u"xmllint"_s, {u"--noout"_s, file});
-    p.waitForFinished(30000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
 }
 
 // Answers every box with its first button and the contents windows' close query with "No";

@@ -62,7 +62,7 @@ QString itemExist(const QString& folder, const QString& itemCode)
 
 QJsonObject zmistRow(const QString& folder)
 {
-    const QJsonArray rows = readWithDbfread(folder + u"/Zmist.dbf"_s);
+    const QJsonArray rows = support::dbfreadRows(folder + u"/Zmist.dbf"_s);
     EXPECT_EQ(rows.size(), 1) << folder.toStdString();
     return rows.isEmpty() ? QJsonObject() : rows[0].toObject();
 }
@@ -238,7 +238,7 @@ TEST_F(KeptDataRoad, ASectionNotBuiltYetKeepsItsTablesAndElementThroughSavesAndT
 {
     createAndSave();
     addLicences(first);
-    const QJsonArray licences = readWithDbfread(first + u"/Licence.dbf"_s);
+    const QJsonArray licences = support::dbfreadRows(first + u"/Licence.dbf"_s);
     ASSERT_EQ(licences.size(), 2);
     const QStringList element = describeElement(first, u"z:DTSLICENCE"_s);
     ASSERT_EQ(element.size(), 3) << element.join(u'\n').toStdString();
@@ -262,8 +262,8 @@ TEST_F(KeptDataRoad, ASectionNotBuiltYetKeepsItsTablesAndElementThroughSavesAndT
                                                      u"папки звіту зберігаються без змін і не перевіряються\r\n"_s))
             << findings->toStdString();
 
-        EXPECT_EQ(readWithDbfread(first + u"/Licence.dbf"_s), licences);
-        EXPECT_EQ(readWithDbfread(first + u"/backup/Licence.dbf"_s), licences);
+        EXPECT_EQ(support::dbfreadRows(first + u"/Licence.dbf"_s), licences);
+        EXPECT_EQ(support::dbfreadRows(first + u"/backup/Licence.dbf"_s), licences);
         EXPECT_EQ(describeElement(first, u"z:DTSLICENCE"_s), element);
         EXPECT_EQ(describeElement(first + u"/backup"_s, u"z:DTSLICENCE"_s), element);
         EXPECT_EQ(itemExist(first, u"LICENCE"_s), u"1"_s);
@@ -276,7 +276,7 @@ TEST_F(KeptDataRoad, ASectionNotBuiltYetKeepsItsTablesAndElementThroughSavesAndT
     qtitlisttest::removeTables(first);
     openFromList([](QWidget* z) { static_cast<QDialog*>(z)->reject(); });
     // The rows as the XML holds them: without their key, which the report's header carries.
-    EXPECT_EQ(withoutKey(readWithDbfread(first + u"/Licence.dbf"_s)), withoutKey(licences));
+    EXPECT_EQ(withoutKey(support::dbfreadRows(first + u"/Licence.dbf"_s)), withoutKey(licences));
     EXPECT_EQ(zmistRow(first)[u"INF_35"_s].toString(), u"1"_s);
 }
 

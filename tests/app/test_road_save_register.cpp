@@ -181,7 +181,7 @@ TEST_F(RoadSave, ASaveIntoAFolderThatCannotTakeTheTitleTableKeepsTheRegisterOnTh
                                   u"папку %1."_s.arg(blocked)});
     EXPECT_FALSE(all.mid(firstSave).contains(SavedText)) << all.join(u" / "_s).toStdString();
     EXPECT_EQ(registerRow(u"select r_path from Report where r_edrpou = ? and r_type = 1"_s), QVariantList{saved});
-    EXPECT_EQ(readWithDbfread(saved + u"/Titlist.dbf"_s).size(), 1);
+    EXPECT_EQ(support::dbfreadRows(saved + u"/Titlist.dbf"_s).size(), 1);
     EXPECT_EQ(xmllint(saved + u"/Report.xml"_s).exitCode, 0);
 }
 

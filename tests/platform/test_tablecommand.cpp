@@ -1,10 +1,11 @@
 // The named operations over report tables: insert a row, set one field everywhere, empty a table.
 
-#include "platform/Error.h"
-#include "platform/FileLookup.h"
 #include "platform/data/Connection.h"
 #include "platform/data/TableCommand.h"
 #include "platform/dbf/DbfTable.h"
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+#include "support/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,7 @@ using vz::dbf::Table;
 
 namespace {
 
-template <class F>
-QString errorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const PlatformError& e) {
-        return e.message();
-    }
-    return {};
-}
+using vz::support::errorOf;
 
 class TableCommandTest : public ::testing::Test {
 protected:
