@@ -109,16 +109,22 @@ inline void describe(const xml::Element& e, int depth, QStringList& out)
         describe(child, depth + 1, out);
 }
 
-// Answers every box with its first button and the contents windows' close query with "No";
-// the texts shown are added to `texts`.
-inline msg::Responder answerNoToCloseQuery(QStringList& texts)
+// Answers every box with its first button and the quarterly contents window's close question with
+// "No", which saves nothing; each request is handed to `seen` first.
+inline msg::Responder answerNoToCloseQuery(std::function<void(const msg::MessageRequest&)> seen)
 {
-    return [&texts](const msg::MessageRequest& r) {
-        texts << r.text;
+    return [seen](const msg::MessageRequest& r) {
+        seen(r);
         if (r.text == u"Зберегти проміжну інформацію?"_s)
             return msg::Answer::No;
         return msg::answersOf(r.buttons).first();
     };
+}
+
+// The same keeping the texts shown in `texts`.
+inline msg::Responder answerNoToCloseQuery(QStringList& texts)
+{
+    return answerNoToCloseQuery([&texts](const msg::MessageRequest& r) { texts << r.text; });
 }
 
 // A user's road through the program: a session of its own, modal windows answered by timers that
@@ -153,12 +159,8 @@ protected:
     // question of the quarterly contents window, which saves nothing.
     void answerBoxes()
     {
-        responder = std::make_unique<msg::ResponderGuard>([this](const msg::MessageRequest& r) {
-            boxes.append(r);
-            if (r.text == u"Зберегти проміжну інформацію?"_s)
-                return msg::Answer::No;
-            return msg::answersOf(r.buttons).first();
-        });
+        responder = std::make_unique<msg::ResponderGuard>(
+            answerNoToCloseQuery([this](const msg::MessageRequest& r) { boxes.append(r); }));
     }
 
     // Program start as a user meets it: the session made, the main window shown.

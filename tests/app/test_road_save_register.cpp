@@ -31,12 +31,7 @@ protected:
     void SetUp() override
     {
         RoadTest::SetUp();
-        responder = std::make_unique<msg::ResponderGuard>([this](const msg::MessageRequest& r) {
-            boxes.append(r);
-            if (r.text == u"Зберегти проміжну інформацію?"_s)
-                return msg::Answer::No;
-            return msg::answersOf(r.buttons).first();
-        });
+        answerBoxes();
     }
     void TearDown() override
     {
@@ -127,8 +122,6 @@ protected:
     }
 
     QWidget* main = nullptr;
-    QList<msg::MessageRequest> boxes;
-    std::unique_ptr<msg::ResponderGuard> responder;
 };
 
 TEST_F(RoadSave, TheIssuerGridShowsTheRegisteredShortNameRightAfterTheSave)

@@ -8,6 +8,7 @@
 #include "platform/Codepage.h"
 #include "platform/Shell.h"
 #include "support/Files.h"
+#include "support/PrivateUser.h"
 #include "support/Tools.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +52,7 @@ class ErrorList : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        oldTmpDir_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", tmp.path().toUtf8());
-        vz::Selection::instance().reset();
+        ASSERT_TRUE(user.isValid());
         previousOpener_ = vz::shell::setOpener([this](const QUrl& url) {
             opened << url;
             return true;
@@ -65,11 +63,6 @@ protected:
     void TearDown() override
     {
         vz::shell::setOpener(previousOpener_);
-        vz::Selection::instance().reset();
-        if (oldTmpDir_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", oldTmpDir_);
     }
 
     // The quarterly report of issuer 12345678 for the second quarter of 2015, with one failing
@@ -99,12 +92,12 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    QTemporaryDir tmp;
+    vz::support::PrivateUser user;
+    QTemporaryDir& tmp = user.root;
     vz::TfWrongs wrongs;
     QList<QUrl> opened;
 
 private:
-    QByteArray oldTmpDir_;
     vz::shell::Opener previousOpener_;
 };
 
