@@ -113,11 +113,11 @@ tBaseForm& annualGuarantor()
 // What the rebuild does with one table element (a statements wrapper gives one per target table).
 struct Job {
     enum Kind { Skip, Table, Statement, Contents, Guarantor } kind = Skip;
-    QString elementName; // as written in the file, for the messages
-    QString table;       // the table key, or a statement element's key
-    QString target;      // a statement's table
-    QString wrapper;
-    xml::Element element;
+    QString elementName{}; // as written in the file, for the messages
+    QString table{};       // the table key, or a statement element's key
+    QString target{};      // a statement's table
+    QString wrapper{};
+    xml::Element element{};
     tBaseForm* guarantor = nullptr;
 };
 

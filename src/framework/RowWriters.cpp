@@ -1,6 +1,7 @@
 #include "framework/RowWriters.h"
 
 #include "framework/DataModules.h"
+#include "framework/DiskNames.h"
 #include "framework/Selection.h"
 #include "framework/tBaseForm.h"
 #include "platform/Error.h"
@@ -18,61 +19,6 @@ namespace vz {
 namespace {
 
 const char* const kRefusedProperty = "vzRefusedRows";
-
-// Component -> table where the annual writer's table file has another name than the component.
-enum class When { Always, Annual, Quarterly };
-
-struct TableRename {
-    const char* component;
-    const char* table;
-    When when;
-};
-
-const TableRename kTableRenames[] = {
-    {"adodsOmpTitlist", "Titlist", When::Always},
-    {"adodsF5_FRBA_1", "F5_FRBA1", When::Always},
-    {"adodsF5_FRBA_2", "F5_FRBA2", When::Always},
-    {"adodsUrosob", "Urosob_o", When::Annual},
-    {"adodsAuditinfo", "Auditinf", When::Annual},
-    {"adodsPohidcp", "Pohid_cp", When::Annual},
-    {"adodsEmoweqall", "Emoweqal", When::Annual},
-    {"adodsEmowscall", "Emowscal", When::Annual},
-    {"adodsVlasn_tpr", "Vlasntpr", When::Annual},
-    {"adodsHoldchctl", "Holdchct", When::Annual},
-    {"adodsHoldchctl1", "Holdchc1", When::Annual},
-    {"adodsTitlist1", "Titlist", When::Quarterly},
-    {"adodsIfrsprimk", "Ifrsprmk", When::Always},
-    {"adodsCorpzzbory_r", "Czzboryr", When::Always},
-    {"adodsCorpvzbory_r", "Cvzboryr", When::Always},
-    {"adodsCorpssk_r", "Csskr", When::Always},
-    {"adodsCorppzr_or", "Cpzror", When::Always},
-    {"adodsCorppkzr_or", "Cpkzror", When::Always},
-    {"adodsCorpzvtrada", "Czvtrada", When::Always},
-    {"adodsCorpssk_v", "Csskv", When::Always},
-    {"adodsCorppzv_or", "Cpzvor", When::Always},
-    {"adodsCorppkzv_or", "Cpkzvor", When::Always},
-    {"adodsCorpovo_pr", "Covopr", When::Always},
-    {"adodsCorpzvtviko", "Czvtviko", When::Always},
-    {"adodsCorpskr_rd", "Cskrrd", When::Always},
-    {"adodsCorpooh_vk", "Coohvk", When::Always},
-    {"adodsCorpovzp_a", "Covzpa", When::Always},
-    {"adodsCorpopu_ga", "Copuga", When::Always},
-    {"adodsCorpppz_po", "Cppzpo", When::Always},
-    {"adodsCorpvcvorp", "Cvcvorp", When::Always},
-    {"adodsCorppriosob", "Cpriosob", When::Always},
-    {"adodsCorpinrorad", "Cinrorad", When::Always},
-    {"adodsCorpsubaud", "Csubaud", When::Always},
-    {"adodsCorpdiyrfp", "Cdiyrfp", When::Always},
-    {"adodsVla_cship", "Vlacship", When::Always},
-    {"adodsOrg_cship", "Orgcship", When::Always},
-    {"adodsOrg_cship_ur", "Ocshipur", When::Always},
-    {"adodsVla_registr", "Vregistr", When::Always},
-    {"adodsOrg_cont_f", "Orgcontf", When::Always},
-    {"adodsOrg_filia", "Orgfilia", When::Always},
-    {"adodsOrg_zasn_ur", "Ozasnur", When::Always},
-    {"adodsCorp_registr", "Cregistr", When::Always},
-    {"adodsDyvidend_p", "Dyvidenp", When::Always},
-};
 
 // Tables of one row: the title of a statement, the contents flags.
 const char* const kOneRowComponents[] = {"adodsZmist", "adodsBp_a", "adodsBp_p", "adodsFp", "adodsBb",
@@ -306,22 +252,12 @@ QList<RefusedRow> TakeRefusedRows(tBaseForm& form)
 
 bool IsKeyField(const QString& fieldName, bool annual)
 {
-    const QString keys = annual ? u"e_edrpou zvit_god"_s : u"e_edrpou zvit_god zvit_kv"_s;
-    return keys.contains(fieldName.toLower());
+    return disknames::isKeyField(fieldName, annual);
 }
 
 QString TableNameOf(const QString& componentName, int zvitKv, bool annualWriter)
 {
-    for (const TableRename& r : kTableRenames) {
-        if (componentName != QLatin1String(r.component))
-            continue;
-        if (!annualWriter && r.when != When::Quarterly)
-            continue; // the quarterly writer knows only the second title dataset
-        if ((r.when == When::Annual && zvitKv != 0) || (r.when == When::Quarterly && zvitKv <= 0))
-            continue;
-        return QLatin1String(r.table);
-    }
-    return componentName.mid(5);
+    return disknames::tableFile(componentName, zvitKv, annualWriter);
 }
 
 QString TableNameOf(const tBaseForm& form, const data::DataSet& ds, bool annualWriter)
@@ -387,9 +323,9 @@ void CopyRowsToTable(tBaseForm&, data::DataSet& target, data::DataSet& source, d
 {
     const QString table = tableOfTarget(target);
     const Selection& sel = Selection::instance();
-    // Later annual editions have narrower name and education fields in the officers' table.
-    const bool cutPerson = sel.reportType == rtAnnual && sel.annualYear() >= 2009
-                           && table.compare(u"Person_p"_s, Qt::CaseInsensitive) == 0;
+    // Later annual editions have narrower fields in some tables.
+    const int zvitKv = sel.reportType == rtAnnual ? 0 : 1;
+    const int year = sel.reportType == rtAnnual ? sel.annualYear() : 0;
     const QString ownKey = u"e_edrpou"_s;
 
     source.first();
@@ -403,12 +339,10 @@ void CopyRowsToTable(tBaseForm&, data::DataSet& target, data::DataSet& source, d
             if (as == Written::No)
                 continue;
             QVariant v = typedValue(f, as);
-            if (as == Written::Text && cutPerson) {
-                if (f.name().compare(u"p_i_b"_s, Qt::CaseInsensitive) == 0)
-                    v = v.toString().left(100);
-                else if (f.name().compare(u"osvita"_s, Qt::CaseInsensitive) == 0)
-                    v = v.toString().left(254);
-            }
+            if (as == Written::Text)
+                if (const int cut = disknames::cutWidth(disknames::Cut::OnCopy, table, f.name(),
+                                                        f.kind() == data::FieldKind::Memo, zvitKv, year))
+                    v = v.toString().left(cut);
             values.append({f.name(), v});
         }
         Command.insertRow(table, values);

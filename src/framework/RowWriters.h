@@ -50,9 +50,9 @@ QList<RefusedRow> RefusedRowsOf(const tBaseForm& form);
 bool IsKeyField(const QString& fieldName, bool annual = false);
 
 // The table a dataset's rows go to: the component name without "adods", renamed where the
-// table file has a shorter name. The quarterly writer (`annualWriter` false) renames only
-// adodsTitlist1 (to Titlist while the key has a quarter); the annual writer uses the whole
-// map. The report-XML writers name their tables by the same rule.
+// table file has a shorter name (disknames::tableFile). The quarterly writer (`annualWriter`
+// false) renames only adodsTitlist1 (to Titlist while the key has a quarter); the annual writer
+// takes every rename that holds for the key.
 QString TableNameOf(const tBaseForm& form, const data::DataSet& ds, bool annualWriter);
 QString TableNameOf(const QString& componentName, int zvitKv, bool annualWriter);
 

@@ -1,6 +1,7 @@
 #include "framework/XmlTables.h"
 
 #include "framework/DataModules.h"
+#include "framework/DiskNames.h"
 #include "framework/MessageBoxes.h"
 #include "framework/StagedFolder.h"
 #include "platform/Error.h"
@@ -21,78 +22,6 @@ namespace xmlnames {
 
 namespace {
 
-using K = ReportKind;
-
-const TableRename kTableRenames[] = {
-    {"Pohidcp", K::Annual, "Pohid_cp"},
-    {"OmpTitlist", K::Annual, "Titlist"},
-    {"Urosob", K::Annual, "Urosob_o"},
-    {"Titlist1", K::Quarterly, "Titlist"},
-};
-
-const FieldRename kFieldRenames[] = {
-    {"Titlist", false, K::Annual, "FST_PZMS", "FST_PZMSFZ"},
-    {"Titlist", false, K::Annual, "ROZM_PUB", "ROZM_PUBL"},
-    {"Titlist", false, K::Annual, "ROZM_PRI", "ROZM_PRIV"},
-    {"Audit", false, K::Annual, "EDRPOUAU", "EDRPOUAUD"},
-    {"Audit", false, K::Annual, "CHMB_QSN", "CHMB_QSNM"},
-    {"Audit", false, K::Annual, "CHMB_QSD", "CHMB_QSDT"},
-    {"Audit", false, K::Annual, "AUD_REPF", "AUD_REPFID"},
-    {"Audit", false, K::Annual, "AUD_REPS", "AUD_REPSTD"},
-    {"Audit", false, K::Annual, "AUD_SVCN", "AUD_SVCNM"},
-    {"Audit", false, K::Annual, "AUD_SVCD", "AUD_SVCDT"},
-    {"Auditinfo", false, K::Annual, "EDRPOUAU", "EDRPOUAUD"},
-    {"Auditinfo", false, K::Annual, "CHMB_QSN", "CHMB_QSNM"},
-    {"Auditinfo", false, K::Annual, "CHMB_QSD", "CHMB_QSDT"},
-    {"Auditinfo", false, K::Annual, "AUD_REPF", "AUD_REPFID"},
-    {"Auditinfo", false, K::Annual, "AUD_REPS", "AUD_REPSTD"},
-    {"Auditinfo", false, K::Annual, "AUD_SVCN", "AUD_SVCNM"},
-    {"Auditinfo", false, K::Annual, "AUD_SVCD", "AUD_SVCDT"},
-    {"CORP_OU1", true, K::Any, "OUP_Q18W", "OUP_Q18VW"},
-    {"CORP_OU1", true, K::Any, "OUP_Q18C", "OUP_Q18CS"},
-    {"CORP_ZZA", true, K::Any, "ZZA_SVB", "ZZA_Q8A_SVB"},
-    {"CORP_ZZA", true, K::Any, "ZZA_EXA", "ZZA_Q8A_EXA"},
-    {"CORP_ZZA", true, K::Any, "ZZA_AUC", "ZZA_Q8A_AUC"},
-    {"CORP_ZZA", true, K::Any, "ZZA_CPH", "ZZA_Q8A_CPH"},
-    {"CORP_ZZA", true, K::Any, "ZZA_OTH", "ZZA_Q8A_OTH"},
-    {"CORP_ZZA", true, K::Any, "ZZA_ORD", "ZZA_Q8B_ORD"},
-    {"CORP_ZZA", true, K::Any, "ZZA_EXO", "ZZA_Q8B_EXO"},
-    {"CORP_OU3", true, K::Any, "OUP_Q60W", "OUP_Q60VW"},
-    {"UROSOB_F", true, K::Quarterly, "FND_EDRP", "FND_EDRPOU"},
-    {"VSHQTY", true, K::Quarterly, "NV_CP_VT", "NV_CP_VRT"},
-    {"AUDITQ", true, K::Quarterly, "EDRPOUAU", "EDRPOUAUD"},
-};
-
-const FieldSkip kFieldSkips[] = {
-    {"Bp73_a", K::Any, "FILL_00"},
-    {"Bp73k_a", K::Any, "FILL_00"},
-    {"Fp73", K::Any, "FST_OZN"},
-    {"Fp73k", K::Any, "FST_OZN"},
-    // Values the regulator takes from its own register in a quarterly report.
-    {"Oblig", K::Quarterly, "FV_OBL"},
-    {"Oblig_z", K::Quarterly, "FV_OBLIG"},
-    {"Papery_a", K::Quarterly, "FV_STOCK"},
-    {"Titlist", K::Quarterly, "E_NAME"},
-    {"Titlist", K::Quarterly, "REGNUM"},
-    {"Titlist", K::Quarterly, "REGDATE"},
-    {"Garfin", K::Quarterly, "G_PATH"},
-    // ... and in an annual one.
-    {"Titlist", K::Annual, "E_NAME"},
-    {"Titlist", K::Annual, "REGNUM"},
-    {"Titlist", K::Annual, "REGDATE"},
-    {"Titlist", K::Annual, "E_TYPE"},
-    {"Papery_a", K::Annual, "FV_STOCK"},
-    {"Oblig_pr", K::Annual, "FV_OBL"},
-    {"Oblig_dk", K::Annual, "FV_OBL"},
-    {"Oblig_ts", K::Annual, "FV_OBL"},
-    {"Sert_fon", K::Annual, "FV_SF"},
-};
-
-const DateOnlyField kDateOnlyFields[] = {
-    {"ISBB", "DATE"}, {"ISFB", "DATE"}, {"ISPZ", "DATE"}, {"ISSD", "DATE"},
-    {"ISVK", "DATE"}, {"ISRD", "DATE"}, {"ISRI", "DATE"}, {"ISBB", "DATE1"},
-};
-
 const TocItemRule kTocItemRules[] = {
     {"DTSZOBOVYAZ", true, nullptr,
      {"adodsZ_kredit", "adodsZ_oblig", "adodsZ_poh", "adodsZ_fon", "adodsZ_vkl", "adodsZ_icp",
@@ -111,23 +40,6 @@ const TocItemRule kTocItemRules[] = {
 
 } // namespace
 
-bool appliesTo(ReportKind kind, int ZvitKv)
-{
-    switch (kind) {
-    case ReportKind::Quarterly:
-        return ZvitKv > 0;
-    case ReportKind::Annual:
-        return ZvitKv == 0;
-    case ReportKind::Any:
-        break;
-    }
-    return true;
-}
-
-std::span<const TableRename> tableRenames() { return kTableRenames; }
-std::span<const FieldRename> fieldRenames() { return kFieldRenames; }
-std::span<const FieldSkip> fieldSkips() { return kFieldSkips; }
-std::span<const DateOnlyField> dateOnlyFields() { return kDateOnlyFields; }
 std::span<const TocItemRule> tocItemRules() { return kTocItemRules; }
 
 } // namespace xmlnames
@@ -154,39 +66,9 @@ QString xmlFloat(const QString& displayText)
     return QString(displayText).replace(u',', u'.');
 }
 
-QString renamedField(const QString& table, int ZvitKv, const QString& name)
-{
-    const QString upperTable = table.toUpper();
-    for (const xmlnames::FieldRename& r : xmlnames::fieldRenames()) {
-        const bool sameTable = r.anyCase ? upperTable == QLatin1String(r.table) : table == QLatin1String(r.table);
-        if (sameTable && xmlnames::appliesTo(r.kind, ZvitKv) && name == QLatin1String(r.field))
-            return QString::fromLatin1(r.attribute);
-    }
-    return name;
-}
-
 bool isKeyField(const QString& name)
 {
-    return QLatin1String(xmlnames::KeyFieldsText).contains(name.toLower());
-}
-
-bool isSkipped(const QString& table, int ZvitKv, const QString& name)
-{
-    for (const xmlnames::FieldSkip& s : xmlnames::fieldSkips()) {
-        if (table == QLatin1String(s.table) && name == QLatin1String(s.field) && xmlnames::appliesTo(s.kind, ZvitKv))
-            return true;
-    }
-    return false;
-}
-
-bool isDateOnly(const QString& table, const QString& name)
-{
-    const QString upperTable = table.toUpper();
-    for (const xmlnames::DateOnlyField& f : xmlnames::dateOnlyFields()) {
-        if (upperTable == QLatin1String(f.table) && name == QLatin1String(f.field))
-            return true;
-    }
-    return false;
+    return disknames::isKeyField(name);
 }
 
 bool hasPersonalId(const QString& upperName)
@@ -220,12 +102,27 @@ const xmlnames::TocItemRule* tocRule(const QString& itemCode)
     return nullptr;
 }
 
-// Adds the fields of the first row of `ds` to `row` by the rules of the merged statement rows.
-void addMergedFields(tBaseForm& form, const QString& table, data::DataSet& ds, xml::Element row, bool withSpecialCases)
+// The attribute of one value: dates in ISO form (with the time part unless `form` says otherwise),
+// numbers with a decimal point, texts cleaned for an attribute unless written as shown.
+void setValue(xml::Element row, const QString& name, FieldKind kind, const QVariant& v, const QString& text,
+              disknames::ValueForm form)
+{
+    if (isDateKind(kind))
+        row.setAttribute(name, form == disknames::ValueForm::DateOnly ? isoDate(v) : isoDate(v) + kDateTimeSuffix);
+    else if (kind == FieldKind::Float)
+        row.setAttribute(name, xmlFloat(text));
+    else if (form == disknames::ValueForm::AsShown)
+        row.setAttribute(name, text);
+    else
+        row.setAttribute(name, TextToXmlAttr(text));
+}
+
+// Adds the fields of the first row of `ds` to `row` by the rules of the merged statement rows: the
+// names table holds for the first dataset, the second's fields go under their own names.
+void addMergedFields(tBaseForm& form, const QString& table, data::DataSet& ds, xml::Element row, bool named)
 {
     if (!ds.isActive() || ds.recordCount() == 0)
         return;
-    const QString upperTable = table.toUpper();
     const QList<data::FieldInfo>& fields = ds.fieldDefs();
     for (int f = 0; f < fields.size(); ++f) {
         const data::FieldInfo& info = fields[f];
@@ -236,16 +133,11 @@ void addMergedFields(tBaseForm& form, const QString& table, data::DataSet& ds, x
         const QString text = data::values::displayText(info.kind, v);
         if (text.isEmpty() || isKeyField(name))
             continue;
-        if (withSpecialCases && upperTable == u"ISVK" && name == u"DATE" && isDateKind(info.kind))
-            row.setAttribute(name, isoDate(v));
-        else if (isDateKind(info.kind))
-            row.setAttribute(name, isoDate(v) + kDateTimeSuffix);
-        else if (info.kind == FieldKind::Float)
-            row.setAttribute(name, xmlFloat(text));
-        else if (withSpecialCases && table == u"Bp" && name == u"KFV")
-            row.setAttribute(u"KOPFG"_s, text);
-        else
-            row.setAttribute(name, TextToXmlAttr(text));
+        const disknames::Attribute* rule = named ? disknames::writtenAs(table, form.ZvitKv, name) : nullptr;
+        if (rule && !rule->attribute)
+            continue;
+        setValue(row, rule ? QString::fromLatin1(rule->attribute) : name, info.kind, v, text,
+                 rule ? rule->form : disknames::ValueForm::Usual);
     }
 }
 
@@ -259,19 +151,12 @@ bool& NoRNOKPP()
 
 QString XmlTableName(const QString& componentName, int ZvitKv)
 {
-    const QString table = componentName.mid(5);
-    for (const xmlnames::TableRename& r : xmlnames::tableRenames()) {
-        if (table == QLatin1String(r.table) && xmlnames::appliesTo(r.kind, ZvitKv))
-            return QString::fromLatin1(r.xmlTable);
-    }
-    return table;
+    return disknames::xmlTable(componentName, ZvitKv);
 }
 
 QString XmlElementName(const QString& table)
 {
-    if (table == u"Extparts")
-        return u"z:extparts"_s;
-    return u"z:DTS"_s + table.toUpper();
+    return disknames::elementOf(table);
 }
 
 QString TextToXmlAttr(const QString& text)
@@ -306,28 +191,22 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
         xml::Element row = element.appendChild(kRow);
         for (int f = 0; f < fields.size(); ++f) {
             const data::FieldInfo& info = fields[f];
-            QString name = info.name.toUpper();
-            if (annual && NoRNOKPP() && hasPersonalId(name))
+            const QString field = info.name.toUpper();
+            if (annual && NoRNOKPP() && hasPersonalId(field))
                 continue;
-            name = renamedField(table, kv, name);
-            name = form.ConvertFNToXml(table, name);
+            const disknames::Attribute* rule = disknames::writtenAs(table, kv, field);
+            if (rule && !rule->attribute)
+                continue;
+            const QString name = form.ConvertFNToXml(table, rule ? QString::fromLatin1(rule->attribute) : field);
             if (name.isEmpty())
                 continue;
             const QVariant v = ds.rowValue(r, f);
             const QString text = data::values::displayText(info.kind, v);
-            if (text.isEmpty() || isKeyField(name) || isSkipped(table, kv, name))
+            if (text.isEmpty() || isKeyField(name))
                 continue;
             if (consolidated && consolidatedFields.contains(name))
                 continue;
-
-            if (isDateKind(info.kind))
-                row.setAttribute(name, isDateOnly(table, name) ? isoDate(v) : isoDate(v) + kDateTimeSuffix);
-            else if (info.kind == FieldKind::Float)
-                row.setAttribute(name, xmlFloat(text));
-            else if (table == u"F5_shark" && name == u"ZKGNG")
-                row.setAttribute(u"KOPFG"_s, text);
-            else
-                row.setAttribute(name, TextToXmlAttr(text));
+            setValue(row, name, info.kind, v, text, rule ? rule->form : disknames::ValueForm::Usual);
         }
         if (isFp && !fpOzn.isEmpty())
             row.setAttribute(u"FST_OZN"_s, fpOzn);
@@ -367,7 +246,7 @@ void WriteTocItemRow(xml::Element parent, data::DataSet& ds)
 xml::Element MergedRowToXML(tBaseForm& form, const QString& table, data::DataSet& first,
                             data::DataSet* second, xml::Element parent, bool WithRows)
 {
-    xml::Element element = parent.appendChild(u"z:DTS"_s + table.toUpper());
+    xml::Element element = parent.appendChild(XmlElementName(table));
     if (!WithRows)
         return parent;
     xml::Element row = element.appendChild(kRow);
@@ -412,17 +291,13 @@ void setKeyField(data::DataSet& ds, const QString& name, const QVariant& value)
         f->setValue(value);
 }
 
-void readRow(tBaseForm& form, const QString& upperTable, const xml::Element& row, data::DataSet& ds)
+void readRow(tBaseForm& form, const QString& table, const xml::Element& row, data::DataSet& ds)
 {
     setKeyField(ds, u"E_EDRPOU"_s, form.Edrpou);
     setKeyField(ds, u"ZVIT_GOD"_s, form.ZvitGod);
     setKeyField(ds, u"ZVIT_KV"_s, form.ZvitKv);
-    const bool personP = upperTable == u"PERSON_P";
     for (const QString& attribute : row.attributeNames()) {
-        QString fieldName = attribute;
-        if (personP && attribute.compare(u"PO_EDRPOU"_s, Qt::CaseInsensitive) == 0)
-            fieldName = u"PO_EDRPO"_s;
-        const std::optional<data::Field> f = ds.findField(fieldName);
+        const std::optional<data::Field> f = ds.findField(disknames::fieldOf(table, form.ZvitKv, attribute));
         if (!f)
             continue;
         const QString text = row.attributeValue(attribute);
@@ -527,8 +402,7 @@ bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QS
         msg::warning(*refusal, msg::Buttons::Ok);
         return false;
     }
-    const QString upperTable = table.toUpper();
-    const xml::Element element = root.firstChild(u"z:DTS"_s + upperTable);
+    const xml::Element element = root.firstChild(u"z:DTS"_s + table.toUpper());
     if (!element)
         return false;
     const QList<xml::Element> rows = element.children();
@@ -546,7 +420,7 @@ bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QS
         // Appended, so the rows keep the order of the file.
         ds.append();
         try {
-            readRow(form, upperTable, row, ds);
+            readRow(form, table, row, ds);
         } catch (...) {
             ds.cancel();
             throw;

@@ -20,7 +20,7 @@ namespace vz {
 bool& NoRNOKPP();
 
 // The table name the XML uses for a dataset: its component name without the "adods" prefix,
-// with the renames of the report kind (`ZvitKv` 0 for an annual report).
+// with the renames of the report kind (`ZvitKv` 0 for an annual report) from DiskNames.
 QString XmlTableName(const QString& componentName, int ZvitKv);
 // "z:DTS" + the table in capitals; "z:extparts" for the attached documents.
 QString XmlElementName(const QString& table);
@@ -65,38 +65,9 @@ bool ReadReportXmlWhole(const QString& folder, const QString& file,
 // The warning after a reading that passed over elements whose names are no table names.
 QString SkippedElementsText(const QStringList& elementNames);
 
-// The names the regulator's schemas want, kept in one place; the writers walk these tables.
+// What the annual contents element and the consolidated title bring with them. The names of
+// tables and attributes are in DiskNames.
 namespace xmlnames {
-
-enum class ReportKind { Any, Quarterly, Annual };
-bool appliesTo(ReportKind kind, int ZvitKv);
-
-struct TableRename {
-    const char* table; // the component name without its prefix
-    ReportKind kind;
-    const char* xmlTable;
-};
-
-struct FieldRename {
-    const char* table;
-    bool anyCase; // the table name compared in capitals, else exactly
-    ReportKind kind;
-    const char* field;
-    const char* attribute;
-};
-
-// A field that is never written for a table.
-struct FieldSkip {
-    const char* table;
-    ReportKind kind;
-    const char* field;
-};
-
-// A date field written without the time part.
-struct DateOnlyField {
-    const char* table; // compared in capitals
-    const char* field;
-};
 
 // What a row of the annual contents table brings with it, by its ITEMCODE.
 struct TocItemRule {
@@ -106,14 +77,8 @@ struct TocItemRule {
     std::array<const char*, 10> datasets{};  // dmAnnual datasets given a row each, in this order
 };
 
-std::span<const TableRename> tableRenames();
-std::span<const FieldRename> fieldRenames();
-std::span<const FieldSkip> fieldSkips();
-std::span<const DateOnlyField> dateOnlyFields();
 std::span<const TocItemRule> tocItemRules();
 
-// The key fields: a field whose name in lower case occurs in this text is not written.
-inline constexpr char KeyFieldsText[] = "e_edrpou zvit_god zvit_kv";
 // Title fields a consolidated interim report leaves out: a name occurring in this text.
 inline constexpr char ConsolidatedTitlistText[] =
     "E_ATDCH E_DAT E_HKDCH E_PIDPR ROZM_OP ROZM_IO ROZM_IS ROZM_FON E_CPINBR E_KONSFZ";

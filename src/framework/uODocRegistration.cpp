@@ -70,6 +70,7 @@ TfODocRegistration::TfODocRegistration(QWidget* parent)
     form::ControlContext ctx{.control = grid,
                              .name = grid.name,
                              .dataSet = dmGeneral().adodsEDocs,
+                             .field = std::nullopt,
                              .parent = this,
                              .binding = *binding_};
     const form::MadeControl made = form::controlKind(form::Kind::Grid).make(ctx);

@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <span>
 
 namespace vz {
 
@@ -45,31 +44,14 @@ public:
                             const QString& WrapperName, const QString& Folder);
 };
 
-// The names the reader maps back, kept in one place.
+// The names the reader maps back, read from DiskNames.
 namespace xmlreadnames {
 
-// An element's table name (compared in lower case) and the table file it fills.
-struct TableName {
-    const char* element;
-    const char* table;
-};
-
-// An attribute (compared in capitals) of a table (the mapped name in capitals) and the field it
-// is written into, for the reports of `kind`.
-struct AttributeName {
-    const char* table;
-    xmlnames::ReportKind kind;
-    const char* attribute;
-    const char* field;
-};
-
-std::span<const TableName> tableNames();
-std::span<const AttributeName> attributeNames();
-
-// The table that an element's table name fills; the name itself when the map has none.
+// The table file that an element's table name fills (the writers' renames read back, compared in
+// any case); the name itself when none is stated.
 QString MapTableName(const QString& name);
-// The field that an attribute of `table` is written into under the key's quarter `ZvitKv`; the
-// attribute's name in capitals when the map has none.
+// The field that an attribute of `table` (an XML table or its table file, in any case) is written
+// into under the key's quarter `ZvitKv`; the attribute's name in capitals when none is stated.
 QString MapAttributeName(const QString& table, int ZvitKv, const QString& attribute);
 
 // Text as the readers store it: "і", "І", "ґ", "Ґ" as "i", "I", "г", "Г" and angle quotes as

@@ -2,6 +2,7 @@
 
 #include "framework/ClassifierQueries.h"
 #include "framework/DataModules.h"
+#include "framework/DiskNames.h"
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
 #include "framework/RowWriters.h"
@@ -73,14 +74,6 @@ const Required kRequired[] = {
     {"E_MAIL", u"   Не заповнене поле \"Електронна поштова адреса емітента\""},
     {"ADR_WWW", u"   Не заповнене поле \"Адреса власної сторінки в мережі Інтернет, на якій розміщена Інформація\""},
     {"DAT_WWW", u"   Не заповнене поле \"Дата розміщення на власній сторінці в мережі Інтернет\""},
-};
-
-// The regulator's attribute names where they differ from the title's field names.
-const std::pair<const char*, const char*> kXmlNames[] = {
-    {"ARM_EDRP", "ARM_EDRPOU"},
-    {"ARM_LICN", "ARM_LICNUM"},
-    {"APA_EDRP", "APA_EDRPOU"},
-    {"APA_LICN", "APA_LICNUM"},
 };
 
 // The window's controls, as data; each is named as the program names it.
@@ -698,13 +691,11 @@ int TfQTitlist854::LoadOldTable(const QString& OldDir, const QString&)
 
 // ---- XML ----
 
+// The regulator's names of the title's fields, from the names table (the XML writer follows it too).
 QString TfQTitlist854::ConvertFNToXml(const QString&, const QString& FieldName)
 {
-    if (ZvitKv != 0)
-        for (const auto& [field, attribute] : kXmlNames)
-            if (FieldName.compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
-                return QString::fromLatin1(attribute);
-    return FieldName;
+    const disknames::Attribute* a = disknames::writtenAs(u"Titlist"_s, ZvitKv, FieldName);
+    return a && a->attribute ? QString::fromLatin1(a->attribute) : FieldName;
 }
 
 xml::Element TfQTitlist854::WriteToXML(xml::Element Node, bool WithRows)

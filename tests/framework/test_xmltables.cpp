@@ -4,6 +4,7 @@
 #include "test_xmltables_support.h"
 
 #include "framework/DataModules.h"
+#include "framework/DiskNames.h"
 #include "platform/sql/SqlDatabase.h"
 #include "support/Tools.h"
 
@@ -237,18 +238,6 @@ TEST(XmlTableName, DropsTheDatasetPrefixAndRenamesByReportKind)
     }
 }
 
-TEST(XmlNames, ReportKindsApplyByQuarter)
-{
-    using xmlnames::ReportKind;
-    EXPECT_TRUE(xmlnames::appliesTo(ReportKind::Annual, 0));
-    EXPECT_FALSE(xmlnames::appliesTo(ReportKind::Annual, 1));
-    EXPECT_FALSE(xmlnames::appliesTo(ReportKind::Quarterly, 0));
-    for (int kv = 1; kv <= 4; ++kv)
-        EXPECT_TRUE(xmlnames::appliesTo(ReportKind::Quarterly, kv));
-    EXPECT_TRUE(xmlnames::appliesTo(ReportKind::Any, 0));
-    EXPECT_TRUE(xmlnames::appliesTo(ReportKind::Any, 3));
-}
-
 // --- Field renames and skips, walked from the name tables ---
 
 // The component of a table as the data modules name it: exact names as they are, names compared
@@ -261,14 +250,16 @@ QString componentOf(const char* table, bool anyCase)
 
 TEST_F(DataSetToXml, EveryFieldRenameAppliesToItsTableAndReportKindOnly)
 {
-    for (const xmlnames::FieldRename& r : xmlnames::fieldRenames()) {
+    for (const disknames::Attribute& r : disknames::attributes()) {
+        if (!r.attribute)
+            continue;
         for (int kv : {0, 2}) {
             Tables own;
-            const QString component = componentOf(r.table, r.anyCase);
+            const QString component = componentOf(r.table, r.tableCase == disknames::TableCase::AnyCase);
             data::DataSet& ds = own.make(component, component.mid(5).left(8), {{r.field, 'C', 20}});
             addRow(ds, {{r.field, u"v"_s}});
             xml::Document d = reportDocument();
-            const bool applies = xmlnames::appliesTo(r.kind, kv);
+            const bool applies = disknames::appliesTo(r.written, kv);
             const QString expected = QString::fromLatin1(applies ? r.attribute : r.field) + u"=v"_s;
             EXPECT_EQ(rowLines(writeOne(d, ds, kv)), expected.toStdString()) << r.table << "." << r.field << " kv " << kv;
         }
@@ -288,9 +279,11 @@ TEST_F(DataSetToXml, FieldRenamesCompareTheTableAsStated)
 
 TEST_F(DataSetToXml, EverySkippedFieldIsLeftOutWhereItsRuleApplies)
 {
-    for (const xmlnames::FieldSkip& s : xmlnames::fieldSkips()) {
+    for (const disknames::Attribute& s : disknames::attributes()) {
+        if (s.attribute)
+            continue;
         for (int kv : {0, 2}) {
-            if (!xmlnames::appliesTo(s.kind, kv))
+            if (!disknames::appliesTo(s.written, kv))
                 continue;
             Tables own;
             data::DataSet& ds = own.make(u"adods"_s + QLatin1String(s.table), {{s.field, 'C', 20}, {"KEEP", 'C', 5}});
@@ -331,7 +324,9 @@ TEST_F(DataSetToXml, FieldsOutsideTheSkipRulesAreWritten)
 
 TEST_F(DataSetToXml, BankStatementDatesAreWrittenWithoutTime)
 {
-    for (const xmlnames::DateOnlyField& f : xmlnames::dateOnlyFields()) {
+    for (const disknames::Attribute& f : disknames::attributes()) {
+        if (f.form != disknames::ValueForm::DateOnly)
+            continue;
         Tables own;
         data::DataSet& ds = own.make(u"adods"_s + QLatin1String(f.table), {{f.field, 'D'}, {"DAT_X", 'D'}});
         addRow(ds, {{f.field, QDate(2024, 3, 15)}, {"DAT_X", QDate(2024, 3, 16)}});

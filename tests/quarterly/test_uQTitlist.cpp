@@ -215,46 +215,9 @@ TEST_F(QTitlistTest, LongAttributeAndElementNamesGoToTheirTablesAndFieldsByRepor
     }
 }
 
-TEST(QTitlistNames, EveryRenameOfTheWritersIsReadBackIntoItsField)
+TEST(QTitlistNames, NamesWithoutAnEntryKeepTheirOwn)
 {
-    for (const xmlnames::FieldRename& r : xmlnames::fieldRenames()) {
-        // The element key of the writer's table, as the rebuild hands it over.
-        const QString table = xmlreadnames::MapTableName(QString::fromLatin1(r.table).toUpper());
-        QList<int> quarters;
-        if (r.kind != xmlnames::ReportKind::Annual)
-            quarters << 3;
-        if (r.kind != xmlnames::ReportKind::Quarterly)
-            quarters << 0;
-        for (int q : quarters)
-            EXPECT_EQ(xmlreadnames::MapAttributeName(table, q, QLatin1String(r.attribute)), QLatin1String(r.field))
-                << r.table << " " << r.attribute << " quarter " << q;
-    }
-}
-
-TEST(QTitlistNames, MappedNamesFitDBaseAndEachNameIsMappedOnce)
-{
-    QSet<QString> elements;
-    for (const xmlreadnames::TableName& t : xmlreadnames::tableNames()) {
-        const QString element = QString::fromLatin1(t.element);
-        EXPECT_EQ(element, element.toLower());
-        EXPECT_LE(qstrlen(t.table), dbf::MaxTableNameLength) << t.table;
-        EXPECT_FALSE(elements.contains(element)) << t.element;
-        elements.insert(element);
-        EXPECT_EQ(xmlreadnames::MapTableName(element.toUpper()), QLatin1String(t.table));
-    }
-    EXPECT_EQ(elements.size(), 35);
-
-    QSet<QString> keys;
-    for (const xmlreadnames::AttributeName& a : xmlreadnames::attributeNames()) {
-        const QString table = QString::fromLatin1(a.table);
-        EXPECT_EQ(table, table.toUpper());
-        EXPECT_LE(qstrlen(a.field), dbf::MaxFieldNameLength) << a.attribute;
-        EXPECT_NE(QLatin1String(a.attribute), QLatin1String(a.field));
-        const QString key = table + u' ' + QLatin1String(a.attribute);
-        EXPECT_FALSE(keys.contains(key)) << key.toStdString();
-        keys.insert(key);
-    }
-    // Names without an entry keep their own, in capitals.
+    // In capitals, for attributes.
     EXPECT_EQ(xmlreadnames::MapTableName(u"Ker_ip"_s), u"Ker_ip"_s);
     EXPECT_EQ(xmlreadnames::MapAttributeName(u"KER_IP"_s, 3, u"opys"_s), u"OPYS"_s);
 }
@@ -522,6 +485,26 @@ TEST_F(QTitlistStatements, AnAnnualStatementGetsNoKeyColumns)
     EXPECT_EQ(got.value(u"ZVIT_GOD"_s), QString());
     EXPECT_EQ(got.value(u"ZVIT_KV"_s), QString());
     EXPECT_EQ(got.value(u"A1"_s), u"1.5"_s);
+}
+
+TEST_F(QTitlistStatements, TheLegalFormCodeIsReadBackIntoTheFieldItWasWrittenFrom)
+{
+    // The writers put these fields under the regulator's name KOPFG.
+    struct Case {
+        QString key;
+        QString table;
+        QString field;
+    };
+    const QList<Case> cases = {{u"F5_SHARK"_s, u"F5_shark"_s, u"ZKGNG"_s}, {u"BP"_s, u"Bp_a"_s, u"KFV"_s}};
+    for (const Case& c : cases) {
+        createTable(report, c.table, {c.field + u" C 10"_s, u"NAME C 10"_s});
+        writeReportXml(report, u"<z:Fin-general><z:DTS"_s + c.key + u"><z:row KOPFG=\"230\" NAME=\"x\"/></z:DTS"_s
+                                   + c.key + u"></z:Fin-general>"_s);
+        EXPECT_TRUE(reader.ReadFzFromXMLTable(c.key, c.table, u"z:Fin-general"_s, report)) << c.table.toStdString();
+        const QMap<QString, QString> got = texts(readRows(report, c.table).value(0));
+        EXPECT_EQ(got.value(c.field), u"230"_s) << c.table.toStdString();
+        EXPECT_EQ(got.value(u"NAME"_s), u"x"_s) << c.table.toStdString();
+    }
 }
 
 TEST_F(QTitlistStatements, AnEmptyOrMissingStatementsElementLeavesTheTablesAsTheyWere)
