@@ -1,6 +1,6 @@
 #pragma once
 // What the report-creation tests share: a private user with a reference database and the data
-// modules, report folders pointed at, and the answering of modal windows by a polling timer.
+// modules, and report folders pointed at.
 
 #include "test_fixture.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Driving the windows as a user does: controls found by object name, text typed key by key,
-// contents lines ticked and opened, and the tools that read what the program wrote.
+// Driving the program's windows as a user does: contents lines ticked and opened, the period typed,
+// a report saved, message boxes answered, and a user's road from program start.
 
 #include "test_create_support.h"
 
