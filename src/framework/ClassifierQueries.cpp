@@ -71,4 +71,15 @@ std::unique_ptr<data::DataSet> GetTotalFormSql(tBaseForm& form, const QString& c
     return classifier(u"total_form_cp_1160"_s, code, reference);
 }
 
+QString ClassifierName(const QString& table, const QString& code, data::SqlConnection* reference)
+{
+    if (code.isEmpty())
+        return u" "_s;
+    const std::unique_ptr<data::DataSet> rows = classifier(table, code, reference);
+    if (rows->isEmpty())
+        return u" "_s;
+    rows->first();
+    return rows->value(u"nu"_s).toString();
+}
+
 } // namespace vz

@@ -34,4 +34,8 @@ QList<std::pair<QVariant, QString>> RegionItems(const QString& stored, data::Sql
 std::unique_ptr<data::DataSet> GetTotalFormSql(tBaseForm& form, const QString& code,
                                                data::SqlConnection* reference = nullptr);
 
+// The name (nu) of the classifier row of `table` whose kd is `code`, as a printout shows it: a
+// single blank when no row has that code or the code is empty.
+QString ClassifierName(const QString& table, const QString& code, data::SqlConnection* reference = nullptr);
+
 } // namespace vz

@@ -45,6 +45,12 @@ struct ReportContext {
 
     data::DataSet* dataSet(const QString& componentName) const;
     bool ticked(const QString& itemCode) const { return isTicked && isTicked(itemCode); }
+    bool annual() const { return kind == Kind::Annual; }
+
+    // The datasets, commands and connections of the report kind's data module (dmQuarter or
+    // dmAnnual), the selection as it is now, no key and no sink: what a section works with when
+    // no contents window handed it a context (a section driven on its own).
+    static ReportContext standard(Kind kind);
 };
 
 } // namespace vz

@@ -2,6 +2,7 @@
 // The generic report section: every operation the contents windows call, done from the section's
 // declared record. A section of its own derives from it and overrides the hooks for what it adds.
 
+#include "framework/ErrorSink.h"
 #include "framework/ReportContext.h"
 #include "framework/SectionSpec.h"
 #include "framework/tBaseForm.h"
@@ -13,21 +14,34 @@ namespace vz {
 class Section : public tBaseForm {
     Q_OBJECT
 public:
+    // The record must outlive the section (records are static data or the registry's).
     explicit Section(const section::SectionSpec& spec, QWidget* parent = nullptr);
     ~Section() override;
 
     const section::SectionSpec& spec() const { return spec_; }
 
-    // The report the section belongs to; the contents building hands it over before ReadFromTable.
+    // The report the section belongs to; the contents building hands it over before ReadFromTable,
+    // and its key (when it has one) becomes the section's. A section given none works with the
+    // standard context of its report kind, and keeps its faults in a sink of its own.
     void SetContext(std::shared_ptr<ReportContext> context);
     ReportContext& context() const;
+    // Where the section's faults go: the context's sink, else its own.
+    ErrorSink& errors() const;
 
+    // The dataset of the record's table `table`; throws PlatformError when the module lacks it.
     data::DataSet& dataSet(int table = 0) const;
 
+    // Opens every table's dataset (through openTable); true.
     bool ReadFromTable() override;
+    // Flags the item in the contents, writes every table's rows into ReportDir and copies the
+    // table files on to ResultDir. Refused rows and faults go to errors(); 1, or 0 after a fault.
     int WriteToTable(const QString& ReportDir, const QString& ResultDir) override;
+    // Lay the empty tables from each table's template folder of the report year (the folder
+    // passed is not needed: the record names it), overwriting; false after a fault (reported).
     bool CopyEmptyTable(const QString& TemplatesDir, const QString& ReportDir) override;
     bool CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite) override;
+    // Carry-over in the record's form; 1 when a table holds rows afterwards (file copy) or the
+    // earlier table had rows (row copy), else 0.
     int LoadOldTable(const QString& OldDir, const QString& ReportDir) override;
     xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
     QStringList PrintFile() override;
@@ -40,16 +54,26 @@ public:
 
 protected:
     // What a section adds to the pattern.
+    // Opens one table's dataset. Tables that are upgraded from their template when a field is
+    // missing (TableSpec::upgradeProbe) are opened here, the one place that knows of upgrades.
+    virtual void openTable(const section::TableSpec& table, data::DataSet& ds);
     virtual void checkRow(data::DataSet& ds, QStringList& findings); // after the record's rules
-    virtual QStringList printValues(data::DataSet& ds);   // the current row, by the record
+    virtual QVariantList printValues(data::DataSet& ds);  // the current row, by the record
     virtual void framePrint(QStringList& list);           // opening and closing lines
     virtual void FormShow() {}                            // after the window is first built
 
     void buildWindow() override;
 
+    int reportYear();
+
 private:
+    void setContentsFlag();
+    QString checkText(data::DataSet& ds, const section::CheckRule& rule) const;
+
     const section::SectionSpec& spec_;
-    std::shared_ptr<ReportContext> context_;
+    mutable std::shared_ptr<ReportContext> context_;
+    mutable ErrorSink ownErrors_;
+    form::FormSpec windowSpec_;
     form::FormView* view_ = nullptr;
 };
 

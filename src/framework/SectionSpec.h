@@ -37,6 +37,7 @@ struct TableSpec {
     QString dataSetName() const;     // dataSet, or "adods" + table
     QStringList files() const;       // "<table>.dbf" and, with a memo, "<table>.dbt"
     QString folderFor(int year) const;
+    QStringList carryNames() const;  // carryFrom, or the table's own name
 };
 
 // How a value enters a layout: text and memo are escaped for RTF, a number goes to a %g as a
@@ -58,6 +59,7 @@ struct PrintSpec {
     LayoutFn head = nullptr; // a grid section: its head, then one row layout per row
     LayoutFn row = nullptr;
     QList<PrintField> fields{}; // in placeholder order; their count is the layout's
+    int table = 0;              // the table whose rows a grid prints
 };
 
 enum class Rule {
@@ -70,6 +72,7 @@ struct CheckRule {
     QString label{};
     Rule rule = Rule::Required;
     QString text{}; // the finding, where it is not the standard one
+    int table = 0;  // the section's table the field lies in
 };
 
 struct CheckSpec {
@@ -99,6 +102,8 @@ struct SectionSpec {
     bool builtIn = true;     // false: a stand-in keeps the section's tables and elements
 
     bool serves(int year) const { return fromYear <= year && year < beforeYear; }
+    // Every table file of the section, in table order.
+    QStringList files() const;
 };
 
 } // namespace vz::section

@@ -142,14 +142,14 @@ bool TStubSection::CopyEmptyTable(const QString&, const QString& ReportDir)
     return true;
 }
 
-int TStubSection::WriteToTable(const QString& ReportDir, const QString& TargetDir)
+int TStubSection::WriteToTable(const QString& ReportDir, const QString& ResultDir)
 {
     if (holdsData_)
         for (const QString& file : keptFiles_)
             copyOrThrow(file, kept_->path(), ReportDir);
     for (const TableFile& t : tables_)
         if (files::existsNoCase(files::toPath(ReportDir), t.file))
-            copyOrThrow(t.file, ReportDir, TargetDir);
+            copyOrThrow(t.file, ReportDir, ResultDir);
     return holdsData_ ? 1 : 0;
 }
 

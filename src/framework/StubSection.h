@@ -48,8 +48,8 @@ public:
     // nothing); true.
     bool CopyEmptyTable(const QString& TemplatesDir, const QString& ReportDir) override;
     // Puts the kept tables back into ReportDir unchanged and copies its tables that lie there into
-    // TargetDir; 1 when it held data, else 0. A file that cannot be copied throws PlatformError.
-    int WriteToTable(const QString& ReportDir, const QString& TargetDir) override;
+    // ResultDir; 1 when it held data, else 0. A file that cannot be copied throws PlatformError.
+    int WriteToTable(const QString& ReportDir, const QString& ResultDir) override;
     // The kept elements as they were (without their rows unless WithRows); nothing without data.
     xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
     // Names the section by its caption as not built yet in the error list; false.

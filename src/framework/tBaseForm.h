@@ -25,9 +25,9 @@ public:
 
     // Operations the contents windows call; the base does nothing.
     virtual bool ReadFromTable() { return false; }
-    virtual int WriteToTable(const QString& ReportDir, const QString& TargetDir);
+    virtual int WriteToTable(const QString& ReportDir, const QString& ResultDir);
     virtual bool CopyEmptyTable(const QString& TemplatesDir, const QString& ReportDir);
-    virtual bool CopyEmptyTableRik(const QString& SourceDir, const QString& TargetDir, int Overwrite);
+    virtual bool CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite);
     virtual int LoadOldTable(const QString& OldDir, const QString& ReportDir);
     virtual bool NeedsTemplateCopy() { return true; }
     virtual bool ReadFromXMLTable(const QString& TableName, const QString& Folder);

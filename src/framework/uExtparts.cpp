@@ -61,11 +61,11 @@ bool TExtpartsForm::ReadFromTable()
     return true;
 }
 
-int TExtpartsForm::WriteToTable(const QString& ReportDir, const QString& TargetDir)
+int TExtpartsForm::WriteToTable(const QString& ReportDir, const QString& ResultDir)
 {
     const ExtpartsTwinSpec& spec = extpartsTwin(twin_);
     spec.writer(*this, *spec.module().ADOCommand1, ds_);
-    Folders::CopyReportFiles({DbfFile, DbtFile}, ReportDir, TargetDir);
+    Folders::CopyReportFiles({DbfFile, DbtFile}, ReportDir, ResultDir);
     return 1;
 }
 
@@ -76,10 +76,10 @@ xml::Element TExtpartsForm::WriteToXML(xml::Element Node, bool WithRows)
     return Node;
 }
 
-bool TExtpartsForm::CopyTableFiles(const QString& SourceDir, const QString& TargetDir, bool Overwrite)
+bool TExtpartsForm::CopyTableFiles(const QString& SourceDir, const QString& Target, bool Overwrite)
 {
-    const bool dbf = Folders::myCopyFile(DbfFile, SourceDir, TargetDir, Overwrite);
-    const bool dbt = Folders::myCopyFile(DbtFile, SourceDir, TargetDir, Overwrite);
+    const bool dbf = Folders::myCopyFile(DbfFile, SourceDir, Target, Overwrite);
+    const bool dbt = Folders::myCopyFile(DbtFile, SourceDir, Target, Overwrite);
     return dbf && dbt;
 }
 
@@ -225,9 +225,9 @@ bool TfExtpartsQ::CopyEmptyTable(const QString&, const QString& ReportDir)
 
 TfExtparts::TfExtparts(QWidget* parent) : TExtpartsForm(ExtpartsTwin::Annual, parent) {}
 
-bool TfExtparts::CopyEmptyTableRik(const QString& SourceDir, const QString& TargetDir, int Overwrite)
+bool TfExtparts::CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite)
 {
-    return CopyTableFiles(SourceDir, TargetDir, Overwrite == 1);
+    return CopyTableFiles(SourceDir, Target, Overwrite == 1);
 }
 
 } // namespace vz

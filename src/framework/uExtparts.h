@@ -25,8 +25,8 @@ public:
     // Opens adodsExtparts on the report folder: an empty nn becomes 1, a checksum shorter than
     // 8 characters gets its leading zeros back; the first row becomes current.
     bool ReadFromTable() override;
-    // The cached rows into ReportDir's table, then Extparts.dbf and .dbt on to TargetDir.
-    int WriteToTable(const QString& ReportDir, const QString& TargetDir) override;
+    // The cached rows into ReportDir's table, then Extparts.dbf and .dbt on to ResultDir.
+    int WriteToTable(const QString& ReportDir, const QString& ResultDir) override;
     // z:extparts, only when there are documents.
     xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
 
@@ -45,8 +45,8 @@ protected:
     void buildWindow() override;
     void showEvent(QShowEvent* e) override;
 
-    // Extparts.dbf and Extparts.dbt from SourceDir to TargetDir; true when both were copied.
-    static bool CopyTableFiles(const QString& SourceDir, const QString& TargetDir, bool Overwrite);
+    // Extparts.dbf and Extparts.dbt from SourceDir to Target; true when both were copied.
+    static bool CopyTableFiles(const QString& SourceDir, const QString& Target, bool Overwrite);
 
 private:
     // Shows the document dialog over the current row (in edit or insert state): posts on OK,
@@ -76,8 +76,8 @@ class TfExtparts final : public TExtpartsForm {
     Q_OBJECT
 public:
     explicit TfExtparts(QWidget* parent = nullptr);
-    // The table files from SourceDir to TargetDir; Overwrite 1 replaces existing files.
-    bool CopyEmptyTableRik(const QString& SourceDir, const QString& TargetDir, int Overwrite) override;
+    // The table files from SourceDir to Target; Overwrite 1 replaces existing files.
+    bool CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite) override;
 };
 
 } // namespace vz

@@ -27,12 +27,12 @@ xml::Element TFakeTprForm::WriteToXML(xml::Element Node, bool)
     return Node;
 }
 
-bool TFakeTprForm::CopyEmptyTableRik(const QString& SourceDir, const QString& TargetDir, int Overwrite)
+bool TFakeTprForm::CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite)
 {
     if (TocCode == OwnershipCode) {
         for (const char* file : {"Holdch.dbf", "Holdch.dbt", "Holdchct.dbf", "Holdchct.dbt", "Holdchc1.dbf",
                                  "Holdchc1.dbt", "Vlasntpr.dbf", "Vlasntpr.dbt"})
-            Folders::myCopyFile(QString::fromLatin1(file), SourceDir, TargetDir, Overwrite == 1);
+            Folders::myCopyFile(QString::fromLatin1(file), SourceDir, Target, Overwrite == 1);
     }
     return true;
 }

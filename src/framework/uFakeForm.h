@@ -21,7 +21,7 @@ public:
     explicit TFakeTprForm(QWidget* parent = nullptr);
     bool IsEmptyForm() override { return false; }
     xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
-    bool CopyEmptyTableRik(const QString& SourceDir, const QString& TargetDir, int Overwrite) override;
+    bool CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite) override;
 };
 
 } // namespace vz

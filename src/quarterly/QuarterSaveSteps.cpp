@@ -5,6 +5,7 @@
 #include "framework/MessageBoxes.h"
 #include "framework/RowWriters.h"
 #include "framework/RtfText.h"
+#include "framework/Section.h"
 #include "framework/Selection.h"
 #include "framework/XmlTables.h"
 #include "framework/tBaseForm.h"
@@ -140,6 +141,16 @@ bool WriteSectionTables(QWidget* parent, tBaseForm& form, const QString& caption
             beforeWrite();
         form.CopyEmptyTable(templates, workDir);
         form.WriteToTable(workDir, resultDir);
+        // A generic section reports its faults instead of throwing them; its refused rows
+        // are read below.
+        if (auto* section = qobject_cast<Section*>(&form)) {
+            QStringList faults;
+            for (const SectionFault& f : section->errors().take())
+                if (f.row == 0)
+                    faults << f.message;
+            if (!faults.isEmpty())
+                throw PlatformError(faults.join(u'\n'));
+        }
     } catch (const std::exception& e) {
         TakeRefusedRows(form);
         msg::error(parent, u"Розділ \"%1\" не збережено:\n%2"_s.arg(caption, SaveErrorText(e)));

@@ -16,7 +16,7 @@ void registerQuarterlySections()
 {
     QFromOldZvit::install();
     TfQZmist::InstallSectionHelp();
-    registerSection<TfQKer_ip>(u"TfQKer_ip"_s);
+    registerSection<TfQKer_ip>(TfQKer_ip::record());
     registerSection<TfQTitlist>(u"TfQTitlist"_s);
     registerSection<TfQTitlist854>(u"TfQTitlist854"_s);
     registerSection<TfQZmist854Cons>(u"TfQZmist854Cons"_s);

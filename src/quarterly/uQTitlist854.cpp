@@ -631,7 +631,7 @@ int TfQTitlist854::ownFlag(const QCheckBox* box, const QString& field) const
     return Selection::flagValue(ticked);
 }
 
-int TfQTitlist854::WriteToTable(const QString& ReportDir, const QString& TargetDir)
+int TfQTitlist854::WriteToTable(const QString& ReportDir, const QString& ResultDir)
 {
     data::DataSet& ds = Titlist1();
     const Selection& s = Selection::instance();
@@ -651,7 +651,7 @@ int TfQTitlist854::WriteToTable(const QString& ReportDir, const QString& TargetD
     ds.post();
 
     WriteDataSetToTableQ(*this, *dmQuarter().ADOCommand1, ds);
-    Folders::CopyReportFiles({TableFile}, ReportDir, TargetDir);
+    Folders::CopyReportFiles({TableFile}, ReportDir, ResultDir);
     return 1;
 }
 

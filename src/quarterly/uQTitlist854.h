@@ -30,7 +30,7 @@ public:
     static constexpr char ApaLicence[] = "DR/00002/ARM";
 
     bool ReadFromTable() override;
-    int WriteToTable(const QString& ReportDir, const QString& TargetDir) override;
+    int WriteToTable(const QString& ReportDir, const QString& ResultDir) override;
     bool CopyEmptyTable(const QString& TemplatesDir, const QString& ReportDir) override;
     int LoadOldTable(const QString& OldDir, const QString& ReportDir) override;
     QString ConvertFNToXml(const QString& TableName, const QString& FieldName) override;

@@ -7,9 +7,10 @@
 #include "framework/SectionRegistry.h"
 #include "framework/uWrongs.h"
 #include "platform/Catalog.h"
-#include "platform/dbf/DbfTable.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
+#include "platform/Paths.h"
+#include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/RegisterSections.h"
 #include "quarterly/uQPW.h"
@@ -57,6 +58,7 @@ protected:
         report = tmp.filePath(u"report"_s);
         target = tmp.filePath(u"target"_s);
         old = tmp.filePath(u"old"_s);
+        paths::setProgramFolder(QStringLiteral(VZ_PROGRAM_DIR)); // where the templates lie
         catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter"_s, files::toPath(report));
         dmQuarter().openReportFolder(files::toPath(report));
 
@@ -66,7 +68,11 @@ protected:
         ASSERT_TRUE(form.ReadFromTable());
     }
 
-    void TearDown() override { setFWrongs(nullptr); }
+    void TearDown() override
+    {
+        setFWrongs(nullptr);
+        paths::setProgramFolder(QString());
+    }
 
     data::DataSet& ds() { return *dmQuarter().ds(u"adodsKer_ip"_s); }
 

@@ -1,0 +1,49 @@
+#include "framework/ErrorSink.h"
+
+#include "framework/RowWriters.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+QString SectionFault::text() const
+{
+    QString where = u"Розділ \"%1\""_s.arg(section);
+    if (!table.isEmpty())
+        where += u", таблиця %1"_s.arg(table);
+    if (row > 0)
+        where += u", рядок %1"_s.arg(row);
+    return where + u": "_s + message;
+}
+
+void ErrorSink::report(SectionFault fault)
+{
+    faults_.append(std::move(fault));
+}
+
+void ErrorSink::report(const QString& section, const QString& message)
+{
+    report(SectionFault{section, {}, 0, message});
+}
+
+void ErrorSink::report(const QString& section, const QList<RefusedRow>& rows)
+{
+    for (const RefusedRow& r : rows)
+        report(SectionFault{section, r.table, r.row,
+                            r.field.isEmpty() ? r.message : u"поле %1: %2"_s.arg(r.field, r.message)});
+}
+
+QStringList ErrorSink::lines() const
+{
+    QStringList out;
+    for (const SectionFault& f : faults_)
+        out.append(f.text());
+    return out;
+}
+
+QList<SectionFault> ErrorSink::take()
+{
+    return std::exchange(faults_, {});
+}
+
+} // namespace vz

@@ -1,0 +1,419 @@
+#include "framework/Section.h"
+
+#include "framework/ClassifierQueries.h"
+#include "framework/DataModule.h"
+#include "framework/Folders.h"
+#include "framework/MessageBoxes.h"
+#include "framework/RowWriters.h"
+#include "framework/RtfText.h"
+#include "framework/Validators.h"
+#include "framework/XmlTables.h"
+#include "framework/uWrongs.h"
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+#include "platform/Format.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+namespace {
+
+using section::CheckRule;
+using section::PrintField;
+using section::Rule;
+using section::TableSpec;
+using section::ValueKind;
+
+QStringList splitLines(const QString& text)
+{
+    static const QRegularExpression breaks(u"\r\n|\r|\n"_s);
+    return text.split(breaks);
+}
+
+bool onRow(const data::DataSet& ds)
+{
+    return ds.isActive() && ds.recNo() > 0;
+}
+
+// The field of the current row; none without a row or without the field.
+std::optional<data::Field> fieldOf(data::DataSet& ds, const QString& name)
+{
+    return onRow(ds) ? ds.findField(name) : std::nullopt;
+}
+
+// The field's text as a window shows it (a number 0 is "0"); empty without a row.
+QString shownText(data::DataSet& ds, const QString& name)
+{
+    const auto f = fieldOf(ds, name);
+    return f ? f->displayText() : QString();
+}
+
+// Keeps the current row while a section walks its rows, the bound controls still.
+class KeptRow final {
+public:
+    explicit KeptRow(data::DataSet& ds) : ds_(ds), at_(ds.recNo()) { ds_.disableControls(); }
+    ~KeptRow()
+    {
+        if (at_ > 0)
+            ds_.setRecNo(at_);
+        ds_.enableControls();
+    }
+    KeptRow(const KeptRow&) = delete;
+    KeptRow& operator=(const KeptRow&) = delete;
+
+private:
+    data::DataSet& ds_;
+    int at_;
+};
+
+// Runs `each` on every row in dataset order.
+template <class Fn>
+void forEachRow(data::DataSet& ds, Fn each)
+{
+    if (!onRow(ds))
+        return;
+    KeptRow kept(ds);
+    for (ds.first(); !ds.eof(); ds.next())
+        each();
+}
+
+// Runs `fn` on the first row, or on none when there is no row.
+template <class Fn>
+void onFirstRow(data::DataSet& ds, Fn fn)
+{
+    if (!onRow(ds) || ds.recNo() == 1) {
+        fn();
+        return;
+    }
+    KeptRow kept(ds);
+    ds.first();
+    fn();
+}
+
+} // namespace
+
+Section::Section(const section::SectionSpec& spec, QWidget* parent) : tBaseForm(parent), spec_(spec)
+{
+    // The caption is the section's contents line, read before the window is ever shown.
+    setWindowTitle(spec_.caption);
+}
+
+Section::~Section() = default;
+
+void Section::SetContext(std::shared_ptr<ReportContext> context)
+{
+    context_ = std::move(context);
+    if (!context_ || context_->year == 0)
+        return;
+    if (context_->annual())
+        SetAnnualKey(context_->edrpou, context_->year);
+    else
+        SetKey(context_->edrpou, context_->year, context_->quarter);
+    if (!context_->workDir.isEmpty())
+        TargetDir = context_->workDir;
+}
+
+ReportContext& Section::context() const
+{
+    if (!context_)
+        context_ = std::make_shared<ReportContext>(ReportContext::standard(
+            spec_.report == section::Report::Annual ? ReportContext::Kind::Annual : ReportContext::Kind::Quarterly));
+    return *context_;
+}
+
+ErrorSink& Section::errors() const
+{
+    ErrorSink* sink = context().errors;
+    return sink ? *sink : ownErrors_;
+}
+
+data::DataSet& Section::dataSet(int table) const
+{
+    const QString name = spec_.tables.at(table).dataSetName();
+    data::DataSet* ds = context().dataSet(name);
+    if (!ds)
+        throw PlatformError(u"Розділ \"%1\": немає набору даних %2"_s.arg(spec_.caption, name));
+    return *ds;
+}
+
+int Section::reportYear()
+{
+    if (ZvitGod == 0 && context().year != 0)
+        ZvitGod = context().year;
+    EnsureKey();
+    return ZvitGod;
+}
+
+void Section::openTable(const TableSpec&, data::DataSet& ds)
+{
+    ds.open();
+}
+
+bool Section::ReadFromTable()
+{
+    for (int i = 0; i < spec_.tables.size(); ++i)
+        openTable(spec_.tables[i], dataSet(i));
+    return true;
+}
+
+// ---- the save ----
+
+void Section::setContentsFlag()
+{
+    data::DataSet* contents = context().contents;
+    if (spec_.flag.isEmpty() || !contents || !contents->isActive() || !contents->findField(spec_.flag))
+        return;
+    // The save has put the contents row into edit state; a row merely browsed is put there here.
+    if (contents->state() == data::DataSet::State::Browse && !contents->isEmpty())
+        contents->edit();
+    contents->setValue(spec_.flag, 1);
+}
+
+int Section::WriteToTable(const QString& ReportDir, const QString& ResultDir)
+{
+    ReportContext& c = context();
+    bool faultless = true;
+    auto fault = [&](const std::exception& e) {
+        errors().report(spec_.caption, msg::errorText(e));
+        faultless = false;
+    };
+    try {
+        setContentsFlag();
+    } catch (const std::exception& e) {
+        fault(e);
+    }
+    for (int i = 0; i < spec_.tables.size(); ++i) {
+        try {
+            data::DataSet& ds = dataSet(i);
+            const WriteReport written = c.annual() ? WriteDataSetToTable(*this, *c.command, ds)
+                                                   : WriteDataSetToTableQ(*this, *c.command, ds);
+            if (!written.ok()) {
+                errors().report(spec_.caption, written.refused);
+                faultless = false;
+            }
+        } catch (const std::exception& e) {
+            fault(e);
+        }
+    }
+    try {
+        Folders::CopyReportFiles(spec_.files(), ReportDir, ResultDir);
+    } catch (const std::exception& e) {
+        fault(e);
+    }
+    return faultless ? 1 : 0;
+}
+
+bool Section::CopyEmptyTable(const QString&, const QString& ReportDir)
+{
+    return CopyEmptyTableRik(QString(), ReportDir, 1);
+}
+
+bool Section::CopyEmptyTableRik(const QString&, const QString& Target, int Overwrite)
+{
+    const int year = reportYear();
+    QStringList missing;
+    for (const TableSpec& t : spec_.tables) {
+        const QString templates = Folders::GetTemplatesPath(t.folderFor(year));
+        for (const QString& file : t.files())
+            if (!Folders::myCopyFile(file, templates, Target, Overwrite == 1) && Overwrite == 1)
+                missing << u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(file, templates, Target);
+    }
+    for (const QString& m : missing)
+        errors().report(spec_.caption, m);
+    return missing.isEmpty();
+}
+
+// ---- carry-over ----
+
+int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
+{
+    bool rows = false;
+    switch (spec_.carry) {
+    case section::CarryOver::None:
+        ReadFromTable();
+        return 0;
+    case section::CarryOver::FileCopy:
+        // The earlier report's files replace the table; a folder without them leaves it as it is.
+        for (int i = 0; i < spec_.tables.size(); ++i) {
+            const TableSpec& t = spec_.tables[i];
+            data::DataSet& ds = dataSet(i);
+            ds.close();
+            for (const QString& file : t.files())
+                Folders::CopyFileDbf(Folders::AppendSlash(OldDir) + file, Folders::AppendSlash(ReportDir) + file,
+                                     false);
+            openTable(t, ds);
+            rows = rows || ds.recordCount() > 0;
+        }
+        return rows ? 1 : 0;
+    case section::CarryOver::RowCopy: {
+        ReportContext& c = context();
+        const files::Path old = files::toPath(OldDir);
+        if (c.oldReport && (c.oldReport->folder() != old || !c.oldReport->isOpen()))
+            c.module->openFolder(*c.oldReport, old);
+        for (int i = 0; i < spec_.tables.size(); ++i) {
+            const TableSpec& t = spec_.tables[i];
+            data::DataSet& ds = dataSet(i);
+            if (!ds.isActive())
+                openTable(t, ds);
+            // The first of the names the earlier folder holds gives the rows.
+            for (const QString& name : t.carryNames())
+                if (c.oldReport && files::existsNoCase(old, name + u".dbf"_s)) {
+                    rows = LoadTableFromFolder(*this, OldDir, name, *c.oldReport, ds) || rows;
+                    break;
+                }
+        }
+        return rows ? 1 : 0;
+    }
+    }
+    return 0;
+}
+
+// ---- Report.xml ----
+
+xml::Element Section::WriteToXML(xml::Element Node, bool WithRows)
+{
+    if (spec_.xmlElement.isEmpty()) {
+        for (int i = 0; i < spec_.tables.size(); ++i)
+            DataSetToXML(*this, dataSet(i), Node, WithRows);
+        return Node;
+    }
+    // One element of the record's own name holding the rows of the first table.
+    xml::Document scratch = xml::Document::create(u"root"_s);
+    DataSetToXML(*this, dataSet(0), scratch.documentElement(), WithRows);
+    xml::Element element = Node.appendChild(spec_.xmlElement);
+    for (const xml::Element& table : scratch.documentElement().children())
+        for (const xml::Element& row : table.children())
+            element.appendCopy(row);
+    return Node;
+}
+
+// ---- the printout ----
+
+QVariantList Section::printValues(data::DataSet& ds)
+{
+    QVariantList values;
+    for (const PrintField& p : spec_.print.fields) {
+        const auto f = fieldOf(ds, p.field);
+        const bool filled = f && !f->isNull();
+        switch (p.kind) {
+        case ValueKind::Text:
+            values << TextToRtf(f ? f->displayText() : QString());
+            break;
+        case ValueKind::Memo:
+            values << TextToRtf(filled ? f->asString() : QString());
+            break;
+        case ValueKind::Number:
+            values << (filled ? f->asFloat() : 0.0);
+            break;
+        case ValueKind::Classifier:
+            values << TextToRtf(
+                ClassifierName(p.classifier, filled ? f->asString().trimmed() : QString(), context().reference));
+            break;
+        case ValueKind::Choice: {
+            QString text = u" "_s;
+            for (const auto& [stored, printed] : p.choices)
+                if (filled && stored == f->asString())
+                    text = printed;
+            values << text;
+            break;
+        }
+        }
+    }
+    return values;
+}
+
+void Section::framePrint(QStringList&) {}
+
+QStringList Section::PrintFile()
+{
+    const section::PrintSpec& p = spec_.print;
+    const auto filled = [](section::LayoutFn layout, const QVariantList& values) {
+        QStringList lines;
+        layout(lines);
+        return splitLines(fmt::Format(lines.join(u"\r\n"_s), values));
+    };
+    QStringList list;
+    data::DataSet& ds = dataSet(p.table);
+    if (p.text) {
+        onFirstRow(ds, [&] { list = filled(p.text, printValues(ds)); });
+    } else if (p.head) {
+        p.head(list);
+        forEachRow(ds, [&] { list += filled(p.row, printValues(ds)); });
+    }
+    framePrint(list);
+    return list;
+}
+
+// ---- the check ----
+
+QString Section::checkText(data::DataSet& ds, const CheckRule& rule) const
+{
+    const QString text = shownText(ds, rule.field);
+    switch (rule.rule) {
+    case Rule::Required:
+        if (!text.isEmpty())
+            return {};
+        return rule.text.isEmpty() ? u"   Не заповнене поле \"%1\""_s.arg(rule.label) : rule.text;
+    case Rule::Isin:
+        if (text.isEmpty() || IsIsin(text))
+            return {};
+        return rule.text.isEmpty() ? u"   Значення поля \"%1\" має невірний формат"_s.arg(rule.label) : rule.text;
+    }
+    return {};
+}
+
+void Section::checkRow(data::DataSet&, QStringList&) {}
+
+bool Section::Check()
+{
+    const section::CheckSpec& c = spec_.check;
+    QStringList findings;
+    data::DataSet& first = dataSet(0);
+    if (c.emptyTable && (!first.isActive() || first.isEmpty()))
+        findings << u"   Таблиця не заповнена"_s;
+    for (int t = 0; t < spec_.tables.size(); ++t) {
+        data::DataSet& ds = dataSet(t);
+        auto rowRules = [&] {
+            for (const CheckRule& rule : c.rules)
+                if (rule.table == t)
+                    if (const QString finding = checkText(ds, rule); !finding.isEmpty())
+                        findings << finding;
+            if (t == 0)
+                checkRow(ds, findings);
+        };
+        if (spec_.grid)
+            forEachRow(ds, rowRules);
+        else
+            onFirstRow(ds, rowRules); // a form shows its first row
+    }
+    return fWrongs()->writeBlock(c.header.isEmpty() ? spec_.caption : c.header, findings, c.leadingEmptyLine);
+}
+
+// ---- the window ----
+
+void Section::buildWindow()
+{
+    windowSpec_ = spec_.window;
+    windowSpec_.caption = spec_.caption;
+    windowSpec_.helpTopic = spec_.helpTopic;
+    if (windowSpec_.dataSet.isEmpty() && !spec_.tables.isEmpty())
+        windowSpec_.dataSet = spec_.tables.first().dataSetName();
+    form::FormBuilder builder(*this, form::FormSources::of(*context().module));
+    view_ = &builder.build(windowSpec_, {.ok = [this] { Button1Click(); }, .help = [this] { sbHelpClick(); }});
+    FormShow();
+}
+
+void Section::Button1Click()
+{
+    accept();
+}
+
+void Section::sbHelpClick()
+{
+    form::showSectionHelp(spec_.helpTopic, this);
+}
+
+} // namespace vz
