@@ -5,10 +5,10 @@
 #include "framework/DbNavigator.h"
 #include "framework/MessageBoxes.h"
 #include "framework/ValueEdits.h"
-#include "platform/data/Connection.h"
-#include "platform/dbf/DbfTable.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
+#include "platform/data/Connection.h"
+#include "platform/dbf/DbfTable.h"
 #include "platform/sql/SqlDatabase.h"
 #include "support/Widgets.h"
 

@@ -5,11 +5,11 @@
 #include "framework/Selection.h"
 #include "framework/tBaseForm.h"
 #include "platform/Catalog.h"
+#include "platform/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/TableCommand.h"
 #include "platform/dbf/DbfTable.h"
-#include "platform/Error.h"
 #include "support/Tools.h"
 
 #include <gtest/gtest.h>

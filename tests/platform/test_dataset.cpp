@@ -1,10 +1,10 @@
 // Datasets over report tables: reading, the cursor, cached edits and how they reach the table.
 
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "platform/dbf/DbfTable.h"
-#include "platform/Error.h"
-#include "platform/FileLookup.h"
 #include "support/Errors.h"
 #include "support/Tools.h"
 

@@ -1,9 +1,9 @@
 // Datasets over a keyed database: field kinds, updatable table selects, read-only queries.
 
-#include "platform/data/Connection.h"
-#include "platform/data/DataSet.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataSet.h"
 #include "platform/sql/SqlDatabase.h"
 #include "support/Errors.h"
 #include "support/Tools.h"

@@ -1,6 +1,6 @@
-#include "platform/dbf/DbfTable.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
+#include "platform/dbf/DbfTable.h"
 #include "support/Files.h"
 
 #include <gtest/gtest.h>

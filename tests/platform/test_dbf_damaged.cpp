@@ -1,9 +1,9 @@
 // Damaged and hostile tables: each is made here by writing a sound table with the engine and
 // patching its bytes, then read, written and refused as the engine promises.
 
-#include "platform/dbf/DbfTable.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
+#include "platform/dbf/DbfTable.h"
 #include "support/Errors.h"
 #include "support/Files.h"
 

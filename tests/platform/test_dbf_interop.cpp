@@ -1,8 +1,8 @@
 // Tables our engine writes, read by dbfread; tables python-dbf writes, read by our engine.
 
 #include "platform/Codepage.h"
-#include "platform/dbf/DbfTable.h"
 #include "platform/FileLookup.h"
+#include "platform/dbf/DbfTable.h"
 #include "support/Tools.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/dbf/DbfTable.h"
 #include "platform/FileLookup.h"
+#include "platform/dbf/DbfTable.h"
 #include "support/Tools.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The faults a user meets with files and folders are told in the program's words: the file named,
 // the reason in Ukrainian, and no English text of the C library, Qt, SQLite or libxml2.
 
-#include "platform/data/Connection.h"
-#include "platform/data/DataSet.h"
-#include "platform/dbf/DbfTable.h"
 #include "platform/Error.h"
 #include "platform/Faults.h"
 #include "platform/FileLookup.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataSet.h"
+#include "platform/dbf/DbfTable.h"
 #include "platform/sql/SqlDatabase.h"
 #include "platform/xml/XmlDocument.h"
 #include "support/Files.h"

@@ -1,10 +1,10 @@
 // The named operations over report tables: insert a row, set one field everywhere, empty a table.
 
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
 #include "platform/data/Connection.h"
 #include "platform/data/TableCommand.h"
 #include "platform/dbf/DbfTable.h"
-#include "platform/Error.h"
-#include "platform/FileLookup.h"
 #include "support/Errors.h"
 
 #include <gtest/gtest.h>

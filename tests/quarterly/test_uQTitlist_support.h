@@ -2,14 +2,14 @@
 // What the Report.xml reader tests share: a report folder laid from the templates, rows written and
 // read through datasets, and Report.xml documents built by the program's table writer or by hand.
 
-#include "framework/tBaseForm.h"
 #include "framework/XmlTables.h"
+#include "framework/tBaseForm.h"
 #include "platform/Catalog.h"
+#include "platform/FileLookup.h"
+#include "platform/Settings.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "platform/dbf/DbfTable.h"
-#include "platform/FileLookup.h"
-#include "platform/Settings.h"
 #include "platform/xml/XmlDocument.h"
 #include "support/Files.h"
 #include "support/FolderTables.h"
