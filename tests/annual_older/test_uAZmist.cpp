@@ -8,6 +8,7 @@
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
 #include "platform/Error.h"
+#include "support/Printing.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,6 @@
 #include <memory>
 #include <ostream>
 
-static inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 using namespace Qt::StringLiterals;
 using namespace vz;

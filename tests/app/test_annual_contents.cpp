@@ -384,7 +384,7 @@ TEST_F(AnnualContents, TheMarksOfTheFoldersPreviousContentsAreCarriedIntoAFreshZ
     TfAZmist& z = build(0);
     EXPECT_TRUE(holds(dir, u"ZmistO.dbf"_s));
     EXPECT_TRUE(holds(dir, u"ZmistO.dbt"_s));
-    const QJsonArray rows = readWithDbfread(dir + u"/Zmist.dbf"_s);
+    const QJsonArray rows = support::dbfreadRows(dir + u"/Zmist.dbf"_s);
     ASSERT_EQ(rows.size(), 1);
     const QJsonObject row = rows[0].toObject();
     EXPECT_EQ(row[u"E_EDRPOU"_s].toString(), Code);
@@ -466,7 +466,7 @@ TEST_F(AnnualContents, ARebuildRefillsTheFoldersTablesFromReportXmlBeforeTheStat
 
         build(0, 2, 2, 2, 0, rebuild);
 
-        const QJsonArray rows = readWithDbfread(dir + u"/Licence.dbf"_s);
+        const QJsonArray rows = support::dbfreadRows(dir + u"/Licence.dbf"_s);
         ASSERT_EQ(rows.size(), rebuild ? 1 : 0);
         if (rebuild) {
             EXPECT_EQ(rows[0].toObject()[u"NOM"_s].toString(), u"АВ 123"_s);
@@ -623,18 +623,9 @@ TEST_F(AnnualContents, ShowingTheWindowMakesTheTitlePageAndClosingFreesEveryItem
 // Field names of a shipped template table, as dbfread reads them.
 QStringList templateFields(const QString& folder, const QString& table)
 {
-    QProcess p;
-    p.start(u"/usr/bin/python3"_s, {u"-c"_s, uR"py(
-import sys, dbfread
-t = dbfread.DBF(sys.argv[1], encoding='cp866', char_decode_errors='strict')
-print(' '.join(t.field_names))
-print(len(list(t)))
-)py"_s, Folders::GetTemplatesPath(folder) + u'/' + table + u".dbf"_s});
-    p.waitForFinished(30000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.value(1), u"0"_s) << "rows of " << table.toStdString();
-    return lines.value(0).split(u' ', Qt::SkipEmptyParts);
+    const QString file = Folders::GetTemplatesPath(folder) + u'/' + table + u".dbf"_s;
+    EXPECT_EQ(support::dbfreadRows(file).size(), 0) << "rows of " << table.toStdString();
+    return support::dbfreadFields(file);
 }
 
 TEST_F(AnnualContents, TheShippedTemplatesHoldTheFieldsTheOlderAnnualReportUses)

@@ -13,6 +13,7 @@
 #include "quarterly/QuarterForms.h"
 #include "quarterly/uQZmist.h"
 
+#include <QJsonDocument>
 #include <QListWidget>
 
 #include <set>
@@ -173,7 +174,7 @@ TEST_F(QuarterContents, AFolderKeepsTheSectionTablesItHoldsAndTheSectionsReadThe
     ASSERT_TRUE(kerIp->isActive());
     ASSERT_EQ(kerIp->recordCount(), 1);
     EXPECT_EQ(kerIp->value(u"opys"_s).toString(), u"Керуючий банк"_s);
-    const QJsonArray rows = readWithDbfread(dir + u"/Ker_ip.dbf"_s);
+    const QJsonArray rows = support::dbfreadRows(dir + u"/Ker_ip.dbf"_s);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].toObject()[u"OPYS"_s].toString(), u"Керуючий банк"_s);
 }
@@ -342,18 +343,16 @@ TEST_F(QuarterContents, EveryTableTheContentsNameIsShippedWithItsMemoFileAndRead
     }
 
     // Field names and row count of each table; a memo table is read with its .dbt.
-    QProcess p;
-    p.start(u"/usr/bin/python3"_s, QStringList{u"-c"_s, uR"py(
+    const support::ProcessResult r = support::python(uR"py(
 import json, sys, dbfread
 out = {}
 for path in sys.argv[1:]:
     t = dbfread.DBF(path, encoding='cp866', char_decode_errors='strict', ignorecase=True)
     out[path] = {'fields': [f.name for f in t.fields], 'rows': len(list(t))}
 print(json.dumps(out))
-)py"_s} << dbfs);
-    p.waitForFinished(60000);
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    const QJsonObject read = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+)py"_s, dbfs);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject read = QJsonDocument::fromJson(r.outBytes).object();
     for (const QString& dbf : dbfs) {
         SCOPED_TRACE(dbf.toStdString());
         const QJsonObject t = read.value(dbf).toObject();
@@ -426,7 +425,7 @@ TEST_F(QuarterContents, RebuildingOverAnEarlierContentsKeepsItsMarksAndCheckQuar
     EXPECT_TRUE(holds(dir, u"ZmistO.dbf"_s));
     EXPECT_TRUE(holds(dir, u"ZmistO.dbt"_s));
 
-    const QJsonArray rows = readWithDbfread(dir + u"/Zmist.dbf"_s);
+    const QJsonArray rows = support::dbfreadRows(dir + u"/Zmist.dbf"_s);
     ASSERT_EQ(rows.size(), 1);
     const QJsonObject row = rows[0].toObject();
     EXPECT_EQ(row[u"E_EDRPOU"_s].toString(), Code); // the selected issuer's code
@@ -461,7 +460,7 @@ TEST_F(QuarterContents, AFolderWithoutAnEarlierContentsGetsTheEmptyTemplateAndNo
     EXPECT_TRUE(z.isTicked(0));
     for (int i = 1; i < z.lineCount(); ++i)
         EXPECT_FALSE(z.isTicked(i)) << i;
-    EXPECT_EQ(readWithDbfread(Selection::instance().WorkDir + u"/Zmist.dbf"_s).size(), 0);
+    EXPECT_EQ(support::dbfreadRows(Selection::instance().WorkDir + u"/Zmist.dbf"_s).size(), 0);
 }
 
 TEST_F(QuarterContents, EachBuildMakesANewContentsWindowAndTheWindowsAreFreedTogether)

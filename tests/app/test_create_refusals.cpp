@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/uMain.h"
 #include "framework/FolderTreeDialog.h"
+#include "support/Files.h"
 
 #include <QComboBox>
 #include <QDirIterator>
@@ -32,13 +33,6 @@ QMap<QString, QByteArray> snapshot(const QString& dir)
         entries.insert(QDir(dir).relativeFilePath(path), it.fileInfo().isDir() ? QByteArray() : fileBytes(path));
     }
     return entries;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
 }
 
 class CreateRefused : public RoadTest {
@@ -93,11 +87,11 @@ TEST_F(CreateRefused, AnAnnualReportFrom2010LeavesAnExistingReportFolderAsItWas)
         ASSERT_TRUE(QDir(folder).removeRecursively());
         ASSERT_TRUE(QDir().mkpath(folder + u"/backup"_s));
         if (c.reportXml)
-            writeFile(folder + u"/Report.xml"_s, "<?xml version=\"1.0\"?><Zvit/>");
-        writeFile(folder + u"/Titlist.dbf"_s, "titlist table");
-        writeFile(folder + u"/Zmist.DBF"_s, "contents table");
-        writeFile(folder + u"/zmist.dbt"_s, "contents memo");
-        writeFile(folder + u"/backup/Titlist.dbf"_s, "an earlier backup");
+            support::writeFile(folder + u"/Report.xml"_s, "<?xml version=\"1.0\"?><Zvit/>");
+        support::writeFile(folder + u"/Titlist.dbf"_s, "titlist table");
+        support::writeFile(folder + u"/Zmist.DBF"_s, "contents table");
+        support::writeFile(folder + u"/zmist.dbt"_s, "contents memo");
+        support::writeFile(folder + u"/backup/Titlist.dbf"_s, "an earlier backup");
         const QMap<QString, QByteArray> before = snapshot(parent);
 
         apptest::click(childOf<QRadioButton>(main, u"rgReportType_2"_s));

@@ -1,6 +1,6 @@
 #pragma once
 // What the report-creation tests share: a private user with a reference database and the data
-// modules, report folders pointed at, and the answering of modal windows by a polling timer.
+// modules, and report folders pointed at.
 
 #include "test_fixture.h"
 
@@ -11,13 +11,12 @@
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
 #include "platform/FileLookup.h"
+#include "support/Files.h"
+#include "support/Tools.h"
+#include "support/Widgets.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QPointer>
-#include <QProcess>
 #include <QWidget>
 
 #include <functional>
@@ -40,83 +39,12 @@ inline QString classOf(const QObject* w)
     return cls.mid(cls.lastIndexOf(u':') + 1);
 }
 
-// The object that pending answers hang on: a test makes one for its span, so an answer whose window
-// never came cannot reach the next test.
-inline QPointer<QObject>& answerContext()
-{
-    static QPointer<QObject> context;
-    return context;
-}
-
-inline void answerModalOn(QPointer<QObject> context, std::function<bool(QWidget*)> match,
-                          std::function<void(QWidget*)> act, std::shared_ptr<bool> seen, int tries)
-{
-    if (!context)
-        return;
-    QTimer::singleShot(10, context.data(), [=] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && match(w)) {
-            if (seen)
-                *seen = true;
-            act(w);
-        } else if (tries > 0) {
-            answerModalOn(context, match, act, seen, tries - 1);
-        }
-    });
-}
-
-// Waits for a modal window that `match` accepts and hands it to `act`, which must close it. Each
-// call has a timer of its own, so a window opened from inside `act` can be answered by another
-// call made before it opens. `*seen` (when given) becomes true once the window was answered.
-inline void answerModal(std::function<bool(QWidget*)> match, std::function<void(QWidget*)> act,
-                        std::shared_ptr<bool> seen = {}, int tries = 1000)
-{
-    answerModalOn(answerContext() ? answerContext() : QPointer<QObject>(qApp), std::move(match), std::move(act),
-                  std::move(seen), tries);
-}
-
-// Sets the answer context for a test's span.
-class AnswerScope final {
-public:
-    AnswerScope() : context_(new QObject) { answerContext() = context_.get(); }
-    ~AnswerScope() { answerContext() = nullptr; }
-
-private:
-    std::unique_ptr<QObject> context_;
-};
-
-inline std::function<bool(QWidget*)> named(const QString& objectName)
-{
-    return [objectName](QWidget* w) { return w->objectName() == objectName; };
-}
-
-template <class T>
-std::function<bool(QWidget*)> ofType()
-{
-    return [](QWidget* w) { return qobject_cast<T*>(w) != nullptr; };
-}
-
-// The rows of a table as dbfread reads them: field name (capitals) -> text; null stays null.
-inline QJsonArray readWithDbfread(const QString& file)
-{
-    QProcess p;
-    p.start(u"/usr/bin/python3"_s,
-            {u"-c"_s, uR"py(
-import json, sys, dbfread
-t = dbfread.DBF(sys.argv[1], encoding='cp866', char_decode_errors='strict')
-print(json.dumps([{k.upper(): (None if v is None else str(v)) for k, v in r.items()} for r in t]))
-)py"_s,
-             file});
-    p.waitForFinished(30000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-}
-
-inline QByteArray fileBytes(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using support::answerContext;
+using support::answerModal;
+using support::AnswerScope;
+using support::fileBytes;
+using support::named;
+using support::ofType;
 
 // A private user with the program's sections registered, the user's reference database, the
 // data modules and the choices of a quarterly report of issuer 12345678, quarter 2 of 2024.

@@ -1,17 +1,19 @@
 #pragma once
-// Driving the windows as a user does: controls found by object name, text typed key by key,
-// contents lines ticked and opened, and the tools that read what the program wrote.
+// Driving the program's windows as a user does: contents lines ticked and opened, the period typed,
+// a report saved, message boxes answered, and a user's road from program start.
 
 #include "test_create_support.h"
 
 #include "app/Application.h"
 #include "app/uMain.h"
-#include "app/uQuarterContents.h"
-#include "framework/MessageBoxes.h"
 #include "app/uMigration.h"
+#include "app/uQuarterContents.h"
 #include "framework/FolderTreeDialog.h"
+#include "framework/MessageBoxes.h"
 #include "platform/Shell.h"
 #include "platform/xml/XmlDocument.h"
+#include "support/Tools.h"
+#include "support/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 #include <QTest>
@@ -31,27 +32,11 @@ namespace vz::guitest {
 
 using namespace Qt::StringLiterals;
 
-template <class T>
-T* childOf(QWidget* w, const QString& name)
-{
-    T* c = w ? w->findChild<T*>(name) : nullptr;
-    EXPECT_NE(c, nullptr) << name.toStdString();
-    return c;
-}
-
-// Types text as key presses (QTest::keyClicks knows only ASCII keys).
-inline void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-inline void clickButton(QWidget* window, const QString& name)
-{
-    auto* b = childOf<QAbstractButton>(window, name);
-    if (b)
-        QTest::mouseClick(b, Qt::LeftButton);
-}
+using support::childOf;
+using support::clickButton;
+using support::typeText;
+using support::ProcessResult;
+using support::xmllint;
 
 // Ticks a contents line as a user does: the line made current, then the space bar.
 inline void tickLine(QListWidget* list, int line)
@@ -124,29 +109,22 @@ inline void describe(const xml::Element& e, int depth, QStringList& out)
         describe(child, depth + 1, out);
 }
 
-struct ProcessResult {
-    int exitCode = -1;
-    QString err;
-};
-
-inline ProcessResult xmllint(const QString& file)
+// Answers every box with its first button and the quarterly contents window's close question with
+// "No", which saves nothing; each request is handed to `seen` first.
+inline msg::Responder answerNoToCloseQuery(std::function<void(const msg::MessageRequest&)> seen)
 {
-    QProcess p;
-    p.start(u"xmllint"_s, {u"--noout"_s, file});
-    p.waitForFinished(30000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
-}
-
-// Answers every box with its first button and the contents windows' close query with "No";
-// the texts shown are added to `texts`.
-inline msg::Responder answerNoToCloseQuery(QStringList& texts)
-{
-    return [&texts](const msg::MessageRequest& r) {
-        texts << r.text;
+    return [seen](const msg::MessageRequest& r) {
+        seen(r);
         if (r.text == u"Зберегти проміжну інформацію?"_s)
             return msg::Answer::No;
         return msg::answersOf(r.buttons).first();
     };
+}
+
+// The same keeping the texts shown in `texts`.
+inline msg::Responder answerNoToCloseQuery(QStringList& texts)
+{
+    return answerNoToCloseQuery([&texts](const msg::MessageRequest& r) { texts << r.text; });
 }
 
 // A user's road through the program: a session of its own, modal windows answered by timers that
@@ -181,12 +159,8 @@ protected:
     // question of the quarterly contents window, which saves nothing.
     void answerBoxes()
     {
-        responder = std::make_unique<msg::ResponderGuard>([this](const msg::MessageRequest& r) {
-            boxes.append(r);
-            if (r.text == u"Зберегти проміжну інформацію?"_s)
-                return msg::Answer::No;
-            return msg::answersOf(r.buttons).first();
-        });
+        responder = std::make_unique<msg::ResponderGuard>(
+            answerNoToCloseQuery([this](const msg::MessageRequest& r) { boxes.append(r); }));
     }
 
     // Program start as a user meets it: the session made, the main window shown.

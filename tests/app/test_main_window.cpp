@@ -12,6 +12,7 @@
 #include "framework/Folders.h"
 #include "framework/RadioGroup.h"
 #include "platform/Shell.h"
+#include "support/Tools.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -146,16 +146,8 @@ TEST_F(MainWindow, AFirstStartShowsOneEmptyIssuerRowAndTheFirstIssuerEnablesTheC
     EXPECT_EQ(Selection::instance().edrpou, u"12345678"_s);
 
     // What another program reads from the user's reference database.
-    QProcess cli;
-    cli.start(u"sqlcipher"_s, {userReferenceDb()});
-    ASSERT_TRUE(cli.waitForStarted());
-    cli.write("PRAGMA key='" + settings::databasePassword().toUtf8() + "';\n"
-              "select em_edrpou, em_paper_type from Emitent;\n");
-    cli.closeWriteChannel();
-    ASSERT_TRUE(cli.waitForFinished(10000));
-    const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_TRUE(lines.contains(u"12345678|0"_s)) << lines.join(u" / "_s).toStdString()
-                                                  << QString::fromUtf8(cli.readAllStandardError()).toStdString();
+    const QStringList lines = support::sqlcipherLines(userReferenceDb(), u"select em_edrpou, em_paper_type from Emitent;"_s);
+    EXPECT_TRUE(lines.contains(u"12345678|0"_s)) << lines.join(u" / "_s).toStdString();
     EXPECT_EQ(lines.filter(u"|"_s).size(), 1);
 }
 

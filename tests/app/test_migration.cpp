@@ -7,11 +7,12 @@
 
 #include "framework/Folders.h"
 #include "platform/Error.h"
+#include "support/Files.h"
+#include "support/Tools.h"
 
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <map>
@@ -20,25 +21,6 @@ using namespace Qt::StringLiterals;
 using namespace vz;
 
 namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// What the sqlcipher command prints for `sql` on the database, one line per row.
-QStringList cliRows(const QString& file, const QByteArray& sql)
-{
-    QProcess cli;
-    cli.start(u"sqlcipher"_s, {file});
-    if (!cli.waitForStarted())
-        return {u"no sqlcipher command"_s};
-    cli.write("PRAGMA key='" + settings::databasePassword().toUtf8() + "';\n" + sql);
-    cli.closeWriteChannel();
-    cli.waitForFinished(10000);
-    return QString::fromUtf8(cli.readAllStandardOutput() + cli.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-}
 
 // Every object of the database as sqlite_master describes it.
 QStringList schemaOf(sql::Database& db)
@@ -131,9 +113,9 @@ TEST_F(UserDatabases, GivesANewUserACopyOfEachEmptyDatabase)
         {u"JurFact.mdb"_s, Folders::GetProgramJurfactFolderPath()},
     };
     for (const auto& [name, programFolder] : copies) {
-        const QByteArray program = contentOf(programFolder + u'/' + name);
+        const QByteArray program = support::fileBytes(programFolder + u'/' + name);
         ASSERT_FALSE(program.isEmpty()) << name.toStdString();
-        EXPECT_EQ(contentOf(userDbFolder() + u'/' + name), program) << name.toStdString();
+        EXPECT_EQ(support::fileBytes(userDbFolder() + u'/' + name), program) << name.toStdString();
     }
     EXPECT_EQ(Folders::GetReferenceDbPath(), userReferenceDb());
     EXPECT_EQ(Folders::GetOsoblyvaDbPath(), userDbFolder() + u"/Osoblyva.mdb"_s);
@@ -149,7 +131,7 @@ TEST_F(UserDatabases, LeavesTheUsersOwnDatabasesAlone)
     }
     app::HandleDropIns();
     app::HandleDropIns();
-    EXPECT_EQ(contentOf(userDbFolder() + u"/reference.MDB"_s), QByteArray("the user's registers"));
+    EXPECT_EQ(support::fileBytes(userDbFolder() + u"/reference.MDB"_s), QByteArray("the user's registers"));
     EXPECT_FALSE(QFile::exists(userDbFolder() + u"/Reference.mdb"_s));
     EXPECT_TRUE(QFile::exists(userDbFolder() + u"/Osoblyva.mdb"_s));
 }
@@ -163,13 +145,13 @@ TEST_F(UserDatabases, WithoutDropInsNothingIsMovedCopiedOrUpgraded)
     const QStringList before = userFiles();
     std::map<QString, QByteArray> contents;
     for (const QString& f : before)
-        contents[f] = contentOf(userDbFolder() + u'/' + f);
+        contents[f] = support::fileBytes(userDbFolder() + u'/' + f);
 
     app::HandleDropIns();
 
     EXPECT_EQ(userFiles(), before);
     for (const QString& f : before)
-        EXPECT_EQ(contentOf(userDbFolder() + u'/' + f), contents[f]) << f.toStdString();
+        EXPECT_EQ(support::fileBytes(userDbFolder() + u'/' + f), contents[f]) << f.toStdString();
 }
 
 // ---- the special-information and legal-facts drop-ins ----
@@ -205,10 +187,10 @@ TEST_P(SetAsideDropIns, TakeTheDropInOnlyWhenTheUserAndTheProgramHaveNone)
     const QString target = userDbFolder() + u'/' + c.name + u".mdb"_s;
     const QString dropIn = userDbFolder() + u'/' + c.name + u".mdx"_s;
     makeDatabase(dropIn, OlderDatabase + u"insert into marker values ('drop-in');"_s);
-    const QByteArray dropInBytes = contentOf(dropIn);
+    const QByteArray dropInBytes = support::fileBytes(dropIn);
     if (c.userHas)
         makeDatabase(target, OlderDatabase + u"insert into marker values ('user');"_s);
-    const QByteArray userBytes = contentOf(target);
+    const QByteArray userBytes = support::fileBytes(target);
 
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     app::HandleDropIns();
@@ -221,7 +203,7 @@ TEST_P(SetAsideDropIns, TakeTheDropInOnlyWhenTheUserAndTheProgramHaveNone)
         EXPECT_TRUE(aside.isEmpty());
     } else {
         ASSERT_FALSE(aside.isEmpty()) << userFiles().join(u' ').toStdString();
-        EXPECT_EQ(contentOf(aside), dropInBytes);
+        EXPECT_EQ(support::fileBytes(aside), dropInBytes);
         const QString stamp = QFileInfo(aside).completeBaseName().mid(c.name.size() + 1);
         const QDateTime at = QDateTime::fromString(stamp, u"yyyyMMddHHmmss"_s);
         EXPECT_TRUE(at >= before && at <= after) << stamp.toStdString();
@@ -241,7 +223,7 @@ TEST_P(SetAsideDropIns, TakeTheDropInOnlyWhenTheUserAndTheProgramHaveNone)
                                             u"dt_od DATETIME"_s}));
         } else {
             db.close();
-            EXPECT_EQ(contentOf(target), c.userHas ? userBytes : dropInBytes);
+            EXPECT_EQ(support::fileBytes(target), c.userHas ? userBytes : dropInBytes);
         }
     } else {
         // The program's empty database, as the program ships it.
@@ -333,14 +315,14 @@ protected:
 TEST_F(OsoblyvaUpgrade, TheShippedDatabaseIsAlreadyAtTheUpgradedStructure)
 {
     ASSERT_TRUE(QFile::copy(programOsoblyva(), file()));
-    const QByteArray bytes = contentOf(file());
+    const QByteArray bytes = support::fileBytes(file());
     sql::Database db;
     db.open(file().toStdString(), settings::databasePassword());
     const QStringList before = schemaOf(db);
     app::UpdateOsoblyvaDb(db);
     EXPECT_EQ(schemaOf(db), before);
     db.close();
-    EXPECT_EQ(contentOf(file()), bytes);
+    EXPECT_EQ(support::fileBytes(file()), bytes);
 }
 
 TEST_F(OsoblyvaUpgrade, BringsAnOlderDatabaseToTheShippedStructureKeepingItsRows)
@@ -357,7 +339,7 @@ TEST_F(OsoblyvaUpgrade, BringsAnOlderDatabaseToTheShippedStructureKeepingItsRows
     EXPECT_EQ(got, want) << "got:\n" << describe(got) << "want:\n" << describe(want);
     db.close();
     // Another program finds the rebuilt tables sound.
-    EXPECT_EQ(cliRows(file(), "PRAGMA integrity_check;\n"), QStringList{u"ok"_s});
+    EXPECT_EQ(support::sqlcipherLines(file(), "PRAGMA integrity_check;\n"), QStringList{u"ok"_s});
     db.open(file().toStdString(), settings::databasePassword());
 
     EXPECT_EQ(db.query(u"select e_edrpou, dat_pod, adr_www from titul_o"_s).rows,

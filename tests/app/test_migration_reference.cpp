@@ -8,10 +8,11 @@
 
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
+#include "support/Files.h"
+#include "support/Tools.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -19,25 +20,6 @@ using namespace vz;
 using app::ReferenceStep;
 
 namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// What the sqlcipher command prints for `sql` on the database, one line per row.
-QStringList cliRows(const QString& file, const QByteArray& sql)
-{
-    QProcess cli;
-    cli.start(u"sqlcipher"_s, {file});
-    if (!cli.waitForStarted())
-        return {u"no sqlcipher command"_s};
-    cli.write("PRAGMA key='" + settings::databasePassword().toUtf8() + "';\n" + sql);
-    cli.closeWriteChannel();
-    cli.waitForFinished(10000);
-    return QString::fromUtf8(cli.readAllStandardOutput() + cli.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-}
 
 // What a reference database holds of the registers and the tables around them.
 struct Registers {
@@ -131,7 +113,7 @@ protected:
             db.exec(u"insert into PIE_AUD (id, AUD_NAME, pie_id) values (1, 'Аудитор користувача', 1)"_s);
             db.exec(u"insert into EDocs (ed_edrpou, ed_regnum) values ('11111111', 'N1')"_s);
         });
-        userBytes = contentOf(userReferenceDb());
+        userBytes = support::fileBytes(userReferenceDb());
     }
 
     // The new version's empty database, told apart by a table of its own and a row of its own.
@@ -145,7 +127,7 @@ protected:
         for (const QString& statement : extra)
             db.exec(statement);
         db.close();
-        dropInBytes = contentOf(dropIn());
+        dropInBytes = support::fileBytes(dropIn());
     }
 
     // What a clean adoption of makeUserReference over makeDropIn gives.
@@ -180,7 +162,7 @@ protected:
         EXPECT_EQ(registersOf(userReferenceDb()), adopted());
         const QString aside = setAside();
         ASSERT_FALSE(aside.isEmpty()) << userFiles().join(u' ').toStdString();
-        EXPECT_EQ(contentOf(aside), userBytes);
+        EXPECT_EQ(support::fileBytes(aside), userBytes);
         QStringList want{u"JurFact.mdb"_s, u"Osoblyva.mdb"_s, u"Reference.mdb"_s, QFileInfo(aside).fileName()};
         want.sort();
         EXPECT_EQ(userFiles(), want);
@@ -205,13 +187,13 @@ TEST_F(ReferenceDropIn, CarriesTheUsersRegistersIntoTheNewDatabase)
     const QDateTime at = QDateTime::fromString(stamp, u"yyyyMMddHHmmss"_s);
     EXPECT_TRUE(at >= before && at <= after) << stamp.toStdString();
     EXPECT_EQ(Folders::GetReferenceDbPath(), userReferenceDb());
-    EXPECT_EQ(cliRows(userReferenceDb(), "select em_edrpou from Emitent order by 1;\nselect em_edrpou, r_type from LastOpened;\n"),
+    EXPECT_EQ(support::sqlcipherLines(userReferenceDb(), "select em_edrpou from Emitent order by 1;\nselect em_edrpou, r_type from LastOpened;\n"),
               (QStringList{u"11111111"_s, u"22222222"_s, u"22222222|2"_s}));
 
     // The next start has nothing to do.
-    const QByteArray adoptedBytes = contentOf(userReferenceDb());
+    const QByteArray adoptedBytes = support::fileBytes(userReferenceDb());
     app::HandleDropIns();
-    EXPECT_EQ(contentOf(userReferenceDb()), adoptedBytes);
+    EXPECT_EQ(support::fileBytes(userReferenceDb()), adoptedBytes);
     expectAdopted();
 }
 
@@ -231,7 +213,7 @@ TEST_F(ReferenceDropIn, AnEmptyValueTakesOurDefaultAndNoTriggerOfTheNewFileRuns)
     msg::Recorder boxes;
     app::HandleDropIns();
     EXPECT_EQ(boxes.requests.size(), 0) << boxes.texts().join(u'\n').toStdString();
-    EXPECT_EQ(cliRows(userReferenceDb(), "select r_path, quote(r_zvit_kv), quote(r_o_type) from Report order by r_path;\n"
+    EXPECT_EQ(support::sqlcipherLines(userReferenceDb(), "select r_path, quote(r_zvit_kv), quote(r_o_type) from Report order by r_path;\n"
                                          "select count(*) from Loot;\n"),
               (QStringList{u"/home/u/zvit1|NULL|'03'"_s, u"/home/u/zvit2|2|NULL"_s, u"0"_s}));
 }
@@ -247,7 +229,7 @@ TEST_F(ReferenceDropIn, ARegisterThatIsAViewInTheOldFileIsNotRead)
     msg::Recorder boxes;
     app::HandleDropIns();
     EXPECT_EQ(boxes.requests.size(), 0) << boxes.texts().join(u'\n').toStdString();
-    EXPECT_EQ(cliRows(userReferenceDb(), "select count(*) from PIE;\nselect count(*) from Emitent;\n"),
+    EXPECT_EQ(support::sqlcipherLines(userReferenceDb(), "select count(*) from PIE;\nselect count(*) from Emitent;\n"),
               (QStringList{u"0"_s, u"2"_s}));
 }
 
@@ -274,7 +256,7 @@ TEST_F(ReferenceDropIn, WithoutAUserDatabaseTheProgramsEmptyOneIsCarriedOver)
     want.pieAud = {{100LL, u"нова версія"_s}};
     want.newTable = true;
     EXPECT_EQ(registersOf(userReferenceDb()), want);
-    EXPECT_EQ(contentOf(setAside()), contentOf(programReference()));
+    EXPECT_EQ(support::fileBytes(setAside()), support::fileBytes(programReference()));
     EXPECT_FALSE(QFile::exists(dropIn()));
 }
 
@@ -285,7 +267,7 @@ TEST_F(ReferenceDropIn, WithoutAnyReferenceDatabaseTheDropInBecomesIt)
     paths::setProgramFolder(program);
     makeDropIn();
     app::HandleDropIns();
-    EXPECT_EQ(contentOf(userReferenceDb()), dropInBytes);
+    EXPECT_EQ(support::fileBytes(userReferenceDb()), dropInBytes);
     EXPECT_EQ(userFiles(), QStringList{u"Reference.mdb"_s});
 }
 
@@ -334,19 +316,19 @@ TEST_P(ReferenceRefusal, TheRefusedRowIsNamedOnceAndTheNewDatabaseIsAdoptedWithT
                   u"Нову базу даних Reference.mdb прийнято, але до неї не перенесено записи попередньої бази:\n"_s
                       + c.refusedRow + u"\nЦі записи залишаються в копії попередньої бази даних:\n"_s + aside);
         // The set-aside copy is the user's database as it was, the refused row in it.
-        EXPECT_EQ(contentOf(aside), userBytes);
+        EXPECT_EQ(support::fileBytes(aside), userBytes);
     }
     EXPECT_FALSE(QFile::exists(dropIn()));
-    EXPECT_EQ(cliRows(userReferenceDb(), c.remainingSql), c.remaining);
-    EXPECT_EQ(cliRows(userReferenceDb(), "select count(*) from NewInThisVersion;\nselect em_edrpou, r_type from LastOpened;\n"),
+    EXPECT_EQ(support::sqlcipherLines(userReferenceDb(), c.remainingSql), c.remaining);
+    EXPECT_EQ(support::sqlcipherLines(userReferenceDb(), "select count(*) from NewInThisVersion;\nselect em_edrpou, r_type from LastOpened;\n"),
               (QStringList{u"0"_s, u"22222222|2"_s}));
-    const QByteArray adoptedBytes = contentOf(userReferenceDb());
+    const QByteArray adoptedBytes = support::fileBytes(userReferenceDb());
 
     // The next start has nothing to do and says nothing.
     msg::Recorder boxes;
     app::HandleDropIns();
     EXPECT_EQ(boxes.requests.size(), 0) << boxes.texts().join(u'\n').toStdString();
-    EXPECT_EQ(contentOf(userReferenceDb()), adoptedBytes);
+    EXPECT_EQ(support::fileBytes(userReferenceDb()), adoptedBytes);
     EXPECT_EQ(userFiles().size(), 4) << userFiles().join(u' ').toStdString();
 }
 
@@ -387,7 +369,7 @@ TEST_F(ReferenceDropIn, EveryRefusedRowIsNamedInTheOneWarning)
         << text.toStdString();
     EXPECT_FALSE(text.contains(u"constraint"_s, Qt::CaseInsensitive));
     EXPECT_FALSE(QFile::exists(dropIn()));
-    EXPECT_EQ(cliRows(userReferenceDb(), "select count(*) from Report;\nselect em_name from Emitent order by em_edrpou;\n"),
+    EXPECT_EQ(support::sqlcipherLines(userReferenceDb(), "select count(*) from Report;\nselect em_name from Emitent order by em_edrpou;\n"),
               (QStringList{u"2"_s, u"з нової версії"_s, u"з нової версії"_s}));
 }
 
@@ -403,8 +385,8 @@ TEST_F(ReferenceDropIn, AFaultThatEndsTheCopyChangesNothing)
     app::HandleDropIns();
     ASSERT_EQ(boxes.requests.size(), 1);
     EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Error);
-    EXPECT_EQ(contentOf(userReferenceDb()), userBytes);
-    EXPECT_EQ(contentOf(dropIn()), dropInBytes);
+    EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
+    EXPECT_EQ(support::fileBytes(dropIn()), dropInBytes);
     EXPECT_EQ(userFiles(), (QStringList{u"JurFact.mdb"_s, u"Osoblyva.mdb"_s, u"Reference.mdb"_s, u"Reference.mdx"_s}));
 }
 
@@ -421,7 +403,7 @@ TEST_F(ReferenceDropIn, ADropInThatIsNoDatabaseIsShownAndLeftInPlace)
     ASSERT_EQ(boxes.requests.size(), 1);
     EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Error);
     EXPECT_FALSE(boxes.requests.first().text.contains(settings::databasePassword()));
-    EXPECT_EQ(contentOf(userReferenceDb()), userBytes);
+    EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
     EXPECT_TRUE(QFile::exists(dropIn()));
     EXPECT_FALSE(QFile::exists(userDbFolder() + u'/' + app::ReferenceWorkingName()));
     EXPECT_FALSE(QFile::exists(userDbFolder() + u'/' + app::ReferenceReadyName()));
@@ -451,8 +433,8 @@ TEST_P(ReferenceCrash, TheNextStartEndsAsACleanRunDoes)
     msg::Recorder boxes;
     app::HandleDropIns();
     if (c.userDatabaseUntouched) {
-        EXPECT_EQ(contentOf(userReferenceDb()), userBytes);
-        EXPECT_EQ(contentOf(dropIn()), dropInBytes);
+        EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
+        EXPECT_EQ(support::fileBytes(dropIn()), dropInBytes);
         EXPECT_TRUE(setAside().isEmpty());
     }
 

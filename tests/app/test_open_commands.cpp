@@ -427,7 +427,7 @@ TEST_F(OpenTest, AQuarterlyFolderWithOnlyItsReportXmlGetsItsTitleAndContentsTabl
 
     for (const QString& f : {u"Titlist.dbf"_s, u"Zmist.dbf"_s, u"Zmist.dbt"_s})
         EXPECT_TRUE(files::existsNoCase(files::toPath(dir), f)) << f.toStdString();
-    const QJsonArray rebuilt = qtitlisttest::readWithDbfread(dir + u"/Titlist.dbf"_s);
+    const QJsonArray rebuilt = support::dbfreadRows(dir + u"/Titlist.dbf"_s);
     ASSERT_EQ(rebuilt.size(), 1);
     EXPECT_EQ(rebuilt[0].toObject()[u"E_NAME"_s].toString(), u"ПрАТ Вiдкриття"_s); // "і" as the readers store it
     EXPECT_EQ(rebuilt[0].toObject()[u"ZVIT_GOD"_s].toString(), u"2012"_s);
@@ -456,8 +456,8 @@ TEST_F(OpenTest, ARefusedRebuildTakesBackWhatTheOpeningLaidAndTheNextOpeningRebu
     texts.clear();
     openQuarterly(&texts); // the contents window shows and is closed without saving
     EXPECT_EQ(texts, QStringList{u"Зберегти проміжну інформацію?"_s});
-    EXPECT_EQ(qtitlisttest::readWithDbfread(dir + u"/Titlist.dbf"_s).size(), 1);
-    EXPECT_EQ(qtitlisttest::readWithDbfread(dir + u"/Extparts.dbf"_s).size(), 2);
+    EXPECT_EQ(support::dbfreadRows(dir + u"/Titlist.dbf"_s).size(), 1);
+    EXPECT_EQ(support::dbfreadRows(dir + u"/Extparts.dbf"_s).size(), 2);
 }
 
 TEST_F(OpenTest, AQuarterlyReportBefore2010WithOnlyItsReportXmlGetsTheOlderTitleAndContentsTables)

@@ -318,9 +318,9 @@ TEST_F(RebuildTest, ARefusedReportXmlLeavesTheFolderExactlyAsItWasWithOneMessage
     msg::Recorder boxes;
     EXPECT_TRUE(app::ReadFromXML());
     EXPECT_TRUE(boxes.requests.isEmpty()) << boxes.texts().join(u" | "_s).toStdString();
-    EXPECT_EQ(readWithDbfread(work + u"/Ker_ip.dbf"_s).at(0).toObject()[u"OPYS"_s].toString(), u"Нове"_s);
-    EXPECT_EQ(readWithDbfread(work + u"/Bp73_a.dbf"_s).at(0).toObject()[u"A1000"_s].toString(), u"5.0"_s);
-    EXPECT_EQ(readWithDbfread(work + u"/Dates.dbf"_s).at(0).toObject()[u"D1"_s].toString(), u"2014-07-01"_s);
+    EXPECT_EQ(support::dbfreadRows(work + u"/Ker_ip.dbf"_s).at(0).toObject()[u"OPYS"_s].toString(), u"Нове"_s);
+    EXPECT_EQ(support::dbfreadRows(work + u"/Bp73_a.dbf"_s).at(0).toObject()[u"A1000"_s].toString(), u"5.0"_s);
+    EXPECT_EQ(support::dbfreadRows(work + u"/Dates.dbf"_s).at(0).toObject()[u"D1"_s].toString(), u"2014-07-01"_s);
     EXPECT_EQ(readRows(work, u"Zmist"_s).size(), 1);
     for (const QString& name : QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
         EXPECT_FALSE(name.startsWith(u".vz"_s)) << name.toStdString(); // no copies left behind

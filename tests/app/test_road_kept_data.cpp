@@ -62,7 +62,7 @@ QString itemExist(const QString& folder, const QString& itemCode)
 
 QJsonObject zmistRow(const QString& folder)
 {
-    const QJsonArray rows = readWithDbfread(folder + u"/Zmist.dbf"_s);
+    const QJsonArray rows = support::dbfreadRows(folder + u"/Zmist.dbf"_s);
     EXPECT_EQ(rows.size(), 1) << folder.toStdString();
     return rows.isEmpty() ? QJsonObject() : rows[0].toObject();
 }
@@ -235,7 +235,7 @@ TEST_F(KeptDataRoad, ASectionNotBuiltYetKeepsItsTablesAndElementThroughSavesAndT
 {
     createAndSave();
     addParticipations(first);
-    const QJsonArray participations = readWithDbfread(first + u"/Stv_uo.dbf"_s);
+    const QJsonArray participations = support::dbfreadRows(first + u"/Stv_uo.dbf"_s);
     ASSERT_EQ(participations.size(), 2);
     const QStringList element = describeElement(first, u"z:DTSSTV_UO"_s);
     ASSERT_EQ(element.size(), 3) << element.join(u'\n').toStdString();
@@ -259,8 +259,8 @@ TEST_F(KeptDataRoad, ASectionNotBuiltYetKeepsItsTablesAndElementThroughSavesAndT
                                                      u"папки звіту зберігаються без змін і не перевіряються\r\n"_s))
             << findings->toStdString();
 
-        EXPECT_EQ(readWithDbfread(first + u"/Stv_uo.dbf"_s), participations);
-        EXPECT_EQ(readWithDbfread(first + u"/backup/Stv_uo.dbf"_s), participations);
+        EXPECT_EQ(support::dbfreadRows(first + u"/Stv_uo.dbf"_s), participations);
+        EXPECT_EQ(support::dbfreadRows(first + u"/backup/Stv_uo.dbf"_s), participations);
         EXPECT_EQ(describeElement(first, u"z:DTSSTV_UO"_s), element);
         EXPECT_EQ(describeElement(first + u"/backup"_s, u"z:DTSSTV_UO"_s), element);
         EXPECT_EQ(itemExist(first, u"STV_UO"_s), u"1"_s);
@@ -273,7 +273,7 @@ TEST_F(KeptDataRoad, ASectionNotBuiltYetKeepsItsTablesAndElementThroughSavesAndT
     qtitlisttest::removeTables(first);
     openFromList([](QWidget* z) { static_cast<QDialog*>(z)->reject(); });
     // The rows as the XML holds them: without their key, which the report's header carries.
-    EXPECT_EQ(withoutKey(readWithDbfread(first + u"/Stv_uo.dbf"_s)), withoutKey(participations));
+    EXPECT_EQ(withoutKey(support::dbfreadRows(first + u"/Stv_uo.dbf"_s)), withoutKey(participations));
     EXPECT_EQ(zmistRow(first)[u"INF_17"_s].toString(), u"1"_s);
 }
 

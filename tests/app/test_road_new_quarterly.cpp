@@ -162,11 +162,11 @@ TEST_F(Road, ANewQuarterlyReportFromTheMainWindowToTheSavedXmlAndThePrintout)
     EXPECT_TRUE(createtest::fileBytes(xml).startsWith("<?xml version=\"1.0\" encoding=\"Windows-1251\"?>"));
     for (const QString& file : {u"Titlist.dbf"_s, u"Zmist.dbf"_s})
         EXPECT_TRUE(files::existsNoCase(files::toPath(saved), file)) << file.toStdString();
-    const QJsonArray title = readWithDbfread(saved + u"/Titlist.dbf"_s);
+    const QJsonArray title = support::dbfreadRows(saved + u"/Titlist.dbf"_s);
     ASSERT_EQ(title.size(), 1);
     EXPECT_EQ(title[0].toObject()[u"E_EDRPOU"_s].toString(), Code);
     EXPECT_EQ(title[0].toObject()[u"E_NAME"_s].toString(), u"ПрАТ Дорога"_s);
-    const QJsonArray zmist = readWithDbfread(saved + u"/Zmist.dbf"_s);
+    const QJsonArray zmist = support::dbfreadRows(saved + u"/Zmist.dbf"_s);
     ASSERT_EQ(zmist.size(), 1);
     // Line 13, the participations, is ticked; its section is not built yet and has no data: saved absent.
     EXPECT_EQ(zmist[0].toObject()[u"INF_17"_s].toString(), u"2"_s);

@@ -31,12 +31,7 @@ protected:
     void SetUp() override
     {
         RoadTest::SetUp();
-        responder = std::make_unique<msg::ResponderGuard>([this](const msg::MessageRequest& r) {
-            boxes.append(r);
-            if (r.text == u"Зберегти проміжну інформацію?"_s)
-                return msg::Answer::No;
-            return msg::answersOf(r.buttons).first();
-        });
+        answerBoxes();
     }
     void TearDown() override
     {
@@ -127,8 +122,6 @@ protected:
     }
 
     QWidget* main = nullptr;
-    QList<msg::MessageRequest> boxes;
-    std::unique_ptr<msg::ResponderGuard> responder;
 };
 
 TEST_F(RoadSave, TheIssuerGridShowsTheRegisteredShortNameRightAfterTheSave)
@@ -182,7 +175,7 @@ TEST_F(RoadSave, ASaveIntoAFolderThatCannotTakeTheTitleTableKeepsTheRegisterOnTh
                                   u"папку %1."_s.arg(blocked)});
     EXPECT_FALSE(all.mid(firstSave).contains(SavedText)) << all.join(u" / "_s).toStdString();
     EXPECT_EQ(registerRow(u"select r_path from Report where r_edrpou = ? and r_type = 1"_s), QVariantList{saved});
-    EXPECT_EQ(readWithDbfread(saved + u"/Titlist.dbf"_s).size(), 1);
+    EXPECT_EQ(support::dbfreadRows(saved + u"/Titlist.dbf"_s).size(), 1);
     EXPECT_EQ(xmllint(saved + u"/Report.xml"_s).exitCode, 0);
 }
 

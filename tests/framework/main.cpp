@@ -1,15 +1,6 @@
-#include <gtest/gtest.h>
-
-#include "framework/Translations.h"
-
-#include <QApplication>
+#include "support/Main.h"
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vz::installQtTranslations(app); // the standard buttons read as the program shows them
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return vz::support::runWidgetTests(argc, argv);
 }

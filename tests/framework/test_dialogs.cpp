@@ -6,6 +6,8 @@
 #include "framework/uSetDir.h"
 #include "framework/uSetEmitent.h"
 #include "framework/uSetResultDir.h"
+#include "support/Files.h"
+#include "support/Printing.h"
 
 #include <gtest/gtest.h>
 
@@ -29,21 +31,10 @@
 using namespace Qt::StringLiterals;
 using vz::Selection;
 
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
 const QString CannotCreate = u"Неможливо створити папку "_s;
-
-void writeFile(const QString& path, const QByteArray& content = "x")
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(content);
-}
 
 QStringList entriesOf(const QString& dir)
 {
@@ -158,7 +149,7 @@ TEST_P(FolderDialog, ShowsItsCaptionLabelTreeAndButtons)
 TEST_P(FolderDialog, TreeShowsFoldersOnlyAndFollowsTheChosenFolder)
 {
     ASSERT_TRUE(QDir().mkpath(path(u"a/b"_s)));
-    writeFile(path(u"a/file.txt"_s));
+    vz::support::writeFile(path(u"a/file.txt"_s), "x");
     auto d = GetParam().make();
     d->setSelectedFolder(path(u"a/b"_s));
     EXPECT_EQ(d->selectedFolder(), path(u"a/b"_s));
@@ -311,10 +302,10 @@ TEST_F(DialogTest, SetDirBacksUpAndEmptiesAnExistingReportFolder)
     s.aZvitGod = u"2023"_s;
     const QString folder = path(u"12345678_2023"_s);
     ASSERT_TRUE(QDir().mkdir(folder));
-    writeFile(folder + u"/Report.xml"_s, "<old/>");
-    writeFile(folder + u"/TITLIST.DBF"_s, "dbf");
-    writeFile(folder + u"/titlist.dbt"_s, "dbt");
-    writeFile(folder + u"/Zvit.rtf"_s, "{\\rtf1}");
+    vz::support::writeFile(folder + u"/Report.xml"_s, "<old/>");
+    vz::support::writeFile(folder + u"/TITLIST.DBF"_s, "dbf");
+    vz::support::writeFile(folder + u"/titlist.dbt"_s, "dbt");
+    vz::support::writeFile(folder + u"/Zvit.rtf"_s, "{\\rtf1}");
 
     vz::msg::Recorder boxes;
     vz::TfSetDir d;
@@ -336,8 +327,8 @@ TEST_F(DialogTest, SetDirEmptiesAFolderWithoutReportXmlAndMakesNoBackup)
     chooseQuarterly(u"12345678"_s, u"2"_s, u"2024"_s, false);
     const QString folder = path(u"12345678_2_2024"_s);
     ASSERT_TRUE(QDir().mkdir(folder));
-    writeFile(folder + u"/Titlist.dbf"_s);
-    writeFile(folder + u"/ReportNoRNOKPP.xml"_s);
+    vz::support::writeFile(folder + u"/Titlist.dbf"_s, "x");
+    vz::support::writeFile(folder + u"/ReportNoRNOKPP.xml"_s, "x");
 
     vz::TfSetDir d;
     d.setSelectedFolder(tmp_.path());
@@ -350,10 +341,10 @@ TEST_F(DialogTest, SetDirSaysSoWhenTheEarlierReportCannotBeBackedUpAndLeavesTheF
     chooseQuarterly(u"12345678"_s, u"2"_s, u"2024"_s, false);
     const QString folder = path(u"12345678_2_2024"_s);
     ASSERT_TRUE(QDir().mkdir(folder));
-    writeFile(folder + u"/Report.xml"_s, "<old/>");
-    writeFile(folder + u"/Titlist.dbf"_s, "dbf");
+    vz::support::writeFile(folder + u"/Report.xml"_s, "<old/>");
+    vz::support::writeFile(folder + u"/Titlist.dbf"_s, "dbf");
     // A file where the backup folder should be: no backup folder can be made, whoever runs this.
-    writeFile(folder + u"/backup"_s, "not a folder");
+    vz::support::writeFile(folder + u"/backup"_s, "not a folder");
 
     vz::msg::Recorder boxes;
     vz::TfSetDir d;
@@ -385,7 +376,7 @@ TEST_P(SetDirRefuses, ShowsTheMessageAndStaysOpen)
     QString parent = tmp_.path();
     if (c.parentIsFile) {
         parent = path(u"notAFolder"_s);
-        writeFile(parent);
+        vz::support::writeFile(parent, "x");
     }
     const QString expectedPath = parent + u'/' + vz::TfSetDir::ReportFolderName(Selection::instance());
 

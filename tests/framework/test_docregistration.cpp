@@ -7,6 +7,7 @@
 #include "framework/uODocRegistration.h"
 #include "platform/Settings.h"
 #include "platform/sql/SqlDatabase.h"
+#include "support/Printing.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,6 @@ using namespace Qt::StringLiterals;
 using namespace vz;
 namespace fs = std::filesystem;
 
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

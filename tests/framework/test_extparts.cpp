@@ -11,6 +11,9 @@
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"
 #include "platform/xml/XmlDocument.h"
+#include "support/Files.h"
+#include "support/Tools.h"
+#include "support/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -39,41 +41,7 @@ using namespace Qt::StringLiterals;
 namespace vz {
 namespace {
 
-const QString Python = u"/usr/bin/python3"_s;
 const QString Edrpou = u"12345678"_s;
-
-// Every row of a table as dbfread reads it: {FIELD: value}.
-QJsonArray dbfreadRows(const QString& dbfFile)
-{
-    QProcess py;
-    py.start(Python, {u"-c"_s, uR"py(
-import sys, json
-from dbfread import DBF
-t = DBF(sys.argv[1], encoding='cp866', char_decode_errors='strict')
-print(json.dumps([dict(r) for r in t], ensure_ascii=False, default=str))
-)py"_s, dbfFile});
-    if (!py.waitForFinished(60000) || py.exitCode() != 0) {
-        ADD_FAILURE() << "dbfread failed: " << py.readAllStandardError().constData();
-        return {};
-    }
-    return QJsonDocument::fromJson(py.readAllStandardOutput()).array();
-}
-
-QStringList fieldNamesOf(const QString& dbfFile)
-{
-    QProcess py;
-    py.start(Python, {u"-c"_s, u"import sys\nfrom dbfread import DBF\nprint(' '.join(DBF(sys.argv[1]).field_names))"_s,
-                      dbfFile});
-    py.waitForFinished(60000);
-    return QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // Drives the document dialog once it is shown modally. Made before the click that shows the
 // dialog; by the end of its scope the dialog must have been shown and closed, so a broken test
@@ -115,29 +83,19 @@ private:
 template <class W>
 W* child(QWidget& parent, const QString& name)
 {
-    W* w = parent.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
+    return support::childOf<W>(&parent, name);
 }
 
 void click(QWidget& parent, const QString& button)
 {
-    if (auto* b = child<QPushButton>(parent, button))
-        QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// Key presses carrying each character, Cyrillic ones included (keyClicks knows only ASCII keys).
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    support::clickButton(&parent, button);
 }
 
 void typeInto(QWidget& parent, const QString& field, const QString& text)
 {
     QWidget* w = parent.findChild<QWidget*>(field);
     ASSERT_NE(w, nullptr) << field.toStdString();
-    typeText(w, text);
+    support::typeText(w, text);
 }
 
 QString shown(QWidget& parent, const QString& field)
@@ -203,7 +161,7 @@ protected:
     QString file(const QString& name, const QByteArray& bytes) const
     {
         const QString path = dir.filePath(name);
-        writeFile(path, bytes);
+        support::writeFile(path, bytes);
         return path;
     }
 
@@ -393,7 +351,7 @@ TEST_P(ExtpartsReport, ADoubleClickOnTheGridEditsTheCurrentRow)
         QWidget* url = d.findChild<QLineEdit*>(u"URL"_s);
         ASSERT_NE(url, nullptr);
         QTest::keyClick(url, Qt::Key_End);
-        typeText(url, u"/new"_s);
+        support::typeText(url, u"/new"_s);
         click(d, u"btnOK"_s);
     });
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
@@ -511,7 +469,7 @@ TEST_P(ExtpartsReport, ALinkInCapitalsIsRefusedWithItsWarningAndTheDialogStaysOp
         EXPECT_TRUE(d.isVisible());
         auto* url = d.findChild<QLineEdit*>(u"URL"_s);
         url->selectAll();
-        typeText(url, u"https://example.com/a.pdf"_s);
+        support::typeText(url, u"https://example.com/a.pdf"_s);
         click(d, u"btnOK"_s);
     });
     click(*window, u"btnAdd"_s);
@@ -548,7 +506,7 @@ TEST_P(ExtpartsReport, WriteToTableWritesTheRowsWithTheKeyAndCopiesBothFiles)
     catalog::copyTemplates(VZ_PROGRAM_DIR, templates(), files::toPath(report));
     EXPECT_EQ(window->WriteToTable(report, result), 1);
 
-    const QJsonArray written = dbfreadRows(dir.filePath(u"result/Extparts.dbf"_s));
+    const QJsonArray written = support::dbfreadRows(dir.filePath(u"result/Extparts.dbf"_s), support::DbfValues::AsRead);
     ASSERT_EQ(written.size(), 2);
     const QJsonObject first = written[0].toObject();
     EXPECT_EQ(first[u"E_EDRPOU"_s].toString(), Edrpou);
@@ -566,7 +524,7 @@ TEST_P(ExtpartsReport, WriteToTableWritesTheRowsWithTheKeyAndCopiesBothFiles)
     EXPECT_EQ(written[1].toObject()[u"NN"_s].toInt(), 2);
     EXPECT_EQ(written[1].toObject()[u"OPYS"_s].toString(), u"Другий"_s);
     EXPECT_TRUE(QFile::exists(dir.filePath(u"result/Extparts.dbt"_s)));
-    EXPECT_EQ(dbfreadRows(dir.filePath(u"report/Extparts.dbf"_s)).size(), 2);
+    EXPECT_EQ(support::dbfreadRows(dir.filePath(u"report/Extparts.dbf"_s)).size(), 2);
 
     // The dataset now shows what the table holds.
     EXPECT_FALSE(ds().hasPendingUpdates());
@@ -607,10 +565,8 @@ TEST_P(ExtpartsReport, WriteToXmlGivesExtpartsWithOneRowPerDocument)
 
     const QString saved = dir.filePath(u"Report.xml"_s);
     doc.save(files::toPath(saved));
-    QProcess lint;
-    lint.start(u"xmllint"_s, {u"--noout"_s, u"--nonet"_s, saved});
-    ASSERT_TRUE(lint.waitForFinished(30000));
-    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
+    const support::ProcessResult lint = support::xmllint(saved);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
 }
 
 TEST_P(ExtpartsReport, TheTemplateCopyLaysTheEmptyTable)
@@ -623,7 +579,7 @@ TEST_P(ExtpartsReport, TheTemplateCopyLaysTheEmptyTable)
         EXPECT_TRUE(w.CopyEmptyTableRik(src, target, 1));
         EXPECT_FALSE(w.CopyEmptyTable(src, target)); // not an annual operation
         // Without overwriting, an existing table stays as it is.
-        writeFile(target + u"/Extparts.dbf"_s, "keep");
+        support::writeFile(target + u"/Extparts.dbf"_s, "keep");
         EXPECT_FALSE(w.CopyEmptyTableRik(src, target, 0));
         QFile kept(target + u"/Extparts.dbf"_s);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -632,14 +588,14 @@ TEST_P(ExtpartsReport, TheTemplateCopyLaysTheEmptyTable)
         EXPECT_TRUE(w.CopyEmptyTableRik(src, target, 1));
     } else {
         TfExtpartsQ& w = static_cast<TfExtpartsQ&>(*window);
-        writeFile(target + u"/EXTPARTS.DBF"_s, "old"); // replaced whatever its spelling
+        support::writeFile(target + u"/EXTPARTS.DBF"_s, "old"); // replaced whatever its spelling
         EXPECT_TRUE(w.CopyEmptyTable(u"/nowhere"_s, target));
         EXPECT_FALSE(w.CopyEmptyTableRik(report, target, 1)); // not a quarterly operation
         EXPECT_FALSE(QFile::exists(target + u"/EXTPARTS.DBF"_s));
     }
     EXPECT_TRUE(QFile::exists(target + u"/Extparts.dbt"_s));
-    EXPECT_EQ(dbfreadRows(target + u"/Extparts.dbf"_s).size(), 0);
-    const QStringList fields = fieldNamesOf(target + u"/Extparts.dbf"_s);
+    EXPECT_EQ(support::dbfreadRows(target + u"/Extparts.dbf"_s).size(), 0);
+    const QStringList fields = support::dbfreadFields(target + u"/Extparts.dbf"_s);
     for (const char* f : {"NN", "FILENAME", "FILESIZE", "CRC32", "URL", "OPYS"})
         EXPECT_TRUE(fields.contains(QString::fromLatin1(f))) << f;
 }

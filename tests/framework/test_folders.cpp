@@ -1,6 +1,8 @@
 #include "framework/Folders.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
+#include "support/Files.h"
+#include "support/Printing.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +15,6 @@
 #include <sys/stat.h>
 
 using vz::Folders;
-
-// Failures print paths readably.
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -43,14 +39,6 @@ private:
     const char* name_;
     std::optional<QString> old_;
 };
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(content);
-}
 
 QByteArray readFile(const QString& path)
 {
@@ -153,7 +141,7 @@ TEST_F(FoldersTest, UserFilesFolderIsCreatedUnderTheDataFolder)
 
 TEST_F(FoldersTest, UserFilesFolderFallsBackToTheProgramFolder)
 {
-    writeFile(root.path() + "/file", "not a folder");
+    vz::support::writeFile(root.path() + "/file", "not a folder");
     EnvGuard blocked("XDG_DATA_HOME", root.path() + "/file/share");
     EXPECT_EQ(Folders::GetUserFilesFolderPath(), prog + "/");
     EXPECT_EQ(Folders::GetUserFilesDbFolderPath(), prog + "/db");
@@ -173,7 +161,7 @@ TEST_F(FoldersTest, DatabasePathsSwitchToTheUsersCopyOnceItExists)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.path(), c.programCopy) << c.userFile;
-        writeFile(userDb + "/" + c.userFile, "db");
+        vz::support::writeFile(userDb + "/" + c.userFile, "db");
         EXPECT_EQ(c.path(), userDb + "/" + c.userFile);
     }
 }
@@ -197,8 +185,8 @@ TEST_F(FoldersTest, RemovingReportFilesLeavesOtherFilesAndSubfolders)
 {
     const QString dir = root.path() + "/Report";
     for (const char* name : {"REPORT.XML", "a.DBF", "b.dbt", "C.Dbf", "d.DBT", "ReportNoRNOKPP.xml", "print.rtf", "report.xml.txt"})
-        writeFile(dir + "/" + name, name);
-    writeFile(dir + "/backup/old.dbf", "kept");
+        vz::support::writeFile(dir + "/" + name, name);
+    vz::support::writeFile(dir + "/backup/old.dbf", "kept");
 
     EXPECT_TRUE(Folders::RemoveAllFiles(dir, false));
     EXPECT_EQ(entries(dir), QStringList({"ReportNoRNOKPP.xml", "backup/", "print.rtf", "report.xml.txt"}));
@@ -246,10 +234,10 @@ TEST_F(FoldersTest, CopyingAFileRespectsTheTargetWhateverItsCase)
     for (const auto& c : cases) {
         QDir(src).removeRecursively();
         QDir(dst).removeRecursively();
-        writeFile(src + "/TitList.DBF", "new"); // the source is found without regard to case
+        vz::support::writeFile(src + "/TitList.DBF", "new"); // the source is found without regard to case
         QDir().mkpath(dst);
         if (c.existing)
-            writeFile(dst + "/" + c.existing, "old");
+            vz::support::writeFile(dst + "/" + c.existing, "old");
         const std::string what = std::string(c.existing ? c.existing : "none") + (c.overwrite ? " overwrite" : "");
         EXPECT_EQ(Folders::myCopyFile("Titlist.dbf", src, dst, c.overwrite), c.copied) << what;
         EXPECT_EQ(entries(dst), c.after) << what;
@@ -262,9 +250,9 @@ TEST_F(FoldersTest, CopyingNeverWritesThroughATargetThatIsALink)
     const QString src = root.path() + "/src";
     const QString dst = root.path() + "/dst";
     const QString outside = root.path() + "/outside.dbf";
-    writeFile(src + "/Titlist.dbf", "new");
+    vz::support::writeFile(src + "/Titlist.dbf", "new");
     QDir().mkpath(dst);
-    writeFile(outside, "outside");
+    vz::support::writeFile(outside, "outside");
     ASSERT_TRUE(QFile::link(outside, dst + "/Titlist.dbf"));
     EXPECT_FALSE(Folders::myCopyFile("Titlist.dbf", src, dst, true));
     EXPECT_EQ(readFile(outside), QByteArray("outside"));
@@ -275,9 +263,9 @@ TEST_F(FoldersTest, CopyingRefusesNamesThatAreNotPlainFileNames)
 {
     const QString src = root.path() + "/src";
     const QString dst = root.path() + "/dst";
-    writeFile(src + "/a.dbf", "a");
-    writeFile(root.path() + "/outside.dbf", "outside");
-    writeFile(src + "/sub/b.dbf", "b");
+    vz::support::writeFile(src + "/a.dbf", "a");
+    vz::support::writeFile(root.path() + "/outside.dbf", "outside");
+    vz::support::writeFile(src + "/sub/b.dbf", "b");
     QDir().mkpath(dst + "/sub");
     for (const char* name : {"../outside.dbf", "sub/b.dbf", "/etc/passwd", "..", ".", ""})
         EXPECT_FALSE(Folders::myCopyFile(name, src, dst, true)) << name;
@@ -290,8 +278,8 @@ TEST_F(FoldersTest, CopyFileDbfCopiesOrKeepsByItsFlag)
 {
     const QString src = root.path() + "/src";
     const QString dst = root.path() + "/dst";
-    writeFile(src + "/BP73_A.DBF", "new");
-    writeFile(dst + "/bp73_a.dbf", "old");
+    vz::support::writeFile(src + "/BP73_A.DBF", "new");
+    vz::support::writeFile(dst + "/bp73_a.dbf", "old");
     EXPECT_FALSE(Folders::CopyFileDbf(src + "/Bp73_a.dbf", dst + "/Bp73_a.dbf", true));
     EXPECT_EQ(entries(dst), QStringList({"bp73_a.dbf"}));
     EXPECT_EQ(readFile(dst + "/bp73_a.dbf"), "old");
@@ -310,10 +298,10 @@ TEST_F(FoldersTest, CopyAllFilesCopiesFilesButNotSubfolders)
 {
     const QString src = root.path() + "/src";
     const QString dst = root.path() + "/dst";
-    writeFile(src + "/A.DBF", "a");
-    writeFile(src + "/b.dbt", "b");
-    writeFile(src + "/sub/c.dbf", "c");
-    writeFile(dst + "/a.dbf", "old");
+    vz::support::writeFile(src + "/A.DBF", "a");
+    vz::support::writeFile(src + "/b.dbt", "b");
+    vz::support::writeFile(src + "/sub/c.dbf", "c");
+    vz::support::writeFile(dst + "/a.dbf", "old");
     QDir().mkpath(dst);
 
     EXPECT_EQ(Folders::CopyAllFiles(src, dst, false), 1);
@@ -328,8 +316,8 @@ TEST_F(FoldersTest, CopyAllFilesCopiesFilesButNotSubfolders)
 TEST_F(FoldersTest, BackupOfAFolderWithoutReportXmlMakesNoBackupFolder)
 {
     const QString dir = root.path() + "/Report";
-    writeFile(dir + "/a.DBF", "a");
-    writeFile(dir + "/ReportNoRNOKPP.xml", "x");
+    vz::support::writeFile(dir + "/a.DBF", "a");
+    vz::support::writeFile(dir + "/ReportNoRNOKPP.xml", "x");
     EXPECT_TRUE(Folders::BackupReport(dir, dir));
     EXPECT_EQ(entries(dir), QStringList({"ReportNoRNOKPP.xml", "a.DBF"}));
 }
@@ -338,16 +326,16 @@ TEST_F(FoldersTest, BackupHoldsExactlyTheReportFilesOfTheSource)
 {
     const QString work = root.path() + "/Work";
     const QString result = root.path() + "/Result";
-    writeFile(work + "/REPORT.XML", "report new");
-    writeFile(work + "/a.DBF", "a new");
-    writeFile(work + "/b.dbt", "b new");
-    writeFile(work + "/ReportNoRNOKPP.xml", "not a report file");
-    writeFile(work + "/print.rtf", "printout");
+    vz::support::writeFile(work + "/REPORT.XML", "report new");
+    vz::support::writeFile(work + "/a.DBF", "a new");
+    vz::support::writeFile(work + "/b.dbt", "b new");
+    vz::support::writeFile(work + "/ReportNoRNOKPP.xml", "not a report file");
+    vz::support::writeFile(work + "/print.rtf", "printout");
     // An earlier backup: stale report files go, other files stay.
-    writeFile(result + "/Backup/Report.xml", "report old");
-    writeFile(result + "/Backup/a.dbf", "a old");
-    writeFile(result + "/Backup/stale.DBF", "stale");
-    writeFile(result + "/Backup/notes.txt", "notes");
+    vz::support::writeFile(result + "/Backup/Report.xml", "report old");
+    vz::support::writeFile(result + "/Backup/a.dbf", "a old");
+    vz::support::writeFile(result + "/Backup/stale.DBF", "stale");
+    vz::support::writeFile(result + "/Backup/notes.txt", "notes");
 
     EXPECT_TRUE(Folders::BackupReport(work, result));
     const QString backup = result + "/Backup"; // the folder found whatever its case
@@ -366,8 +354,8 @@ TEST_F(FoldersTest, BackupHoldsExactlyTheReportFilesOfTheSource)
 TEST_F(FoldersTest, BackupInsideTheReportFolderSurvivesEmptyingIt)
 {
     const QString dir = root.path() + "/Report";
-    writeFile(dir + "/report.xml", "r");
-    writeFile(dir + "/Titlist.dbf", "t");
+    vz::support::writeFile(dir + "/report.xml", "r");
+    vz::support::writeFile(dir + "/Titlist.dbf", "t");
     EXPECT_TRUE(Folders::BackupReport(dir, dir));
     EXPECT_TRUE(Folders::RemoveAllFiles(dir, false));
     EXPECT_EQ(entries(dir), QStringList({"backup/"}));
@@ -377,8 +365,8 @@ TEST_F(FoldersTest, BackupInsideTheReportFolderSurvivesEmptyingIt)
 TEST_F(FoldersTest, BackupReportsWhenItsFolderCannotBeMade)
 {
     const QString dir = root.path() + "/Report";
-    writeFile(dir + "/report.xml", "r");
-    writeFile(root.path() + "/Result/backup", "a file in the way");
+    vz::support::writeFile(dir + "/report.xml", "r");
+    vz::support::writeFile(root.path() + "/Result/backup", "a file in the way");
     EXPECT_FALSE(Folders::BackupReport(dir, root.path() + "/Result"));
 }
 
@@ -394,7 +382,7 @@ TEST_F(FoldersTest, RepairSetsOnlyAMissingLanguageByteOfTables)
         {"m.DBT", 0, 0}, {"e.dbf.bak", 0, 0},
     };
     for (const auto& c : cases)
-        writeFile(dir + "/" + c.name, dbfBytes(c.before));
+        vz::support::writeFile(dir + "/" + c.name, dbfBytes(c.before));
 
     Folders::RepairDbfCodepage(dir);
     for (const auto& c : cases) {
@@ -406,7 +394,7 @@ TEST_F(FoldersTest, RepairSetsOnlyAMissingLanguageByteOfTables)
 TEST_F(FoldersTest, LanguageByteIsReadAndSetInPlace)
 {
     const QString dir = root.path() + "/Report";
-    writeFile(dir + "/TITLIST.DBF", dbfBytes(0));
+    vz::support::writeFile(dir + "/TITLIST.DBF", dbfBytes(0));
     EXPECT_EQ(Folders::GetDbfCodepage(dir + "/Titlist.dbf"), 0);
     Folders::SetDbfCodepage(dir + "/Titlist.dbf");
     EXPECT_EQ(Folders::GetDbfCodepage(dir + "/TITLIST.DBF"), 38);
@@ -418,7 +406,7 @@ TEST_F(FoldersTest, ATableThatCannotBeOpenedRaises)
 {
     const QString dir = root.path() + "/Report";
     EXPECT_THROW(Folders::GetDbfCodepage(dir + "/missing.dbf"), vz::PlatformError);
-    writeFile(dir + "/short.DBF", "too short");
+    vz::support::writeFile(dir + "/short.DBF", "too short");
     EXPECT_THROW(Folders::RepairDbfCodepage(dir), vz::PlatformError);
 }
 
@@ -426,7 +414,7 @@ TEST_F(FoldersTest, ACopyOfAReadOnlyTemplateCanBeWritten)
 {
     const QString templates = root.path() + "/templates";
     const QString report = root.path() + "/Report";
-    writeFile(templates + "/Titlist.dbf", dbfBytes(38));
+    vz::support::writeFile(templates + "/Titlist.dbf", dbfBytes(38));
     ASSERT_TRUE(QFile::setPermissions(templates + "/Titlist.dbf", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     QDir().mkpath(report);
     ASSERT_TRUE(Folders::myCopyFile("Titlist.dbf", templates, report, true));

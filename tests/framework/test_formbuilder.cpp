@@ -10,6 +10,7 @@
 #include "platform/data/Connection.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/sql/SqlDatabase.h"
+#include "support/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +39,11 @@ using namespace Qt::StringLiterals;
 using namespace vz;
 using form::Control;
 using form::Kind;
+using support::typeText;
 
 namespace {
 
 const QString Password = u"k3y4testonly1"_s;
-
-// Types text as a user does, one key press per character (Cyrillic included).
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar ch : text) {
-        const Qt::Key key = ch.isDigit() ? Qt::Key(Qt::Key_0 + ch.digitValue()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, w, key, QString(ch), Qt::NoModifier);
-    }
-}
 
 class FormBuilderTest : public ::testing::Test {
 protected:

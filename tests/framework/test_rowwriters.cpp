@@ -10,6 +10,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/TableCommand.h"
 #include "platform/dbf/DbfTable.h"
+#include "support/Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -32,24 +32,6 @@ const QString Python = u"/usr/bin/python3"_s;
 std::string json(const QJsonObject& o)
 {
     return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
-}
-
-// Every row of a table as dbfread gives it: {FIELD: value}; memo texts whole, dates as text.
-QJsonArray dbfreadRows(const QString& dbfFile)
-{
-    QProcess py;
-    py.start(Python, {u"-c"_s, uR"py(
-import sys, json
-from dbfread import DBF
-t = DBF(sys.argv[1], encoding='cp866', char_decode_errors='strict')
-print(json.dumps([{k: (str(v) if v is not None and not isinstance(v, (int, float, str)) else v)
-                   for k, v in r.items()} for r in t], ensure_ascii=False))
-)py"_s, dbfFile});
-    if (!py.waitForFinished(60000) || py.exitCode() != 0) {
-        ADD_FAILURE() << "dbfread failed: " << py.readAllStandardError().constData();
-        return {};
-    }
-    return QJsonDocument::fromJson(py.readAllStandardOutput()).array();
 }
 
 const QList<dbf::FieldDef> KeyFields{{u"E_EDRPOU"_s, 'C', 10, 0}, {u"ZVIT_GOD"_s, 'N', 4, 0}, {u"ZVIT_KV"_s, 'N', 1, 0}};
@@ -118,7 +100,7 @@ TEST_F(RowWriters, QuarterlyWriterCutsAndCleansTextAndStampsTheWindowsKey)
     const WriteReport report = WriteDataSetToTableQ(form, command, *ds);
     EXPECT_TRUE(report.ok()) << report.lines().join(u'\n').toStdString();
 
-    const QJsonArray rows = dbfreadRows(conn.tableFile(u"Titlist"_s).string().c_str());
+    const QJsonArray rows = support::dbfreadRows(conn.tableFile(u"Titlist"_s).string().c_str(), support::DbfValues::AsRead);
     ASSERT_EQ(rows.size(), 1);
     const QJsonObject row = rows[0].toObject();
     EXPECT_EQ(row[u"E_EDRPOU"_s].toString(), u"12345678"_s);
@@ -210,7 +192,7 @@ TEST_F(RowWriters, MemoIsSavedWholeAndEmptyFieldsAreLeftBlank)
     const WriteReport report = WriteDataSetToTableQ(form, command, *ds);
     EXPECT_TRUE(report.ok()) << report.lines().join(u'\n').toStdString();
 
-    const QJsonArray rows = dbfreadRows(conn.tableFile(u"Ker_ip"_s).string().c_str());
+    const QJsonArray rows = support::dbfreadRows(conn.tableFile(u"Ker_ip"_s).string().c_str(), support::DbfValues::AsRead);
     ASSERT_EQ(rows.size(), 3);
     QString cleanedMemo = memo;
     cleanedMemo.replace(u'і', u'i');
@@ -432,7 +414,7 @@ TEST_F(RowWriters, AnnualWriterWritesVykupActionAsText)
     const WriteReport report = WriteDataSetToTable(form, command, *ds);
     EXPECT_TRUE(report.ok()) << report.lines().join(u'\n').toStdString();
 
-    const QJsonArray rows = dbfreadRows(conn.tableFile(u"Vykup"_s).string().c_str());
+    const QJsonArray rows = support::dbfreadRows(conn.tableFile(u"Vykup"_s).string().c_str(), support::DbfValues::AsRead);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(json(rows[0].toObject()), json(QJsonObject{{u"E_EDRPOU"_s, u"87654321"_s},
                                                          {u"ZVIT_GOD"_s, 2015},

@@ -7,6 +7,7 @@
 #include "platform/FileLookup.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
+#include "support/PrivateUser.h"
 
 #include <gtest/gtest.h>
 
@@ -58,19 +59,9 @@ class StandIn : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        oldTmp_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", tmp.filePath(u"t"_s).toUtf8());
-        QDir().mkpath(tmp.filePath(u"t"_s));
+        ASSERT_TRUE(user.isValid());
         for (const QString& d : {work, result})
             QDir().mkpath(d);
-    }
-    void TearDown() override
-    {
-        if (oldTmp_.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", oldTmp_);
     }
 
     // The save as the contents window runs it: the work folder emptied, then the section.
@@ -81,10 +72,10 @@ protected:
         stub.WriteToTable(work, result);
     }
 
-    QTemporaryDir tmp;
+    support::PrivateUser user;
+    QTemporaryDir& tmp = user.root;
     QString work = tmp.filePath(u"work"_s);
     QString result = tmp.filePath(u"result"_s);
-    QByteArray oldTmp_;
 };
 
 TEST_F(StandIn, ATableWithoutATemplatePassesThroughASaveAndItsElementIsWrittenBack)

@@ -7,12 +7,14 @@
 #include "framework/Selection.h"
 #include "platform/Codepage.h"
 #include "platform/Shell.h"
+#include "support/Files.h"
+#include "support/PrivateUser.h"
+#include "support/Tools.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,20 +48,11 @@ QList<Style> styles(const QTextEdit* edit)
     return result;
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class ErrorList : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        oldTmpDir_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", tmp.path().toUtf8());
-        vz::Selection::instance().reset();
+        ASSERT_TRUE(user.isValid());
         previousOpener_ = vz::shell::setOpener([this](const QUrl& url) {
             opened << url;
             return true;
@@ -70,11 +63,6 @@ protected:
     void TearDown() override
     {
         vz::shell::setOpener(previousOpener_);
-        vz::Selection::instance().reset();
-        if (oldTmpDir_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", oldTmpDir_);
     }
 
     // The quarterly report of issuer 12345678 for the second quarter of 2015, with one failing
@@ -104,12 +92,12 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    QTemporaryDir tmp;
+    vz::support::PrivateUser user;
+    QTemporaryDir& tmp = user.root;
     vz::TfWrongs wrongs;
     QList<QUrl> opened;
 
 private:
-    QByteArray oldTmpDir_;
     vz::shell::Opener previousOpener_;
 };
 
@@ -241,7 +229,7 @@ TEST_F(ErrorList, PrintWritesTheListAsRtfInTheTemporaryFolderAndOpensIt)
     clickPrint();
 
     EXPECT_TRUE(boxes.requests.isEmpty());
-    const QByteArray bytes = readFile(reportPath());
+    const QByteArray bytes = vz::support::fileBytes(reportPath());
     ASSERT_TRUE(bytes.startsWith(QByteArray(vz::RtfHead.data(), vz::RtfHead.size())));
     const QString expected =
         QString(vz::RtfHead)
@@ -266,12 +254,8 @@ TEST_F(ErrorList, PrintedListReadsInLibreOffice)
     ASSERT_TRUE(QFileInfo::exists(reportPath()));
 
     const QString out = tmp.filePath(u"out"_s);
-    QProcess lo;
-    lo.start(u"soffice"_s, {u"--headless"_s, u"-env:UserInstallation=file://%1/profile"_s.arg(tmp.path()),
-                            u"--convert-to"_s, u"txt:Text (encoded):UTF8"_s, u"--outdir"_s, out, reportPath()});
-    ASSERT_TRUE(lo.waitForFinished(90000)) << "LibreOffice did not finish";
-    ASSERT_EQ(lo.exitCode(), 0) << lo.readAllStandardError().toStdString();
-    const QString text = QString::fromUtf8(readFile(out + u"/12345678_wrongs.txt"_s));
+    ASSERT_TRUE(vz::support::convertWithLibreOffice(tmp.path(), u"txt:Text (encoded):UTF8"_s, out, {reportPath()}));
+    const QString text = vz::support::fileText(out + u"/12345678_wrongs.txt"_s);
     EXPECT_TRUE(text.contains(u"Квартальна інформація за 2 квартал 2015 року емітента 12345678"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Перелік помилок"_s));
     EXPECT_TRUE(text.contains(u"14. Інформація про керуючого іпотекою"_s));
@@ -299,7 +283,7 @@ TEST_F(ErrorList, PrintOverAFileThatCannotBeReplacedWarnsAndLeavesIt)
     EXPECT_EQ(box.buttons, vz::msg::Buttons::Ok);
     EXPECT_EQ(box.text, u"Файл "_s + vz::Folders::AppendSlash(vz::Folders::GetProgramTempPath())
                             + u"12345678_wrongs.rtf відкритий іншою програмою. Закрийте його та повторіть спробу."_s);
-    EXPECT_EQ(readFile(path), QByteArray("held by another program"));
+    EXPECT_EQ(vz::support::fileBytes(path), QByteArray("held by another program"));
     EXPECT_TRUE(opened.isEmpty()) << "nothing is opened";
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     wrongs.hide();

@@ -6,9 +6,9 @@
 #include "framework/DataModules.h"
 #include "framework/DiskNames.h"
 #include "platform/sql/SqlDatabase.h"
+#include "support/Tools.h"
 
 #include <QFile>
-#include <QProcess>
 
 using namespace vz;
 using namespace vz::xmltest;
@@ -73,10 +73,8 @@ TEST_F(DataSetToXml, TheSavedReportIsWindows1251AndWellFormed)
     EXPECT_TRUE(bytes.contains("SUMA=\"2.5\""));
     EXPECT_TRUE(bytes.contains("DAT=\"2024-01-02T00:00:00\""));
 
-    QProcess lint;
-    lint.start(u"xmllint"_s, {u"--noout"_s, file});
-    ASSERT_TRUE(lint.waitForFinished(30000));
-    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
+    const support::ProcessResult lint = support::xmllint(file);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
 
     const xml::Document back = xml::Document::load(files::toPath(file));
     const xml::Element row = back.documentElement().firstChild(u"z:DTSKER_IP"_s).firstChild(u"z:row"_s);

@@ -6,6 +6,8 @@
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
 #include "platform/sql/SqlDatabase.h"
+#include "support/Files.h"
+#include "support/Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -29,40 +30,12 @@ using vz::catalog::Path;
 const Path programDir = Path(VZ_PROGRAM_DIR);
 const Path dataDir = Path(VZ_SOURCE_DIR) / "data";
 
-QByteArray readBytes(const Path& file)
-{
-    QFile f(vz::files::fromPath(file));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
 void writeText(const Path& file, const QString& text)
 {
     fs::create_directories(file.parent_path());
     QFile f(vz::files::fromPath(file));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text.toUtf8());
-}
-
-struct ProcessResult {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ProcessResult runProcess(const QString& program, const QStringList& args, const QByteArray& input = {})
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted(10000))
-        return {};
-    if (!input.isEmpty())
-        p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
 }
 
 // --- the template tables of the program folder ---
@@ -98,10 +71,10 @@ TEST(ProgramTemplates, EveryCatalogTableReadsAsTheCatalogSaysWithDbfread)
         files << vz::files::fromPath(dbf);
     }
 
-    const ProcessResult r =
-        runProcess(u"/usr/bin/python3"_s, QStringList{u"-c"_s, QString::fromUtf8(DbfreadScript)} << files);
+    const vz::support::ProcessResult r =
+        vz::support::run(u"/usr/bin/python3"_s, QStringList{u"-c"_s, QString::fromUtf8(DbfreadScript)} << files);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QJsonObject all = QJsonDocument::fromJson(r.out).object();
+    const QJsonObject all = QJsonDocument::fromJson(r.outBytes).object();
 
     for (int i = 0; i < catalog.tables.size(); ++i) {
         const vz::catalog::TableEntry& e = catalog.tables.at(i);
@@ -201,11 +174,11 @@ TEST(CopyTemplates, ReplacesTheReportFilesWhateverTheirLetterCase)
     vz::catalog::copyTemplates(programDir, u"Quarter"_s, report);
 
     const Path templates = vz::catalog::templatesPath(programDir, u"Quarter"_s);
-    EXPECT_EQ(readBytes(report / "ZMIST.DBF"), readBytes(templates / "Zmist.dbf"));
+    EXPECT_EQ(vz::support::fileBytes(report / "ZMIST.DBF"), vz::support::fileBytes(templates / "Zmist.dbf"));
     EXPECT_FALSE(fs::exists(report / "Zmist.dbf"));
-    EXPECT_EQ(readBytes(report / "Zmist.dbt"), readBytes(templates / "Zmist.dbt"));
-    EXPECT_EQ(readBytes(report / "Titlist.dbf"), readBytes(templates / "Titlist.dbf"));
-    EXPECT_EQ(readBytes(report / "Other.txt"), "kept");
+    EXPECT_EQ(vz::support::fileBytes(report / "Zmist.dbt"), vz::support::fileBytes(templates / "Zmist.dbt"));
+    EXPECT_EQ(vz::support::fileBytes(report / "Titlist.dbf"), vz::support::fileBytes(templates / "Titlist.dbf"));
+    EXPECT_EQ(vz::support::fileBytes(report / "Other.txt"), "kept");
     // The subfolder's templates are another folder's.
     EXPECT_FALSE(fs::exists(report / "Extparts.dbf"));
 }
@@ -218,8 +191,8 @@ TEST(CopyTemplates, CopiesOneTableWithItsMemoFile)
 
     vz::catalog::copyTemplate(programDir, u"quarter/854"_s, u"EXTPARTS"_s, report);
     const Path templates = vz::catalog::templatesPath(programDir, u"Quarter/854"_s);
-    EXPECT_EQ(readBytes(report / "Extparts.dbf"), readBytes(templates / "Extparts.dbf"));
-    EXPECT_EQ(readBytes(report / "Extparts.dbt"), readBytes(templates / "Extparts.dbt"));
+    EXPECT_EQ(vz::support::fileBytes(report / "Extparts.dbf"), vz::support::fileBytes(templates / "Extparts.dbf"));
+    EXPECT_EQ(vz::support::fileBytes(report / "Extparts.dbt"), vz::support::fileBytes(templates / "Extparts.dbt"));
     EXPECT_FALSE(fs::exists(report / "Titlist.dbf"));
 
     EXPECT_THROW(vz::catalog::copyTemplate(programDir, u"Quarter"_s, u"Nosuch"_s, report), vz::PlatformError);
@@ -246,7 +219,7 @@ TEST(ProgramDatabases, AreKeyedAndOpenOnlyWithTheConfiguredPassword)
     for (const ShippedDatabase& d : ShippedDatabases) {
         SCOPED_TRACE(d.path);
         const Path file = programDir / "db" / d.path;
-        const QByteArray bytes = readBytes(file);
+        const QByteArray bytes = vz::support::fileBytes(file);
         ASSERT_GE(bytes.size(), 16);
         EXPECT_NE(bytes.left(16), QByteArray("SQLite format 3\0", 16));
         EXPECT_FALSE(fs::exists(Path(file).concat(".new")));
@@ -318,15 +291,15 @@ TEST(ProgramDatabases, SqlcipherReadsEmitentColumnsWithTheKey)
     const QByteArray pragma = keyPragma(vz::settings::databasePassword());
 
     // The key goes through standard input, never on a command line.
-    const ProcessResult r = runProcess(u"sqlcipher"_s, {file}, pragma + "PRAGMA table_info(Emitent);\n");
+    const vz::support::ProcessResult r = vz::support::run(u"sqlcipher"_s, {file}, pragma + "PRAGMA table_info(Emitent);\n");
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     QStringList columns; // lines "cid|name|type|notnull|default|pk"
-    for (const QString& line : QString::fromUtf8(r.out).split(u'\n', Qt::SkipEmptyParts))
+    for (const QString& line : r.out.split(u'\n', Qt::SkipEmptyParts))
         columns << line.section(u'|', 1, 1);
     EXPECT_EQ(columns, (QStringList{u"em_edrpou"_s, u"em_name"_s, u"em_paper_type"_s}));
 
-    const ProcessResult wrong =
-        runProcess(u"sqlcipher"_s, {file}, keyPragma(u"wrong"_s) + "SELECT count(*) FROM Emitent;\n");
+    const vz::support::ProcessResult wrong =
+        vz::support::run(u"sqlcipher"_s, {file}, keyPragma(u"wrong"_s) + "SELECT count(*) FROM Emitent;\n");
     EXPECT_TRUE(wrong.out.isEmpty()) << wrong.out.toStdString();
     EXPECT_FALSE(wrong.err.isEmpty());
 }
@@ -384,8 +357,8 @@ TEST_P(MakeDatabasesFailure, NamesTheLineAndLeavesTheOldDatabasesAlone)
     const QString password = u"test2010secret"_s;
 
     vz::catalog::makeDatabases(dataDir, program, password);
-    const QByteArray reference = readBytes(program / "db" / "Reference.mdb");
-    const QByteArray osoblyva = readBytes(program / "db" / "osoblyva" / "Osoblyva.mdb");
+    const QByteArray reference = vz::support::fileBytes(program / "db" / "Reference.mdb");
+    const QByteArray osoblyva = vz::support::fileBytes(program / "db" / "osoblyva" / "Osoblyva.mdb");
     ASSERT_FALSE(reference.isEmpty());
 
     const Path bad = copyData(root / "bad", c.mapping, c.tsv, c.osoblyvaSql);
@@ -397,8 +370,8 @@ TEST_P(MakeDatabasesFailure, NamesTheLineAndLeavesTheOldDatabasesAlone)
         EXPECT_TRUE(e.message().startsWith(start)) << e.message().toStdString();
         EXPECT_FALSE(e.message().contains(password));
     }
-    EXPECT_EQ(readBytes(program / "db" / "Reference.mdb"), reference);
-    EXPECT_EQ(readBytes(program / "db" / "osoblyva" / "Osoblyva.mdb"), osoblyva);
+    EXPECT_EQ(vz::support::fileBytes(program / "db" / "Reference.mdb"), reference);
+    EXPECT_EQ(vz::support::fileBytes(program / "db" / "osoblyva" / "Osoblyva.mdb"), osoblyva);
     EXPECT_TRUE(leftovers(program).isEmpty());
 }
 

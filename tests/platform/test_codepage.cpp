@@ -1,4 +1,5 @@
 #include "platform/Codepage.h"
+#include "support/Printing.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,6 @@
 #include <ostream>
 
 namespace cp = vz::codepage;
-
-// Readable failures: texts print as UTF-8.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "platform/dbf/DbfTable.h"
+#include "support/Errors.h"
+#include "support/Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -28,16 +30,7 @@ using vz::dbf::Table;
 
 namespace {
 
-template <class F>
-QString errorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const PlatformError& e) {
-        return e.message();
-    }
-    return {};
-}
+using vz::support::errorOf;
 
 QByteArray hashOf(const QString& file)
 {
@@ -430,21 +423,15 @@ TEST_F(DataSetDbf, DbfreadReadsTheAppliedRows)
     ds->setValue(u"OPYS"_s, u"Примітка"_s);
     ds->applyUpdates();
 
-    QProcess py;
-    py.start(u"/usr/bin/python3"_s,
-             {u"-c"_s, uR"py(
-import sys, json
-from dbfread import DBF
-t = DBF(sys.argv[1], encoding='cp866')
-print(json.dumps([[r['NAME'], r['SUMA'], str(r['DAT']), r['OPYS']] for r in t], ensure_ascii=False))
-)py"_s,
-              file(u"TITLIST.DBF"_s)});
-    ASSERT_TRUE(py.waitForFinished(60000));
-    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().constData();
-    const QJsonArray rows = QJsonDocument::fromJson(py.readAllStandardOutput()).array();
+    const QJsonArray read = vz::support::dbfreadRows(file(u"TITLIST.DBF"_s), vz::support::DbfValues::AsRead);
+    QJsonArray rows;
+    for (const QJsonValue& r : read) {
+        const QJsonObject o = r.toObject();
+        rows.append(QJsonArray{o[u"NAME"_s], o[u"SUMA"_s], o[u"DAT"_s], o[u"OPYS"_s]});
+    }
     ASSERT_EQ(rows.size(), 3);
     // Code page 866 has no «»: the engine writes plain quotes.
-    EXPECT_EQ(rows[0].toArray(), (QJsonArray{u"Банк \"Надiя\""_s, 99.99, u"None"_s, QJsonValue()}));
+    EXPECT_EQ(rows[0].toArray(), (QJsonArray{u"Банк \"Надiя\""_s, 99.99, QJsonValue(), QJsonValue()}));
     EXPECT_EQ(rows[1][0].toString(), u"Третя"_s);
     EXPECT_EQ(rows[2].toArray(), (QJsonArray{u"Новий"_s, QJsonValue(), u"2025-01-15"_s, u"Примiтка"_s}));
 }

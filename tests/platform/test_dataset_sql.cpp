@@ -5,11 +5,12 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "platform/sql/SqlDatabase.h"
+#include "support/Errors.h"
+#include "support/Tools.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,16 +24,7 @@ namespace {
 
 const QString Password = u"k3y4testonly1"_s;
 
-template <class F>
-QString errorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const PlatformError& e) {
-        return e.message();
-    }
-    return {};
-}
+using vz::support::errorOf;
 
 class DataSetSql : public ::testing::Test {
 protected:
@@ -189,15 +181,10 @@ TEST_F(DataSetSql, SqlcipherReadsTheAppliedRows)
     ds->setValue(u"ed_regnum"_s, u"Нова"_s);
     ds->applyUpdates();
 
-    QProcess p;
-    p.start(u"/usr/bin/sqlcipher"_s, {dir.filePath(u"Reference.mdb"_s)});
-    ASSERT_TRUE(p.waitForStarted());
-    p.write(u"PRAGMA key = '%1';\nSELECT ed_id || '|' || ed_regnum FROM EDocs WHERE ed_edrpou = '22222222';\n"_s
-                .arg(Password).toUtf8());
-    p.closeWriteChannel();
-    ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u'\n').last(), u"4|Нова"_s)
-        << p.readAllStandardError().constData();
+    const vz::support::ProcessResult r = vz::support::sqlcipher(
+        dir.filePath(u"Reference.mdb"_s), Password, u"SELECT ed_id || '|' || ed_regnum FROM EDocs WHERE ed_edrpou = '22222222';"_s);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed().split(u'\n').last(), u"4|Нова"_s) << r.err.toStdString();
 }
 
 TEST_F(DataSetSql, ARefusedRowRollsEverythingBackAndKeepsTheCache)

@@ -1,6 +1,7 @@
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/dbf/DbfTable.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +15,6 @@ using vz::dbf::FieldDef;
 using vz::dbf::Table;
 
 namespace {
-
-QByteArray readBytes(const std::filesystem::path& p)
-{
-    QFile f(vz::files::fromPath(p));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void writeBytes(const std::filesystem::path& p, const QByteArray& bytes)
-{
-    QFile f(vz::files::fromPath(p));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 unsigned le16(const QByteArray& b, int at) { return std::uint8_t(b[at]) | (std::uint8_t(b[at + 1]) << 8); }
 unsigned le32(const QByteArray& b, int at) { return le16(b, at) | (le16(b, at + 2) << 16); }
@@ -47,7 +33,7 @@ TEST_F(DbfTest, EmptyTableWithoutMemoHasDbaseIvHeaderBytes)
 {
     const auto file = path(u"Plain.dbf"_qs);
     Table::create(file, {{u"name"_qs, 'C', 20}, {u"Amt"_qs, 'N', 10, 2}, {u"dt"_qs, 'D'}});
-    const QByteArray b = readBytes(file);
+    const QByteArray b = vz::support::fileBytes(file);
 
     ASSERT_EQ(b.size(), 32 + 32 * 3 + 1 + 1);
     EXPECT_EQ(std::uint8_t(b[0]), 0x03);
@@ -77,12 +63,12 @@ TEST_F(DbfTest, EmptyTableWithMemoHasVersion8BAndAnEmptyDbt)
 {
     const auto file = path(u"Memo.dbf"_qs);
     Table::create(file, {{u"NOTE"_qs, 'M'}});
-    const QByteArray b = readBytes(file);
+    const QByteArray b = vz::support::fileBytes(file);
     ASSERT_EQ(b.size(), 32 + 32 + 1 + 1);
     EXPECT_EQ(std::uint8_t(b[0]), 0x8B);
     EXPECT_EQ(std::uint8_t(b[32 + 16]), 10); // memo pointers are 10 wide
 
-    const QByteArray m = readBytes(path(u"Memo.dbt"_qs));
+    const QByteArray m = vz::support::fileBytes(path(u"Memo.dbt"_qs));
     ASSERT_EQ(m.size(), 512);
     EXPECT_EQ(le32(m, 0), 1u);                             // next free block
     EXPECT_EQ(m.mid(8, 8), QByteArray("MEMO\0\0\0\0", 8)); // table name
@@ -100,7 +86,7 @@ TEST_F(DbfTest, RecordsArePaddedAndFollowedByTheEndOfFileByte)
         t.setDeleted(1, true);
         t.close();
     }
-    const QByteArray b = readBytes(file);
+    const QByteArray b = vz::support::fileBytes(file);
     const int header = 32 + 32 * 5 + 1;
     const int record = 1 + 8 + 10 + 8 + 1 + 10;
     ASSERT_EQ(b.size(), header + 2 * record + 1);
@@ -110,7 +96,7 @@ TEST_F(DbfTest, RecordsArePaddedAndFollowedByTheEndOfFileByte)
     EXPECT_EQ(b.back(), '\x1A');
 
     // The memo: block 1 in dBase IV form, its length counting the 8-byte block header.
-    const QByteArray m = readBytes(path(u"Rows.dbt"_qs));
+    const QByteArray m = vz::support::fileBytes(path(u"Rows.dbt"_qs));
     ASSERT_EQ(m.size(), 1024);
     EXPECT_EQ(le32(m, 0), 2u);
     EXPECT_EQ(m.mid(512, 4), QByteArray("\xFF\xFF\x08\x00", 4));
@@ -138,7 +124,7 @@ TEST_F(DbfTest, NumbersAreRightAlignedWithExactlyTheirDecimals)
         Table t = Table::open(file, true);
         t.appendRecord({c.value});
         t.close();
-        EXPECT_EQ(readBytes(file).mid(32 + 32 + 1 + 1, c.width), QByteArray(c.bytes)) << c.value;
+        EXPECT_EQ(vz::support::fileBytes(file).mid(32 + 32 + 1 + 1, c.width), QByteArray(c.bytes)) << c.value;
     }
 }
 
@@ -215,15 +201,15 @@ TEST_F(DbfTest, RewritesDeletesPacksAndZaps)
     EXPECT_EQ(t.value(2, 0), QVariant(4.0));
     EXPECT_EQ(t.value(2, 1), QVariant(u"memo 4"_qs));
     // The file is whole after each call, without a close.
-    const QByteArray packed = readBytes(file);
+    const QByteArray packed = vz::support::fileBytes(file);
     EXPECT_EQ(le32(packed, 4), 3u);
     EXPECT_EQ(packed.size(), 32 + 64 + 1 + 3 * (1 + 3 + 10) + 1);
     EXPECT_EQ(packed.back(), '\x1A');
 
     t.zap();
     EXPECT_EQ(t.recordCount(), 0);
-    EXPECT_EQ(readBytes(file).size(), 32 + 64 + 1 + 1);
-    EXPECT_EQ(readBytes(path(u"Edit.dbt"_qs)).size(), 512);
+    EXPECT_EQ(vz::support::fileBytes(file).size(), 32 + 64 + 1 + 1);
+    EXPECT_EQ(vz::support::fileBytes(path(u"Edit.dbt"_qs)).size(), 512);
     EXPECT_EQ(t.appendRecord({9, u"after zap"_qs}), 0);
     t.close();
 
@@ -247,10 +233,10 @@ TEST_F(DbfTest, LanguageByteIsReadAndWrittenInPlace)
 {
     const auto file = path(u"Lang.dbf"_qs);
     Table::create(file, {{u"A"_qs, 'C', 5}});
-    const QByteArray before = readBytes(file);
+    const QByteArray before = vz::support::fileBytes(file);
     EXPECT_EQ(Table::readLanguageByte(file), 0x26);
     Table::writeLanguageByte(file, 0);
-    const QByteArray after = readBytes(file);
+    const QByteArray after = vz::support::fileBytes(file);
     EXPECT_EQ(Table::readLanguageByte(file), 0);
     ASSERT_EQ(after.size(), before.size());
     QByteArray expected = before;
@@ -293,11 +279,11 @@ TEST_F(DbfTest, ReadsForeignSpellingsOfEmptyValuesAsNull)
     }
     // Language byte 0, a '*'-filled number, a blank number, a zero-filled date, '?' logical,
     // a number written with a decimal comma.
-    QByteArray b = readBytes(file);
+    QByteArray b = vz::support::fileBytes(file);
     const int rec = 32 + 32 * 5 + 1;
     b[29] = 0;
     b.replace(rec + 1, 6 + 4 + 8 + 1 + 6, QByteArray("******" "    " "00000000" "?" "  1,50"));
-    writeBytes(file, b);
+    vz::support::writeFile(file, b);
 
     const Table t = Table::open(file);
     EXPECT_EQ(t.languageByte(), 0);
@@ -318,16 +304,16 @@ TEST_F(DbfTest, ReadsOnlyTheWholeRecordsOfATruncatedFile)
         for (int i = 0; i < 3; ++i)
             t.appendRecord({u"row %1"_qs.arg(i)});
     }
-    QByteArray b = readBytes(file);
+    QByteArray b = vz::support::fileBytes(file);
     b.chop(1 + 5); // the end-of-file byte and half of the last record
-    writeBytes(file, b);
+    vz::support::writeFile(file, b);
     Table t = Table::open(file, true);
     EXPECT_EQ(t.recordCount(), 2);
     EXPECT_EQ(t.value(1, 0), QVariant(u"row 1"_qs));
     // Appending repairs the file.
     t.appendRecord({u"row 2"_qs});
     t.close();
-    EXPECT_EQ(le32(readBytes(file), 4), 3u);
+    EXPECT_EQ(le32(vz::support::fileBytes(file), 4), 3u);
     EXPECT_EQ(Table::open(file).recordCount(), 3);
 }
 
@@ -337,10 +323,10 @@ TEST_F(DbfTest, OpenRefusesMissingAndForeignFiles)
 {
     EXPECT_THROW(Table::open(path(u"Missing.dbf"_qs)), PlatformError);
 
-    writeBytes(path(u"Garbage.dbf"_qs), QByteArray("This is a text file, not a table at all. ").repeated(3));
+    vz::support::writeFile(path(u"Garbage.dbf"_qs), QByteArray("This is a text file, not a table at all. ").repeated(3));
     EXPECT_THROW(Table::open(path(u"Garbage.dbf"_qs)), PlatformError);
 
-    writeBytes(path(u"Short.dbf"_qs), QByteArray("\x03\x7e\x01", 3));
+    vz::support::writeFile(path(u"Short.dbf"_qs), QByteArray("\x03\x7e\x01", 3));
     EXPECT_THROW(Table::open(path(u"Short.dbf"_qs)), PlatformError);
 
     Table::create(path(u"NoMemo.dbf"_qs), {{u"NOTE"_qs, 'M'}});
@@ -395,7 +381,7 @@ TEST_F(DbfTest, ValuesThatDoNotFitAreRefusedNamingTheField)
     Table::create(file, {{u"NAME"_qs, 'C', 5}, {u"AMT"_qs, 'N', 6, 2}, {u"NOTE"_qs, 'M'}});
     Table t = Table::open(file, true);
     t.appendRecord({u"12345"_qs, 999.99, u"kept"_qs});
-    const QByteArray dbt = readBytes(path(u"Fit.dbt"_qs));
+    const QByteArray dbt = vz::support::fileBytes(path(u"Fit.dbt"_qs));
 
     struct Case {
         const char* what;
@@ -426,7 +412,7 @@ TEST_F(DbfTest, ValuesThatDoNotFitAreRefusedNamingTheField)
     // Nothing of a refused row reached the files.
     EXPECT_EQ(t.recordCount(), 1);
     EXPECT_EQ(t.record(0), (QVariantList{u"12345"_qs, 999.99, u"kept"_qs}));
-    EXPECT_EQ(readBytes(path(u"Fit.dbt"_qs)), dbt);
+    EXPECT_EQ(vz::support::fileBytes(path(u"Fit.dbt"_qs)), dbt);
 
     Table ro = Table::open(file);
     EXPECT_THROW(ro.appendRecord({u"a"_qs}), PlatformError);

@@ -4,6 +4,8 @@
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/dbf/DbfTable.h"
+#include "support/Errors.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +20,6 @@ using vz::dbf::Table;
 using Path = std::filesystem::path;
 
 namespace {
-
-QByteArray readBytes(const Path& p)
-{
-    QFile f(vz::files::fromPath(p));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void writeBytes(const Path& p, const QByteArray& bytes)
-{
-    QFile f(vz::files::fromPath(p));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 void putLe32(QByteArray& b, int at, std::uint32_t v)
 {
@@ -49,15 +36,7 @@ void putLe16(QByteArray& b, int at, unsigned v)
 // Byte offset of field `i`'s descriptor width byte.
 int widthByte(int field) { return 32 + 32 * field + 16; }
 
-QString messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const PlatformError& e) {
-        return e.message();
-    }
-    return {};
-}
+using vz::support::errorOf;
 
 class DbfDamaged : public ::testing::Test {
 protected:
@@ -81,11 +60,11 @@ protected:
     // length still matches the fields.
     void narrow(const Path& file, int field, int width)
     {
-        QByteArray b = readBytes(file);
+        QByteArray b = vz::support::fileBytes(file);
         const int was = std::uint8_t(b[widthByte(field)]);
         b[widthByte(field)] = char(width);
         b[widthByte(field + 1)] = char(std::uint8_t(b[widthByte(field + 1)]) + was - width);
-        writeBytes(file, b);
+        vz::support::writeFile(file, b);
     }
 
     QTemporaryDir dir;
@@ -121,10 +100,10 @@ TEST_F(DbfDamaged, FieldsNarrowerThanTheirTypeReadEmptyAndAreReported)
 TEST_F(DbfDamaged, FieldsWiderThanTheirTypeReadTheirValueAndAreReported)
 {
     const Path file = make(u"Wide.dbf"_qs, {{u"DT"_qs, 'D'}, {u"REST"_qs, 'C', 10}}, {{QDate(2024, 2, 29), u"x"_qs}});
-    QByteArray b = readBytes(file);
+    QByteArray b = vz::support::fileBytes(file);
     b[widthByte(0)] = char(10);
     b[widthByte(1)] = char(8);
-    writeBytes(file, b);
+    vz::support::writeFile(file, b);
     const Table t = Table::open(file);
     EXPECT_EQ(t.value(0, 0), QVariant(QDate(2024, 2, 29)));
     EXPECT_EQ(t.problems(),
@@ -139,21 +118,21 @@ TEST_F(DbfDamaged, NarrowFieldsTakeNoValueAndNothingIsWrittenPastThem)
                            {{u"keep"_qs, QVariant(), QVariant(), u"zz"_qs}});
     narrow(file, 1, 5); // DT 5, NUM 7
     {
-        QByteArray b = readBytes(file);
+        QByteArray b = vz::support::fileBytes(file);
         b[widthByte(2)] = char(1); // NUM 1, B 8
         b[widthByte(3)] = char(8);
-        writeBytes(file, b);
+        vz::support::writeFile(file, b);
     }
-    const QByteArray before = readBytes(file);
+    const QByteArray before = vz::support::fileBytes(file);
     Table t = Table::open(file, true);
-    const QString dateRefused = messageOf([&] { t.setValue(0, 1, QDate(2024, 2, 29)); });
+    const QString dateRefused = errorOf([&] { t.setValue(0, 1, QDate(2024, 2, 29)); });
     EXPECT_EQ(dateRefused, u"Значення не вміщується в поле DT: його ширина 5, а тип D потребує 8"_qs);
-    EXPECT_EQ(messageOf([&] { t.setValue(0, 2, 7); }),
+    EXPECT_EQ(errorOf([&] { t.setValue(0, 2, 7); }),
               u"Значення не вміщується в поле NUM: його ширина 1, а тип I потребує 4"_qs);
-    EXPECT_FALSE(messageOf([&] { t.appendRecord({u"new"_qs, QDate(2024, 1, 1)}); }).isEmpty());
+    EXPECT_FALSE(errorOf([&] { t.appendRecord({u"new"_qs, QDate(2024, 1, 1)}); }).isEmpty());
     EXPECT_EQ(t.recordCount(), 1);
     t.close();
-    EXPECT_EQ(readBytes(file).mid(4), before.mid(4)); // all but the update date
+    EXPECT_EQ(vz::support::fileBytes(file).mid(4), before.mid(4)); // all but the update date
 
     // Blank values fit any width.
     Table w = Table::open(file, true);
@@ -185,10 +164,10 @@ TEST_F(DbfDamaged, CutAndMissingRecordsAreReadAsFarAsTheyGoAndReported)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Path file = make(u"Cut.dbf"_qs, {{u"A"_qs, 'C', 10}}, {{u"row 1"_qs}, {u"row 2"_qs}, {u"row 3"_qs}});
-        QByteArray b = readBytes(file);
+        QByteArray b = vz::support::fileBytes(file);
         b.chop(c.chop);
         putLe32(b, 4, c.count);
-        writeBytes(file, b);
+        vz::support::writeFile(file, b);
         const Table t = Table::open(file);
         EXPECT_EQ(t.recordCount(), c.chop > 1 ? 2 : 3);
         EXPECT_EQ(t.value(1, 0), QVariant(u"row 2"_qs));
@@ -202,7 +181,7 @@ TEST_F(DbfDamaged, CutAndMissingRecordsAreReadAsFarAsTheyGoAndReported)
 TEST_F(DbfDamaged, FatalFaultsEachHaveTheirOwnMessage)
 {
     const Path sound = make(u"Base.dbf"_qs, {{u"A"_qs, 'C', 10}, {u"N"_qs, 'N', 5}}, {{u"x"_qs, 1}});
-    const QByteArray base = readBytes(sound);
+    const QByteArray base = vz::support::fileBytes(sound);
     struct Case {
         const char* what;
         std::function<void(QByteArray&)> patch;
@@ -224,8 +203,8 @@ TEST_F(DbfDamaged, FatalFaultsEachHaveTheirOwnMessage)
         QByteArray b = base;
         c.patch(b);
         const Path file = path(u"Broken.dbf"_qs);
-        writeBytes(file, b);
-        EXPECT_EQ(messageOf([&] { Table::open(file); }),
+        vz::support::writeFile(file, b);
+        EXPECT_EQ(errorOf([&] { Table::open(file); }),
                   u"Не вдалося прочитати таблицю \"%1\": %2"_qs.arg(shown(u"Broken.dbf"_qs), c.reason));
     }
 }
@@ -233,9 +212,9 @@ TEST_F(DbfDamaged, FatalFaultsEachHaveTheirOwnMessage)
 TEST_F(DbfDamaged, SpareBytesAfterTheLastFieldAreIgnored)
 {
     const Path sound = make(u"Spare.dbf"_qs, {{u"A"_qs, 'C', 10}, {u"N"_qs, 'N', 5}}, {{u"x"_qs, 1}});
-    QByteArray b = readBytes(sound);
+    QByteArray b = vz::support::fileBytes(sound);
     putLe16(b, 10, 17);
-    writeBytes(sound, b);
+    vz::support::writeFile(sound, b);
     const Table t = Table::open(sound);
     EXPECT_TRUE(t.problems().isEmpty());
     ASSERT_EQ(t.recordCount(), 1);
@@ -262,19 +241,19 @@ protected:
 
 TEST_F(DbfMemoDamaged, AHeaderPointingPastTheEndIsRefusedAndNothingIsWritten)
 {
-    QByteArray m = readBytes(memo());
+    QByteArray m = vz::support::fileBytes(memo());
     putLe32(m, 0, 0xFFFFFFF0u);
-    writeBytes(memo(), m);
-    const QByteArray dbfBefore = readBytes(table());
+    vz::support::writeFile(memo(), m);
+    const QByteArray dbfBefore = vz::support::fileBytes(table());
 
     Table t = Table::open(table(), true);
-    EXPECT_EQ(messageOf([&] { t.appendRecord({3, u"третя"_qs}); }),
+    EXPECT_EQ(errorOf([&] { t.appendRecord({3, u"третя"_qs}); }),
               u"Не вдалося записати примітку у файл \"%1\": Файл приміток пошкоджено: його заголовок вказує на блок "
               "4294967280, а файл має лише 3 блоків"_qs.arg(shown(u"Notes.dbt"_qs)));
-    EXPECT_FALSE(messageOf([&] { t.setValue(0, 1, u"нова"_qs); }).isEmpty());
+    EXPECT_FALSE(errorOf([&] { t.setValue(0, 1, u"нова"_qs); }).isEmpty());
     t.close();
-    EXPECT_EQ(readBytes(memo()), m);
-    EXPECT_EQ(readBytes(table()).mid(4), dbfBefore.mid(4));
+    EXPECT_EQ(vz::support::fileBytes(memo()), m);
+    EXPECT_EQ(vz::support::fileBytes(table()).mid(4), dbfBefore.mid(4));
     EXPECT_EQ(Table::open(table()).value(0, 1), QVariant(u"перша нотатка"_qs));
 }
 
@@ -282,17 +261,17 @@ TEST_F(DbfMemoDamaged, NewMemosGoAtTheRealEndWhateverTheHeaderSays)
 {
     for (std::uint32_t header : {0u, 1u}) {
         SCOPED_TRACE(header);
-        QByteArray m = readBytes(memo());
+        QByteArray m = vz::support::fileBytes(memo());
         const qsizetype size = m.size();
         putLe32(m, 0, header);
-        writeBytes(memo(), m);
+        vz::support::writeFile(memo(), m);
         Table t = Table::open(table(), true);
         t.appendRecord({3, u"нова"_qs});
         EXPECT_EQ(t.value(0, 1), QVariant(u"перша нотатка"_qs));
         EXPECT_EQ(t.value(1, 1), QVariant(u"друга"_qs));
         EXPECT_EQ(t.value(t.recordCount() - 1, 1), QVariant(u"нова"_qs));
         t.close();
-        const QByteArray after = readBytes(memo());
+        const QByteArray after = vz::support::fileBytes(memo());
         EXPECT_EQ(after.size(), size + 512);
         EXPECT_EQ(std::uint8_t(after[0]), size / 512 + 1);
     }
@@ -300,7 +279,7 @@ TEST_F(DbfMemoDamaged, NewMemosGoAtTheRealEndWhateverTheHeaderSays)
 
 TEST_F(DbfMemoDamaged, MemosAreBoundedByTheFileAndReported)
 {
-    const QByteArray sound = readBytes(memo());
+    const QByteArray sound = vz::support::fileBytes(memo());
     ASSERT_EQ(sound.size(), 3 * 512);
     struct Case {
         const char* what;
@@ -323,7 +302,7 @@ TEST_F(DbfMemoDamaged, MemosAreBoundedByTheFileAndReported)
         SCOPED_TRACE(c.what);
         QByteArray m = sound;
         c.patch(m);
-        writeBytes(memo(), m);
+        vz::support::writeFile(memo(), m);
         const Table t = Table::open(table());
         EXPECT_TRUE(t.problems().isEmpty()); // found as the memos are read
         EXPECT_EQ(t.value(0, 1), QVariant(u"перша нотатка"_qs));
@@ -340,10 +319,10 @@ TEST_F(DbfMemoDamaged, AMemoLongerThanTheMaximumIsReadCutAndRefusedOnWrite)
     const int max = vz::dbf::MaxMemoLength;
     // A dBase III memo with no end mark in a file larger than the maximum, and a dBase IV memo
     // whose length says more than the maximum.
-    QByteArray m = readBytes(memo());
+    QByteArray m = vz::support::fileBytes(memo());
     m.truncate(2 * 512);
     m += QByteArray(max + 4096, 'y');
-    writeBytes(memo(), m);
+    vz::support::writeFile(memo(), m);
     {
         const Table t = Table::open(table());
         EXPECT_EQ(t.value(1, 1).toString().size(), max);
@@ -354,15 +333,15 @@ TEST_F(DbfMemoDamaged, AMemoLongerThanTheMaximumIsReadCutAndRefusedOnWrite)
     const QByteArray head("\xFF\xFF\x08\x00", 4);
     iv.replace(2 * 512, 4, head);
     putLe32(iv, 2 * 512 + 4, std::uint32_t(max) + 100);
-    writeBytes(memo(), iv);
+    vz::support::writeFile(memo(), iv);
     EXPECT_EQ(Table::open(table()).value(1, 1).toString().size(), max);
 
     Table t = Table::open(table(), true);
-    const QByteArray before = readBytes(memo());
-    EXPECT_EQ(messageOf([&] { t.appendRecord({3, QString(max + 1, u'z')}); }),
+    const QByteArray before = vz::support::fileBytes(memo());
+    EXPECT_EQ(errorOf([&] { t.appendRecord({3, QString(max + 1, u'z')}); }),
               u"Текст задовгий для поля NOTE: %1 байтів, а примітка вміщує щонайбільше 4 МБ"_qs.arg(max + 1));
     EXPECT_EQ(t.recordCount(), 2);
-    EXPECT_EQ(readBytes(memo()), before);
+    EXPECT_EQ(vz::support::fileBytes(memo()), before);
     t.appendRecord({3, QString(1000, u'z')});
     EXPECT_EQ(t.value(2, 1).toString().size(), 1000);
 }
@@ -412,17 +391,17 @@ TEST_F(DbfLinked, ATableOrMemoThatIsALinkIsNeverWrittenThrough)
             std::filesystem::create_symlink(targetMemo, linkMemo);
         else
             std::filesystem::copy_file(targetMemo, linkMemo);
-        const QByteArray table = readBytes(target), memo = readBytes(targetMemo);
+        const QByteArray table = vz::support::fileBytes(target), memo = vz::support::fileBytes(targetMemo);
         const Path linked = c.linkTable ? link : linkMemo;
 
         EXPECT_EQ(Table::open(link).value(0, 1), QVariant(u"чужа"_qs)); // reading is fine
-        EXPECT_EQ(messageOf([&] { Table::open(link, true); }), refusal(linked));
-        EXPECT_EQ(messageOf([&] { Table::create(link, fields); }), refusal(linked));
+        EXPECT_EQ(errorOf([&] { Table::open(link, true); }), refusal(linked));
+        EXPECT_EQ(errorOf([&] { Table::create(link, fields); }), refusal(linked));
         if (c.linkTable) {
-            EXPECT_EQ(messageOf([&] { Table::writeLanguageByte(link, 0); }), refusal(link));
+            EXPECT_EQ(errorOf([&] { Table::writeLanguageByte(link, 0); }), refusal(link));
         }
-        EXPECT_EQ(readBytes(target), table);
-        EXPECT_EQ(readBytes(targetMemo), memo);
+        EXPECT_EQ(vz::support::fileBytes(target), table);
+        EXPECT_EQ(vz::support::fileBytes(targetMemo), memo);
         EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(linked)));
     }
 }

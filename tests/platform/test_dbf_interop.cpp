@@ -3,6 +3,7 @@
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"
 #include "platform/dbf/DbfTable.h"
+#include "support/Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using vz::dbf::FieldDef;
@@ -21,32 +21,9 @@ namespace {
 
 const QString Python = QStringLiteral("/usr/bin/python3");
 
-struct PyResult {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-PyResult runPython(const QString& script, const QStringList& args)
-{
-    QProcess p;
-    p.start(Python, QStringList{u"-c"_qs, script} + args);
-    PyResult r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = "python did not finish";
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
 bool pythonHas(const char* module)
 {
-    return QFile::exists(Python) && runPython(u"import "_qs + QLatin1String(module), {}).exitCode == 0;
+    return QFile::exists(Python) && vz::support::python(u"import "_qs + QLatin1String(module), {}).exitCode == 0;
 }
 
 // Prints the table as JSON: header bytes as dbfread sees them, fields, live and deleted rows.
@@ -104,10 +81,10 @@ TEST_F(DbfInterop, DbfreadReadsWhatOurEngineWrites)
         t.setDeleted(2, true);
     }
 
-    const PyResult r = runPython(DbfreadDump, {dir.filePath(u"Inter.dbf"_qs)});
-    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
-    const QJsonObject o = QJsonDocument::fromJson(r.out).object();
-    ASSERT_FALSE(o.isEmpty()) << r.out.constData();
+    const vz::support::ProcessResult r = vz::support::python(DbfreadDump, {dir.filePath(u"Inter.dbf"_qs)});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(r.outBytes).object();
+    ASSERT_FALSE(o.isEmpty()) << r.out.toStdString();
 
     EXPECT_EQ(o[u"language"_qs].toInt(), 0x26);
     EXPECT_EQ(o[u"version"_qs].toInt(), 0x8B);
@@ -167,8 +144,8 @@ t.append(('Видалений', 'x', 1, datetime.date(2000, 1, 1)))
 dbf.delete(t[2])
 t.close()
 )py"_qs;
-    const PyResult r = runPython(script, {dir.filePath(u"Py3.dbf"_qs)});
-    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const vz::support::ProcessResult r = vz::support::python(script, {dir.filePath(u"Py3.dbf"_qs)});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
     // python-dbf names the memo file in lower case; the table is dBase III with dBase III memos.
     Table t = Table::open(path(u"PY3.DBF"_qs));
@@ -201,7 +178,7 @@ t.close()
         Table w = Table::open(path(u"Py3.dbf"_qs), true);
         w.appendRecord({u"Новий"_qs, u"Нова нотатка"_qs, 7.25, QDate(2025, 1, 2)});
     }
-    const PyResult back = runPython(uR"py(
+    const vz::support::ProcessResult back = vz::support::python(uR"py(
 import sys, dbf
 t = dbf.Table(sys.argv[1])
 t.open()
@@ -209,8 +186,8 @@ r = t[3]
 sys.stdout.buffer.write(('%s|%s|%s|%s' % (r.name.strip(), r.note, r.amt, r.dt)).encode('utf-8'))
 t.close()
 )py"_qs, {dir.filePath(u"Py3.dbf"_qs)});
-    ASSERT_EQ(back.exitCode, 0) << back.err.constData();
-    EXPECT_EQ(QString::fromUtf8(back.out), u"Новий|Нова нотатка|7.25|2025-01-02"_qs);
+    ASSERT_EQ(back.exitCode, 0) << back.err.toStdString();
+    EXPECT_EQ(back.out, u"Новий|Нова нотатка|7.25|2025-01-02"_qs);
 }
 
 } // namespace

@@ -1,37 +1,22 @@
 #include "platform/FileLookup.h"
 #include "platform/dbf/DbfTable.h"
+#include "support/Tools.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using vz::dbf::Table;
 
 namespace {
 
-struct DumpRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using DumpRun = vz::support::ProcessResult;
 
 DumpRun dbfdump(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(VZ_DBFDUMP), args);
-    DumpRun r;
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return vz::support::run(QStringLiteral(VZ_DBFDUMP), args, {}, 30000);
 }
 
 class DbfDump : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include "platform/dbf/DbfTable.h"
 #include "platform/sql/SqlDatabase.h"
 #include "platform/xml/XmlDocument.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +43,6 @@ QStringList latinWords(QString message, const QString& file, const QString& tabl
     return out;
 }
 
-void writeBytes(const QString& file, const QByteArray& bytes)
-{
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // A folder this user cannot write in, even as root: the kernel's own read-only tree.
 bool sysIsReadOnly()
 {
@@ -75,13 +69,13 @@ TEST(PlatformFaults, EachFaultIsToldInUkrainianWithItsFileNamed)
     const QString dir = tmp.path();
     const QString missingFolder = dir + u"/немає"_s;
     const QString broken = dir + u"/Titlist.dbf"_s;
-    writeBytes(broken, "not a table at all, just some text");
+    vz::support::writeFile(broken, "not a table at all, just some text");
     const QString brokenXml = dir + u"/Report.xml"_s;
-    writeBytes(brokenXml, "<?xml version=\"1.0\"?>\n<Report><Zmist></Report>");
+    vz::support::writeFile(brokenXml, "<?xml version=\"1.0\"?>\n<Report><Zmist></Report>");
     const QString folderAsFile = dir + u"/Zmist.dbf"_s;
     ASSERT_TRUE(QDir().mkpath(folderAsFile));
     const QString brokenDb = dir + u"/Reference.mdb"_s;
-    writeBytes(brokenDb, QByteArray(4096, 'x'));
+    vz::support::writeFile(brokenDb, QByteArray(4096, 'x'));
     const xml::Document doc = xml::Document::create(u"Report"_s);
 
     QList<Fault> faults = {

@@ -1,5 +1,6 @@
 #include "platform/Error.h"
 #include "platform/Format.h"
+#include "support/Printing.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,6 @@ QString nb(const char* utf8)
 }
 
 } // namespace
-
-// Failures print texts readably.
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 struct GeneralCase {
     double value;

@@ -1,13 +1,14 @@
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/sql/SqlDatabase.h"
+#include "support/Errors.h"
+#include "support/Tools.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -39,31 +40,12 @@ protected:
         return file;
     }
 
-    static QString messageOf(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const PlatformError& e) {
-            return e.message();
-        }
-        ADD_FAILURE() << "no PlatformError thrown";
-        return {};
-    }
-
     // What the sqlcipher tool prints running `script` on the keyed file; its exit code in `code`.
     static QString runTool(const std::filesystem::path& file, const QString& script, int& code)
     {
-        QProcess p;
-        p.start(u"sqlcipher"_s, {vz::files::fromPath(file)});
-        if (!p.waitForStarted())
-            return u"no sqlcipher tool"_s;
-        QString key = kPassword;
-        key.replace(u'\'', u"''"_s);
-        p.write((u"PRAGMA key='"_s + key + u"';\n"_s + script + u"\n.quit\n"_s).toUtf8());
-        p.closeWriteChannel();
-        p.waitForFinished(30000);
-        code = p.exitCode();
-        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        const vz::support::ProcessResult r = vz::support::sqlcipher(vz::files::fromPath(file), kPassword, script);
+        code = r.exitCode;
+        return r.out + r.err;
     }
 
     QTemporaryDir dir_;
@@ -97,7 +79,7 @@ TEST_F(SqlDatabaseTest, WrongPasswordOrForeignFileIsRefusedWithoutShowingThePass
     const auto file = makeDatabase();
     const QString wrong = u"wrong-Пароль-42"_s;
     Database db;
-    const QString msg = messageOf([&] { db.open(file, wrong); });
+    const QString msg = vz::support::expectedError([&] { db.open(file, wrong); });
     EXPECT_TRUE(msg.contains(u"пароль бази даних інший"_s)) << msg.toStdString();
     EXPECT_FALSE(msg.contains(wrong));
     EXPECT_FALSE(msg.contains(kPassword));
@@ -108,7 +90,7 @@ TEST_F(SqlDatabaseTest, WrongPasswordOrForeignFileIsRefusedWithoutShowingThePass
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(4096, 'x'));
     f.close();
-    const QString msg2 = messageOf([&] { db.open(text, kPassword); });
+    const QString msg2 = vz::support::expectedError([&] { db.open(text, kPassword); });
     EXPECT_TRUE(msg2.contains(u"пароль бази даних інший"_s)) << msg2.toStdString();
     EXPECT_FALSE(msg2.contains(kPassword));
 }
@@ -117,7 +99,7 @@ TEST_F(SqlDatabaseTest, MissingFileIsAnErrorUnlessCreating)
 {
     const auto file = path(u"Osoblyva.mdb"_s);
     Database db;
-    const QString msg = messageOf([&] { db.open(file, kPassword); });
+    const QString msg = vz::support::expectedError([&] { db.open(file, kPassword); });
     EXPECT_TRUE(msg.contains(u"Osoblyva.mdb"_s)) << msg.toStdString();
     EXPECT_FALSE(msg.contains(kPassword));
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -250,20 +232,20 @@ TEST_F(SqlDatabaseTest, ErrorsCarrySqliteMessageAndStatementButNoValues)
     db.execScript(u"CREATE UNIQUE INDEX ixName ON Country (Name);"_s);
 
     const QString bad = u"SELEC Name FROM Country"_s;
-    const QString m1 = messageOf([&] { db.query(bad); });
+    const QString m1 = vz::support::expectedError([&] { db.query(bad); });
     EXPECT_TRUE(m1.contains(u"синтаксична помилка в запиті"_s)) << m1.toStdString();
     EXPECT_TRUE(m1.contains(bad)) << m1.toStdString();
 
     const QString personal = u"Іваненко 1234567890"_s;
     db.exec(u"INSERT INTO Country (Name) VALUES (?)"_s, {personal});
-    const QString m2 = messageOf([&] { db.exec(u"INSERT INTO Country (Name) VALUES (?)"_s, {personal}); });
+    const QString m2 = vz::support::expectedError([&] { db.exec(u"INSERT INTO Country (Name) VALUES (?)"_s, {personal}); });
     EXPECT_TRUE(m2.contains(u"запис з такими значеннями вже є (Country.Name)"_s)) << m2.toStdString();
     EXPECT_FALSE(m2.contains(u"1234567890"_s)) << m2.toStdString();
 
-    const QString m3 = messageOf([&] { db.exec(u"SELECT ?, ?"_s, {personal}); });
+    const QString m3 = vz::support::expectedError([&] { db.exec(u"SELECT ?, ?"_s, {personal}); });
     EXPECT_FALSE(m3.contains(u"1234567890"_s)) << m3.toStdString();
 
-    const QString m4 = messageOf([&] { db.execScript(u"CREATE TABLE x (a); CREATE TABLE x (a);"_s); });
+    const QString m4 = vz::support::expectedError([&] { db.execScript(u"CREATE TABLE x (a); CREATE TABLE x (a);"_s); });
     EXPECT_TRUE(m4.contains(u"таблиця x вже є"_s)) << m4.toStdString();
 }
 
@@ -334,7 +316,7 @@ TEST_F(SqlDatabaseTest, TheSchemaCannotBeWrittenThroughPragmas)
     db.open(file, kPassword);
     for (const QString& pragma :
          {u"PRAGMA writable_schema = ON"_s, u"PRAGMA schema_version = 7"_s, u"PRAGMA journal_mode = OFF"_s}) {
-        const QString message = messageOf([&] { db.exec(pragma); });
+        const QString message = vz::support::expectedError([&] { db.exec(pragma); });
         EXPECT_TRUE(message.contains(u"немає доступу до бази даних"_s)) << message.toStdString();
     }
     // With the schema read-only sqlite_master stays as SQLite keeps it.
@@ -367,7 +349,7 @@ TEST_F(SqlDatabaseTest, TheFilesTriggersNeverFireAndItsViewsCallOnlyPlainFunctio
     EXPECT_EQ(db.query(u"SELECT Name FROM Names ORDER BY Name"_s).rows,
               (QList<QVariantList>{{u"По6"_s}, {u"Ук7"_s}}));
     for (const QString& view : {u"Export"_s, u"Noise"_s}) {
-        const QString message = messageOf([&] { db.query(u"SELECT * FROM "_s + view); });
+        const QString message = vz::support::expectedError([&] { db.query(u"SELECT * FROM "_s + view); });
         EXPECT_TRUE(message.contains(u"немає доступу до бази даних"_s)) << message.toStdString();
     }
     // The same function called by the program itself is the program's own choice.

@@ -5,6 +5,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/TableCommand.h"
 #include "platform/dbf/DbfTable.h"
+#include "support/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,7 @@ using vz::dbf::Table;
 
 namespace {
 
-template <class F>
-QString errorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const PlatformError& e) {
-        return e.message();
-    }
-    return {};
-}
+using vz::support::errorOf;
 
 class TableCommandTest : public ::testing::Test {
 protected:

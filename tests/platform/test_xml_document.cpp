@@ -1,12 +1,13 @@
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/xml/XmlDocument.h"
+#include "support/Errors.h"
+#include "support/Tools.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -24,33 +25,7 @@ const QString kQuarterNs = u"http://www.ssmsc.gov.ua/Schem/QwartEmEs"_s;
 const QString kXsiNs = u"http://www.w3.org/2001/XMLSchema-instance"_s;
 const QByteArray kDeclaration = R"(<?xml version="1.0" encoding="Windows-1251"?>)";
 
-struct Lint {
-    int exitCode = -1;
-    QString errors;
-};
-
-Lint xmllint(const QString& file)
-{
-    QProcess p;
-    p.start(u"xmllint"_s, {u"--noout"_s, u"--nonet"_s, file});
-    Lint r;
-    if (!p.waitForFinished(30000))
-        return r;
-    r.exitCode = p.exitCode();
-    r.errors = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
-
-QString messageOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const PlatformError& e) {
-        return e.message();
-    }
-    ADD_FAILURE() << "no PlatformError thrown";
-    return {};
-}
+using vz::support::expectedError;
 
 // A small document shaped as a quarterly Report.xml.
 Document reportLike()
@@ -94,9 +69,9 @@ TEST_F(XmlDocumentTest, SavedReportIsWellFormedWindows1251WithAttributesInOrder)
     const auto file = path(u"Report.xml"_s);
     doc.save(file);
 
-    const Lint lint = xmllint(filePath(u"Report.xml"_s));
-    EXPECT_EQ(lint.exitCode, 0) << lint.errors.toStdString();
-    EXPECT_TRUE(lint.errors.isEmpty()) << lint.errors.toStdString();
+    const vz::support::ProcessResult lint = vz::support::xmllint(filePath(u"Report.xml"_s));
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    EXPECT_TRUE(lint.err.isEmpty()) << lint.err.toStdString();
 
     QFile f(filePath(u"Report.xml"_s));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -222,8 +197,8 @@ TEST_F(XmlDocumentTest, CharactersWindows1251LacksBecomeCharacterReferences)
 
         const QString file = filePath(u"chars.xml"_s);
         doc.save(vz::files::toPath(file));
-        const Lint lint = xmllint(file);
-        EXPECT_EQ(lint.exitCode, 0) << lint.errors.toStdString();
+        const vz::support::ProcessResult lint = vz::support::xmllint(file);
+        EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
 
         if (!QStringView(c.text).contains(u'\u0001')) {
             const Document back = Document::fromBytes(bytes);
@@ -264,7 +239,7 @@ TEST_F(XmlDocumentTest, MalformedInputThrowsWithWhereAndWhatTheParserFound)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto file = writeBytes(u"bad.xml"_s, c.bytes);
-        const QString msg = messageOf([&] { Document::load(file); });
+        const QString msg = expectedError([&] { Document::load(file); });
         EXPECT_TRUE(msg.startsWith(u"Не вдалося прочитати XML \""_s)) << msg.toStdString();
         EXPECT_TRUE(msg.contains(u"bad.xml\": Файл пошкоджено або він не є документом XML"_s)) << msg.toStdString();
         EXPECT_TRUE(msg.contains(QString::fromUtf8(c.said))) << msg.toStdString();
@@ -418,9 +393,9 @@ TEST_F(XmlDocumentTest, CopyFromAnotherDocumentKeepsItsNamespace)
 
     const QString file = filePath(u"Report.xml"_s);
     report.save(vz::files::toPath(file));
-    const Lint lint = xmllint(file);
-    EXPECT_EQ(lint.exitCode, 0) << lint.errors.toStdString();
-    EXPECT_TRUE(lint.errors.isEmpty()) << lint.errors.toStdString();
+    const vz::support::ProcessResult lint = vz::support::xmllint(file);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    EXPECT_TRUE(lint.err.isEmpty()) << lint.err.toStdString();
     const QByteArray bytes = report.toBytes();
     EXPECT_TRUE(bytes.contains("<z:Fin-general xmlns:z=\"" + guarantorNs.toLatin1() + "\">")) << bytes.toStdString();
 
@@ -456,9 +431,9 @@ TEST_F(XmlDocumentTest, CopyOfABuiltElementCarriesTheDeclarationItNeeds)
 
     const QString file = filePath(u"copy.xml"_s);
     target.save(vz::files::toPath(file));
-    const Lint lint = xmllint(file);
-    EXPECT_EQ(lint.exitCode, 0) << lint.errors.toStdString();
-    EXPECT_TRUE(lint.errors.isEmpty()) << lint.errors.toStdString();
+    const vz::support::ProcessResult lint = vz::support::xmllint(file);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    EXPECT_TRUE(lint.err.isEmpty()) << lint.err.toStdString();
 }
 
 TEST_F(XmlDocumentTest, SaveReplacesTheFileAndReportsAnUnwritableFolder)
@@ -509,14 +484,14 @@ TEST_F(XmlDocumentTest, AnElementWithTooManyAttributesIsRefusedAtOnce)
     const auto file = writeBytes(u"Report.xml"_s, kDeclaration + "\n<root>\n" + manyAttributes(100000) + "\n</root>");
     QElapsedTimer clock;
     clock.start();
-    const QString msg = messageOf([&] { Document::load(file); });
+    const QString msg = expectedError([&] { Document::load(file); });
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(reasonIn(msg, filePath(u"Report.xml"_s)),
               u"Файл пошкоджено або він не є документом XML (рядок 3: в елементі понад 1000 атрибутів)"_s);
     EXPECT_EQ(vz::xml::MaxAttributesPerElement, 1000);
 
     // One past the bound is refused alike, from bytes with no file name.
-    const QString fromBytes = messageOf([&] { Document::fromBytes(manyAttributes(1001)); });
+    const QString fromBytes = expectedError([&] { Document::fromBytes(manyAttributes(1001)); });
     EXPECT_EQ(fromBytes,
               u"Не вдалося прочитати XML: Файл пошкоджено або він не є документом XML (рядок 1: в елементі понад 1000 атрибутів)"_s);
 }
@@ -556,10 +531,10 @@ TEST_F(XmlDocumentTest, AFileBeyondTheSizeBoundIsRefusedBeforeItIsRead)
     const QString tooLarge = u"Файл завеликий для документа XML звіту (понад 64 МБ)"_s;
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(reasonIn(messageOf([&] { Document::load(path(u"Report.xml"_s)); }), name), tooLarge);
+    EXPECT_EQ(reasonIn(expectedError([&] { Document::load(path(u"Report.xml"_s)); }), name), tooLarge);
     EXPECT_LT(clock.elapsed(), 1000);
     const QByteArray bytes(vz::xml::MaxDocumentBytes + 1, ' ');
-    EXPECT_EQ(messageOf([&] { Document::fromBytes(bytes, name); }),
+    EXPECT_EQ(expectedError([&] { Document::fromBytes(bytes, name); }),
               u"Не вдалося прочитати XML \""_s + name + u"\": "_s + tooLarge);
 }
 
@@ -599,7 +574,7 @@ TEST_F(XmlDocumentTest, TextThatIsNotInTheDeclaredEncodingIsRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto file = writeBytes(u"Report.xml"_s, c.bytes);
-        EXPECT_EQ(reasonIn(messageOf([&] { Document::load(file); }), filePath(u"Report.xml"_s)), c.reason);
+        EXPECT_EQ(reasonIn(expectedError([&] { Document::load(file); }), filePath(u"Report.xml"_s)), c.reason);
     }
 }
 
@@ -658,7 +633,7 @@ TEST_F(XmlDocumentTest, MalformedFilesAreToldInTheProgramsWordsOnly)
     for (const QByteArray& input : inputs) {
         SCOPED_TRACE(input.left(60).toStdString());
         const auto file = writeBytes(u"bad.xml"_s, input);
-        const QString reason = reasonIn(messageOf([&] { Document::load(file); }), filePath(u"bad.xml"_s));
+        const QString reason = reasonIn(expectedError([&] { Document::load(file); }), filePath(u"bad.xml"_s));
         EXPECT_TRUE(reason.startsWith(u"Файл пошкоджено або він не є документом XML"_s)) << reason.toStdString();
         QString rest = reason;
         rest.remove(u"XML"_s).remove(u"UTF-8"_s);

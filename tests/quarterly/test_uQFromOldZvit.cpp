@@ -167,7 +167,7 @@ protected:
         msg::Recorder rec;
         save(result);
         EXPECT_EQ(rec.texts(), (QStringList{AskSave, Saved}));
-        const QJsonArray rows = readWithDbfread(result + u"/Ker_ip.dbf"_s);
+        const QJsonArray rows = support::dbfreadRows(result + u"/Ker_ip.dbf"_s);
         ASSERT_EQ(rows.size(), 1);
         const QJsonObject row = rows[0].toObject();
         EXPECT_EQ(row[u"OPYS"_s].toString(), OldMemo);
@@ -178,7 +178,7 @@ protected:
 
     QString workMemo()
     {
-        const QJsonArray rows = readWithDbfread(work + u"/Ker_ip.dbf"_s);
+        const QJsonArray rows = support::dbfreadRows(work + u"/Ker_ip.dbf"_s);
         return rows.isEmpty() ? u"(no row)"_s : rows[0].toObject()[u"OPYS"_s].toString();
     }
 };
@@ -311,9 +311,9 @@ TEST_F(QFromOldZvitTest, AnEarlierReportKeptOnlyAsXmlCarriesOverWhatItsFolderWou
         }
         return rows;
     };
-    const QJsonArray fromXml = withoutKey(readWithDbfread(work + u"/Ker_ip.dbf"_s));
+    const QJsonArray fromXml = withoutKey(support::dbfreadRows(work + u"/Ker_ip.dbf"_s));
     carryOver(tables);
-    EXPECT_EQ(withoutKey(readWithDbfread(work + u"/Ker_ip.dbf"_s)), fromXml);
+    EXPECT_EQ(withoutKey(support::dbfreadRows(work + u"/Ker_ip.dbf"_s)), fromXml);
 }
 
 TEST_F(QFromOldZvitTest, RowsOfAnXmlOnlyReportComeWithoutAKeyAndAreSavedWithTheReportsKey)
@@ -479,10 +479,10 @@ TEST_F(QFromOldZvitTest, AnElementNamedLikeNoTableIsPassedOverWithAWarningAndThe
     msg::Recorder rec;
     EXPECT_TRUE(QFromOldZvit::LoadOldQZvitFromXML(conv, Code));
     EXPECT_EQ(rec.texts(), QStringList{SkippedElementsText({u"z:DTS.."_s, u"z:DTS.."_s})});
-    const QJsonArray rows = qtitlisttest::readWithDbfread(conv + u"/Ker_ip.dbf"_s);
+    const QJsonArray rows = support::dbfreadRows(conv + u"/Ker_ip.dbf"_s);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].toObject()[u"OPYS"_s].toString(), OldMemo);
-    EXPECT_EQ(qtitlisttest::readWithDbfread(conv + u"/Titlist.dbf"_s).at(0).toObject()[u"E_EDRPOU"_s].toString(), Code);
+    EXPECT_EQ(support::dbfreadRows(conv + u"/Titlist.dbf"_s).at(0).toObject()[u"E_EDRPOU"_s].toString(), Code);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/RegisterSections.h"
 #include "quarterly/uQPW.h"
+#include "support/Tools.h"
+#include "support/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -45,27 +46,7 @@ const QString Caption = u"14. Інформація про керуючого і�
 const QString Missing = u"   Заповніть інформацію"_s;
 const QString Clean = u"   Не містить критичних помилок"_s;
 
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-// The rows of a table as dbfread reads them: field name -> text.
-QJsonArray readWithDbfread(const QString& file)
-{
-    QProcess p;
-    p.start(u"/usr/bin/python3"_s,
-            {u"-c"_s, uR"py(
-import json, sys, dbfread
-t = dbfread.DBF(sys.argv[1], encoding='cp866', char_decode_errors='strict')
-print(json.dumps([{k: (None if v is None else str(v)) for k, v in r.items()} for r in t]))
-)py"_s,
-             file});
-    p.waitForFinished(30000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-}
+using support::typeText;
 
 class TfQKer_ipTest : public ::testing::Test {
 protected:
@@ -204,7 +185,7 @@ TEST_F(TfQKer_ipTest, WriteToTableFlagsTheItemWritesTheRowWithTheKeyAndCopiesBot
     EXPECT_TRUE(QFile::exists(target + u"/Ker_ip.dbf"_s));
     EXPECT_TRUE(QFile::exists(target + u"/Ker_ip.dbt"_s));
 
-    const QJsonArray rows = readWithDbfread(target + u"/Ker_ip.dbf"_s);
+    const QJsonArray rows = support::dbfreadRows(target + u"/Ker_ip.dbf"_s);
     ASSERT_EQ(rows.size(), 1);
     const QJsonObject row = rows[0].toObject();
     EXPECT_EQ(row[u"OPYS"_s].toString(), u"Керуючий: ТОВ \"Фонд\""_s);

@@ -6,13 +6,13 @@
 #include "platform/Error.h"
 #include "platform/Codepage.h"
 #include "platform/Format.h"
+#include "support/Tools.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -1165,30 +1165,10 @@ QString writePrintout(const QTemporaryDir& dir, const QString& name, const QStri
 ::testing::AssertionResult convertWithLibreOffice(const QTemporaryDir& dir, const QString& target,
                                                   const QStringList& files)
 {
-    QStringList args = {u"--headless"_s,
-                        u"-env:UserInstallation=file://%1/profile"_s.arg(dir.path()),
-                        u"--convert-to"_s, target,
-                        u"--outdir"_s, dir.filePath(u"out"_s)};
-    QProcess lo;
-    lo.start(u"soffice"_s, args + files);
-    if (!lo.waitForFinished(90000))
-        return ::testing::AssertionFailure() << "LibreOffice did not finish";
-    if (lo.exitStatus() != QProcess::NormalExit || lo.exitCode() != 0)
-        return ::testing::AssertionFailure() << lo.readAllStandardError().toStdString();
-    return ::testing::AssertionSuccess();
+    return vz::support::convertWithLibreOffice(dir.path(), target, dir.filePath(u"out"_s), files);
 }
 
-// Output of a poppler tool (pdftotext, pdfinfo) run on a file.
-QString popplerOutput(const QString& tool, const QStringList& args)
-{
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << tool.toStdString() << " failed: " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using vz::support::popplerOutput;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "framework/Selection.h"
 #include "platform/Error.h"
 #include "quarterly/uQTitlist.h"
+#include "support/Printing.h"
 
 #include <QJsonObject>
 #include <QSet>
@@ -12,10 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace vz {
 namespace {
@@ -126,10 +123,10 @@ TEST_F(QTitlistTest, AQuarterlyFolderRebuiltFromItsReportXmlHoldsTheRowsItWasWri
     }
 
     // What another program reads of the rebuilt tables.
-    const QJsonArray ker = readWithDbfread(report + u"/Ker_ip.dbf"_s);
+    const QJsonArray ker = support::dbfreadRows(report + u"/Ker_ip.dbf"_s);
     ASSERT_EQ(ker.size(), 1);
     EXPECT_EQ(ker[0].toObject()[u"OPYS"_s].toString(), before[u"Ker_ip"_s][0][u"OPYS"_s].toString());
-    const QJsonArray ext = readWithDbfread(report + u"/Extparts.dbf"_s);
+    const QJsonArray ext = support::dbfreadRows(report + u"/Extparts.dbf"_s);
     ASSERT_EQ(ext.size(), 2);
     EXPECT_EQ(ext[0].toObject()[u"FILESIZE"_s].toString(), u"123456789012"_s);
     EXPECT_EQ(ext[0].toObject()[u"CRC32"_s].toString(), u"0A1B2C3D"_s);

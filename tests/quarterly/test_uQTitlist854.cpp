@@ -23,6 +23,9 @@
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/RegisterSections.h"
 #include "quarterly/uQPW.h"
+#include "support/PrivateUser.h"
+#include "support/Tools.h"
+#include "support/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +42,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
@@ -51,6 +53,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace vz;
+using vz::support::typeText;
 
 namespace {
 
@@ -76,13 +79,6 @@ const QStringList EmptyFindings = {
     u"   Не заповнене поле \"Дата розміщення на власній сторінці в мережі Інтернет\""_s,
 };
 
-// Cyrillic text typed key by key (QTest::keyClicks sends Latin-1 only).
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
 // Picks the item whose code is `kd` as the user does in the drop-down list.
 void choose(QComboBox* box, const QString& kd)
 {
@@ -98,22 +94,6 @@ QString fileIn(const QString& dir, const QString& name)
     return p ? files::fromPath(*p) : QString();
 }
 
-// The rows of a table as dbfread reads them: field name (capitals) -> text, null stays null.
-QJsonArray readWithDbfread(const QString& file)
-{
-    QProcess p;
-    p.start(u"/usr/bin/python3"_s,
-            {u"-c"_s, uR"py(
-import json, sys, dbfread
-t = dbfread.DBF(sys.argv[1], encoding='cp866', char_decode_errors='strict')
-print(json.dumps([{k.upper(): (None if v is None else str(v)) for k, v in r.items()} for r in t]))
-)py"_s,
-             file});
-    p.waitForFinished(30000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-}
-
 QStringList fieldNamesOf(const QString& file)
 {
     QStringList names;
@@ -123,22 +103,14 @@ QStringList fieldNamesOf(const QString& file)
     return names;
 }
 
-// A private program: its own data, temporary and settings folders, the reference database in the
-// temporary folder, and a report folder of issuer 12345678, quarter 2 of 2024.
+// A private user, the reference database in its temporary folder, and a report folder of issuer 12345678, quarter 2 of 2024.
 class TfQTitlist854Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        savedXdg_ = qgetenv("XDG_DATA_HOME");
-        savedTmp_ = qgetenv("TMPDIR");
-        for (const char* sub : {"data", "tmp", "report", "target", "old"})
+        ASSERT_TRUE(user.isValid());
+        for (const char* sub : {"report", "target", "old"})
             ASSERT_TRUE(QDir(tmp.path()).mkpath(QString::fromLatin1(sub)));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(tmp.filePath(u"data"_s)));
-        qputenv("TMPDIR", QFile::encodeName(tmp.filePath(u"tmp"_s)));
-        settings::useFile(tmp.filePath(u"settings.ini"_s));
-        paths::setProgramFolder(QStringLiteral(VZ_PROGRAM_DIR));
-        Selection::instance().reset();
 
         report = tmp.filePath(u"report"_s);
         target = tmp.filePath(u"target"_s);
@@ -159,19 +131,6 @@ protected:
         form.reset();
         setFWrongs(nullptr);
         modules_.reset();
-        Selection::instance().reset();
-        paths::setProgramFolder(QString());
-        settings::useFile(QString());
-        restoreEnv("XDG_DATA_HOME", savedXdg_);
-        restoreEnv("TMPDIR", savedTmp_);
-    }
-
-    static void restoreEnv(const char* name, const QByteArray& value)
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
     }
 
     // A fresh window over the report folder, as the contents building makes it.
@@ -255,15 +214,14 @@ protected:
         return form->WriteToTable(report, target);
     }
 
-    QTemporaryDir tmp;
+    support::PrivateUser user;
+    QTemporaryDir& tmp = user.root;
     QString report, target, old;
     TfWrongs wrongs;
     std::unique_ptr<TfQTitlist854> form;
 
 private:
     std::unique_ptr<DataModules> modules_;
-    QByteArray savedXdg_;
-    QByteArray savedTmp_;
 };
 
 // ---- the window ----
@@ -402,7 +360,7 @@ TEST_F(TfQTitlist854Test, ChoosingKyivSetsTheSettlementAndWritesTheTableAtOnceAn
     EXPECT_EQ(value(u"E_ADRES"_s), u"м.Київ"_s);
     EXPECT_EQ(widget<QLineEdit>(u"dbedtE_ADRES"_s)->text(), u"м.Київ"_s);
     EXPECT_FALSE(ds().hasPendingUpdates());
-    QJsonArray rows = readWithDbfread(fileIn(report, u"Titlist.dbf"_s));
+    QJsonArray rows = support::dbfreadRows(fileIn(report, u"Titlist.dbf"_s));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].toObject()[u"E_ADRES"_s].toString(), u"м.Київ"_s);
     EXPECT_EQ(rows[0].toObject()[u"E_OBL"_s].toString(), u"UA80000000000093317"_s);
@@ -412,7 +370,7 @@ TEST_F(TfQTitlist854Test, ChoosingKyivSetsTheSettlementAndWritesTheTableAtOnceAn
 
     choose(region, u"UA46000000000026241"_s); // Львівська
     EXPECT_EQ(value(u"E_ADRES"_s), QString());
-    rows = readWithDbfread(fileIn(report, u"Titlist.dbf"_s));
+    rows = support::dbfreadRows(fileIn(report, u"Titlist.dbf"_s));
     EXPECT_EQ(rows[0].toObject()[u"E_ADRES"_s].toString(), QString());
     EXPECT_EQ(rows[0].toObject()[u"E_OBL"_s].toString(), u"UA46000000000026241"_s);
 
@@ -500,7 +458,7 @@ TEST_F(TfQTitlist854Test, WriteToTableStoresTheTypedValuesAndTheMainWindowsChoic
     EXPECT_EQ(save(), 1);
     const QString saved = fileIn(target, u"titlist.dbf"_s);
     ASSERT_FALSE(saved.isEmpty());
-    const QJsonArray rows = readWithDbfread(saved);
+    const QJsonArray rows = support::dbfreadRows(saved);
     ASSERT_EQ(rows.size(), 1);
     const QJsonObject row = rows[0].toObject();
     const std::pair<const char*, QString> expected[] = {
@@ -666,7 +624,7 @@ TEST_F(TfQTitlist854Test, TheStatementTypeIsStoredAsItsCodeNeverAsOne)
         Selection::instance().qE_OZN = index;
         reopenWithSelection();
         save();
-        const QJsonArray rows = readWithDbfread(fileIn(target, u"titlist.dbf"_s));
+        const QJsonArray rows = support::dbfreadRows(fileIn(target, u"titlist.dbf"_s));
         ASSERT_EQ(rows.size(), 1);
         EXPECT_EQ(rows[0].toObject()[u"E_OZN"_s].toString(), QString::number(code)) << "index " << index;
     }
@@ -683,7 +641,7 @@ TEST_F(TfQTitlist854Test, AConsolidatedSaveLeavesTheTenFlagsAsTheTableHoldsThem)
     reopenWithSelection();
     form->show();
     EXPECT_EQ(save(), 1);
-    const QJsonObject row = readWithDbfread(fileIn(target, u"titlist.dbf"_s))[0].toObject();
+    const QJsonObject row = support::dbfreadRows(fileIn(target, u"titlist.dbf"_s))[0].toObject();
     EXPECT_EQ(row[u"E_ATDCH"_s].toString(), u"2"_s);
     EXPECT_EQ(row[u"ROZM_FON"_s].toString(), u"1"_s);
     EXPECT_EQ(row[u"E_KONSFZ"_s].toString(), u"1"_s);
@@ -758,7 +716,7 @@ TEST_F(TfQTitlist854Test, ReadingAnOlderTableGivesItTheTemplatesFieldsKeepsItsVa
     EXPECT_TRUE(fieldNamesOf(upgraded).contains(u"ARM_LICN"_s));
     EXPECT_FALSE(fieldNamesOf(upgraded).contains(u"OLD_FLD"_s));
     EXPECT_TRUE(fileIn(report, u"_Titlist.dbf"_s).isEmpty());
-    const QJsonArray rows = readWithDbfread(upgraded);
+    const QJsonArray rows = support::dbfreadRows(upgraded);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].toObject()[u"E_NAME"_s].toString(), u"ПАТ \"Старий\""_s);
     EXPECT_EQ(rows[0].toObject()[u"E_EDRPOU"_s].toString(), Code); // the window's key
@@ -780,7 +738,7 @@ TEST_F(TfQTitlist854Test, AMissingTemplateRaisesAndLeavesTheStoredTableAsItWas)
     paths::setProgramFolder(empty);
     EXPECT_THROW(form->ReadFromTable(), PlatformError);
     paths::setProgramFolder(QStringLiteral(VZ_PROGRAM_DIR));
-    const QJsonArray rows = readWithDbfread(fileIn(report, u"Titlist.dbf"_s));
+    const QJsonArray rows = support::dbfreadRows(fileIn(report, u"Titlist.dbf"_s));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].toObject()[u"E_NAME"_s].toString(), u"ПАТ"_s);
     EXPECT_TRUE(fileIn(report, u"_Titlist.dbf"_s).isEmpty());
@@ -799,7 +757,7 @@ TEST_F(TfQTitlist854Test, LoadOldTableCarriesTheEarlierRowOverWithTheCurrentKey)
     EXPECT_EQ(value(u"E_ATDCH"_s), u"1"_s);
     EXPECT_EQ(value(u"E_KONSFZ"_s), u"1"_s);
     // In the report folder at once, with this report's key.
-    const QJsonObject row = readWithDbfread(fileIn(report, u"Titlist.dbf"_s))[0].toObject();
+    const QJsonObject row = support::dbfreadRows(fileIn(report, u"Titlist.dbf"_s))[0].toObject();
     EXPECT_EQ(row[u"E_PHONE"_s].toString(), u"044"_s);
     EXPECT_EQ(row[u"E_EDRPOU"_s].toString(), Code);
     EXPECT_EQ(row[u"ZVIT_KV"_s].toString(), u"2"_s);
@@ -986,15 +944,8 @@ TEST_F(TfQTitlist854Test, ThePrintedTitlePageReadsInLibreOffice)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(codepage::toCp1251(rtf));
     }
-    QProcess lo;
-    lo.start(u"soffice"_s, {u"--headless"_s, u"-env:UserInstallation=file://%1/lo-profile"_s.arg(tmp.path()),
-                            u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, tmp.path(), file});
-    ASSERT_TRUE(lo.waitForFinished(120000)) << "LibreOffice did not finish";
-    ASSERT_EQ(lo.exitCode(), 0) << lo.readAllStandardError().toStdString();
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-layout"_s, tmp.filePath(u"title.pdf"_s), u"-"_s});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString pdf = QString::fromUtf8(p.readAllStandardOutput());
+    ASSERT_TRUE(support::convertWithLibreOffice(tmp.path(), u"pdf"_s, tmp.path(), {file}));
+    const QString pdf = support::pdfText(tmp.filePath(u"title.pdf"_s));
     EXPECT_TRUE(pdf.contains(u"Титульний аркуш"_s)) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(u"ПАТ \"Світ (Ґрунт/\""_s)) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(u"Київська обл."_s));

@@ -11,6 +11,9 @@
 #include "platform/data/DataSet.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
+#include "support/Files.h"
+#include "support/FolderTables.h"
+#include "support/Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +21,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMap>
-#include <QProcess>
 #include <QStringList>
 #include <QVariant>
 
@@ -30,98 +30,16 @@ namespace vz::qtitlisttest {
 using namespace Qt::StringLiterals;
 
 inline const QString Code = u"12345678"_s;
-using Row = QMap<QString, QVariant>; // field name in capitals -> value
-
-// Lays the quarterly templates as the contents building does: "Quarter", then "Quarter/854"
-// (whose title table replaces the older one).
-inline void layQuarterTemplates(const QString& dir)
-{
-    QDir().mkpath(dir);
-    catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter"_s, files::toPath(dir));
-    catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter/854"_s, files::toPath(dir));
-}
-
-// Removes every table and memo file of the folder.
-inline void removeTables(const QString& dir)
-{
-    const QStringList files = QDir(dir).entryList({u"*.dbf"_s, u"*.dbt"_s, u"*.DBF"_s, u"*.DBT"_s}, QDir::Files);
-    for (const QString& f : files)
-        QFile::remove(QDir(dir).filePath(f));
-}
-
-// A table of the test's own making, "NAME C 20" per field.
-inline void createTable(const QString& dir, const QString& table, const QStringList& fields)
-{
-    QList<dbf::FieldDef> defs;
-    for (const QString& f : fields) {
-        const QStringList p = f.split(u' ', Qt::SkipEmptyParts);
-        dbf::FieldDef d;
-        d.name = p.value(0);
-        d.type = p.value(1).at(0).toLatin1();
-        d.width = p.value(2).toInt();
-        d.decimals = p.value(3).toInt();
-        defs << d;
-    }
-    dbf::Table::create(files::toPath(dir) / files::toPath(table + u".dbf"_s), defs);
-}
-
-// A dataset on one table of a folder.
-class FolderSet {
-public:
-    FolderSet(const QString& dir, const QString& table, const QString& component = {})
-        : ds(component.isEmpty() ? u"adods"_s + table : component)
-    {
-        conn.setFolder(files::toPath(dir));
-        conn.open();
-        ds.setConnection(&conn);
-        ds.setCommandText(u"select * from "_s + table);
-        ds.open();
-    }
-    data::DbfConnection conn{u"adocTest"_s};
-    data::DataSet ds;
-};
-
-inline void writeRows(const QString& dir, const QString& table, const QList<Row>& rows)
-{
-    FolderSet s(dir, table);
-    for (const Row& r : rows) {
-        s.ds.append();
-        for (auto it = r.begin(); it != r.end(); ++it)
-            s.ds.setValue(it.key(), it.value());
-        s.ds.post();
-    }
-    s.ds.applyUpdates();
-}
-
-inline QList<Row> readRows(const QString& dir, const QString& table)
-{
-    FolderSet s(dir, table);
-    QList<Row> rows;
-    for (int r = 0; r < s.ds.recordCount(); ++r) {
-        Row row;
-        for (int f = 0; f < s.ds.fieldCount(); ++f)
-            row.insert(s.ds.fieldDefs()[f].name.toUpper(), s.ds.rowValue(r, f));
-        rows << row;
-    }
-    return rows;
-}
-
-// The row's values as text, blank values (null, or a text that reads empty) as "", for readable
-// comparisons.
-inline QMap<QString, QString> texts(const Row& row)
-{
-    QMap<QString, QString> t;
-    for (auto it = row.begin(); it != row.end(); ++it) {
-        const QVariant& v = it.value();
-        if (!v.isValid() || v.isNull())
-            t.insert(it.key(), QString());
-        else if (v.typeId() == QMetaType::QDate)
-            t.insert(it.key(), v.toDate().toString(Qt::ISODate));
-        else
-            t.insert(it.key(), v.toString());
-    }
-    return t;
-}
+using support::bytesUnder;
+using support::createTable;
+using support::filesUnder;
+using support::FolderSet;
+using support::layQuarterTemplates;
+using support::readRows;
+using support::removeTables;
+using support::Row;
+using support::texts;
+using support::writeRows;
 
 // A section with a report key, as the writers see it; the title's long attribute names are the
 // ones the title page gives its licence fields.
@@ -180,62 +98,6 @@ inline void writeReportXml(const QString& dir, const QString& body, const QStrin
     QFile f(QDir(dir).filePath(u"Report.xml"_s));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text.toUtf8());
-}
-
-// The rows of a table as dbfread reads them: field name -> text (null stays null).
-inline QJsonArray readWithDbfread(const QString& file)
-{
-    QProcess p;
-    p.start(u"/usr/bin/python3"_s, {u"-c"_s, uR"py(
-import json, sys, dbfread
-t = dbfread.DBF(sys.argv[1], encoding='cp866', char_decode_errors='strict', ignorecase=True)
-print(json.dumps([{k: (None if v is None else str(v)) for k, v in r.items()} for r in t], ensure_ascii=False))
-)py"_s, file});
-    p.waitForFinished(30000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-}
-
-// Every file of a folder tree, relative to it, with its size: what the tests compare to see that
-// nothing was written.
-inline QStringList filesUnder(const QString& dir)
-{
-    QStringList list;
-    QDir d(dir);
-    const QFileInfoList entries = d.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-    for (const QFileInfo& e : entries) {
-        if (e.isDir()) {
-            for (const QString& sub : filesUnder(e.filePath()))
-                list << e.fileName() + u'/' + sub;
-            list << e.fileName() + u'/';
-        } else {
-            list << e.fileName() + u' ' + QString::number(e.size()) + u' '
-                        + e.lastModified().toString(Qt::ISODateWithMs);
-        }
-    }
-    return list;
-}
-
-// Every file of a folder tree, relative to it, with its bytes: a folder left exactly as it was
-// compares equal.
-inline QMap<QString, QByteArray> bytesUnder(const QString& dir)
-{
-    QMap<QString, QByteArray> files;
-    const QFileInfoList entries =
-        QDir(dir).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QFileInfo& e : entries) {
-        if (e.isDir()) {
-            files[e.fileName() + u'/'] = {};
-            const QMap<QString, QByteArray> sub = bytesUnder(e.filePath());
-            for (auto it = sub.begin(); it != sub.end(); ++it)
-                files[e.fileName() + u'/' + it.key()] = it.value();
-            continue;
-        }
-        QFile f(e.filePath());
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << e.filePath().toStdString();
-        files[e.fileName()] = f.readAll();
-    }
-    return files;
 }
 
 // Replaces `from` by `to` (Latin letters only) in dir's Report.xml, whatever its encoding.

@@ -611,7 +611,7 @@ TEST_F(QZmistWindow, ReadsTheContentsElementByAttributeName)
     EXPECT_FALSE(zm.hasPendingUpdates());
     EXPECT_EQ(zm.value(u"PRIM"_s).toString(), u"Причини {вiдсутностi}"_s);
     EXPECT_TRUE(zm.value(u"INF_63"_s).isNull() || zm.value(u"INF_63"_s).toInt() != 1); // after the empty row
-    const QJsonArray rows = readWithDbfread(work + u"/Zmist.dbf"_s);
+    const QJsonArray rows = support::dbfreadRows(work + u"/Zmist.dbf"_s);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].toObject()[u"INF_20"_s].toString(), u"1"_s);
     EXPECT_EQ(rows[0].toObject()[u"PRIM"_s].toString(), u"Причини {вiдсутностi}"_s);

@@ -231,13 +231,13 @@ TEST_F(QZmist854Cons, SaveWritesBothEntriesReportXmlAndItsOwnRegisterRow)
     for (const char* file : {"Titlist.dbf", "Fin_cons.txt", "Report.xml"})
         EXPECT_TRUE(QFile::exists(result + u'/' + QString::fromLatin1(file))) << file;
     EXPECT_FALSE(QFile::exists(result + u"/Zmist.dbf"_s)); // no contents table
-    EXPECT_EQ(readWithDbfread(result + u"/Titlist.dbf"_s)[0].toObject()[u"E_NAME"_s].toString(),
+    EXPECT_EQ(support::dbfreadRows(result + u"/Titlist.dbf"_s)[0].toObject()[u"E_NAME"_s].toString(),
               u"Публiчне акцiонерне товариство \"Тест'Банк\""_s);
 
     const QString xmlFile = result + u"/Report.xml"_s;
-    const ProcessResult lint = run(u"xmllint"_s, {u"--noout"_s, xmlFile});
+    const ProcessResult lint = support::xmllint(xmlFile);
     EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
-    EXPECT_TRUE(readBytes(xmlFile).startsWith(R"(<?xml version="1.0" encoding="Windows-1251"?>)"));
+    EXPECT_TRUE(support::fileBytes(xmlFile).startsWith(R"(<?xml version="1.0" encoding="Windows-1251"?>)"));
     const xml::Document doc = xml::Document::load(files::toPath(xmlFile));
     const xml::Element root = doc.documentElement();
     const QString ns = u"http://www.ssmsc.gov.ua/Schem/QwartEmEs_Cons"_s;
@@ -297,7 +297,7 @@ TEST_F(QZmist854Cons, StubStatementsWriteNothingAndAttachedDocumentsComeLast)
     ASSERT_TRUE(cw->Saved()) << rec.texts().join(u" / "_s).toStdString();
     const xml::Document doc = xml::Document::load(files::toPath(result + u"/Report.xml"_s));
     EXPECT_EQ(childNames(doc.documentElement()), (QStringList{u"z:DTSTITLIST"_s, u"z:extparts"_s}));
-    const QJsonArray rows = readWithDbfread(result + u"/Extparts.dbf"_s);
+    const QJsonArray rows = support::dbfreadRows(result + u"/Extparts.dbf"_s);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].toObject()[u"FILENAME"_s].toString(), u"audit.pdf"_s);
 }
@@ -352,7 +352,7 @@ TEST_P(QZmist854ConsFailure, IsReportedTheOtherEntryWrittenThePreviousReportKept
     msg::Recorder rec;
     saveCons(cons);
     ASSERT_TRUE(cw->Saved()) << rec.texts().join(u" / "_s).toStdString();
-    const QByteArray firstXml = readBytes(cons + u"/Report.xml"_s);
+    const QByteArray firstXml = support::fileBytes(cons + u"/Report.xml"_s);
 
     auto* title = new Probe(u"Титульний аркуш"_s);
     if (GetParam().failing == 0)
@@ -374,7 +374,7 @@ TEST_P(QZmist854ConsFailure, IsReportedTheOtherEntryWrittenThePreviousReportKept
         EXPECT_EQ(r.kind, msg::Kind::Error) << r.text.toStdString();
     EXPECT_EQ(title->written, 1); // both entries are always written
     EXPECT_EQ(statements->written, 2);
-    EXPECT_EQ(readBytes(cons + u"/backup/Report.xml"_s), firstXml);
+    EXPECT_EQ(support::fileBytes(cons + u"/backup/Report.xml"_s), firstXml);
 }
 
 const FailCase kFailCases[] = {
@@ -410,7 +410,7 @@ TEST_F(QZmist854Cons, PrintoutIsTitleThenStatementsNamedWithPr)
         EXPECT_TRUE(rec.requests.isEmpty()) << rec.texts().join(u" / "_s).toStdString();
         const QString path = printoutPath(QString::fromLatin1(c.file));
         EXPECT_EQ(opened, QStringList{path});
-        const QString text = codepage::fromCp1251(readBytes(path));
+        const QString text = codepage::fromCp1251(support::fileBytes(path));
         EXPECT_TRUE(text.startsWith(QString(RtfQuarterlyHead) + u"\\sectd\\pard\\qc\\b\\fs28 ТИТУЛЬНИЙ АРКУШ"_s));
         EXPECT_TRUE(text.endsWith(QString(RtfQuarterlyMargins) + u"\\pard FIN_CONS_FRAGMENT\\par\r\n}"_s))
             << text.right(120).toStdString();
@@ -446,17 +446,12 @@ TEST_F(QZmist854Cons, LibreOfficeConvertsThePrintout)
     ASSERT_EQ(opened.size(), 1);
     const QString out = tmp.filePath(u"pdf"_s);
     ASSERT_TRUE(QDir().mkpath(out));
-    const ProcessResult lo = run(u"soffice"_s,
-                                 {u"--headless"_s, u"-env:UserInstallation=file://%1/lo-cons"_s.arg(tmp.path()),
-                                  u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, out, opened[0]},
-                                 {}, 180000);
-    ASSERT_EQ(lo.exitCode, 0) << lo.err.toStdString();
+    ASSERT_TRUE(support::convertWithLibreOffice(tmp.path(), u"pdf"_s, out, {opened[0]}));
     const QString pdf = out + u"/12345678_2pr_2024.pdf"_s;
-    ASSERT_TRUE(QFile::exists(pdf)) << lo.out.toStdString() << lo.err.toStdString();
-    const ProcessResult text = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
-    EXPECT_TRUE(text.out.contains(u"ТИТУЛЬНИЙ АРКУШ"_s));
-    EXPECT_TRUE(text.out.contains(u"FIN_CONS_FRAGMENT"_s));
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = support::pdfText(pdf);
+    EXPECT_TRUE(text.contains(u"ТИТУЛЬНИЙ АРКУШ"_s));
+    EXPECT_TRUE(text.contains(u"FIN_CONS_FRAGMENT"_s));
 }
 
 TEST_F(QZmist854Cons, CloseQueryAsksThenClosesAndFreesTheEntries)

@@ -39,7 +39,7 @@ protected:
     QString print()
     {
         QTest::mouseClick(window->bShowReport, Qt::LeftButton);
-        return codepage::fromCp1251(readBytes(printoutPath()));
+        return codepage::fromCp1251(support::fileBytes(printoutPath()));
     }
 
     QStringList opened;
@@ -63,7 +63,7 @@ TEST_F(QZmistPrint, WritesTheHeadTitleContentsAndTickedSectionsAndOpensTheFile)
     EXPECT_TRUE(rec.requests.isEmpty()) << rec.texts().join(u" / "_s).toStdString();
     EXPECT_EQ(opened, QStringList{printoutPath()});
     EXPECT_TRUE(printoutPath().startsWith(tmp.filePath(u"tmp"_s)));
-    const QByteArray bytes = readBytes(printoutPath());
+    const QByteArray bytes = support::fileBytes(printoutPath());
     ASSERT_TRUE(bytes.startsWith(Header)) << bytes.left(Header.size()).toStdString();
     EXPECT_TRUE(bytes.endsWith("}"));
     EXPECT_EQ(codepage::toCp1251(text), bytes); // Windows-1251 throughout
@@ -166,20 +166,15 @@ TEST_F(QZmistPrint, LibreOfficeShowsTheContentsPageWithMarksAtTickedItems)
 
     const QString out = tmp.filePath(u"pdf"_s);
     ASSERT_TRUE(QDir().mkpath(out));
-    const ProcessResult lo = run(u"soffice"_s,
-                                 {u"--headless"_s, u"-env:UserInstallation=file://%1/lo-profile"_s.arg(tmp.path()),
-                                  u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, out, printoutPath()},
-                                 {}, 180000);
-    ASSERT_EQ(lo.exitCode, 0) << lo.err.toStdString();
+    ASSERT_TRUE(support::convertWithLibreOffice(tmp.path(), u"pdf"_s, out, {printoutPath()}));
     const QString pdf = out + u"/12345678_2_2024.pdf"_s;
-    ASSERT_TRUE(QFile::exists(pdf)) << lo.out.toStdString() << lo.err.toStdString();
-    const ProcessResult text = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = support::pdfText(pdf);
 
-    EXPECT_TRUE(text.out.contains(u"ТИТУЛЬНИЙ АРКУШ"_s));
-    EXPECT_TRUE(text.out.contains(u"Зміст"_s));
+    EXPECT_TRUE(text.contains(u"ТИТУЛЬНИЙ АРКУШ"_s));
+    EXPECT_TRUE(text.contains(u"Зміст"_s));
     auto lineOf = [&text](const QString& caption) {
-        for (const QString& line : text.out.split(u'\n'))
+        for (const QString& line : text.split(u'\n'))
             if (line.contains(caption))
                 return line.trimmed();
         return QString();

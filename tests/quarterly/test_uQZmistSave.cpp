@@ -51,7 +51,7 @@ TEST_F(QZmistSave, WritesTheTickedSectionsTablesAndReportXmlIntoTheChosenFolder)
     // The tables, as another program reads them.
     for (const char* file : {"Zmist.dbf", "Zmist.dbt", "Titlist.dbf", "Report.xml"})
         EXPECT_TRUE(QFile::exists(result + u'/' + QString::fromLatin1(file))) << file;
-    const QJsonArray zmist = readWithDbfread(result + u"/Zmist.dbf"_s);
+    const QJsonArray zmist = support::dbfreadRows(result + u"/Zmist.dbf"_s);
     ASSERT_EQ(zmist.size(), 1);
     const QJsonObject row = zmist[0].toObject();
     EXPECT_EQ(row[u"E_EDRPOU"_s].toString(), Code);
@@ -65,15 +65,15 @@ TEST_F(QZmistSave, WritesTheTickedSectionsTablesAndReportXmlIntoTheChosenFolder)
         const bool ticked = QList<int>{1, 12, 21, 28}.contains(slot);
         EXPECT_EQ(row[flag].toString(), ticked ? u"1"_s : u"2"_s) << flag.toStdString();
     }
-    const QJsonArray title = readWithDbfread(result + u"/Titlist.dbf"_s);
+    const QJsonArray title = support::dbfreadRows(result + u"/Titlist.dbf"_s);
     ASSERT_EQ(title.size(), 1);
     EXPECT_EQ(title[0].toObject()[u"E_NAME"_s].toString(), u"Публiчне акцiонерне товариство \"Тест'Банк\""_s);
 
     // Report.xml: well formed, Windows-1251, the header in order.
     const QString xmlFile = result + u"/Report.xml"_s;
-    const ProcessResult lint = run(u"xmllint"_s, {u"--noout"_s, xmlFile});
+    const ProcessResult lint = support::xmllint(xmlFile);
     EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
-    const QByteArray bytes = readBytes(xmlFile);
+    const QByteArray bytes = support::fileBytes(xmlFile);
     EXPECT_TRUE(bytes.startsWith(R"(<?xml version="1.0" encoding="Windows-1251"?>)")) << bytes.left(60).toStdString();
 
     const xml::Document doc = xml::Document::load(files::toPath(xmlFile));
@@ -218,10 +218,10 @@ TEST_F(QZmistSave, StatementsNotBuiltYetAreWrittenBackAsTheOpenedFolderHeldThem)
         doc.documentElement().firstChild(u"z:Fin-general"_s).firstChild(u"z:DTSBP73_A"_s).firstChild(u"z:row"_s);
     EXPECT_EQ(row.attributeNames(), QStringList{u"R1"_s});
     EXPECT_EQ(row.attributeValue(u"R1"_s), u"5"_s);
-    const QJsonArray balance = readWithDbfread(result + u"/Bp73_a.dbf"_s);
+    const QJsonArray balance = support::dbfreadRows(result + u"/Bp73_a.dbf"_s);
     ASSERT_EQ(balance.size(), 1);
     EXPECT_EQ(balance[0].toObject()[u"R1"_s].toString(), u"5"_s);
-    const QJsonObject zmist = readWithDbfread(result + u"/Zmist.dbf"_s)[0].toObject();
+    const QJsonObject zmist = support::dbfreadRows(result + u"/Zmist.dbf"_s)[0].toObject();
     EXPECT_EQ(zmist[u"INF_8"_s].toString(), u"1"_s);
     EXPECT_EQ(zmist[u"INF_7"_s].toString(), u"2"_s);
     EXPECT_EQ(itemExist(doc.documentElement().firstChild(u"z:DTSTOC"_s), u"FIN_IFRS"_s), u"1"_s);
@@ -245,7 +245,7 @@ TEST_F(QZmistSave, AttachedDocumentsComeLast)
     ASSERT_TRUE(window->Saved()) << rec.texts().join(u" / "_s).toStdString();
     const xml::Document doc = xml::Document::load(files::toPath(result + u"/Report.xml"_s));
     EXPECT_EQ(childNames(doc.documentElement()).last(), u"z:extparts"_s);
-    const QJsonArray rows = readWithDbfread(result + u"/Extparts.dbf"_s);
+    const QJsonArray rows = support::dbfreadRows(result + u"/Extparts.dbf"_s);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].toObject()[u"FILENAME"_s].toString(), u"audit.pdf"_s);
 }
@@ -294,7 +294,7 @@ TEST_F(QZmistSave, SavingIntoTheWorkFolderTwiceKeepsTheFirstSaveInBackup)
     save(work);
     ASSERT_TRUE(window->Saved());
     EXPECT_FALSE(QDir(work + u"/backup"_s).exists()); // a new report: nothing to keep yet
-    const QByteArray firstXml = readBytes(work + u"/Report.xml"_s);
+    const QByteArray firstXml = support::fileBytes(work + u"/Report.xml"_s);
 
     setTitle(u"Приватне акціонерне товариство \"Інше\""_s);
     window->setTicked(1, false);
@@ -303,10 +303,10 @@ TEST_F(QZmistSave, SavingIntoTheWorkFolderTwiceKeepsTheFirstSaveInBackup)
     const QString backup = work + u"/backup"_s;
     for (const char* file : {"Report.xml", "Zmist.dbf", "Zmist.dbt", "Titlist.dbf"})
         EXPECT_TRUE(QFile::exists(backup + u'/' + QString::fromLatin1(file))) << file;
-    EXPECT_EQ(readBytes(backup + u"/Report.xml"_s), firstXml);
-    EXPECT_EQ(readWithDbfread(backup + u"/Zmist.dbf"_s)[0].toObject()[u"INF_10"_s].toString(), u"1"_s);
-    EXPECT_EQ(readWithDbfread(work + u"/Zmist.dbf"_s)[0].toObject()[u"INF_10"_s].toString(), u"2"_s);
-    EXPECT_NE(readBytes(work + u"/Report.xml"_s), firstXml);
+    EXPECT_EQ(support::fileBytes(backup + u"/Report.xml"_s), firstXml);
+    EXPECT_EQ(support::dbfreadRows(backup + u"/Zmist.dbf"_s)[0].toObject()[u"INF_10"_s].toString(), u"1"_s);
+    EXPECT_EQ(support::dbfreadRows(work + u"/Zmist.dbf"_s)[0].toObject()[u"INF_10"_s].toString(), u"2"_s);
+    EXPECT_NE(support::fileBytes(work + u"/Report.xml"_s), firstXml);
 }
 
 TEST_F(QZmistSave, AReportInTheResultFolderIsBackedUpBeforeItIsReplaced)
@@ -315,12 +315,12 @@ TEST_F(QZmistSave, AReportInTheResultFolderIsBackedUpBeforeItIsReplaced)
     const QString result = folder(u"result"_s);
     msg::Recorder rec;
     save(result);
-    const QByteArray firstXml = readBytes(result + u"/Report.xml"_s);
+    const QByteArray firstXml = support::fileBytes(result + u"/Report.xml"_s);
     // The work folder holds no Report.xml now; the result folder's report is what a save replaces.
     setTitle(u"Інша назва"_s);
     save(result);
     ASSERT_TRUE(window->Saved());
-    EXPECT_EQ(readBytes(result + u"/backup/Report.xml"_s), firstXml);
+    EXPECT_EQ(support::fileBytes(result + u"/backup/Report.xml"_s), firstXml);
 }
 
 struct CancelCase {
@@ -391,7 +391,7 @@ TEST_P(QZmistSaveFailure, TellsWhichSectionShowsNoSuccessAndKeepsThePreviousRepo
     msg::Recorder rec;
     save(work);
     ASSERT_TRUE(window->Saved());
-    const QByteArray firstXml = readBytes(work + u"/Report.xml"_s);
+    const QByteArray firstXml = support::fileBytes(work + u"/Report.xml"_s);
 
     Probe* p = probe(21, u"14. Інформація про керуючого іпотекою"_s);
     p->write = GetParam().write;
@@ -408,9 +408,9 @@ TEST_P(QZmistSaveFailure, TellsWhichSectionShowsNoSuccessAndKeepsThePreviousRepo
     EXPECT_EQ(rec.requests[1].kind, msg::Kind::Error);
     EXPECT_TRUE(texts[1].startsWith(GetParam().message)) << texts[1].toStdString();
     // The previous report is in backup; the save went on with the other items and the XML.
-    EXPECT_EQ(readBytes(work + u"/backup/Report.xml"_s), firstXml);
+    EXPECT_EQ(support::fileBytes(work + u"/backup/Report.xml"_s), firstXml);
     EXPECT_TRUE(QFile::exists(work + u"/Report.xml"_s));
-    EXPECT_EQ(readWithDbfread(work + u"/Zmist.dbf"_s)[0].toObject()[u"INF_35"_s].toString(), u"1"_s);
+    EXPECT_EQ(support::dbfreadRows(work + u"/Zmist.dbf"_s)[0].toObject()[u"INF_35"_s].toString(), u"1"_s);
 
     // The close query keeps a window whose save failed open.
     rec.answers = {msg::Answer::Yes};
@@ -456,7 +456,7 @@ TEST_P(QZmistSaveBlocked, NamesTheFileShowsNoSuccessAndKeepsTheRegisterOnTheEarl
     const QString blocked = expectBlockedSaveKeepsTheRegister([this](const QString& f) { save(f); },
                                                               [this] { return window->Saved(); },
                                                               u"select r_path from Report"_s, GetParam());
-    EXPECT_EQ(readWithDbfread(tmp.filePath(u"good/Ker_ip.dbf"_s)).size(), 1);
+    EXPECT_EQ(support::dbfreadRows(tmp.filePath(u"good/Ker_ip.dbf"_s)).size(), 1);
 
     // Once the folder can take the file, the same save goes through and is registered there.
     ASSERT_TRUE(QDir(blocked + u'/' + GetParam().blocked).removeRecursively());

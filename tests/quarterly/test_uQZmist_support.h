@@ -23,6 +23,11 @@
 #include "print/RtfDocument.h"
 #include "quarterly/QuarterForms.h"
 #include "quarterly/uQZmist.h"
+#include "support/Files.h"
+#include "support/Printing.h"
+#include "support/PrivateUser.h"
+#include "support/Tools.h"
+#include "support/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -42,22 +47,17 @@
 #include <memory>
 #include <ostream>
 
-static inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-static inline void PrintTo(const QStringList& list, std::ostream* os)
-{
-    *os << '{' << list.join(u" | ").toStdString() << '}';
-}
-
 namespace vz::qzmisttest {
 
 using namespace Qt::StringLiterals;
 
 inline const QString Code = u"12345678"_s;
 inline const QString Saved = u"Проміжну інформацію збережено"_s;
+using support::ProcessResult;
+using support::run;
+using support::typeText;
+using support::whenModal;
+
 inline const QString AskSave = u"УВАГА! Будуть збережені лише ті дані, які відмічені в змісті. Зберегти дані?"_s;
 
 // The section classes of the contents lines of a report from 2011 (empty for the title page,
@@ -140,37 +140,6 @@ public:
     }
 };
 
-// Types text as key presses (QTest::keyClicks knows only ASCII keys).
-inline void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-inline QString readAll(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-inline QByteArray readBytes(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Runs `answer` on the modal window of type T once it is up (polled, for up to five seconds).
-template <class T>
-void whenModal(std::function<void(T*)> answer, int tries = 500)
-{
-    QTimer::singleShot(10, qApp, [answer, tries] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()))
-            answer(w);
-        else if (tries > 0)
-            whenModal<T>(answer, tries - 1);
-    });
-}
-
 // Chooses `folder` in the save's folder dialog; an empty folder cancels it.
 inline void answerResultFolder(const QString& folder)
 {
@@ -184,48 +153,11 @@ inline void answerResultFolder(const QString& folder)
     });
 }
 
-// The rows of a table as dbfread reads them: field name -> text (null stays null).
-inline QJsonArray readWithDbfread(const QString& file)
-{
-    QProcess p;
-    p.start(u"/usr/bin/python3"_s,
-            {u"-c"_s, uR"py(
-import json, sys, dbfread
-t = dbfread.DBF(sys.argv[1], encoding='cp866', char_decode_errors='strict', ignorecase=True)
-print(json.dumps([{k: (None if v is None else str(v)) for k, v in r.items()} for r in t]))
-)py"_s,
-             file});
-    p.waitForFinished(30000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-}
-
-struct ProcessResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-inline ProcessResult run(const QString& program, const QStringList& args, const QByteArray& input = {},
-                         int timeoutMs = 30000)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted())
-        return {};
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(timeoutMs);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
 // Rows of a query on the user's reference database, read by the sqlcipher command.
 inline QStringList referenceRows(const QString& query)
 {
-    QString key = settings::databasePassword();
-    key.replace(u'\'', u"''"_s);
-    const ProcessResult r = run(u"sqlcipher"_s, {Folders::GetReferenceDbPath()},
-                                (u"PRAGMA key = '%1';\n%2;\n"_s.arg(key, query)).toUtf8());
+    const support::ProcessResult r =
+        support::sqlcipher(Folders::GetReferenceDbPath(), settings::databasePassword(), query + u';');
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     return r.out.split(u'\n', Qt::SkipEmptyParts);
 }
@@ -250,29 +182,15 @@ class QZmistTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        savedXdg_ = qgetenv("XDG_DATA_HOME");
-        savedTmp_ = qgetenv("TMPDIR");
-        ASSERT_TRUE(QDir().mkpath(tmp.filePath(u"data"_s)));
-        ASSERT_TRUE(QDir().mkpath(tmp.filePath(u"tmp"_s)));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(tmp.filePath(u"data"_s)));
-        qputenv("TMPDIR", QFile::encodeName(tmp.filePath(u"tmp"_s)));
-        settings::useFile(tmp.filePath(u"settings.ini"_s));
-        paths::setProgramFolder(QStringLiteral(VZ_PROGRAM_DIR));
-        Selection::instance().reset();
-
-        const QString userDb = Folders::GetUserFilesDbFolderPath();
-        ASSERT_TRUE(QDir().mkpath(userDb));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VZ_PROGRAM_DIR "/db/Reference.mdb"), userDb + u"/Reference.mdb"_s));
+        ASSERT_TRUE(user.isValid());
+        ASSERT_TRUE(user.copyReferenceDb());
 
         modules_ = std::make_unique<DataModules>();
         dmGeneral().pointReference();
         dmQuarter().pointReference();
 
         work = tmp.filePath(u"12345678_2_2024"_s);
-        ASSERT_TRUE(QDir().mkpath(work));
-        catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter"_s, files::toPath(work));
-        catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter/854"_s, files::toPath(work));
+        support::layQuarterTemplates(work);
         dmQuarter().openReportFolder(files::toPath(work));
 
         Selection& s = Selection::instance();
@@ -295,19 +213,6 @@ protected:
         ZmistLastIndex = FinZvitIndex = FinZvitAltIndex = -1;
         fWrongs()->hide();
         modules_.reset();
-        Selection::instance().reset();
-        paths::setProgramFolder(QString());
-        settings::useFile(QString());
-        restoreEnv("XDG_DATA_HOME", savedXdg_);
-        restoreEnv("TMPDIR", savedTmp_);
-    }
-
-    static void restoreEnv(const char* name, const QByteArray& value)
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
     }
 
     // The title row that the report's title page holds.
@@ -417,7 +322,7 @@ protected:
                 errors << r.text;
         EXPECT_EQ(errors, QStringList{c.message.arg(blocked)});
         EXPECT_EQ(referenceRows(registered), QStringList{good});
-        EXPECT_EQ(run(u"xmllint"_s, {u"--noout"_s, good + u"/Report.xml"_s}).exitCode, 0);
+        EXPECT_EQ(support::xmllint(good + u"/Report.xml"_s).exitCode, 0);
         return blocked;
     }
 
@@ -428,14 +333,13 @@ protected:
         return f;
     }
 
-    QTemporaryDir tmp;
+    support::PrivateUser user;
+    QTemporaryDir& tmp = user.root;
     QString work;
     QPointer<TfQZmist> window;
 
 private:
     std::unique_ptr<DataModules> modules_;
-    QByteArray savedXdg_;
-    QByteArray savedTmp_;
 };
 
 } // namespace vz::qzmisttest

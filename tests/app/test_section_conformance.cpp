@@ -1,0 +1,502 @@
+// Every section record registered for the quarterly report, stand-ins included, meets the
+// pattern: its rows are saved, go into Report.xml and come back, are rebuilt from Report.xml, print
+// with the characters RTF reserves, an empty section gives its findings, and an earlier report's
+// rows come over by the record's form. A new section adds nothing here; what it does differently
+// has tests of its own.
+
+#include "test_create_support.h"
+
+#include "app/uReadFromXML.h"
+#include "framework/ErrorSink.h"
+#include "framework/Folders.h"
+#include "framework/ReportContext.h"
+#include "framework/RtfText.h"
+#include "framework/Section.h"
+#include "framework/SectionSpec.h"
+#include "framework/uWrongs.h"
+#include "platform/Codepage.h"
+#include "platform/Settings.h"
+#include "platform/dbf/DbfTable.h"
+#include "platform/xml/XmlDocument.h"
+#include "support/Files.h"
+#include "support/FolderTables.h"
+#include "support/Tools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+namespace {
+
+using createtest::Code;
+using section::SectionSpec;
+using section::TableSpec;
+using section::ValueKind;
+
+constexpr int Year = 2024;
+constexpr int Quarter = 2;
+
+// A value with every character RTF reserves; code page 866 holds all of its letters.
+const QString Reserved = u"{Тест}\\"_s;
+// What the printout shows of it: the escaping turns the braces and the backslash into "(", "/".
+const QString ReservedShown = u"(Тест//"_s;
+
+const QStringList KeyFields = {u"E_EDRPOU"_s, u"ZVIT_GOD"_s, u"ZVIT_KV"_s};
+
+QString elementOf(const SectionSpec& spec, const TableSpec& t)
+{
+    return spec.xmlElement.isEmpty() ? u"z:DTS"_s + t.table.toUpper() : spec.xmlElement;
+}
+
+// One record of the registry with its window: the generic section for a built record, the
+// stand-in for one that is not built yet.
+struct Entry {
+    const SectionSpec* spec = nullptr;
+    std::unique_ptr<tBaseForm> form;
+    Section* section() const { return form->inherits("vz::Section") ? static_cast<Section*>(form.get()) : nullptr; }
+};
+
+// Every record the registry holds for the quarterly report of the year.
+std::vector<Entry> quarterlySections()
+{
+    std::vector<Entry> entries;
+    for (const SectionSpec* spec : sectionSpecs(section::Report::Quarterly)) {
+        if (!spec->serves(Year))
+            continue;
+        Entry e{spec, std::unique_ptr<tBaseForm>(createSection(spec->className))};
+        EXPECT_EQ(e.section() != nullptr, spec->builtIn) << spec->className.toStdString();
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+// A value for each field the user fills (the key is the section's), by the field's type and
+// width: texts carry the reserved characters where they fit, row `r` differs from the others.
+QVariant valueFor(const dbf::FieldDef& f, int r)
+{
+    switch (f.type) {
+    case 'C':
+        return f.width >= Reserved.size() + 1 ? Reserved + QString::number(r + 1)
+                                              : QString::number(r + 1).left(f.width);
+    case 'M':
+        return Reserved + u" запис "_s + QString::number(r + 1);
+    case 'N':
+        return f.decimals > 0 ? QVariant(r + 1.5) : QVariant(r + 1);
+    case 'D':
+        return QDate(Year, 5, 10 + r);
+    case 'L':
+        return true;
+    default:
+        return {};
+    }
+}
+
+QList<dbf::FieldDef> fieldsOf(const QString& folder, const QString& table)
+{
+    return dbf::Table::open(files::toPath(folder) / files::toPath(table + u".dbf"_s)).fields();
+}
+
+// The value as dbfread shows it (numbers of a field with decimals as floats).
+QString dbfreadText(const dbf::FieldDef& f, const QVariant& v)
+{
+    if (f.type == 'N')
+        return f.decimals > 0 ? QString::number(v.toDouble(), 'f', 1) : QString::number(v.toInt());
+    if (f.type == 'D')
+        return v.toDate().toString(Qt::ISODate);
+    if (f.type == 'L')
+        return u"True"_s;
+    return v.toString();
+}
+
+// The rows a test puts into one table: field -> value, fields of the table as the template lays them.
+struct TableRows {
+    QString file; // "<table>.dbf"
+    QList<dbf::FieldDef> fields;
+    QList<support::Row> rows;
+
+    // As dbfread shows them, the key left out.
+    QList<QMap<QString, QString>> expected() const
+    {
+        QList<QMap<QString, QString>> out;
+        for (const support::Row& row : rows) {
+            QMap<QString, QString> t;
+            for (const dbf::FieldDef& f : fields)
+                if (row.contains(f.name.toUpper()))
+                    t.insert(f.name.toUpper(), dbfreadText(f, row.value(f.name.toUpper())));
+            out << t;
+        }
+        return out;
+    }
+};
+
+QList<QMap<QString, QString>> readBack(const QString& dbfFile, const TableRows& like)
+{
+    QList<QMap<QString, QString>> out;
+    for (const QJsonValue& v : support::dbfreadRows(dbfFile)) {
+        const QJsonObject o = v.toObject();
+        QMap<QString, QString> t;
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (like.rows.value(0).contains(it.key().toUpper()))
+                t.insert(it.key().toUpper(), it.value().toString());
+        out << t;
+    }
+    return out;
+}
+
+std::string show(const QList<QMap<QString, QString>>& rows)
+{
+    QStringList lines;
+    for (const auto& row : rows) {
+        QStringList parts;
+        for (auto it = row.begin(); it != row.end(); ++it)
+            parts << it.key() + u'=' + it.value();
+        lines << parts.join(u"; "_s);
+    }
+    return lines.join(u'\n').toStdString();
+}
+
+// The report folders of one section: its work folder laid from the templates, where the save
+// puts the result, and an earlier report.
+class SectionConformance : public createtest::CreateTest {
+protected:
+    void SetUp() override
+    {
+        CreateTest::SetUp();
+        ASSERT_NE(fWrongs(), nullptr);
+    }
+
+    // The section's own folders, the report connections pointed at the work folder, the section
+    // given its report and read.
+    void open(Entry& e)
+    {
+        const QString name = e.spec->className;
+        work = useReportFolder(name + u"/work"_s);
+        result = parentFolder + u'/' + name + u"/result"_s;
+        earlier = parentFolder + u'/' + name + u"/earlier"_s;
+        QDir().mkpath(result);
+        QDir().mkpath(earlier);
+        support::layQuarterTemplates(work);
+        sink.clear();
+        auto context = std::make_shared<ReportContext>();
+        context->kind = ReportContext::Kind::Quarterly;
+        context->module = &dmQuarter();
+        context->contents = dmQuarter().adodsZmist;
+        context->command = dmQuarter().ADOCommand1;
+        context->reference = dmQuarter().adocReference;
+        context->edrpou = Code;
+        context->year = Year;
+        context->quarter = Quarter;
+        context->workDir = work;
+        context->selection = Selection::instance().values();
+        context->errors = &sink;
+        e.form->SetKey(Code, Year, Quarter);
+        e.form->TargetDir = work;
+        if (Section* s = e.section())
+            s->SetContext(context);
+        dmQuarter().adodsZmist->open();
+        if (dmQuarter().adodsZmist->isEmpty())
+            dmQuarter().adodsZmist->append(); // the save's one row of the contents table
+        e.form->ReadFromTable();
+    }
+
+    static QString templates() { return Folders::GetTemplatesPath(u"Quarter"_s); }
+
+    // The rows of every table of the section, one for a form and two for a grid; a built section
+    // takes them through its datasets, a stand-in finds them in its folder's tables.
+    QList<TableRows> fill(const Entry& e, const QString& folder)
+    {
+        const bool throughDataSets = e.section() != nullptr;
+        QList<TableRows> all;
+        for (const TableSpec& t : e.spec->tables) {
+            TableRows tr;
+            tr.file = t.table + u".dbf"_s;
+            tr.fields = fieldsOf(folder, t.table);
+            for (int r = 0; r < (e.spec->grid ? 2 : 1); ++r) {
+                support::Row row;
+                for (const dbf::FieldDef& f : tr.fields) {
+                    const QVariant v = valueFor(f, r);
+                    if (!KeyFields.contains(f.name.toUpper()) && v.isValid())
+                        row.insert(f.name.toUpper(), v);
+                }
+                tr.rows << row;
+            }
+            if (throughDataSets) {
+                data::DataSet* ds = dmQuarter().ds(t.dataSetName());
+                EXPECT_NE(ds, nullptr) << t.dataSetName().toStdString();
+                if (!ds)
+                    continue;
+                for (const support::Row& row : tr.rows) {
+                    ds->append();
+                    for (auto it = row.begin(); it != row.end(); ++it)
+                        ds->setValue(it.key(), it.value());
+                    ds->post();
+                }
+            } else {
+                QList<support::Row> keyed = tr.rows;
+                for (support::Row& row : keyed) {
+                    row.insert(u"E_EDRPOU"_s, Code);
+                    row.insert(u"ZVIT_GOD"_s, Year);
+                    row.insert(u"ZVIT_KV"_s, Quarter);
+                }
+                support::writeRows(folder, t.table, keyed);
+            }
+            all << tr;
+        }
+        return all;
+    }
+
+    // The save of one section as the contents window does it: its empty tables laid, its rows
+    // written into them and copied to the result folder.
+    int save(tBaseForm& s)
+    {
+        EXPECT_TRUE(s.CopyEmptyTable(templates(), work));
+        const int written = s.WriteToTable(work, result);
+        EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
+        return written;
+    }
+
+    // Report.xml of the work folder: the quarterly header, then the section's elements.
+    QString writeReportXml(tBaseForm& s)
+    {
+        xml::Document doc = xml::Document::create(u"z:root"_s);
+        xml::Element root = doc.documentElement();
+        const QString ns = settings::regulatorNamespace();
+        root.setAttribute(u"xmlns:xsi"_s, u"http://www.w3.org/2001/XMLSchema-instance"_s);
+        root.setAttribute(u"xsi:schemaLocation"_s, ns + u" QwartEmEs.xsd"_s);
+        root.setAttribute(u"xmlns:z"_s, ns);
+        root.setAttribute(u"D_EDRPOU"_s, Code);
+        root.setAttribute(u"STD"_s, u"2024-07-01T00:00:00"_s);
+        s.WriteToXML(root, true);
+        const QString file = work + u"/Report.xml"_s;
+        doc.save(files::toPath(file));
+        return file;
+    }
+
+    ErrorSink sink;
+    QString work, result, earlier;
+};
+
+TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuildsThem)
+{
+    auto sections = quarterlySections();
+    if (sections.empty())
+        GTEST_SKIP() << "no section records registered";
+    for (Entry& e : sections) {
+        const SectionSpec& spec = *e.spec;
+        tBaseForm* s = e.form.get();
+        SCOPED_TRACE(spec.className.toStdString());
+        open(e);
+
+        // The save writes the rows it was given (a stand-in: the rows its folder held).
+        const QList<TableRows> tables = fill(e, work);
+        if (!spec.builtIn) {
+            ASSERT_TRUE(s->ReadFromTable());
+        }
+        EXPECT_EQ(save(*s), 1);
+        for (const TableRows& t : tables) {
+            SCOPED_TRACE(t.file.toStdString());
+            const auto read = readBack(result + u'/' + t.file, t);
+            EXPECT_EQ(read, t.expected()) << show(read);
+        }
+
+        // Report.xml: well formed, the section's element found by its name, every text back.
+        const QString xmlFile = writeReportXml(*s);
+        const support::ProcessResult lint = support::xmllint(xmlFile);
+        EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+        const xml::Document doc = xml::Document::load(files::toPath(xmlFile));
+        for (int i = 0; i < spec.tables.size(); ++i) {
+            const QString element = elementOf(spec, spec.tables[i]);
+            SCOPED_TRACE(element.toStdString());
+            const xml::Element e = doc.documentElement().firstChild(element);
+            ASSERT_FALSE(e.isNull());
+            const QList<xml::Element> rows = e.children(u"z:row"_s);
+            ASSERT_EQ(rows.size(), tables[i].rows.size());
+            for (int r = 0; r < rows.size(); ++r) {
+                QStringList values;
+                for (const QString& a : rows[r].attributeNames())
+                    values << rows[r].attributeValue(a);
+                for (const dbf::FieldDef& f : tables[i].fields) {
+                    if ((f.type == 'C' || f.type == 'M') && tables[i].rows[r].contains(f.name.toUpper())) {
+                        EXPECT_TRUE(values.contains(tables[i].rows[r].value(f.name.toUpper()).toString()))
+                            << f.name.toStdString();
+                    }
+                }
+            }
+        }
+
+        // The rebuild: the tables laid empty again, then refilled from Report.xml alone.
+        for (const TableSpec& t : spec.tables)
+            for (const QString& file : t.files())
+                QFile::remove(work + u'/' + file);
+        ASSERT_TRUE(s->CopyEmptyTable(templates(), work));
+        for (const TableRows& t : tables)
+            ASSERT_EQ(support::dbfreadRows(work + u'/' + t.file).size(), 0);
+        {
+            msg::Recorder rec;
+            EXPECT_TRUE(app::ReadFromXML()) << rec.texts().join(u" / "_s).toStdString();
+        }
+        for (const TableRows& t : tables) {
+            SCOPED_TRACE(t.file.toStdString());
+            const auto read = readBack(work + u'/' + t.file, t);
+            EXPECT_EQ(read, t.expected()) << show(read);
+        }
+    }
+}
+
+TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
+{
+    auto sections = quarterlySections();
+    if (sections.empty())
+        GTEST_SKIP() << "no section records registered";
+    for (Entry& e : sections) {
+        const SectionSpec& spec = *e.spec;
+        tBaseForm* s = e.form.get();
+        SCOPED_TRACE(spec.className.toStdString());
+        open(e);
+        fWrongs()->beginCheck();
+        const bool passed = s->Check();
+        const QStringList lines = fWrongs()->lines();
+        if (!spec.builtIn) {
+            EXPECT_FALSE(passed);
+            EXPECT_TRUE(lines.join(u'\n').contains(spec.caption)) << lines.join(u'\n').toStdString();
+            continue;
+        }
+        QStringList findings;
+        if (spec.grid && spec.check.emptyTable)
+            findings << u"   Таблиця не заповнена"_s;
+        if (!spec.grid)
+            for (const section::CheckRule& rule : spec.check.rules)
+                if (rule.rule == section::Rule::Required)
+                    findings << (rule.text.isEmpty() ? u"   Не заповнене поле \"%1\""_s.arg(rule.label) : rule.text);
+        QStringList expected;
+        if (spec.check.leadingEmptyLine)
+            expected << QString();
+        expected << (spec.check.header.isEmpty() ? spec.caption : spec.check.header);
+        expected << (findings.isEmpty() ? QStringList{u"   Не містить критичних помилок"_s} : findings);
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(passed, findings.isEmpty());
+    }
+}
+
+TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
+{
+    auto sections = quarterlySections();
+    if (sections.empty())
+        GTEST_SKIP() << "no section records registered";
+    for (Entry& e : sections) {
+        const SectionSpec& spec = *e.spec;
+        tBaseForm* s = e.form.get();
+        SCOPED_TRACE(spec.className.toStdString());
+        open(e);
+
+        // The earlier report, quarter 1, its tables under the first name the record looks for.
+        support::layQuarterTemplates(earlier);
+        QList<TableRows> tables;
+        for (const TableSpec& t : spec.tables) {
+            const QString name = t.carryFrom.isEmpty() ? t.table : t.carryFrom.first();
+            if (name != t.table)
+                for (const QString& ext : {u".dbf"_s, u".dbt"_s})
+                    QFile::copy(earlier + u'/' + t.table + ext, earlier + u'/' + name + ext);
+            TableRows tr;
+            tr.file = t.table + u".dbf"_s;
+            tr.fields = fieldsOf(earlier, name);
+            support::Row row;
+            for (const dbf::FieldDef& f : tr.fields)
+                if (!KeyFields.contains(f.name.toUpper()) && valueFor(f, 0).isValid())
+                    row.insert(f.name.toUpper(), valueFor(f, 0));
+            tr.rows << row;
+            support::Row keyed = row;
+            keyed.insert(u"E_EDRPOU"_s, Code);
+            keyed.insert(u"ZVIT_GOD"_s, Year);
+            keyed.insert(u"ZVIT_KV"_s, 1);
+            support::writeRows(earlier, name, {keyed});
+            tables << tr;
+        }
+
+        const int came = s->LoadOldTable(earlier, work);
+        EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
+        if (spec.carry == section::CarryOver::None) {
+            EXPECT_EQ(came, 0);
+            for (const TableRows& t : tables)
+                EXPECT_EQ(support::dbfreadRows(work + u'/' + t.file).size(), 0);
+            continue;
+        }
+        EXPECT_EQ(came, 1);
+        // What the section holds now is what its save writes.
+        EXPECT_EQ(save(*s), 1);
+        for (int i = 0; i < tables.size(); ++i) {
+            SCOPED_TRACE(tables[i].file.toStdString());
+            const auto read = readBack(result + u'/' + tables[i].file, tables[i]);
+            EXPECT_EQ(read, tables[i].expected()) << show(read);
+            // Whatever the form, the rows the save writes carry the new report's key.
+            const QJsonArray keyed = support::dbfreadRows(result + u'/' + tables[i].file);
+            ASSERT_EQ(keyed.size(), 1);
+            EXPECT_EQ(keyed[0].toObject().value(u"ZVIT_KV"_s).toString().toInt(), Quarter);
+        }
+    }
+}
+
+// Every section's printout in one LibreOffice run: the reserved characters reach the PDF as
+// their escaped forms, and a stand-in prints nothing.
+TEST_F(SectionConformance, EveryRecordPrintsTheReservedCharactersOfItsValuesEscaped)
+{
+    auto sections = quarterlySections();
+    if (sections.empty())
+        GTEST_SKIP() << "no section records registered";
+    const QString rtfDir = parentFolder + u"/rtf"_s;
+    const QString pdfDir = parentFolder + u"/pdf"_s;
+    QDir().mkpath(rtfDir);
+    QDir().mkpath(pdfDir);
+    QStringList printed;
+    QMap<QString, QStringList> shown; // section -> texts its PDF must show
+    for (Entry& e : sections) {
+        const SectionSpec& spec = *e.spec;
+        tBaseForm* s = e.form.get();
+        SCOPED_TRACE(spec.className.toStdString());
+        open(e);
+        const QList<TableRows> tables = fill(e, work);
+        if (!spec.builtIn) {
+            ASSERT_TRUE(s->ReadFromTable());
+            EXPECT_TRUE(s->PrintFile().isEmpty());
+            continue;
+        }
+        const QStringList body = s->PrintFile();
+        EXPECT_FALSE(body.isEmpty());
+        const QString text = body.join(u"\r\n"_s);
+        EXPECT_FALSE(text.contains(Reserved)) << "unescaped in the RTF";
+        // The text and memo fields that the printout shows, with their values of the first row.
+        QStringList expected;
+        for (const section::PrintField& pf : spec.print.fields) {
+            if (pf.kind != ValueKind::Text && pf.kind != ValueKind::Memo)
+                continue;
+            for (const TableRows& t : tables) {
+                const QString v = t.rows.value(0).value(pf.field.toUpper()).toString();
+                if (v.startsWith(Reserved))
+                    expected << ReservedShown;
+            }
+        }
+        const QString file = rtfDir + u'/' + spec.className + u".rtf"_s;
+        support::writeFile(file, codepage::toCp1251(QString(RtfQuarterlyHead) + text + u"}"_s));
+        printed << file;
+        shown.insert(spec.className, expected);
+    }
+    if (printed.isEmpty())
+        return;
+    ASSERT_TRUE(support::convertWithLibreOffice(parentFolder, u"pdf"_s, pdfDir, printed));
+    for (auto it = shown.begin(); it != shown.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const QString pdf = support::pdfText(pdfDir + u'/' + it.key() + u".pdf"_s);
+        EXPECT_FALSE(pdf.trimmed().isEmpty());
+        for (const QString& text : it.value())
+            EXPECT_TRUE(pdf.contains(text)) << pdf.toStdString();
+    }
+}
+
+} // namespace
+} // namespace vz

@@ -1,0 +1,36 @@
+#pragma once
+// Files and folders as the tests lay and compare them: bytes in and out, a folder tree's files,
+// and a quarterly report folder laid from the program's templates.
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+
+namespace vz::support {
+
+// The file's bytes; empty when it cannot be read.
+QByteArray fileBytes(const QString& file);
+// The file read as UTF-8.
+QString fileText(const QString& file);
+// Writes the bytes over the file, its folder made when missing (a failure is a test failure).
+void writeFile(const QString& file, const QByteArray& bytes);
+QByteArray fileBytes(const std::filesystem::path& file);
+void writeFile(const std::filesystem::path& file, const QByteArray& bytes);
+
+// Every file of a folder tree, relative to it, with its size and time of change: what the tests
+// compare to see that nothing was written.
+QStringList filesUnder(const QString& dir);
+// Every file of a folder tree, relative to it, with its bytes: a folder left exactly as it was
+// compares equal.
+QMap<QString, QByteArray> bytesUnder(const QString& dir);
+
+// Lays the quarterly templates of the build's program folder as the contents building does:
+// "Quarter", then "Quarter/854" (whose title table replaces the older one).
+void layQuarterTemplates(const QString& dir);
+// Removes every table and memo file of the folder.
+void removeTables(const QString& dir);
+
+} // namespace vz::support

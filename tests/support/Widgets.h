@@ -1,0 +1,74 @@
+#pragma once
+// Driving windows as a user does: controls found by object name, text typed key by key, buttons
+// clicked with the mouse, and modal windows answered from the event loop their exec() runs.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace vz::support {
+
+// The child of that object name (a missing one is a test failure).
+template <class T>
+T* childOf(QWidget* w, const QString& name)
+{
+    T* c = w ? w->findChild<T*>(name) : nullptr;
+    EXPECT_NE(c, nullptr) << name.toStdString();
+    return c;
+}
+
+// Types text as a user does, one key press per character, Cyrillic included (QTest::keyClicks
+// knows only ASCII keys); digits carry their own key.
+void typeText(QWidget* w, const QString& text);
+
+// A real mouse click on a button, once pending shows and layouts have run. Check and radio
+// buttons take clicks on their indicator and caption only, so they are clicked near the left
+// edge (a short caption leaves the middle of a wide button empty).
+void click(QAbstractButton* button);
+
+// A plain mouse click on the window's button of that name.
+void clickButton(QWidget* window, const QString& name);
+
+// The object that pending answers hang on: a test makes one for its span (AnswerScope), so an
+// answer whose window never came cannot reach the next test; without one, the application.
+QPointer<QObject>& answerContext();
+
+class AnswerScope final {
+public:
+    AnswerScope();
+    ~AnswerScope();
+
+private:
+    std::unique_ptr<QObject> context_;
+};
+
+// Waits (polling every 10 ms, `tries` times) for a modal window that `match` accepts and hands it
+// to `act`, which must close it. Each call has a timer of its own, so a window opened from inside
+// `act` can be answered by another call made before it opens. `*seen` (when given) becomes true
+// once the window was answered.
+void answerModal(std::function<bool(QWidget*)> match, std::function<void(QWidget*)> act,
+                 std::shared_ptr<bool> seen = {}, int tries = 1000);
+
+std::function<bool(QWidget*)> named(const QString& objectName);
+
+template <class T>
+std::function<bool(QWidget*)> ofType()
+{
+    return [](QWidget* w) { return qobject_cast<T*>(w) != nullptr; };
+}
+
+// Runs `act` on the modal window of type T once it is up (for up to about five seconds).
+template <class T>
+void whenModal(std::function<void(T*)> act, int tries = 500)
+{
+    answerModal(ofType<T>(), [act](QWidget* w) { act(qobject_cast<T*>(w)); }, {}, tries);
+}
+
+} // namespace vz::support
