@@ -80,11 +80,10 @@ QVariant printValue(const section::PrintField& field, const QVariant& stored, co
     case ValueKind::Number:
         return numberOf(field, stored);
     case ValueKind::Classifier: {
+        // A code without a row in its classifier, or no code, prints as one blank.
         const QString code = plainText(stored).trimmed();
-        if (code.isEmpty())
-            return QString();
-        const QString known = name ? name(field.classifier, code) : QString();
-        return TextToRtf(known.isEmpty() ? code : known);
+        const QString known = code.isEmpty() || !name ? QString() : name(field.classifier, code);
+        return known.isEmpty() ? u" "_s : TextToRtf(known);
     }
     case ValueKind::Choice: {
         const QString key = plainText(stored).trimmed();

@@ -3,6 +3,7 @@
 #include "framework/ClassifierQueries.h"
 #include "framework/DataModule.h"
 #include "framework/Folders.h"
+#include "framework/LayoutValues.h"
 #include "framework/MessageBoxes.h"
 #include "framework/RowWriters.h"
 #include "framework/RtfText.h"
@@ -308,35 +309,14 @@ xml::Element Section::WriteToXML(xml::Element Node, bool WithRows)
 
 QVariantList Section::printValues(data::DataSet& ds)
 {
-    QVariantList values;
-    for (const PrintField& p : spec_.print.fields) {
-        const auto f = fieldOf(ds, p.field);
-        const bool filled = f && !f->isNull();
-        switch (p.kind) {
-        case ValueKind::Text:
-            values << TextToRtf(f ? f->displayText() : QString());
-            break;
-        case ValueKind::Memo:
-            values << TextToRtf(filled ? f->asString() : QString());
-            break;
-        case ValueKind::Number:
-            values << (filled ? f->asFloat() : 0.0);
-            break;
-        case ValueKind::Classifier:
-            values << TextToRtf(
-                ClassifierName(p.classifier, filled ? f->asString().trimmed() : QString(), context().reference));
-            break;
-        case ValueKind::Choice: {
-            QString text = u" "_s;
-            for (const auto& [stored, printed] : p.choices)
-                if (filled && stored == f->asString())
-                    text = printed;
-            values << text;
-            break;
-        }
-        }
-    }
-    return values;
+    const auto stored = [&](const QString& field) {
+        const auto f = fieldOf(ds, field);
+        return f ? f->value() : QVariant();
+    };
+    const auto name = [this](const QString& table, const QString& code) {
+        return ClassifierName(table, code, context().reference).trimmed();
+    };
+    return layout::printValues(spec_.print.fields, stored, name);
 }
 
 void Section::framePrint(QStringList&) {}
@@ -344,10 +324,10 @@ void Section::framePrint(QStringList&) {}
 QStringList Section::PrintFile()
 {
     const section::PrintSpec& p = spec_.print;
-    const auto filled = [](section::LayoutFn layout, const QVariantList& values) {
+    const auto filled = [](section::LayoutFn make, const QVariantList& values) {
         QStringList lines;
-        layout(lines);
-        return splitLines(fmt::Format(lines.join(u"\r\n"_s), values));
+        make(lines);
+        return splitLines(layout::fill(lines, values));
     };
     QStringList list;
     data::DataSet& ds = dataSet(p.table);

@@ -14,6 +14,7 @@
 #include "framework/Section.h"
 #include "framework/SectionSpec.h"
 #include "framework/uWrongs.h"
+#include "print/RtfDocument.h"
 #include "platform/Codepage.h"
 #include "platform/Settings.h"
 #include "platform/dbf/DbfTable.h"
