@@ -7,6 +7,7 @@
 #include "test_create_support.h"
 
 #include "app/uReadFromXML.h"
+#include "framework/DiskNames.h"
 #include "framework/ErrorSink.h"
 #include "framework/Folders.h"
 #include "framework/ReportContext.h"
@@ -399,8 +400,14 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
         }
         if (!rebuildsFromXml(spec))
             continue;
-        for (const TableRows& t : tables) {
+        for (TableRows t : tables) {
             SCOPED_TRACE(t.file.toStdString());
+            // What the names table never writes into Report.xml cannot come back from it.
+            for (support::Row& row : t.rows)
+                for (const dbf::FieldDef& f : t.fields)
+                    if (const disknames::Attribute* a = disknames::writtenAs(t.file.chopped(4), Quarter, f.name);
+                        a && !a->attribute)
+                        row.remove(f.name.toUpper());
             const auto read = readBack(work + u'/' + t.file, t);
             EXPECT_EQ(read, t.expected()) << show(read);
         }
