@@ -11,14 +11,13 @@
 #include "platform/Paths.h"
 #include "platform/dbf/DbfTable.h"
 #include "quarterly/uQPW.h"
+#include "support/Tools.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,19 +27,6 @@ using namespace Qt::StringLiterals;
 using namespace vz;
 
 namespace {
-
-QJsonArray readWithDbfread(const QString& file)
-{
-    QProcess p;
-    p.start(u"/usr/bin/python3"_s, {u"-c"_s, uR"py(
-import json, sys, dbfread
-t = dbfread.DBF(sys.argv[1], encoding='cp866', char_decode_errors='strict')
-print(json.dumps([{k.upper(): (None if v is None else str(v)) for k, v in r.items()} for r in t]))
-)py"_s, file});
-    p.waitForFinished(30000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-}
 
 class GridSectionsTest : public ::testing::Test {
 protected:
@@ -113,7 +99,7 @@ TEST_F(GridSectionsTest, TheLicenceWindowTakesRowsThroughItsGridAndTheSaveWrites
     dmQuarter().adodsZmist->append();
     EXPECT_EQ(s->WriteToTable(report, target), 1);
     EXPECT_EQ(dmQuarter().adodsZmist->value(u"INF_35"_s).toInt(), 1);
-    const QJsonArray rows = readWithDbfread(target + u"/Licence.dbf"_s);
+    const QJsonArray rows = support::dbfreadRows(target + u"/Licence.dbf"_s);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].toObject()[u"L_NUMBER"_s].toString(), u"77"_s);
     EXPECT_EQ(rows[0].toObject()[u"E_EDRPOU"_s].toString(), u"12345678"_s);
@@ -204,7 +190,7 @@ TEST_F(GridSectionsTest, AnOlderBondTableWithoutIsinKeepsItsRowsWhenTheSectionRe
     auto s = open<TfQOblig>();
     ASSERT_EQ(s->dataSet().recordCount(), 2);
     EXPECT_TRUE(s->dataSet().findField(u"ISIN"_s).has_value());
-    const QJsonArray rows = readWithDbfread(report + u"/Oblig.dbf"_s);
+    const QJsonArray rows = support::dbfreadRows(report + u"/Oblig.dbf"_s);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].toObject()[u"NS_OBL"_s].toString(), u"N-1"_s);
     EXPECT_EQ(rows[0].toObject()[u"OPYS"_s].toString(), u"старий опис"_s);
