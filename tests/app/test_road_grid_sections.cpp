@@ -1,0 +1,281 @@
+// The grid sections as a user meets them in a new quarterly report: licences, share issues and
+// bonds typed into their grids from the contents window, saved, read back by dbfread and xmllint,
+// the tables deleted and the report opened again from its Report.xml, the same rows shown; and the
+// check of the contents window on a bond's international number.
+
+#include "test_create_support.h"
+#include "test_gui_support.h"
+
+#include "app/uReportList.h"
+#include "framework/FolderTreeDialog.h"
+#include "framework/uWrongs.h"
+#include "support/Files.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+namespace {
+
+using namespace createtest;
+using namespace guitest;
+
+constexpr int LicenceLine = 2;
+constexpr int SharesLine = 9;
+constexpr int BondsLine = 10;
+
+struct GridEntry {
+    int line;
+    const char* className;
+    const char* okButton;
+    const char* table;
+    const char* element;
+    QList<QStringList> rows; // each cell's text, column by column; a null one is left alone
+    QString memo;
+};
+
+const QList<GridEntry>& entries()
+{
+    static const QList<GridEntry> e{
+        {LicenceLine, "TfQLicence", "btn1", "Licence.dbf", "z:DTSLICENCE",
+         {{u"Страхування"_s, u"77"_s, u"31.01.2020"_s, u"НКЦПФР"_s, QString()},
+          {u"Банкiвська"_s, u"78"_s, u"01.06.2021"_s, u"НБУ"_s, u"01.06.2031"_s}},
+         u"Усе чинне"_s},
+        {SharesLine, "TfQPapery_a", "Button1", "Papery_a.dbf", "z:DTSPAPERY_A",
+         {{u"15.03.2019"_s, u"12/1/2019"_s, u"НКЦПФР"_s, u"UA4000123456"_s, u"Акція проста бездокументарна іменна"_s, QString(), u"1"_s,
+           u"100000"_s, u"100000"_s, u"100"_s}},
+         u"Один випуск"_s},
+        {BondsLine, "TfQOblig", "Button1", "Oblig.dbf", "z:DTSOBLIG",
+         {{u"01.02.2024"_s, u"5/2/2024"_s, u"НКЦПФР"_s, u"UA1234567890"_s, u"відсоткові"_s, u"1000"_s, u"500"_s,
+           QString(), u"500000"_s, u"15"_s, u"щокварталу"_s, u"18750"_s, u"01.02.2027"_s}},
+         u"Купони щокварталу"_s},
+    };
+    return e;
+}
+
+// Types into one cell as a user does: the cell made current, F2, the text, Enter. A drop-down
+// takes the entry of that text, or of that code.
+void typeCell(QTableView* grid, int row, int column, const QString& text)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || !grid->viewport()->isAncestorOf(editor)) // focus may lag behind an offscreen window
+        for (QWidget* w : grid->viewport()->findChildren<QWidget*>())
+            if (w->isVisible() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+                editor = w;
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(grid->viewport()->isAncestorOf(editor)) << "no editor in column " << column;
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        const int at = box->findText(text) >= 0 ? box->findText(text) : box->findData(text);
+        ASSERT_GE(at, 0) << text.toStdString();
+        ASSERT_LT(at, box->count()) << "column " << column;
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < at; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+    } else {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->selectAll();
+        typeText(editor, text);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the grid takes the value after the key, as between a user's keys
+}
+
+// The navigator's post, when a row is being edited.
+void postRow(QWidget* window)
+{
+    if (auto* post = window->findChild<QToolButton*>(u"nbPost"_s); post && post->isEnabled())
+        clickButton(window, u"nbPost"_s);
+}
+
+// A new row from the navigator's insert, its cells typed, the row posted.
+void typeRow(QWidget* window, const QStringList& cells)
+{
+    auto* grid = childOf<QTableView>(window, u"DBGrid1"_s);
+    clickButton(window, u"nbInsert"_s);
+    const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : grid->model()->rowCount() - 1;
+    for (int c = 0; c < cells.size(); ++c)
+        if (!cells[c].isNull())
+            typeCell(grid, row, c, cells[c]);
+    postRow(window);
+}
+
+// The rows of the window's grid as shown, each cell's text joined by "|", and the memo.
+QStringList shownRows(QWidget* window)
+{
+    auto* grid = childOf<QTableView>(window, u"DBGrid1"_s);
+    QStringList out;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QModelIndex i = grid->model()->index(r, c);
+            const auto* d = qobject_cast<const QStyledItemDelegate*>(grid->itemDelegateForIndex(i));
+            cells << (d ? d->displayText(i.data(), QLocale()) : i.data().toString());
+        }
+        out << cells.join(u'|');
+    }
+    out << childOf<QPlainTextEdit>(window, u"OPYS"_s)->toPlainText();
+    return out;
+}
+
+// Opens a contents line with a double click; `act` works in the section's window, which is then
+// closed with its OK button.
+void inEntryWindow(QWidget* contents, const GridEntry& e, std::function<void(QWidget*)> act)
+{
+    const QString cls = QString::fromLatin1(e.className);
+    const QString ok = QString::fromLatin1(e.okButton);
+    const auto seen = std::make_shared<bool>(false);
+    answerModal([cls](QWidget* w) { return classOf(w) == cls; }, [act, ok](QWidget* w) {
+        act(w);
+        clickButton(w, ok);
+    }, seen);
+    doubleClickLine(childOf<QListWidget>(contents, u"clbZmist"_s), e.line);
+    EXPECT_TRUE(*seen) << e.className;
+}
+
+// "Перевірити звіт" in the contents window: the lines of the error list.
+QStringList checkReport(QWidget* contents)
+{
+    clickButton(contents, u"bCheckzvit"_s);
+    return fWrongs()->lines();
+}
+
+QStringList elementNames(const QString& folder)
+{
+    QStringList lines;
+    describe(xml::Document::load(files::toPath(folder + u"/Report.xml"_s)).documentElement(), 0, lines);
+    QStringList out;
+    for (const QString& l : lines)
+        out << l.trimmed().section(u' ', 0, 0);
+    return out;
+}
+
+const QString BadIsin = u"   Значення поля \"Міжнародний ідентифікаційний номер\" має невірний формат"_s;
+
+class GridRoad : public guitest::RoadTest {};
+
+TEST_F(GridRoad, LicencesSharesAndBondsTypedIntoTheirGridsComeBackWhenTheReportOpensFromItsReportXml)
+{
+    QStringList texts;
+    const msg::ResponderGuard responder(answerNoToCloseQuery(texts));
+    registerIssuer();
+    const QString parent = root.filePath(u"reports"_s);
+    const QString first = root.filePath(u"first"_s);
+    for (const QString& d : {parent, first})
+        ASSERT_TRUE(QDir().mkpath(d));
+
+    QWidget* main = showProgram();
+    typePeriod(main, u"2024"_s, u"2"_s);
+
+    // 1. A new report: the title's name, then each grid entry ticked, opened and typed into.
+    answerModal(named(u"fSetDir"_s), [parent](QWidget* d) {
+        static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
+        clickButton(d, u"bOk"_s);
+    });
+    auto typed = std::make_shared<QMap<int, QStringList>>();
+    const auto created = std::make_shared<bool>(false);
+    answerModal(named(u"fQZmist"_s), [first, typed](QWidget* z) {
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        answerModal([](QWidget* w) { return classOf(w) == u"TfQTitlist854"_s; }, [](QWidget* t) {
+            auto* name = childOf<QLineEdit>(t, u"dbedtE_NAME"_s);
+            name->setFocus();
+            typeText(name, u"ПрАТ Сiтка"_s);
+            clickButton(t, u"Button1"_s);
+        });
+        tickLine(list, 0);
+        doubleClickLine(list, 0);
+        for (const GridEntry& e : entries()) {
+            tickLine(list, e.line);
+            inEntryWindow(z, e, [&e, typed](QWidget* w) {
+                for (const QStringList& row : e.rows)
+                    typeRow(w, row);
+                auto* memo = childOf<QPlainTextEdit>(w, u"OPYS"_s);
+                memo->setFocus();
+                typeText(memo, e.memo);
+                (*typed)[e.line] = shownRows(w);
+            });
+        }
+        saveInto(z, first);
+    }, created);
+    apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
+    ASSERT_TRUE(*created);
+    ASSERT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+
+    // What was typed is in the tables as dbfread reads them, and in the report XML.
+    for (const GridEntry& e : entries()) {
+        const QJsonArray rows = support::dbfreadRows(first + u'/' + QString::fromLatin1(e.table));
+        ASSERT_EQ(rows.size(), e.rows.size()) << e.table;
+        EXPECT_EQ(rows[0].toObject()[u"E_EDRPOU"_s].toString().trimmed(), Code) << e.table;
+        QStringList memos;
+        for (const auto& r : rows)
+            memos << r.toObject()[u"OPYS"_s].toString();
+        EXPECT_TRUE(memos.contains(e.memo)) << e.table << ": " << memos.join(u" / "_s).toStdString();
+    }
+    const QJsonArray licences = support::dbfreadRows(first + u"/Licence.dbf"_s);
+    // The navigator's insert puts the second licence above the first.
+    EXPECT_EQ(licences[0].toObject()[u"L_NUMBER"_s].toString().trimmed(), u"78"_s);
+    EXPECT_EQ(licences[0].toObject()[u"L_DATE3"_s].toString(), u"2031-06-01"_s);
+    EXPECT_EQ(licences[1].toObject()[u"L_DIYAL"_s].toString().trimmed(), u"Страхування"_s);
+    EXPECT_EQ(licences[1].toObject()[u"L_DATE"_s].toString(), u"2020-01-31"_s);
+    EXPECT_EQ(licences[1].toObject()[u"L_ORGAN"_s].toString().trimmed(), u"НКЦПФР"_s);
+    const QJsonObject bond = support::dbfreadRows(first + u"/Oblig.dbf"_s)[0].toObject();
+    EXPECT_EQ(bond[u"ISIN"_s].toString().trimmed(), u"UA1234567890"_s);
+    EXPECT_EQ(bond[u"TYP_OBL"_s].toString().trimmed(), u"1"_s);
+    const QJsonObject share = support::dbfreadRows(first + u"/Papery_a.dbf"_s)[0].toObject();
+    EXPECT_EQ(share[u"KD_STOCK"_s].toString().trimmed(), u"UA4000123456"_s);
+    EXPECT_EQ(share[u"TP_STOCK"_s].toString().trimmed(), u"1110100"_s);
+    const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    const QStringList names = elementNames(first);
+    for (const GridEntry& e : entries())
+        EXPECT_TRUE(names.contains(QString::fromLatin1(e.element))) << e.element;
+
+    // 2. The tables go; "Відкрити існуючий звіт" rebuilds them from Report.xml, and each entry
+    //    shows what was typed. The check passes the bond's number; one of eleven characters not.
+    support::removeTables(first);
+    ASSERT_TRUE(QDir(first).entryList({u"*.dbf"_s, u"*.dbt"_s}, QDir::Files).isEmpty());
+    struct Seen {
+        QMap<int, QStringList> rows;
+        QStringList goodCheck, badCheck;
+    };
+    auto seen = std::make_shared<Seen>();
+    const auto reopened = std::make_shared<bool>(false);
+    answerModal(named(u"fReportList"_s), [seen, reopened](QWidget* l) {
+        childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
+        answerModal(named(u"fQZmist"_s), [seen](QWidget* z) {
+            for (const GridEntry& e : entries())
+                inEntryWindow(z, e, [&e, seen](QWidget* w) { seen->rows[e.line] = shownRows(w); });
+            seen->goodCheck = checkReport(z);
+            inEntryWindow(z, entries().last(), [](QWidget* w) {
+                typeCell(childOf<QTableView>(w, u"DBGrid1"_s), 0, 3, u"UA123456789"_s);
+                postRow(w);
+            });
+            seen->badCheck = checkReport(z);
+            static_cast<QDialog*>(z)->reject();
+        }, reopened);
+        clickButton(l, u"bOpenZvit"_s);
+    });
+    texts.clear();
+    apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
+    ASSERT_TRUE(*reopened) << texts.join(u" / "_s).toStdString();
+    for (const GridEntry& e : entries()) {
+        ASSERT_EQ((*typed)[e.line].size(), e.rows.size() + 1) << e.className; // the rows and the memo
+        EXPECT_EQ(seen->rows[e.line], (*typed)[e.line]) << e.className;
+    }
+    EXPECT_FALSE(seen->goodCheck.contains(BadIsin)) << seen->goodCheck.join(u'\n').toStdString();
+    EXPECT_TRUE(seen->badCheck.contains(BadIsin)) << seen->badCheck.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace vz
