@@ -295,7 +295,7 @@ std::optional<Choices> columnChoices(const GridColumn& c, const ControlContext& 
         out.append({code, text});
     if (!c.classifier.isEmpty() && ctx.reference) {
         try {
-            out += readClassifier(*ctx.reference, c.classifier, c.kdEndsWith);
+            out += readClassifier(*ctx.reference, c.classifier, c.kdLike, c.kdNotLike);
         } catch (const PlatformError& e) {
             msg::error(ctx.parent, e.message());
         }
@@ -558,7 +558,7 @@ QString moveButtonHint(bool down)
 }
 
 QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connection, const QString& table,
-                                                   const QStringList& kdEndsWith)
+                                                   const QStringList& kdLike, const QStringList& kdNotLike)
 {
     if (!connection.isOpen())
         connection.open();
@@ -576,12 +576,19 @@ QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connecti
     QString sql = u"select kd, nu from "_s + sql::quoteIdentifier(known);
     QVariantList patterns;
     QStringList alternatives;
-    for (const QString& end : kdEndsWith) {
+    for (const QString& like : kdLike) {
         alternatives << u"(kd like ?)"_s;
-        patterns << QVariant(u"%"_s + end);
+        patterns << QVariant(like);
     }
+    QStringList conditions;
     if (!alternatives.isEmpty())
-        sql += u" where "_s + alternatives.join(u" or "_s);
+        conditions << u"("_s + alternatives.join(u" or "_s) + u")"_s;
+    for (const QString& unlike : kdNotLike) {
+        conditions << u"(kd not like ?)"_s;
+        patterns << QVariant(unlike);
+    }
+    if (!conditions.isEmpty())
+        sql += u" where "_s + conditions.join(u" and "_s);
     ds.setCommandText(sql);
     ds.setParameters(patterns);
     ds.open();

@@ -37,7 +37,10 @@ struct GridColumn {
     // A drop-down of a reference table's rows: the name nu shown, the code kd stored; the cell
     // shows the name of the stored code (the code itself when the table lacks it).
     QString classifier{};
-    QStringList kdEndsWith{}; // only the rows whose kd ends so; empty: every row
+    // Only the rows whose kd is like one of `kdLike` and like none of `kdNotLike` (the reference
+    // database's like patterns: "_" one character, "%" any run); empty: no such bound.
+    QStringList kdLike{};
+    QStringList kdNotLike{};
     // A fixed drop-down: stored value, shown text.
     QList<std::pair<QString, QString>> choices{};
     QString shownCaption{}; // the title the window gives the column when it is shown; empty: caption
@@ -100,11 +103,13 @@ Kind defaultKind(const data::FieldInfo& field);
 Kind resolveKind(const Control& control, const std::optional<data::FieldInfo>& field);
 
 // The kd/nu rows of a reference table, read with "select kd, nu from <table>" once the table is
-// found among the database's tables (a name never reaches SQL unchecked); with `kdEndsWith`, only
-// the rows whose kd ends in one of them ("where (kd like ?) or ...", the patterns bound). Throws
-// PlatformError when the database cannot be read or has no such table.
+// found among the database's tables (a name never reaches SQL unchecked); only the rows whose kd
+// is like one of `kdLike` (when there are any) and like none of `kdNotLike` (the patterns bound,
+// never put into the statement). Throws PlatformError when the database cannot be read or has
+// no such table.
 QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connection, const QString& table,
-                                                   const QStringList& kdEndsWith = {});
+                                                   const QStringList& kdLike = {},
+                                                   const QStringList& kdNotLike = {});
 
 // The up and down buttons of a grid section, as the program names them and hints them.
 inline constexpr const char* MoveUpButton = "btnUp";

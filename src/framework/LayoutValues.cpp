@@ -78,12 +78,17 @@ QVariant printValue(const section::PrintField& field, const QVariant& stored, co
     case ValueKind::Memo:
         return TextToRtf(plainText(stored));
     case ValueKind::Number:
+        if (!field.pattern.isEmpty())
+            return fmt::FormatFloat(field.pattern, numberOf(field, stored));
         return numberOf(field, stored);
     case ValueKind::Classifier: {
-        // A code without a row in its classifier, or no code, prints as one blank.
+        // No code prints as one blank; a code its classifier lacks prints as the code itself,
+        // so that nothing stored is lost from the printout.
         const QString code = plainText(stored).trimmed();
-        const QString known = code.isEmpty() || !name ? QString() : name(field.classifier, code);
-        return known.isEmpty() ? u" "_s : TextToRtf(known);
+        if (code.isEmpty())
+            return u" "_s;
+        const QString known = name ? name(field.classifier, code) : QString();
+        return TextToRtf(known.isEmpty() ? code : known);
     }
     case ValueKind::Choice: {
         const QString key = plainText(stored).trimmed();

@@ -31,8 +31,9 @@ using ClassifierName = std::function<QString(const QString& table, const QString
 //   RTF-safe by TextToRtf;
 // - Number: a double for %g; null or blank is 0, a text is read as the windows read numbers,
 //   and a text that is no number is refused with PlatformError naming the field;
-// - Classifier: the code's name, RTF-safe; one blank when the classifier has no such code or
-//   there is none;
+// - Number with a pattern: the text FormatFloat makes of it (for a %s);
+// - Classifier: the code's name, RTF-safe; the code itself when the classifier has no such code;
+//   one blank when there is none;
 // - Choice: the fixed text of the stored value (the program's RTF, not escaped), " " for a
 //   value with none.
 QVariant printValue(const section::PrintField& field, const QVariant& stored, const ClassifierName& name = {});

@@ -16,6 +16,7 @@
 #include "platform/Format.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -288,6 +289,14 @@ int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
 
 // ---- Report.xml ----
 
+QString Section::ConvertFNToXml(const QString& TableName, const QString& FieldName)
+{
+    for (const QString& skipped : spec_.xmlSkip)
+        if (skipped.compare(FieldName, Qt::CaseInsensitive) == 0)
+            return {};
+    return tBaseForm::ConvertFNToXml(TableName, FieldName);
+}
+
 xml::Element Section::WriteToXML(xml::Element Node, bool WithRows)
 {
     if (spec_.xmlElement.isEmpty()) {
@@ -345,6 +354,8 @@ QStringList Section::PrintFile()
 
 QString Section::checkText(data::DataSet& ds, const CheckRule& rule) const
 {
+    if (!rule.whenField.isEmpty() && shownText(ds, rule.whenField).trimmed() != rule.whenValue)
+        return {};
     const QString text = shownText(ds, rule.field);
     switch (rule.rule) {
     case Rule::Required:
@@ -355,6 +366,14 @@ QString Section::checkText(data::DataSet& ds, const CheckRule& rule) const
         if (text.isEmpty() || IsIsin(text))
             return {};
         return rule.text.isEmpty() ? u"   Значення поля \"%1\" має невірний формат"_s.arg(rule.label) : rule.text;
+    case Rule::Whole: {
+        const auto f = fieldOf(ds, rule.field);
+        if (!f || f->isNull())
+            return {};
+        bool ok = false;
+        const double v = f->value().toDouble(&ok);
+        return ok && v != std::trunc(v) ? rule.text : QString();
+    }
     }
     return {};
 }
@@ -365,11 +384,16 @@ bool Section::Check()
 {
     const section::CheckSpec& c = spec_.check;
     QStringList findings;
+    int headers = 0; // lines of findings that are a table's header
     data::DataSet& first = dataSet(0);
     if (c.emptyTable && (!first.isActive() || first.isEmpty()))
         findings << u"   Таблиця не заповнена"_s;
     for (int t = 0; t < spec_.tables.size(); ++t) {
         data::DataSet& ds = dataSet(t);
+        if (t < c.tableHeaders.size() && !c.tableHeaders[t].isEmpty()) {
+            findings << c.tableHeaders[t];
+            ++headers;
+        }
         auto rowRules = [&] {
             for (const CheckRule& rule : c.rules)
                 if (rule.table == t)
@@ -383,7 +407,8 @@ bool Section::Check()
         else
             onFirstRow(ds, rowRules); // a form shows its first row
     }
-    return fWrongs()->writeBlock(c.header.isEmpty() ? spec_.caption : c.header, findings, c.leadingEmptyLine);
+    return fWrongs()->writeBlock(c.header.isEmpty() ? spec_.caption : c.header, findings,
+                                 findings.size() == headers, c.leadingEmptyLine);
 }
 
 // ---- the window ----

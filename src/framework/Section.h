@@ -44,6 +44,8 @@ public:
     // earlier table had rows (row copy), else 0.
     int LoadOldTable(const QString& OldDir, const QString& ReportDir) override;
     xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
+    // The record's skipped fields get no attribute; every other name is the base's.
+    QString ConvertFNToXml(const QString& TableName, const QString& FieldName) override;
     QStringList PrintFile() override;
     bool Check() override;
 

@@ -31,6 +31,7 @@ struct TableSpec {
     bool memo = true;           // it has a .dbt beside the .dbf
     QStringList carryFrom{};    // row copy: names tried in order in the earlier folder; empty: table
     QString upgradeProbe{};     // a field whose absence makes the table be upgraded from its template
+    bool upgradeWhenPresent = false; // the probe names a field of the older shape: having it upgrades
     // Years whose templates lie elsewhere: the first pair whose year is <= the report year wins.
     QList<std::pair<int, QString>> folderFrom{};
 
@@ -50,6 +51,7 @@ struct PrintField {
     ValueKind kind = ValueKind::Text;
     QString classifier{};  // Classifier: the reference table (kd stored, nu printed)
     QList<std::pair<QString, QString>> choices{}; // Choice: stored value -> printed text; else " "
+    QString pattern{}; // Number: printed as text by this mask ("#,##0") for a %s, not as a double
 };
 
 using LayoutFn = void (*)(QStringList&);
@@ -65,6 +67,7 @@ struct PrintSpec {
 enum class Rule {
     Required, // the field's text is empty: "   Не заповнене поле "<label>"" (or `text`)
     Isin,     // filled and not an ISIN: "   Значення поля "<label>" має невірний формат"
+    Whole,    // a number with a fractional part: `text` (there is no standard wording)
 };
 
 struct CheckRule {
@@ -73,6 +76,9 @@ struct CheckRule {
     Rule rule = Rule::Required;
     QString text{}; // the finding, where it is not the standard one
     int table = 0;  // the section's table the field lies in
+    // The rule holds only on rows whose `whenField` shows `whenValue` (as its text); empty: every row.
+    QString whenField{};
+    QString whenValue{};
 };
 
 struct CheckSpec {
@@ -80,6 +86,8 @@ struct CheckSpec {
     bool leadingEmptyLine = true;
     bool emptyTable = false;       // a table without rows: "   Таблиця не заповнена"
     QList<CheckRule> rules{};      // per row for a grid; on the one row (or none) of a form
+    // A line written before the findings of table i, unindented, whether or not it has any.
+    QStringList tableHeaders{};
 };
 
 struct SectionSpec {
@@ -97,6 +105,7 @@ struct SectionSpec {
     bool grid = false;       // rows of a grid rather than the one row of a form
     form::FormSpec window{}; // caption and help topic are taken from the record
     QString xmlElement{};    // empty: "z:DTS" + each table in capitals
+    QStringList xmlSkip{};   // fields never written to Report.xml (any letter case)
     CheckSpec check{};
     PrintSpec print{};
     bool builtIn = true;     // false: a stand-in keeps the section's tables and elements

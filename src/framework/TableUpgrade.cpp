@@ -31,6 +31,12 @@ bool hasProbe(const fs::path& folder, const section::TableSpec& spec)
     return tryTable.findField(spec.upgradeProbe).has_value();
 }
 
+// Whether the stored table has its template's shape already.
+bool current(const fs::path& folder, const section::TableSpec& spec)
+{
+    return hasProbe(folder, spec) != spec.upgradeWhenPresent;
+}
+
 void copyOrThrow(const fs::path& from, const fs::path& to)
 {
     std::error_code ec;
@@ -118,7 +124,7 @@ bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, con
         return false;
     const fs::path folder = files::toPath(reportDir);
     const auto table = files::findEntry(folder, spec.table + u".dbf"_s);
-    if (!table || hasProbe(folder, spec))
+    if (!table || current(folder, spec))
         return false;
     try {
         upgradeStaged(form, spec, reportDir, files::toPath(templatesDir), files::fromPath(table->filename()));

@@ -13,7 +13,8 @@ struct TableSpec;
 }
 
 // In the report folder `reportDir`, when the table `spec.table` lacks the field
-// `spec.upgradeProbe` (named in any letter case): the table's files are set aside as
+// `spec.upgradeProbe` (named in any letter case), or with `spec.upgradeWhenPresent` still has
+// that field of its older shape: the table's files are set aside as
 // "_<table>.dbf" and ".dbt", the template's files from `templatesDir` are laid in their place,
 // and every row is copied into it (CopyRowsFromOldTable with empty lists: the fields both
 // tables have, the key from `form`). The new table replaces the old one only when every row

@@ -111,13 +111,18 @@ void TfWrongs::boldFrom(int start)
 
 bool TfWrongs::writeBlock(const QString& header, const QStringList& findings, bool leadingEmptyLine)
 {
+    return writeBlock(header, findings, findings.isEmpty(), leadingEmptyLine);
+}
+
+bool TfWrongs::writeBlock(const QString& header, const QStringList& lines, bool passed, bool leadingEmptyLine)
+{
     if (leadingEmptyLine)
         addLine(QString());
     const int start = textLength();
     addLine(header);
-    for (const QString& finding : findings)
-        addLine(finding);
-    if (findings.isEmpty()) {
+    for (const QString& line : lines)
+        addLine(line);
+    if (passed) {
         addLine(u"   Не містить критичних помилок"_s);
         return true;
     }

@@ -30,6 +30,9 @@ public:
     // the caller words with their three leading blanks) or "   Не містить критичних помилок";
     // header and findings bold when there are findings. True when there were none.
     bool writeBlock(const QString& header, const QStringList& findings, bool leadingEmptyLine = true);
+    // The same with lines that are not findings among them (a block's sub-headers): `passed`
+    // says whether any finding came, and the block is ended or made bold by it.
+    bool writeBlock(const QString& header, const QStringList& lines, bool passed, bool leadingEmptyLine);
 
     // ---- around a check (the contents windows) ----
     // Writable, cleared, plain style.

@@ -5,6 +5,7 @@
 
 #include "test_create_support.h"
 #include "test_gui_support.h"
+#include "test_road_support.h"
 
 #include "app/uReportList.h"
 #include "framework/FolderTreeDialog.h"
@@ -28,6 +29,7 @@ namespace {
 
 using namespace createtest;
 using namespace guitest;
+using namespace roadtest;
 
 constexpr int LicenceLine = 2;
 constexpr int SharesLine = 9;
@@ -62,103 +64,11 @@ const QList<GridEntry>& entries()
     return e;
 }
 
-// Types into one cell as a user does: the cell made current, F2, the text, Enter. A drop-down
-// takes the entry of that text, or of that code.
-void typeCell(QTableView* grid, int row, int column, const QString& text)
-{
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(row, column));
-    QTest::keyClick(grid, Qt::Key_F2);
-    QWidget* editor = QApplication::focusWidget();
-    if (!editor || !grid->viewport()->isAncestorOf(editor)) // focus may lag behind an offscreen window
-        for (QWidget* w : grid->viewport()->findChildren<QWidget*>())
-            if (w->isVisible() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
-                editor = w;
-    ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(grid->viewport()->isAncestorOf(editor)) << "no editor in column " << column;
-    if (auto* box = qobject_cast<QComboBox*>(editor)) {
-        const int at = box->findText(text) >= 0 ? box->findText(text) : box->findData(text);
-        ASSERT_GE(at, 0) << text.toStdString();
-        ASSERT_LT(at, box->count()) << "column " << column;
-        QTest::keyClick(box, Qt::Key_Home);
-        for (int i = 0; i < at; ++i)
-            QTest::keyClick(box, Qt::Key_Down);
-    } else {
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->selectAll();
-        typeText(editor, text);
-    }
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the grid takes the value after the key, as between a user's keys
-}
-
-// The navigator's post, when a row is being edited.
-void postRow(QWidget* window)
-{
-    if (auto* post = window->findChild<QToolButton*>(u"nbPost"_s); post && post->isEnabled())
-        clickButton(window, u"nbPost"_s);
-}
-
-// A new row from the navigator's insert, its cells typed, the row posted.
-void typeRow(QWidget* window, const QStringList& cells)
-{
-    auto* grid = childOf<QTableView>(window, u"DBGrid1"_s);
-    clickButton(window, u"nbInsert"_s);
-    const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : grid->model()->rowCount() - 1;
-    for (int c = 0; c < cells.size(); ++c)
-        if (!cells[c].isNull())
-            typeCell(grid, row, c, cells[c]);
-    postRow(window);
-}
-
-// The rows of the window's grid as shown, each cell's text joined by "|", and the memo.
-QStringList shownRows(QWidget* window)
-{
-    auto* grid = childOf<QTableView>(window, u"DBGrid1"_s);
-    QStringList out;
-    for (int r = 0; r < grid->model()->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->model()->columnCount(); ++c) {
-            const QModelIndex i = grid->model()->index(r, c);
-            const auto* d = qobject_cast<const QStyledItemDelegate*>(grid->itemDelegateForIndex(i));
-            cells << (d ? d->displayText(i.data(), QLocale()) : i.data().toString());
-        }
-        out << cells.join(u'|');
-    }
-    out << childOf<QPlainTextEdit>(window, u"OPYS"_s)->toPlainText();
-    return out;
-}
-
-// Opens a contents line with a double click; `act` works in the section's window, which is then
-// closed with its OK button.
+// Opens the entry's contents line; `act` works in its window, closed then with its OK button.
 void inEntryWindow(QWidget* contents, const GridEntry& e, std::function<void(QWidget*)> act)
 {
-    const QString cls = QString::fromLatin1(e.className);
-    const QString ok = QString::fromLatin1(e.okButton);
-    const auto seen = std::make_shared<bool>(false);
-    answerModal([cls](QWidget* w) { return classOf(w) == cls; }, [act, ok](QWidget* w) {
-        act(w);
-        clickButton(w, ok);
-    }, seen);
-    doubleClickLine(childOf<QListWidget>(contents, u"clbZmist"_s), e.line);
-    EXPECT_TRUE(*seen) << e.className;
-}
-
-// "Перевірити звіт" in the contents window: the lines of the error list.
-QStringList checkReport(QWidget* contents)
-{
-    clickButton(contents, u"bCheckzvit"_s);
-    return fWrongs()->lines();
-}
-
-QStringList elementNames(const QString& folder)
-{
-    QStringList lines;
-    describe(xml::Document::load(files::toPath(folder + u"/Report.xml"_s)).documentElement(), 0, lines);
-    QStringList out;
-    for (const QString& l : lines)
-        out << l.trimmed().section(u' ', 0, 0);
-    return out;
+    roadtest::inEntryWindow(contents, e.line, QString::fromLatin1(e.className), QString::fromLatin1(e.okButton),
+                            std::move(act));
 }
 
 const QString BadIsin = u"   Значення поля \"Міжнародний ідентифікаційний номер\" має невірний формат"_s;

@@ -617,7 +617,7 @@ TEST_F(FormBuilderTest, AClassifierColumnShowsTheNameAndItsDropDownStoresTheCode
 {
     build({{.kind = Kind::Grid,
             .columns = {{.field = u"NAME"_s},
-                        {.field = u"KOD"_s, .classifier = u"opf"_s, .kdEndsWith = {u"1"_s, u"3"_s}}}}});
+                        {.field = u"KOD"_s, .classifier = u"opf"_s, .kdLike = {u"%1"_s, u"%3"_s}}}}});
     auto* grid = find<QTableView>(u"DBGrid1"_s);
     ASSERT_NE(grid, nullptr);
     const QModelIndex first = grid->model()->index(0, 1);

@@ -37,7 +37,7 @@ TEST(LayoutValues, EachKindPrintsAsItsFieldSays)
         {number, u"  "_s, 0.0},
         {number, u"1 234,5"_s, 1234.5},
         {region, u"80"_s, u"м. Київ (столиця/"_s},
-        {region, u"99"_s, u" "_s}, // a code the classifier lacks prints as one blank
+        {region, u"99"_s, u"99"_s}, // a code the classifier lacks prints as the code itself
         {region, QVariant(), u" "_s},
         {choice, u"2"_s, u"бездокументарна"_s},
         {choice, u"3"_s, u" "_s},
