@@ -352,6 +352,24 @@ TEST_F(FormBuilderTest, AClassifierNotAmongTheDatabasesTablesIsRefusedAndReporte
     EXPECT_EQ(form::readClassifier(reference, u"opf"_s).size(), 3); // still there
 }
 
+// The bounds of a drop-down are the reference database's like patterns, bound as values: a
+// pattern is never part of the statement.
+TEST_F(FormBuilderTest, AClassifiersRowsAreBoundedByLikeAndNotLikePatterns)
+{
+    const auto codes = [&](const QStringList& like, const QStringList& notLike) {
+        QStringList out;
+        for (const auto& [kd, nu] : form::readClassifier(reference, u"opf"_s, like, notLike))
+            out << kd.toString();
+        return out.join(u',');
+    };
+    EXPECT_EQ(codes({}, {}), u"1,2,3"_s);
+    EXPECT_EQ(codes({u"_"_s}, {u"2"_s}), u"1,3"_s);
+    EXPECT_EQ(codes({u"1"_s, u"3"_s}, {}), u"1,3"_s);
+    EXPECT_EQ(codes({}, {u"%1"_s, u"%3"_s}), u"2"_s);
+    EXPECT_EQ(codes({u"1"_s}, {u"%1"_s}), QString());
+    EXPECT_EQ(codes({u"' or 1=1 --"_s}, {}), QString());
+}
+
 TEST_F(FormBuilderTest, AClassifierTableWithAQuoteOrABlankInItsNameIsReadAsThatTable)
 {
     {

@@ -10,6 +10,7 @@
 #include "framework/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
+#include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
@@ -349,6 +350,50 @@ TEST_F(SectionTest, TheCheckAndThePrintKeepTheCurrentRow)
     section.Check();
     section.PrintFile();
     EXPECT_EQ(ds().recNo(), 1);
+}
+
+// A record's own rules: a rule held to rows of one kind, the whole-number rule, a line before a
+// table's findings that is not a finding, a field kept out of Report.xml, a number printed by
+// its mask.
+TEST_F(SectionTest, RulesHeldToARowKindWholeNumbersTableHeadersSkippedFieldsAndMasks)
+{
+    section::SectionSpec own = gridRecord();
+    own.check = {.header = Header,
+                 .leadingEmptyLine = false,
+                 .rules = {{.field = u"DT_STOCK"_s, .label = u"Дата"_s, .whenField = u"FV_STOCK"_s,
+                            .whenValue = u"1"_s},
+                           {.field = u"PR_STOCK"_s, .rule = section::Rule::Whole, .text = u"Ціле число"_s}},
+                 .tableHeaders = {u"1. Випуски:"_s}};
+    own.xmlSkip = {u"or_stock"_s};
+    own.print = {.head = testHead,
+                 .row = [](QStringList& l) { l << u"%s|%s"_s; },
+                 .fields = {{.field = u"NV_STOCK"_s, .kind = section::ValueKind::Number, .pattern = u"#,##0.##"_s},
+                            {.field = u"KL_STOCK"_s, .kind = section::ValueKind::Number, .pattern = u"#,##0"_s}}};
+    Section s(own);
+    s.SetContext(context);
+
+    wrongs.beginCheck();
+    EXPECT_TRUE(s.Check()); // the header line alone is no finding
+    EXPECT_EQ(wrongs.lines(), (QStringList{Header, u"1. Випуски:"_s, u"   Не містить критичних помилок"_s}));
+
+    addRow({{u"FV_STOCK"_s, u"2"_s}, {u"PR_STOCK"_s, 3.0}, {u"OR_STOCK"_s, u"Орган"_s}, {u"NV_STOCK"_s, 1234.567},
+            {u"KL_STOCK"_s, 1500.0}});
+    addRow({{u"FV_STOCK"_s, u"1"_s}, {u"PR_STOCK"_s, 2.5}});
+    wrongs.beginCheck();
+    EXPECT_FALSE(s.Check());
+    EXPECT_EQ(wrongs.lines(),
+              (QStringList{Header, u"1. Випуски:"_s, u"   Не заповнене поле \"Дата\""_s, u"Ціле число"_s}));
+
+    const QStringList printed = s.PrintFile();
+    ASSERT_EQ(printed.size(), 3);
+    EXPECT_EQ(printed[1], fmt::FormatFloat(u"#,##0.##"_s, 1234.567) + u'|' + fmt::FormatFloat(u"#,##0"_s, 1500));
+    EXPECT_TRUE(printed[1].startsWith(u"1"_s) && printed[1].contains(u"234,57"_s)) << printed[1].toStdString();
+
+    xml::Document doc = xml::Document::create(u"root"_s);
+    s.WriteToXML(doc.documentElement(), true);
+    const xml::Element row = doc.documentElement().children().first().children().first();
+    EXPECT_FALSE(row.hasAttribute(u"OR_STOCK"_s));
+    EXPECT_TRUE(row.hasAttribute(u"PR_STOCK"_s));
 }
 
 // ---- the registry ----
