@@ -5,7 +5,9 @@
 #include "quarterly/uQKer_ip.h"
 #include "quarterly/uQLicence.h"
 #include "quarterly/uQOblig.h"
+#include "quarterly/uQPaper_dr72.h"
 #include "quarterly/uQPapery_a.h"
+#include "quarterly/uQPohid_cp72.h"
 #include "quarterly/uQTitlist854.h"
 
 using namespace Qt::StringLiterals;
@@ -72,22 +74,6 @@ const QList<section::SectionSpec>& declaredRecords()
                 .flag = u"INF_34"_s,
                 .itemCode = u"CVRP"_s,
                 .tables = {{.table = u"Cvrp"_s, .memo = false}},
-                .builtIn = false},
-        {.className = u"TfQPaper_dr72"_s,
-                .slot = 11,
-                .caption = u"3) Інформація про інші цінні папери, випущені емітентом"_s,
-                .flag = u"INF_15"_s,
-                .itemCode = u"PAPER_DR"_s,
-                .helpTopic = 29,
-                .tables = {{.table = u"Paper_dr"_s}},
-                .builtIn = false},
-        {.className = u"TfQPohid_cp72"_s,
-                .slot = 12,
-                .caption = u"4) Інформація про похідні цінні папери емітента "_s,
-                .flag = u"INF_32"_s,
-                .itemCode = u"POHID_CP"_s,
-                .helpTopic = 29,
-                .tables = {{.table = u"Pohid_cp"_s}},
                 .builtIn = false},
         {.className = u"TfQStv_uo"_s,
                 .slot = 13,
@@ -300,6 +286,8 @@ void registerQuarterRecords()
     registerSection<TfQLicence>(TfQLicence::record());
     registerSection<TfQPapery_a>(TfQPapery_a::record());
     registerSection<TfQOblig>(TfQOblig::record());
+    registerSection<TfQPaper_dr72>(TfQPaper_dr72::record());
+    registerSection<TfQPohid_cp72>(TfQPohid_cp72::record());
     registerSection<TfQKer_ip>(TfQKer_ip::record());
 }
 

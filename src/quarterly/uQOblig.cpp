@@ -1,5 +1,6 @@
 #include "quarterly/uQOblig.h"
 
+#include "quarterly/SecuritiesGroup.h"
 #include "quarterly/uQPW.h"
 
 using namespace Qt::StringLiterals;
@@ -101,8 +102,7 @@ void TfQOblig::framePrint(QStringList& list)
 {
     // The first ticked securities item opens their landscape section with the group heading.
     if (!context().ticked(u"PAPERY_A"_s) && !list.isEmpty())
-        list.first().prepend(u"\\pard\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906\\pard\\nowidctlpar\\qc\\b\\fs28 "
-                             u"VII. Відомості про цінні папери емітента\\par\\par "_s);
+        list.first().prepend(SecuritiesGroupOpening() + u' ');
     list.append(u"\\pard\\par"_s);
     if (!context().ticked(u"PAPER_DR"_s) && !context().ticked(u"POHID_CP"_s))
         list.append(u"\\sect\\sectd"_s);

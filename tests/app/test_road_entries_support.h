@@ -1,0 +1,196 @@
+#pragma once
+// A user's road with grid entries of the quarterly contents: a new report whose entries are ticked,
+// opened and typed into (rows through the grid's editors, memos key by key), saved; its tables
+// deleted and the report opened again from its Report.xml, each entry's window shown once more.
+// A road test declares its entries; what it checks of the files is its own.
+
+#include "test_create_support.h"
+#include "test_gui_support.h"
+#include "test_road_support.h"
+
+#include "app/uReportList.h"
+#include "framework/FolderTreeDialog.h"
+#include "platform/xml/XmlDocument.h"
+#include "support/Files.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace vz::roadtest {
+
+using namespace Qt::StringLiterals;
+
+struct TypedEntry {
+    int line; // the contents line
+    QString className;
+    QString okButton;                         // the window's OK button
+    QList<QStringList> rows;                  // each cell's text, column by column; a null one is left alone
+    QList<std::pair<QString, QString>> memos; // memo (its field) and the text typed into it
+};
+
+// The rows of `element` of a saved Report.xml, each as its attributes by name.
+inline QList<QMap<QString, QString>> xmlRows(const QString& folder, const QString& element)
+{
+    QList<QMap<QString, QString>> rows;
+    const xml::Document doc = xml::Document::load(files::toPath(folder + u"/Report.xml"_s));
+    for (const xml::Element& e : doc.documentElement().children(element))
+        for (const xml::Element& row : e.children()) {
+            QMap<QString, QString> attributes;
+            for (const QString& name : row.attributeNames())
+                attributes[name] = row.attributeValue(name);
+            rows << attributes;
+        }
+    return rows;
+}
+
+// The first row of a saved table as dbfread reads it, by field name.
+inline QJsonObject firstDbfRow(const QString& file)
+{
+    const QJsonArray rows = support::dbfreadRows(file);
+    return rows.isEmpty() ? QJsonObject() : rows[0].toObject();
+}
+
+using FieldValues = QList<std::pair<QString, QString>>;
+
+// The same text, or the same number however the file writes it ("200000" and "200000.0").
+inline bool sameValue(const QString& shown, const QString& expected)
+{
+    bool a = false;
+    bool b = false;
+    const double x = shown.trimmed().toDouble(&a);
+    const double y = expected.toDouble(&b);
+    return a && b ? x == y : shown.trimmed() == expected;
+}
+
+// What a save wrote of one row: the table's first row as dbfread reads it holds `stored`, the
+// Report.xml passes xmllint and its `element` has that one row with the attributes `attributes`.
+inline void expectSaved(const QString& folder, const QString& table, const QString& element, const FieldValues& stored,
+                        const FieldValues& attributes)
+{
+    const auto file = files::findEntry(files::toPath(folder), table);
+    ASSERT_TRUE(file.has_value()) << table.toStdString();
+    const QJsonObject row = firstDbfRow(files::fromPath(*file));
+    for (const auto& [field, value] : stored)
+        EXPECT_TRUE(sameValue(row[field].toString(), value))
+            << field.toStdString() << ": " << row[field].toString().toStdString();
+
+    const support::ProcessResult lint = xmllint(folder + u"/Report.xml"_s);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    EXPECT_TRUE(elementNames(folder).contains(element)) << element.toStdString();
+    const auto rows = xmlRows(folder, element);
+    ASSERT_EQ(rows.size(), 1) << element.toStdString();
+    for (const auto& [name, value] : attributes) {
+        EXPECT_TRUE(rows[0].contains(name)) << name.toStdString();
+        EXPECT_TRUE(sameValue(rows[0].value(name), value))
+            << name.toStdString() << ": " << rows[0].value(name).toStdString();
+    }
+}
+
+class EntriesRoad : public guitest::RoadTest {
+protected:
+    QStringList memoNames(const TypedEntry& e) const
+    {
+        QStringList names;
+        for (const auto& [memo, text] : e.memos)
+            names << memo;
+        return names;
+    }
+
+    // Opens the entry's contents line; `act` works in its window, closed then with its OK button.
+    void inEntry(QWidget* contents, const TypedEntry& e, std::function<void(QWidget*)> act)
+    {
+        roadtest::inEntryWindow(contents, e.line, e.className, e.okButton, std::move(act));
+    }
+
+    // A new report of quarter 2 of 2024 of the registered issuer (registerIssuer) saved into
+    // `folder`: the title's name typed, every entry
+    // ticked, opened and typed into; `beforeSave` then works in the contents window. What each
+    // window showed after the typing is kept in `typed` by contents line.
+    void createWith(const QList<TypedEntry>& entries, const QString& folder,
+                    std::function<void(QWidget*)> beforeSave = {})
+    {
+        responder_ = std::make_unique<msg::ResponderGuard>(guitest::answerNoToCloseQuery(texts));
+        const QString parent = root.filePath(u"reports"_s);
+        for (const QString& d : {parent, folder})
+            ASSERT_TRUE(QDir().mkpath(d));
+        main_ = showProgram();
+        typePeriod(main_, u"2024"_s, u"2"_s);
+        answerModal(named(u"fSetDir"_s), [parent](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
+            clickButton(d, u"bOk"_s);
+        });
+        const auto created = std::make_shared<bool>(false);
+        answerModal(
+            named(u"fQZmist"_s),
+            [this, entries, folder, beforeSave](QWidget* z) {
+                auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+                answerModal([](QWidget* w) { return classOf(w) == u"TfQTitlist854"_s; },
+                            [](QWidget* t) {
+                                auto* name = childOf<QLineEdit>(t, u"dbedtE_NAME"_s);
+                                name->setFocus();
+                                typeText(name, u"ПрАТ Сiтка"_s);
+                                clickButton(t, u"Button1"_s);
+                            });
+                tickLine(list, 0);
+                doubleClickLine(list, 0);
+                for (const TypedEntry& e : entries) {
+                    tickLine(list, e.line);
+                    inEntry(z, e, [this, &e](QWidget* w) {
+                        for (const QStringList& row : e.rows)
+                            typeRow(w, row);
+                        for (const auto& [memo, text] : e.memos) {
+                            auto* box = childOf<QPlainTextEdit>(w, memo);
+                            box->setFocus();
+                            typeText(box, text);
+                        }
+                        typed[e.line] = shownRows(w, memoNames(e));
+                    });
+                }
+                if (beforeSave)
+                    beforeSave(z);
+                saveInto(z, folder);
+            },
+            created);
+        apptest::click(childOf<QPushButton>(main_, u"bNewZvit"_s));
+        ASSERT_TRUE(*created);
+        ASSERT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+    }
+
+    // The folder's tables deleted, the report opened again ("Відкрити існуючий звіт" rebuilds them
+    // from Report.xml) and each entry's window shown: what it shows, by contents line.
+    QMap<int, QStringList> reopenShown(const QList<TypedEntry>& entries, const QString& folder)
+    {
+        support::removeTables(folder);
+        EXPECT_TRUE(QDir(folder).entryList({u"*.dbf"_s, u"*.dbt"_s}, QDir::Files).isEmpty());
+        auto seen = std::make_shared<QMap<int, QStringList>>();
+        const auto reopened = std::make_shared<bool>(false);
+        answerModal(named(u"fReportList"_s), [this, entries, seen, reopened](QWidget* l) {
+            childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
+            answerModal(
+                named(u"fQZmist"_s),
+                [this, entries, seen](QWidget* z) {
+                    for (const TypedEntry& e : entries)
+                        inEntry(z, e, [this, &e, seen](QWidget* w) { (*seen)[e.line] = shownRows(w, memoNames(e)); });
+                    static_cast<QDialog*>(z)->reject();
+                },
+                reopened);
+            clickButton(l, u"bOpenZvit"_s);
+        });
+        texts.clear();
+        apptest::click(childOf<QPushButton>(main_, u"bOpenZvit"_s));
+        EXPECT_TRUE(*reopened) << texts.join(u" / "_s).toStdString();
+        return *seen;
+    }
+
+    QStringList texts; // the message boxes' texts
+    QMap<int, QStringList> typed;
+
+private:
+    QWidget* main_ = nullptr;
+    std::unique_ptr<msg::ResponderGuard> responder_;
+};
+
+} // namespace vz::roadtest

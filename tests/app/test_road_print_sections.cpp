@@ -1,0 +1,104 @@
+// The printout of a quarterly report as a user gets it from the contents window: the ticked grid
+// entries typed into, "Переглянути текстовий звіт" pressed, the RTF converted by LibreOffice. The
+// securities items print as one landscape section opened once by the group heading, every ticked
+// entry shows its typed values in contents order, and a value holding braces or a backslash prints
+// as text.
+
+#include "test_road_entries_support.h"
+
+#include "framework/RtfText.h"
+#include "platform/Codepage.h"
+#include "support/Tools.h"
+
+#include <QRegularExpression>
+
+namespace vz {
+namespace {
+
+using namespace roadtest;
+
+const QString Reserved = u"Опис {у дужках} \\ кiнець"_s;
+
+struct PrintedEntry {
+    TypedEntry entry;
+    // What the printout shows of the typed values, in the entry's print order (values of cells
+    // wide enough not to wrap).
+    QStringList shown;
+};
+
+// In contents order: other sections' entries go in their place.
+const QList<PrintedEntry>& printedEntries()
+{
+    static const QList<PrintedEntry> e{
+        {{10,
+          u"TfQOblig"_s,
+          u"Button1"_s,
+          {{u"01.02.2024"_s, u"5/2/2024"_s, u"НКЦПФР"_s, u"UA1234567890"_s, u"відсоткові"_s, u"1000"_s, u"500"_s,
+            QString(), u"500000"_s, u"15"_s, u"щокварталу"_s, u"18750"_s, u"01.02.2027"_s}},
+          {{u"OPYS"_s, u"Купони щокварталу"_s}}},
+         {u"НКЦПФР"_s, u"500000"_s, u"18750"_s, u"Купони щокварталу"_s}},
+        {{12,
+          u"TfQPohid_cp72"_s,
+          u"Button1"_s,
+          {{u"15.03.2023"_s, u"7/1/2023"_s, u"UA4000123456"_s, QString(), u"2120711"_s, u"A-1"_s, QString(), QString(),
+            QString(), u"1000"_s, u"250000"_s}},
+          {{u"kl_opc"_s, u"Базовий актив валюта"_s}, {u"OPYS"_s, Reserved}}},
+         {u"7/1/2023"_s, u"A-1"_s, u"250000"_s, u"Базовий актив"_s, TextToRtf(Reserved)}},
+    };
+    return e;
+}
+
+// The text with every run of white space one blank: table cells wrap as the page lays them out.
+QString flat(const QString& text)
+{
+    static const QRegularExpression space(u"\\s+"_s);
+    return QString(text).replace(space, u" "_s);
+}
+
+class PrintRoad : public EntriesRoad {};
+
+TEST_F(PrintRoad, TheTickedSectionsPrintTheirTypedValuesInContentsOrderUnderOneSecuritiesHeading)
+{
+    if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
+        GTEST_SKIP() << "no LibreOffice or pdftotext";
+    keepOpened();
+    registerIssuer();
+    QList<TypedEntry> entries;
+    for (const PrintedEntry& p : printedEntries())
+        entries << p.entry;
+    const QString folder = root.filePath(u"first"_s);
+    createWith(entries, folder, [](QWidget* z) { clickButton(z, u"bShowReport"_s); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(opened.size(), 1);
+    const QString rtf = opened[0].toLocalFile();
+    const QString source = codepage::fromCp1251(support::fileBytes(rtf));
+
+    // One group heading, opening a landscape section.
+    const QString heading = u"VII. Відомості про цінні папери емітента"_s;
+    ASSERT_EQ(source.count(heading), 1);
+    const QString before = source.left(source.indexOf(heading));
+    EXPECT_TRUE(before.right(120).contains(u"\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906"_s))
+        << before.right(120).toStdString();
+
+    const QString out = root.filePath(u"pdf"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    ASSERT_TRUE(support::convertWithLibreOffice(root.path(), u"pdf"_s, out, {rtf}));
+    const QString pdf = out + u'/' + QFileInfo(rtf).completeBaseName() + u".pdf"_s;
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = flat(support::pdfText(pdf));
+    ASSERT_EQ(text.count(heading), 1);
+    qsizetype at = text.indexOf(heading);
+    for (const PrintedEntry& p : printedEntries())
+        for (const QString& value : p.shown) {
+            const qsizetype found = text.indexOf(flat(value), at);
+            EXPECT_GT(found, at) << p.entry.className.toStdString() << ": " << value.toStdString() << "\n"
+                                 << text.mid(at).toStdString();
+            if (found > at)
+                at = found;
+        }
+    // The reserved characters never reach the page as RTF: the value shows as its escaped text.
+    EXPECT_FALSE(text.contains(u"{у дужках}"_s));
+}
+
+} // namespace
+} // namespace vz
