@@ -71,15 +71,6 @@ QString fileIn(const QString& dir, const QString& name)
     return p ? files::fromPath(*p) : QString();
 }
 
-QStringList fieldNamesOf(const QString& file)
-{
-    QStringList names;
-    const dbf::Table table = dbf::Table::open(files::toPath(file));
-    for (const dbf::FieldDef& f : table.fields())
-        names << f.name.toUpper();
-    return names;
-}
-
 // A private user, the reference database, and a report folder of issuer 12345678, quarter 3 of 2009
 // laid from the older templates.
 class TfQTitlist72Test : public ::testing::Test {
@@ -311,7 +302,7 @@ TEST_F(TfQTitlist72Test, ATableWithE_EMAILOpensUnchangedOneWithoutItIsRebuiltKee
     }
     makeForm();
     const QString upgraded = fileIn(report, u"Titlist.dbf"_s);
-    const QStringList fields = fieldNamesOf(upgraded);
+    const QStringList fields = support::dbfreadFields(upgraded);
     EXPECT_TRUE(fields.contains(u"E_EMAIL"_s));
     EXPECT_TRUE(fields.contains(u"DAT_ROZM"_s));
     EXPECT_FALSE(fields.contains(u"OLD_FLD"_s));
@@ -333,7 +324,7 @@ TEST(TitleTemplates, TheOlderTitleTemplatesCarryTheFieldTheirUpgradeLooksFor)
 {
     for (const char* name : {"Titlist.dbf", "Titlist786.dbf"}) {
         const QStringList fields =
-            fieldNamesOf(QStringLiteral(VZ_PROGRAM_DIR "/db/Quarter/") + QString::fromLatin1(name));
+            support::dbfreadFields(QStringLiteral(VZ_PROGRAM_DIR "/db/Quarter/") + QString::fromLatin1(name));
         EXPECT_TRUE(fields.contains(u"E_EMAIL"_s)) << name;
         EXPECT_TRUE(fields.contains(u"E_MAIL"_s)) << name;
     }
