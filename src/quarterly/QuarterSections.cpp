@@ -8,6 +8,7 @@
 #include "quarterly/uQPaper_dr72.h"
 #include "quarterly/uQPapery_a.h"
 #include "quarterly/uQPohid_cp72.h"
+#include "quarterly/uQTitlist72.h"
 #include "quarterly/uQTitlist854.h"
 
 using namespace Qt::StringLiterals;
@@ -23,12 +24,6 @@ const QString Q854 = u"Quarter/854"_s;
 const QList<section::SectionSpec>& declaredRecords()
 {
     static const QList<section::SectionSpec> records = {
-        {.className = u"TfQTitlist72"_s,
-                .slot = 0,
-                .beforeYear = NewEditionYear,
-                .caption = u"Титульний аркуш звіту"_s,
-                .tables = {{.table = u"Titlist"_s, .memo = false}},
-                .builtIn = false},
         {.className = u"TfQUrosob_o72"_s,
                 .slot = 1,
                 .caption = u"1.  Основні відомості про емітента "_s,
@@ -282,6 +277,7 @@ void registerQuarterRecords()
     for (const section::SectionSpec& r : declaredRecords())
         registerSection(r);
     // The built sections, each with its own record.
+    registerSection<TfQTitlist72>(TfQTitlist72::record());
     registerSection<TfQTitlist854>(TfQTitlist854::record());
     registerSection<TfQLicence>(TfQLicence::record());
     registerSection<TfQPapery_a>(TfQPapery_a::record());

@@ -13,6 +13,7 @@
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
+#include "quarterly/QuarterTitle.h"
 #include "quarterly/uQPW.h"
 
 #include <QCheckBox>
@@ -91,9 +92,7 @@ QList<Control> page1()
          .name = u"dbedtE_NAME"_s},
         {.kind = Kind::ClassifierCombo, .field = u"E_OPF"_s, .label = u"2. Організаційно-правова форма"_s,
          .classifier = u"total_opf"_s, .name = u"cbbe_opf"_s},
-        // The form's own key, shown.
-        {.kind = Kind::Edit, .label = u"3. Ідентифікаційний код юридичної особи"_s, .readOnly = true,
-         .name = u"edtE_EDRPOU"_s},
+        qtitle::issuerCodeBox(),
         {.kind = Kind::Group,
          .label = u"4. Місцезнаходження"_s,
          .name = u"grpLocation"_s,
@@ -121,17 +120,13 @@ QList<Control> page1()
          .name = u"dbedtPOS_PODP"_s},
         {.kind = Kind::Edit, .field = u"FIO_PODP"_s,
          .label = u"(прізвище та ініціали керівника або уповноваженої особи)"_s, .name = u"dbedtFIO_PODP"_s},
-        {.kind = Kind::Row,
-         .controls = {{.kind = Kind::Edit, .label = u"за"_s, .readOnly = true, .name = u"edtZvit_kv"_s, .width = 80},
-                      {.kind = Kind::Edit, .label = u"квартал"_s, .readOnly = true, .name = u"edtZvit_god"_s,
-                       .width = 80},
-                      {.kind = Kind::Label, .label = u"року"_s}}},
+        qtitle::periodLine(),
     };
 }
 
 QList<Control> page2()
 {
-    return {
+    return QList<Control>{
         {.kind = Kind::Heading, .label = u"II. Дані про дату та місце оприлюднення проміжної інформації"_s,
          .name = u"lblPlacement"_s},
         {.kind = Kind::Edit, .field = u"ADR_WWW"_s, .label = u"(URL-адреса сторінки)"_s, .name = u"dbedtADR_WWW1"_s,
@@ -147,14 +142,7 @@ QList<Control> page2()
                       u"Заповнюється у випадку розміщення інформації в загальнодоступній інформаційній базі даних НКЦПФР про ринок цінних паперів або через особу, яка здійснює оприлюднення регульованої інформації"_s,
                   .name = u"chkArm"_s}} +
              agentControls(u"ARM"_s)},
-        // The two flags of the title's own: stored from the boxes when the report is saved.
-        {.kind = Kind::Check,
-         .label = u"Емітент має дочірні підприємства і складає та подає консолідовану фінансову звітність "_s,
-         .name = u"chkE_KONSFZ"_s},
-        {.kind = Kind::Check,
-         .label =
-             u"Надається у складі квартальної інформації фінансова звітність емітента, яка складена (\"відмічено\" - за положеннями (стандартами) бухгалтерського обліку, \"не відмічено\" - за міжнародними стандартами фінансової звітності)"_s,
-         .name = u"chkFST_OZN"_s},
+    } + qtitle::ownFlagControls() + QList<Control>{
         {.kind = Kind::Group,
          .label = u"9. Особа, яка здійснює діяльність з подання звітності та/або адміністративних даних до НКЦПФР"_s,
          .name = u"grp9"_s,
@@ -176,15 +164,6 @@ void removeNoCase(const QString& dir, const QString& name)
 {
     if (const auto p = files::findEntry(files::toPath(dir), name))
         QFile::remove(files::fromPath(*p));
-}
-
-// The legal form's name, or a single blank when the classifier has no such code.
-QString legalFormName(const QString& code, data::SqlConnection& reference)
-{
-    const auto q = OpenQuery(u"select * from total_opf where kd=?"_s, reference, {code});
-    if (q->isEmpty())
-        return u" "_s;
-    return q->value(u"nu"_s).toString();
 }
 
 // A region prints as "<name> обл."; a city of its own (no final "а") prints nothing.
@@ -220,11 +199,7 @@ TfQTitlist854::~TfQTitlist854() = default;
 
 QString TfQTitlist854::text(const QString& field) const
 {
-    data::DataSet& ds = dataSet();
-    if (!hasRow(ds))
-        return {};
-    const auto f = ds.findField(field);
-    return f ? f->displayText() : QString();
+    return qtitle::fieldText(dataSet(), field);
 }
 
 bool TfQTitlist854::consolidated() const
@@ -333,18 +308,13 @@ void TfQTitlist854::FormShow()
         msg::error(this, e.message());
     }
 
-    part<QLineEdit>(u"edtE_EDRPOU"_s)->setText(Edrpou);
-    part<QLineEdit>(u"edtZvit_kv"_s)->setText(QString::number(ZvitKv));
-    part<QLineEdit>(u"edtZvit_god"_s)->setText(QString::number(ZvitGod));
+    qtitle::showKey(*view(), Edrpou, ZvitKv, ZvitGod);
 
     if (!part<QLineEdit>(u"dbedtarm_name"_s)->text().isEmpty())
         part<QCheckBox>(u"chkArm"_s)->setChecked(true);
     chkArmClick();
 
-    if (hasRow(ds)) {
-        part<QCheckBox>(u"chkE_KONSFZ"_s)->setChecked(text(u"E_KONSFZ"_s) == u"1"_s);
-        part<QCheckBox>(u"chkFST_OZN"_s)->setChecked(text(u"FST_OZN"_s) == u"1"_s);
-    }
+    qtitle::showOwnFlags(ds, qtitle::ownBoxes(view()));
 
     // Item 9 is always the regulator's own agent.
     QWidget* grp9 = part<QWidget>(u"grp9"_s);
@@ -490,32 +460,9 @@ bool TfQTitlist854::ReadFromTable()
     return true;
 }
 
-int TfQTitlist854::ownFlag(const QCheckBox* box, const QString& field) const
-{
-    // A window never shown keeps what the table holds.
-    const bool ticked = box ? box->isChecked() : text(field) == u"1"_s;
-    return Selection::flagValue(ticked);
-}
-
 int TfQTitlist854::WriteToTable(const QString& ReportDir, const QString& ResultDir)
 {
-    data::DataSet& ds = dataSet();
-    const SelectionValues& s = context().selection;
-    ds.edit();
-    ds.setValue(u"E_OZN"_s, Selection::EOznFromIndex(s.qE_OZN));
-    if (!consolidated()) {
-        const std::pair<const char*, bool> flags[] = {
-            {"E_ATDCH", s.qE_atdch}, {"E_DAT", s.qE_DAT},       {"E_HKDCH", s.qE_HKDCH},
-            {"E_PIDPR", s.qE_PIDPR}, {"E_CPINBR", s.e_CPINBR}, {"ROZM_OP", s.qRozm_op},
-            {"ROZM_IO", s.qRozm_io}, {"ROZM_IS", s.qRozm_is},   {"ROZM_FON", s.qRozm_fon},
-        };
-        for (const auto& [field, ticked] : flags)
-            ds.setValue(QString::fromLatin1(field), Selection::flagValue(ticked));
-        ds.setValue(u"E_KONSFZ"_s, ownFlag(part<QCheckBox>(u"chkE_KONSFZ"_s), u"E_KONSFZ"_s));
-    }
-    ds.setValue(u"FST_OZN"_s, ownFlag(part<QCheckBox>(u"chkFST_OZN"_s), u"FST_OZN"_s));
-    ds.post();
-
+    qtitle::storeChoices(dataSet(), context().selection, !consolidated(), qtitle::ownBoxes(view()));
     return Section::WriteToTable(ReportDir, ResultDir);
 }
 
@@ -577,7 +524,7 @@ QVariantList TfQTitlist854::printValues(data::DataSet&)
         QString::number(ZvitKv),
         QString::number(ZvitGod),
         TextToRtf(text(u"E_NAME"_s)),
-        TextToRtf(legalFormName(text(u"E_OPF"_s), *context().reference)),
+        TextToRtf(qtitle::legalFormName(text(u"E_OPF"_s), *context().reference)),
         TextToRtf(Edrpou),
         TextToRtf(address),
         TextToRtf(text(u"E_PHONE"_s) + u", "_s + text(u"E_FAX"_s)),

@@ -62,7 +62,6 @@ private:
     QString text(const QString& field) const; // the field's display text on the title row
     bool consolidated() const;
     void fillCombo(QComboBox* box, const QList<std::pair<QVariant, QString>>& items);
-    int ownFlag(const QCheckBox* box, const QString& field) const;
 };
 
 } // namespace vz

@@ -16,6 +16,7 @@
 #include "framework/SectionSpec.h"
 #include "framework/uWrongs.h"
 #include "print/RtfDocument.h"
+#include "platform/Catalog.h"
 #include "platform/Codepage.h"
 #include "platform/Settings.h"
 #include "platform/dbf/DbfTable.h"
@@ -43,6 +44,8 @@ using section::TableSpec;
 using section::ValueKind;
 
 constexpr int Year = 2024;
+// The year of the records that serve only the reports before the 2010 edition.
+constexpr int OlderYear = 2009;
 constexpr int Quarter = 2;
 
 // A value with every character RTF reserves; code page 866 holds all of its letters.
@@ -62,6 +65,12 @@ struct Difference {
 };
 
 const QList<Difference> Differences = {
+    {u"TfQTitlist72"_s,
+     {u"E_OZN"_s, u"E_ATDCH"_s, u"E_DAT"_s, u"E_HKDCH"_s, u"E_PIDPR"_s, u"E_CPINBR"_s, u"ROZM_OP"_s, u"ROZM_IO"_s,
+      u"ROZM_IS"_s, u"ROZM_FON"_s, u"E_KONSFZ"_s, u"FST_OZN"_s},
+     false,
+     "the report kind and the flags come from the main window's choices and the title's own boxes at the save; "
+     "the open routine refills the title table from Report.xml before the contents are built"},
     {u"TfQTitlist854"_s,
      {u"E_OZN"_s, u"E_ATDCH"_s, u"E_DAT"_s, u"E_HKDCH"_s, u"E_PIDPR"_s, u"E_CPINBR"_s, u"ROZM_OP"_s, u"ROZM_IO"_s,
       u"ROZM_IS"_s, u"ROZM_FON"_s, u"E_KONSFZ"_s, u"FST_OZN"_s},
@@ -103,18 +112,21 @@ QString elementOf(const SectionSpec& spec, const TableSpec& t)
 // stand-in for one that is not built yet.
 struct Entry {
     const SectionSpec* spec = nullptr;
+    int year = Year; // a report year the record serves
     std::unique_ptr<tBaseForm> form;
     Section* section() const { return form->inherits("vz::Section") ? static_cast<Section*>(form.get()) : nullptr; }
 };
 
-// Every record the registry holds for the quarterly report of the year.
+// Every record the registry holds for the quarterly report, each at the year or, serving only
+// the reports before 2010, at the older year.
 std::vector<Entry> quarterlySections()
 {
     std::vector<Entry> entries;
     for (const SectionSpec* spec : sectionSpecs(section::Report::Quarterly)) {
-        if (!spec->serves(Year))
+        const int year = spec->serves(Year) ? Year : spec->serves(OlderYear) ? OlderYear : 0;
+        if (year == 0)
             continue;
-        Entry e{spec, std::unique_ptr<tBaseForm>(createSection(spec->className))};
+        Entry e{spec, year, std::unique_ptr<tBaseForm>(createSection(spec->className))};
         EXPECT_EQ(e.section() != nullptr, spec->builtIn) << spec->className.toStdString();
         entries.push_back(std::move(e));
     }
@@ -140,6 +152,15 @@ QVariant valueFor(const dbf::FieldDef& f, int r)
     default:
         return {};
     }
+}
+
+// A quarterly folder laid from the templates of the year: before 2010 the older tables of the
+// same names win.
+void layTemplatesOf(const QString& dir, int year)
+{
+    support::layQuarterTemplates(dir);
+    if (year < NewEditionYear2)
+        catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter"_s, files::toPath(dir));
 }
 
 QList<dbf::FieldDef> fieldsOf(const QString& folder, const QString& table)
@@ -226,7 +247,7 @@ protected:
         earlier = parentFolder + u'/' + name + u"/earlier"_s;
         QDir().mkpath(result);
         QDir().mkpath(earlier);
-        support::layQuarterTemplates(work);
+        layTemplatesOf(work, e.year);
         sink.clear();
         auto context = std::make_shared<ReportContext>();
         context->kind = ReportContext::Kind::Quarterly;
@@ -236,12 +257,14 @@ protected:
         context->reference = dmQuarter().adocReference;
         context->oldReport = dmQuarter().adocOldKvartal;
         context->edrpou = Code;
-        context->year = Year;
+        year = e.year;
+        Selection::instance().qZvitGod = QString::number(year);
+        context->year = year;
         context->quarter = Quarter;
         context->workDir = work;
         context->selection = Selection::instance().values();
         context->errors = &sink;
-        e.form->SetKey(Code, Year, Quarter);
+        e.form->SetKey(Code, year, Quarter);
         e.form->TargetDir = work;
         if (Section* s = e.section())
             s->SetContext(context);
@@ -294,7 +317,7 @@ protected:
                 QList<support::Row> keyed = tr.rows;
                 for (support::Row& row : keyed) {
                     row.insert(u"E_EDRPOU"_s, Code);
-                    row.insert(u"ZVIT_GOD"_s, Year);
+                    row.insert(u"ZVIT_GOD"_s, year);
                     row.insert(u"ZVIT_KV"_s, Quarter);
                 }
                 support::writeRows(folder, t.table, keyed);
@@ -325,7 +348,7 @@ protected:
         root.setAttribute(u"xsi:schemaLocation"_s, ns + u" QwartEmEs.xsd"_s);
         root.setAttribute(u"xmlns:z"_s, ns);
         root.setAttribute(u"D_EDRPOU"_s, Code);
-        root.setAttribute(u"STD"_s, u"2024-07-01T00:00:00"_s);
+        root.setAttribute(u"STD"_s, QString::number(year) + u"-07-01T00:00:00"_s);
         s.WriteToXML(root, true);
         const QString file = work + u"/Report.xml"_s;
         doc.save(files::toPath(file));
@@ -334,6 +357,7 @@ protected:
 
     ErrorSink sink;
     QString work, result, earlier;
+    int year = Year; // of the section opened last
 };
 
 TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuildsThem)
@@ -462,7 +486,7 @@ TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
         open(e);
 
         // The earlier report, quarter 1, its tables under the first name the record looks for.
-        support::layQuarterTemplates(earlier);
+        layTemplatesOf(earlier, year);
         QList<TableRows> tables;
         for (const TableSpec& t : spec.tables) {
             const QString name = t.carryFrom.isEmpty() ? t.table : t.carryFrom.first();
@@ -480,7 +504,7 @@ TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
             dropFilledAtSave(spec, tr.rows);
             support::Row keyed = row;
             keyed.insert(u"E_EDRPOU"_s, Code);
-            keyed.insert(u"ZVIT_GOD"_s, Year);
+            keyed.insert(u"ZVIT_GOD"_s, year);
             keyed.insert(u"ZVIT_KV"_s, 1);
             support::writeRows(earlier, name, {keyed});
             tables << tr;
