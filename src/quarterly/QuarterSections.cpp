@@ -3,10 +3,12 @@
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
 #include "quarterly/uQKer_ip.h"
+#include "quarterly/uQKonv_cp.h"
 #include "quarterly/uQLicence.h"
 #include "quarterly/uQOblig.h"
 #include "quarterly/uQPapery_a.h"
 #include "quarterly/uQTitlist854.h"
+#include "quarterly/uQUrosob_o72.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,13 +28,6 @@ const QList<section::SectionSpec>& declaredRecords()
                 .beforeYear = NewEditionYear,
                 .caption = u"Титульний аркуш звіту"_s,
                 .tables = {{.table = u"Titlist"_s, .memo = false}},
-                .builtIn = false},
-        {.className = u"TfQUrosob_o72"_s,
-                .slot = 1,
-                .caption = u"1.  Основні відомості про емітента "_s,
-                .flag = u"INF_10"_s,
-                .itemCode = u"UROSOB"_s,
-                .tables = {{.table = u"Urosob_o"_s}, {.table = u"Urosob_f"_s, .memo = false}},
                 .builtIn = false},
         {.className = u"TfQPerson_p"_s,
                 .slot = 3,
@@ -154,14 +149,6 @@ const QList<section::SectionSpec>& declaredRecords()
                 .itemCode = u"GAR_TO"_s,
                 .helpTopic = 47,
                 .tables = {{.table = u"Gar_to"_s}},
-                .builtIn = false},
-        {.className = u"TfQKonv_cp"_s,
-                .slot = 19,
-                .caption = u"12. Інформація про конвертацію цінних паперів "_s,
-                .flag = u"INF_18"_s,
-                .itemCode = u"KONV_CP"_s,
-                .helpTopic = 34,
-                .tables = {{.table = u"Konv_cp"_s}},
                 .builtIn = false},
         {.className = u"TfQZam_upr"_s,
                 .slot = 20,
@@ -301,6 +288,8 @@ void registerQuarterRecords()
     registerSection<TfQPapery_a>(TfQPapery_a::record());
     registerSection<TfQOblig>(TfQOblig::record());
     registerSection<TfQKer_ip>(TfQKer_ip::record());
+    registerSection<TfQUrosob_o72>(TfQUrosob_o72::record());
+    registerSection<TfQKonv_cp>(TfQKonv_cp::record());
 }
 
 const section::SectionSpec* QuarterSlotRecord(int slot, int year)
