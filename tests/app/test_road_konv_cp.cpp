@@ -6,7 +6,6 @@
 #include "test_gui_support.h"
 #include "test_road_support.h"
 
-#include "framework/FolderTreeDialog.h"
 #include "support/Files.h"
 
 #include <QCheckBox>
@@ -33,48 +32,21 @@ QString memoOf(QWidget* w)
     return childOf<QPlainTextEdit>(w, u"OPYS"_s)->toPlainText();
 }
 
-class KonvRoad : public guitest::RoadTest {};
+class KonvRoad : public roadtest::SectionRoad {};
 
 TEST_F(KonvRoad, TheConversionMemoTypedWithFundCertificatesPlacedComesBackWhenTheReportOpensFromItsReportXml)
 {
-    QStringList texts;
-    const msg::ResponderGuard responder(answerNoToCloseQuery(texts));
-    registerIssuer();
-    const QString parent = root.filePath(u"reports"_s);
-    const QString first = root.filePath(u"first"_s);
-    for (const QString& d : {parent, first})
-        ASSERT_TRUE(QDir().mkpath(d));
-
-    QWidget* main = showProgram();
-    typePeriod(main, u"2024"_s, u"2"_s);
     apptest::click(childOf<QCheckBox>(main, u"cbQRozm_fon"_s));
 
-    answerModal(named(u"fSetDir"_s), [parent](QWidget* d) {
-        static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
-        clickButton(d, u"bOk"_s);
-    });
-    const auto created = std::make_shared<bool>(false);
-    answerModal(named(u"fQZmist"_s), [first](QWidget* z) {
-        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+    ASSERT_TRUE(createReport(main, parent, first, u"ПрАТ Фонд"_s, [](QWidget* z, QListWidget* list) {
         EXPECT_TRUE(list->item(KonvLine)->flags() & Qt::ItemIsEnabled);
-        answerModal([](QWidget* w) { return classOf(w) == u"TfQTitlist854"_s; }, [](QWidget* t) {
-            auto* name = childOf<QLineEdit>(t, u"dbedtE_NAME"_s);
-            name->setFocus();
-            typeText(name, u"ПрАТ Фонд"_s);
-            clickButton(t, u"Button1"_s);
-        });
-        tickLine(list, 0);
-        doubleClickLine(list, 0);
         tickLine(list, KonvLine);
         roadtest::inEntryWindow(z, KonvLine, Class, u"Button1"_s, [](QWidget* w) {
             auto* memo = childOf<QPlainTextEdit>(w, u"OPYS"_s);
             memo->setFocus();
             typeText(memo, Memo);
         });
-        saveInto(z, first);
-    }, created);
-    apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
-    ASSERT_TRUE(*created);
+    }));
     ASSERT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
 
     const QJsonArray rows = support::dbfreadRows(first + u"/Konv_cp.dbf"_s);
@@ -93,18 +65,10 @@ TEST_F(KonvRoad, TheConversionMemoTypedWithFundCertificatesPlacedComesBackWhenTh
     support::removeTables(first);
     ASSERT_TRUE(QDir(first).entryList({u"*.dbf"_s, u"*.dbt"_s}, QDir::Files).isEmpty());
     auto seen = std::make_shared<QString>();
-    const auto reopened = std::make_shared<bool>(false);
-    answerModal(named(u"fReportList"_s), [seen, reopened](QWidget* l) {
-        childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
-        answerModal(named(u"fQZmist"_s), [seen](QWidget* z) {
-            roadtest::inEntryWindow(z, KonvLine, Class, u"Button1"_s, [seen](QWidget* w) { *seen = memoOf(w); });
-            static_cast<QDialog*>(z)->reject();
-        }, reopened);
-        clickButton(l, u"bOpenZvit"_s);
-    });
     texts.clear();
-    apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
-    ASSERT_TRUE(*reopened) << texts.join(u" / "_s).toStdString();
+    ASSERT_TRUE(reopenReport(main, [seen](QWidget* z) {
+        roadtest::inEntryWindow(z, KonvLine, Class, u"Button1"_s, [seen](QWidget* w) { *seen = memoOf(w); });
+    })) << texts.join(u" / "_s).toStdString();
     EXPECT_EQ(*seen, Memo);
 }
 

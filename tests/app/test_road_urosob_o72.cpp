@@ -7,7 +7,6 @@
 #include "test_gui_support.h"
 #include "test_road_support.h"
 
-#include "framework/FolderTreeDialog.h"
 #include "support/Files.h"
 
 #include <QComboBox>
@@ -67,37 +66,12 @@ QStringList shown(QWidget* w)
     return out;
 }
 
-class UrosobRoad : public guitest::RoadTest {};
+class UrosobRoad : public roadtest::SectionRoad {};
 
 TEST_F(UrosobRoad, TheIssuersInformationTypedIntoEachControlComesBackWhenTheReportOpensFromItsReportXml)
 {
-    QStringList texts;
-    const msg::ResponderGuard responder(answerNoToCloseQuery(texts));
-    registerIssuer();
-    const QString parent = root.filePath(u"reports"_s);
-    const QString first = root.filePath(u"first"_s);
-    for (const QString& d : {parent, first})
-        ASSERT_TRUE(QDir().mkpath(d));
-
-    QWidget* main = showProgram();
-    typePeriod(main, u"2024"_s, u"2"_s);
-
-    answerModal(named(u"fSetDir"_s), [parent](QWidget* d) {
-        static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
-        clickButton(d, u"bOk"_s);
-    });
     auto typed = std::make_shared<QStringList>();
-    const auto created = std::make_shared<bool>(false);
-    answerModal(named(u"fQZmist"_s), [first, typed](QWidget* z) {
-        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-        answerModal([](QWidget* w) { return classOf(w) == u"TfQTitlist854"_s; }, [](QWidget* t) {
-            auto* name = childOf<QLineEdit>(t, u"dbedtE_NAME"_s);
-            name->setFocus();
-            typeText(name, u"ПрАТ Сiтка"_s);
-            clickButton(t, u"Button1"_s);
-        });
-        tickLine(list, 0);
-        doubleClickLine(list, 0);
+    ASSERT_TRUE(createReport(main, parent, first, u"ПрАТ Сiтка"_s, [typed](QWidget* z, QListWidget* list) {
         tickLine(list, UrosobLine);
         roadtest::inEntryWindow(z, UrosobLine, Class, u"btn1"_s, [typed](QWidget* w) {
             // The title's name is shown, not edited here.
@@ -116,10 +90,7 @@ TEST_F(UrosobRoad, TheIssuersInformationTypedIntoEachControlComesBackWhenTheRepo
             typeRow(w, Founder);
             *typed = shown(w);
         });
-        saveInto(z, first);
-    }, created);
-    apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
-    ASSERT_TRUE(*created);
+    }));
     ASSERT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
 
     // The tables as dbfread reads them.
@@ -161,18 +132,10 @@ TEST_F(UrosobRoad, TheIssuersInformationTypedIntoEachControlComesBackWhenTheRepo
     support::removeTables(first);
     ASSERT_TRUE(QDir(first).entryList({u"*.dbf"_s, u"*.dbt"_s}, QDir::Files).isEmpty());
     auto seen = std::make_shared<QStringList>();
-    const auto reopened = std::make_shared<bool>(false);
-    answerModal(named(u"fReportList"_s), [seen, reopened](QWidget* l) {
-        childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
-        answerModal(named(u"fQZmist"_s), [seen](QWidget* z) {
-            roadtest::inEntryWindow(z, UrosobLine, Class, u"btn1"_s, [seen](QWidget* w) { *seen = shown(w); });
-            static_cast<QDialog*>(z)->reject();
-        }, reopened);
-        clickButton(l, u"bOpenZvit"_s);
-    });
     texts.clear();
-    apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
-    ASSERT_TRUE(*reopened) << texts.join(u" / "_s).toStdString();
+    ASSERT_TRUE(reopenReport(main, [seen](QWidget* z) {
+        roadtest::inEntryWindow(z, UrosobLine, Class, u"btn1"_s, [seen](QWidget* w) { *seen = shown(w); });
+    })) << texts.join(u" / "_s).toStdString();
     EXPECT_EQ(*seen, *typed);
     EXPECT_TRUE(typed->contains(Region));
     EXPECT_TRUE(typed->contains(Bodies));

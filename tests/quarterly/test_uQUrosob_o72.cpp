@@ -16,6 +16,7 @@
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/RegisterSections.h"
 #include "quarterly/uQPW.h"
+#include "support/FolderTables.h"
 #include "support/Tools.h"
 
 #include <gtest/gtest.h>
@@ -83,32 +84,18 @@ protected:
         ds.post();
     }
 
-    // A table of `dir` laid from the template `like` under the name `table`, holding `rows`.
-    static void lay(const QString& dir, const QString& like, const QString& table,
-                    const QList<QList<std::pair<QString, QVariant>>>& rows)
+    // A table of `dir` laid from the template `like` under the name `table`, holding `rows` with
+    // the earlier report's key.
+    static void lay(const QString& dir, const QString& like, const QString& table, QList<support::Row> rows)
     {
         catalog::copyTemplate(VZ_PROGRAM_DIR, u"Quarter"_s, like, files::toPath(dir));
         if (table != like)
             for (const QString& ext : {u".dbf"_s, u".dbt"_s})
                 if (QFile::exists(dir + u'/' + like + ext))
                     QFile::rename(dir + u'/' + like + ext, dir + u'/' + table + ext);
-        data::DbfConnection conn(u"adocTest"_s);
-        conn.setFolder(files::toPath(dir));
-        conn.open();
-        data::DataSet ds(u"adods"_s + table);
-        ds.setConnection(&conn);
-        ds.setCommandText(u"select * from "_s + table);
-        ds.open();
-        for (const auto& row : rows) {
-            ds.append();
-            ds.setValue(u"E_EDRPOU"_s, u"87654321"_s);
-            ds.setValue(u"ZVIT_GOD"_s, 2024);
-            ds.setValue(u"ZVIT_KV"_s, 1);
-            for (const auto& [f, v] : row)
-                ds.setValue(f, v);
-            ds.post();
-        }
-        ds.applyUpdates();
+        for (support::Row& row : rows)
+            row.insert(support::Row{{u"E_EDRPOU"_s, u"87654321"_s}, {u"ZVIT_GOD"_s, 2024}, {u"ZVIT_KV"_s, 1}});
+        support::writeRows(dir, table, rows);
     }
 
     QTemporaryDir tmp;
@@ -185,18 +172,15 @@ TEST_F(TfQUrosob_o72Test, CarryOverTakesTheCurrentOrTheOlderTableWithoutTheRegis
         auto s = open();
         setRow(issuer(), {{u"KVED1"_s, u"10.11"_s}});
         if (c.issuerTable) {
-            QList<QList<std::pair<QString, QVariant>>> rows;
+            QList<support::Row> rows;
             if (c.issuerRows)
-                rows << QList<std::pair<QString, QVariant>>{{u"KVED1"_s, u"64.19"_s},
-                                                            {u"NUM_GOS"_s, u"10701020000012345"_s},
-                                                            {u"PERS_KL"_s, 120}};
+                rows << support::Row{{u"KVED1"_s, u"64.19"_s}, {u"NUM_GOS"_s, u"10701020000012345"_s}, {u"PERS_KL"_s, 120}};
             lay(old, u"Urosob_o"_s, QString::fromLatin1(c.issuerTable), rows);
         }
         if (c.founderRows >= 0) {
-            QList<QList<std::pair<QString, QVariant>>> rows;
+            QList<support::Row> rows;
             for (int i = 0; i < c.founderRows; ++i)
-                rows << QList<std::pair<QString, QVariant>>{{u"FND_NAME"_s, u"Засновник %1"_s.arg(i + 1)},
-                                                            {u"FND_EDRP"_s, u"3000000%1"_s.arg(i)}};
+                rows << support::Row{{u"FND_NAME"_s, u"Засновник %1"_s.arg(i + 1)}, {u"FND_EDRP"_s, u"3000000%1"_s.arg(i)}};
             lay(old, u"Urosob_f"_s, u"Urosob_f"_s, rows);
         }
 
