@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -112,6 +113,22 @@ QStringList FormView::names() const
             out << it.value()->objectName();
     out.sort();
     return out;
+}
+
+bool FormView::refillChoices(const QString& name, const QList<std::pair<QVariant, QString>>& items,
+                             data::DataSet* dataSet)
+{
+    auto* box = widgetAs<QComboBox>(name);
+    if (!box)
+        return false;
+    {
+        const QSignalBlocker block(box);
+        box->clear();
+        for (const auto& [kd, nu] : items)
+            box->addItem(nu, kd.toString().trimmed());
+    }
+    binding_.refresh(dataSet);
+    return true;
 }
 
 bool FormView::on(const QString& name, std::function<void()> handler)

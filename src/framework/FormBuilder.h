@@ -80,6 +80,11 @@ public:
     // item of a list chosen, a grid's row double-clicked. False when no such control takes it.
     bool on(const QString& name, std::function<void()> handler);
 
+    // Fills the drop-down `name` anew with (stored value, shown text) items. Refilling is no edit:
+    // the box shows the value of `dataSet`'s row again. False when there is no such drop-down.
+    bool refillChoices(const QString& name, const QList<std::pair<QVariant, QString>>& items,
+                       data::DataSet* dataSet);
+
     QLabel* headingLabel() const { return heading_; }
     QLabel* footnoteLabel() const { return footnote_; }
     QPushButton* okButton() const { return ok_; }

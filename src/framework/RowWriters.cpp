@@ -347,7 +347,7 @@ bool AppendRowsFromOldTable(tBaseForm& form, data::DataSet& target, data::DataSe
 }
 
 bool LoadTableFromFolder(tBaseForm& form, const QString& folder, const QString& tableName,
-                         data::DbfConnection& connection, data::DataSet& target)
+                         data::DbfConnection& connection, data::DataSet& target, const QStringList& skip)
 {
     if (!files::isPlainFileName(tableName))
         throw PlatformError(QStringLiteral("\"%1\" is not a table name").arg(tableName));
@@ -360,7 +360,7 @@ bool LoadTableFromFolder(tBaseForm& form, const QString& folder, const QString& 
     const int count = old.recordCount();
     if (!target.isActive())
         target.open();
-    CopyRowsFromOldTable(form, target, old, {}, {});
+    CopyRowsFromOldTable(form, target, old, skip, {});
     return count > 0;
 }
 

@@ -269,6 +269,8 @@ int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
         const files::Path old = files::toPath(OldDir);
         if (c.oldReport && (c.oldReport->folder() != old || !c.oldReport->isOpen()))
             c.module->openFolder(*c.oldReport, old);
+        bool found = false;
+        bool every = true;
         for (int i = 0; i < spec_.tables.size(); ++i) {
             const TableSpec& t = spec_.tables[i];
             data::DataSet& ds = dataSet(i);
@@ -277,10 +279,15 @@ int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
             // The first of the names the earlier folder holds gives the rows.
             for (const QString& name : t.carryNames())
                 if (c.oldReport && files::existsNoCase(old, name + u".dbf"_s)) {
-                    rows = LoadTableFromFolder(*this, OldDir, name, *c.oldReport, ds) || rows;
+                    const bool had = LoadTableFromFolder(*this, OldDir, name, *c.oldReport, ds, t.carrySkip);
+                    found = true;
+                    rows = rows || had;
+                    every = every && had;
                     break;
                 }
         }
+        if (spec_.carryEveryTable)
+            rows = found && every;
         return rows ? 1 : 0;
     }
     }
@@ -329,6 +336,11 @@ QVariantList Section::printValues(data::DataSet& ds)
 }
 
 void Section::framePrint(QStringList&) {}
+
+void Section::eachRow(data::DataSet& ds, const std::function<void()>& each)
+{
+    forEachRow(ds, each);
+}
 
 QStringList Section::PrintFile()
 {
@@ -383,6 +395,8 @@ void Section::checkRow(data::DataSet&, QStringList&) {}
 bool Section::Check()
 {
     const section::CheckSpec& c = spec_.check;
+    if (c.none)
+        return tBaseForm::Check();
     QStringList findings;
     int headers = 0; // lines of findings that are a table's header
     data::DataSet& first = dataSet(0);

@@ -7,6 +7,7 @@
 #include "framework/SectionSpec.h"
 #include "framework/tBaseForm.h"
 
+#include <functional>
 #include <memory>
 
 namespace vz {
@@ -67,6 +68,8 @@ protected:
     void buildWindow() override;
 
     int reportYear();
+    // Runs `each` on every row of `ds` in dataset order; the current row and the controls stay.
+    static void eachRow(data::DataSet& ds, const std::function<void()>& each);
 
 private:
     void setContentsFlag();

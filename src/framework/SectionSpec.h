@@ -30,6 +30,7 @@ struct TableSpec {
     QString folder = QStringLiteral("Quarter"); // template folder under db/
     bool memo = true;           // it has a .dbt beside the .dbf
     QStringList carryFrom{};    // row copy: names tried in order in the earlier folder; empty: table
+    QStringList carrySkip{};    // row copy: fields an earlier report never gives (any letter case)
     QString upgradeProbe{};     // a field whose absence makes the table be upgraded from its template
     bool upgradeWhenPresent = false; // the probe names a field of the older shape: having it upgrades
     // Years whose templates lie elsewhere: the first pair whose year is <= the report year wins.
@@ -82,6 +83,7 @@ struct CheckRule {
 };
 
 struct CheckSpec {
+    bool none = false;             // the section checks nothing: it writes no block and passes
     QString header{};              // the block's first line; empty: the caption
     bool leadingEmptyLine = true;
     bool emptyTable = false;       // a table without rows: "   Таблиця не заповнена"
@@ -102,6 +104,9 @@ struct SectionSpec {
     int helpTopic = 0;
     QList<TableSpec> tables{};
     CarryOver carry = CarryOver::FileCopy;
+    // Row copy: the item comes over only when every table the earlier folder holds had rows
+    // (a table it lacks does not count); otherwise when any of them had.
+    bool carryEveryTable = false;
     bool grid = false;       // rows of a grid rather than the one row of a form
     form::FormSpec window{}; // caption and help topic are taken from the record
     QString xmlElement{};    // empty: "z:DTS" + each table in capitals

@@ -3,6 +3,7 @@
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
 #include "quarterly/uQKer_ip.h"
+#include "quarterly/uQKonv_cp.h"
 #include "quarterly/uQLicence.h"
 #include "quarterly/uQOblig.h"
 #include "quarterly/uQPaper_dr72.h"
@@ -10,6 +11,7 @@
 #include "quarterly/uQPohid_cp72.h"
 #include "quarterly/uQTitlist72.h"
 #include "quarterly/uQTitlist854.h"
+#include "quarterly/uQUrosob_o72.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,13 +26,6 @@ const QString Q854 = u"Quarter/854"_s;
 const QList<section::SectionSpec>& declaredRecords()
 {
     static const QList<section::SectionSpec> records = {
-        {.className = u"TfQUrosob_o72"_s,
-                .slot = 1,
-                .caption = u"1.  Основні відомості про емітента "_s,
-                .flag = u"INF_10"_s,
-                .itemCode = u"UROSOB"_s,
-                .tables = {{.table = u"Urosob_o"_s}, {.table = u"Urosob_f"_s, .memo = false}},
-                .builtIn = false},
         {.className = u"TfQPerson_p"_s,
                 .slot = 3,
                 .beforeYear = NewEditionYear2,
@@ -135,14 +130,6 @@ const QList<section::SectionSpec>& declaredRecords()
                 .itemCode = u"GAR_TO"_s,
                 .helpTopic = 47,
                 .tables = {{.table = u"Gar_to"_s}},
-                .builtIn = false},
-        {.className = u"TfQKonv_cp"_s,
-                .slot = 19,
-                .caption = u"12. Інформація про конвертацію цінних паперів "_s,
-                .flag = u"INF_18"_s,
-                .itemCode = u"KONV_CP"_s,
-                .helpTopic = 34,
-                .tables = {{.table = u"Konv_cp"_s}},
                 .builtIn = false},
         {.className = u"TfQZam_upr"_s,
                 .slot = 20,
@@ -285,6 +272,8 @@ void registerQuarterRecords()
     registerSection<TfQPaper_dr72>(TfQPaper_dr72::record());
     registerSection<TfQPohid_cp72>(TfQPohid_cp72::record());
     registerSection<TfQKer_ip>(TfQKer_ip::record());
+    registerSection<TfQUrosob_o72>(TfQUrosob_o72::record());
+    registerSection<TfQKonv_cp>(TfQKonv_cp::record());
 }
 
 const section::SectionSpec* QuarterSlotRecord(int slot, int year)

@@ -6,6 +6,7 @@
 #include "test_create_support.h"
 #include "test_gui_support.h"
 
+#include "framework/FolderTreeDialog.h"
 #include "framework/uWrongs.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace vz::roadtest {
@@ -121,6 +123,51 @@ inline QStringList checkReport(QWidget* contents)
     return fWrongs()->lines();
 }
 
+// "Створити новий звіт" as a user makes one under `parent`: the title page's name typed and its
+// line ticked, then `act` works in the contents window, which is saved into `folder` and closed.
+// True when the contents window came up.
+inline bool createReport(QWidget* main, const QString& parent, const QString& folder, const QString& name,
+                         std::function<void(QWidget* contents, QListWidget* list)> act)
+{
+    answerModal(named(u"fSetDir"_s), [parent](QWidget* d) {
+        static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
+        clickButton(d, u"bOk"_s);
+    });
+    const auto created = std::make_shared<bool>(false);
+    answerModal(named(u"fQZmist"_s), [folder, name, act](QWidget* z) {
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        answerModal([](QWidget* w) { return classOf(w) == u"TfQTitlist854"_s; }, [name](QWidget* t) {
+            auto* edit = childOf<QLineEdit>(t, u"dbedtE_NAME"_s);
+            edit->setFocus();
+            typeText(edit, name);
+            clickButton(t, u"Button1"_s);
+        });
+        tickLine(list, 0);
+        doubleClickLine(list, 0);
+        act(z, list);
+        saveInto(z, folder);
+    }, created);
+    apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
+    return *created;
+}
+
+// "Відкрити існуючий звіт" on the first report of the list: `act` works in its contents window,
+// which is then closed without saving. True when the contents window came up.
+inline bool reopenReport(QWidget* main, std::function<void(QWidget* contents)> act)
+{
+    const auto reopened = std::make_shared<bool>(false);
+    answerModal(named(u"fReportList"_s), [act, reopened](QWidget* l) {
+        childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
+        answerModal(named(u"fQZmist"_s), [act](QWidget* z) {
+            act(z);
+            static_cast<QDialog*>(z)->reject();
+        }, reopened);
+        clickButton(l, u"bOpenZvit"_s);
+    });
+    apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
+    return *reopened;
+}
+
 inline QStringList elementNames(const QString& folder)
 {
     QStringList lines;
@@ -130,5 +177,27 @@ inline QStringList elementNames(const QString& folder)
         out << l.trimmed().section(u' ', 0, 0);
     return out;
 }
+
+// A section's road: the issuer registered, a folder for new reports and one to save into, every
+// box answered (its text kept in `texts`), the program shown with quarter 2 of 2024 typed.
+class SectionRoad : public guitest::RoadTest {
+protected:
+    void SetUp() override
+    {
+        RoadTest::SetUp();
+        responder = std::make_unique<msg::ResponderGuard>(answerNoToCloseQuery(texts));
+        registerIssuer();
+        parent = root.filePath(u"reports"_s);
+        first = root.filePath(u"first"_s);
+        for (const QString& d : {parent, first})
+            ASSERT_TRUE(QDir().mkpath(d));
+        main = showProgram();
+        typePeriod(main, u"2024"_s, u"2"_s);
+    }
+
+    QStringList texts;
+    QString parent, first;
+    QWidget* main = nullptr;
+};
 
 } // namespace vz::roadtest

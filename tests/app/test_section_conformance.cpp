@@ -457,6 +457,12 @@ TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
             EXPECT_TRUE(lines.join(u'\n').contains(spec.caption.trimmed())) << lines.join(u'\n').toStdString();
             continue;
         }
+        // A section that checks nothing passes and writes no block.
+        if (spec.check.none) {
+            EXPECT_TRUE(passed);
+            EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
+            continue;
+        }
         QStringList findings;
         if (spec.grid && spec.check.emptyTable)
             findings << u"   Таблиця не заповнена"_s;
@@ -500,9 +506,12 @@ TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
             for (const dbf::FieldDef& f : tr.fields)
                 if (!KeyFields.contains(f.name.toUpper()) && valueFor(f, 0).isValid())
                     row.insert(f.name.toUpper(), valueFor(f, 0));
+            support::Row keyed = row;
+            // What an earlier report never gives stays behind.
+            for (const QString& skipped : t.carrySkip)
+                row.remove(skipped.toUpper());
             tr.rows << row;
             dropFilledAtSave(spec, tr.rows);
-            support::Row keyed = row;
             keyed.insert(u"E_EDRPOU"_s, Code);
             keyed.insert(u"ZVIT_GOD"_s, year);
             keyed.insert(u"ZVIT_KV"_s, 1);
