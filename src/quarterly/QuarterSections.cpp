@@ -3,9 +3,11 @@
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
 #include "quarterly/uQKer_ip.h"
+#include "quarterly/uQKorp_sec.h"
 #include "quarterly/uQLicence.h"
 #include "quarterly/uQOblig.h"
 #include "quarterly/uQPapery_a.h"
+#include "quarterly/uQStv_uo.h"
 #include "quarterly/uQTitlist854.h"
 
 using namespace Qt::StringLiterals;
@@ -88,22 +90,6 @@ const QList<section::SectionSpec>& declaredRecords()
                 .itemCode = u"POHID_CP"_s,
                 .helpTopic = 29,
                 .tables = {{.table = u"Pohid_cp"_s}},
-                .builtIn = false},
-        {.className = u"TfQStv_uo"_s,
-                .slot = 13,
-                .caption = u"6. Відомості щодо участі емітента в юридичних особах"_s,
-                .flag = u"INF_17"_s,
-                .itemCode = u"STV_UO"_s,
-                .helpTopic = 25,
-                .tables = {{.table = u"Stv_uo"_s}},
-                .builtIn = false},
-        {.className = u"TfQKorp_sec"_s,
-                .slot = 14,
-                .caption = u"7. Інформація щодо корпоративного секретаря"_s,
-                .flag = u"INF_5"_s,
-                .itemCode = u"KORP_SEC"_s,
-                .helpTopic = 26,
-                .tables = {{.table = u"Korp_sec"_s}},
                 .builtIn = false},
         {.className = u"TfQDeal_bc"_s,
                 .slot = 15,
@@ -301,6 +287,8 @@ void registerQuarterRecords()
     registerSection<TfQPapery_a>(TfQPapery_a::record());
     registerSection<TfQOblig>(TfQOblig::record());
     registerSection<TfQKer_ip>(TfQKer_ip::record());
+    registerSection<TfQStv_uo>(TfQStv_uo::record());
+    registerSection<TfQKorp_sec>(TfQKorp_sec::record());
 }
 
 const section::SectionSpec* QuarterSlotRecord(int slot, int year)

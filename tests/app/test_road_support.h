@@ -6,16 +6,19 @@
 #include "test_create_support.h"
 #include "test_gui_support.h"
 
+#include "framework/FolderTreeDialog.h"
 #include "framework/uWrongs.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace vz::roadtest {
@@ -130,5 +133,74 @@ inline QStringList elementNames(const QString& folder)
         out << l.trimmed().section(u' ', 0, 0);
     return out;
 }
+
+// A new report of the main window's period, made under `parent` ("Створити новий звіт") and saved
+// into `folder`: the title's name typed, then the entry's line ticked and its window worked by
+// `act` before its OK button closes it.
+inline void createReportWithEntry(QWidget* main, const QString& parent, const QString& folder, int line,
+                                  const QString& cls, const QString& ok, std::function<void(QWidget*)> act)
+{
+    answerModal(named(u"fSetDir"_s), [parent](QWidget* d) {
+        static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
+        clickButton(d, u"bOk"_s);
+    });
+    const auto created = std::make_shared<bool>(false);
+    answerModal(named(u"fQZmist"_s), [=](QWidget* z) {
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        answerModal([](QWidget* w) { return classOf(w) == u"TfQTitlist854"_s; }, [](QWidget* t) {
+            auto* name = childOf<QLineEdit>(t, u"dbedtE_NAME"_s);
+            name->setFocus();
+            typeText(name, u"ПрАТ Сiтка"_s);
+            clickButton(t, u"Button1"_s);
+        });
+        tickLine(list, 0);
+        doubleClickLine(list, 0);
+        tickLine(list, line);
+        inEntryWindow(z, line, cls, ok, act);
+        saveInto(z, folder);
+    }, created);
+    apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
+    EXPECT_TRUE(*created) << cls.toStdString();
+}
+
+// The last report saved opened again from the report list ("Відкрити існуючий звіт"), the entry's
+// window worked by `act`, the contents window closed without saving.
+inline void reopenReportWithEntry(QWidget* main, int line, const QString& cls, const QString& ok,
+                                  std::function<void(QWidget*)> act)
+{
+    const auto reopened = std::make_shared<bool>(false);
+    answerModal(named(u"fReportList"_s), [=](QWidget* l) {
+        childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
+        answerModal(named(u"fQZmist"_s), [=](QWidget* z) {
+            inEntryWindow(z, line, cls, ok, act);
+            static_cast<QDialog*>(z)->reject();
+        }, reopened);
+        clickButton(l, u"bOpenZvit"_s);
+    });
+    apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
+    EXPECT_TRUE(*reopened) << cls.toStdString();
+}
+
+// A road through a new quarterly report of quarter 2 of 2024: start() registers the issuer, makes
+// the folders (`parent` for new reports, `first` to save into) and shows the program with the
+// period typed; message boxes are answered as answerNoToCloseQuery does, their texts kept in `texts`.
+class QuarterRoad : public guitest::RoadTest {
+protected:
+    QWidget* start()
+    {
+        responder = std::make_unique<msg::ResponderGuard>(answerNoToCloseQuery(texts));
+        registerIssuer();
+        parent = root.filePath(u"reports"_s);
+        first = root.filePath(u"first"_s);
+        for (const QString& d : {parent, first})
+            EXPECT_TRUE(QDir().mkpath(d));
+        QWidget* main = showProgram();
+        typePeriod(main, u"2024"_s, u"2"_s);
+        return main;
+    }
+
+    QStringList texts;
+    QString parent, first;
+};
 
 } // namespace vz::roadtest
