@@ -49,7 +49,8 @@ const section::SectionSpec& TfQKorp_sec::record()
                 .helpButton = u"btnHelp"_s,
                 .minimumSize = QSize(690, 540),
             },
-        .xmlSkip = {u"DT_POS"_s},
+        // E_EMAIL only marks a table of the current structure: it holds nothing to report.
+        .xmlSkip = {u"DT_POS"_s, u"E_EMAIL"_s},
         .check = {.emptyTable = true,
                   .rules = {{u"DT_PRYZN"_s, u"Дата призначення особи на посаду корпоративного секретаря"_s},
                             {u"PIB_SECR"_s,

@@ -216,8 +216,11 @@ TEST_F(TfQKorp_secTest, TheXmlRowNeverCarriesTheDateOfThePostEvenWhenTheTableHol
     ASSERT_TRUE(ds().value(u"DT_POS"_s).toDate().isValid());
     const QList<xml::Element> rows = xmlRows(u"z:DTSKORP_SEC"_s);
     ASSERT_EQ(rows.size(), 1);
-    for (const QString& a : rows[0].attributeNames())
+    // Nor the field that only marks the table's structure.
+    for (const QString& a : rows[0].attributeNames()) {
         EXPECT_NE(a.toUpper(), u"DT_POS"_s);
+        EXPECT_NE(a.toUpper(), u"E_EMAIL"_s);
+    }
     EXPECT_TRUE(rows[0].hasAttribute(u"DT_PRYZN"_s));
     EXPECT_EQ(rows[0].attributeValue(u"PIB_SECR"_s), u"Петренко"_s);
     EXPECT_EQ(rows[0].attributeValue(u"E_MAIL"_s), u"sec@firma.ua"_s);
