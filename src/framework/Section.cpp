@@ -356,7 +356,11 @@ QStringList Section::PrintFile()
         onFirstRow(ds, [&] { list = filled(p.text, printValues(ds)); });
     } else if (p.head) {
         p.head(list);
-        forEachRow(ds, [&] { list += filled(p.row, printValues(ds)); });
+        const auto row = [&] { list += filled(p.row, printValues(ds)); };
+        if (spec_.grid)
+            forEachRow(ds, row);
+        else if (onRow(ds))
+            onFirstRow(ds, row); // a form shows its first row, and prints it alone
     }
     framePrint(list);
     return list;

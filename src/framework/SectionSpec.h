@@ -59,7 +59,8 @@ using LayoutFn = void (*)(QStringList&);
 
 struct PrintSpec {
     LayoutFn text = nullptr; // a text section: one layout filled once from the first row
-    LayoutFn head = nullptr; // a grid section: its head, then one row layout per row
+    LayoutFn head = nullptr; // a grid section: its head, then one row layout per row (a form:
+                             // the head, then the row layout of its first row when it has one)
     LayoutFn row = nullptr;
     QList<PrintField> fields{}; // in placeholder order; their count is the layout's
     int table = 0;              // the table whose rows a grid prints

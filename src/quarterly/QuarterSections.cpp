@@ -4,11 +4,13 @@
 #include "framework/Selection.h"
 #include "quarterly/uQKer_ip.h"
 #include "quarterly/uQKonv_cp.h"
+#include "quarterly/uQKorp_sec.h"
 #include "quarterly/uQLicence.h"
 #include "quarterly/uQOblig.h"
 #include "quarterly/uQPaper_dr72.h"
 #include "quarterly/uQPapery_a.h"
 #include "quarterly/uQPohid_cp72.h"
+#include "quarterly/uQStv_uo.h"
 #include "quarterly/uQTitlist72.h"
 #include "quarterly/uQTitlist854.h"
 #include "quarterly/uQUrosob_o72.h"
@@ -64,22 +66,6 @@ const QList<section::SectionSpec>& declaredRecords()
                 .flag = u"INF_34"_s,
                 .itemCode = u"CVRP"_s,
                 .tables = {{.table = u"Cvrp"_s, .memo = false}},
-                .builtIn = false},
-        {.className = u"TfQStv_uo"_s,
-                .slot = 13,
-                .caption = u"6. Відомості щодо участі емітента в юридичних особах"_s,
-                .flag = u"INF_17"_s,
-                .itemCode = u"STV_UO"_s,
-                .helpTopic = 25,
-                .tables = {{.table = u"Stv_uo"_s}},
-                .builtIn = false},
-        {.className = u"TfQKorp_sec"_s,
-                .slot = 14,
-                .caption = u"7. Інформація щодо корпоративного секретаря"_s,
-                .flag = u"INF_5"_s,
-                .itemCode = u"KORP_SEC"_s,
-                .helpTopic = 26,
-                .tables = {{.table = u"Korp_sec"_s}},
                 .builtIn = false},
         {.className = u"TfQDeal_bc"_s,
                 .slot = 15,
@@ -274,6 +260,8 @@ void registerQuarterRecords()
     registerSection<TfQKer_ip>(TfQKer_ip::record());
     registerSection<TfQUrosob_o72>(TfQUrosob_o72::record());
     registerSection<TfQKonv_cp>(TfQKonv_cp::record());
+    registerSection<TfQStv_uo>(TfQStv_uo::record());
+    registerSection<TfQKorp_sec>(TfQKorp_sec::record());
 }
 
 const section::SectionSpec* QuarterSlotRecord(int slot, int year)

@@ -32,7 +32,7 @@ using namespace guitest;
 using qtitlisttest::FolderSet;
 
 const QString Note = u"Решта пунктiв не стосується емiтента"_s;
-const QString StvLine = u"6. Відомості щодо участі емітента в юридичних особах"_s;
+const QString DealLine = u"8. Інформація про вчинення значних правочинів"_s;
 
 xml::Document reportOf(const QString& folder)
 {
@@ -183,32 +183,33 @@ TEST_F(KeptDataRoad, ARebuiltReportKeepsItsMarksAndNoteOnDiskWhenClosedWithoutSa
     EXPECT_TRUE(seen->kerIpTicked);
 }
 
-// The participations of a saved report, as a built section would have left them: rows in Stv_uo.dbf,
-// INF_17 set, the element z:DTSSTV_UO (by the program's table writer) after the contents element.
-void addParticipations(const QString& folder)
+// The significant transactions of a saved report, as a built section would have left them: rows in
+// Deal_bc.dbf, INF_59 set, the element z:DTSDEAL_BC (by the program's table writer) after the
+// contents element.
+void addDeals(const QString& folder)
 {
-    for (const QString& f : {u"Stv_uo.dbf"_s, u"Stv_uo.dbt"_s})
+    for (const QString& f : {u"Deal_bc.dbf"_s, u"Deal_bc.dbt"_s})
         ASSERT_TRUE(Folders::myCopyFile(f, Folders::GetTemplatesPath(u"Quarter"_s), folder, true)) << f.toStdString();
-    qtitlisttest::writeRows(folder, u"Stv_uo"_s,
+    qtitlisttest::writeRows(folder, u"Deal_bc"_s,
                             {{{u"E_EDRPOU"_s, Code},
                               {u"ZVIT_GOD"_s, 2024},
                               {u"ZVIT_KV"_s, 2},
-                              {u"UR_NAME"_s, u"ТОВ Банкiвська дiяльнiсть"_s},
-                              {u"UREDRPOU"_s, u"12345670"_s},
-                              {u"UR_ADRES"_s, u"Київ, вул. Банкова, 1"_s},
-                              {u"OPYS"_s, u"Безстрокова; {дужки} та \\ риска"_s}},
+                              {u"DECDT"_s, u"01.02.2024"_s},
+                              {u"DECSRC"_s, u"Загальні збори Банкiвська дiяльнiсть"_s},
+                              {u"DISCLWEB"_s, u"https://firma.ua/1"_s},
+                              {u"SUBJ"_s, u"Безстрокова; {дужки} та \\ риска"_s}},
                              {{u"E_EDRPOU"_s, Code},
                               {u"ZVIT_GOD"_s, 2024},
                               {u"ZVIT_KV"_s, 2},
-                              {u"UR_NAME"_s, u"ПрАТ Страхування"_s},
-                              {u"UREDRPOU"_s, u"77"_s},
-                              {u"UR_ADRES"_s, u"Нацкомфiнпослуг"_s},
-                              {u"OPYS"_s, u"Рядок перший\r\nрядок другий"_s}}});
+                              {u"DECDT"_s, u"03.04.2024"_s},
+                              {u"DECSRC"_s, u"Наглядова рада"_s},
+                              {u"DISCLCOM"_s, u"Нацкомфiнпослуг"_s},
+                              {u"ZMIST"_s, u"Рядок перший\r\nрядок другий"_s}}});
     {
         FolderSet zm(folder, u"Zmist"_s);
         zm.ds.first();
         zm.ds.edit();
-        zm.ds.setValue(u"INF_17"_s, 1);
+        zm.ds.setValue(u"INF_59"_s, 1);
         zm.ds.post();
         zm.ds.applyUpdates();
     }
@@ -223,9 +224,9 @@ void addParticipations(const QString& folder)
         xml::Element copy = root.appendCopy(e);
         if (e.qualifiedName() == u"z:DTSTOC"_s) {
             for (xml::Element row : copy.children())
-                if (row.attributeValue(u"ITEMCODE"_s) == u"STV_UO"_s)
+                if (row.attributeValue(u"ITEMCODE"_s) == u"DEAL_BC"_s)
                     row.setAttribute(u"ITEMEXIST"_s, u"1"_s);
-            qtitlisttest::appendTable(writer, root, folder, u"Stv_uo"_s);
+            qtitlisttest::appendTable(writer, root, folder, u"Deal_bc"_s);
         }
     }
     doc.save(files::toPath(folder) / "Report.xml");
@@ -234,20 +235,20 @@ void addParticipations(const QString& folder)
 TEST_F(KeptDataRoad, ASectionNotBuiltYetKeepsItsTablesAndElementThroughSavesAndTheRebuild)
 {
     createAndSave();
-    addParticipations(first);
-    const QJsonArray participations = support::dbfreadRows(first + u"/Stv_uo.dbf"_s);
-    ASSERT_EQ(participations.size(), 2);
-    const QStringList element = describeElement(first, u"z:DTSSTV_UO"_s);
+    addDeals(first);
+    const QJsonArray deals = support::dbfreadRows(first + u"/Deal_bc.dbf"_s);
+    ASSERT_EQ(deals.size(), 2);
+    const QStringList element = describeElement(first, u"z:DTSDEAL_BC"_s);
     ASSERT_EQ(element.size(), 3) << element.join(u'\n').toStdString();
 
-    // Opened and saved into its own folder twice: the participations pass through both saves.
+    // Opened and saved into its own folder twice: the transactions pass through both saves.
     for (int save = 1; save <= 2; ++save) {
         SCOPED_TRACE(save);
         auto ticked = std::make_shared<bool>(false);
         auto findings = std::make_shared<QString>();
         openFromList([this, ticked, findings](QWidget* z) {
             auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-            *ticked = list->item(13)->checkState() == Qt::Checked;
+            *ticked = list->item(15)->checkState() == Qt::Checked;
             clickButton(z, u"bCheckzvit"_s);
             *findings = fWrongs()->text();
             saveInto(z, first);
@@ -255,26 +256,26 @@ TEST_F(KeptDataRoad, ASectionNotBuiltYetKeepsItsTablesAndElementThroughSavesAndT
         EXPECT_TRUE(*ticked);
         EXPECT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
         // The check names the section as not built yet, never as filled.
-        EXPECT_TRUE(findings->contains(StvLine + u":\r\n   Розділ ще не підтримується цією версією програми: дані з "
+        EXPECT_TRUE(findings->contains(DealLine + u":\r\n   Розділ ще не підтримується цією версією програми: дані з "
                                                      u"папки звіту зберігаються без змін і не перевіряються\r\n"_s))
             << findings->toStdString();
 
-        EXPECT_EQ(support::dbfreadRows(first + u"/Stv_uo.dbf"_s), participations);
-        EXPECT_EQ(support::dbfreadRows(first + u"/backup/Stv_uo.dbf"_s), participations);
-        EXPECT_EQ(describeElement(first, u"z:DTSSTV_UO"_s), element);
-        EXPECT_EQ(describeElement(first + u"/backup"_s, u"z:DTSSTV_UO"_s), element);
-        EXPECT_EQ(itemExist(first, u"STV_UO"_s), u"1"_s);
-        EXPECT_EQ(zmistRow(first)[u"INF_17"_s].toString(), u"1"_s);
+        EXPECT_EQ(support::dbfreadRows(first + u"/Deal_bc.dbf"_s), deals);
+        EXPECT_EQ(support::dbfreadRows(first + u"/backup/Deal_bc.dbf"_s), deals);
+        EXPECT_EQ(describeElement(first, u"z:DTSDEAL_BC"_s), element);
+        EXPECT_EQ(describeElement(first + u"/backup"_s, u"z:DTSDEAL_BC"_s), element);
+        EXPECT_EQ(itemExist(first, u"DEAL_BC"_s), u"1"_s);
+        EXPECT_EQ(zmistRow(first)[u"INF_59"_s].toString(), u"1"_s);
         const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
         EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
     }
 
-    // The tables go; the rebuild from Report.xml restores the participations.
+    // The tables go; the rebuild from Report.xml restores the transactions.
     qtitlisttest::removeTables(first);
     openFromList([](QWidget* z) { static_cast<QDialog*>(z)->reject(); });
     // The rows as the XML holds them: without their key, which the report's header carries.
-    EXPECT_EQ(withoutKey(support::dbfreadRows(first + u"/Stv_uo.dbf"_s)), withoutKey(participations));
-    EXPECT_EQ(zmistRow(first)[u"INF_17"_s].toString(), u"1"_s);
+    EXPECT_EQ(withoutKey(support::dbfreadRows(first + u"/Deal_bc.dbf"_s)), withoutKey(deals));
+    EXPECT_EQ(zmistRow(first)[u"INF_59"_s].toString(), u"1"_s);
 }
 
 TEST_F(KeptDataRoad, ATickedSectionNotBuiltYetWithoutDataIsSavedAbsentAndNamedByTheCheck)
@@ -286,20 +287,20 @@ TEST_F(KeptDataRoad, ATickedSectionNotBuiltYetWithoutDataIsSavedAbsentAndNamedBy
     auto findings = std::make_shared<QString>();
     answerModal(named(u"fQZmist"_s), [this, findings](QWidget* z) {
         auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-        tickLine(list, 13);
+        tickLine(list, 15);
         clickButton(z, u"bCheckzvit"_s);
         *findings = fWrongs()->text();
         saveInto(z, first);
     });
     apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
 
-    EXPECT_TRUE(findings->contains(StvLine + u":\r\n   Розділ ще не підтримується цією версією програми: дані не "
+    EXPECT_TRUE(findings->contains(DealLine + u":\r\n   Розділ ще не підтримується цією версією програми: дані не "
                                                  u"можна внести, пункт буде збережено як відсутній\r\n"_s))
         << findings->toStdString();
     EXPECT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
-    EXPECT_EQ(zmistRow(first)[u"INF_17"_s].toString(), u"2"_s);
-    EXPECT_EQ(itemExist(first, u"STV_UO"_s), u"0"_s);
-    EXPECT_TRUE(describeElement(first, u"z:DTSSTV_UO"_s).isEmpty());
+    EXPECT_EQ(zmistRow(first)[u"INF_59"_s].toString(), u"2"_s);
+    EXPECT_EQ(itemExist(first, u"DEAL_BC"_s), u"0"_s);
+    EXPECT_TRUE(describeElement(first, u"z:DTSDEAL_BC"_s).isEmpty());
 }
 
 } // namespace

@@ -99,8 +99,8 @@ TEST_F(Road, ANewQuarterlyReportFromTheMainWindowToTheSavedXmlAndThePrintout)
         doubleClickLine(list, 0);
 
         // 4. One more item ticked, and the note that says why the others are missing.
-        tickLine(list, 13);
-        EXPECT_EQ(list->item(13)->checkState(), Qt::Checked);
+        tickLine(list, 15);
+        EXPECT_EQ(list->item(15)->checkState(), Qt::Checked);
         if (auto* note = z->findChild<QPlainTextEdit*>(u"dbmPrim"_s)) {
             note->setFocus();
             typeText(note, u"Решта не стосується"_s);
@@ -168,8 +168,9 @@ TEST_F(Road, ANewQuarterlyReportFromTheMainWindowToTheSavedXmlAndThePrintout)
     EXPECT_EQ(title[0].toObject()[u"E_NAME"_s].toString(), u"ПрАТ Дорога"_s);
     const QJsonArray zmist = support::dbfreadRows(saved + u"/Zmist.dbf"_s);
     ASSERT_EQ(zmist.size(), 1);
-    // Line 13, the participations, is ticked; its section is not built yet and has no data: saved absent.
-    EXPECT_EQ(zmist[0].toObject()[u"INF_17"_s].toString(), u"2"_s);
+    // Line 15, the significant transactions, is ticked; its section is not built yet and has no data:
+    // saved absent.
+    EXPECT_EQ(zmist[0].toObject()[u"INF_59"_s].toString(), u"2"_s);
     EXPECT_EQ(zmist[0].toObject()[u"INF_10"_s].toString(), u"2"_s);
 
     // The printout lies in the private temporary folder and was handed to the desktop.

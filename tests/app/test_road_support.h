@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -176,6 +177,24 @@ inline QStringList elementNames(const QString& folder)
     for (const QString& l : lines)
         out << l.trimmed().section(u' ', 0, 0);
     return out;
+}
+
+// One entry of a new report: its line ticked and its window worked by `act` before its OK button
+// closes it, the report saved into `folder`.
+inline void createReportWithEntry(QWidget* main, const QString& parent, const QString& folder, int line,
+                                  const QString& cls, const QString& ok, std::function<void(QWidget*)> act)
+{
+    EXPECT_TRUE(createReport(main, parent, folder, u"ПрАТ Сiтка"_s, [=](QWidget* z, QListWidget* list) {
+        tickLine(list, line);
+        inEntryWindow(z, line, cls, ok, act);
+    })) << cls.toStdString();
+}
+
+// The last report saved opened again from the report list, the entry's window worked by `act`.
+inline void reopenReportWithEntry(QWidget* main, int line, const QString& cls, const QString& ok,
+                                  std::function<void(QWidget*)> act)
+{
+    EXPECT_TRUE(reopenReport(main, [=](QWidget* z) { inEntryWindow(z, line, cls, ok, act); })) << cls.toStdString();
 }
 
 // A section's road: the issuer registered, a folder for new reports and one to save into, every

@@ -427,12 +427,15 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
             continue;
         for (TableRows t : tables) {
             SCOPED_TRACE(t.file.toStdString());
-            // What the names table never writes into Report.xml cannot come back from it.
+            // What the names table or the record never writes into Report.xml cannot come back from it.
             for (support::Row& row : t.rows)
-                for (const dbf::FieldDef& f : t.fields)
+                for (const dbf::FieldDef& f : t.fields) {
                     if (const disknames::Attribute* a = disknames::writtenAs(t.file.chopped(4), Quarter, f.name);
                         a && !a->attribute)
                         row.remove(f.name.toUpper());
+                    if (spec.xmlSkip.contains(f.name, Qt::CaseInsensitive))
+                        row.remove(f.name.toUpper());
+                }
             const auto read = readBack(work + u'/' + t.file, t);
             EXPECT_EQ(read, t.expected()) << show(read);
         }
@@ -464,7 +467,7 @@ TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
             continue;
         }
         QStringList findings;
-        if (spec.grid && spec.check.emptyTable)
+        if (spec.check.emptyTable) // a form whose table has no row says so too
             findings << u"   Таблиця не заповнена"_s;
         if (!spec.grid)
             for (const section::CheckRule& rule : spec.check.rules)

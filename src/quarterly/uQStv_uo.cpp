@@ -1,0 +1,75 @@
+#include "quarterly/uQStv_uo.h"
+
+#include "quarterly/uQPW.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+namespace {
+using form::Kind;
+using section::ValueKind;
+
+// The section's printout has no table head: its heading alone, then one list of labels per entity.
+void StvUoHeading(QStringList& list)
+{
+    list << u"\\pard\\slmult1\\qc\\b\\f0\\fs28 VIII. Відомості щодо участі емітента у юридичних особах\\par"_s;
+}
+} // namespace
+
+const section::SectionSpec& TfQStv_uo::record()
+{
+    static const section::SectionSpec s{
+        .className = u"TfQStv_uo"_s,
+        .slot = 13,
+        .caption = u"6. Відомості щодо участі емітента в юридичних особах"_s,
+        .flag = u"INF_17"_s,
+        .itemCode = u"STV_UO"_s,
+        .helpTopic = 25,
+        .tables = {{.table = u"Stv_uo"_s}},
+        .carry = section::CarryOver::RowCopy,
+        .grid = true,
+        .window =
+            {
+                .heading = u"VIII. Відомості щодо участі емітента у юридичних особах*"_s,
+                .dataSet = u"adodsStv_uo"_s,
+                .controls = {{.kind = Kind::Grid,
+                              .columns = {{.field = u"UR_NAME"_s, .caption = u"Найменування"_s, .width = 220},
+                                          {.field = u"UR_OPF"_s, .caption = u"Організаційно-правова форма"_s,
+                                           .width = 200, .classifier = u"total_opf"_s},
+                                          {.field = u"UREDRPOU"_s, .caption = u"Ідентифікаційний код юридичної особи"_s,
+                                           .width = 130},
+                                          {.field = u"UR_ADRES"_s, .caption = u"Місцезнаходження"_s, .width = 220}},
+                              .moveButtons = true},
+                             {.kind = Kind::Memo, .field = u"OPYS"_s, .label = u"Опис:"_s}},
+                .footnote = u"* Дані щодо кожної юридичної особи вказуються окремо"_s,
+                .minimumSize = QSize(860, 560),
+            },
+        .check = {.header = u"6. Відомості щодо участі емітента в створенні юридичних осіб"_s,
+                  .emptyTable = true,
+                  .rules = {{u"UR_NAME"_s, u"Найменування"_s},
+                            {u"UR_OPF"_s, u"Організаційно-правова форма"_s},
+                            {u"UREDRPOU"_s, u"Ідентифікаційний код за ЄДРПОУ"_s},
+                            {u"UR_ADRES"_s, u"Місцезнаходження"_s},
+                            {u"OPYS"_s, u"Опис"_s}}},
+        .print = {.head = StvUoHeading,
+                  .row = LayoutQStv_uoText,
+                  .fields = {{u"UR_NAME"_s},
+                             {u"UR_OPF"_s, ValueKind::Classifier, u"total_opf"_s},
+                             {u"UREDRPOU"_s},
+                             {u"UR_ADRES"_s},
+                             {u"OPYS"_s, ValueKind::Memo}}},
+    };
+    return s;
+}
+
+TfQStv_uo::TfQStv_uo(QWidget* parent) : Section(record(), parent) {}
+
+TfQStv_uo::~TfQStv_uo() = default;
+
+void TfQStv_uo::framePrint(QStringList& list)
+{
+    list.append(u"\\pard\\par"_s);
+}
+
+} // namespace vz
