@@ -325,6 +325,11 @@ xml::Element Section::WriteToXML(xml::Element Node, bool WithRows)
 
 QVariantList Section::printValues(data::DataSet& ds)
 {
+    return fieldValues(spec_.print, ds);
+}
+
+QVariantList Section::fieldValues(const section::PrintSpec& p, data::DataSet& ds)
+{
     const auto stored = [&](const QString& field) {
         const auto f = fieldOf(ds, field);
         return f ? f->value() : QVariant();
@@ -332,7 +337,7 @@ QVariantList Section::printValues(data::DataSet& ds)
     const auto name = [this](const QString& table, const QString& code) {
         return ClassifierName(table, code, context().reference).trimmed();
     };
-    return layout::printValues(spec_.print.fields, stored, name);
+    return layout::printValues(p.fields, stored, name);
 }
 
 void Section::framePrint(QStringList&) {}
@@ -344,24 +349,36 @@ void Section::eachRow(data::DataSet& ds, const std::function<void()>& each)
 
 QStringList Section::PrintFile()
 {
-    const section::PrintSpec& p = spec_.print;
     const auto filled = [](section::LayoutFn make, const QVariantList& values) {
         QStringList lines;
         make(lines);
         return splitLines(layout::fill(lines, values));
     };
     QStringList list;
-    data::DataSet& ds = dataSet(p.table);
-    if (p.text) {
-        onFirstRow(ds, [&] { list = filled(p.text, printValues(ds)); });
-    } else if (p.head) {
-        p.head(list);
-        const auto row = [&] { list += filled(p.row, printValues(ds)); };
+    const auto print = [&](const section::PrintSpec& p, bool first) {
+        data::DataSet& ds = dataSet(p.table);
+        const auto values = [&] { return first ? printValues(ds) : fieldValues(p, ds); };
+        if (p.text) {
+            onFirstRow(ds, [&] { list += filled(p.text, values()); });
+            return;
+        }
+        if (!p.head && !p.yearHead)
+            return;
+        if (!p.headWhenEmpty && (!ds.isActive() || ds.isEmpty()))
+            return;
+        if (p.yearHead)
+            p.yearHead(list, reportYear());
+        else
+            p.head(list);
+        const auto row = [&] { list += filled(p.row, values()); };
         if (spec_.grid)
             forEachRow(ds, row);
         else if (onRow(ds))
             onFirstRow(ds, row); // a form shows its first row, and prints it alone
-    }
+    };
+    print(spec_.print, true);
+    for (const section::PrintSpec& more : spec_.morePrints)
+        print(more, false);
     framePrint(list);
     return list;
 }

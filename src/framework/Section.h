@@ -61,7 +61,9 @@ protected:
     // missing (TableSpec::upgradeProbe) are opened here, the one place that knows of upgrades.
     virtual void openTable(const section::TableSpec& table, data::DataSet& ds);
     virtual void checkRow(data::DataSet& ds, QStringList& findings); // after the record's rules
-    virtual QVariantList printValues(data::DataSet& ds);  // the current row, by the record
+    virtual QVariantList printValues(data::DataSet& ds);  // the current row of `print`'s table
+    // The current row by the fields of `p` (the tables of morePrints print so).
+    QVariantList fieldValues(const section::PrintSpec& p, data::DataSet& ds);
     virtual void framePrint(QStringList& list);           // opening and closing lines
     virtual void FormShow() {}                            // after the window is first built
 

@@ -56,6 +56,7 @@ struct PrintField {
 };
 
 using LayoutFn = void (*)(QStringList&);
+using YearLayoutFn = void (*)(QStringList&, int year); // a layout whose wording follows the report year
 
 struct PrintSpec {
     LayoutFn text = nullptr; // a text section: one layout filled once from the first row
@@ -64,6 +65,8 @@ struct PrintSpec {
     LayoutFn row = nullptr;
     QList<PrintField> fields{}; // in placeholder order; their count is the layout's
     int table = 0;              // the table whose rows a grid prints
+    YearLayoutFn yearHead = nullptr; // a grid's head given the report year, in place of `head`
+    bool headWhenEmpty = true;       // false: a table without rows prints nothing, not even its head
 };
 
 enum class Rule {
@@ -114,6 +117,7 @@ struct SectionSpec {
     QStringList xmlSkip{};   // fields never written to Report.xml (any letter case)
     CheckSpec check{};
     PrintSpec print{};
+    QList<PrintSpec> morePrints{}; // further tables printed after `print`, each by its own layouts
     bool builtIn = true;     // false: a stand-in keeps the section's tables and elements
 
     bool serves(int year) const { return fromYear <= year && year < beforeYear; }

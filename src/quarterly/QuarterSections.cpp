@@ -14,6 +14,8 @@
 #include "quarterly/uQTitlist72.h"
 #include "quarterly/uQTitlist854.h"
 #include "quarterly/uQUrosob_o72.h"
+#include "quarterly/uQVshqty.h"
+#include "quarterly/uQVshqty854.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,30 +86,6 @@ const QList<section::SectionSpec>& declaredRecords()
                 .itemCode = u"DEAL_WI"_s,
                 .helpTopic = 46,
                 .tables = {{.table = u"Deal_wi"_s}},
-                .builtIn = false},
-        {.className = u"TfQVshqty"_s,
-                .slot = 17,
-                .beforeYear = NewEditionYear2,
-                .caption = u"10. Інформація про загальну кількість голосуючих акцій та кількість голосуючих акцій, права "
-            u"голосу за якими обмежено, а також кількість голосуючих акцій, права голосу за якими за "
-            u"результатами обмеження таких прав передано іншій особі"_s,
-                .flag = u"INF_60"_s,
-                .itemCode = u"SECLIM"_s,
-                .helpTopic = 49,
-                .tables = {{.table = u"Vshqty"_s}},
-                .builtIn = false},
-        {.className = u"TfQVshqty854"_s,
-                .slot = 17,
-                .fromYear = NewEditionYear2,
-                .caption = u"10. Інформація про будь-які обмеження щодо обігу цінних паперів емітента, в тому числі "
-            u"необхідність отримання від емітента або інших власників цінних паперів згоди на відчуження "
-            u"таких цінних паперів та інформація про загальну кількість голосуючих акцій та кількість "
-            u"голосуючих акцій, права голосу за якими обмежено, а також кількість голосуючих акцій, права "
-            u"голосу за якими за результатами обмеження таких прав передано іншій особі"_s,
-                .flag = u"INF_60"_s,
-                .itemCode = u"SECLIM"_s,
-                .helpTopic = 49,
-                .tables = {{.table = u"Vshqty"_s}, {.table = u"Seclim"_s, .folder = Q854}},
                 .builtIn = false},
         {.className = u"TfQGar_to"_s,
                 .slot = 18,
@@ -262,6 +240,8 @@ void registerQuarterRecords()
     registerSection<TfQKonv_cp>(TfQKonv_cp::record());
     registerSection<TfQStv_uo>(TfQStv_uo::record());
     registerSection<TfQKorp_sec>(TfQKorp_sec::record());
+    registerSection<TfQVshqty>(TfQVshqty::record());
+    registerSection<TfQVshqty854>(TfQVshqty854::record());
 }
 
 const section::SectionSpec* QuarterSlotRecord(int slot, int year)

@@ -239,8 +239,8 @@ TEST_F(QuarterContents, TheSlotTableGivesEachSlotItsFilesFlagAndItemCode)
 
     const app::QuarterSlot seclim = app::QuarterSlotOf(17, 2024, 0);
     EXPECT_EQ(seclim.templates,
-              (QList<app::QuarterSlotFile>{{u"Quarter"_s, u"Vshqty.dbf"_s}, {u"Quarter"_s, u"Vshqty.dbt"_s},
-                                           {u"Quarter/854"_s, u"Seclim.dbf"_s}, {u"Quarter/854"_s, u"Seclim.dbt"_s}}));
+              (QList<app::QuarterSlotFile>{{u"Quarter/854"_s, u"Seclim.dbf"_s}, {u"Quarter/854"_s, u"Seclim.dbt"_s},
+                                           {u"Quarter"_s, u"Vshqty.dbf"_s}, {u"Quarter"_s, u"Vshqty.dbt"_s}}));
     EXPECT_EQ(seclim.itemCode, u"SECLIM"_s);
     EXPECT_EQ(app::QuarterSlotOf(17, 2009, 0).templates.size(), 2);
     EXPECT_EQ(app::QuarterSlotOf(3, 2009, 0).templates.first().folder, u"Quarter"_s);

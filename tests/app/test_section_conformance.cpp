@@ -466,20 +466,25 @@ TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
             EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
             continue;
         }
-        QStringList findings;
+        QStringList empty, rules; // the empty table's finding, then the findings of a form's rules
         if (spec.check.emptyTable) // a form whose table has no row says so too
-            findings << u"   Таблиця не заповнена"_s;
+            empty << u"   Таблиця не заповнена"_s;
         if (!spec.grid)
             for (const section::CheckRule& rule : spec.check.rules)
-                if (rule.rule == section::Rule::Required)
-                    findings << (rule.text.isEmpty() ? u"   Не заповнене поле \"%1\""_s.arg(rule.label) : rule.text);
+                if (rule.rule == section::Rule::Required && rule.whenField.isEmpty())
+                    rules << (rule.text.isEmpty() ? u"   Не заповнене поле \"%1\""_s.arg(rule.label) : rule.text);
         QStringList expected;
         if (spec.check.leadingEmptyLine)
             expected << QString();
-        expected << (spec.check.header.isEmpty() ? spec.caption : spec.check.header);
-        expected << (findings.isEmpty() ? QStringList{u"   Не містить критичних помилок"_s} : findings);
+        expected << (spec.check.header.isEmpty() ? spec.caption : spec.check.header) << empty;
+        // The lines a section writes before each table's findings are no findings.
+        for (const QString& h : spec.check.tableHeaders)
+            if (!h.isEmpty())
+                expected << h;
+        const bool clean = empty.isEmpty() && rules.isEmpty();
+        expected << (clean ? QStringList{u"   Не містить критичних помилок"_s} : rules);
         EXPECT_EQ(lines, expected);
-        EXPECT_EQ(passed, findings.isEmpty());
+        EXPECT_EQ(passed, clean);
     }
 }
 
@@ -576,7 +581,10 @@ TEST_F(SectionConformance, EveryRecordPrintsTheReservedCharactersOfItsValuesEsca
         EXPECT_FALSE(text.contains(Reserved)) << "unescaped in the RTF";
         // The text and memo fields that the printout shows, with their values of the first row.
         QStringList expected;
-        for (const section::PrintField& pf : spec.print.fields) {
+        QList<section::PrintField> fields = spec.print.fields;
+        for (const section::PrintSpec& more : spec.morePrints)
+            fields += more.fields;
+        for (const section::PrintField& pf : fields) {
             if (pf.kind != ValueKind::Text && pf.kind != ValueKind::Memo)
                 continue;
             for (const TableRows& t : tables) {
