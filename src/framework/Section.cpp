@@ -17,6 +17,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -333,7 +334,7 @@ void Section::framePrint(QStringList&) {}
 QStringList Section::PrintFile()
 {
     const section::PrintSpec& p = spec_.print;
-    const auto filled = [](section::LayoutFn make, const QVariantList& values) {
+    const auto filled = [](const std::function<void(QStringList&)>& make, const QVariantList& values) {
         QStringList lines;
         make(lines);
         return splitLines(layout::fill(lines, values));
@@ -344,7 +345,10 @@ QStringList Section::PrintFile()
         onFirstRow(ds, [&] { list = filled(p.text, printValues(ds)); });
     } else if (p.head) {
         p.head(list);
-        forEachRow(ds, [&] { list += filled(p.row, printValues(ds)); });
+        std::function<void(QStringList&)> row = p.row;
+        if (!row && p.yearRow)
+            row = [make = p.yearRow, year = reportYear()](QStringList& lines) { make(lines, year); };
+        forEachRow(ds, [&] { list += filled(row, printValues(ds)); });
     }
     framePrint(list);
     return list;

@@ -55,11 +55,13 @@ struct PrintField {
 };
 
 using LayoutFn = void (*)(QStringList&);
+using YearLayoutFn = void (*)(QStringList&, int year); // a layout whose wording follows the report year
 
 struct PrintSpec {
     LayoutFn text = nullptr; // a text section: one layout filled once from the first row
     LayoutFn head = nullptr; // a grid section: its head, then one row layout per row
     LayoutFn row = nullptr;
+    YearLayoutFn yearRow = nullptr; // a grid's row layout given the report year, where `row` is empty
     QList<PrintField> fields{}; // in placeholder order; their count is the layout's
     int table = 0;              // the table whose rows a grid prints
 };

@@ -6,6 +6,8 @@
 #include "quarterly/uQLicence.h"
 #include "quarterly/uQOblig.h"
 #include "quarterly/uQPapery_a.h"
+#include "quarterly/uQPerson_p.h"
+#include "quarterly/uQPerson_p854.h"
 #include "quarterly/uQTitlist854.h"
 
 using namespace Qt::StringLiterals;
@@ -33,24 +35,6 @@ const QList<section::SectionSpec>& declaredRecords()
                 .flag = u"INF_10"_s,
                 .itemCode = u"UROSOB"_s,
                 .tables = {{.table = u"Urosob_o"_s}, {.table = u"Urosob_f"_s, .memo = false}},
-                .builtIn = false},
-        {.className = u"TfQPerson_p"_s,
-                .slot = 3,
-                .beforeYear = NewEditionYear2,
-                .caption = u"3. Інформація про посадових осіб емітента"_s,
-                .flag = u"INF_11"_s,
-                .itemCode = u"PERS_PO"_s,
-                .helpTopic = 27,
-                .tables = {{.table = u"Person_p"_s}},
-                .builtIn = false},
-        {.className = u"TfQPerson_p854"_s,
-                .slot = 3,
-                .fromYear = NewEditionYear2,
-                .caption = u"3. Інформація про посадових осіб емітента"_s,
-                .flag = u"INF_11"_s,
-                .itemCode = u"PERS_PO"_s,
-                .helpTopic = 27,
-                .tables = {{.table = u"Person_p"_s, .folder = Q854}},
                 .builtIn = false},
         {.className = u"TfQZobovyaz"_s,
                 .slot = 5,
@@ -298,6 +282,8 @@ void registerQuarterRecords()
     // The built sections, each with its own record.
     registerSection<TfQTitlist854>(TfQTitlist854::record());
     registerSection<TfQLicence>(TfQLicence::record());
+    registerSection<TfQPerson_p>(TfQPerson_p::record());
+    registerSection<TfQPerson_p854>(TfQPerson_p854::record());
     registerSection<TfQPapery_a>(TfQPapery_a::record());
     registerSection<TfQOblig>(TfQOblig::record());
     registerSection<TfQKer_ip>(TfQKer_ip::record());
