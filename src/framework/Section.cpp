@@ -17,6 +17,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -349,7 +350,7 @@ void Section::eachRow(data::DataSet& ds, const std::function<void()>& each)
 
 QStringList Section::PrintFile()
 {
-    const auto filled = [](section::LayoutFn make, const QVariantList& values) {
+    const auto filled = [](const std::function<void(QStringList&)>& make, const QVariantList& values) {
         QStringList lines;
         make(lines);
         return splitLines(layout::fill(lines, values));
@@ -370,7 +371,10 @@ QStringList Section::PrintFile()
             p.yearHead(list, reportYear());
         else
             p.head(list);
-        const auto row = [&] { list += filled(p.row, values()); };
+        std::function<void(QStringList&)> rowLayout = p.row;
+        if (!rowLayout && p.yearRow)
+            rowLayout = [make = p.yearRow, year = reportYear()](QStringList& lines) { make(lines, year); };
+        const auto row = [&] { list += filled(rowLayout, values()); };
         if (spec_.grid)
             forEachRow(ds, row);
         else if (onRow(ds))

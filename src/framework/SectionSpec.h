@@ -63,6 +63,7 @@ struct PrintSpec {
     LayoutFn head = nullptr; // a grid section: its head, then one row layout per row (a form:
                              // the head, then the row layout of its first row when it has one)
     LayoutFn row = nullptr;
+    YearLayoutFn yearRow = nullptr; // a grid's row layout given the report year, where `row` is empty
     QList<PrintField> fields{}; // in placeholder order; their count is the layout's
     int table = 0;              // the table whose rows a grid prints
     YearLayoutFn yearHead = nullptr; // a grid's head given the report year, in place of `head`

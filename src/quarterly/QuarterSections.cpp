@@ -9,6 +9,8 @@
 #include "quarterly/uQOblig.h"
 #include "quarterly/uQPaper_dr72.h"
 #include "quarterly/uQPapery_a.h"
+#include "quarterly/uQPerson_p.h"
+#include "quarterly/uQPerson_p854.h"
 #include "quarterly/uQPohid_cp72.h"
 #include "quarterly/uQStv_uo.h"
 #include "quarterly/uQTitlist72.h"
@@ -30,24 +32,6 @@ const QString Q854 = u"Quarter/854"_s;
 const QList<section::SectionSpec>& declaredRecords()
 {
     static const QList<section::SectionSpec> records = {
-        {.className = u"TfQPerson_p"_s,
-                .slot = 3,
-                .beforeYear = NewEditionYear2,
-                .caption = u"3. Інформація про посадових осіб емітента"_s,
-                .flag = u"INF_11"_s,
-                .itemCode = u"PERS_PO"_s,
-                .helpTopic = 27,
-                .tables = {{.table = u"Person_p"_s}},
-                .builtIn = false},
-        {.className = u"TfQPerson_p854"_s,
-                .slot = 3,
-                .fromYear = NewEditionYear2,
-                .caption = u"3. Інформація про посадових осіб емітента"_s,
-                .flag = u"INF_11"_s,
-                .itemCode = u"PERS_PO"_s,
-                .helpTopic = 27,
-                .tables = {{.table = u"Person_p"_s, .folder = Q854}},
-                .builtIn = false},
         {.className = u"TfQZobovyaz"_s,
                 .slot = 5,
                 .caption = u"1) Інформація про зобов'язання та забезпечення емітента"_s,
@@ -231,6 +215,8 @@ void registerQuarterRecords()
     registerSection<TfQTitlist72>(TfQTitlist72::record());
     registerSection<TfQTitlist854>(TfQTitlist854::record());
     registerSection<TfQLicence>(TfQLicence::record());
+    registerSection<TfQPerson_p>(TfQPerson_p::record());
+    registerSection<TfQPerson_p854>(TfQPerson_p854::record());
     registerSection<TfQPapery_a>(TfQPapery_a::record());
     registerSection<TfQOblig>(TfQOblig::record());
     registerSection<TfQPaper_dr72>(TfQPaper_dr72::record());

@@ -103,6 +103,12 @@ void dropFilledAtSave(const SectionSpec& spec, QList<support::Row>& rows)
             row.remove(field);
 }
 
+// A field the record never writes into Report.xml.
+bool skippedInXml(const SectionSpec& spec, const QString& field)
+{
+    return spec.xmlSkip.contains(field, Qt::CaseInsensitive);
+}
+
 QString elementOf(const SectionSpec& spec, const TableSpec& t)
 {
     return spec.xmlElement.isEmpty() ? u"z:DTS"_s + t.table.toUpper() : spec.xmlElement;
@@ -404,7 +410,8 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
                 for (const QString& a : rows[r].attributeNames())
                     values << rows[r].attributeValue(a);
                 for (const dbf::FieldDef& f : tables[i].fields) {
-                    if ((f.type == 'C' || f.type == 'M') && tables[i].rows[r].contains(f.name.toUpper())) {
+                    if ((f.type == 'C' || f.type == 'M') && tables[i].rows[r].contains(f.name.toUpper()) &&
+                        !skippedInXml(spec, f.name)) {
                         EXPECT_TRUE(values.contains(tables[i].rows[r].value(f.name.toUpper()).toString()))
                             << f.name.toStdString();
                     }
@@ -431,7 +438,7 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
             for (support::Row& row : t.rows)
                 for (const dbf::FieldDef& f : t.fields) {
                     if (const disknames::Attribute* a = disknames::writtenAs(t.file.chopped(4), Quarter, f.name);
-                        a && !a->attribute)
+                        (a && !a->attribute) || skippedInXml(spec, f.name))
                         row.remove(f.name.toUpper());
                     if (spec.xmlSkip.contains(f.name, Qt::CaseInsensitive))
                         row.remove(f.name.toUpper());
