@@ -90,6 +90,8 @@ const section::SectionSpec& TfQTitlist72::record()
         .carry = section::CarryOver::RowCopy,
         .window = {.dataSet = DataSetName, .controls = controls(), .okButton = u"btn1"_s, .okCaption = u"Ok"_s,
                    .minimumSize = QSize(760, 600)},
+        // The field only marks the table's shape: the regulator's row has never carried it.
+        .xmlSkip = {u"E_EMAIL"_s},
         // The title page's block opens the list: no empty line before it.
         .check = {.leadingEmptyLine = false,
                   .rules = {{u"POS_PODP"_s, u"Посада (особи, що підписує звіт)"_s},

@@ -155,8 +155,8 @@ TEST_F(PersonRoad, OfficialsTypedIntoEitherEditionComeBackWhenTheReportOpensFrom
         auto seen = std::make_shared<QStringList>();
         const auto reopened = std::make_shared<bool>(false);
         const auto look = [&e, seen](QWidget* z) {
-            // The older contents keep their marks in a table of their own, which went with the
-            // others: the user ticks the entry again.
+            // Where the contents are built over the folder without the open routine, which reads the
+            // marks back from Report.xml, the entry is ticked again.
             auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
             if (list->item(OfficialsLine)->checkState() != Qt::Checked)
                 tickLine(list, OfficialsLine);

@@ -67,6 +67,8 @@ void layReportOf2009(const QString& dir)
     support::writeRows(dir, u"Zmist"_s, {{{u"E_EDRPOU"_s, Code}, {u"ZVIT_GOD"_s, 2009}, {u"ZVIT_KV"_s, 3}}});
 }
 
+constexpr int VotingLine = 17;
+
 class Titlist72Road : public guitest::RoadTest {};
 
 TEST_F(Titlist72Road, AReportOf2009OpensFromItsFolderWithTheOlderWindowsAndComesBackFromItsReportXml)
@@ -84,8 +86,9 @@ TEST_F(Titlist72Road, AReportOf2009OpensFromItsFolderWithTheOlderWindowsAndComes
 
     // 1. "Відкрити існуючий звіт": no saved report yet, so the folder dialog; the contents of 2009.
     struct Seen {
-        QStringList classes, typed, check;
+        QStringList classes, typed, check, voting;
         QString line0;
+        bool votingTicked = false;
     };
     auto seen = std::make_shared<Seen>();
     answerModal(named(u"fGetDir"_s), [old](QWidget* d) {
@@ -117,6 +120,12 @@ TEST_F(Titlist72Road, AReportOf2009OpensFromItsFolderWithTheOlderWindowsAndComes
                 QTest::keyClick(opf, Qt::Key_Down);
             apptest::click(childOf<QCheckBox>(w, u"chkE_KONSFZ"_s));
             seen->typed = shownTitle(w);
+        });
+        // An older section of the same report: its line ticked and a row typed into its grid.
+        tickLine(childOf<QListWidget>(z, u"clbZmist"_s), VotingLine);
+        inEntryWindow(z, VotingLine, u"TfQVshqty"_s, u"Button1"_s, [seen](QWidget* w) {
+            typeRow(w, {u"15.03.2008"_s, u"12/1/2008"_s, u"UA4000123456"_s, u"1500"_s});
+            seen->voting = shownRows(w);
         });
         seen->check = checkReport(z);
         saveInto(z, saved);
@@ -180,6 +189,10 @@ TEST_F(Titlist72Road, AReportOf2009OpensFromItsFolderWithTheOlderWindowsAndComes
         answerModal(named(u"fQZmist"_s), [again](QWidget* z) {
             again->classes << classOf(QuarterForms[0]);
             inEntryWindow(z, 0, TitleClass, u"btn1"_s, [again](QWidget* w) { again->typed = shownTitle(w); });
+            auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+            again->votingTicked = list->item(VotingLine)->checkState() == Qt::Checked;
+            inEntryWindow(z, VotingLine, u"TfQVshqty"_s, u"Button1"_s,
+                          [again](QWidget* w) { again->voting = shownRows(w); });
             static_cast<QDialog*>(z)->reject();
         }, reopened);
         clickButton(l, u"bOpenZvit"_s);
@@ -189,6 +202,10 @@ TEST_F(Titlist72Road, AReportOf2009OpensFromItsFolderWithTheOlderWindowsAndComes
     ASSERT_TRUE(*reopened) << texts.join(u" / "_s).toStdString();
     EXPECT_EQ(again->classes, QStringList{TitleClass});
     EXPECT_EQ(again->typed, seen->typed);
+    // The contents marks of the older edition come back from Report.xml with the section's rows.
+    EXPECT_TRUE(again->votingTicked);
+    ASSERT_EQ(seen->voting.size(), 2) << seen->voting.join(u" / "_s).toStdString();
+    EXPECT_EQ(again->voting, seen->voting);
     EXPECT_EQ(support::dbfreadRows(saved + u"/Titlist.dbf"_s).size(), 1);
 }
 

@@ -199,8 +199,8 @@ TEST_F(VotingRoad, VotingSharesOfA2009ReportAreSavedAndComeBackFromItsReportXml)
     EXPECT_TRUE(names.contains(u"z:DTSVSHQTY"_s));
     EXPECT_FALSE(names.contains(u"z:DTSSECLIM"_s));
 
-    // The open routine cannot take a 2009 folder yet (its title page is not built): the contents
-    // are built over the folder as that routine builds them, the tables rebuilt from Report.xml.
+    // The contents are built over the folder as the open routine builds them, the tables rebuilt
+    // from Report.xml (the open routine itself is walked for 2009 by the older title page's road).
     support::removeTables(folder);
     Selection::instance().WorkDir = folder;
     OpenReportFolders(dmQuarter(), folder, false);
@@ -213,8 +213,8 @@ TEST_F(VotingRoad, VotingSharesOfA2009ReportAreSavedAndComeBackFromItsReportXml)
     TfQZmist& contents = app::CreateQuarterZmist(2, 2, 2, 2, 0, true);
     contents.SetKey(Code, 2009, 2);
     app::CheckQuarterZmist();
-    // The marks of a contents element before 2010 do not come back from Report.xml yet: the user
-    // ticks the line again.
+    // The open routine reads the contents marks back from Report.xml; built without it, the line is
+    // ticked again.
     tickLine(childOf<QListWidget>(&contents, u"clbZmist"_s), VotingLine);
     contents.exec();
     ASSERT_TRUE(*shown);
