@@ -118,44 +118,25 @@ protected:
             ASSERT_TRUE(QDir().mkpath(d));
         main_ = showProgram();
         typePeriod(main_, u"2024"_s, u"2"_s);
-        answerModal(named(u"fSetDir"_s), [parent](QWidget* d) {
-            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
-            clickButton(d, u"bOk"_s);
+        const bool created = createReport(main_, parent, folder, u"ПрАТ Сiтка"_s,
+                                          [this, entries, beforeSave](QWidget* z, QListWidget* list) {
+            for (const TypedEntry& e : entries) {
+                tickLine(list, e.line);
+                inEntry(z, e, [this, &e](QWidget* w) {
+                    for (const QStringList& row : e.rows)
+                        typeRow(w, row);
+                    for (const auto& [memo, text] : e.memos) {
+                        auto* box = childOf<QPlainTextEdit>(w, memo);
+                        box->setFocus();
+                        typeText(box, text);
+                    }
+                    typed[e.line] = shownRows(w, memoNames(e));
+                });
+            }
+            if (beforeSave)
+                beforeSave(z);
         });
-        const auto created = std::make_shared<bool>(false);
-        answerModal(
-            named(u"fQZmist"_s),
-            [this, entries, folder, beforeSave](QWidget* z) {
-                auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-                answerModal([](QWidget* w) { return classOf(w) == u"TfQTitlist854"_s; },
-                            [](QWidget* t) {
-                                auto* name = childOf<QLineEdit>(t, u"dbedtE_NAME"_s);
-                                name->setFocus();
-                                typeText(name, u"ПрАТ Сiтка"_s);
-                                clickButton(t, u"Button1"_s);
-                            });
-                tickLine(list, 0);
-                doubleClickLine(list, 0);
-                for (const TypedEntry& e : entries) {
-                    tickLine(list, e.line);
-                    inEntry(z, e, [this, &e](QWidget* w) {
-                        for (const QStringList& row : e.rows)
-                            typeRow(w, row);
-                        for (const auto& [memo, text] : e.memos) {
-                            auto* box = childOf<QPlainTextEdit>(w, memo);
-                            box->setFocus();
-                            typeText(box, text);
-                        }
-                        typed[e.line] = shownRows(w, memoNames(e));
-                    });
-                }
-                if (beforeSave)
-                    beforeSave(z);
-                saveInto(z, folder);
-            },
-            created);
-        apptest::click(childOf<QPushButton>(main_, u"bNewZvit"_s));
-        ASSERT_TRUE(*created);
+        ASSERT_TRUE(created);
         ASSERT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
     }
 
@@ -166,22 +147,12 @@ protected:
         support::removeTables(folder);
         EXPECT_TRUE(QDir(folder).entryList({u"*.dbf"_s, u"*.dbt"_s}, QDir::Files).isEmpty());
         auto seen = std::make_shared<QMap<int, QStringList>>();
-        const auto reopened = std::make_shared<bool>(false);
-        answerModal(named(u"fReportList"_s), [this, entries, seen, reopened](QWidget* l) {
-            childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
-            answerModal(
-                named(u"fQZmist"_s),
-                [this, entries, seen](QWidget* z) {
-                    for (const TypedEntry& e : entries)
-                        inEntry(z, e, [this, &e, seen](QWidget* w) { (*seen)[e.line] = shownRows(w, memoNames(e)); });
-                    static_cast<QDialog*>(z)->reject();
-                },
-                reopened);
-            clickButton(l, u"bOpenZvit"_s);
-        });
         texts.clear();
-        apptest::click(childOf<QPushButton>(main_, u"bOpenZvit"_s));
-        EXPECT_TRUE(*reopened) << texts.join(u" / "_s).toStdString();
+        const bool reopened = reopenReport(main_, [this, entries, seen](QWidget* z) {
+            for (const TypedEntry& e : entries)
+                inEntry(z, e, [this, &e, seen](QWidget* w) { (*seen)[e.line] = shownRows(w, memoNames(e)); });
+        });
+        EXPECT_TRUE(reopened) << texts.join(u" / "_s).toStdString();
         return *seen;
     }
 

@@ -89,22 +89,8 @@ TEST_F(GridRoad, LicencesSharesAndBondsTypedIntoTheirGridsComeBackWhenTheReportO
     typePeriod(main, u"2024"_s, u"2"_s);
 
     // 1. A new report: the title's name, then each grid entry ticked, opened and typed into.
-    answerModal(named(u"fSetDir"_s), [parent](QWidget* d) {
-        static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
-        clickButton(d, u"bOk"_s);
-    });
     auto typed = std::make_shared<QMap<int, QStringList>>();
-    const auto created = std::make_shared<bool>(false);
-    answerModal(named(u"fQZmist"_s), [first, typed](QWidget* z) {
-        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-        answerModal([](QWidget* w) { return classOf(w) == u"TfQTitlist854"_s; }, [](QWidget* t) {
-            auto* name = childOf<QLineEdit>(t, u"dbedtE_NAME"_s);
-            name->setFocus();
-            typeText(name, u"ПрАТ Сiтка"_s);
-            clickButton(t, u"Button1"_s);
-        });
-        tickLine(list, 0);
-        doubleClickLine(list, 0);
+    const bool created = createReport(main, parent, first, u"ПрАТ Сiтка"_s, [typed](QWidget* z, QListWidget* list) {
         for (const GridEntry& e : entries()) {
             tickLine(list, e.line);
             inEntryWindow(z, e, [&e, typed](QWidget* w) {
@@ -116,10 +102,8 @@ TEST_F(GridRoad, LicencesSharesAndBondsTypedIntoTheirGridsComeBackWhenTheReportO
                 (*typed)[e.line] = shownRows(w);
             });
         }
-        saveInto(z, first);
-    }, created);
-    apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
-    ASSERT_TRUE(*created);
+    });
+    ASSERT_TRUE(created);
     ASSERT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
 
     // What was typed is in the tables as dbfread reads them, and in the report XML.
