@@ -30,6 +30,12 @@ struct PrintedEntry {
 const QList<PrintedEntry>& printedEntries()
 {
     static const QList<PrintedEntry> e{
+        {{3,
+          u"TfQPerson_p854"_s,
+          u"Button1"_s,
+          {{u"Голова правлiння"_s, u"Петренко Петро"_s, u"1970"_s, u"вища"_s, u"25"_s, u"ТОВ Мрiя"_s, u"11223344"_s}},
+          {{u"PO_POSAD"_s, u"директор"_s}, {u"OPYS"_s, u"Обраний {2020}"_s}}},
+         {u"Голова правлiння"_s, u"Петренко Петро"_s, u"ТОВ Мрiя, 11223344, директор"_s, TextToRtf(u"Обраний {2020}"_s)}},
         {{10,
           u"TfQOblig"_s,
           u"Button1"_s,
@@ -44,6 +50,19 @@ const QList<PrintedEntry>& printedEntries()
             QString(), u"1000"_s, u"250000"_s}},
           {{u"kl_opc"_s, u"Базовий актив валюта"_s}, {u"OPYS"_s, Reserved}}},
          {u"7/1/2023"_s, u"A-1"_s, u"250000"_s, u"Базовий актив"_s, TextToRtf(Reserved)}},
+        {{13,
+          u"TfQStv_uo"_s,
+          u"Button1"_s,
+          {{u"ТОВ Перше"_s, u"Товариство з обмеженою відповідальністю"_s, u"01234567"_s, u"Київ"_s}},
+          {{u"OPYS"_s, u"Частка 25%"_s}}},
+         {u"ТОВ Перше"_s, u"01234567"_s, u"Київ"_s, u"Частка 25%"_s}},
+        {{17,
+          u"TfQVshqty854"_s,
+          u"Button1"_s,
+          {{u"01.02.2024"_s, u"НКЦПФР"_s, u"Акція проста бездокументарна іменна"_s, u"UA4000123456"_s,
+            u"Господарський суд"_s, u"до 01.02.2026"_s}},
+          {{u"LIMSUBJ"_s, u"Заборона продажу"_s}}},
+         {u"01.02.2024"_s, u"Заборона продажу"_s, u"до 01.02.2026"_s}},
     };
     return e;
 }
@@ -87,15 +106,18 @@ TEST_F(PrintRoad, TheTickedSectionsPrintTheirTypedValuesInContentsOrderUnderOneS
     ASSERT_TRUE(QFile::exists(pdf));
     const QString text = flat(support::pdfText(pdf));
     ASSERT_EQ(text.count(heading), 1);
-    qsizetype at = text.indexOf(heading);
+    qsizetype at = 0;
     for (const PrintedEntry& p : printedEntries())
         for (const QString& value : p.shown) {
             const qsizetype found = text.indexOf(flat(value), at);
-            EXPECT_GT(found, at) << p.entry.className.toStdString() << ": " << value.toStdString() << "\n"
+            EXPECT_GE(found, at) << p.entry.className.toStdString() << ": " << value.toStdString() << "\n"
                                  << text.mid(at).toStdString();
-            if (found > at)
+            if (found >= at)
                 at = found;
         }
+    // The securities items stand under their group heading.
+    EXPECT_LT(text.indexOf(heading), text.indexOf(u"Купони щокварталу"_s));
+    EXPECT_GT(text.indexOf(heading), text.indexOf(u"Петренко Петро"_s));
     // The reserved characters never reach the page as RTF: the value shows as its escaped text.
     EXPECT_FALSE(text.contains(u"{у дужках}"_s));
 }
