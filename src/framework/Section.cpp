@@ -48,12 +48,6 @@ std::optional<data::Field> fieldOf(data::DataSet& ds, const QString& name)
     return onRow(ds) ? ds.findField(name) : std::nullopt;
 }
 
-// The field's text as a window shows it (a number 0 is "0"); empty without a row.
-QString shownText(data::DataSet& ds, const QString& name)
-{
-    const auto f = fieldOf(ds, name);
-    return f ? f->displayText() : QString();
-}
 
 // Keeps the current row while a section walks its rows, the bound controls still.
 class KeptRow final {
@@ -98,6 +92,12 @@ void onFirstRow(data::DataSet& ds, Fn fn)
 }
 
 } // namespace
+
+QString FieldText(data::DataSet& ds, const QString& field)
+{
+    const auto f = fieldOf(ds, field);
+    return f ? f->displayText() : QString();
+}
 
 Section::Section(const section::SectionSpec& spec, QWidget* parent) : tBaseForm(parent), spec_(spec)
 {
@@ -391,9 +391,9 @@ QStringList Section::PrintFile()
 
 QString Section::checkText(data::DataSet& ds, const CheckRule& rule) const
 {
-    if (!rule.whenField.isEmpty() && shownText(ds, rule.whenField).trimmed() != rule.whenValue)
+    if (!rule.whenField.isEmpty() && FieldText(ds, rule.whenField).trimmed() != rule.whenValue)
         return {};
-    const QString text = shownText(ds, rule.field);
+    const QString text = FieldText(ds, rule.field);
     switch (rule.rule) {
     case Rule::Required:
         if (!text.isEmpty())

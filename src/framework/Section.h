@@ -12,6 +12,10 @@
 
 namespace vz {
 
+// The field's text on the dataset's current row as a window shows it (a number 0 is "0"); empty
+// without a row or without the field.
+QString FieldText(data::DataSet& ds, const QString& field);
+
 class Section : public tBaseForm {
     Q_OBJECT
 public:

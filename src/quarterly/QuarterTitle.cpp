@@ -1,5 +1,7 @@
 #include "quarterly/QuarterTitle.h"
 
+#include "framework/Section.h"
+
 #include "framework/ClassifierQueries.h"
 #include "framework/Selection.h"
 #include "platform/data/DataSet.h"
@@ -20,7 +22,7 @@ bool hasRow(data::DataSet& ds)
 
 int ownFlag(data::DataSet& ds, const QCheckBox* box, const QString& field)
 {
-    const bool ticked = box ? box->isChecked() : fieldText(ds, field) == u"1"_s;
+    const bool ticked = box ? box->isChecked() : FieldText(ds, field) == u"1"_s;
     return Selection::flagValue(ticked);
 }
 
@@ -69,14 +71,6 @@ void showKey(const form::FormView& view, const QString& edrpou, int quarter, int
     view.widgetAs<QLineEdit>(u"edtZvit_god"_s)->setText(QString::number(year));
 }
 
-QString fieldText(data::DataSet& ds, const QString& field)
-{
-    if (!hasRow(ds))
-        return {};
-    const auto f = ds.findField(field);
-    return f ? f->displayText() : QString();
-}
-
 QString legalFormName(const QString& code, data::SqlConnection& reference)
 {
     const auto q = OpenQuery(u"select * from total_opf where kd=?"_s, reference, {code});
@@ -111,9 +105,9 @@ void showOwnFlags(data::DataSet& ds, const OwnBoxes& boxes)
     if (!hasRow(ds))
         return;
     if (boxes.konsfz)
-        boxes.konsfz->setChecked(fieldText(ds, u"E_KONSFZ"_s) == u"1"_s);
+        boxes.konsfz->setChecked(FieldText(ds, u"E_KONSFZ"_s) == u"1"_s);
     if (boxes.fstOzn)
-        boxes.fstOzn->setChecked(fieldText(ds, u"FST_OZN"_s) == u"1"_s);
+        boxes.fstOzn->setChecked(FieldText(ds, u"FST_OZN"_s) == u"1"_s);
 }
 
 } // namespace vz::qtitle

@@ -34,9 +34,6 @@ QList<form::Control> ownFlagControls();
 // On show: the issuer code and the period in their read-only boxes.
 void showKey(const form::FormView& view, const QString& edrpou, int quarter, int year);
 
-// The field's display text on the title row; empty without a row or without the field.
-QString fieldText(data::DataSet& ds, const QString& field);
-
 // The legal form's name, or a single blank when the classifier has no such code.
 QString legalFormName(const QString& code, data::SqlConnection& reference);
 

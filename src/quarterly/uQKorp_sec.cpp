@@ -72,11 +72,7 @@ TfQKorp_sec::~TfQKorp_sec() = default;
 QVariantList TfQKorp_sec::printValues(data::DataSet& ds)
 {
     QVariantList values = Section::printValues(ds);
-    const auto text = [&ds](const QString& field) {
-        const auto f = ds.findField(field);
-        return f ? f->displayText() : QString();
-    };
-    values[ContactValue] = TextToRtf(text(u"E_PHONE"_s) + u", "_s + text(u"E_MAIL"_s));
+    values[ContactValue] = TextToRtf(FieldText(ds, u"E_PHONE"_s) + u", "_s + FieldText(ds, u"E_MAIL"_s));
     return values;
 }
 

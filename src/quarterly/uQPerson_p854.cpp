@@ -18,13 +18,14 @@ constexpr int PreviousJob = 5; // the print field that takes the whole previous-
 const section::SectionSpec& TfQPerson_p854::record()
 {
     static const section::SectionSpec s{
+        // The same contents entry as the older edition's window.
         .className = u"TfQPerson_p854"_s,
-        .slot = 3,
+        .slot = TfQPerson_p::record().slot,
         .fromYear = NewEditionYear2,
-        .caption = u"3. Інформація про посадових осіб емітента"_s,
-        .flag = u"INF_11"_s,
-        .itemCode = u"PERS_PO"_s,
-        .helpTopic = 27,
+        .caption = TfQPerson_p::record().caption,
+        .flag = TfQPerson_p::record().flag,
+        .itemCode = TfQPerson_p::record().itemCode,
+        .helpTopic = TfQPerson_p::record().helpTopic,
         .tables = {{.table = u"Person_p"_s, .folder = u"Quarter/854"_s, .upgradeProbe = u"PO_NAME"_s}},
         .carry = section::CarryOver::RowCopy,
         .grid = true,
@@ -76,8 +77,7 @@ QVariantList TfQPerson_p854::printValues(data::DataSet& ds)
     QVariantList values = Section::printValues(ds);
     QString job;
     for (const QString& field : {u"PO_NAME"_s, u"PO_EDRPO"_s, u"PO_POSAD"_s}) {
-        const auto f = ds.findField(field);
-        const QString text = f ? f->displayText() : QString();
+        const QString text = FieldText(ds, field);
         if (text.trimmed().isEmpty())
             continue;
         if (!job.isEmpty())

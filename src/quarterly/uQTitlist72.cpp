@@ -113,7 +113,7 @@ const section::SectionSpec& TfQTitlist72::record()
 
 QString TfQTitlist72::text(const QString& field) const
 {
-    return qtitle::fieldText(dataSet(), field);
+    return FieldText(dataSet(), field);
 }
 
 void TfQTitlist72::showEvent(QShowEvent* e)

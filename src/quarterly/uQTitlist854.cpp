@@ -199,7 +199,7 @@ TfQTitlist854::~TfQTitlist854() = default;
 
 QString TfQTitlist854::text(const QString& field) const
 {
-    return qtitle::fieldText(dataSet(), field);
+    return FieldText(dataSet(), field);
 }
 
 bool TfQTitlist854::consolidated() const

@@ -59,10 +59,7 @@ Control bank(const QString& prefix, const QString& caption)
 
 QString textOf(data::DataSet& ds, const QString& field)
 {
-    if (!ds.isActive() || ds.recNo() <= 0)
-        return {};
-    const auto f = ds.findField(field);
-    return f ? f->displayText().trimmed() : QString();
+    return FieldText(ds, field).trimmed();
 }
 
 } // namespace

@@ -93,17 +93,18 @@ section::PrintSpec votingPrint()
 const section::SectionSpec& TfQVshqty854::record()
 {
     static const section::SectionSpec s{
+        // The same contents entry as the older edition's window, under its own line.
         .className = u"TfQVshqty854"_s,
-        .slot = 17,
+        .slot = TfQVshqty::record().slot,
         .fromYear = NewEditionYear2,
         .caption = u"10. Інформація про будь-які обмеження щодо обігу цінних паперів емітента, в тому числі "
                    u"необхідність отримання від емітента або інших власників цінних паперів згоди на відчуження "
                    u"таких цінних паперів та інформація про загальну кількість голосуючих акцій та кількість "
                    u"голосуючих акцій, права голосу за якими обмежено, а також кількість голосуючих акцій, права "
                    u"голосу за якими за результатами обмеження таких прав передано іншій особі"_s,
-        .flag = u"INF_60"_s,
-        .itemCode = u"SECLIM"_s,
-        .helpTopic = 49,
+        .flag = TfQVshqty::record().flag,
+        .itemCode = TfQVshqty::record().itemCode,
+        .helpTopic = TfQVshqty::record().helpTopic,
         // Seclim's templates lie in the later edition's folder whatever the report's folder is.
         .tables = {{.table = u"Seclim"_s, .folder = u"Quarter/854"_s}, {.table = u"Vshqty"_s}},
         .carry = section::CarryOver::RowCopy,
