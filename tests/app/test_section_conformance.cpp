@@ -361,6 +361,20 @@ protected:
         return file;
     }
 
+    // Every quarterly record's section opened in turn and handed to `test`; without a record the
+    // test is skipped.
+    void eachSection(const std::function<void(Entry&)>& test)
+    {
+        auto sections = quarterlySections();
+        if (sections.empty())
+            GTEST_SKIP() << "no section records registered";
+        for (Entry& e : sections) {
+            SCOPED_TRACE(e.spec->className.toStdString());
+            open(e);
+            test(e);
+        }
+    }
+
     ErrorSink sink;
     QString work, result, earlier;
     int year = Year; // of the section opened last
@@ -368,14 +382,9 @@ protected:
 
 TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuildsThem)
 {
-    auto sections = quarterlySections();
-    if (sections.empty())
-        GTEST_SKIP() << "no section records registered";
-    for (Entry& e : sections) {
+    eachSection([&](Entry& e) {
         const SectionSpec& spec = *e.spec;
         tBaseForm* s = e.form.get();
-        SCOPED_TRACE(spec.className.toStdString());
-        open(e);
 
         // The save writes the rows it was given (a stand-in: the rows its folder held).
         const QList<TableRows> tables = fill(e, work);
@@ -396,7 +405,7 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
         // A stand-in passes on only the elements its folder's Report.xml held, and writes none
         // from its tables: there is nothing of it to find or rebuild.
         if (!spec.builtIn)
-            continue;
+            return;
         const xml::Document doc = xml::Document::load(files::toPath(xmlFile));
         for (int i = 0; i < spec.tables.size(); ++i) {
             const QString element = elementOf(spec, spec.tables[i]);
@@ -431,7 +440,7 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
             EXPECT_TRUE(app::ReadFromXML()) << rec.texts().join(u" / "_s).toStdString();
         }
         if (!rebuildsFromXml(spec))
-            continue;
+            return;
         for (TableRows t : tables) {
             SCOPED_TRACE(t.file.toStdString());
             // What the names table or the record never writes into Report.xml cannot come back from it.
@@ -446,32 +455,27 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
             const auto read = readBack(work + u'/' + t.file, t);
             EXPECT_EQ(read, t.expected()) << show(read);
         }
-    }
+    });
 }
 
 TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
 {
-    auto sections = quarterlySections();
-    if (sections.empty())
-        GTEST_SKIP() << "no section records registered";
-    for (Entry& e : sections) {
+    eachSection([&](Entry& e) {
         const SectionSpec& spec = *e.spec;
         tBaseForm* s = e.form.get();
-        SCOPED_TRACE(spec.className.toStdString());
-        open(e);
         fWrongs()->beginCheck();
         const bool passed = s->Check();
         const QStringList lines = fWrongs()->lines();
         if (!spec.builtIn) {
             EXPECT_FALSE(passed);
             EXPECT_TRUE(lines.join(u'\n').contains(spec.caption.trimmed())) << lines.join(u'\n').toStdString();
-            continue;
+            return;
         }
         // A section that checks nothing passes and writes no block.
         if (spec.check.none) {
             EXPECT_TRUE(passed);
             EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
-            continue;
+            return;
         }
         QStringList empty, rules; // the empty table's finding, then the findings of a form's rules
         if (spec.check.emptyTable) // a form whose table has no row says so too
@@ -492,19 +496,14 @@ TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
         expected << (clean ? QStringList{u"   Не містить критичних помилок"_s} : rules);
         EXPECT_EQ(lines, expected);
         EXPECT_EQ(passed, clean);
-    }
+    });
 }
 
 TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
 {
-    auto sections = quarterlySections();
-    if (sections.empty())
-        GTEST_SKIP() << "no section records registered";
-    for (Entry& e : sections) {
+    eachSection([&](Entry& e) {
         const SectionSpec& spec = *e.spec;
         tBaseForm* s = e.form.get();
-        SCOPED_TRACE(spec.className.toStdString());
-        open(e);
 
         // The earlier report, quarter 1, its tables under the first name the record looks for.
         layTemplatesOf(earlier, year);
@@ -541,7 +540,7 @@ TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
             EXPECT_EQ(came, 0);
             for (const TableRows& t : tables)
                 EXPECT_EQ(support::dbfreadRows(work + u'/' + t.file).size(), 0);
-            continue;
+            return;
         }
         EXPECT_EQ(came, 1);
         // What the section holds now is what its save writes.
@@ -555,7 +554,7 @@ TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
             ASSERT_EQ(keyed.size(), 1);
             EXPECT_EQ(keyed[0].toObject().value(u"ZVIT_KV"_s).toString().toInt(), Quarter);
         }
-    }
+    });
 }
 
 // Every section's printout in one LibreOffice run: the reserved characters reach the PDF as
