@@ -427,38 +427,6 @@ QList<Rule> equityRules(bool consolidated)
     return r;
 }
 
-// ---- names ----
-
-QString tableName(Sheet sheet, bool consolidated)
-{
-    switch (sheet) {
-    case Sheet::Assets: return consolidated ? u"Bp73k_a"_s : u"Bp73_a"_s;
-    case Sheet::Liabilities: return consolidated ? u"Bp73k_p"_s : u"Bp73_p"_s;
-    case Sheet::Results: return consolidated ? u"Fp73k"_s : u"Fp73"_s;
-    case Sheet::DirectCashFlow: return consolidated ? u"Rk73k_1"_s : u"Rk73_1"_s;
-    case Sheet::IndirectCashFlow: return consolidated ? u"Rk73k_2"_s : u"Rk73_2"_s;
-    case Sheet::Equity: return consolidated ? u"Vk73k"_s : u"Vk73"_s;
-    }
-    return QString();
-}
-
-QString fieldName(Sheet sheet, int line, int column)
-{
-    QString prefix;
-    switch (sheet) {
-    case Sheet::Assets:
-    case Sheet::Liabilities: prefix = u"BP"_s; break;
-    case Sheet::Results: prefix = u"FP"_s; break;
-    case Sheet::DirectCashFlow:
-    case Sheet::IndirectCashFlow: prefix = u"RK"_s; break;
-    case Sheet::Equity: prefix = u"VK"_s; break;
-    }
-    // The balance's transition column (5 in the printed statement) is stored as _00.
-    const bool balance = sheet == Sheet::Assets || sheet == Sheet::Liabilities;
-    const int suffix = balance && column == 5 ? 0 : column;
-    return u"%1%2_%3"_s.arg(prefix).arg(line).arg(suffix, 2, 10, QChar(u'0'));
-}
-
 QString FormatCheckValue(double value)
 {
     return fmt::FormatFloat(u"0.###"_s, value);

@@ -3,6 +3,8 @@
 // lines as a table of rules, and the one evaluator that runs them for a statement set and writes
 // one error-list block per statement.
 
+#include "statements/general/StatementLines.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,9 +22,6 @@ inline constexpr double CheckTolerance = 0.001;
 // The value of a field of a statement table ("Bp73_a", "Bp73k_a", ...; "BP1000_04", ...) as a
 // double, an empty field 0. A date field (DATE1) answers non-zero when it is set.
 using ValueSource = std::function<double(const QString& table, const QString& field)>;
-
-// The statements of a set, each read from its own one-row table.
-enum class Sheet { Assets, Liabilities, Results, DirectCashFlow, IndirectCashFlow, Equity };
 
 enum class Relation {
     Equal,   // |L - R| within CheckTolerance
@@ -89,10 +88,6 @@ const QList<Rule>& resultsRules();
 const QList<Rule>& directCashFlowRules();
 const QList<Rule>& indirectCashFlowRules();
 QList<Rule> equityRules(bool consolidated);
-
-// Table and field names of a statement line.
-QString tableName(Sheet sheet, bool consolidated);
-QString fieldName(Sheet sheet, int line, int column);
 
 // The optional statements of a set that are filled (the caller decides).
 struct FilledBlocks {
