@@ -44,7 +44,7 @@ inline const QString HeaderCell = GridCell + QStringLiteral("\\clcbpat2");   // 
 inline const QString ShadedTopGridCell = Box + QStringLiteral("\\clcbpat2"); // a shaded top grid cell
 // A grid cell whose text runs bottom to top, without a shading pattern.
 inline const QString UprightCell = QStringLiteral("\\clshdrawnil\\cltxbtlr") + GridCell;
-inline const QString PlainCell;                                              // no borders, top-aligned
+inline const QString PlainCell; // no borders, top-aligned
 inline const QString PlainTopCell = QStringLiteral("\\clvertalt");
 inline const QString PlainCentredCell = Centre;
 inline const QString PlainBottomCell = Bottom;

@@ -126,5 +126,11 @@ TEST(LayoutStyles, PartsAreJoinedByCrLfAndOnlyPartsWithPlaceholdersAreFormatted)
     QStringList row;
     addTableRow(row, gridRow(200), cells(GridCell, {5000, 10000}), {{u"\\qc"_s, {u"%s"_s, u"%g"_s}}});
     EXPECT_EQ(vz::layout::placeholderCount(row), 2);
-    EXPECT_TRUE(vz::layout::fill(row, {u"Коваль"_s, 12.5}).endsWith(u"\r\n\\pard\\intbl\\qc Коваль\\cell 12,5\\cell\\row"_s));
+    EXPECT_TRUE(
+        vz::layout::fill(row, {u"Коваль"_s, 12.5}).endsWith(u"\r\n\\pard\\intbl\\qc Коваль\\cell 12,5\\cell\\row"_s));
+
+    // An insertion line given nothing leaves an empty line, which RTF does not see.
+    const QStringList page{title(u"%s"_s), InsertionLine, SectionEnd};
+    EXPECT_EQ(vz::layout::fill(page, {u"Баланс"_s, QString()}),
+              u"\\pard\\nowidctlpar\\slmult1\\qc\\b\\f0\\fs28 Баланс\\par\r\n\r\n\\pard\\sect"_s);
 }

@@ -108,8 +108,9 @@ TEST(SectionLayouts, AppendToWhatTheListHoldsSoTwoCallsGiveTheLinesTwice)
 TEST(SectionLayouts, MemoParagraphIsABoldLeftHeadingOverTheJustifiedText)
 {
     const QStringList list = lines(vz::LayoutMemoParagraph);
-    EXPECT_EQ(vz::layout::fill(list, {u"\\i 4. Опис господарської та фінансової діяльності\\i0"_s,
-                                      vz::TextToRtf(u"Перший {рядок}\r\nдругий"_s)}),
+    EXPECT_EQ(vz::layout::fill(list,
+                               {u"\\i 4. Опис господарської та фінансової діяльності\\i0"_s,
+                                vz::TextToRtf(u"Перший {рядок}\r\nдругий"_s)}),
               u"\\pard\\slmult1\\ql\\b\\f0\\fs24 \\i 4. Опис господарської та фінансової діяльності\\i0\\par\r\n"
               u"\\pard\\slmult1\\b0\\f0\\fs24\\qj Перший (рядок/\\par \\par другий\\par"_s);
     // An empty memo still prints its heading and an empty justified paragraph.
@@ -138,13 +139,15 @@ TEST(SectionLayouts, LocalBondInformationKeepsTheFormsLatinLetterAndUnits)
 {
     const QString text = vz::layout::fill(lines(vz::LayoutAOmpObl_infText), numbered(21));
     // "Cума" of the amount received begins with a Latin C; the other amounts are Cyrillic.
-    EXPECT_TRUE(text.contains(u"\\b Cума коштів, отриманих від розміщення облігацій місцевих позик: \\b0 <6> грн.\\par"_s));
+    EXPECT_TRUE(
+        text.contains(u"\\b Cума коштів, отриманих від розміщення облігацій місцевих позик: \\b0 <6> грн.\\par"_s));
     EXPECT_EQ(text.count(u"\\b Сума доходу, що"_s), 2);
     EXPECT_TRUE(text.contains(u"\\b 3.3. Кількість розміщених облігацій місцевих позик: \\b0 <5> шт.\\par"_s));
     EXPECT_TRUE(text.contains(u"\\b 3.11. Кількість непогашених облігацій: \\b0 <19> шт.\\par"_s));
     EXPECT_EQ(text.count(u" грн\\par"_s), 7);
     // A label alone is followed by its value in a tabbed paragraph of its own.
-    EXPECT_TRUE(text.contains(u"погашення облігацій місцевих позик:\\par\r\n\\pard\\slmult1\\qj\\b0\\f0\\fs24\\tab <8>\\par"_s));
+    EXPECT_TRUE(text.contains(
+        u"погашення облігацій місцевих позик:\\par\r\n\\pard\\slmult1\\qj\\b0\\f0\\fs24\\tab <8>\\par"_s));
     EXPECT_TRUE(text.endsWith(u"\\tab <21>\\par\r\n\\pard\\par"_s));
 }
 
@@ -158,11 +161,15 @@ TEST(SectionLayouts, PublicationTitleBlocksDifferOnlyInTheSubtitleAndTheFirstIte
     EXPECT_EQ(priv.mid(priv.size() - 2), pub.mid(pub.size() - 2));
     EXPECT_TRUE(priv[2].contains(u"емітентів, які здійснили приватне (закрите) розміщення цінних паперів"_s));
     EXPECT_EQ(priv[3], u"\\pard\\slmult1\\qc\\f0 (для опублікування в офіційному друкованому виданні)\\par"_s);
-    EXPECT_EQ(pub[2], u"\\pard\\slmult1\\qc\\b\\f0\\fs24 емітента цінних паперів (для опублікування в офіційному друкованому виданні)\\par"_s);
-    EXPECT_EQ(priv[4], u"\\pard\\slmult1\\qj\\f0\\b 1. Повне найменування емітента, код за ЄДРПОУ, місцезнаходження, "
-                       u"міжміський код та телефон емітента: \\b0 %s, %s, %s, %s\\par"_s);
-    EXPECT_EQ(pub[3], u"\\pard\\slmult1\\qj\\f0\\b 1. Повне найменування емітента, ідентифікаційний код юридичної особи, "
-                      u"місцезнаходження, міжміський код і телефон емітента: \\b0 %s, %s, %s, %s\\par"_s);
+    EXPECT_EQ(
+        pub[2],
+        u"\\pard\\slmult1\\qc\\b\\f0\\fs24 емітента цінних паперів (для опублікування в офіційному друкованому виданні)\\par"_s);
+    EXPECT_EQ(priv[4],
+              u"\\pard\\slmult1\\qj\\f0\\b 1. Повне найменування емітента, код за ЄДРПОУ, місцезнаходження, "
+              u"міжміський код та телефон емітента: \\b0 %s, %s, %s, %s\\par"_s);
+    EXPECT_EQ(pub[3],
+              u"\\pard\\slmult1\\qj\\f0\\b 1. Повне найменування емітента, ідентифікаційний код юридичної особи, "
+              u"місцезнаходження, міжміський код і телефон емітента: \\b0 %s, %s, %s, %s\\par"_s);
     EXPECT_EQ(pub[1], u"\\slmult1\\qc\\b\\f0\\fs28 РІЧНА ІНФОРМАЦІЯ за %s рік\\par"_s);
     EXPECT_EQ(vz::layout::placeholderCount(priv), vz::layout::placeholderCount(pub));
 }
@@ -174,12 +181,16 @@ TEST(SectionLayouts, DividendsPrintEitherTheTableOrTheStatementThatNoDecisionWas
     EXPECT_TRUE(table.startsWith(u"\\slmult1\\qj\\b\\f0\\fs24 6. Інформація про дивіденди\\b0\\par\r\n"_s));
     EXPECT_EQ(table.count(u"\\trowd\\trgaph108\r\n"_s), 9); // rows without a height
     EXPECT_TRUE(table.endsWith(u"\\row\r\n\\pard"_s));
-    EXPECT_TRUE(table.contains(u"\\clvmgf\\clvertalc\\clbrdrl\\brdrs\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\cellx4000\r\n"_s));
-    EXPECT_TRUE(table.contains(u"\\clvmrg\\clvertalc\\clbrdrl\\brdrs\\clbrdrr\\brdrs\\clbrdrb\\brdrs\\cellx4000\r\n"_s));
-    EXPECT_TRUE(table.contains(u"\\pard\\intbl\\ql Сума нарахованих дивідендів, грн\\cell\\qc %s\\cell %s\\cell %s\\cell %s\\cell\\row"_s));
+    EXPECT_TRUE(
+        table.contains(u"\\clvmgf\\clvertalc\\clbrdrl\\brdrs\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\cellx4000\r\n"_s));
+    EXPECT_TRUE(
+        table.contains(u"\\clvmrg\\clvertalc\\clbrdrl\\brdrs\\clbrdrr\\brdrs\\clbrdrb\\brdrs\\cellx4000\r\n"_s));
+    EXPECT_TRUE(table.contains(
+        u"\\pard\\intbl\\ql Сума нарахованих дивідендів, грн\\cell\\qc %s\\cell %s\\cell %s\\cell %s\\cell\\row"_s));
     EXPECT_TRUE(table.contains(u"\\pard\\intbl\\ql Опис\\cell\\qj %s\\cell\\row"_s));
-    EXPECT_EQ(none, u"\\slmult1\\qj\\f0\\fs24\\b 6. Інформація про дивіденди: \\b0 за результатами звітного та "
-                    u"попереднього років рішення щодо виплати дивідендів не приймалось.\\par"_s);
+    EXPECT_EQ(none,
+              u"\\slmult1\\qj\\f0\\fs24\\b 6. Інформація про дивіденди: \\b0 за результатами звітного та "
+              u"попереднього років рішення щодо виплати дивідендів не приймалось.\\par"_s);
     EXPECT_FALSE(none.contains(u"\\trowd"_s));
 }
 
@@ -202,17 +213,34 @@ TEST(SectionLayouts, FilledLayoutsRenderInLibreOffice)
               u"№ 55 Бюлетень"_s, u"25.03.2009"_s, u"rada.ua"_s, u"26.03.2009"_s})
         + u"\r\n"_s
         + fill(vz::LayoutAOmpObl_infText,
-               {u"01.06.2007"_s, u"12/1/07"_s, u"5 років"_s, u"Ремонт доріг"_s, u"10000"_s, u"1000000"_s,
-                u"Дороги і мости"_s, u"Квартири"_s, u"Біржа ПФТС"_s, u"немає"_s, u"лістинг є"_s, u"делістингу немає"_s,
-                u"50000"_s, u"51000"_s, u"0"_s, u"1"_s, u"777000"_s, u"200000"_s, u"8000"_s, u"800000"_s,
+               {u"01.06.2007"_s,
+                u"12/1/07"_s,
+                u"5 років"_s,
+                u"Ремонт доріг"_s,
+                u"10000"_s,
+                u"1000000"_s,
+                u"Дороги і мости"_s,
+                u"Квартири"_s,
+                u"Біржа ПФТС"_s,
+                u"немає"_s,
+                u"лістинг є"_s,
+                u"делістингу немає"_s,
+                u"50000"_s,
+                u"51000"_s,
+                u"0"_s,
+                u"1"_s,
+                u"777000"_s,
+                u"200000"_s,
+                u"8000"_s,
+                u"800000"_s,
                 vz::TextToRtf(u"Аналітична довідка {коротко}"_s)})
         + u"\r\n"_s
-        + fill(vz::LayoutMemoParagraph, {u"\\i 4. Опис господарської та фінансової діяльності\\i0"_s,
-                                         vz::TextToRtf(u"Перший рядок\r\nДругий рядок"_s)});
-    const QString publication =
-        fill(vz::LayoutATitlistPubPrivate,
-             {u"2008"_s, u"ЗАТ \"Приватне\""_s, u"11111111"_s, u"м. Київ"_s, u"(044) 111-11-11"_s, u"30.04.2009"_s,
-              u"http://private.example.ua"_s})
+        + fill(vz::LayoutMemoParagraph,
+               {u"\\i 4. Опис господарської та фінансової діяльності\\i0"_s,
+                vz::TextToRtf(u"Перший рядок\r\nДругий рядок"_s)});
+    const QString publication = fill(vz::LayoutATitlistPubPrivate,
+                                     {u"2008"_s, u"ЗАТ \"Приватне\""_s, u"11111111"_s, u"м. Київ"_s,
+                                      u"(044) 111-11-11"_s, u"30.04.2009"_s, u"http://private.example.ua"_s})
         + u"\r\n"_s
         + fill(vz::LayoutATitlistPub,
                {u"2008"_s, u"ВАТ \"Відкрите\""_s, u"22222222"_s, u"м. Львів"_s, u"(032) 222-22-22"_s, u"29.04.2009"_s,
@@ -249,17 +277,30 @@ TEST(SectionLayouts, FilledLayoutsRenderInLibreOffice)
             .replace(space, u" "_s);
     };
     const QString omp = text(u"omp"_s);
-    for (const QString& shown :
-         {u"Титульний аркуш"_s, u"Міський голова"_s, u"Петренко П.П."_s, u"(прізвище та ініціали керівника)"_s,
-          u"15.03.2009"_s, u"Річна інформація емітента облігацій місцевих позик"_s, u"за 2008 рік"_s,
-          u"1.1. Повне найменування емітента"_s, u"Зразківська міська рада"_s, u"rada@example.ua"_s,
-          u"2. Дані про дату та місце оприлюднення річної інформації"_s, u"№ 55 Бюлетень"_s,
-          u"rada.ua"_s, u"в мережі"_s, u"(адреса сторінки)"_s,
-          u"3.1. Інформація щодо випуску облігацій місцевих позик:"_s, u"дата реєстрації випуску: 01.06.2007"_s,
-          u"3.3. Кількість розміщених облігацій місцевих позик: 10000 шт."_s,
-          u"Cума коштів, отриманих від розміщення облігацій місцевих позик: 1000000 грн."_s,
-          u"3.11. Кількість непогашених облігацій: 8000 шт."_s, u"Аналітична довідка (коротко/"_s,
-          u"4. Опис господарської та фінансової діяльності"_s, u"Перший рядок"_s, u"Другий рядок"_s})
+    for (const QString& shown : {u"Титульний аркуш"_s,
+                                 u"Міський голова"_s,
+                                 u"Петренко П.П."_s,
+                                 u"(прізвище та ініціали керівника)"_s,
+                                 u"15.03.2009"_s,
+                                 u"Річна інформація емітента облігацій місцевих позик"_s,
+                                 u"за 2008 рік"_s,
+                                 u"1.1. Повне найменування емітента"_s,
+                                 u"Зразківська міська рада"_s,
+                                 u"rada@example.ua"_s,
+                                 u"2. Дані про дату та місце оприлюднення річної інформації"_s,
+                                 u"№ 55 Бюлетень"_s,
+                                 u"rada.ua"_s,
+                                 u"в мережі"_s,
+                                 u"(адреса сторінки)"_s,
+                                 u"3.1. Інформація щодо випуску облігацій місцевих позик:"_s,
+                                 u"дата реєстрації випуску: 01.06.2007"_s,
+                                 u"3.3. Кількість розміщених облігацій місцевих позик: 10000 шт."_s,
+                                 u"Cума коштів, отриманих від розміщення облігацій місцевих позик: 1000000 грн."_s,
+                                 u"3.11. Кількість непогашених облігацій: 8000 шт."_s,
+                                 u"Аналітична довідка (коротко/"_s,
+                                 u"4. Опис господарської та фінансової діяльності"_s,
+                                 u"Перший рядок"_s,
+                                 u"Другий рядок"_s})
         EXPECT_TRUE(omp.contains(shown)) << shown.toStdString() << "\n" << omp.toStdString();
 
     const QString pub = text(u"pub"_s);
@@ -272,9 +313,9 @@ TEST(SectionLayouts, FilledLayoutsRenderInLibreOffice)
         EXPECT_TRUE(pub.contains(shown)) << shown.toStdString() << "\n" << pub.toStdString();
         EXPECT_TRUE(pubNone.contains(shown)) << shown.toStdString();
     }
-    for (const QString& shown : {u"6. Інформація про дивіденди"_s, u"За результатами звітного періоду"_s,
-                                 u"Сума нарахованих дивідендів, грн"_s, u"D1"_s, u"D24"_s, u"Опис"_s,
-                                 u"Дивіденди виплачено вчасно"_s})
+    for (const QString& shown :
+         {u"6. Інформація про дивіденди"_s, u"За результатами звітного періоду"_s,
+          u"Сума нарахованих дивідендів, грн"_s, u"D1"_s, u"D24"_s, u"Опис"_s, u"Дивіденди виплачено вчасно"_s})
         EXPECT_TRUE(pub.contains(shown)) << shown.toStdString() << "\n" << pub.toStdString();
     EXPECT_TRUE(pubNone.contains(u"6. Інформація про дивіденди: за результатами звітного та попереднього років "
                                  u"рішення щодо виплати дивідендів не приймалось."_s))

@@ -34,10 +34,12 @@ void labelOverValue(QStringList& list, const QString& label)
 
 void LayoutAOmpTitlistPage(QStringList& list)
 {
-    list << SectionStart << paragraphOn(TitleWords, u"Титульний аркуш"_s)
-         << paragraph(u"\\slmult1\\qj\\b0\\fs24\\tab"_s,
-                      u"Підтверджую ідентичність та достовірність Інформації, що розкрита відповідно до вимог Положення про розкриття інформації емітентами цінних паперів."_s)
-                + paragraphEnds(1);
+    list
+        << SectionStart << paragraphOn(TitleWords, u"Титульний аркуш"_s)
+        << paragraph(
+               u"\\slmult1\\qj\\b0\\fs24\\tab"_s,
+               u"Підтверджую ідентичність та достовірність Інформації, що розкрита відповідно до вимог Положення про розкриття інформації емітентами цінних паперів."_s)
+            + paragraphEnds(1);
 
     // Signature: position, signature, name; under them what each line is for; the date.
     addTableRow(list, gridRow(200),
@@ -51,15 +53,16 @@ void LayoutAOmpTitlistPage(QStringList& list)
     addTableRow(list, gridRow(200, 5760), {{PlainCentredCell, 10080}}, {{u"\\qc\\b0\\fs20"_s, {u"(дата)"_s}}});
 
     list << u"\\pard"_s + paragraphEnds(9)
-                + paragraphOn(HeadingWords, u"Річна інформація емітента облігацій місцевих позик"_s)
+            + paragraphOn(HeadingWords, u"Річна інформація емітента облігацій місцевих позик"_s)
          << paragraph(HeadingWords, u"за %s рік"_s) << BlankParagraph
          << paragraph(HeadingWords, u"1. Загальні відомості"_s) + paragraphEnds(1);
 
     const QString item = u"\\slmult1\\ql\\b0\\f0\\fs24"_s;
     list << paragraph(item, u"1.1. Повне найменування емітента"_s)
          << paragraph(u"\\slmult1\\qj\\b0\\f0\\fs24\\tab"_s, S);
-    for (const QString& label : {u"1.2. Місцезнаходження емітента"_s, u"1.3. Міжміський код, телефон та факс емітента"_s,
-                                 u"1.4. Електронна поштова адреса емітента"_s})
+    for (const QString& label :
+         {u"1.2. Місцезнаходження емітента"_s, u"1.3. Міжміський код, телефон та факс емітента"_s,
+          u"1.4. Електронна поштова адреса емітента"_s})
         list << paragraph(item, label) << paragraph(item + u"\\tab"_s, S);
 
     list << BlankParagraph
@@ -74,11 +77,13 @@ void LayoutAOmpTitlistPage(QStringList& list)
                   {u"2.1. Річна інформація розміщена у загальнодоступній інформаційній базі даних Комісії"_s}},
                  {u"\\qc"_s, {S}}});
     addTableRow(list, gridRow(200), cells(PlainBottomCell, {8700, 10000}), {{caption, {{}, u"(дата)"_s}}});
-    addTableRow(list, gridRow(200), {{PlainBottomCell, 4050}, {LineCell, 8460}, {PlainBottomCell, 8700}, {LineCell, 10000}},
+    addTableRow(list, gridRow(200),
+                {{PlainBottomCell, 4050}, {LineCell, 8460}, {PlainBottomCell, 8700}, {LineCell, 10000}},
                 {{label, {u"2.2. Річна інформація опублікована у"_s}}, {u"\\qc"_s, {S, {}, S}}});
     addTableRow(list, gridRow(200), cells(PlainBottomCell, {4050, 8700, 10000}),
                 {{caption, {{}, u"(номер та найменування офіційного друкованого видання)"_s, u"(дата)"_s}}});
-    addTableRow(list, gridRow(200), {{PlainBottomCell, 4700}, {LineCell, 6650}, {PlainBottomCell, 8700}, {LineCell, 10000}},
+    addTableRow(list, gridRow(200),
+                {{PlainBottomCell, 4700}, {LineCell, 6650}, {PlainBottomCell, 8700}, {LineCell, 10000}},
                 {{label, {u"2.3. Річна інформація розміщена на сторінці"_s}},
                  {u"\\qc"_s, {S}},
                  {u"\\ql"_s, {u"в мережі Інтернет"_s}},
@@ -95,11 +100,15 @@ void LayoutAOmpObl_infText(QStringList& list)
          << paragraph(Value, u"дата реєстрації випуску: %s"_s)
          << paragraph(Value, u"номер свідоцтва про реєстрацію випуску: %s"_s)
          << paragraph(Value, u"термін обігу облігацій місцевих позик: %s"_s);
-    labelOverValue(list, u"3.2. Мета використання фінансових ресурсів, залучених від розміщення облігацій місцевих позик (згідно з рішенням про розміщення облігацій місцевих позик):"_s);
+    labelOverValue(
+        list,
+        u"3.2. Мета використання фінансових ресурсів, залучених від розміщення облігацій місцевих позик (згідно з рішенням про розміщення облігацій місцевих позик):"_s);
     list << paragraph(Line, boldLabel(u"3.3. Кількість розміщених облігацій місцевих позик:"_s, u"%s шт."_s))
          // The first letter of "Cума" is the Latin C, as the form has it.
-         << paragraph(Line, boldLabel(u"Cума коштів, отриманих від розміщення облігацій місцевих позик:"_s, u"%s грн."_s));
-    labelOverValue(list, u"3.4. Суми та напрями використання коштів, отриманих від розміщення облігацій місцевих позик:"_s);
+         << paragraph(Line,
+                      boldLabel(u"Cума коштів, отриманих від розміщення облігацій місцевих позик:"_s, u"%s грн."_s));
+    labelOverValue(list,
+                   u"3.4. Суми та напрями використання коштів, отриманих від розміщення облігацій місцевих позик:"_s);
     labelOverValue(list, u"3.5. Зазначення товару (послуги), яким проводиться погашення облігацій місцевих позик:"_s);
     for (const QString& label :
          {u"3.6. Інформація щодо внутрішніх ринків, на яких здійснюється торгівля цінними паперами емітента:"_s,
@@ -112,13 +121,17 @@ void LayoutAOmpObl_infText(QStringList& list)
                                  u"3.8. Проценти, що не виплачені за облігаціями місцевих позик:"_s,
                                  u"Сума доходу, що не виплачена за облігаціями місцевих позик:"_s})
         list << paragraph(Line, boldLabel(label, u"%s грн"_s));
-    list << paragraph(LineJustified,
-                      boldLabel(u"3.9. Сума надходжень до бюджету розвитку із зазначенням суми коштів, яка буде направлена на погашення облігацій місцевих позик:"_s,
-                                u"%s грн"_s))
+    list << paragraph(
+        LineJustified,
+        boldLabel(
+            u"3.9. Сума надходжень до бюджету розвитку із зазначенням суми коштів, яка буде направлена на погашення облігацій місцевих позик:"_s,
+            u"%s грн"_s))
          << paragraph(Line, boldLabel(u"3.10. Сума, на яку погашено облігації місцевих позик:"_s, u"%s грн"_s))
          << paragraph(Line, boldLabel(u"3.11. Кількість непогашених облігацій:"_s, u"%s шт."_s))
          << paragraph(Line, boldLabel(u"Сума, на яку не погашено облігації місцевих позик:"_s, u"%s грн"_s));
-    labelOverValue(list, u"3.12. Інша інформація, яка може бути істотною для оцінки інвестором фінансового стану та результатів діяльності емітента, у тому числі, за наявності, інформація про результати та аналіз господарювання емітента за останні три роки у формі аналітичної довідки в довільній формі:"_s);
+    labelOverValue(
+        list,
+        u"3.12. Інша інформація, яка може бути істотною для оцінки інвестором фінансового стану та результатів діяльності емітента, у тому числі, за наявності, інформація про результати та аналіз господарювання емітента за останні три роки у формі аналітичної довідки в довільній формі:"_s);
     list << BlankParagraph;
 }
 
