@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -34,6 +35,7 @@ const QString Fill00 = u"FILL_00"_s;
 // Room of the line captions and of the value boxes; statements of many columns take narrower boxes
 // so that the widest fits the screen.
 constexpr int CaptionWidth = 230;
+constexpr int NarrowCaption = 190;
 constexpr int CodeWidth = 46;
 constexpr int WideCell = 110;
 constexpr int NarrowCell = 88;
@@ -142,14 +144,23 @@ QWidget* StatementWindow::linesTable(form::FormBuilder& builder, const Statement
         l->setAlignment(Qt::AlignCenter);
         QFont f = l->font();
         f.setBold(true);
+        // The narrow columns' long words fit in a smaller type.
+        if (cellWidth == NarrowCell)
+            f.setPointSizeF(f.pointSizeF() * 0.85);
         l->setFont(f);
         grid->addWidget(l, 0, column);
         return l;
     };
-    header(sideHeader(form.sheet), 0)->setMinimumWidth(CaptionWidth);
+    header(sideHeader(form.sheet), 0)->setMinimumWidth(cellWidth == NarrowCell ? NarrowCaption : CaptionWidth);
     header(u"Код рядка"_s, 1)->setFixedWidth(CodeWidth + 14);
-    for (int c = 0; c < form.columns.size(); ++c)
-        header(form.columns[c].header, 2 + c)->setFixedWidth(cellWidth);
+    for (int c = 0; c < form.columns.size(); ++c) {
+        QLabel* l = header(form.columns[c].header, 2 + c);
+        // A column is as wide as its boxes, or as the longest word of its header.
+        int word = 0;
+        for (const QString& w : l->text().split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts))
+            word = qMax(word, l->fontMetrics().horizontalAdvance(w) + 4);
+        l->setMinimumWidth(qMax(cellWidth, word));
+    }
 
     int row = 1;
     for (const StatementLine& line : form.lines) {
@@ -176,8 +187,13 @@ QWidget* StatementWindow::linesTable(form::FormBuilder& builder, const Statement
         grid->addWidget(code, row, 1, Qt::AlignCenter);
         for (int c = 0; c < form.columns.size(); ++c) {
             const int suffix = form.columns[c].suffix;
-            if (!line.hasCell(suffix))
+            if (!line.hasCell(suffix)) {
+                // The cell the form crosses out shows its letter.
+                auto* cross = new QLabel(line.crossAt(suffix), page);
+                cross->setAlignment(Qt::AlignCenter);
+                grid->addWidget(cross, row, 2 + c);
                 continue;
+            }
             const QString table = line.table.isEmpty() ? mainTable : line.table;
             QWidget* box = builder.control({.kind = Kind::Number,
                                             .field = valueField(form.sheet, line.code, suffix),
@@ -352,7 +368,7 @@ void StatementWindow::copyNamesToStatements()
     data::DataSet& results = dataSetOf(tableName(Sheet::Results, spec_.consolidated));
     openWhenClosed(results);
     names(results);
-    // A cash flow or equity statement is the set's only when it has its date.
+    // A cash-flow or equity statement takes the names only once it has its date.
     for (Sheet s : {Sheet::DirectCashFlow, Sheet::IndirectCashFlow, Sheet::Equity}) {
         data::DataSet& ds = dataSetOf(tableName(s, spec_.consolidated));
         openWhenClosed(ds);
@@ -422,8 +438,15 @@ int StatementWindow::LoadOldTable(const QString& OldDir, const QString& ReportDi
     for (const QString& t : tables)
         dataSetOf(t).close();
     CopyEmptyTableRik(Folders::GetTemplatesPath(annual ? u"Annual/854"_s : u"Quarter"_s), ReportDir, 1);
-    for (const QString& t : tables)
-        dataSetOf(t).open();
+    for (const QString& t : tables) {
+        data::DataSet& ds = dataSetOf(t);
+        ds.open();
+        // A folder without the templates keeps its files: the rows go from the statement all the same.
+        while (!ds.isEmpty()) {
+            ds.first();
+            ds.deleteRecord();
+        }
+    }
 
     data::DbfConnection& old = annual ? *dmAnnual().adocOldRik : *dmQuarter().adocOldKvartal;
     const files::Path oldFolder = files::toPath(OldDir);
