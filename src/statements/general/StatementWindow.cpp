@@ -54,9 +54,12 @@ bool isBalanceSheet(Sheet sheet)
 QString sideHeader(Sheet sheet)
 {
     switch (sheet) {
-    case Sheet::Assets: return u"Актив"_s;
-    case Sheet::Liabilities: return u"Пасив"_s;
-    default: return u"Стаття"_s;
+    case Sheet::Assets:
+        return u"Актив"_s;
+    case Sheet::Liabilities:
+        return u"Пасив"_s;
+    default:
+        return u"Стаття"_s;
     }
 }
 
@@ -211,7 +214,8 @@ QWidget* StatementWindow::linesTable(form::FormBuilder& builder, const Statement
     scroll->setWidget(page);
     // As wide as the lines want, so that only a statement wider than the screen scrolls sideways.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-    scroll->setMinimumWidth(qMin(page->sizeHint().width() + bar + 4, form::FormBuilder::screenRoom(*this).width() - 24));
+    scroll->setMinimumWidth(
+        qMin(page->sizeHint().width() + bar + 4, form::FormBuilder::screenRoom(*this).width() - 24));
     return scroll;
 }
 
@@ -229,7 +233,9 @@ void StatementWindow::buildWindow()
             {.kind = Kind::Edit, .field = u"KATOTTG"_s, .label = u"за КАТОТТГ"_s, .width = 220},
             {.kind = Kind::Edit, .field = u"KOPFG"_s, .label = u"за КОПФГ"_s, .width = 160},
             {.kind = Kind::Edit, .field = u"KVED"_s, .label = u"за КВЕД"_s, .width = 160},
-            {.kind = Kind::Number, .field = u"BP_CHISP"_s, .label = u"Середня кількість працівників, осіб"_s,
+            {.kind = Kind::Number,
+             .field = u"BP_CHISP"_s,
+             .label = u"Середня кількість працівників, осіб"_s,
              .width = 160},
             {.kind = Kind::Choice,
              .field = u"FST_OZN"_s,
@@ -247,10 +253,11 @@ void StatementWindow::buildWindow()
              .choices = {{u"0"_s, u"ні"_s}, {u"1"_s, u"так"_s}},
              .width = 100},
         };
-    const Control period = balance ? Control{.kind = Kind::Row,
-                                             .name = u"rowPeriod"_s,
-                                             .controls = {{.kind = Kind::Date, .field = u"DATE1"_s, .label = u"на"_s, .width = 160}}}
-                                   : Control{.kind = Kind::Label, .name = PeriodLabel};
+    const Control period = balance
+        ? Control{.kind = Kind::Row,
+                  .name = u"rowPeriod"_s,
+                  .controls = {{.kind = Kind::Date, .field = u"DATE1"_s, .label = u"на"_s, .width = 160}}}
+        : Control{.kind = Kind::Label, .name = PeriodLabel};
     const QList<Control> top{
         {.kind = Kind::Group, .label = u"КОДИ"_s, .name = u"gbCodes"_s, .controls = codes},
         {.kind = Kind::Heading, .label = spec_.caption, .name = u"lblTitle"_s},
@@ -282,7 +289,8 @@ void StatementWindow::buildWindow()
         pages->setObjectName(u"pcBalance"_s);
         const QStringList names{u"Актив"_s, u"Пасив"_s};
         for (int i = 0; i < spec_.sheets.size(); ++i)
-            pages->addTab(linesTable(builder, statementForm(spec_.sheets[i], spec_.consolidated), pages), names.value(i));
+            pages->addTab(linesTable(builder, statementForm(spec_.sheets[i], spec_.consolidated), pages),
+                          names.value(i));
         lines = pages;
     } else {
         lines = linesTable(builder, statementForm(spec_.sheets.first(), spec_.consolidated), this);
@@ -393,16 +401,15 @@ bool StatementWindow::CopyEmptyTableRik(const QString& SourceDir, const QString&
     return true;
 }
 
-void StatementWindow::carryTable(const StatementForm& form, data::DataSet& earlier, data::DataSet& current,
-                                 bool annual)
+void StatementWindow::carryTable(const StatementForm& form, data::DataSet& earlier, data::DataSet& current, bool annual)
 {
-    const QList<ColumnMove>& moves =
-        annual ? spec_.carry.annual : (ZvitKv != 1 || spec_.carry.firstQuarter ? spec_.carry.quarterly : QList<ColumnMove>{});
+    const QList<ColumnMove>& moves = annual
+        ? spec_.carry.annual
+        : (ZvitKv != 1 || spec_.carry.firstQuarter ? spec_.carry.quarterly : QList<ColumnMove>{});
     // The transition column moves only with a transition date; the liabilities read it from the new
     // assets row, which has just taken it.
-    data::DataSet& assets = form.sheet == Sheet::Liabilities
-                                ? dataSetOf(tableName(Sheet::Assets, spec_.consolidated))
-                                : earlier;
+    data::DataSet& assets =
+        form.sheet == Sheet::Liabilities ? dataSetOf(tableName(Sheet::Assets, spec_.consolidated)) : earlier;
     const bool transition = filled(assets, u"DATE_00"_s);
     QList<int> codes;
     for (const StatementLine& line : form.lines)
@@ -471,10 +478,9 @@ int StatementWindow::LoadOldTable(const QString& OldDir, const QString& ReportDi
         carryTable(statementForm(sheet, spec_.consolidated), earlier, current, annual);
         if (i == 0) {
             const QStringList names = isBalanceSheet(sheet)
-                                          ? QStringList{u"KERIVNYK"_s, u"BUHG"_s, u"DATE_00"_s, u"KATOTTG"_s,
-                                                        u"KOPFG"_s, u"KVED"_s, u"KERIVNYK"_s, u"BUHG"_s,
-                                                        u"BP_CHISP"_s}
-                                          : QStringList{u"KERIVNYK"_s, u"BUHG"_s};
+                ? QStringList{u"KERIVNYK"_s, u"BUHG"_s,     u"DATE_00"_s, u"KATOTTG"_s, u"KOPFG"_s,
+                              u"KVED"_s,     u"KERIVNYK"_s, u"BUHG"_s,    u"BP_CHISP"_s}
+                : QStringList{u"KERIVNYK"_s, u"BUHG"_s};
             for (const QString& f : names)
                 copyField(earlier, current, f);
             // The annual report opens the year after the earlier one closed.
