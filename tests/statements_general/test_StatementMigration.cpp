@@ -294,6 +294,10 @@ TEST_F(StatementMigrationTest, AConversionThatFailsLeavesTheFolderByteForByteAsI
          [](StatementMigrationTest&, const QString&, const QString& tp) {
              ASSERT_TRUE(QFile::remove(tp + u"/Vk73k.dbt"_s));
          }},
+        {"no template for the table the folder lacks", "Vk73k2", "Файл не знайдено",
+         [](StatementMigrationTest&, const QString&, const QString& tp) {
+             ASSERT_TRUE(QFile::remove(tp + u"/Vk73k2.dbf"_s));
+         }},
     };
     for (const Failing& c : cases) {
         SCOPED_TRACE(c.name);

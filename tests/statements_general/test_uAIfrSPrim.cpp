@@ -4,6 +4,7 @@
 
 #include "framework/DataModules.h"
 #include "framework/ErrorSink.h"
+#include "framework/ReportContext.h"
 #include "framework/RtfText.h"
 #include "framework/uWrongs.h"
 #include "platform/Catalog.h"
@@ -201,8 +202,11 @@ TEST_F(NotesTest, ARowTheTableRefusesFailsTheSaveAndIsToldThroughTheReportsSink)
     // The folder's table takes no issuer code this long.
     QFile::remove(report + u"/IfrSPrim.dbt"_s);
     support::createTable(report, u"IfrSPrim"_s, {u"E_EDRPOU C 3"_s, u"ZVIT_GOD N 4 0"_s, u"PRIM_OSN M"_s});
+    // The container hands on its report, whose datasets lie elsewhere.
     ErrorSink sink;
-    finzvit::SetNotesErrors(*notes, &sink);
+    auto container = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Quarterly));
+    container->errors = &sink;
+    qobject_cast<Section*>(notes.get())->SetContext(container);
     ds(false).refresh();
     setMemos(false, {u"Текст"_s});
 

@@ -61,18 +61,28 @@ tBaseForm* CreateNotesWindow(bool consolidated, QWidget* parent)
     return new TfAIfrSPrim(parent);
 }
 
-void SetNotesErrors(tBaseForm& notes, ErrorSink* errors)
-{
-    if (auto* window = qobject_cast<TfAIfrSPrim*>(&notes))
-        window->context().errors = errors;
-}
-
 TfAIfrSPrim::TfAIfrSPrim(QWidget* parent) : TfAIfrSPrim(record(), parent) {}
 
 TfAIfrSPrim::TfAIfrSPrim(const section::SectionSpec& spec, QWidget* parent) : Section(spec, parent)
 {
     setObjectName(spec.className);
-    SetContext(notesContext());
+    Section::SetContext(notesContext());
+}
+
+void TfAIfrSPrim::SetContext(std::shared_ptr<ReportContext> context)
+{
+    auto own = notesContext();
+    if (context) {
+        own->kind = context->kind;
+        own->edrpou = context->edrpou;
+        own->year = context->year;
+        own->quarter = context->quarter;
+        own->workDir = context->workDir;
+        own->selection = context->selection;
+        own->errors = context->errors;
+        own->isTicked = context->isTicked;
+    }
+    Section::SetContext(own);
 }
 
 TfAIfrSPrim::~TfAIfrSPrim() = default;
