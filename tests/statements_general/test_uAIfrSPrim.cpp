@@ -4,6 +4,7 @@
 
 #include "framework/DataModules.h"
 #include "framework/ErrorSink.h"
+#include "framework/LayoutValues.h"
 #include "framework/ReportContext.h"
 #include "framework/RtfText.h"
 #include "framework/uWrongs.h"
@@ -12,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
+#include "print/sections/MemoParagraph.h"
 #include "support/Files.h"
 #include "support/FolderTables.h"
 #include "support/PrivateUser.h"
@@ -326,11 +328,11 @@ TEST_F(NotesTest, ThePrintIsTheHeadingOverTheMainTextAndItsFilledContinuations)
             EXPECT_EQ(printed, QStringList());
             continue;
         }
-        const QString text = printed.join(u"\r\n"_s);
-        EXPECT_TRUE(text.contains(Heading)) << text.toStdString();
-        EXPECT_TRUE(text.contains(QString::fromUtf8(c.body) + u"\\par"_s)) << text.toStdString();
-        EXPECT_LT(text.indexOf(Heading), text.indexOf(QString::fromUtf8(c.body)));
-        EXPECT_FALSE(text.contains(u"%s"_s));
+        // The heading paragraph over the body paragraph.
+        QStringList layout;
+        LayoutMemoParagraph(layout);
+        const QString expected = layout::fill(layout, {Heading, QString::fromUtf8(c.body)});
+        EXPECT_EQ(printed.join(u"\r\n"_s), expected);
     }
     setMemos(true, {u"Консолідовані"_s});
     EXPECT_TRUE(notesK->PrintFile().join(QString()).contains(HeadingK));

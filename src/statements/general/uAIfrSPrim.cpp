@@ -3,7 +3,7 @@
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/RtfText.h"
-#include "print/SharedLayouts.h"
+#include "print/sections/MemoParagraph.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +33,7 @@ section::SectionSpec notesRecord(bool consolidated)
         .annualKey = true,
         .window = {.heading = caption, .controls = memos, .okCaption = u"Ok"_s, .minimumSize = QSize(760, 680)},
         .check = {.none = true},
-        .print = {.text = LayoutQMemoParagraph}, // TEMP until the memo paragraph layout lands
+        .print = {.text = LayoutMemoParagraph},
     };
 }
 
