@@ -250,8 +250,7 @@ TEST_F(NotesTest, TheEarlierNotesReplaceTheCurrentOnesAndAFolderWithoutThemKeeps
     notesK->LoadOldTable(old, report); // the earlier folder has no consolidated notes
     EXPECT_EQ(ds(false).value(u"PRIM_OSN"_s).toString(), u"Давнє"_s);
     EXPECT_EQ(ds(true).value(u"PRIM_OSN"_s).toString(), u"Нове"_s);
-    EXPECT_EQ(support::dbfreadRows(report + u"/IfrSPrim.dbf"_s)[0].toObject()[u"PRIM_OSN"_s].toString(),
-              u"Давнє"_s);
+    EXPECT_EQ(support::dbfreadRows(report + u"/IfrSPrim.dbf"_s)[0].toObject()[u"PRIM_OSN"_s].toString(), u"Давнє"_s);
 }
 
 // ---- the check ----
@@ -304,8 +303,8 @@ TEST_F(NotesTest, TheXmlRowCarriesTheFilledMemosOnly)
 
 struct PrintCase {
     const char* name;
-    QStringList memos;   // PRIM_OSN, PRIM_D1, PRIM_D2, PRIM_D3
-    const char* body;    // the printed text after the heading; nullptr: nothing printed
+    QStringList memos; // PRIM_OSN, PRIM_D1, PRIM_D2, PRIM_D3
+    const char* body;  // the printed text after the heading; nullptr: nothing printed
 };
 
 TEST_F(NotesTest, ThePrintIsTheHeadingOverTheMainTextAndItsFilledContinuations)
@@ -315,7 +314,8 @@ TEST_F(NotesTest, ThePrintIsTheHeadingOverTheMainTextAndItsFilledContinuations)
         {"main text blank, a continuation filled", {u"  "_s, u"Продовження"_s}, nullptr},
         {"main text alone", {u"Основний"_s}, "Основний"},
         {"main text and the third continuation", {u"Основний"_s, u" "_s, QString(), u"Третє"_s}, "Основний\\par Третє"},
-        {"every continuation, escaped", {u"{A}"_s, u"B\\C"_s, u"  D"_s, u"E\r\nF"_s},
+        {"every continuation, escaped",
+         {u"{A}"_s, u"B\\C"_s, u"  D"_s, u"E\r\nF"_s},
          "(A/\\par B/C\\par   D\\par E\\par \\par F"},
     };
     for (const PrintCase& c : cases) {

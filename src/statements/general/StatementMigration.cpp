@@ -29,9 +29,8 @@ struct Migrated {
 
 // In the order they are converted; Vk73k2 and the notes keep their structure.
 constexpr Migrated kMigrated[] = {
-    {"Bp73_a", true}, {"Bp73_p", false}, {"Bp73k_a", true}, {"Bp73k_p", false},
-    {"Fp73", true},   {"Fp73k", true},   {"Rk73_1", true},  {"Rk73_2", true},
-    {"Rk73k_1", true}, {"Rk73k_2", true}, {"Vk73", true},   {"Vk73k", true},
+    {"Bp73_a", true}, {"Bp73_p", false}, {"Bp73k_a", true}, {"Bp73k_p", false}, {"Fp73", true}, {"Fp73k", true},
+    {"Rk73_1", true}, {"Rk73_2", true},  {"Rk73k_1", true}, {"Rk73k_2", true},  {"Vk73", true}, {"Vk73k", true},
 };
 
 // The indirect cash flow's older lines and the current lines their values now belong to.
@@ -65,8 +64,8 @@ void moveOlderCashFlowLines(const QString& table, data::DataSet& target, data::D
 
 bool holdsMovedLines(const QString& table)
 {
-    return table.compare(u"Rk73_2"_s, Qt::CaseInsensitive) == 0 ||
-           table.compare(u"Rk73k_2"_s, Qt::CaseInsensitive) == 0;
+    return table.compare(u"Rk73_2"_s, Qt::CaseInsensitive) == 0
+        || table.compare(u"Rk73k_2"_s, Qt::CaseInsensitive) == 0;
 }
 
 // An older table read where it lies, before anything is staged, so that a fault names the
@@ -150,9 +149,10 @@ void MigrateStatementTables(const QString& reportDir, const QString& templatesDi
     // Names the table being converted when the conversion stops.
     const auto failed = [&](const QString& table, const QString& why) {
         const auto file = files::findEntry(folder, table + u".dbf"_s);
-        const QString shown = file ? files::fromPath(*file) : files::fromPath(folder / files::toPath(table + u".dbf"_s));
-        return PlatformError(faults::fileFault(u"Не вдалося перетворити таблицю фінансової звітності до нової структури"_s,
-                                               shown, why));
+        const QString shown =
+            file ? files::fromPath(*file) : files::fromPath(folder / files::toPath(table + u".dbf"_s));
+        return PlatformError(
+            faults::fileFault(u"Не вдалося перетворити таблицю фінансової звітності до нової структури"_s, shown, why));
     };
 
     QString current;

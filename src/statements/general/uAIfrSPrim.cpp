@@ -16,10 +16,9 @@ const QString kContinuations[] = {u"PRIM_D1"_s, u"PRIM_D2"_s, u"PRIM_D3"_s};
 
 section::SectionSpec notesRecord(bool consolidated)
 {
-    const QString caption =
-        consolidated
-            ? u"Примітки до консолідованої фінансової звітності, складеної відповідно до міжнародних стандартів фінансової звітності"_s
-            : u"Примітки до фінансової звітності, складеної відповідно до міжнародних стандартів фінансової звітності"_s;
+    const QString caption = consolidated
+        ? u"Примітки до консолідованої фінансової звітності, складеної відповідно до міжнародних стандартів фінансової звітності"_s
+        : u"Примітки до фінансової звітності, складеної відповідно до міжнародних стандартів фінансової звітності"_s;
     QList<form::Control> memos{{.kind = form::Kind::Memo, .field = kMainText, .label = u"Текст приміток"_s}};
     for (const QString& field : kContinuations)
         memos.append({.kind = form::Kind::Memo, .field = field, .label = u"Продовження тексту приміток"_s});
@@ -96,12 +95,13 @@ const section::SectionSpec& TfAIfrSPrim::record()
 bool TfAIfrSPrim::CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite)
 {
     const QString from = SourceDir.isEmpty()
-                             ? Folders::GetTemplatesPath(dmFinzvit73().AnnualMode ? u"Annual/854"_s : u"Quarter"_s)
-                             : SourceDir;
+        ? Folders::GetTemplatesPath(dmFinzvit73().AnnualMode ? u"Annual/854"_s : u"Quarter"_s)
+        : SourceDir;
     bool copied = true;
     for (const QString& file : spec().tables.first().files())
         if (!Folders::myCopyFile(file, from, Target, Overwrite == 1) && Overwrite == 1) {
-            errors().report(spec().caption, u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(file, from, Target));
+            errors().report(spec().caption,
+                            u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(file, from, Target));
             copied = false;
         }
     return copied;
