@@ -194,6 +194,17 @@ TEST_F(Container, AnEmptyBalanceReadsAsOneNewRowWithoutTheTransitionColumn)
     EXPECT_TRUE(support::dbfreadRows(report + u"/Bp73_a.dbf"_s).isEmpty());
 }
 
+TEST_F(Container, TheCarryOverAnswersOneWithOrWithoutItsWindows)
+{
+    read();
+    EXPECT_EQ(container->LoadOldTable(dir.filePath(u"earlier"_s), report), 1);
+    // Without its windows the container prints nothing and its buttons show nothing.
+    if (!TfQFinzvit73::NotesWindow(false) && !TfQFinzvit73::NotesWindow(true))
+        EXPECT_TRUE(container->PrintFile().isEmpty());
+    if (!TfQFinzvit73::EntryWindow(u"TfQBp73"_s))
+        container->bBalansClick();
+}
+
 // ---- Report.xml ----
 
 TEST_F(Container, NothingEnteredGivesALoneFinEmptyWhateverTheNotesHold)
