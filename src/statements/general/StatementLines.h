@@ -26,18 +26,25 @@ QString valueField(Sheet sheet, int line, int suffix);
 
 // One column of a statement as the printed form heads it.
 struct StatementColumn {
-    int suffix = 0;    // the stored suffix: 3 for "_03", 0 for the balance's "_00"
-    QString header;    // the column's header text as printed
+    int suffix = 0; // the stored suffix: 3 for "_03", 0 for the balance's "_00"
+    QString header; // the column's header text as printed
+    QString group;  // the header printed above it across its neighbours; empty when none
 };
 
 // One line of a statement in printed order.
 struct StatementLine {
     int code = 0;           // the four-digit line code; 0 for a heading line without code or cells
     QString caption;        // as printed; the paragraphs of one caption cell are separated by "\n"
-    int indent = 0;         // blanks the printed caption begins with
+    int indent = 0;         // blanks the printed caption begins with (of a caption of two
+                            // paragraphs: the second one, the first never has any)
     bool bold = false;      // printed bold (headings and totals)
+    bool groupBold = false; // of a caption of two paragraphs only the first (the group's name) bold
     bool heading = false;   // printed in header cells (shaded)
     bool deducted = false;  // its amounts print between parentheses: "( %s )"
+    bool title = false;     // the heading of one of the statement's tables (the results' I to IV),
+                            // printed as a centred paragraph over that table's column header
+    bool inserted = false;  // a line only the consolidated statement has (1055, 1490, 2470-2485),
+                            // printed through its layout's insertion line
     // The stored suffixes of the columns that have a cell, in the statement's column order; a
     // column the printed form marks "X" has none. Empty for a heading line.
     QList<int> cells;
@@ -45,17 +52,28 @@ struct StatementLine {
     // consolidated equity statement; otherwise the statement's table).
     QString table;
 
+    // The letter printed in each column without a cell: "X" (Latin) or "Х" (Cyrillic), as the
+    // printed form has it.
+    struct Cross {
+        int suffix = 0;
+        QString letter;
+    };
+    QList<Cross> crosses;
+
     bool hasCell(int suffix) const { return cells.contains(suffix); }
+    // The letter printed in the column of `suffix`; empty where the line has a cell or no cells.
+    QString crossAt(int suffix) const;
 };
 
 // One statement of one set: the balance is two, assets and liabilities.
 struct StatementForm {
     Sheet sheet = Sheet::Assets;
     bool consolidated = false;
-    QString prefix;                  // "BP", "FP", "RK", "VK"
-    QStringList tables;              // the tables it is stored in: the main one first
-    QList<StatementColumn> columns;  // in printed order (the balance: _03, _04, and _00 last)
-    QList<StatementLine> lines;      // in printed order, headings included
+    QString prefix;                 // "BP", "FP", "RK", "VK"
+    QStringList tables;             // the tables it is stored in: the main one first
+    QString captionHeader;          // the header of the caption column: "Актив", "Пасив", "Стаття"
+    QList<StatementColumn> columns; // in printed order (the balance: _03, _04, and _00 last)
+    QList<StatementLine> lines;     // in printed order, headings included
 };
 
 // The statement of a set; a reference into the static catalogue.
