@@ -289,8 +289,14 @@ WriteReport WriteFinDataSetToTable(tBaseForm& form, data::DataSet& ds)
 void WriteRecordToTable(tBaseForm& form, data::DataSet& target, data::DataSet& source, bool WithQuarter,
                         data::TableCommand& Command)
 {
+    WriteRecordToTable(keyValues(form, WithQuarter), target, source, Command);
+}
+
+void WriteRecordToTable(const data::FieldValues& key, data::DataSet& target, data::DataSet& source,
+                        data::TableCommand& Command)
+{
     const QString table = tableOfTarget(target);
-    Command.insertRow(table, keyValues(form, WithQuarter));
+    Command.insertRow(table, key);
     for (int i = 0; i < source.fieldCount(); ++i) {
         const data::Field f = source.field(i);
         if (f.isNull() || IsKeyField(f.name()) || !target.findField(f.name()))

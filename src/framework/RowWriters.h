@@ -82,6 +82,9 @@ WriteReport WriteFinDataSetToTable(tBaseForm& form, data::DataSet& ds);
 // The target is closed and reopened. Throws PlatformError when the table refuses a value.
 void WriteRecordToTable(tBaseForm& form, data::DataSet& target, data::DataSet& source, bool WithQuarter,
                         data::TableCommand& Command);
+// The same with the key given as its fields' values, for a conversion that has no window.
+void WriteRecordToTable(const data::FieldValues& key, data::DataSet& target, data::DataSet& source,
+                        data::TableCommand& Command);
 
 // Every source row into the target's table, e_edrpou taken from the issuer selected in the
 // main window, zvit_god and zvit_kv from the row. The target is closed and reopened.

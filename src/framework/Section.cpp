@@ -211,8 +211,8 @@ int Section::WriteToTable(const QString& ReportDir, const QString& ResultDir)
     for (int i = 0; i < spec_.tables.size(); ++i) {
         try {
             data::DataSet& ds = dataSet(i);
-            const WriteReport written = c.annual() ? WriteDataSetToTable(*this, *c.command, ds)
-                                                   : WriteDataSetToTableQ(*this, *c.command, ds);
+            const WriteReport written = c.annual() || spec_.annualKey ? WriteDataSetToTable(*this, *c.command, ds)
+                                                                      : WriteDataSetToTableQ(*this, *c.command, ds);
             if (!written.ok()) {
                 errors().report(spec_.caption, written.refused);
                 faultless = false;

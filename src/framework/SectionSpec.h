@@ -112,6 +112,9 @@ struct SectionSpec {
     // Row copy: the item comes over only when every table the earlier folder holds had rows
     // (a table it lacks does not count); otherwise when any of them had.
     bool carryEveryTable = false;
+    // The rows are keyed by the issuer and the year in every report kind (the quarter is not
+    // stored): the save takes the annual writer in quarterly reports too.
+    bool annualKey = false;
     bool grid = false;       // rows of a grid rather than the one row of a form
     form::FormSpec window{}; // caption and help topic are taken from the record
     QString xmlElement{};    // empty: "z:DTS" + each table in capitals

@@ -4,6 +4,7 @@
 // (TfAIfrSPrimk, table IfrSPrmk). Not contents items of their own: the statements container
 // creates, reads, saves, carries over, writes and prints them within its own operations.
 
+#include "framework/Section.h"
 #include "framework/tBaseForm.h"
 
 namespace vz::finzvit {
@@ -11,5 +12,42 @@ namespace vz::finzvit {
 // A new notes window of the set (its object name is its class name); the caller keys it and
 // calls its ReadFromTable.
 tBaseForm* CreateNotesWindow(bool consolidated, QWidget* parent = nullptr);
+
+// Where the notes window's faults go (a refused row, a file not copied): the report's sink, so
+// they are told with the container's; without one the window keeps them in a sink of its own.
+// Does nothing for a window that is not a notes window.
+void SetNotesErrors(tBaseForm& notes, ErrorSink* errors);
+
+// The individual set's notes. The window works on the statement module's datasets whatever
+// report holds it; its rows carry the issuer and the year only.
+class TfAIfrSPrim : public Section {
+    Q_OBJECT
+public:
+    explicit TfAIfrSPrim(QWidget* parent = nullptr);
+    ~TfAIfrSPrim() override;
+
+    static const section::SectionSpec& record();
+
+    // The window's .dbf and .dbt from SourceDir (the templates of the report kind when empty):
+    // replaced with Overwrite 1, else copied only where missing.
+    bool CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite) override;
+    // Nothing when the main text is blank, whatever the continuations hold.
+    QStringList PrintFile() override;
+
+protected:
+    TfAIfrSPrim(const section::SectionSpec& spec, QWidget* parent);
+    // The heading, and the main text with each continuation that holds text after a paragraph break.
+    QVariantList printValues(data::DataSet& ds) override;
+};
+
+// The consolidated set's notes: the same window on IfrSPrmk.
+class TfAIfrSPrimk final : public TfAIfrSPrim {
+    Q_OBJECT
+public:
+    explicit TfAIfrSPrimk(QWidget* parent = nullptr);
+    ~TfAIfrSPrimk() override;
+
+    static const section::SectionSpec& record();
+};
 
 } // namespace vz::finzvit
