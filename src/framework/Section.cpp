@@ -128,12 +128,6 @@ ReportContext& Section::context() const
     return *context_;
 }
 
-std::shared_ptr<ReportContext> Section::sharedContext() const
-{
-    context();
-    return context_;
-}
-
 ErrorSink& Section::errors() const
 {
     ErrorSink* sink = context().errors;

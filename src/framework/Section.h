@@ -30,8 +30,6 @@ public:
     // standard context of its report kind, and keeps its faults in a sink of its own.
     void SetContext(std::shared_ptr<ReportContext> context);
     ReportContext& context() const;
-    // The same report, for the windows a section makes and hands it on to.
-    std::shared_ptr<ReportContext> sharedContext() const;
     // Where the section's faults go: the context's sink, else its own.
     ErrorSink& errors() const;
 

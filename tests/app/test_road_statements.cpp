@@ -84,7 +84,7 @@ void typeBalance(QWidget* contents, const QList<std::pair<QString, QString>>& va
 {
     roadtest::inEntryWindow(contents, StatementsLine, Container, u"bOk"_s, [values](QWidget* c) {
         const auto seen = std::make_shared<bool>(false);
-        answerModal([](QWidget* w) { return classOf(w) == u"TfQBp73"_s; }, [values](QWidget* b) {
+        answerModal(named(u"TfQBp73"_s), [values](QWidget* b) {
             for (const auto& [field, text] : values) {
                 auto* box = childOf<QWidget>(b, field);
                 box->setFocus();

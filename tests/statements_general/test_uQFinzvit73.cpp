@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -194,15 +195,44 @@ TEST_F(Container, AnEmptyBalanceReadsAsOneNewRowWithoutTheTransitionColumn)
     EXPECT_TRUE(support::dbfreadRows(report + u"/Bp73_a.dbf"_s).isEmpty());
 }
 
-TEST_F(Container, TheCarryOverAnswersOneWithOrWithoutItsWindows)
+// An earlier report of quarter 2 carried into quarter 3 through the container's windows: the
+// balance at the start of the year moves unchanged, names and codes block move, the results carry
+// no values, a statement the earlier folder lacks stays empty.
+TEST_F(Container, TheCarryOverMovesTheColumnsThroughTheEntryWindows)
 {
+    const QString earlier = dir.filePath(u"earlier"_s);
+    QDir().mkpath(earlier);
+    catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter"_s, files::toPath(earlier));
+    QFile::remove(earlier + u"/Rk73_1.dbf"_s);
+    QFile::remove(earlier + u"/Rk73_1.dbt"_s);
+    const support::Row key = {{u"E_EDRPOU"_s, Code}, {u"ZVIT_GOD"_s, Year}, {u"ZVIT_KV"_s, 2}};
+    support::Row balance = key;
+    balance.insert(u"BP1300_03"_s, 500);
+    balance.insert(u"BP1300_04"_s, 600);
+    balance.insert(u"KERIVNYK"_s, u"Петренко П."_s);
+    balance.insert(u"KATOTTG"_s, u"UA80000000000093317"_s);
+    support::writeRows(earlier, u"Bp73_a"_s, {balance});
+    support::Row results = key;
+    results.insert(u"FP2000_03"_s, 7);
+    results.insert(u"BUHG"_s, u"Сидоренко С."_s);
+    support::writeRows(earlier, u"Fp73"_s, {results});
+
     read();
-    EXPECT_EQ(container->LoadOldTable(dir.filePath(u"earlier"_s), report), 1);
-    // Without its windows the container prints nothing and its buttons show nothing.
-    if (!TfQFinzvit73::NotesWindow(false) && !TfQFinzvit73::NotesWindow(true))
-        EXPECT_TRUE(container->PrintFile().isEmpty());
+    type(u"Rk73_1"_s, {{u"RK3400_03"_s, 9}});
+    EXPECT_EQ(container->LoadOldTable(earlier, report), 1);
     if (!TfQFinzvit73::EntryWindow(u"TfQBp73"_s))
-        container->bBalansClick();
+        return; // nothing to hand the carry-over to
+    data::DataSet& bp = ds(u"Bp73_a"_s);
+    ASSERT_EQ(bp.recordCount(), 1);
+    EXPECT_EQ(bp.value(u"BP1300_03"_s).toDouble(), 500);
+    EXPECT_TRUE(bp.value(u"BP1300_04"_s).isNull());
+    EXPECT_EQ(bp.value(u"KERIVNYK"_s).toString(), u"Петренко П."_s);
+    EXPECT_EQ(bp.value(u"KATOTTG"_s).toString(), u"UA80000000000093317"_s);
+    data::DataSet& fp = ds(u"Fp73"_s);
+    ASSERT_EQ(fp.recordCount(), 1);
+    EXPECT_TRUE(fp.value(u"FP2000_03"_s).isNull());
+    EXPECT_EQ(fp.value(u"BUHG"_s).toString(), u"Сидоренко С."_s);
+    EXPECT_EQ(ds(u"Rk73_1"_s).recordCount(), 0);
 }
 
 // ---- Report.xml ----

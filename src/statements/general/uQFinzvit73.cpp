@@ -280,8 +280,6 @@ void TfQFinzvit73::makeWindows()
         else
             w->SetKey(Edrpou, ZvitGod, ZvitKv);
         w->TargetDir = TargetDir;
-        if (auto* s = qobject_cast<Section*>(w))
-            s->SetContext(sharedContext());
     };
     QWidget* owner = parentWidget();
     for (const QString& cls : StatementWindowClasses()) {
@@ -295,8 +293,11 @@ void TfQFinzvit73::makeWindows()
         QPointer<tBaseForm>& slot = notesWindow(consolidated);
         delete slot.data();
         slot = CreateNotesWindow(consolidated, owner);
-        if (slot)
-            keyed(slot);
+        if (!slot)
+            continue;
+        keyed(slot);
+        // Its faults are told with the container's, in the report's sink.
+        SetNotesErrors(*slot, context().errors);
     }
 }
 
