@@ -39,10 +39,10 @@ constexpr int StatementsLine = 32; // under national standards
 constexpr int StatementsAltLine = 33;
 const QString Container = u"TfQFinzvit73"_s;
 
-const QStringList GeneralChildren = {
-    u"z:DTSBP73_A"_s,  u"z:DTSBP73_P"_s,  u"z:DTSFP73"_s,   u"z:DTSRK73_1"_s,  u"z:DTSRK73_2"_s,
-    u"z:DTSVK73"_s,    u"z:DTSBP73K_A"_s, u"z:DTSBP73K_P"_s, u"z:DTSFP73K"_s,  u"z:DTSRK73K_1"_s,
-    u"z:DTSRK73K_2"_s, u"z:DTSVK73K"_s,   u"z:DTSIFRSPRIM"_s, u"z:DTSIFRSPRIMK"_s};
+const QStringList GeneralChildren = {u"z:DTSBP73_A"_s,   u"z:DTSBP73_P"_s,   u"z:DTSFP73"_s,    u"z:DTSRK73_1"_s,
+                                     u"z:DTSRK73_2"_s,   u"z:DTSVK73"_s,     u"z:DTSBP73K_A"_s, u"z:DTSBP73K_P"_s,
+                                     u"z:DTSFP73K"_s,    u"z:DTSRK73K_1"_s,  u"z:DTSRK73K_2"_s, u"z:DTSVK73K"_s,
+                                     u"z:DTSIFRSPRIM"_s, u"z:DTSIFRSPRIMK"_s};
 
 bool entryWindowsBuilt()
 {
@@ -67,9 +67,9 @@ QStringList described(const xml::Element& e)
 void typeAddress(QWidget* contents)
 {
     roadtest::inEntryWindow(contents, 0, u"TfQTitlist854"_s, u"Button1"_s, [](QWidget* t) {
-        for (const auto& [name, text] : {std::pair{u"dbedtE_POST"_s, u"01001"_s},
-                                         std::pair{u"dbedtE_ADRES"_s, u"м. Київ"_s},
-                                         std::pair{u"dbedtE_STREET"_s, u"вул. Хрещатик, 1"_s}}) {
+        for (const auto& [name, text] :
+             {std::pair{u"dbedtE_POST"_s, u"01001"_s}, std::pair{u"dbedtE_ADRES"_s, u"м. Київ"_s},
+              std::pair{u"dbedtE_STREET"_s, u"вул. Хрещатик, 1"_s}}) {
             auto* edit = childOf<QLineEdit>(t, name);
             edit->setFocus();
             edit->selectAll();
@@ -84,17 +84,20 @@ void typeBalance(QWidget* contents, const QList<std::pair<QString, QString>>& va
 {
     roadtest::inEntryWindow(contents, StatementsLine, Container, u"bOk"_s, [values](QWidget* c) {
         const auto seen = std::make_shared<bool>(false);
-        answerModal(named(u"TfQBp73"_s), [values](QWidget* b) {
-            for (const auto& [field, text] : values) {
-                auto* box = childOf<QWidget>(b, field);
-                box->setFocus();
-                if (auto* line = qobject_cast<QLineEdit*>(box))
-                    line->selectAll();
-                typeText(box, text);
-                QTest::keyClick(box, Qt::Key_Tab);
-            }
-            clickButton(b, u"Button1"_s);
-        }, seen);
+        answerModal(
+            named(u"TfQBp73"_s),
+            [values](QWidget* b) {
+                for (const auto& [field, text] : values) {
+                    auto* box = childOf<QWidget>(b, field);
+                    box->setFocus();
+                    if (auto* line = qobject_cast<QLineEdit*>(box))
+                        line->selectAll();
+                    typeText(box, text);
+                    QTest::keyClick(box, Qt::Key_Tab);
+                }
+                clickButton(b, u"Button1"_s);
+            },
+            seen);
         clickButton(c, u"bBalans"_s);
         EXPECT_TRUE(*seen) << "the balance window did not come up";
     });
@@ -219,10 +222,11 @@ TEST_F(StatementsRoad, TheCheckOfABalanceThatDoesNotAddUpPutsItsBlockInBold)
     ASSERT_TRUE(createReport(main, parent, first, u"ПрАТ Баланс"_s, [lines, bold](QWidget* z, QListWidget* list) {
         tickLine(list, StatementsLine);
         tickLine(list, StatementsAltLine);
-        typeBalance(z, {{u"DATE1"_s, u"30.06.2024"_s},
-                        {u"BP1001_04"_s, u"1500,25"_s},
-                        {u"BP1002_04"_s, u"300"_s},
-                        {u"BP1000_04"_s, u"1000"_s}});
+        typeBalance(z,
+                    {{u"DATE1"_s, u"30.06.2024"_s},
+                     {u"BP1001_04"_s, u"1500,25"_s},
+                     {u"BP1002_04"_s, u"300"_s},
+                     {u"BP1000_04"_s, u"1000"_s}});
         *lines = checkReport(z);
         *bold = boldLines(fWrongs()->mMyWrongs);
         fWrongs()->close();

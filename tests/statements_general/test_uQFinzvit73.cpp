@@ -8,8 +8,8 @@
 #include "framework/ReportContext.h"
 #include "framework/uWrongs.h"
 #include "platform/Catalog.h"
-#include "platform/FileLookup.h"
 #include "platform/Error.h"
+#include "platform/FileLookup.h"
 #include "platform/Paths.h"
 #include "support/FolderTables.h"
 #include "support/Tools.h"
@@ -145,17 +145,16 @@ TEST_P(FilledTests, TheCurrentRowDecides)
     EXPECT_EQ(equity ? TfQFinzvit73::IsEquityFilled(d) : TfQFinzvit73::IsCashFlowFilled(d), c.filled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FilledTests,
-    ::testing::Values(FilledCase{"Nothing", "Rk73_1", {{u"KERIVNYK"_s, u"Петренко"_s}}, false},
-                      FilledCase{"NotesOfEmptyText", "Rk73_2", {{u"PRIM"_s, u""_s}}, false},
-                      FilledCase{"NotesOfOneBlank", "Rk73_2", {{u"PRIM"_s, u" "_s}}, true},
-                      FilledCase{"OnlyADate", "Rk73k_1", {{u"DATE"_s, QDate(2024, 7, 1)}}, true},
-                      FilledCase{"Line3400StoredZero", "Rk73k_2", {{u"RK3400_03"_s, 0}}, true},
-                      FilledCase{"Line3415", "Rk73_1", {{u"RK3415_03"_s, 12.5}}, true},
-                      FilledCase{"EquityNothing", "Vk73", {{u"VK4010_03"_s, 7}}, false},
-                      FilledCase{"EquityClosingZero", "Vk73k", {{u"VK4300_03"_s, 0}}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FilledTests,
+                         ::testing::Values(FilledCase{"Nothing", "Rk73_1", {{u"KERIVNYK"_s, u"Петренко"_s}}, false},
+                                           FilledCase{"NotesOfEmptyText", "Rk73_2", {{u"PRIM"_s, u""_s}}, false},
+                                           FilledCase{"NotesOfOneBlank", "Rk73_2", {{u"PRIM"_s, u" "_s}}, true},
+                                           FilledCase{"OnlyADate", "Rk73k_1", {{u"DATE"_s, QDate(2024, 7, 1)}}, true},
+                                           FilledCase{"Line3400StoredZero", "Rk73k_2", {{u"RK3400_03"_s, 0}}, true},
+                                           FilledCase{"Line3415", "Rk73_1", {{u"RK3415_03"_s, 12.5}}, true},
+                                           FilledCase{"EquityNothing", "Vk73", {{u"VK4010_03"_s, 7}}, false},
+                                           FilledCase{"EquityClosingZero", "Vk73k", {{u"VK4300_03"_s, 0}}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContainerNames, KoatyyOfTheBalanceAssetsIsNeverWrittenAndEveryOtherNameStays)
 {
@@ -164,7 +163,7 @@ TEST(ContainerNames, KoatyyOfTheBalanceAssetsIsNeverWrittenAndEveryOtherNameStay
         const char* table;
         const char* field;
         const char* xml;
-    } cases[] = {{"bp73_a", "KOATYY", ""},         {"BP73K_A", "koatyy", ""},         {"Bp73_p", "KOATYY", "KOATYY"},
+    } cases[] = {{"bp73_a", "KOATYY", ""},         {"BP73K_A", "koatyy", ""},          {"Bp73_p", "KOATYY", "KOATYY"},
                  {"Bp73_a", "KATOTTG", "KATOTTG"}, {"Fp73", "FP2000_03", "FP2000_03"}, {"Bp73_a", "Date1", "Date1"}};
     for (const auto& k : cases)
         EXPECT_EQ(c.ConvertFNToXml(QString::fromLatin1(k.table), QString::fromLatin1(k.field)),
@@ -176,8 +175,7 @@ TEST(ContainerNames, KoatyyOfTheBalanceAssetsIsNeverWrittenAndEveryOtherNameStay
 
 TEST_F(Container, TheTransitionColumnIsKeptWhenItsThreeTotalsHoldValues)
 {
-    support::writeRows(report, u"Bp73_a"_s,
-                       {{{u"E_EDRPOU"_s, Code}, {u"BP1095_00"_s, 10}, {u"BP1195_00"_s, 20}}});
+    support::writeRows(report, u"Bp73_a"_s, {{{u"E_EDRPOU"_s, Code}, {u"BP1095_00"_s, 10}, {u"BP1195_00"_s, 20}}});
     support::writeRows(report, u"Bp73k_a"_s,
                        {{{u"E_EDRPOU"_s, Code}, {u"BP1095_00"_s, 0}, {u"BP1195_00"_s, 0}, {u"BP1300_00"_s, 0}}});
     read();
@@ -247,8 +245,8 @@ TEST_F(Container, NothingEnteredGivesALoneFinEmptyWhateverTheNotesHold)
 TEST_F(Container, OnlyTheConsolidatedBalanceFilledWritesTheIndividualSetEmpty)
 {
     read();
-    type(u"Bp73k_a"_s, {{u"DATE1"_s, QDate(2024, 6, 30)}, {u"BP1300_04"_s, 1234.5}, {u"FILL_00"_s, 1},
-                        {u"BP1300_00"_s, 7}});
+    type(u"Bp73k_a"_s,
+         {{u"DATE1"_s, QDate(2024, 6, 30)}, {u"BP1300_04"_s, 1234.5}, {u"FILL_00"_s, 1}, {u"BP1300_00"_s, 7}});
     type(u"Fp73"_s, {{u"FP2000_03"_s, 55}}); // the individual set's balance is empty: not written
     type(u"Rk73k_1"_s, {{u"RK3400_03"_s, 0}});
     type(u"Vk73k"_s, {{u"VK4300_03"_s, 4}});
@@ -294,11 +292,17 @@ TEST_F(Container, AFilledSetWritesItsFilledStatementsOnlyAndWithoutRowsNothing)
 TEST_F(Container, TheSaveComposesTheAddressCopiesStandardsAndNamesAndLeavesUnfilledStatementsEmpty)
 {
     support::writeRows(report, u"Titlist"_s,
-                       {{{u"E_EDRPOU"_s, Code}, {u"E_POST"_s, u"01001"_s}, {u"E_ADRES"_s, u"м. Київ"_s},
+                       {{{u"E_EDRPOU"_s, Code},
+                         {u"E_POST"_s, u"01001"_s},
+                         {u"E_ADRES"_s, u"м. Київ"_s},
                          {u"E_STREET"_s, u"вул. Хрещатик, 1"_s}}});
     read();
-    type(u"Bp73_a"_s, {{u"DATE1"_s, QDate(2024, 6, 30)}, {u"BP1300_04"_s, 1234.5}, {u"FST_OZN"_s, 2},
-                       {u"KERIVNYK"_s, u"Петренко П."_s}, {u"BUHG"_s, u"Іваненко І."_s}});
+    type(u"Bp73_a"_s,
+         {{u"DATE1"_s, QDate(2024, 6, 30)},
+          {u"BP1300_04"_s, 1234.5},
+          {u"FST_OZN"_s, 2},
+          {u"KERIVNYK"_s, u"Петренко П."_s},
+          {u"BUHG"_s, u"Іваненко І."_s}});
     type(u"Rk73_1"_s, {{u"RK3400_03"_s, 5}, {u"KERIVNYK"_s, u"Інший"_s}});
     type(u"Rk73_2"_s, {{u"KERIVNYK"_s, u"Інший"_s}});
     type(u"Bp73k_a"_s, {{u"KERIVNYK"_s, u"Сидоренко"_s}});
@@ -330,8 +334,7 @@ TEST_F(Container, AnAddressWithoutAStreetHasNoTrailingComma)
     read();
     ASSERT_TRUE(container->CopyEmptyTable(QString(), report));
     EXPECT_EQ(container->WriteToTable(report, result), 1);
-    EXPECT_EQ(support::dbfreadRows(result + u"/Bp73_a.dbf"_s)[0].toObject()[u"ADRES"_s].toString(),
-              u"01001 м. Київ"_s);
+    EXPECT_EQ(support::dbfreadRows(result + u"/Bp73_a.dbf"_s)[0].toObject()[u"ADRES"_s].toString(), u"01001 м. Київ"_s);
 }
 
 TEST_F(Container, ARefusedRowFailsTheSaveWithItsTableAndRowNamed)

@@ -145,7 +145,7 @@ bool filledOn(data::DataSet& ds, bool (*test)(data::DataSet&))
 bool balanceEmpty(data::DataSet& assets)
 {
     return firstRowEmpty(assets, u"DATE1"_s) && firstRowEmpty(assets, u"BP1300_03"_s)
-           && firstRowEmpty(assets, u"BP1300_04"_s);
+        && firstRowEmpty(assets, u"BP1300_04"_s);
 }
 
 QString setTable(const char* individual, bool consolidated)
@@ -189,11 +189,11 @@ TfQFinzvit73::~TfQFinzvit73()
 
 QStringList TfQFinzvit73::StatementFiles()
 {
-    return {u"Bp73_a.dbf"_s,  u"Bp73_a.dbt"_s,  u"Bp73_p.dbf"_s,  u"Fp73.dbf"_s,     u"Fp73.dbt"_s,
-            u"Bp73k_a.dbf"_s, u"Bp73k_a.dbt"_s, u"Bp73k_p.dbf"_s, u"Fp73k.dbf"_s,    u"Fp73k.dbt"_s,
-            u"Rk73_1.dbf"_s,  u"Rk73_1.dbt"_s,  u"Rk73k_1.dbf"_s, u"Rk73k_1.dbt"_s,  u"Rk73_2.dbf"_s,
-            u"Rk73_2.dbt"_s,  u"Rk73k_2.dbf"_s, u"Rk73k_2.dbt"_s, u"Vk73.dbf"_s,     u"Vk73.dbt"_s,
-            u"Vk73k.dbf"_s,   u"Vk73k2.dbf"_s,  u"Vk73k.dbt"_s,   u"IfrSPrim.dbf"_s, u"IfrSPrim.dbt"_s,
+    return {u"Bp73_a.dbf"_s,   u"Bp73_a.dbt"_s,  u"Bp73_p.dbf"_s,  u"Fp73.dbf"_s,     u"Fp73.dbt"_s,
+            u"Bp73k_a.dbf"_s,  u"Bp73k_a.dbt"_s, u"Bp73k_p.dbf"_s, u"Fp73k.dbf"_s,    u"Fp73k.dbt"_s,
+            u"Rk73_1.dbf"_s,   u"Rk73_1.dbt"_s,  u"Rk73k_1.dbf"_s, u"Rk73k_1.dbt"_s,  u"Rk73_2.dbf"_s,
+            u"Rk73_2.dbt"_s,   u"Rk73k_2.dbf"_s, u"Rk73k_2.dbt"_s, u"Vk73.dbf"_s,     u"Vk73.dbt"_s,
+            u"Vk73k.dbf"_s,    u"Vk73k2.dbf"_s,  u"Vk73k.dbt"_s,   u"IfrSPrim.dbf"_s, u"IfrSPrim.dbt"_s,
             u"IfrSPrmk.dbf"_s, u"IfrSPrmk.dbt"_s};
 }
 
@@ -502,8 +502,8 @@ int TfQFinzvit73::WriteToTable(const QString& ReportDir, const QString& ResultDi
 
 int TfQFinzvit73::LoadOldTable(const QString& OldDir, const QString& ReportDir)
 {
-    for (const QString& cls : {u"TfQBp73"_s, u"TfQBp73K"_s, u"TfQFp73"_s, u"TfQFp73K"_s, u"TfQRk73_1"_s,
-                               u"TfQRk73_2"_s, u"TfQRk73k_1"_s, u"TfQRk73k_2"_s, u"TfQVk73"_s, u"TfQVk73k"_s})
+    for (const QString& cls : {u"TfQBp73"_s, u"TfQBp73K"_s, u"TfQFp73"_s, u"TfQFp73K"_s, u"TfQRk73_1"_s, u"TfQRk73_2"_s,
+                               u"TfQRk73k_1"_s, u"TfQRk73k_2"_s, u"TfQVk73"_s, u"TfQVk73k"_s})
         if (tBaseForm* w = EntryWindow(cls))
             w->LoadOldTable(OldDir, ReportDir);
     for (bool consolidated : {false, true})
@@ -517,7 +517,7 @@ int TfQFinzvit73::LoadOldTable(const QString& OldDir, const QString& ReportDir)
 QString TfQFinzvit73::ConvertFNToXml(const QString& TableName, const QString& FieldName)
 {
     const bool balance = TableName.compare(u"BP73_A"_s, Qt::CaseInsensitive) == 0
-                         || TableName.compare(u"BP73K_A"_s, Qt::CaseInsensitive) == 0;
+        || TableName.compare(u"BP73K_A"_s, Qt::CaseInsensitive) == 0;
     if (balance && FieldName.compare(u"KOATYY"_s, Qt::CaseInsensitive) == 0)
         return {};
     return FieldName;
@@ -528,7 +528,7 @@ void TfQFinzvit73::writeSetToXml(bool consolidated, xml::Element G, bool WithRow
     data::DataSet& assets = opened(tableSet(setTable("Bp73_a", consolidated)));
     // A set whose balance is empty is written as empty elements, whatever else it holds.
     const bool empty = firstRowEmpty(assets, u"DATE1"_s) && firstRowNumber(assets, u"BP1300_03"_s) == 0
-                       && firstRowNumber(assets, u"BP1300_04"_s) == 0;
+        && firstRowNumber(assets, u"BP1300_04"_s) == 0;
     const bool rows = WithRows && !empty;
     DataSetToXML(*this, assets, G, rows);
     DataSetToXML(*this, opened(tableSet(setTable("Bp73_p", consolidated))), G, rows);
@@ -632,10 +632,11 @@ void TfQFinzvit73::reportEmptyBalances(bool& ok)
         if (IsStatementSetFilled(&TfQFinzvit73::CheckValue, consolidated) || !holdsFigures(consolidated))
             continue;
         const QString header = consolidated ? u"Консолідований баланс підприємства:"_s : u"Баланс підприємства:"_s;
-        ok = fWrongs()->writeBlock(
-                 header, {u"   Баланс не заповнено (немає дати балансу і рядка 1300), тому звіти цього набору "
-                          u"не будуть записані у файл звіту"_s})
-             && ok;
+        ok =
+            fWrongs()->writeBlock(header,
+                                  {u"   Баланс не заповнено (немає дати балансу і рядка 1300), тому звіти цього набору "
+                                   u"не будуть записані у файл звіту"_s})
+            && ok;
     }
 }
 
@@ -663,11 +664,19 @@ void TfQFinzvit73::buildWindow()
     const QString notes = u"Примітки до фінансової звітності"_s;
     form::FormSpec w;
     w.caption = spec().caption;
-    w.controls = {button("bBalans", balance),     button("bFinRez", results),   button("btnRk73_1", direct),
-                  button("btnRk73_2", indirect),  button("btnVk73", equity),    button("btnPrym", notes),
+    w.controls = {button("bBalans", balance),
+                  button("bFinRez", results),
+                  button("btnRk73_1", direct),
+                  button("btnRk73_2", indirect),
+                  button("btnVk73", equity),
+                  button("btnPrym", notes),
                   Control{.kind = Kind::Heading, .label = u"Консолідований:"_s, .name = u"lblCons"_s},
-                  button("bBalansK", balance),    button("bFinRezK", results),  button("btnRk73k_1", direct),
-                  button("btnRk73k_2", indirect), button("btnVk73k", equity),   button("btnPrymk", notes)};
+                  button("bBalansK", balance),
+                  button("bFinRezK", results),
+                  button("btnRk73k_1", direct),
+                  button("btnRk73k_2", indirect),
+                  button("btnVk73k", equity),
+                  button("btnPrymk", notes)};
     w.okButton = u"bOk"_s;
     w.okCaption = u"&ОК"_s;
     w.minimumSize = QSize(343, 450);
@@ -709,18 +718,54 @@ void TfQFinzvit73::showWindow(tBaseForm* w)
         w->exec();
 }
 
-void TfQFinzvit73::bBalansClick() { showWindow(EntryWindow(u"TfQBp73"_s)); }
-void TfQFinzvit73::bFinRezClick() { showWindow(EntryWindow(u"TfQFp73"_s)); }
-void TfQFinzvit73::btnRk73_1Click() { showWindow(EntryWindow(u"TfQRk73_1"_s)); }
-void TfQFinzvit73::btnRk73_2Click() { showWindow(EntryWindow(u"TfQRk73_2"_s)); }
-void TfQFinzvit73::btnVk73Click() { showWindow(EntryWindow(u"TfQVk73"_s)); }
-void TfQFinzvit73::btnPrymClick() { showWindow(NotesWindow(false)); }
-void TfQFinzvit73::bBalansKClick() { showWindow(EntryWindow(u"TfQBp73K"_s)); }
-void TfQFinzvit73::bFinRezKClick() { showWindow(EntryWindow(u"TfQFp73K"_s)); }
-void TfQFinzvit73::btnRk73k_1Click() { showWindow(EntryWindow(u"TfQRk73k_1"_s)); }
-void TfQFinzvit73::btnRk73k_2Click() { showWindow(EntryWindow(u"TfQRk73k_2"_s)); }
-void TfQFinzvit73::btnVk73kClick() { showWindow(EntryWindow(u"TfQVk73k"_s)); }
-void TfQFinzvit73::btnPrymkClick() { showWindow(NotesWindow(true)); }
+void TfQFinzvit73::bBalansClick()
+{
+    showWindow(EntryWindow(u"TfQBp73"_s));
+}
+void TfQFinzvit73::bFinRezClick()
+{
+    showWindow(EntryWindow(u"TfQFp73"_s));
+}
+void TfQFinzvit73::btnRk73_1Click()
+{
+    showWindow(EntryWindow(u"TfQRk73_1"_s));
+}
+void TfQFinzvit73::btnRk73_2Click()
+{
+    showWindow(EntryWindow(u"TfQRk73_2"_s));
+}
+void TfQFinzvit73::btnVk73Click()
+{
+    showWindow(EntryWindow(u"TfQVk73"_s));
+}
+void TfQFinzvit73::btnPrymClick()
+{
+    showWindow(NotesWindow(false));
+}
+void TfQFinzvit73::bBalansKClick()
+{
+    showWindow(EntryWindow(u"TfQBp73K"_s));
+}
+void TfQFinzvit73::bFinRezKClick()
+{
+    showWindow(EntryWindow(u"TfQFp73K"_s));
+}
+void TfQFinzvit73::btnRk73k_1Click()
+{
+    showWindow(EntryWindow(u"TfQRk73k_1"_s));
+}
+void TfQFinzvit73::btnRk73k_2Click()
+{
+    showWindow(EntryWindow(u"TfQRk73k_2"_s));
+}
+void TfQFinzvit73::btnVk73kClick()
+{
+    showWindow(EntryWindow(u"TfQVk73k"_s));
+}
+void TfQFinzvit73::btnPrymkClick()
+{
+    showWindow(NotesWindow(true));
+}
 
 void TfQFinzvit73::bOkClick()
 {
