@@ -402,18 +402,12 @@ constexpr Row EquityRows[] = {
 std::span<const Row> rowsOf(Sheet sheet)
 {
     switch (sheet) {
-    case Sheet::Assets:
-        return AssetsRows;
-    case Sheet::Liabilities:
-        return LiabilitiesRows;
-    case Sheet::Results:
-        return ResultsRows;
-    case Sheet::DirectCashFlow:
-        return DirectRows;
-    case Sheet::IndirectCashFlow:
-        return IndirectRows;
-    case Sheet::Equity:
-        return EquityRows;
+    case Sheet::Assets: return AssetsRows;
+    case Sheet::Liabilities: return LiabilitiesRows;
+    case Sheet::Results: return ResultsRows;
+    case Sheet::DirectCashFlow: return DirectRows;
+    case Sheet::IndirectCashFlow: return IndirectRows;
+    case Sheet::Equity: return EquityRows;
     }
     return {};
 }
@@ -429,8 +423,7 @@ QList<StatementColumn> columnsOf(Sheet sheet, bool consolidated)
                 {4, u"На кінець звітного періоду"_s, {}},
                 {0, u"На дату переходу на МСФЗ"_s, {}}};
     case Sheet::Results:
-    case Sheet::DirectCashFlow:
-        return {{3, reporting, {}}, {4, previous, {}}};
+    case Sheet::DirectCashFlow: return {{3, reporting, {}}, {4, previous, {}}};
     case Sheet::IndirectCashFlow:
         return {{3, u"надход- ження"_s, reporting},
                 {4, u"видаток"_s, reporting},
@@ -502,15 +495,11 @@ QString prefixOf(Sheet sheet)
 {
     switch (sheet) {
     case Sheet::Assets:
-    case Sheet::Liabilities:
-        return u"BP"_s;
-    case Sheet::Results:
-        return u"FP"_s;
+    case Sheet::Liabilities: return u"BP"_s;
+    case Sheet::Results: return u"FP"_s;
     case Sheet::DirectCashFlow:
-    case Sheet::IndirectCashFlow:
-        return u"RK"_s;
-    case Sheet::Equity:
-        return u"VK"_s;
+    case Sheet::IndirectCashFlow: return u"RK"_s;
+    case Sheet::Equity: return u"VK"_s;
     }
     return QString();
 }
@@ -532,6 +521,7 @@ StatementForm buildForm(Sheet sheet, bool consolidated)
     return form;
 }
 
+// In the order of Sheet: the catalogue is indexed by it.
 constexpr Sheet AllSheets[] = {Sheet::Assets,         Sheet::Liabilities,      Sheet::Results,
                                Sheet::DirectCashFlow, Sheet::IndirectCashFlow, Sheet::Equity};
 
@@ -548,18 +538,12 @@ QString StatementLine::crossAt(int suffix) const
 QString tableName(Sheet sheet, bool consolidated)
 {
     switch (sheet) {
-    case Sheet::Assets:
-        return consolidated ? u"Bp73k_a"_s : u"Bp73_a"_s;
-    case Sheet::Liabilities:
-        return consolidated ? u"Bp73k_p"_s : u"Bp73_p"_s;
-    case Sheet::Results:
-        return consolidated ? u"Fp73k"_s : u"Fp73"_s;
-    case Sheet::DirectCashFlow:
-        return consolidated ? u"Rk73k_1"_s : u"Rk73_1"_s;
-    case Sheet::IndirectCashFlow:
-        return consolidated ? u"Rk73k_2"_s : u"Rk73_2"_s;
-    case Sheet::Equity:
-        return consolidated ? u"Vk73k"_s : u"Vk73"_s;
+    case Sheet::Assets: return consolidated ? u"Bp73k_a"_s : u"Bp73_a"_s;
+    case Sheet::Liabilities: return consolidated ? u"Bp73k_p"_s : u"Bp73_p"_s;
+    case Sheet::Results: return consolidated ? u"Fp73k"_s : u"Fp73"_s;
+    case Sheet::DirectCashFlow: return consolidated ? u"Rk73k_1"_s : u"Rk73_1"_s;
+    case Sheet::IndirectCashFlow: return consolidated ? u"Rk73k_2"_s : u"Rk73_2"_s;
+    case Sheet::Equity: return consolidated ? u"Vk73k"_s : u"Vk73"_s;
     }
     return QString();
 }

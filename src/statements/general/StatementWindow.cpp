@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -34,6 +35,7 @@ const QString Fill00 = u"FILL_00"_s;
 // Room of the line captions and of the value boxes; statements of many columns take narrower boxes
 // so that the widest fits the screen.
 constexpr int CaptionWidth = 230;
+constexpr int NarrowCaption = 190;
 constexpr int CodeWidth = 46;
 constexpr int WideCell = 110;
 constexpr int NarrowCell = 88;
@@ -52,9 +54,12 @@ bool isBalanceSheet(Sheet sheet)
 QString sideHeader(Sheet sheet)
 {
     switch (sheet) {
-    case Sheet::Assets: return u"Актив"_s;
-    case Sheet::Liabilities: return u"Пасив"_s;
-    default: return u"Стаття"_s;
+    case Sheet::Assets:
+        return u"Актив"_s;
+    case Sheet::Liabilities:
+        return u"Пасив"_s;
+    default:
+        return u"Стаття"_s;
     }
 }
 
@@ -142,14 +147,23 @@ QWidget* StatementWindow::linesTable(form::FormBuilder& builder, const Statement
         l->setAlignment(Qt::AlignCenter);
         QFont f = l->font();
         f.setBold(true);
+        // The narrow columns' long words fit in a smaller type.
+        if (cellWidth == NarrowCell)
+            f.setPointSizeF(f.pointSizeF() * 0.85);
         l->setFont(f);
         grid->addWidget(l, 0, column);
         return l;
     };
-    header(sideHeader(form.sheet), 0)->setMinimumWidth(CaptionWidth);
+    header(sideHeader(form.sheet), 0)->setMinimumWidth(cellWidth == NarrowCell ? NarrowCaption : CaptionWidth);
     header(u"Код рядка"_s, 1)->setFixedWidth(CodeWidth + 14);
-    for (int c = 0; c < form.columns.size(); ++c)
-        header(form.columns[c].header, 2 + c)->setFixedWidth(cellWidth);
+    for (int c = 0; c < form.columns.size(); ++c) {
+        QLabel* l = header(form.columns[c].header, 2 + c);
+        // A column is as wide as its boxes, or as the longest word of its header.
+        int word = 0;
+        for (const QString& w : l->text().split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts))
+            word = qMax(word, l->fontMetrics().horizontalAdvance(w) + 4);
+        l->setMinimumWidth(qMax(cellWidth, word));
+    }
 
     int row = 1;
     for (const StatementLine& line : form.lines) {
@@ -176,8 +190,13 @@ QWidget* StatementWindow::linesTable(form::FormBuilder& builder, const Statement
         grid->addWidget(code, row, 1, Qt::AlignCenter);
         for (int c = 0; c < form.columns.size(); ++c) {
             const int suffix = form.columns[c].suffix;
-            if (!line.hasCell(suffix))
+            if (!line.hasCell(suffix)) {
+                // The cell the form crosses out shows its letter.
+                auto* cross = new QLabel(line.crossAt(suffix), page);
+                cross->setAlignment(Qt::AlignCenter);
+                grid->addWidget(cross, row, 2 + c);
                 continue;
+            }
             const QString table = line.table.isEmpty() ? mainTable : line.table;
             QWidget* box = builder.control({.kind = Kind::Number,
                                             .field = valueField(form.sheet, line.code, suffix),
@@ -195,7 +214,8 @@ QWidget* StatementWindow::linesTable(form::FormBuilder& builder, const Statement
     scroll->setWidget(page);
     // As wide as the lines want, so that only a statement wider than the screen scrolls sideways.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-    scroll->setMinimumWidth(qMin(page->sizeHint().width() + bar + 4, form::FormBuilder::screenRoom(*this).width() - 24));
+    scroll->setMinimumWidth(
+        qMin(page->sizeHint().width() + bar + 4, form::FormBuilder::screenRoom(*this).width() - 24));
     return scroll;
 }
 
@@ -213,7 +233,9 @@ void StatementWindow::buildWindow()
             {.kind = Kind::Edit, .field = u"KATOTTG"_s, .label = u"за КАТОТТГ"_s, .width = 220},
             {.kind = Kind::Edit, .field = u"KOPFG"_s, .label = u"за КОПФГ"_s, .width = 160},
             {.kind = Kind::Edit, .field = u"KVED"_s, .label = u"за КВЕД"_s, .width = 160},
-            {.kind = Kind::Number, .field = u"BP_CHISP"_s, .label = u"Середня кількість працівників, осіб"_s,
+            {.kind = Kind::Number,
+             .field = u"BP_CHISP"_s,
+             .label = u"Середня кількість працівників, осіб"_s,
              .width = 160},
             {.kind = Kind::Choice,
              .field = u"FST_OZN"_s,
@@ -231,10 +253,11 @@ void StatementWindow::buildWindow()
              .choices = {{u"0"_s, u"ні"_s}, {u"1"_s, u"так"_s}},
              .width = 100},
         };
-    const Control period = balance ? Control{.kind = Kind::Row,
-                                             .name = u"rowPeriod"_s,
-                                             .controls = {{.kind = Kind::Date, .field = u"DATE1"_s, .label = u"на"_s, .width = 160}}}
-                                   : Control{.kind = Kind::Label, .name = PeriodLabel};
+    const Control period = balance
+        ? Control{.kind = Kind::Row,
+                  .name = u"rowPeriod"_s,
+                  .controls = {{.kind = Kind::Date, .field = u"DATE1"_s, .label = u"на"_s, .width = 160}}}
+        : Control{.kind = Kind::Label, .name = PeriodLabel};
     const QList<Control> top{
         {.kind = Kind::Group, .label = u"КОДИ"_s, .name = u"gbCodes"_s, .controls = codes},
         {.kind = Kind::Heading, .label = spec_.caption, .name = u"lblTitle"_s},
@@ -266,7 +289,8 @@ void StatementWindow::buildWindow()
         pages->setObjectName(u"pcBalance"_s);
         const QStringList names{u"Актив"_s, u"Пасив"_s};
         for (int i = 0; i < spec_.sheets.size(); ++i)
-            pages->addTab(linesTable(builder, statementForm(spec_.sheets[i], spec_.consolidated), pages), names.value(i));
+            pages->addTab(linesTable(builder, statementForm(spec_.sheets[i], spec_.consolidated), pages),
+                          names.value(i));
         lines = pages;
     } else {
         lines = linesTable(builder, statementForm(spec_.sheets.first(), spec_.consolidated), this);
@@ -352,7 +376,7 @@ void StatementWindow::copyNamesToStatements()
     data::DataSet& results = dataSetOf(tableName(Sheet::Results, spec_.consolidated));
     openWhenClosed(results);
     names(results);
-    // A cash flow or equity statement is the set's only when it has its date.
+    // A cash-flow or equity statement takes the names only once it has its date.
     for (Sheet s : {Sheet::DirectCashFlow, Sheet::IndirectCashFlow, Sheet::Equity}) {
         data::DataSet& ds = dataSetOf(tableName(s, spec_.consolidated));
         openWhenClosed(ds);
@@ -377,16 +401,15 @@ bool StatementWindow::CopyEmptyTableRik(const QString& SourceDir, const QString&
     return true;
 }
 
-void StatementWindow::carryTable(const StatementForm& form, data::DataSet& earlier, data::DataSet& current,
-                                 bool annual)
+void StatementWindow::carryTable(const StatementForm& form, data::DataSet& earlier, data::DataSet& current, bool annual)
 {
-    const QList<ColumnMove>& moves =
-        annual ? spec_.carry.annual : (ZvitKv != 1 || spec_.carry.firstQuarter ? spec_.carry.quarterly : QList<ColumnMove>{});
+    const QList<ColumnMove>& moves = annual
+        ? spec_.carry.annual
+        : (ZvitKv != 1 || spec_.carry.firstQuarter ? spec_.carry.quarterly : QList<ColumnMove>{});
     // The transition column moves only with a transition date; the liabilities read it from the new
     // assets row, which has just taken it.
-    data::DataSet& assets = form.sheet == Sheet::Liabilities
-                                ? dataSetOf(tableName(Sheet::Assets, spec_.consolidated))
-                                : earlier;
+    data::DataSet& assets =
+        form.sheet == Sheet::Liabilities ? dataSetOf(tableName(Sheet::Assets, spec_.consolidated)) : earlier;
     const bool transition = filled(assets, u"DATE_00"_s);
     QList<int> codes;
     for (const StatementLine& line : form.lines)
@@ -422,8 +445,15 @@ int StatementWindow::LoadOldTable(const QString& OldDir, const QString& ReportDi
     for (const QString& t : tables)
         dataSetOf(t).close();
     CopyEmptyTableRik(Folders::GetTemplatesPath(annual ? u"Annual/854"_s : u"Quarter"_s), ReportDir, 1);
-    for (const QString& t : tables)
-        dataSetOf(t).open();
+    for (const QString& t : tables) {
+        data::DataSet& ds = dataSetOf(t);
+        ds.open();
+        // A folder without the templates keeps its files: the rows go from the statement all the same.
+        while (!ds.isEmpty()) {
+            ds.first();
+            ds.deleteRecord();
+        }
+    }
 
     data::DbfConnection& old = annual ? *dmAnnual().adocOldRik : *dmQuarter().adocOldKvartal;
     const files::Path oldFolder = files::toPath(OldDir);
@@ -448,10 +478,9 @@ int StatementWindow::LoadOldTable(const QString& OldDir, const QString& ReportDi
         carryTable(statementForm(sheet, spec_.consolidated), earlier, current, annual);
         if (i == 0) {
             const QStringList names = isBalanceSheet(sheet)
-                                          ? QStringList{u"KERIVNYK"_s, u"BUHG"_s, u"DATE_00"_s, u"KATOTTG"_s,
-                                                        u"KOPFG"_s, u"KVED"_s, u"KERIVNYK"_s, u"BUHG"_s,
-                                                        u"BP_CHISP"_s}
-                                          : QStringList{u"KERIVNYK"_s, u"BUHG"_s};
+                ? QStringList{u"KERIVNYK"_s, u"BUHG"_s,     u"DATE_00"_s, u"KATOTTG"_s, u"KOPFG"_s,
+                              u"KVED"_s,     u"KERIVNYK"_s, u"BUHG"_s,    u"BP_CHISP"_s}
+                : QStringList{u"KERIVNYK"_s, u"BUHG"_s};
             for (const QString& f : names)
                 copyField(earlier, current, f);
             // The annual report opens the year after the earlier one closed.

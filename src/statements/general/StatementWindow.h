@@ -24,27 +24,27 @@ namespace vz::finzvit {
 // A column moved from an earlier report into the new one: the earlier field <prefix><line>_<from>
 // into the new field <prefix><line>_<to> (a field either side lacks is skipped).
 struct ColumnMove {
-    int from = 0;  // stored suffix; -1 with `to` -1: each column of the statement into itself
+    int from = 0; // stored suffix; -1 with `to` -1: each column of the statement into itself
     int to = 0;
-    int fromLine = 0;     // 0: each line's own value; else this line's value goes to every line of `lines`
-    QList<int> lines{};   // the lines moved; empty: every line of the statement
-    QList<int> except{};  // lines never moved
+    int fromLine = 0;            // 0: each line's own value; else this line's value goes to every line of `lines`
+    QList<int> lines{};          // the lines moved; empty: every line of the statement
+    QList<int> except{};         // lines never moved
     bool transitionOnly = false; // only when the balance carries a transition date (DATE_00)
 };
 
 // What a statement carries over from an earlier report of the same issuer.
 struct CarryRules {
     QList<ColumnMove> annual{};
-    QList<ColumnMove> quarterly{};  // in the second to fourth quarter
-    bool firstQuarter = false;      // `quarterly` holds in the first quarter too
+    QList<ColumnMove> quarterly{}; // in the second to fourth quarter
+    bool firstQuarter = false;     // `quarterly` holds in the first quarter too
 };
 
 // One entry window as data.
 struct StatementWindowSpec {
-    QString className{};     // also the window's object name: "TfQBp73"
+    QString className{}; // also the window's object name: "TfQBp73"
     QString caption{};
-    QString formNumber{};    // "1", "1-к"
-    QString formCode{};      // "1801001"
+    QString formNumber{}; // "1", "1-к"
+    QString formCode{};   // "1801001"
     bool consolidated = false;
     // The statements the window shows: the balance its two sides on the pages "Актив" and
     // "Пасив", every other window one.
@@ -76,8 +76,8 @@ public:
 
     // Window handlers.
     void FormShow();
-    void Button1Click();        // the "Ok" of every window: the balance copies the names first
-    void dbcbeFill_00Change();  // the balance's transition-column switch, as the user sets it
+    void Button1Click();       // the "Ok" of every window: the balance copies the names first
+    void dbcbeFill_00Change(); // the balance's transition-column switch, as the user sets it
     form::FormView* view() const { return view_; }
 
 protected:

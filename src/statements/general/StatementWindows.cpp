@@ -17,8 +17,8 @@ const CarryRules BalanceCarry{
 // The reporting period of the earlier year becomes the previous year's.
 const CarryRules PeriodCarry{.annual = {{.from = 3, .to = 4}}};
 // The indirect method: inflow and outflow each; the net change and the closing balance do not move.
-const CarryRules IndirectCarry{.annual = {{.from = 3, .to = 5, .except = {3410, 3415}},
-                                          {.from = 4, .to = 6, .except = {3410, 3415}}}};
+const CarryRules IndirectCarry{
+    .annual = {{.from = 3, .to = 5, .except = {3410, 3415}}, {.from = 4, .to = 6, .except = {3410, 3415}}}};
 // The earlier closing balance is the opening, the adjusted opening and the closing balance, column
 // by column.
 const CarryRules EquityCarry{.annual = {{.from = -1, .to = -1, .fromLine = 4300, .lines = {4000, 4095, 4300}}}};
