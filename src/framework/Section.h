@@ -27,8 +27,9 @@ public:
 
     // The report the section belongs to; the contents building hands it over before ReadFromTable,
     // and its key (when it has one) becomes the section's. A section given none works with the
-    // standard context of its report kind, and keeps its faults in a sink of its own.
-    void SetContext(std::shared_ptr<ReportContext> context);
+    // standard context of its report kind, and keeps its faults in a sink of its own. A section
+    // whose datasets lie in a module of their own takes the report from it and keeps its module.
+    virtual void SetContext(std::shared_ptr<ReportContext> context);
     ReportContext& context() const;
     // Where the section's faults go: the context's sink, else its own.
     ErrorSink& errors() const;

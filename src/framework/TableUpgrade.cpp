@@ -53,15 +53,6 @@ void renameOrThrow(const fs::path& from, const fs::path& to)
         throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, files::fromPath(to), faults::reason(ec)));
 }
 
-void removeAside(const fs::path& dir, const QString& table)
-{
-    for (const QString& ext : {u".dbf"_s, u".dbt"_s})
-        if (const auto file = files::findEntry(dir, u"_"_s + table + ext)) {
-            std::error_code ec;
-            fs::remove(*file, ec);
-        }
-}
-
 // The memo file beside a table file, spelt as the table's own name is.
 QString memoNameOf(const QString& dbfName)
 {
@@ -74,22 +65,10 @@ QString memoNameOf(const QString& dbfName)
 void upgradeStaged(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,
                    const fs::path& templates, const QString& dbfName)
 {
-    const QString memoName = memoNameOf(dbfName);
     const QString aside = u"_"_s + spec.table;
-    StagedFolder staged(reportDir, {dbfName, memoName});
+    StagedFolder staged(reportDir, {dbfName, memoNameOf(dbfName)});
     const fs::path stage = files::toPath(staged.path());
-
-    renameOrThrow(stage / files::toPath(dbfName), stage / files::toPath(aside + u".dbf"_s));
-    if (const auto memo = files::findEntry(stage, memoName))
-        renameOrThrow(*memo, stage / files::toPath(aside + u".dbt"_s));
-    for (const QString& file : spec.files()) {
-        const auto from = files::findEntry(templates, file);
-        if (!from)
-            throw PlatformError(faults::fileFault(u"Не знайдено шаблон таблиці"_s,
-                                                  files::fromPath(templates / files::toPath(file)), u"Файл не знайдено"_s));
-        const bool isMemo = file.endsWith(u".dbt"_s, Qt::CaseInsensitive);
-        copyOrThrow(*from, stage / files::toPath(isMemo ? memoName : dbfName));
-    }
+    LayTemplateOverTable(stage, dbfName, spec.table, spec.files(), templates);
 
     int rows = 0;
     {
@@ -111,7 +90,7 @@ void upgradeStaged(tBaseForm& form, const section::TableSpec& spec, const QStrin
         if (fresh.recordCount() != rows)
             throw PlatformError(u"до нової таблиці перенесено %1 з %2 рядків"_s.arg(fresh.recordCount()).arg(rows));
     }
-    removeAside(stage, spec.table);
+    RemoveSetAsideTable(stage, spec.table);
     staged.commit();
 }
 
@@ -132,8 +111,36 @@ bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, con
         throw PlatformError(faults::fileFault(u"Не вдалося оновити таблицю за новим зразком"_s,
                                               files::fromPath(*table), e.message()));
     }
-    removeAside(folder, spec.table); // what an earlier, broken-off upgrade left
+    RemoveSetAsideTable(folder, spec.table); // what an earlier, broken-off upgrade left
     return true;
+}
+
+void LayTemplateOverTable(const fs::path& stage, const QString& dbfName, const QString& table,
+                          const QStringList& templateFiles, const fs::path& templatesDir)
+{
+    const QString memoName = memoNameOf(dbfName);
+    const QString aside = u"_"_s + table;
+    renameOrThrow(stage / files::toPath(dbfName), stage / files::toPath(aside + u".dbf"_s));
+    if (const auto memo = files::findEntry(stage, memoName))
+        renameOrThrow(*memo, stage / files::toPath(aside + u".dbt"_s));
+    for (const QString& file : templateFiles) {
+        const auto from = files::findEntry(templatesDir, file);
+        if (!from)
+            throw PlatformError(faults::fileFault(u"Не знайдено шаблон таблиці"_s,
+                                                  files::fromPath(templatesDir / files::toPath(file)),
+                                                  u"Файл не знайдено"_s));
+        const bool isMemo = file.endsWith(u".dbt"_s, Qt::CaseInsensitive);
+        copyOrThrow(*from, stage / files::toPath(isMemo ? memoName : dbfName));
+    }
+}
+
+void RemoveSetAsideTable(const fs::path& dir, const QString& table)
+{
+    for (const QString& ext : {u".dbf"_s, u".dbt"_s})
+        if (const auto file = files::findEntry(dir, u"_"_s + table + ext)) {
+            std::error_code ec;
+            fs::remove(*file, ec);
+        }
 }
 
 } // namespace vz

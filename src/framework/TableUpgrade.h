@@ -3,6 +3,8 @@
 // has gets the template's shape with every row it held, all at once or not at all.
 
 #include <QString>
+#include <QStringList>
+#include <filesystem>
 
 namespace vz {
 
@@ -24,5 +26,17 @@ struct TableSpec;
 // then exactly as it was. No "_<table>" file remains in the folder either way.
 bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,
                             const QString& templatesDir);
+
+// What an upgrade does to one table in a staged copy of its folder (StagedFolder), for a
+// conversion of several tables at once: in `stage`, which holds the table file `dbfName` of
+// `table`, the table's files are set aside as "_<table>.dbf" and ".dbt", and the template's
+// `templateFiles` (its .dbf, and its .dbt where it has one) from `templatesDir` are laid in their
+// place under the table's own spelling. Throws PlatformError naming the file that is missing or
+// could not be moved or copied.
+void LayTemplateOverTable(const std::filesystem::path& stage, const QString& dbfName, const QString& table,
+                          const QStringList& templateFiles, const std::filesystem::path& templatesDir);
+
+// Removes "_<table>.dbf" and "_<table>.dbt" from `dir` where they are.
+void RemoveSetAsideTable(const std::filesystem::path& dir, const QString& table);
 
 } // namespace vz

@@ -27,8 +27,8 @@ using namespace vz;
 
 namespace {
 
-const QStringList kMigrated = {u"Bp73_a"_s,  u"Bp73_p"_s,  u"Bp73k_a"_s, u"Bp73k_p"_s, u"Fp73"_s, u"Fp73k"_s,
-                               u"Rk73_1"_s,  u"Rk73_2"_s,  u"Rk73k_1"_s, u"Rk73k_2"_s, u"Vk73"_s, u"Vk73k"_s};
+const QStringList kMigrated = {u"Bp73_a"_s, u"Bp73_p"_s, u"Bp73k_a"_s, u"Bp73k_p"_s, u"Fp73"_s, u"Fp73k"_s,
+                               u"Rk73_1"_s, u"Rk73_2"_s, u"Rk73k_1"_s, u"Rk73k_2"_s, u"Vk73"_s, u"Vk73k"_s};
 
 const QString kHead = u"Петренко О'Коннор Олег"_s; // an apostrophe in a text field
 const QString kNote = u"Пояснення: п'ять речень,\r\nдругий рядок"_s;
@@ -102,8 +102,7 @@ public:
         reshape(report, u"Rk73_2"_s, cashFlowColumns(u"3561"_s) + cashFlowColumns(u"3567"_s),
                 cashFlowColumns(u"3571"_s, u" N 15 2"_s) + cashFlowColumns(u"3577"_s, u" N 15 2"_s),
                 with({{u"RK3571_03"_s, 5}, {u"RK3577_03"_s, 7}, {u"RK3571_05"_s, 1.5}, {u"RK3500_03"_s, 3}}));
-        reshape(report, u"Rk73k_2"_s, {}, cashFlowColumns(u"3574"_s, u" N 15 2"_s),
-                with({{u"RK3574_06"_s, 9.25}}));
+        reshape(report, u"Rk73k_2"_s, {}, cashFlowColumns(u"3574"_s, u" N 15 2"_s), with({{u"RK3574_06"_s, 9.25}}));
         // A line the current template no longer has: left behind.
         reshape(report, u"Rk73_1"_s, {}, {u"RK9999_03 N 15 2"_s}, with({{u"RK9999_03"_s, 1}, {u"RK3000_03"_s, 2}}));
     }
@@ -126,12 +125,16 @@ for f in sys.argv[1:]:
               'rows': [{k: (str(v) if v is not None and not isinstance(v, (int, float, str)) else v)
                         for k, v in r.items()} for r in t]}
 print(json.dumps(out))
-)py"_s, args);
+)py"_s,
+                                                         args);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         read = QJsonDocument::fromJson(r.outBytes).object();
     }
 
-    QJsonValue readOf(const QString& file, const char* part) const { return read[file].toObject()[QLatin1String(part)]; }
+    QJsonValue readOf(const QString& file, const char* part) const
+    {
+        return read[file].toObject()[QLatin1String(part)];
+    }
     QJsonArray fieldsOf(const QString& file) const { return readOf(file, "fields").toArray(); }
 
     QJsonObject onlyRow(const QString& table) const
@@ -232,8 +235,8 @@ TEST_F(StatementMigrationTest, TheIndirectCashFlowsOlderLinesMoveToTheirCurrentC
         double value;
     };
     const Moved cases[] = {
-        {"Rk73_2", "RK3561_03", 5},      {"Rk73_2", "RK3567_03", 7},    {"Rk73_2", "RK3561_05", 1.5},
-        {"Rk73_2", "RK3500_03", 3},      {"Rk73k_2", "RK3564_06", 9.25},
+        {"Rk73_2", "RK3561_03", 5}, {"Rk73_2", "RK3567_03", 7},     {"Rk73_2", "RK3561_05", 1.5},
+        {"Rk73_2", "RK3500_03", 3}, {"Rk73k_2", "RK3564_06", 9.25},
     };
     for (const Moved& c : cases)
         EXPECT_EQ(onlyRow(QLatin1String(c.table))[QLatin1String(c.field)].toDouble(), c.value) << c.field;
@@ -293,6 +296,10 @@ TEST_F(StatementMigrationTest, AConversionThatFailsLeavesTheFolderByteForByteAsI
         {"the last template missing", "Vk73k", "Не знайдено шаблон таблиці",
          [](StatementMigrationTest&, const QString&, const QString& tp) {
              ASSERT_TRUE(QFile::remove(tp + u"/Vk73k.dbt"_s));
+         }},
+        {"no template for the table the folder lacks", "Vk73k2", "Файл не знайдено",
+         [](StatementMigrationTest&, const QString&, const QString& tp) {
+             ASSERT_TRUE(QFile::remove(tp + u"/Vk73k2.dbf"_s));
          }},
     };
     for (const Failing& c : cases) {

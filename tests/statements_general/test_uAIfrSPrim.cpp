@@ -4,6 +4,8 @@
 
 #include "framework/DataModules.h"
 #include "framework/ErrorSink.h"
+#include "framework/LayoutValues.h"
+#include "framework/ReportContext.h"
 #include "framework/RtfText.h"
 #include "framework/uWrongs.h"
 #include "platform/Catalog.h"
@@ -11,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
+#include "print/sections/MemoParagraph.h"
 #include "support/Files.h"
 #include "support/FolderTables.h"
 #include "support/PrivateUser.h"
@@ -201,8 +204,11 @@ TEST_F(NotesTest, ARowTheTableRefusesFailsTheSaveAndIsToldThroughTheReportsSink)
     // The folder's table takes no issuer code this long.
     QFile::remove(report + u"/IfrSPrim.dbt"_s);
     support::createTable(report, u"IfrSPrim"_s, {u"E_EDRPOU C 3"_s, u"ZVIT_GOD N 4 0"_s, u"PRIM_OSN M"_s});
+    // The container hands on its report, whose datasets lie elsewhere.
     ErrorSink sink;
-    finzvit::SetNotesErrors(*notes, &sink);
+    auto container = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Quarterly));
+    container->errors = &sink;
+    qobject_cast<Section*>(notes.get())->SetContext(container);
     ds(false).refresh();
     setMemos(false, {u"Текст"_s});
 
@@ -244,8 +250,7 @@ TEST_F(NotesTest, TheEarlierNotesReplaceTheCurrentOnesAndAFolderWithoutThemKeeps
     notesK->LoadOldTable(old, report); // the earlier folder has no consolidated notes
     EXPECT_EQ(ds(false).value(u"PRIM_OSN"_s).toString(), u"Давнє"_s);
     EXPECT_EQ(ds(true).value(u"PRIM_OSN"_s).toString(), u"Нове"_s);
-    EXPECT_EQ(support::dbfreadRows(report + u"/IfrSPrim.dbf"_s)[0].toObject()[u"PRIM_OSN"_s].toString(),
-              u"Давнє"_s);
+    EXPECT_EQ(support::dbfreadRows(report + u"/IfrSPrim.dbf"_s)[0].toObject()[u"PRIM_OSN"_s].toString(), u"Давнє"_s);
 }
 
 // ---- the check ----
@@ -298,8 +303,8 @@ TEST_F(NotesTest, TheXmlRowCarriesTheFilledMemosOnly)
 
 struct PrintCase {
     const char* name;
-    QStringList memos;   // PRIM_OSN, PRIM_D1, PRIM_D2, PRIM_D3
-    const char* body;    // the printed text after the heading; nullptr: nothing printed
+    QStringList memos; // PRIM_OSN, PRIM_D1, PRIM_D2, PRIM_D3
+    const char* body;  // the printed text after the heading; nullptr: nothing printed
 };
 
 TEST_F(NotesTest, ThePrintIsTheHeadingOverTheMainTextAndItsFilledContinuations)
@@ -309,7 +314,8 @@ TEST_F(NotesTest, ThePrintIsTheHeadingOverTheMainTextAndItsFilledContinuations)
         {"main text blank, a continuation filled", {u"  "_s, u"Продовження"_s}, nullptr},
         {"main text alone", {u"Основний"_s}, "Основний"},
         {"main text and the third continuation", {u"Основний"_s, u" "_s, QString(), u"Третє"_s}, "Основний\\par Третє"},
-        {"every continuation, escaped", {u"{A}"_s, u"B\\C"_s, u"  D"_s, u"E\r\nF"_s},
+        {"every continuation, escaped",
+         {u"{A}"_s, u"B\\C"_s, u"  D"_s, u"E\r\nF"_s},
          "(A/\\par B/C\\par   D\\par E\\par \\par F"},
     };
     for (const PrintCase& c : cases) {
@@ -322,11 +328,11 @@ TEST_F(NotesTest, ThePrintIsTheHeadingOverTheMainTextAndItsFilledContinuations)
             EXPECT_EQ(printed, QStringList());
             continue;
         }
-        const QString text = printed.join(u"\r\n"_s);
-        EXPECT_TRUE(text.contains(Heading)) << text.toStdString();
-        EXPECT_TRUE(text.contains(QString::fromUtf8(c.body) + u"\\par"_s)) << text.toStdString();
-        EXPECT_LT(text.indexOf(Heading), text.indexOf(QString::fromUtf8(c.body)));
-        EXPECT_FALSE(text.contains(u"%s"_s));
+        // The heading paragraph over the body paragraph.
+        QStringList layout;
+        LayoutMemoParagraph(layout);
+        const QString expected = layout::fill(layout, {Heading, QString::fromUtf8(c.body)});
+        EXPECT_EQ(printed.join(u"\r\n"_s), expected);
     }
     setMemos(true, {u"Консолідовані"_s});
     EXPECT_TRUE(notesK->PrintFile().join(QString()).contains(HeadingK));

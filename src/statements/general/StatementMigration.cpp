@@ -1,7 +1,9 @@
 #include "statements/general/StatementMigration.h"
 
+#include "framework/Folders.h"
 #include "framework/RowWriters.h"
 #include "framework/StagedFolder.h"
+#include "framework/TableUpgrade.h"
 #include "platform/Error.h"
 #include "platform/Faults.h"
 #include "platform/FileLookup.h"
@@ -27,9 +29,8 @@ struct Migrated {
 
 // In the order they are converted; Vk73k2 and the notes keep their structure.
 constexpr Migrated kMigrated[] = {
-    {"Bp73_a", true}, {"Bp73_p", false}, {"Bp73k_a", true}, {"Bp73k_p", false},
-    {"Fp73", true},   {"Fp73k", true},   {"Rk73_1", true},  {"Rk73_2", true},
-    {"Rk73k_1", true}, {"Rk73k_2", true}, {"Vk73", true},   {"Vk73k", true},
+    {"Bp73_a", true}, {"Bp73_p", false}, {"Bp73k_a", true}, {"Bp73k_p", false}, {"Fp73", true}, {"Fp73k", true},
+    {"Rk73_1", true}, {"Rk73_2", true},  {"Rk73k_1", true}, {"Rk73k_2", true},  {"Vk73", true}, {"Vk73k", true},
 };
 
 // The indirect cash flow's older lines and the current lines their values now belong to.
@@ -40,47 +41,10 @@ constexpr const char* kCashFlowColumns[] = {"03", "04", "05", "06"};
 
 const QString kConsolidatedEquity2 = u"Vk73k2"_s;
 
-QString asideName(const QString& table)
-{
-    return u"_"_s + table;
-}
-
-// The memo file beside a table file, spelt as the table's own name is.
-QString memoNameOf(const QString& dbfName)
-{
-    const bool upper = dbfName.endsWith(u".DBF"_s);
-    return dbfName.chopped(4) + (upper ? u".DBT"_s : u".dbt"_s);
-}
-
-void renameOrThrow(const fs::path& from, const fs::path& to)
-{
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (ec)
-        throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, files::fromPath(to), faults::reason(ec)));
-}
-
-// The template's file laid under `target`, replacing what is there.
-void layTemplate(const fs::path& templates, const QString& file, const fs::path& target)
-{
-    const auto from = files::findEntry(templates, file);
-    if (!from)
-        throw PlatformError(faults::fileFault(u"Не знайдено шаблон таблиці"_s,
-                                              files::fromPath(templates / files::toPath(file)), u"Файл не знайдено"_s));
-    std::error_code ec;
-    fs::copy_file(*from, target, fs::copy_options::overwrite_existing, ec);
-    if (ec)
-        throw PlatformError(faults::fileFault(u"Не вдалося скопіювати файл"_s, files::fromPath(*from), faults::reason(ec)));
-}
-
 void removeAside(const fs::path& dir)
 {
     for (const Migrated& m : kMigrated)
-        for (const QString& ext : {u".dbf"_s, u".dbt"_s})
-            if (const auto file = files::findEntry(dir, asideName(QLatin1String(m.table)) + ext)) {
-                std::error_code ec;
-                fs::remove(*file, ec);
-            }
+        RemoveSetAsideTable(dir, QLatin1String(m.table));
 }
 
 // The older lines' values of the indirect cash flow under their current codes.
@@ -100,8 +64,8 @@ void moveOlderCashFlowLines(const QString& table, data::DataSet& target, data::D
 
 bool holdsMovedLines(const QString& table)
 {
-    return table.compare(u"Rk73_2"_s, Qt::CaseInsensitive) == 0 ||
-           table.compare(u"Rk73k_2"_s, Qt::CaseInsensitive) == 0;
+    return table.compare(u"Rk73_2"_s, Qt::CaseInsensitive) == 0
+        || table.compare(u"Rk73k_2"_s, Qt::CaseInsensitive) == 0;
 }
 
 // An older table read where it lies, before anything is staged, so that a fault names the
@@ -113,7 +77,7 @@ void checkReadable(const fs::path& folder, const QString& table)
     if (!file)
         throw PlatformError(u"Файл не знайдено"_s);
     dbf::refuseSymbolicLink(*file);
-    if (const auto memo = files::findEntry(folder, memoNameOf(files::fromPath(file->filename()))))
+    if (const auto memo = files::findEntry(folder, table + u".dbt"_s))
         dbf::refuseSymbolicLink(*memo);
     data::DbfConnection conn(u"adocTryTable"_s);
     conn.setFolder(folder);
@@ -131,18 +95,13 @@ void checkReadable(const fs::path& folder, const QString& table)
 void migrateTable(const Migrated& m, const fs::path& stage, const fs::path& templates, const data::FieldValues& key)
 {
     const QString table = QLatin1String(m.table);
-    const QString aside = asideName(table);
     const auto dbf = files::findEntry(stage, table + u".dbf"_s);
     if (!dbf)
         throw PlatformError(u"Файл не знайдено"_s);
-    const QString dbfName = files::fromPath(dbf->filename());
-    const QString memoName = memoNameOf(dbfName);
-    renameOrThrow(*dbf, stage / files::toPath(aside + u".dbf"_s));
-    if (const auto memo = files::findEntry(stage, memoName))
-        renameOrThrow(*memo, stage / files::toPath(aside + u".dbt"_s));
-    layTemplate(templates, table + u".dbf"_s, stage / files::toPath(dbfName));
+    QStringList templateFiles{table + u".dbf"_s};
     if (m.memo)
-        layTemplate(templates, table + u".dbt"_s, stage / files::toPath(memoName));
+        templateFiles << table + u".dbt"_s;
+    LayTemplateOverTable(stage, files::fromPath(dbf->filename()), table, templateFiles, templates);
 
     data::DbfConnection conn(u"adocFinzvit73"_s);
     conn.setFolder(stage);
@@ -150,7 +109,7 @@ void migrateTable(const Migrated& m, const fs::path& stage, const fs::path& temp
     data::TableCommand command(conn);
     data::DataSet source(u"adodsTempTable"_s);
     source.setConnection(&conn);
-    source.setCommandText(u"select * from "_s + aside);
+    source.setCommandText(u"select * from _"_s + table);
     source.open();
     data::DataSet target(u"adods"_s + table);
     target.setConnection(&conn);
@@ -190,9 +149,10 @@ void MigrateStatementTables(const QString& reportDir, const QString& templatesDi
     // Names the table being converted when the conversion stops.
     const auto failed = [&](const QString& table, const QString& why) {
         const auto file = files::findEntry(folder, table + u".dbf"_s);
-        const QString shown = file ? files::fromPath(*file) : files::fromPath(folder / files::toPath(table + u".dbf"_s));
-        return PlatformError(faults::fileFault(u"Не вдалося перетворити таблицю фінансової звітності до нової структури"_s,
-                                               shown, why));
+        const QString shown =
+            file ? files::fromPath(*file) : files::fromPath(folder / files::toPath(table + u".dbf"_s));
+        return PlatformError(
+            faults::fileFault(u"Не вдалося перетворити таблицю фінансової звітності до нової структури"_s, shown, why));
     };
 
     QString current;
@@ -209,8 +169,11 @@ void MigrateStatementTables(const QString& reportDir, const QString& templatesDi
             migrateTable(m, stage, templates, key);
         }
         current = kConsolidatedEquity2;
-        if (!files::findEntry(stage, kConsolidatedEquity2 + u".dbf"_s))
-            layTemplate(templates, kConsolidatedEquity2 + u".dbf"_s, stage / files::toPath(kConsolidatedEquity2 + u".dbf"_s));
+        const QString equity2 = kConsolidatedEquity2 + u".dbf"_s;
+        if (!files::findEntry(stage, equity2) && !Folders::myCopyFile(equity2, templatesDir, staged.path(), true))
+            throw PlatformError(faults::fileFault(u"Не вдалося скопіювати файл"_s,
+                                                  files::fromPath(templates / files::toPath(equity2)),
+                                                  u"Файл не знайдено"_s));
         removeAside(stage);
         staged.commit();
     } catch (const PlatformError& e) {

@@ -8,7 +8,8 @@
 
 namespace vz::finzvit {
 
-// True when the folder's Bp73_a lacks the field KATOTTG.
+// True when the folder's Bp73_a lacks the field KATOTTG; false without the table. A table that is
+// no dBase table raises PlatformError naming it.
 bool HasOlderStatementTables(const QString& reportDir);
 
 // Converts the folder's statement tables from the templates in `templatesDir`, keyed with the

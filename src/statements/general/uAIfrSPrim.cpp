@@ -3,7 +3,7 @@
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/RtfText.h"
-#include "print/SharedLayouts.h"
+#include "print/sections/MemoParagraph.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,10 +16,9 @@ const QString kContinuations[] = {u"PRIM_D1"_s, u"PRIM_D2"_s, u"PRIM_D3"_s};
 
 section::SectionSpec notesRecord(bool consolidated)
 {
-    const QString caption =
-        consolidated
-            ? u"Примітки до консолідованої фінансової звітності, складеної відповідно до міжнародних стандартів фінансової звітності"_s
-            : u"Примітки до фінансової звітності, складеної відповідно до міжнародних стандартів фінансової звітності"_s;
+    const QString caption = consolidated
+        ? u"Примітки до консолідованої фінансової звітності, складеної відповідно до міжнародних стандартів фінансової звітності"_s
+        : u"Примітки до фінансової звітності, складеної відповідно до міжнародних стандартів фінансової звітності"_s;
     QList<form::Control> memos{{.kind = form::Kind::Memo, .field = kMainText, .label = u"Текст приміток"_s}};
     for (const QString& field : kContinuations)
         memos.append({.kind = form::Kind::Memo, .field = field, .label = u"Продовження тексту приміток"_s});
@@ -33,7 +32,7 @@ section::SectionSpec notesRecord(bool consolidated)
         .annualKey = true,
         .window = {.heading = caption, .controls = memos, .okCaption = u"Ok"_s, .minimumSize = QSize(760, 680)},
         .check = {.none = true},
-        .print = {.text = LayoutQMemoParagraph}, // TEMP until the memo paragraph layout lands
+        .print = {.text = LayoutMemoParagraph},
     };
 }
 
@@ -61,18 +60,28 @@ tBaseForm* CreateNotesWindow(bool consolidated, QWidget* parent)
     return new TfAIfrSPrim(parent);
 }
 
-void SetNotesErrors(tBaseForm& notes, ErrorSink* errors)
-{
-    if (auto* window = qobject_cast<TfAIfrSPrim*>(&notes))
-        window->context().errors = errors;
-}
-
 TfAIfrSPrim::TfAIfrSPrim(QWidget* parent) : TfAIfrSPrim(record(), parent) {}
 
 TfAIfrSPrim::TfAIfrSPrim(const section::SectionSpec& spec, QWidget* parent) : Section(spec, parent)
 {
     setObjectName(spec.className);
-    SetContext(notesContext());
+    Section::SetContext(notesContext());
+}
+
+void TfAIfrSPrim::SetContext(std::shared_ptr<ReportContext> context)
+{
+    auto own = notesContext();
+    if (context) {
+        own->kind = context->kind;
+        own->edrpou = context->edrpou;
+        own->year = context->year;
+        own->quarter = context->quarter;
+        own->workDir = context->workDir;
+        own->selection = context->selection;
+        own->errors = context->errors;
+        own->isTicked = context->isTicked;
+    }
+    Section::SetContext(own);
 }
 
 TfAIfrSPrim::~TfAIfrSPrim() = default;
@@ -86,12 +95,13 @@ const section::SectionSpec& TfAIfrSPrim::record()
 bool TfAIfrSPrim::CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite)
 {
     const QString from = SourceDir.isEmpty()
-                             ? Folders::GetTemplatesPath(dmFinzvit73().AnnualMode ? u"Annual/854"_s : u"Quarter"_s)
-                             : SourceDir;
+        ? Folders::GetTemplatesPath(dmFinzvit73().AnnualMode ? u"Annual/854"_s : u"Quarter"_s)
+        : SourceDir;
     bool copied = true;
     for (const QString& file : spec().tables.first().files())
         if (!Folders::myCopyFile(file, from, Target, Overwrite == 1) && Overwrite == 1) {
-            errors().report(spec().caption, u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(file, from, Target));
+            errors().report(spec().caption,
+                            u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(file, from, Target));
             copied = false;
         }
     return copied;

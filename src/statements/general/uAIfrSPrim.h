@@ -13,11 +13,6 @@ namespace vz::finzvit {
 // calls its ReadFromTable.
 tBaseForm* CreateNotesWindow(bool consolidated, QWidget* parent = nullptr);
 
-// Where the notes window's faults go (a refused row, a file not copied): the report's sink, so
-// they are told with the container's; without one the window keeps them in a sink of its own.
-// Does nothing for a window that is not a notes window.
-void SetNotesErrors(tBaseForm& notes, ErrorSink* errors);
-
 // The individual set's notes. The window works on the statement module's datasets whatever
 // report holds it; its rows carry the issuer and the year only.
 class TfAIfrSPrim : public Section {
@@ -28,6 +23,9 @@ public:
 
     static const section::SectionSpec& record();
 
+    // The report's key, folder, choices and error sink, so that the window's faults (a refused row,
+    // a file not copied) are told with the container's; the datasets stay the statement module's.
+    void SetContext(std::shared_ptr<ReportContext> context) override;
     // The window's .dbf and .dbt from SourceDir (the templates of the report kind when empty):
     // replaced with Overwrite 1, else copied only where missing.
     bool CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite) override;

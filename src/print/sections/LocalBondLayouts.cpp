@@ -1,0 +1,125 @@
+#include "print/sections/LocalBondLayouts.h"
+
+#include "print/LayoutStyles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+using namespace print;
+
+namespace {
+
+const QString S = u"%s"_s;
+
+// Centred bold 12-point headings of the title page.
+const QString HeadingWords = u"\\slmult1\\qc\\b\\f0\\fs24"_s;
+
+// Paragraph words of the bond information: bold labels, regular values (tabbed when a value
+// stands in a paragraph of its own), left-aligned or justified.
+const QString Label = u"\\slmult1\\ql\\b\\f0\\fs24"_s;
+const QString LabelJustified = u"\\slmult1\\qj\\b\\f0\\fs24"_s;
+const QString Value = u"\\slmult1\\ql\\b0\\f0\\fs24\\tab"_s;
+const QString ValueJustified = u"\\slmult1\\qj\\b0\\f0\\fs24\\tab"_s;
+const QString Line = u"\\slmult1\\ql\\f0\\fs24"_s;
+const QString LineJustified = u"\\slmult1\\qj\\f0\\fs24"_s;
+
+// A label paragraph and its value in a justified paragraph of its own.
+void labelOverValue(QStringList& list, const QString& label)
+{
+    list << paragraph(LabelJustified, label) << paragraph(ValueJustified, S);
+}
+
+} // namespace
+
+void LayoutAOmpTitlistPage(QStringList& list)
+{
+    list << SectionStart << paragraphOn(TitleWords, u"Титульний аркуш"_s)
+         << paragraph(u"\\slmult1\\qj\\b0\\fs24\\tab"_s,
+                      u"Підтверджую ідентичність та достовірність Інформації, що розкрита відповідно до вимог Положення про розкриття інформації емітентами цінних паперів."_s)
+                + paragraphEnds(1);
+
+    // Signature: position, signature, name; under them what each line is for; the date.
+    addTableRow(list, gridRow(200),
+                {{LineCell, 4140}, {PlainCell, 4190}, {LineCell, 5710}, {PlainCell, 5760}, {LineCell, 10080}},
+                {{u"\\qc\\b0\\fs24"_s, {S, {}, {}, {}, S}}});
+    addTableRow(list, gridRow(200), cells(PlainCell, {4140, 5760, 10080}),
+                {{u"\\qc\\b0\\fs20"_s, {u"(посада)"_s, u"(підпис)"_s, u"(прізвище та ініціали керівника)"_s}}});
+    // The signing date is the page's one underlined value.
+    addTableRow(list, gridRow(200, 4140), cells(PlainCell, {5760, 10080}),
+                {{u"\\qc\\b0\\fs24"_s, {{}, u"\\ul %s\\ul0"_s}}});
+    addTableRow(list, gridRow(200, 5760), {{PlainCentredCell, 10080}}, {{u"\\qc\\b0\\fs20"_s, {u"(дата)"_s}}});
+
+    list << u"\\pard"_s + paragraphEnds(9)
+                + paragraphOn(HeadingWords, u"Річна інформація емітента облігацій місцевих позик"_s)
+         << paragraph(HeadingWords, u"за %s рік"_s) << BlankParagraph
+         << paragraph(HeadingWords, u"1. Загальні відомості"_s) + paragraphEnds(1);
+
+    const QString item = u"\\slmult1\\ql\\b0\\f0\\fs24"_s;
+    list << paragraph(item, u"1.1. Повне найменування емітента"_s)
+         << paragraph(u"\\slmult1\\qj\\b0\\f0\\fs24\\tab"_s, S);
+    for (const QString& label : {u"1.2. Місцезнаходження емітента"_s, u"1.3. Міжміський код, телефон та факс емітента"_s,
+                                 u"1.4. Електронна поштова адреса емітента"_s})
+        list << paragraph(item, label) << paragraph(item + u"\\tab"_s, S);
+
+    list << BlankParagraph
+         << paragraph(HeadingWords, u"2. Дані про дату та місце оприлюднення річної інформації"_s) + paragraphEnds(1);
+
+    // Where and when the information was placed: labels on the left, values on lines, what each
+    // line holds under it.
+    const QString label = u"\\ql\\fs24"_s;
+    const QString caption = u"\\qc\\fs20"_s;
+    addTableRow(list, gridRow(200), {{PlainBottomCell, 8700}, {LineCell, 10000}},
+                {{u"\\ql\\b0\\f0\\fs24"_s,
+                  {u"2.1. Річна інформація розміщена у загальнодоступній інформаційній базі даних Комісії"_s}},
+                 {u"\\qc"_s, {S}}});
+    addTableRow(list, gridRow(200), cells(PlainBottomCell, {8700, 10000}), {{caption, {{}, u"(дата)"_s}}});
+    addTableRow(list, gridRow(200), {{PlainBottomCell, 4050}, {LineCell, 8460}, {PlainBottomCell, 8700}, {LineCell, 10000}},
+                {{label, {u"2.2. Річна інформація опублікована у"_s}}, {u"\\qc"_s, {S, {}, S}}});
+    addTableRow(list, gridRow(200), cells(PlainBottomCell, {4050, 8700, 10000}),
+                {{caption, {{}, u"(номер та найменування офіційного друкованого видання)"_s, u"(дата)"_s}}});
+    addTableRow(list, gridRow(200), {{PlainBottomCell, 4700}, {LineCell, 6650}, {PlainBottomCell, 8700}, {LineCell, 10000}},
+                {{label, {u"2.3. Річна інформація розміщена на сторінці"_s}},
+                 {u"\\qc"_s, {S}},
+                 {u"\\ql"_s, {u"в мережі Інтернет"_s}},
+                 {u"\\qc"_s, {S}}});
+    addTableRow(list, gridRow(200), cells(PlainBottomCell, {4700, 6650, 8700, 10000}),
+                {{label, {u"(за наявності)"_s}}, {caption, {u"(адреса сторінки)"_s, {}, u"(дата)"_s}}});
+
+    list << SectionEnd;
+}
+
+void LayoutAOmpObl_infText(QStringList& list)
+{
+    list << paragraph(Label, u"3.1. Інформація щодо випуску облігацій місцевих позик:"_s)
+         << paragraph(Value, u"дата реєстрації випуску: %s"_s)
+         << paragraph(Value, u"номер свідоцтва про реєстрацію випуску: %s"_s)
+         << paragraph(Value, u"термін обігу облігацій місцевих позик: %s"_s);
+    labelOverValue(list, u"3.2. Мета використання фінансових ресурсів, залучених від розміщення облігацій місцевих позик (згідно з рішенням про розміщення облігацій місцевих позик):"_s);
+    list << paragraph(Line, boldLabel(u"3.3. Кількість розміщених облігацій місцевих позик:"_s, u"%s шт."_s))
+         // The first letter of "Cума" is the Latin C, as the form has it.
+         << paragraph(Line, boldLabel(u"Cума коштів, отриманих від розміщення облігацій місцевих позик:"_s, u"%s грн."_s));
+    labelOverValue(list, u"3.4. Суми та напрями використання коштів, отриманих від розміщення облігацій місцевих позик:"_s);
+    labelOverValue(list, u"3.5. Зазначення товару (послуги), яким проводиться погашення облігацій місцевих позик:"_s);
+    for (const QString& label :
+         {u"3.6. Інформація щодо внутрішніх ринків, на яких здійснюється торгівля цінними паперами емітента:"_s,
+          u"Інформація щодо зовнішніх ринків, на яких здійснюється торгівля цінними паперами емітента:"_s,
+          u"Інформація щодо факту лістингу цінних паперів емітента на фондових біржах:"_s,
+          u"Інформація щодо факту делістингу цінних паперів емітента на фондових біржах:"_s})
+        list << paragraph(LineJustified, boldLabel(label, S));
+    for (const QString& label : {u"3.7. Проценти, що виплачені за облігаціями місцевих позик:"_s,
+                                 u"Сума доходу, що виплачена за облігаціями місцевих позик:"_s,
+                                 u"3.8. Проценти, що не виплачені за облігаціями місцевих позик:"_s,
+                                 u"Сума доходу, що не виплачена за облігаціями місцевих позик:"_s})
+        list << paragraph(Line, boldLabel(label, u"%s грн"_s));
+    list << paragraph(LineJustified,
+                      boldLabel(u"3.9. Сума надходжень до бюджету розвитку із зазначенням суми коштів, яка буде направлена на погашення облігацій місцевих позик:"_s,
+                                u"%s грн"_s))
+         << paragraph(Line, boldLabel(u"3.10. Сума, на яку погашено облігації місцевих позик:"_s, u"%s грн"_s))
+         << paragraph(Line, boldLabel(u"3.11. Кількість непогашених облігацій:"_s, u"%s шт."_s))
+         << paragraph(Line, boldLabel(u"Сума, на яку не погашено облігації місцевих позик:"_s, u"%s грн"_s));
+    labelOverValue(list, u"3.12. Інша інформація, яка може бути істотною для оцінки інвестором фінансового стану та результатів діяльності емітента, у тому числі, за наявності, інформація про результати та аналіз господарювання емітента за останні три роки у формі аналітичної довідки в довільній формі:"_s);
+    list << BlankParagraph;
+}
+
+} // namespace vz
