@@ -296,8 +296,9 @@ void TfQFinzvit73::makeWindows()
         if (!slot)
             continue;
         keyed(slot);
-        // Its faults are told with the container's, in the report's sink.
-        SetNotesErrors(*slot, context().errors);
+        // The container's report: its faults are told with the container's, in the report's sink.
+        if (auto* notes = qobject_cast<Section*>(slot.data()))
+            notes->SetContext(std::make_shared<ReportContext>(context()));
     }
 }
 
