@@ -5,6 +5,7 @@
 #include "app/uAnnualContents.h"
 #include "framework/SectionRegistry.h"
 #include "quarterly/RegisterSections.h"
+#include "statements/general/RegisterSections.h"
 
 namespace vz::app {
 
@@ -14,6 +15,7 @@ void RegisterSections()
     // createSection() as stub sections.
     registerQuarterlySections();
     registerAnnualOlderSections();
+    finzvit::registerGeneralStatementSections();
     // The older annual contents window makes its item windows through the main window's routine.
     TfAZmist::setCreateFormHook(&myCreateForm);
 }

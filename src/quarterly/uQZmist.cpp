@@ -171,6 +171,13 @@ QString TfQZmist::notePrim()
     return f ? f->value().toString() : QString();
 }
 
+bool TfQZmist::statementsDoneByFirst(int slot) const
+{
+    const int first = FinZvitIndex >= 0 ? FinZvitIndex : QuarterFinSlot;
+    const int second = FinZvitAltIndex >= 0 ? FinZvitAltIndex : QuarterFinAltSlot;
+    return slot == second && first != second && isTicked(first) && QuarterForms[first];
+}
+
 // ---- check ----
 
 bool TfQZmist::Check()
@@ -183,6 +190,8 @@ bool TfQZmist::Check()
                 incomplete = true;
             continue;
         }
+        if (statementsDoneByFirst(i))
+            continue;
         if (tBaseForm* form = QuarterForms[i]; form && !form->Check())
             ok = false;
     }

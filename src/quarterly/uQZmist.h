@@ -99,6 +99,9 @@ private:
     bool saveReport(const QString& workDir, const QString& resultDir) override;
     void writeRegisters(const QString& resultDir); // faults propagate
     xml::Element writeFinzvit(xml::Element root);
+    // The second statements entry while the first is ticked: both hold the same statements,
+    // which are saved, checked and printed once, through the first.
+    bool statementsDoneByFirst(int slot) const;
 
     DataBinding* binding_ = nullptr;
 };

@@ -40,7 +40,7 @@ QString TfQZmist::WritePrintout()
     const QString title = QuarterForms[0] ? PrintText(QuarterForms[0]->PrintFile()) : QString();
     QString body = PrintText(PrintFile72());
     for (int i = 1; i <= lastIndex(); ++i)
-        if (isTicked(i) && i < QuarterFormsCount && QuarterForms[i])
+        if (isTicked(i) && i < QuarterFormsCount && QuarterForms[i] && !statementsDoneByFirst(i))
             body += PrintText(QuarterForms[i]->PrintFile());
     return WriteQuarterPrintout(this, u"%1_%2_%3.rtf"_s.arg(Edrpou).arg(ZvitKv).arg(ZvitGod), title, body);
 }

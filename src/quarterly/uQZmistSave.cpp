@@ -84,10 +84,14 @@ bool TfQZmist::saveReport(const QString& workDir, const QString& resultDir)
         QString caption = form->windowTitle().trimmed();
         if (caption.isEmpty())
             caption = clbZmist->item(i)->text().trimmed();
-        if (!WriteSectionTables(errors_, *form, caption, templates, workDir, resultDir, [&zm] {
+        const auto write = [&] {
+            return WriteSectionTables(errors_, *form, caption, templates, workDir, resultDir, [&zm] {
                 if (zm.state() == data::DataSet::State::Browse)
                     zm.edit();
-            })) {
+            });
+        };
+        // The second statements entry is flagged with the statements the first one wrote.
+        if (!statementsDoneByFirst(i) && !write()) {
             failed = true;
             continue;
         }
