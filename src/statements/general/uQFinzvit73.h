@@ -55,6 +55,17 @@ public:
     // table lacks raises the dataset's error.
     static double CheckValue(const QString& table, const QString& field);
 
+    // The statements of a set as RTF fragments, each a new list (uQFinzvit73Print.cpp: balance
+    // and results; uQFinzvit73Flows.cpp: cash flows and equity).
+    QStringList PrintBalanceAssets(bool Consolidated);
+    QStringList PrintBalanceAssetsTransition(bool Consolidated);
+    QStringList PrintBalanceLiab(bool Consolidated);
+    QStringList PrintBalanceLiabTransition(bool Consolidated);
+    QStringList PrintResults(bool Consolidated);
+    QStringList PrintCashFlowDirect(bool Consolidated);
+    QStringList PrintCashFlowIndirect(bool Consolidated);
+    QStringList PrintEquity(bool Consolidated);
+
     // The windows the container made when it read last; null until then.
     static tBaseForm* EntryWindow(const QString& className);
     static tBaseForm* NotesWindow(bool consolidated);
