@@ -39,7 +39,7 @@ QList<Cell> cells(const QString& style, const QList<int>& rights)
 void addRowDefinition(QStringList& list, const RowStyle& row, const QList<Cell>& cells)
 {
     QString s = u"\\trowd\\trgaph"_s + QString::number(row.gap);
-    if (row.left != 0)
+    if (row.left != 0 || row.writeLeft)
         s += u"\\trleft"_s + QString::number(row.left);
     if (row.height != 0)
         s += u"\\trrh"_s + QString::number(row.height);

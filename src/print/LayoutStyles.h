@@ -17,12 +17,14 @@ namespace vz::print {
 
 // A row definition: half the gap between cells, the left edge, the minimum height and whether the
 // four-sided row border line follows it. A left edge or height of 0 writes no word for it (a row
-// without a height takes its content's).
+// without a height takes its content's). LibreOffice places a wide table whose rows name no left
+// edge away from the margin, so a table at the margin may write its left edge of 0 all the same.
 struct RowStyle {
     int height = 0;
     int left = 0;
     int gap = 108;
     bool ruled = true;
+    bool writeLeft = false;
 };
 
 // "\trowd\trgaph108[\trleftN]\trrhN" and the row border line.
