@@ -1,6 +1,7 @@
 #include "print/statements/ResultsLayouts.h"
 
 #include "print/LayoutStyles.h"
+#include "print/statements/StatementPageParts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -102,21 +103,13 @@ constexpr Line ShareProfitability[] = {
 // The right edges of every table of the statement.
 const QList<int> Edges{5850, 6626, 8355, 10000};
 
-// A caption of two paragraphs: the group's name bold, the line's own words under it.
-QString captionText(QStringView caption)
-{
-    const qsizetype mark = caption.indexOf(u'\n');
-    if (mark < 0)
-        return caption.toString();
-    return u"\\b "_s + caption.left(mark).toString() + u"\\b0\\par "_s + caption.mid(mark + 1).toString();
-}
-
 void addLine(QStringList& list, const Line& line)
 {
     const QString value = line.flags & Deducted ? u"( %s )"_s : u"%s"_s;
-    print::addTableRow(
-        list, print::gridRow(200), print::cells(line.flags & Shaded ? print::HeaderCell : print::GridCell, Edges),
-        {{QString(), {captionText(line.caption)}}, {u"\\qc"_s, {QString::number(line.code), value, value}}});
+    print::addTableRow(list, print::gridRow(200),
+                       print::cells(line.flags & Shaded ? print::HeaderCell : print::GridCell, Edges),
+                       {{QString(), {print::statements::captionText(line.caption.toString(), false, true)}},
+                        {u"\\qc"_s, {QString::number(line.code), value, value}}});
 }
 
 template <std::size_t N>
@@ -160,8 +153,7 @@ void LayoutQFinzvit73Results(QStringList& list)
     addCodesBlock(list);
     list << print::BlankParagraph << u"\\pard\\qc\\b\\fs24 %s\\par"_s << u"(Звіт про сукупний дохід)\\par"_s
          << u"\\b0\\fs22 за %s\\par"_s << u"Форма №%s\\par"_s << u"І. Фінансові результати\\par"_s;
-    print::addTableRow(list, print::gridRow(280, 7150), {{print::RightRuledCell, 8651}, {print::TopGridCell, 10000}},
-                       {{u"\\qr"_s, {u"Код за ДКУД"_s, u"%s"_s}}});
+    print::statements::addFormCodeRow(list, 7150, 8651, 10000, print::TopGridCell, u"%s"_s);
 
     addHeader(list, 530, u"Стаття"_s, print::ShadedTopGridCell);
     addLines(list, FinancialResults);
@@ -180,8 +172,7 @@ void LayoutQFinzvit73Results(QStringList& list)
     addHeader(list, 466, u"Назва статті"_s, print::HeaderCell);
     addLines(list, ShareProfitability);
 
-    list << print::InsertionLine << u"\\par Керівник\\tab\\tab\\tab\\tab %s\\par"_s
-         << u"\\par Головний бухгалтер\\tab\\tab\\tab %s\\par"_s << print::SectionBreak;
+    print::statements::addSignatureFoot(list);
 }
 
 void LayoutQFinzvit73ResultsAttribution(QStringList& list)
