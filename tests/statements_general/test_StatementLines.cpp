@@ -154,7 +154,7 @@ TEST(StatementLines, CaptionsAsPrinted)
         {Sheet::Results, 2355, u"збиток"_s, 4, false, false, false, true},
         {Sheet::DirectCashFlow, 3006, u"у тому числі податку на додану вартість"_s, 1, false, false, false, false},
         {Sheet::DirectCashFlow, 3116, u"Витрачання на оплату зобов'язань  з податку на прибуток"_s, 0, false, false,
-         false, false},
+         false, true},
         {Sheet::IndirectCashFlow, 3255, u"Витрачання  на придбання: фінансових\nінвестицій"_s, 4, false, false, false,
          false},
         {Sheet::IndirectCashFlow, 3400, u"Чистий рух грошових коштів за звітний період"_s, 0, true, false, false,

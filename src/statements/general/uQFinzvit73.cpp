@@ -567,12 +567,51 @@ xml::Element TfQFinzvit73::WriteToXML(xml::Element Node, bool WithRows)
 
 // ---- the printout ----
 
+namespace {
+
+// A part appended to the printout begins on a line of its own.
+void appendPart(QStringList& list, const QString& part)
+{
+    list += part.split(u"\r\n"_s);
+}
+
+void appendPart(QStringList& list, const QStringList& part)
+{
+    appendPart(list, part.join(u"\r\n"_s));
+}
+
+} // namespace
+
 QStringList TfQFinzvit73::PrintFile()
 {
     QStringList list;
-    for (bool consolidated : {false, true})
-        if (tBaseForm* notes = notesWindow(consolidated))
-            list += notes->PrintFile();
+    for (bool consolidated : {false, true}) {
+        data::DataSet& assets = opened(tableSet(setTable("Bp73_a", consolidated)));
+        const bool filled = !assets.fieldByName(u"DATE1"_s).isNull()
+            || assets.fieldByName(u"BP1300_03"_s).asFloat() != 0 || assets.fieldByName(u"BP1300_04"_s).asFloat() != 0;
+        if (filled) {
+            if (assets.fieldByName(u"FILL_00"_s).asInteger() == 1) {
+                appendPart(list, PrintBalanceAssetsTransition(consolidated));
+                appendPart(list, PrintBalanceLiabTransition(consolidated));
+            } else {
+                appendPart(list, PrintBalanceAssets(consolidated));
+                appendPart(list, PrintBalanceLiab(consolidated));
+            }
+            appendPart(list, PrintResults(consolidated));
+            if (IsCashFlowFilled(opened(tableSet(setTable("Rk73_1", consolidated)))))
+                appendPart(list, PrintCashFlowDirect(consolidated));
+            if (IsCashFlowFilled(opened(tableSet(setTable("Rk73_2", consolidated)))))
+                appendPart(list, PrintCashFlowIndirect(consolidated));
+            if (IsEquityFilled(opened(tableSet(setTable("Vk73", consolidated)))))
+                appendPart(list, PrintEquity(consolidated));
+        }
+        // Ends the section before this fragment in the report, and then that of the first set.
+        if (!list.join(u"\r\n"_s).isEmpty())
+            list.first().prepend(u"\\sect"_s);
+        // The notes print even for a set without statements, in a section of their own.
+        tBaseForm* notes = notesWindow(consolidated);
+        appendPart(list, u"\\sect"_s + (notes ? notes->PrintFile() : QStringList()).join(u"\r\n"_s));
+    }
     return list;
 }
 

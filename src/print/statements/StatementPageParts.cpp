@@ -1,0 +1,54 @@
+#include "print/statements/StatementPageParts.h"
+
+#include "print/LayoutStyles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz::print::statements {
+
+void addCodesBlock(QStringList& list, const CodesBlock& b)
+{
+    const QString s = u"%s"_s;
+    addTableRow(list, openRow(b.height, b.codesLeft), {{GridCell, b.boxRight}},
+                {{u"\\qc"_s + b.sizeWords, {u"КОДИ"_s}}});
+    addTableRow(list, openRow(b.height, b.dateLeft), {{RightRuledCell, b.ruledRight}, {GridCell, b.boxRight}},
+                {{u"\\ql\\b"_s, {u"Дата"_s}}, {u"\\b0\\qc"_s, {s}}});
+    addTableRow(list, openRow(0, b.issuerLeft),
+                {{PlainCentredCell, b.labelRight},
+                 {mergeFirst(PlainCell), b.nameRight},
+                 {RightRuledCell, b.ruledRight},
+                 {GridCell, b.boxRight}},
+                {{u"\\ql\\b"_s, {u"Підприємство"_s}},
+                 {u"\\b0"_s, {s}},
+                 {u"\\b"_s, {u"за ЄДРПОУ"_s}},
+                 {u"\\b0\\qc"_s, {s}}});
+}
+
+void addFormCodeRow(QStringList& list, int left, int ruledRight, int boxRight, const QString& boxStyle,
+                    const QString& code)
+{
+    addTableRow(list, gridRow(280, left), {{RightRuledCell, ruledRight}, {boxStyle, boxRight}},
+                {{u"\\qr"_s, {u"Код за ДКУД"_s, code}}});
+}
+
+QString captionText(const QString& caption, bool bold, bool groupBold)
+{
+    const qsizetype split = caption.indexOf(u'\n');
+    if (split < 0)
+        return bold ? u"\\b "_s + caption + u"\\b0"_s : caption;
+    const QString first = caption.left(split);
+    const QString second = caption.mid(split + 1);
+    if (bold)
+        return u"\\b "_s + first + u"\\par "_s + second + u"\\b0"_s;
+    if (groupBold)
+        return u"\\b "_s + first + u"\\b0\\par "_s + second;
+    return first + u"\\par "_s + second;
+}
+
+void addSignatureFoot(QStringList& list)
+{
+    list << InsertionLine << u"\\par Керівник\\tab\\tab\\tab\\tab %s\\par"_s
+         << u"\\par Головний бухгалтер\\tab\\tab\\tab %s\\par"_s << SectionBreak;
+}
+
+} // namespace vz::print::statements

@@ -1,0 +1,39 @@
+#pragma once
+// What the cash-flow and equity pages of the general statements share: the codes block over the
+// title, the form-code row, a line's caption cell and the foot with the notes and signatures.
+
+#include <QString>
+#include <QStringList>
+
+namespace vz::print::statements {
+
+// The right edges of the codes block's cells and the left edges of its rows: the "КОДИ" box
+// alone, the date row, the issuer row. Rows of height 0 take their content's height.
+struct CodesBlock {
+    int height = 0;       // of the first two rows
+    int codesLeft = 0;    // the row of "КОДИ"
+    int dateLeft = 0;     // the date row
+    int issuerLeft = 0;   // the issuer's row
+    int labelRight = 0;   // "Підприємство"
+    int nameRight = 0;    // the issuer's name
+    int ruledRight = 0;   // "Дата", "за ЄДРПОУ"
+    int boxRight = 0;     // the boxes of the codes
+    QString sizeWords;    // what the first row sets ("\fs22"), or nothing to keep the size in force
+};
+
+// Three placeholders: the date, the issuer's name, its EDRPOU code.
+void addCodesBlock(QStringList& list, const CodesBlock& block);
+
+// The code of the form by the classifier of forms, right-aligned in a box right of its label.
+void addFormCodeRow(QStringList& list, int left, int ruledRight, int boxRight, const QString& boxStyle,
+                    const QString& code);
+
+// A line's caption as its cell holds it: two paragraphs separated by "\n" in `caption` get a
+// paragraph mark between them, the first one bold with `groupBold`; with `bold` all of it.
+QString captionText(const QString& caption, bool bold, bool groupBold);
+
+// The notes insertion line, the head's and the chief accountant's names, the section's end:
+// three placeholders.
+void addSignatureFoot(QStringList& list);
+
+} // namespace vz::print::statements

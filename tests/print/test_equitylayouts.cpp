@@ -1,0 +1,120 @@
+// The statement of changes in equity, individual and consolidated, in its two parts:
+// placeholders, the landscape page, the second part continuing the first one's table, and how
+// LibreOffice renders each pair filled.
+#include "print/statements/EquityLayouts.h"
+
+#include "framework/LayoutValues.h"
+#include "platform/Codepage.h"
+#include "print/RtfDocument.h"
+#include "support/Files.h"
+#include "support/Printing.h"
+#include "support/Tools.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    void (*layout)(QStringList&);
+    int values;
+    int perLine; // amounts of each line
+};
+
+const LayoutCase Layouts[] = {
+    {"QFinzvit73Equity", vz::LayoutQFinzvit73Equity, 100, 8},
+    {"QFinzvit73EquityPart2", vz::LayoutQFinzvit73EquityPart2, 139, 8},
+    {"QFinzvit73EquityCons", vz::LayoutQFinzvit73EquityCons, 124, 10},
+    {"QFinzvit73EquityConsPart2", vz::LayoutQFinzvit73EquityConsPart2, 173, 10},
+};
+
+QStringList lines(void (*layout)(QStringList&))
+{
+    QStringList list;
+    layout(list);
+    return list;
+}
+
+QVariantList numbered(int count, int from = 1)
+{
+    QVariantList values;
+    for (int i = from; i < from + count; ++i)
+        values << u"<%1>"_s.arg(i);
+    return values;
+}
+
+} // namespace
+
+TEST(EquityLayouts, EachHoldsItsCountOfTextPlaceholdersAndEveryLineItsAmounts)
+{
+    static const QRegularExpression percent(u"%(.?)"_s);
+    static const QRegularExpression lineRow(u"^\\\\pard\\\\intbl.*\\\\qc 4\\d\\d\\d\\\\cell"_s);
+    for (const LayoutCase& c : Layouts) {
+        const QStringList list = lines(c.layout);
+        for (const auto& m : percent.globalMatch(vz::layout::text(list)))
+            EXPECT_EQ(m.captured(1), u"s"_s) << c.name;
+        ASSERT_EQ(vz::layout::placeholderCount(list), c.values) << c.name;
+        const QString filled = vz::layout::fill(list, numbered(c.values));
+        qsizetype at = 0;
+        for (int i = 1; i <= c.values; ++i) {
+            const qsizetype next = filled.indexOf(u"<%1>"_s.arg(i), at);
+            ASSERT_GE(next, at) << c.name << ": value " << i;
+            at = next;
+        }
+        int rows = 0;
+        for (const QString& line : list)
+            if (lineRow.match(line).hasMatch()) {
+                ++rows;
+                EXPECT_EQ(line.count(u"%s"_s), c.perLine) << c.name << ": " << line.toStdString();
+            }
+        EXPECT_EQ(rows, QString::fromLatin1(c.name).endsWith(u"Part2"_s) ? 17 : 12) << c.name;
+
+        const QString text = vz::layout::text(list);
+        EXPECT_FALSE(text.contains(u'{') || text.contains(u'}')) << c.name;
+        EXPECT_FALSE(text.contains(u"\\'"_s)) << c.name;
+        for (const char32_t ch : text.toUcs4())
+            EXPECT_TRUE(vz::codepage::inCp1251(ch)) << c.name << ": U+" << std::hex << unsigned(ch);
+
+        QStringList twice{u"kept"_s};
+        c.layout(twice);
+        c.layout(twice);
+        EXPECT_EQ(twice, QStringList{u"kept"_s} + list + list) << c.name;
+    }
+}
+
+TEST(EquityLayouts, TheFirstPartOpensALandscapePageAndTheSecondEndsItWithoutAHeaderOfItsOwn)
+{
+    using Layout = void (*)(QStringList&);
+    const std::pair<Layout, Layout> pairs[] = {{vz::LayoutQFinzvit73Equity, vz::LayoutQFinzvit73EquityPart2},
+                                               {vz::LayoutQFinzvit73EquityCons, vz::LayoutQFinzvit73EquityConsPart2}};
+    for (const auto& [first, second] : pairs) {
+        const QStringList head = lines(first);
+        const QStringList rest = lines(second);
+        EXPECT_EQ(head.first(), u"\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906"_s);
+        EXPECT_NE(head.last(), u"\\sect"_s);
+        EXPECT_TRUE(head.last().endsWith(u"\\row"_s));
+        // The second part goes on with the rows of lines: no section, title or column header.
+        EXPECT_TRUE(rest.first().startsWith(u"\\trowd\\trgaph108\\trrh200"_s));
+        EXPECT_FALSE(vz::layout::text(rest).contains(u"\\sectd"_s));
+        EXPECT_FALSE(vz::layout::text(rest).contains(u"\\clcbpat2"_s));
+        EXPECT_EQ(rest.mid(rest.size() - 4),
+                  (QStringList{u"%s"_s, u"\\par Керівник\\tab\\tab\\tab\\tab %s\\par"_s,
+                               u"\\par Головний бухгалтер\\tab\\tab\\tab %s\\par"_s, u"\\sect"_s}));
+    }
+    const QString cons = vz::layout::text(lines(vz::LayoutQFinzvit73EquityCons));
+    EXPECT_TRUE(cons.contains(u"\\pard\\intbl\\qc\\cell\\cell Належить власникам материнської компанії\\cell\\cell\\cell\\row"_s));
+    EXPECT_TRUE(cons.contains(u"\\clvertalc\\clbrdrr\\brdrs\\cellx13400\r\n"_s));
+    EXPECT_TRUE(cons.contains(u"Форма №4-к"_s));
+    EXPECT_TRUE(cons.contains(u"\\qr Код за ДКУД\\cell 1801011\\cell\\row"_s));
+    const QString individual = vz::layout::text(lines(vz::LayoutQFinzvit73Equity));
+    EXPECT_TRUE(individual.contains(u"\\clvertalc\\clbrdrr\\brdrs\\cellx13300\r\n"_s));
+    EXPECT_TRUE(individual.contains(u"\\qr Код за ДКУД\\cell 1801005\\cell\\row"_s));
+    EXPECT_TRUE(individual.contains(u"\\pard\\intbl\\ql\\b Коригування:\\b0\\par Зміна облікової політики\\cell\\qc 4005\\cell"_s));
+    EXPECT_TRUE(individual.contains(u"\\pard\\intbl\\ql\\b Залишок на початок року\\b0\\cell\\qc 4000\\cell"_s));
+}
