@@ -49,6 +49,15 @@ QVariantList numbered(int count)
     return values;
 }
 
+// Numbered values whose notes placeholder (the third from the end) holds a notes paragraph, as
+// the print fills it: the paragraph also leaves the table.
+QVariantList withNotes(QVariantList values)
+{
+    const qsizetype at = values.size() - 3;
+    values[at] = u"\\pard\\qj Примітки: <%1>\\par"_s.arg(at + 1);
+    return values;
+}
+
 // The content line of the row whose code cell holds `code`.
 QString rowOf(const QStringList& list, int code)
 {
@@ -169,4 +178,41 @@ TEST(CashFlowLayouts, RowsCarryTheirCaptionsWeightAndTheLettersOfTheForm)
     EXPECT_TRUE(text.contains(u"\\clbrdrl\\brdrs\\clbrdrr\\brdrs\\clbrdrb\\brdrs\\clcbpat2\\cellx4000\r\n"
                               u"\\clbrdrl\\brdrs\\clbrdrr\\brdrs\\clbrdrb\\brdrs\\clcbpat2\\cellx4800\r\n"_s));
     EXPECT_TRUE(text.contains(u"\\pard\\intbl\\qc\\cell\\cell надход- ження\\cell видаток\\cell надход- ження\\cell видаток\\cell\\row"_s));
+}
+
+// All four filled with numbered values, each in a document of its own, rendered in one run.
+TEST(CashFlowLayouts, FilledLayoutsRenderInLibreOffice)
+{
+    if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
+        GTEST_SKIP() << "no LibreOffice or pdftotext";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files;
+    for (int i = 0; i < int(std::size(Layouts)); ++i) {
+        const LayoutCase& c = Layouts[i];
+        const QString file = dir.filePath(u"flow%1.rtf"_s.arg(i));
+        vz::support::writeFile(file, vz::codepage::toCp1251(vz::print::document(
+                                         vz::print::QuarterlyMargins, QString(),
+                                         vz::layout::fill(lines(c), withNotes(numbered(c.values))))));
+        files << file;
+    }
+    const QString out = dir.filePath(u"out"_s);
+    ASSERT_TRUE(vz::support::convertWithLibreOffice(dir.path(), u"pdf"_s, out, files));
+
+    static const QRegularExpression space(u"\\s+"_s);
+    for (int i = 0; i < int(std::size(Layouts)); ++i) {
+        const LayoutCase& c = Layouts[i];
+        const QString text =
+            vz::support::popplerOutput(u"pdftotext"_s, {out + u"/flow%1.pdf"_s.arg(i), u"-"_s}).remove(space);
+        const bool direct = c.values == 127;
+        QStringList shown = {u"КОДИ"_s, u"Дата"_s, u"<1>"_s, u"Підприємство"_s, u"<2>"_s, u"за ЄДРПОУ"_s, u"<3>"_s,
+                             u"За <4>"_s, u"Код за ДКУД"_s, u"Стаття"_s, u"Код рядка"_s, u"За звітний період"_s,
+                             u"<5>"_s, u"Залишок коштів на кінець року"_s, u"3415"_s,
+                             u"<%1>"_s.arg(c.values - 3), u"Керівник"_s, u"<%1>"_s.arg(c.values - 1),
+                             u"Головний бухгалтер"_s, u"<%1>"_s.arg(c.values)};
+        shown << (direct ? u"Реалізації продукції (товарів, робіт, послуг)"_s : u"видаток"_s);
+        shown << (c.consolidated ? (direct ? u"1801009"_s : u"1801010"_s) : (direct ? u"1801004"_s : u"1801006"_s));
+        for (const QString& s : shown)
+            EXPECT_TRUE(text.contains(QString(s).remove(u' '))) << c.name << ": " << s.toStdString() << "\n" << text.toStdString();
+    }
 }

@@ -49,6 +49,15 @@ QVariantList numbered(int count, int from = 1)
     return values;
 }
 
+// The notes placeholder (the third from the end) holding a notes paragraph, as the print fills
+// it: the paragraph also leaves the table.
+QVariantList withNotes(QVariantList values)
+{
+    QVariant& notes = values[values.size() - 3];
+    notes = u"\\pard\\qj Примітки: "_s + notes.toString() + u"\\par"_s;
+    return values;
+}
+
 } // namespace
 
 TEST(EquityLayouts, EachHoldsItsCountOfTextPlaceholdersAndEveryLineItsAmounts)
@@ -117,4 +126,48 @@ TEST(EquityLayouts, TheFirstPartOpensALandscapePageAndTheSecondEndsItWithoutAHea
     EXPECT_TRUE(individual.contains(u"\\qr Код за ДКУД\\cell 1801005\\cell\\row"_s));
     EXPECT_TRUE(individual.contains(u"\\pard\\intbl\\ql\\b Коригування:\\b0\\par Зміна облікової політики\\cell\\qc 4005\\cell"_s));
     EXPECT_TRUE(individual.contains(u"\\pard\\intbl\\ql\\b Залишок на початок року\\b0\\cell\\qc 4000\\cell"_s));
+}
+
+// Each pair joined as the print joins it, filled with numbered values, in one LibreOffice run.
+TEST(EquityLayouts, FilledPairsRenderInLibreOfficeOnALandscapePage)
+{
+    if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
+        GTEST_SKIP() << "no LibreOffice or pdftotext";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files;
+    for (int pair = 0; pair < 2; ++pair) {
+        const LayoutCase& first = Layouts[pair * 2];
+        const LayoutCase& second = Layouts[pair * 2 + 1];
+        const QString body = vz::layout::fill(lines(first.layout), numbered(first.values)) + u"\r\n"_s
+            + vz::layout::fill(lines(second.layout), withNotes(numbered(second.values, first.values + 1)));
+        const QString file = dir.filePath(u"equity%1.rtf"_s.arg(pair));
+        vz::support::writeFile(file, vz::codepage::toCp1251(
+                                         vz::print::document(vz::print::QuarterlyMargins, QString(), body)));
+        files << file;
+    }
+    const QString out = dir.filePath(u"out"_s);
+    ASSERT_TRUE(vz::support::convertWithLibreOffice(dir.path(), u"pdf"_s, out, files));
+
+    static const QRegularExpression space(u"\\s+"_s);
+    for (int pair = 0; pair < 2; ++pair) {
+        const QString pdf = out + u"/equity%1.pdf"_s.arg(pair);
+        const QString text = vz::support::popplerOutput(u"pdftotext"_s, {pdf, u"-"_s}).remove(space);
+        const int all = Layouts[pair * 2].values + Layouts[pair * 2 + 1].values;
+        QStringList shown = {pair ? u"Консолідований звіт про власний капітал"_s : u"Звіт про власний капітал"_s,
+                             pair ? u"Форма №4-к"_s : u"Форма №4"_s, u"За <4>"_s, u"Зареєстрований капітал"_s,
+                             u"Залишок на початок року"_s, u"<5>"_s, u"Розподіл прибутку:"_s,
+                             u"Залишок на кінець року"_s, u"Керівник"_s, u"<%1>"_s.arg(all - 1),
+                             u"Головний бухгалтер"_s, u"<%1>"_s.arg(all)};
+        if (pair)
+            shown << u"Належить власникам материнської компанії"_s << u"Неконтрольована частка"_s;
+        for (const QString& s : shown)
+            EXPECT_TRUE(text.contains(QString(s).remove(u' '))) << pair << ": " << s.toStdString() << "\n" << text.toStdString();
+        // The first page is landscape: wider than high.
+        const QString info = vz::support::popplerOutput(u"pdfinfo"_s, {pdf});
+        static const QRegularExpression size(u"Page size:\\s+([\\d.]+) x ([\\d.]+)"_s);
+        const auto m = size.match(info);
+        ASSERT_TRUE(m.hasMatch()) << info.toStdString();
+        EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()) << info.toStdString();
+    }
 }

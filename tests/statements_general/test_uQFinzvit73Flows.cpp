@@ -191,5 +191,40 @@ TEST_F(Flows, TheConsolidatedEquityTakesItsOtherIncomeLinesFromTheSecondTableOnO
     EXPECT_EQ(rowOf(individual, 4000), u"\\qc 4000\\cell"_s + u" 0\\cell"_s.repeated(8));
 }
 
+// The three pages of a set in one document, as the report prints them: what LibreOffice shows.
+TEST_F(Flows, ThePrintedPagesShowTheirTitlesLinesAndGroupedAmountsInOrder)
+{
+    if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
+        GTEST_SKIP() << "no LibreOffice or pdftotext";
+    TfQFinzvit73& form = read();
+    type(u"Rk73_1"_s, {{u"RK3000_03"_s, 1234567}, {u"RK3100_03"_s, 500}, {u"RK3400_03"_s, -1234.6}});
+    type(u"Rk73_2"_s, {{u"RK3500_03"_s, 654321}});
+    type(u"Vk73"_s, {{u"VK4300_10"_s, 4300}, {u"BUHG"_s, u"Бухгалтер Б.Б."_s}});
+    const QString body = (form.PrintCashFlowDirect(false) + form.PrintCashFlowIndirect(false)
+                          + form.PrintEquity(false))
+                             .join(u"\r\n"_s);
+    const QString file = dir.filePath(u"flows.rtf"_s);
+    support::writeFile(file, codepage::toCp1251(print::document(print::QuarterlyMargins, QString(), body)));
+    const QString out = dir.filePath(u"out"_s);
+    ASSERT_TRUE(support::convertWithLibreOffice(dir.path(), u"pdf"_s, out, {file}));
+    // Read without blanks: narrow cells wrap their texts where the reader may not join them.
+    static const QRegularExpression space(u"\\s+"_s);
+    const QString text = support::popplerOutput(u"pdftotext"_s, {out + u"/flows.pdf"_s, u"-"_s})
+                             .replace(QChar(0x00A0), u' ')
+                             .remove(space);
+    qsizetype at = 0;
+    for (const QString& shown : {u"Звіт про рух грошових коштів (за прямим методом)"_s, u"За перше півріччя 2024 року"_s,
+                                 u"Форма №3"_s, u"1 234 567"_s, u"( 500 )"_s, u"-1 235"_s,
+                                 u"Залишок коштів на кінець року"_s, u"Керівник"_s,
+                                 u"Звіт про рух грошових коштів (за непрямим методом)"_s, u"Форма №3-н"_s,
+                                 u"654 321"_s, u"Звіт про власний капітал"_s, u"Форма №4"_s,
+                                 u"Залишок на кінець року"_s, u"Бухгалтер Б.Б."_s}) {
+        const qsizetype next = text.indexOf(QString(shown).remove(u' '), at);
+        EXPECT_GE(next, at) << shown.toStdString() << "\n" << text.toStdString();
+        if (next >= 0)
+            at = next;
+    }
+}
+
 } // namespace
 } // namespace vz::finzvit

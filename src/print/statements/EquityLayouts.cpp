@@ -108,7 +108,7 @@ void addLines(QStringList& list, std::span<const Line> lines, const QList<int>& 
 void LayoutQFinzvit73Equity(QStringList& list)
 {
     addHead(list, u"Звіт про власний капітал"_s, u"Форма №4"_s, u"1801005"_s, 13300);
-    addTableRow(list, gridRow(530), cells(HeaderCell, Edges),
+    addTableRowAtMargin(list, gridRow(530), cells(HeaderCell, Edges),
                 {{u"\\qc"_s, QStringList{u"Стаття"_s, u"Код рядка"_s} + OwnersColumns}});
     addTableRow(list, gridRow(200), cells(ShadedTopGridCell, Edges), {{u"\\qc"_s, numbers(10)}});
     addLines(list, FirstLines, Edges);
@@ -127,7 +127,7 @@ void LayoutQFinzvit73EquityCons(QStringList& list)
     // stand over both rows, open between them.
     const QString openBelow = u"\\clvertalc\\clbrdrl\\brdrs\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\clcbpat2"_s;
     const QString openAbove = u"\\clvertalc\\clbrdrl\\brdrs\\clbrdrr\\brdrs\\clbrdrb\\brdrs\\clcbpat2"_s;
-    addTableRow(list, gridRow(200),
+    addTableRowAtMargin(list, gridRow(200),
                 {{openBelow, 3050}, {openBelow, 4300}, {HeaderCell, 12400}, {openBelow, 13500}, {openBelow, 14600}},
                 {{u"\\qc"_s, {{}, {}, u"Належить власникам материнської компанії"_s, {}, {}}}});
     QList<Cell> second = {{openAbove, 3050}, {openAbove, 4300}};

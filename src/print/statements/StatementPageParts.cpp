@@ -6,6 +6,14 @@ using namespace Qt::StringLiterals;
 
 namespace vz::print::statements {
 
+void addTableRowAtMargin(QStringList& list, const RowStyle& row, const QList<Cell>& cells,
+                         const QList<CellRun>& runs)
+{
+    const qsizetype definition = list.size();
+    addTableRow(list, row, cells, runs);
+    list[definition] += u"\\trleft0"_s;
+}
+
 void addCodesBlock(QStringList& list, const CodesBlock& b)
 {
     const QString s = u"%s"_s;
@@ -13,7 +21,7 @@ void addCodesBlock(QStringList& list, const CodesBlock& b)
                 {{u"\\qc"_s + b.sizeWords, {u"КОДИ"_s}}});
     addTableRow(list, openRow(b.height, b.dateLeft), {{RightRuledCell, b.ruledRight}, {GridCell, b.boxRight}},
                 {{u"\\ql\\b"_s, {u"Дата"_s}}, {u"\\b0\\qc"_s, {s}}});
-    addTableRow(list, openRow(0, b.issuerLeft),
+    (b.issuerLeft == 0 ? addTableRowAtMargin : addTableRow)(list, openRow(0, b.issuerLeft),
                 {{PlainCentredCell, b.labelRight},
                  {mergeFirst(PlainCell), b.nameRight},
                  {RightRuledCell, b.ruledRight},

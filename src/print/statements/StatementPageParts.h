@@ -2,6 +2,8 @@
 // What the cash-flow and equity pages of the general statements share: the codes block over the
 // title, the form-code row, a line's caption cell and the foot with the notes and signatures.
 
+#include "print/LayoutStyles.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,11 @@ struct CodesBlock {
     int boxRight = 0;     // the boxes of the codes
     QString sizeWords;    // what the first row sets ("\fs22"), or nothing to keep the size in force
 };
+
+// A row at the margin that states its left edge ("\trleft0"): a row without one that follows
+// rows indented to the right is joined to them by some readers, which then lose its cells.
+void addTableRowAtMargin(QStringList& list, const RowStyle& row, const QList<Cell>& cells,
+                         const QList<CellRun>& runs);
 
 // Three placeholders: the date, the issuer's name, its EDRPOU code.
 void addCodesBlock(QStringList& list, const CodesBlock& block);
