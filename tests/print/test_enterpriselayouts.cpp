@@ -4,12 +4,18 @@
 #include "print/statements/SmallLayouts.h"
 
 #include "framework/LayoutValues.h"
+#include "framework/RtfText.h"
 #include "platform/Codepage.h"
 #include "platform/Error.h"
+#include "print/RtfDocument.h"
+#include "support/Files.h"
+#include "support/Tools.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -244,4 +250,92 @@ TEST(EnterpriseLayouts, MicroPagesDifferFromTheSmallOnesInHeadingAndFormNumbers)
     EXPECT_TRUE(balance.contains("\\par \xD4\xEE\xF0\xEC\xE0 \xB9" "1-\xEC\xF1\\par"));
     EXPECT_TRUE(results.contains("\\par \xD4\xEE\xF0\xEC\xE0 \xB9" "2-\xEC\x63\\par"));
     EXPECT_FALSE(results.contains("2-\xEC\xF1"));
+}
+
+// All six filled with numbered values and rendered in one LibreOffice run, each statement as its
+// callers join it: the balance's two halves formatted apart and put one after the other.
+TEST(EnterpriseLayouts, FilledLayoutsRenderInLibreOffice)
+{
+    if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
+        GTEST_SKIP() << "no LibreOffice or pdftotext";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    const auto fill = [](void (*layout)(QStringList&), QVariantList values) {
+        const int count = vz::layout::placeholderCount(lines(layout));
+        for (qsizetype i = values.size() + 1; i <= count; ++i)
+            values << u"<%1>"_s.arg(i);
+        return vz::layout::fill(lines(layout), values);
+    };
+    const QVariantList codes{u"31.12.2024"_s,
+                             vz::TextToRtf(u"ТОВ \"Мале {підприємство}\""_s),
+                             u"12345678"_s,
+                             u"м. Київ"_s,
+                             u"UA80000000000093317"_s,
+                             u"Товариство з обмеженою відповідальністю"_s,
+                             u"240"_s,
+                             u"Виробництво хліба"_s,
+                             u"10.71"_s,
+                             u"7"_s,
+                             u"м. Київ, вул. Хлібна, 1, 044-123-45-67"_s,
+                             u"Баланс (Звіт про фінансовий стан)"_s,
+                             u"31 грудня 2024"_s};
+    const auto notes = [](const QString& words) {
+        return u"\\pard\\fs22 "_s + vz::TextToRtf(words) + u"\\par"_s;
+    };
+    const auto results = [&](void (*layout)(QStringList&), int lines) {
+        QVariantList values{u"Звіт про фінансові результати (Звіт про сукупний дохід)"_s, u"2024 рік"_s};
+        for (int i = 1; i <= 2 * lines; ++i)
+            values << u"<%1>"_s.arg(i + 2);
+        return fill(layout, values + QVariantList{notes(u"Примітки до звіту"_s), u"Петренко П.П."_s,
+                                                  u"Іваненко І.І."_s});
+    };
+    const auto balance = [&](void (*assets)(QStringList&), void (*liab)(QStringList&), int liabLines) {
+        QVariantList values;
+        for (int i = 1; i <= 2 * liabLines; ++i)
+            values << u"[%1]"_s.arg(i);
+        return fill(assets, codes) + u"\r\n"_s + fill(liab, values + QVariantList{notes(u"Примітки до балансу"_s)});
+    };
+    const struct {
+        QString name;
+        QString body;
+    } docs[] = {
+        {u"small"_s, balance(vz::LayoutBm48BalanceAssets, vz::LayoutBm48BalanceLiab, 19) + u"\r\n"_s
+                         + results(vz::LayoutFm48Results, 11)},
+        {u"micro"_s, balance(vz::LayoutBms48BalanceAssets, vz::LayoutBms48BalanceLiab, 13) + u"\r\n"_s
+                         + results(vz::LayoutFms48Results, 10)},
+    };
+    QStringList files;
+    for (const auto& d : docs) {
+        const QString file = dir.filePath(d.name + u".rtf"_s);
+        vz::support::writeFile(file, vz::codepage::toCp1251(vz::print::document(vz::print::QuarterlyMargins, QString(), d.body)));
+        files << file;
+    }
+    const QString out = dir.filePath(u"out"_s);
+    ASSERT_TRUE(vz::support::convertWithLibreOffice(dir.path(), u"pdf"_s, out, files));
+
+    static const QRegularExpression space(u"\\s+"_s);
+    // pdftotext reads a table column by column and clips long cells: each text is looked for on
+    // its own.
+    const auto shown = [&out](const QString& name, const QStringList& texts) {
+        const QString text = vz::support::popplerOutput(u"pdftotext"_s, {out + u'/' + name + u".pdf"_s, u"-"_s})
+                                 .replace(space, u" "_s);
+        for (const QString& t : texts)
+            EXPECT_TRUE(text.contains(t)) << name.toStdString() << ": " << t.toStdString() << "\n"
+                                          << text.toStdString();
+    };
+    const QStringList both{u"Фінансова звітність"_s, u"Дата (рік, місяць, число)"_s, u"Підприємство"_s,
+                           u"ТОВ \"Мале (підпри"_s, u"Середня кількість працівників, осіб: 7"_s,
+                           u"Одиниця виміру: тис.грн. з одним десятковим знаком"_s,
+                           u"Адреса, телефон: м. Київ, вул. Хлібна, 1, 044-123-45-67"_s,
+                           u"1. Баланс (Звіт про фінансовий стан)"_s, u"на 31 грудня 2024 p."_s, u"Актив"_s,
+                           u"I. Необоротні активи"_s, u"Пасив"_s, u"Неоплачений капітал"_s,
+                           u"II. Довгострокові зобов`язання, цільове фінансування та забезпечення"_s,
+                           u"Примітки до балансу"_s, u"2. Звіт про фінансові результати (Звіт про сукупний дохід)"_s,
+                           u"за 2024 рік"_s, u"Стаття"_s, u"Примітки до звіту"_s, u"Керівник"_s, u"Петренко П.П."_s,
+                           u"Головний бухгалтер"_s, u"Іваненко І.І."_s};
+    shown(u"small"_s, both + QStringList{u"малого підприємництва"_s, u"Форма №1-м "_s, u"Форма №2-м "_s,
+                                         u"1420"_s, u"([9])"_s, u"[38]"_s});
+    shown(u"micro"_s, both + QStringList{u"мікропідприємництва"_s, u"Форма №1-мс"_s, u"Форма №2-мc"_s,
+                                         u"1420"_s, u"([5])"_s, u"[26]"_s});
 }
