@@ -55,8 +55,8 @@ public:
     // table lacks raises the dataset's error.
     static double CheckValue(const QString& table, const QString& field);
 
-    // The statements of a set as RTF fragments, each a new list (uQFinzvit73Print.cpp: balance
-    // and results; uQFinzvit73Flows.cpp: cash flows and equity).
+    // The statements of a set as RTF fragments, each a new list (uQFinzvit73Balance.cpp,
+    // uQFinzvit73Results.cpp, and uQFinzvit73Flows.cpp for the cash flows and equity).
     QStringList PrintBalanceAssets(bool Consolidated);
     QStringList PrintBalanceAssetsTransition(bool Consolidated);
     QStringList PrintBalanceLiab(bool Consolidated);
