@@ -7,6 +7,7 @@
 #include "platform/Error.h"
 #include "print/RtfDocument.h"
 #include "support/Files.h"
+#include "test_layout_support.h"
 #include "support/Printing.h"
 #include "support/Tools.h"
 
@@ -43,10 +44,7 @@ QStringList lines(const LayoutCase& c)
 
 QVariantList numbered(int count)
 {
-    QVariantList values;
-    for (int i = 1; i <= count; ++i)
-        values << u"<%1>"_s.arg(i);
-    return values;
+    return vz::test::numberedValues(count);
 }
 
 // Numbered values whose notes placeholder (the third from the end) holds a notes paragraph, as

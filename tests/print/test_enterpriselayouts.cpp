@@ -9,6 +9,7 @@
 #include "platform/Error.h"
 #include "print/RtfDocument.h"
 #include "support/Files.h"
+#include "test_layout_support.h"
 #include "support/Tools.h"
 
 #include <gtest/gtest.h>
@@ -48,13 +49,9 @@ QString text(void (*layout)(QStringList&))
     return vz::layout::text(lines(layout));
 }
 
-// Values "<1>", "<2>" ... one per placeholder.
 QVariantList numbered(int count)
 {
-    QVariantList values;
-    for (int i = 1; i <= count; ++i)
-        values << u"<%1>"_s.arg(i);
-    return values;
+    return vz::test::numberedValues(count);
 }
 
 // The lines from the section start up to the row of column numbers (its content line included).
@@ -68,22 +65,8 @@ QStringList pageHead(const QStringList& list)
 
 TEST(EnterpriseLayouts, EachHoldsItsCountOfTextPlaceholdersAndTakesItsValuesInOrder)
 {
-    static const QRegularExpression percent(u"%(.?)"_s);
-    for (const LayoutCase& c : Layouts) {
-        const QStringList list = lines(c.layout);
-        for (const auto& m : percent.globalMatch(vz::layout::text(list)))
-            EXPECT_EQ(m.captured(1), u"s"_s) << c.name << ": a percent sign that is no text placeholder";
-        ASSERT_EQ(vz::layout::placeholderCount(list), c.values) << c.name;
-
-        const QString filled = vz::layout::fill(list, numbered(c.values));
-        qsizetype at = 0;
-        for (int i = 1; i <= c.values; ++i) {
-            const qsizetype next = filled.indexOf(u"<%1>"_s.arg(i), at);
-            ASSERT_GE(next, at) << c.name << ": value " << i;
-            at = next;
-        }
-        EXPECT_THROW(vz::layout::fill(list, numbered(c.values + 1)), vz::PlatformError) << c.name;
-    }
+    for (const LayoutCase& c : Layouts)
+        vz::test::expectTextPlaceholdersInOrder(lines(c.layout), c.values, c.name);
 }
 
 TEST(EnterpriseLayouts, AreFlatRtfInWindows1251AndAppendToWhatTheListHolds)

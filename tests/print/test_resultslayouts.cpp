@@ -7,6 +7,7 @@
 #include "platform/Error.h"
 #include "print/RtfDocument.h"
 #include "support/Files.h"
+#include "test_layout_support.h"
 #include "support/Printing.h"
 #include "support/Tools.h"
 
@@ -40,10 +41,7 @@ QStringList lines(void (*layout)(QStringList&))
 
 QVariantList numbered(int count)
 {
-    QVariantList values;
-    for (int i = 1; i <= count; ++i)
-        values << u"<%1>"_s.arg(i);
-    return values;
+    return vz::test::numberedValues(count);
 }
 
 QString results(const QVariantList& values)
