@@ -310,13 +310,8 @@ void TfQFinzvit73::openNotes(bool consolidated)
         Folders::myCopyFile(table + u".dbf"_s, StatementTemplatesPath(), folder, false);
         Folders::myCopyFile(table + u".dbt"_s, StatementTemplatesPath(), folder, false);
     }
-    if (tBaseForm* notes = notesWindow(consolidated)) {
+    if (tBaseForm* notes = notesWindow(consolidated))
         notes->ReadFromTable();
-        return;
-    }
-    data::DataSet& ds = tableSet(table);
-    ds.close();
-    ds.open();
 }
 
 tBaseForm* TfQFinzvit73::EntryWindow(const QString& className)
@@ -479,22 +474,19 @@ int TfQFinzvit73::WriteToTable(const QString& ReportDir, const QString& ResultDi
     copy({u"Vk73k.dbf"_s, u"Vk73k2.dbf"_s, u"Vk73k.dbt"_s});
 
     for (bool consolidated : {false, true}) {
-        if (tBaseForm* notes = notesWindow(consolidated)) {
-            step([&] {
-                if (notes->WriteToTable(ReportDir, ResultDir) == 0)
-                    ok = false;
-            });
-            // A notes window that is a section reports to its own sink when it has no report.
-            if (auto* s = qobject_cast<Section*>(notes); s && &s->errors() != &errors())
-                for (SectionFault& f : s->errors().take()) {
-                    errors().report(std::move(f));
-                    ok = false;
-                }
+        tBaseForm* notes = notesWindow(consolidated);
+        if (!notes)
             continue;
-        }
-        const QString table = consolidated ? u"IfrSPrmk"_s : u"IfrSPrim"_s;
-        step([&] { write(opened(tableSet(table))); });
-        copy({table + u".dbf"_s, table + u".dbt"_s});
+        step([&] {
+            if (notes->WriteToTable(ReportDir, ResultDir) == 0)
+                ok = false;
+        });
+        // A notes window that is a section reports to its own sink when it has no report.
+        if (auto* s = qobject_cast<Section*>(notes); s && &s->errors() != &errors())
+            for (SectionFault& f : s->errors().take()) {
+                errors().report(std::move(f));
+                ok = false;
+            }
     }
     return ok ? 1 : 0;
 }
@@ -559,8 +551,6 @@ xml::Element TfQFinzvit73::WriteToXML(xml::Element Node, bool WithRows)
     for (bool consolidated : {false, true}) {
         if (tBaseForm* notes = notesWindow(consolidated))
             notes->WriteToXML(G, WithRows);
-        else
-            DataSetToXML(*this, opened(tableSet(consolidated ? u"IfrSPrmk"_s : u"IfrSPrim"_s)), G, WithRows);
     }
     return Node;
 }
