@@ -18,6 +18,18 @@ std::unique_ptr<data::DataSet> classifier(const QString& table, const QString& c
     return OpenQuery(all + u" where kd = ?"_s, conn, {code});
 }
 
+// The cities of special status carry no " обл." after their name.
+bool isSpecialCity(const QString& code)
+{
+    static const QStringList cities = {u"01000"_s,
+                                       u"80000"_s,
+                                       u"85000"_s,
+                                       u"UA01000000000013043"_s,
+                                       u"UA80000000000093317"_s,
+                                       u"UA85000000000065278"_s};
+    return cities.contains(code);
+}
+
 } // namespace
 
 std::unique_ptr<data::DataSet> OpenQuery(const QString& sql, data::Connection& connection, const QVariantList& params)
@@ -80,6 +92,23 @@ QString ClassifierName(const QString& table, const QString& code, data::SqlConne
         return u" "_s;
     rows->first();
     return rows->value(u"nu"_s).toString();
+}
+
+QString RegionName(const QString& code, data::SqlConnection* reference)
+{
+    if (code.isEmpty())
+        return u" "_s;
+    const std::unique_ptr<data::DataSet> rows = GetOblSql(code, reference);
+    if (rows->isEmpty())
+        return u" "_s;
+    rows->first();
+    const QString name = rows->value(u"nu"_s).toString();
+    return isSpecialCity(code) ? name : name + u" обл."_s;
+}
+
+QString ActivityName(const QString& kved, data::SqlConnection* reference)
+{
+    return ClassifierName(kved.indexOf(u'.', 3) >= 0 ? u"kved"_s : u"kved2010"_s, kved, reference);
 }
 
 } // namespace vz

@@ -38,4 +38,13 @@ std::unique_ptr<data::DataSet> GetTotalFormSql(tBaseForm& form, const QString& c
 // single blank when no row has that code or the code is empty.
 QString ClassifierName(const QString& table, const QString& code, data::SqlConnection* reference = nullptr);
 
+// The region of a_obl_katottg as a statement's codes block names it: its name with " обл."
+// after it, except the cities of special status; a single blank for an empty or unknown code.
+QString RegionName(const QString& code, data::SqlConnection* reference = nullptr);
+
+// The activity of a KVED code as a codes block names it: a code with a dot at its fourth
+// character or later is of the older classification (kved), any other of kved2010; a single
+// blank when the classifier lacks it.
+QString ActivityName(const QString& kved, data::SqlConnection* reference = nullptr);
+
 } // namespace vz

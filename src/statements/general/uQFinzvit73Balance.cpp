@@ -104,32 +104,6 @@ QStringList lines(const QString& text)
     return text.split(u"\r\n"_s);
 }
 
-// The cities of special status carry no " обл." after their name.
-bool isSpecialCity(const QString& code)
-{
-    static const QStringList cities = {u"01000"_s,
-                                       u"80000"_s,
-                                       u"85000"_s,
-                                       u"UA01000000000013043"_s,
-                                       u"UA80000000000093317"_s,
-                                       u"UA85000000000065278"_s};
-    return cities.contains(code);
-}
-
-// The region of the issuer as the codes block names it; a blank when it has none or the
-// classifier lacks it.
-QString regionText(const QString& code)
-{
-    if (code.isEmpty())
-        return u" "_s;
-    const std::unique_ptr<data::DataSet> rows = GetOblSql(code, dmFinzvit73().adocReference);
-    if (rows->isEmpty())
-        return u" "_s;
-    rows->first();
-    const QString name = rows->value(u"nu"_s).toString();
-    return isSpecialCity(code) ? name : name + u" обл."_s;
-}
-
 QString codesBlock(const TfQFinzvit73& form, bool consolidated)
 {
     data::DataSet& ds = balanceSet(Sheet::Assets, consolidated);
@@ -147,8 +121,7 @@ QString codesBlock(const TfQFinzvit73& form, bool consolidated)
     const QString kved = textOf(ds, u"KVED"_s).trimmed();
     const QString kopfg = textOf(ds, u"KOPFG"_s).trimmed();
     data::SqlConnection* reference = dmFinzvit73().adocReference;
-    // An activity code with a dot at its fourth character or later is of the older classification.
-    const QString activity = ClassifierName(kved.indexOf(u'.', 3) >= 0 ? u"kved"_s : u"kved2010"_s, kved, reference);
+    const QString activity = ActivityName(kved, reference);
     QString address = form.GetIssuerField(u"e_post"_s) + u' ' + form.GetIssuerField(u"e_adres"_s);
     if (const QString street = form.GetIssuerField(u"e_street"_s); !street.isEmpty())
         address += u", "_s + street;
@@ -156,7 +129,7 @@ QString codesBlock(const TfQFinzvit73& form, bool consolidated)
     QStringList head;
     print::LayoutQFinzvit73BalanceHead(head);
     return layout::fill(head, {dateText(fieldValue(ds, u"DATE"_s)), TextToRtf(form.GetTitlistField(u"E_NAME"_s)),
-                               TextToRtf(form.Edrpou), TextToRtf(regionText(region)),
+                               TextToRtf(form.Edrpou), TextToRtf(RegionName(region, reference)),
                                TextToRtf(textOf(ds, u"KATOTTG"_s).trimmed()),
                                TextToRtf(ClassifierName(u"total_opf"_s, kopfg, reference)), TextToRtf(kopfg),
                                TextToRtf(activity), TextToRtf(kved), TextToRtf(textOf(ds, u"BP_CHISP"_s).trimmed()),

@@ -1,0 +1,62 @@
+#pragma once
+// The print of a guarantor's statements file with the layouts of the report's own statements:
+// one entry point per statements kind, the printers of each statement, and what they share.
+// Every operation returns the RTF lines of its part (no document header); the report's print
+// wraps them.
+
+#include "statements/guarantor/GarfinWrapper.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vz::garfin {
+
+class TGarfinPrint {
+public:
+    int Year = 0;    // the report year
+    int Quarter = 0; // 0 in an annual report, 1-4 in a quarterly one
+    QString Edrpou;  // the reporting issuer's code (nothing printed reads it)
+
+    // Entry points by statements kind; `fin` is the file's statements element.
+    QStringList PrintFinGeneral(const xml::Element& fin) const;
+    QStringList PrintFinSmall(const xml::Element& fin) const;
+    QStringList PrintFinSmallSimple(const xml::Element& fin) const;
+    QStringList PrintFinBank(const xml::Element& fin) const;
+
+    // The general statements of one set.
+    QStringList PrintBalanceAssets(const xml::Element& fin, bool Consolidated) const;
+    QStringList PrintBalanceAssetsTransition(const xml::Element& fin, bool Consolidated) const;
+    QStringList PrintBalanceLiab(const xml::Element& fin, bool Consolidated) const;
+    QStringList PrintBalanceLiabTransition(const xml::Element& fin, bool Consolidated) const;
+    QStringList PrintResults(const xml::Element& fin, bool Consolidated) const;
+    QStringList PrintCashFlowDirect(const xml::Element& fin, bool Consolidated) const;
+    QStringList PrintCashFlowIndirect(const xml::Element& fin, bool Consolidated) const;
+    QStringList PrintEquity(const xml::Element& fin, bool Consolidated) const;
+
+    // The small-enterprise (Bm48, Fm48) and micro-enterprise (Bms48, Fms48) statements.
+    QStringList PrintBm48(const xml::Element& fin) const;
+    QStringList PrintFm48(const xml::Element& fin) const;
+    QStringList PrintBms48(const xml::Element& fin) const;
+    QStringList PrintFms48(const xml::Element& fin) const;
+
+    // What every printer shares.
+    // The field of the first z:row of z:DTSUROSOB_O under the document element `root`.
+    QString GetUrosobField(const xml::Element& root, const QString& field) const;
+    // The attribute of `element` by its name in capitals; empty when missing.
+    QString GetNodeAttribute(const xml::Element& element, const QString& name) const;
+    // Running text made safe for an RTF paragraph: "{" to "(", "}" and "\" to "/", each
+    // line-break character to "\par ".
+    static QString EscapeRtf(const QString& text);
+    // The 14 values of the codes block of a balance (general, small or micro) whose header
+    // fields are in `table`, in the layout's order.
+    QStringList CodesBlockValues(const xml::Element& fin, const QString& table) const;
+    // "%s квартал %s року" in a quarterly report, "%s рік" in an annual one.
+    QString PeriodText() const;
+
+    const TGarfinWrapper& wrapper() const { return wrapper_; }
+
+private:
+    TGarfinWrapper wrapper_;
+};
+
+} // namespace vz::garfin

@@ -1,0 +1,60 @@
+#pragma once
+// The reader of a guarantor's statements file: a report file of the regulator's format holding the
+// guarantor's code and name on its document element and one statements element. It finds the
+// statements and tells their kind, reads single values of the statement tables, and copies the
+// statements into the XML of the report being saved.
+//
+// The files come from outside: they are parsed safely (no DTD, no entities, no network), and a
+// file that cannot be read throws a PlatformError whose message names the file, for the calling
+// section to show.
+
+#include "platform/xml/XmlDocument.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace vz::garfin {
+
+class TGarfinWrapper {
+public:
+    // The file parsed; a null document for an empty name or a file that does not exist.
+    xml::Document LoadXML(const QString& fileName) const;
+
+    // The statements element: the first of z:Fin-general, z:Fin-small, z:Fin-smallsimple and
+    // z:Fin-bank under the document element that has a child; null when there is none.
+    xml::Element GetFinNode(const xml::Document& doc) const;
+    // Its kind: "Fin-general", "Fin-small", "Fin-smallsimple", "Fin-bank"; empty when none.
+    QString GetFinType(const xml::Document& doc) const;
+
+    // D_EDRPOU of the file's document element; empty when the file is missing or has none.
+    QString GetFileEdrpou(const QString& fileName) const;
+
+    // A deep copy of the file's statements element appended as the last child of `target`;
+    // nothing for a missing file or one without statements. Always true.
+    bool AppendFinNode(xml::Element target, const QString& fileName) const;
+
+    // Field access on the statements element: table and field names are turned to capitals
+    // ("BP73_A", "kved" is the attribute KVED of the first z:row of z:DTSBP73_A).
+    bool TableHasRows(const xml::Element& fin, const QString& table) const;
+    QString GetFieldAsString(const xml::Element& fin, const QString& table, const QString& field) const;
+    QString GetAttributeAsString(const xml::Element& element, const QString& name) const;
+    // "." or "," as the decimal point; an empty value is 0. A value that is no number reads as 0
+    // and is kept in unreadableValues().
+    double GetFieldAsFloat(const xml::Element& fin, const QString& table, const QString& field) const;
+    // "yyyy-mm-dd" with or without "T00:00:00"; an empty or unreadable value is a null date (an
+    // unreadable one kept in unreadableValues()).
+    QDate GetFieldAsDate(const xml::Element& fin, const QString& table, const QString& field) const;
+    // The date in the short date format; empty for an empty or unreadable value.
+    QString GetFieldAsDateString(const xml::Element& fin, const QString& table, const QString& field) const;
+
+    // The values read so far that were no number or date, as "TABLE.FIELD = value", each once:
+    // a print reports them once per file instead of stopping.
+    const QStringList& unreadableValues() const { return unreadable_; }
+    void clearUnreadableValues() const { unreadable_.clear(); }
+
+private:
+    mutable QStringList unreadable_;
+};
+
+} // namespace vz::garfin
