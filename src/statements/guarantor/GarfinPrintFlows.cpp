@@ -1,32 +1,25 @@
-// Stand-in: the cash flows and the changes in equity of a guarantor's general statements are
-// printed from the file with the report's own layouts; until then each gives one line naming it.
+// The cash flows by either method and the changes in equity of a guarantor's general statements
+// on the report's pages; their titles are the same in a quarterly report as in an annual one.
 
-#include "statements/guarantor/GarfinPrint.h"
-
-using namespace Qt::StringLiterals;
+#include "statements/guarantor/GarfinGeneralPages.h"
 
 namespace vz::garfin {
 
-namespace {
-QStringList page(const char* name, bool consolidated)
+QStringList TGarfinPrint::PrintCashFlowDirect(const xml::Element& fin, bool Consolidated) const
 {
-    return {u"\\pard "_s + QString::fromLatin1(name) + (consolidated ? u" K\\par"_s : u"\\par"_s)};
-}
-} // namespace
-
-QStringList TGarfinPrint::PrintCashFlowDirect(const xml::Element&, bool Consolidated) const
-{
-    return page("CashFlowDirect", Consolidated);
+    return finzvit::CashFlowPage(GarfinStatementValues(wrapper(), fin), finzvit::Sheet::DirectCashFlow, Consolidated,
+                                 GeneralTexts(*this, fin));
 }
 
-QStringList TGarfinPrint::PrintCashFlowIndirect(const xml::Element&, bool Consolidated) const
+QStringList TGarfinPrint::PrintCashFlowIndirect(const xml::Element& fin, bool Consolidated) const
 {
-    return page("CashFlowIndirect", Consolidated);
+    return finzvit::CashFlowPage(GarfinStatementValues(wrapper(), fin), finzvit::Sheet::IndirectCashFlow,
+                                 Consolidated, GeneralTexts(*this, fin));
 }
 
-QStringList TGarfinPrint::PrintEquity(const xml::Element&, bool Consolidated) const
+QStringList TGarfinPrint::PrintEquity(const xml::Element& fin, bool Consolidated) const
 {
-    return page("Equity", Consolidated);
+    return finzvit::EquityPage(GarfinStatementValues(wrapper(), fin), Consolidated, GeneralTexts(*this, fin));
 }
 
 } // namespace vz::garfin
