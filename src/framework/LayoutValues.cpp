@@ -70,6 +70,18 @@ QString fill(const QStringList& layout, const QVariantList& values)
     return fmt::FormatExact(text(layout), values);
 }
 
+QString addressText(const QStringList& parts)
+{
+    QString s = parts.join(u", "_s);
+    s.replace(u", , "_s, u", "_s);
+    s.replace(u", , "_s, u", "_s);
+    if (s.startsWith(u", "_s))
+        s.remove(0, 2);
+    if (s.endsWith(u", "_s))
+        s.chop(2);
+    return s.trimmed();
+}
+
 QVariant printValue(const section::PrintField& field, const QVariant& stored, const ClassifierName& name)
 {
     using section::ValueKind;

@@ -23,6 +23,10 @@ int placeholderCount(const QStringList& layout);
 // is refused with PlatformError; a layout without placeholders comes back as it stands.
 QString fill(const QStringList& layout, const QVariantList& values);
 
+// An address printed on one line: its parts joined by ", ", the gaps empty parts leave closed
+// and none at either end.
+QString addressText(const QStringList& parts);
+
 // The name of a classifier code in its reference table; empty when the table has no such code.
 using ClassifierName = std::function<QString(const QString& table, const QString& code)>;
 

@@ -4,6 +4,7 @@
 #include "framework/DataModules.h"
 #include "framework/DiskNames.h"
 #include "framework/Folders.h"
+#include "framework/LayoutValues.h"
 #include "framework/MessageBoxes.h"
 #include "framework/RowWriters.h"
 #include "framework/RtfText.h"
@@ -176,19 +177,6 @@ QString regionText(const QString& code)
         return {};
     const QString nu = q->value(u"nu"_s).toString();
     return nu.endsWith(u'а') ? nu + u" обл."_s : QString();
-}
-
-// Empty parts leave no separators behind.
-QString addressText(const QStringList& parts)
-{
-    QString s = parts.join(u", "_s);
-    s.replace(u", , "_s, u", "_s);
-    s.replace(u", , "_s, u", "_s);
-    if (s.startsWith(u", "_s))
-        s.remove(0, 1);
-    if (s.endsWith(u", "_s))
-        s.chop(2);
-    return s.trimmed();
 }
 
 } // namespace
@@ -506,7 +494,7 @@ QString TfQTitlist854::ConvertFNToXml(const QString&, const QString& FieldName)
 
 QVariantList TfQTitlist854::printValues(data::DataSet&)
 {
-    const QString address = addressText(
+    const QString address = layout::addressText(
         {text(u"E_POST"_s), regionText(text(u"E_OBL"_s)), text(u"E_ADRES"_s), text(u"E_STREET"_s)});
     const QString armName = text(u"ARM_NAME"_s);
     const QString item8 = armName.isEmpty()

@@ -6,7 +6,7 @@
 #include "platform/Codepage.h"
 #include "platform/Error.h"
 #include "print/RtfDocument.h"
-#include "statements/general/StatementLines.h"
+#include "print/statements/StatementLines.h"
 #include "support/Files.h"
 #include "support/Printing.h"
 #include "support/Tools.h"

@@ -1,7 +1,7 @@
 // The catalogue of the statement lines: its fields are exactly those of the template tables, every
 // control rule finds its lines and columns in it, and the printed captions, crosses and second
 // equity table are where the forms have them.
-#include "statements/general/StatementLines.h"
+#include "print/statements/StatementLines.h"
 
 #include "platform/Catalog.h"
 #include "statements/general/StatementChecks.h"

@@ -3,7 +3,7 @@
 // the carry-over from an earlier report.
 #include "statements/general/StatementWindows.h"
 
-#include "statements/general/StatementLines.h"
+#include "print/statements/StatementLines.h"
 #include "statements/general/StatementWindow.h"
 
 #include "framework/DataModules.h"

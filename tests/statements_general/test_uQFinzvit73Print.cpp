@@ -7,7 +7,7 @@
 #include "framework/RtfText.h"
 #include "platform/Format.h"
 #include "print/statements/ResultsLayouts.h"
-#include "statements/general/StatementLines.h"
+#include "print/statements/StatementLines.h"
 #include "support/Printing.h"
 
 #include <gtest/gtest.h>
@@ -104,8 +104,8 @@ TEST_F(StatementPrint, ConsolidatedResultsCarryTheirTitleFormCodeAndAttributionR
     EXPECT_TRUE(text.contains(u"\r\n\\pard\r\n\\par Керівник"_s));
 }
 
-// The layout lies below the catalogue, so it spells the lines out itself: both name every line
-// alike, in the same order, with the same shading and parentheses.
+// The layout prints the catalogue's lines: every line in the catalogue's order, with its shading and
+// parentheses.
 TEST(ResultsLayout, PrintsTheCataloguesLinesInItsOrder)
 {
     QStringList layout;

@@ -853,6 +853,11 @@ Element Document::documentElement() const
     return doc_ ? Element(xmlDocGetRootElement(doc_)) : Element();
 }
 
+bool Document::hasDocumentType() const
+{
+    return doc_ && (xmlGetIntSubset(doc_) || doc_->extSubset);
+}
+
 QByteArray Document::toBytes() const
 {
     if (!doc_)

@@ -111,6 +111,9 @@ public:
 
     bool isNull() const { return doc_ == nullptr; }
     Element documentElement() const;
+    // True when the file declares a document type (<!DOCTYPE ...>, with or without entities):
+    // nothing of it is loaded or expanded, but a reader of files that never carry one may refuse it.
+    bool hasDocumentType() const;
 
     // Indented, in Windows-1251 with the declaration encoding="Windows-1251"; characters that
     // Windows-1251 lacks become character references. The file is replaced as a whole.

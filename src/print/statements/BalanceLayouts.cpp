@@ -1,6 +1,7 @@
 #include "print/statements/BalanceLayouts.h"
 
 #include "print/LayoutStyles.h"
+#include "print/statements/StatementPageParts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,13 +30,12 @@ int amountsOf(bool transition)
     return transition ? 3 : 2;
 }
 
-QStringList columnHeaders(const QString& captionHeader, bool transition)
+// The caption column, the code and the amounts' columns (the transition column last).
+QStringList columnHeaders(finzvit::Sheet sheet, bool transition)
 {
-    QStringList headers = {captionHeader, u"Код рядка"_s, u"На початок звітного періоду"_s,
-                           u"На кінець звітного періоду"_s};
-    if (transition)
-        headers << u"На дату переходу на МСФЗ"_s;
-    return headers;
+    const finzvit::StatementForm& form = finzvit::statementForm(sheet, false);
+    return QStringList{form.captionHeader, u"Код рядка"_s}
+        + statements::columnHeaders(form.columns.mid(0, amountsOf(transition)));
 }
 
 // The column numbers under the header: shaded top grid cells, header cells in the transition twin.
@@ -89,7 +89,7 @@ void layoutAssets(QStringList& list, const QList<StatementRow>& lines, bool tran
                 {{u"\\qr"_s, {u"Код за ДКУД"_s, u"%s"_s}}});
     const qsizetype header = list.size();
     addTableRow(list, gridRow(300), cells(HeaderCell, edgesOf(transition)),
-                {{u"\\qc"_s, columnHeaders(u"Актив"_s, transition)}});
+                {{u"\\qc"_s, columnHeaders(finzvit::Sheet::Assets, transition)}});
     backToMargin(list, header);
     addColumnNumbers(list, transition);
     addLines(list, lines, transition);
@@ -100,7 +100,7 @@ void layoutLiab(QStringList& list, const QList<StatementRow>& lines, bool transi
 {
     list << u"\\par"_s;
     addTableRow(list, gridRow(529), cells(HeaderCell, edgesOf(transition)),
-                {{u"\\qc\\fs22"_s, columnHeaders(u"Пасив"_s, transition)}});
+                {{u"\\qc\\fs22"_s, columnHeaders(finzvit::Sheet::Liabilities, transition)}});
     addColumnNumbers(list, transition);
     addLines(list, lines, transition);
     // The notes paragraph, or a bare "\pard" when the balance has none.

@@ -10,8 +10,8 @@
 
 namespace vz::print {
 
-// One line of a statement page as its layout prints it. The pages are generated from the
-// statement line catalogue, which lies above this layer: its caller hands the lines down.
+// One line of a statement page as its layout prints it: the pages are generated from the lines of
+// the statement line catalogue that their caller hands down.
 struct StatementRow {
     int code = 0;          // 0 for a heading line without code or amounts
     QString caption;       // without its indent; two paragraphs of one cell separated by "\n"

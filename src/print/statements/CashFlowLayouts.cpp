@@ -3,8 +3,6 @@
 #include "print/LayoutStyles.h"
 #include "print/statements/StatementPageParts.h"
 
-#include <span>
-
 using namespace Qt::StringLiterals;
 
 namespace vz {
@@ -15,165 +13,6 @@ using namespace print::statements;
 namespace {
 
 const QString S = u"%s"_s;
-
-// How a line prints besides its caption: bold, only its group's name bold, and in the indirect
-// table which cells are values and which print an "X" (Latin) or "Х" (Cyrillic): inflow lines
-// fill the first and third value cells, outflow lines the second and fourth.
-enum Flag : unsigned {
-    Bold = 1u << 0,
-    GroupBold = 1u << 1,
-    InLatin = 1u << 2,
-    InCyr = 1u << 3,
-    OutLatin = 1u << 4,
-    OutCyr = 1u << 5,
-    OutMixed = 1u << 6, // "Х" in the reporting period, "X" in the previous one
-};
-
-// A printed line: code 0 for a heading without values; the caption as printed, its leading
-// blanks included, the two paragraphs of one cell separated by "\n".
-struct Line {
-    int code;
-    QStringView caption;
-    unsigned flags = 0;
-};
-
-constexpr Line DirectLines[] = {
-    {0, u"I. Рух коштів у результаті операційної діяльності\nНадходження від:", GroupBold},
-    {3000, u"Реалізації продукції (товарів, робіт, послуг)"},
-    {3005, u"Повернення податків і зборів"},
-    {3006, u" у тому числі податку на додану вартість"},
-    {3010, u"Цільового фінансування"},
-    {3011, u"Надходження від отримання субсидій, дотацій"},
-    {3015, u"Надходження авансів від покупців і замовників"},
-    {3020, u"Надходження від повернення авансів"},
-    {3025, u"Надходження від відсотків за залишками коштів на поточних рахунках"},
-    {3035, u"Надходження від боржників неустойки (штрафів, пені)"},
-    {3040, u"Надходження від операційної оренди"},
-    {3045, u"Надходження від отримання роялті, авторських винагород"},
-    {3050, u"Надходження від страхових премій"},
-    {3055, u"Надходження фінансових установ від повернення позик"},
-    {3095, u"Інші надходження"},
-    {0, u"Витрачання на оплату:"},
-    {3100, u"Товарів (робіт, послуг)"},
-    {3105, u"Праці"},
-    {3110, u"Відрахувань на соціальні заходи"},
-    {3115, u"Зобов'язань з податків і зборів"},
-    {3116, u"Витрачання на оплату зобов'язань  з податку на прибуток"},
-    {3117, u"Витрачання на оплату зобов'язань  з податку на додану вартість"},
-    {3118, u"Витрачання на оплату зобов'язань  з інших податків і зборів"},
-    {3135, u"Витрачання на оплату авансів"},
-    {3140, u"Витрачання на оплату повернення авансів"},
-    {3145, u"Витрачання на оплату цільових внесків"},
-    {3150, u"Витрачання на оплату зобов'язань за страховими контрактами"},
-    {3155, u"Витрачання фінансових установ на надання позик"},
-    {3190, u"Інші витрачання"},
-    {3195, u"Чистий рух коштів від операційної діяльності", Bold},
-    {0, u"II. Рух коштів у результаті інвестиційної діяльності\nНадходження від реалізації:", GroupBold},
-    {3200, u"    фінансових інвестицій"},
-    {3205, u"    необоротних активів"},
-    {0, u"Надходження від отриманих:"},
-    {3215, u"    відсотків"},
-    {3220, u"    дивідендів"},
-    {3225, u"Надходження від деривативів"},
-    {3230, u"Надходження від погашення позик"},
-    {3235, u"Надходження від вибуття дочірнього підприємства та іншої господарської одиниці"},
-    {3250, u"Інші надходження"},
-    {0, u"Витрачання  на придбання:"},
-    {3255, u"    фінансових інвестицій"},
-    {3260, u"    необоротних активів"},
-    {3270, u"Виплати за деривативами"},
-    {3275, u"Витрачання на надання позик"},
-    {3280, u"Витрачання на придбання дочірнього підприємства та іншої господарської одиниці"},
-    {3290, u"Інші платежі"},
-    {3295, u"Чистий рух коштів від інвестиційної діяльності", Bold},
-    {0, u"III. Рух коштів у результаті фінансової діяльності\nНадходження від:", GroupBold},
-    {3300, u"Власного капіталу"},
-    {3305, u"Отримання позик"},
-    {3310, u"Надходження від продажу частки в дочірньому підприємстві"},
-    {3340, u"Інші надходження"},
-    {0, u"Витрачання  на:"},
-    {3345, u"Викуп власних акцій"},
-    {3350, u"Погашення позик"},
-    {3355, u"Сплату дивідендів"},
-    {3360, u"Витрачання на сплату відсотків"},
-    {3365, u"Витрачання на сплату заборгованості з фінансової оренди"},
-    {3370, u"Витрачання на придбання частки в дочірньому підприємстві"},
-    {3375, u"Витрачання на виплати неконтрольованим часткам у дочірніх підприємствах"},
-    {3390, u"Інші платежі"},
-    {3395, u"Чистий рух коштів від фінансової діяльності", Bold},
-    {3400, u"Чистий рух коштів за звітний період", Bold},
-    {3405, u"Залишок коштів на початок року"},
-    {3410, u"Вплив зміни валютних курсів на залишок коштів"},
-    {3415, u"Залишок коштів на кінець року"},
-};
-
-constexpr Line IndirectLines[] = {
-    {0, u"I. Рух коштів у результаті операційної діяльності", Bold},
-    {3500, u"Прибуток (збиток) від звичайної діяльності до оподаткування"},
-    {3505, u"Коригування на:\n    амортизацію необоротних активів", InCyr},
-    {3510, u"    збільшення (зменшення) забезпечень"},
-    {3515, u"    збиток (прибуток) від нереалізованих курсових різниць"},
-    {3520, u"    збиток (прибуток) від неопераційної діяльності та інших не грошових операцій"},
-    {3521, u"Прибуток (збиток) від участі в капіталі"},
-    {3522,
-     u"Зміна вартості активів, які оцінюються за справедливою вартістю, та дохід (витрати) від первісного визнання"},
-    {3523, u"Збиток (прибуток) від реалізації необоротних активів, утримуваних для продажу та груп вибуття"},
-    {3524, u"Збиток (прибуток) від реалізації фінансових інвестицій"},
-    {3526, u"Зменшення (відновлення) корисності необоротних активів"},
-    {3540, u"Фінансові витрати", OutCyr},
-    {3550, u"Зменшення (збільшення) оборотних активів"},
-    {3551, u"Збільшення (зменшення) запасів"},
-    {3552, u"Збільшення (зменшення) поточних біологічних активів"},
-    {3553, u"Збільшення (зменшення) дебіторської заборгованості за продукцію, товари, роботи, послуги"},
-    {3554, u"Зменшення (збільшення) іншої поточної дебіторської заборгованості"},
-    {3556, u"Зменшення (збільшення) витрат майбутніх періодів"},
-    {3557, u"Зменшення (збільшення) інших оборотних активів"},
-    {3560, u"Збільшення (зменшення) поточних зобов'язань"},
-    {3561, u"Збільшення (зменшення) поточної кредиторської заборгованості за товари, роботи, послуги"},
-    {3562, u"Збільшення (зменшення) поточної кредиторської заборгованості за розрахунками з бюджетом"},
-    {3563, u"Збільшення (зменшення) поточної кредиторської заборгованості за розрахунками зі страхування"},
-    {3564, u"Збільшення (зменшення) поточної кредиторської заборгованості за розрахунками з оплати праці"},
-    {3566, u"Збільшення (зменшення) доходів майбутніх періодів"},
-    {3567, u"Збільшення (зменшення) інших поточних зобов'язань"},
-    {3570, u"Грошові кошти від операційної діяльності"},
-    {3580, u"Сплачений податок на прибуток", OutLatin},
-    {3585, u"Сплачені відсотки", OutLatin},
-    {3195, u"Чистий рух коштів від операційної діяльності", Bold},
-    {0, u"II. Рух коштів у результаті інвестиційної діяльності", Bold},
-    {3200, u"Надходження від реалізації:\n    фінансових інвестицій", InLatin},
-    {3205, u"    необоротних активів", InCyr},
-    {3215, u"Надходження від отриманих:\n    відсотків", InCyr},
-    {3220, u"    дивідендів", InCyr},
-    {3225, u"Надходження від деривативів", InCyr},
-    {3230, u"Надходження від погашення позик", InCyr},
-    {3235, u"Надходження від вибуття дочірнього підприємства та іншої господарської одиниці", InCyr},
-    {3250, u"Інші надходження", InCyr},
-    {3255, u"Витрачання  на придбання: фінансових\n    інвестицій", OutLatin},
-    {3260, u"    необоротних активів", OutLatin},
-    {3270, u"Виплати за деривативами", OutLatin},
-    {3275, u"Витрачання на надання позик", OutLatin},
-    {3280, u"Витрачання на придбання дочірнього підприємства та іншої господарської одиниці", OutLatin},
-    {3290, u"Інші платежі", OutLatin},
-    {3295, u"Чистий рух коштів від інвестиційної діяльності", Bold},
-    {0, u"III. Рух коштів у результаті фінансової діяльності", Bold},
-    {3300, u"Надходження від:\n    Власного капіталу", InCyr},
-    {3305, u"    Отримання позик", InCyr},
-    {3310, u"Надходження від продажу частки в дочірньому підприємстві", InCyr},
-    {3340, u"Інші надходження", InCyr},
-    {3345, u"Витрачання на:\n    Викуп власних акцій", OutMixed},
-    {3350, u"    Погашення позик", OutMixed},
-    {3355, u"    Сплату дивідендів", OutMixed},
-    {3360, u"Витрачання на сплату відсотків", OutMixed},
-    {3365, u"Витрачання на сплату заборгованості з фінансової оренди", OutMixed},
-    {3370, u"Витрачання на придбання частки в дочірньому підприємстві", OutMixed},
-    {3375, u"Витрачання на виплати неконтрольованим часткам у дочірніх підприємствах", OutMixed},
-    {3390, u"Інші платежі", OutMixed},
-    {3395, u"Чистий рух коштів від фінансової діяльності", Bold},
-    {3400, u"Чистий рух грошових коштів за звітний період", Bold},
-    {3405, u"Залишок коштів на початок року", InCyr},
-    {3410, u"Вплив зміни валютних курсів на залишок коштів"},
-    {3415, u"Залишок коштів на кінець року"},
-};
 
 // The head both methods share, down to the form-code row.
 void addHead(QStringList& list, const QString& title, const QString& form, const QString& code)
@@ -186,31 +25,23 @@ void addHead(QStringList& list, const QString& title, const QString& form, const
     list << BlankParagraph;
 }
 
-// The value cells of an indirect line, left to right.
-QStringList indirectCells(unsigned flags)
+// The cells of a line left to right: a placeholder in each column with a cell, the printed form's
+// letter in each without one.
+QStringList valueCells(const finzvit::StatementLine& line, const QList<finzvit::StatementColumn>& columns)
 {
-    const QString latin = u"X"_s;
-    const QString cyrillic = u"Х"_s;
-    if (flags & (InLatin | InCyr)) {
-        const QString& x = flags & InLatin ? latin : cyrillic;
-        return {S, x, S, x};
-    }
-    if (flags & (OutLatin | OutCyr | OutMixed)) {
-        const QString& first = flags & OutLatin ? latin : cyrillic;
-        const QString& second = flags & OutCyr ? cyrillic : latin;
-        return {first, S, second, S};
-    }
-    return {S, S, S, S};
+    QStringList out;
+    for (const finzvit::StatementColumn& column : columns)
+        out << (line.hasCell(column.suffix) ? S : line.crossAt(column.suffix));
+    return out;
 }
 
-void addLines(QStringList& list, std::span<const Line> lines, const QList<Cell>& grid, int values,
-              QStringList (*cellsOf)(unsigned))
+void addLines(QStringList& list, finzvit::Sheet sheet, bool consolidated, const QList<Cell>& grid)
 {
-    for (const Line& line : lines) {
-        const QString caption = captionText(line.caption.toString(), line.flags & Bold, line.flags & GroupBold);
-        QStringList rest = line.code == 0 ? QStringList(values + 1, QString())
-                                          : QStringList{QString::number(line.code)} + cellsOf(line.flags);
-        addTableRow(list, gridRow(200), grid, {{u"\\ql"_s, {caption}}, {u"\\qc"_s, rest}});
+    const finzvit::StatementForm& form = finzvit::statementForm(sheet, consolidated);
+    for (const finzvit::StatementLine& line : form.lines) {
+        QStringList rest = line.code == 0 ? QStringList(form.columns.size() + 1, QString())
+                                          : QStringList{QString::number(line.code)} + valueCells(line, form.columns);
+        addTableRow(list, gridRow(200), grid, {{u"\\ql"_s, {captionText(line)}}, {u"\\qc"_s, rest}});
     }
 }
 
@@ -223,11 +54,11 @@ void LayoutQFinzvit73CashFlowDirect(QStringList& list, bool Consolidated)
                          : u"Звіт про рух грошових коштів (за прямим методом)"_s,
             Consolidated ? u"Форма №3-к"_s : u"Форма №3"_s, Consolidated ? u"1801009"_s : u"1801004"_s);
     const QList<int> edges = {5850, 6626, 8355, 10000};
+    const finzvit::StatementForm& form = finzvit::statementForm(finzvit::Sheet::DirectCashFlow, Consolidated);
     addTableRow(list, gridRow(200), cells(ShadedTopGridCell, edges),
-                {{u"\\qc"_s,
-                  {u"Стаття"_s, u"Код рядка"_s, u"За звітний період"_s, u"За аналогічний період попереднього року"_s}}});
+                {{u"\\qc"_s, QStringList{form.captionHeader, u"Код рядка"_s} + columnHeaders(form.columns)}});
     addTableRow(list, gridRow(200), cells(ShadedTopGridCell, edges), {{u"\\qc"_s, {u"1"_s, u"2"_s, u"3"_s, u"4"_s}}});
-    addLines(list, DirectLines, cells(GridCell, edges), 2, [](unsigned) { return QStringList{S, S}; });
+    addLines(list, finzvit::Sheet::DirectCashFlow, Consolidated, cells(GridCell, edges));
     addSignatureFoot(list);
 }
 
@@ -240,17 +71,18 @@ void LayoutQFinzvit73CashFlowIndirect(QStringList& list, bool Consolidated)
     // "Стаття" and "Код рядка" stand over both header rows: open between them.
     const QString openBelow = u"\\clbrdrl\\brdrs\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\clcbpat2"_s;
     const QString openAbove = u"\\clbrdrl\\brdrs\\clbrdrr\\brdrs\\clbrdrb\\brdrs\\clcbpat2"_s;
+    // Each period's header stands over its inflow and outflow columns.
+    const finzvit::StatementForm& form = finzvit::statementForm(finzvit::Sheet::IndirectCashFlow, Consolidated);
     addTableRow(list, gridRow(200),
                 {{openBelow, 4000}, {openBelow, 4800}, {ShadedTopGridCell, 7400}, {ShadedTopGridCell, 10000}},
-                {{u"\\qc"_s,
-                  {u"Стаття"_s, u"Код рядка"_s, u"За звітний період"_s, u"За аналогічний період попереднього року"_s}}});
+                {{u"\\qc"_s, {form.captionHeader, u"Код рядка"_s, form.columns.at(0).group, form.columns.at(2).group}}});
     addTableRow(list, gridRow(200),
                 QList<Cell>{{openAbove, 4000}, {openAbove, 4800}} + cells(ShadedTopGridCell, {6100, 7400, 8700, 10000}),
-                {{u"\\qc"_s, {{}, {}, u"надход- ження"_s, u"видаток"_s, u"надход- ження"_s, u"видаток"_s}}});
+                {{u"\\qc"_s, QStringList{{}, {}} + columnHeaders(form.columns)}});
     const QList<int> edges = {4000, 4800, 6100, 7400, 8700, 10000};
     addTableRow(list, gridRow(200), cells(ShadedTopGridCell, edges),
                 {{u"\\qc"_s, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}}});
-    addLines(list, IndirectLines, cells(GridCell, edges), 4, indirectCells);
+    addLines(list, finzvit::Sheet::IndirectCashFlow, Consolidated, cells(GridCell, edges));
     addSignatureFoot(list);
 }
 

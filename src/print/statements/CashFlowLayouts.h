@@ -1,7 +1,8 @@
 #pragma once
 // The cash-flow statement of the general statements by either method, individual or consolidated
 // (forms 3, 3-к, 3-н, 3-кн): one section with the codes block, the title, the table and the foot.
-// Both append to the caller's list, which formats the whole text once.
+// Both append to the caller's list, which formats the whole text once. The lines, their cells and
+// the column headers are those of the statement line catalogue.
 
 #include <QStringList>
 

@@ -3,7 +3,8 @@
 // (form 4) and consolidated (form 4-к), each in two parts: the first with the codes block, the
 // title, the column header and the lines 4000 to 4116; the second continues its table with the
 // lines 4200 to 4300 and ends the page with the notes and the signatures. All append to the
-// caller's list; each part is formatted once and the second joined after the first.
+// caller's list; each part is formatted once and the second joined after the first. The lines and
+// the column headers are those of the statement line catalogue.
 
 #include <QStringList>
 

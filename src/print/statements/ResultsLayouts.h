@@ -1,6 +1,7 @@
 #pragma once
 // The statement of financial results (statement of comprehensive income, form 2 and 2-к): its
-// codes block, title and four tables, the notes and the signatures on one page run.
+// codes block, title and four tables, the notes and the signatures on one page run. The tables'
+// titles and lines are those of the statement line catalogue.
 
 #include <QStringList>
 

@@ -53,6 +53,19 @@ QString captionText(const QString& caption, bool bold, bool groupBold)
     return first + u"\\par "_s + second;
 }
 
+QStringList columnHeaders(const QList<finzvit::StatementColumn>& columns)
+{
+    QStringList headers;
+    for (const finzvit::StatementColumn& column : columns)
+        headers << column.header;
+    return headers;
+}
+
+QString captionText(const finzvit::StatementLine& line)
+{
+    return captionText(line.indentedCaption(), line.bold, line.groupBold);
+}
+
 void addSignatureFoot(QStringList& list)
 {
     list << InsertionLine << u"\\par Керівник\\tab\\tab\\tab\\tab %s\\par"_s

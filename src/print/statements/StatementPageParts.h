@@ -3,6 +3,7 @@
 // title, the form-code row, a line's caption cell and the foot with the notes and signatures.
 
 #include "print/LayoutStyles.h"
+#include "print/statements/StatementLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,11 @@ void addFormCodeRow(QStringList& list, int left, int ruledRight, int boxRight, c
 // A line's caption as its cell holds it: two paragraphs separated by "\n" in `caption` get a
 // paragraph mark between them, the first one bold with `groupBold`; with `bold` all of it.
 QString captionText(const QString& caption, bool bold, bool groupBold);
+// The headers of the columns as the catalogue gives them.
+QStringList columnHeaders(const QList<finzvit::StatementColumn>& columns);
+
+// The caption cell of a catalogue line: its indent, its bold caption or group name.
+QString captionText(const finzvit::StatementLine& line);
 
 // The notes insertion line, the head's and the chief accountant's names, the section's end:
 // three placeholders.

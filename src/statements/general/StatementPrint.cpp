@@ -4,16 +4,18 @@
 #include "framework/RtfText.h"
 #include "platform/Error.h"
 #include "platform/Format.h"
+#include "statements/general/uQFinzvit73.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace vz::finzvit {
 
-data::DataSet& printTable(const char* individual, bool consolidated)
+namespace {
+
+data::DataSet& statementTable(const QString& table)
 {
-    QString table = QString::fromLatin1(individual);
-    if (consolidated)
-        table.insert(table.indexOf(u'7') + 2, u'k');
     data::DataSet* ds = dmFinzvit73().ds(u"adods"_s + table);
     if (!ds)
         throw PlatformError(u"Модуль даних фінансової звітності не має набору даних adods"_s + table);
@@ -22,29 +24,48 @@ data::DataSet& printTable(const char* individual, bool consolidated)
     return *ds;
 }
 
-QString amountText(data::DataSet& ds, const QString& field, int decimals)
+// The field of the table's current row; none without a row.
+std::optional<data::Field> current(const QString& table, const QString& field)
 {
-    const QString mask = decimals > 0 ? u"#,##0."_s + QString(decimals, u'0') : u"#,##0"_s;
-    return fmt::FormatFloat(mask, ds.fieldByName(field).asFloat());
+    data::DataSet& ds = statementTable(table);
+    if (ds.isEmpty())
+        return std::nullopt;
+    return ds.fieldByName(field);
 }
 
-QString dateText(data::DataSet& ds, const QString& field)
+} // namespace
+
+bool ReportStatementValues::hasRow(const QString& table) const
 {
-    const data::Field f = ds.fieldByName(field);
-    return f.isNull() ? QString() : fmt::DateToStr(f.asDate());
+    return !statementTable(table).isEmpty();
 }
 
-QString plainText(data::DataSet& ds, const QString& field)
+double ReportStatementValues::number(const QString& table, const QString& field) const
 {
-    return ds.fieldByName(field).displayText();
+    const auto f = current(table, field);
+    return f && !f->isNull() ? f->asFloat() : 0.0;
 }
 
-QString notesParagraph(data::DataSet& ds)
+QString ReportStatementValues::text(const QString& table, const QString& field) const
 {
-    const QString note = ds.fieldByName(u"PRIM"_s).displayText();
-    if (note.isEmpty())
-        return u"\\pard"_s;
-    return u"\\pard\\qj Примітки: "_s + TextToRtf(note) + u"\\par"_s;
+    const auto f = current(table, field);
+    return f ? f->asString() : QString();
+}
+
+QString ReportStatementValues::date(const QString& table, const QString& field) const
+{
+    const auto f = current(table, field);
+    return f && !f->isNull() ? fmt::DateToStr(f->asDate()) : QString();
+}
+
+StatementTexts reportTexts(const TfQFinzvit73& form)
+{
+    StatementTexts texts;
+    texts.enterprise = TextToRtf(form.GetTitlistField(u"E_NAME"_s));
+    texts.edrpou = TextToRtf(form.Edrpou);
+    texts.period = dmFinzvit73().GetPeriod(form.ZvitGod, form.ZvitKv);
+    texts.escape = TextToRtf;
+    return texts;
 }
 
 } // namespace vz::finzvit

@@ -1,29 +1,24 @@
 #pragma once
-// What the prints of the general statements share: a set's table on its current row, and the
-// texts an amount, a date and the notes print as.
+// What the prints of the general statements read from the report: the statement tables' current
+// rows as the pages' source of values, and the texts the pages take from the report.
 
-#include "platform/data/DataSet.h"
-
-#include <QString>
+#include "print/statements/StatementPages.h"
 
 namespace vz::finzvit {
 
-// The table of a set by its individual name ("Fp73" gives "Fp73k" for the consolidated set),
-// opened; the prints read its current row.
-data::DataSet& printTable(const char* individual, bool consolidated);
+class TfQFinzvit73;
 
-// An amount as the statements print it: an empty field is 0, digits grouped by thousands, a
-// leading minus, `decimals` places written out in full (none: rounded to a whole number).
-QString amountText(data::DataSet& ds, const QString& field, int decimals = 0);
+// The statement tables of the statements module, each on its current row (opened when it is
+// not); a field the table lacks raises the dataset's error once the table has a row.
+class ReportStatementValues : public StatementValues {
+public:
+    bool hasRow(const QString& table) const override;
+    double number(const QString& table, const QString& field) const override;
+    QString text(const QString& table, const QString& field) const override;
+    QString date(const QString& table, const QString& field) const override;
+};
 
-// A date field in the short date format; empty when not set.
-QString dateText(data::DataSet& ds, const QString& field);
-
-// The field's text as it stands (names and codes go into the printout unescaped).
-QString plainText(data::DataSet& ds, const QString& field);
-
-// The notes paragraph of a statement: "\pard\qj Примітки: " with the RTF-safe `PRIM` and "\par",
-// or "\pard" when the statement has no note (a note of blanks alone is a note).
-QString notesParagraph(data::DataSet& ds);
+// The enterprise, its code and the period as the report's statements print them.
+StatementTexts reportTexts(const TfQFinzvit73& form);
 
 } // namespace vz::finzvit

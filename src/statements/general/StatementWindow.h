@@ -3,7 +3,7 @@
 // cell bound to its field of a statement dataset of dmFinzvit73, with the template copy and the
 // carry-over from an earlier report that every entry window has.
 
-#include "statements/general/StatementLines.h"
+#include "print/statements/StatementLines.h"
 
 #include "framework/FormBuilder.h"
 #include "framework/tBaseForm.h"

@@ -6,8 +6,11 @@
 
 #include "statements/guarantor/GarfinWrapper.h"
 
+#include "platform/data/Connection.h"
+
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 namespace vz::garfin {
 
@@ -38,6 +41,9 @@ public:
     QStringList PrintFm48(const xml::Element& fin) const;
     QStringList PrintBms48(const xml::Element& fin) const;
     QStringList PrintFms48(const xml::Element& fin) const;
+    // The small and micro statements' form date, year first: the first day of the quarter after
+    // the report's ("2013.01.01" for the annual report of 2012 and for its fourth quarter).
+    QString GetFormDate() const;
 
     // What every printer shares.
     // The field of the first z:row of z:DTSUROSOB_O under the document element `root`.
@@ -47,11 +53,25 @@ public:
     // Running text made safe for an RTF paragraph: "{" to "(", "}" and "\" to "/", each
     // line-break character to "\par ".
     static QString EscapeRtf(const QString& text);
-    // The 14 values of the codes block of a balance (general, small or micro) whose header
-    // fields are in `table`, in the layout's order.
+    // The 14 values of the codes block of a general balance whose header fields are in `table`
+    // ("BP73_A", "BP73K_A"), in the layout's order, ready for the layout (texts RTF-safe).
     QStringList CodesBlockValues(const xml::Element& fin, const QString& table) const;
     // "%s квартал %s року" in a quarterly report, "%s рік" in an annual one.
     QString PeriodText() const;
+
+    // An amount of the general and bank statements: grouped by thousands, a leading minus, `decimals`
+    // places written out in full (none: rounded to a whole number); 0 when empty or missing.
+    QString AmountText(const xml::Element& fin, const QString& table, const QString& field, int decimals = 0) const;
+    // A name, code or other text of the file as stored, RTF-safe.
+    QString FieldText(const xml::Element& fin, const QString& table, const QString& field) const;
+    // The notes paragraph closing a statement: "\pard\qj Примітки: " with the escaped `prim` of
+    // `table` and "\par", or "\pard" when it has none.
+    QString NotesParagraph(const xml::Element& fin, const QString& table) const;
+    // The reference database the codes block names its classifiers from: the quarterly module's
+    // in a quarterly report, the annual module's in an annual one.
+    data::SqlConnection* Reference() const;
+    // The filled layout as lines of a print's list.
+    static QStringList FilledLines(const QStringList& layout, const QVariantList& values);
 
     const TGarfinWrapper& wrapper() const { return wrapper_; }
 

@@ -29,6 +29,9 @@ public:
 
     // D_EDRPOU of the file's document element; empty when the file is missing or has none.
     QString GetFileEdrpou(const QString& fileName) const;
+    // The same for a file the user picks as a guarantor's: a missing file or one without
+    // D_EDRPOU is refused with a PlatformError naming the file.
+    QString RequireFileEdrpou(const QString& fileName) const;
 
     // A deep copy of the file's statements element appended as the last child of `target`;
     // nothing for a missing file or one without statements. Always true.
@@ -52,8 +55,12 @@ public:
     // a print reports them once per file instead of stopping.
     const QStringList& unreadableValues() const { return unreadable_; }
     void clearUnreadableValues() const { unreadable_.clear(); }
+    // The message telling the user of those values of `fileName`; empty when there were none.
+    QString unreadableValuesMessage(const QString& fileName) const;
 
 private:
+    void keepUnreadable(const QString& table, const QString& field, const QString& value) const;
+
     mutable QStringList unreadable_;
 };
 

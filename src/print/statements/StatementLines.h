@@ -1,8 +1,8 @@
 #pragma once
 // The one catalogue of the general statements' lines: for every statement of both sets its
 // columns and its lines in the order of the printed form, each line with its code, caption and
-// the cells it has. The entry windows, the field lists, the checks' look-ups and the prints are
-// all made from it; nothing else lists the lines.
+// the cells it has. The entry windows, the field lists, the checks' look-ups, the page layouts and
+// the prints are all made from it; nothing else lists the lines.
 
 #include <QList>
 #include <QString>
@@ -61,6 +61,8 @@ struct StatementLine {
     QList<Cross> crosses;
 
     bool hasCell(int suffix) const { return cells.contains(suffix); }
+    // The caption with its indent in front of its last paragraph, as the page prints it.
+    QString indentedCaption() const;
     // The letter printed in the column of `suffix`; empty where the line has a cell or no cells.
     QString crossAt(int suffix) const;
 };

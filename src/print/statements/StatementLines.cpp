@@ -1,4 +1,4 @@
-#include "statements/general/StatementLines.h"
+#include "print/statements/StatementLines.h"
 
 #include <span>
 
@@ -533,6 +533,12 @@ QString StatementLine::crossAt(int suffix) const
         if (cross.suffix == suffix)
             return cross.letter;
     return QString();
+}
+
+QString StatementLine::indentedCaption() const
+{
+    QString shown = caption;
+    return shown.insert(caption.lastIndexOf(u'\n') + 1, QString(indent, u' '));
 }
 
 QString tableName(Sheet sheet, bool consolidated)
