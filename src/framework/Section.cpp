@@ -257,12 +257,16 @@ int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
         for (int i = 0; i < spec_.tables.size(); ++i) {
             const TableSpec& t = spec_.tables[i];
             data::DataSet& ds = dataSet(i);
+            const bool given = files::existsNoCase(files::toPath(OldDir), t.table + u".dbf"_s);
             ds.close();
             for (const QString& file : t.files())
                 Folders::CopyFileDbf(Folders::AppendSlash(OldDir) + file, Folders::AppendSlash(ReportDir) + file,
                                      false);
             openTable(t, ds);
-            rows = rows || ds.recordCount() > 0;
+            if (spec_.carryText.isEmpty())
+                rows = rows || ds.recordCount() > 0;
+            else if (given)
+                forEachRow(ds, [&] { rows = rows || !FieldText(ds, spec_.carryText).isEmpty(); });
         }
         return rows ? 1 : 0;
     case section::CarryOver::RowCopy: {
@@ -363,19 +367,19 @@ QStringList Section::PrintFile()
             onFirstRow(ds, [&] { list += filled(p.text, values()); });
             return;
         }
-        if (!p.head && !p.yearHead)
+        if (!p.head && !p.yearHead && !p.row && !p.yearRow)
             return;
         if (!p.headWhenEmpty && (!ds.isActive() || ds.isEmpty()))
             return;
         if (p.yearHead)
             p.yearHead(list, reportYear());
-        else
+        else if (p.head)
             p.head(list);
         std::function<void(QStringList&)> rowLayout = p.row;
         if (!rowLayout && p.yearRow)
             rowLayout = [make = p.yearRow, year = reportYear()](QStringList& lines) { make(lines, year); };
         const auto row = [&] { list += filled(rowLayout, values()); };
-        if (spec_.grid)
+        if (spec_.grid || p.everyRow)
             forEachRow(ds, row);
         else if (onRow(ds))
             onFirstRow(ds, row); // a form shows its first row, and prints it alone

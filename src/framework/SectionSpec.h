@@ -68,6 +68,9 @@ struct PrintSpec {
     int table = 0;              // the table whose rows a grid prints
     YearLayoutFn yearHead = nullptr; // a grid's head given the report year, in place of `head`
     bool headWhenEmpty = true;       // false: a table without rows prints nothing, not even its head
+    // A form whose every row prints by the row layout, not only its first. A row layout that is
+    // a whole page by itself needs no head.
+    bool everyRow = false;
 };
 
 enum class Rule {
@@ -112,6 +115,10 @@ struct SectionSpec {
     // Row copy: the item comes over only when every table the earlier folder holds had rows
     // (a table it lacks does not count); otherwise when any of them had.
     bool carryEveryTable = false;
+    // File copy: the item comes over only when the earlier folder's table gave this field a text
+    // on some row (rows the report kept because the earlier folder lacks the table do not count);
+    // empty: when a table holds rows afterwards.
+    QString carryText{};
     // The rows are keyed by the issuer and the year in every report kind (the quarter is not
     // stored): the save takes the annual writer in quarterly reports too.
     bool annualKey = false;

@@ -2,30 +2,34 @@
 
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
+#include "quarterly/uQAuditq.h"
+#include "quarterly/uQAuditq854.h"
 #include "quarterly/uQKer_ip.h"
 #include "quarterly/uQKonv_cp.h"
 #include "quarterly/uQKorp_sec.h"
 #include "quarterly/uQLicence.h"
+#include "quarterly/uQManrep.h"
 #include "quarterly/uQOblig.h"
 #include "quarterly/uQPaper_dr72.h"
 #include "quarterly/uQPapery_a.h"
 #include "quarterly/uQPerson_p.h"
 #include "quarterly/uQPerson_p854.h"
 #include "quarterly/uQPohid_cp72.h"
+#include "quarterly/uQRepcons.h"
 #include "quarterly/uQStv_uo.h"
 #include "quarterly/uQTitlist72.h"
 #include "quarterly/uQTitlist854.h"
 #include "quarterly/uQUrosob_o72.h"
 #include "quarterly/uQVshqty.h"
 #include "quarterly/uQVshqty854.h"
+#include "quarterly/uQZam_upr.h"
+#include "quarterly/uQZv_son.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vz {
 
 namespace {
-
-const QString Q854 = u"Quarter/854"_s;
 
 // Sections without a record of their own: while no class is registered under the name, a stand-in
 // keeps what a folder holds of their tables (builtIn false).
@@ -78,14 +82,6 @@ const QList<section::SectionSpec>& declaredRecords()
                 .itemCode = u"GAR_TO"_s,
                 .helpTopic = 47,
                 .tables = {{.table = u"Gar_to"_s}},
-                .builtIn = false},
-        {.className = u"TfQZam_upr"_s,
-                .slot = 20,
-                .caption = u"13. Інформація про заміну управителя"_s,
-                .flag = u"INF_19"_s,
-                .itemCode = u"ZAM_UPR"_s,
-                .helpTopic = 35,
-                .tables = {{.table = u"Zam_upr"_s}},
                 .builtIn = false},
         {.className = u"TfQTrans_ia"_s,
                 .slot = 22,
@@ -153,50 +149,6 @@ const QList<section::SectionSpec>& declaredRecords()
                 .helpTopic = 50,
                 .tables = {{.table = u"garfin"_s}},
                 .builtIn = false},
-        {.className = u"TfQZv_son"_s,
-                .slot = 31,
-                .caption = u"Звіт про стан об'єкта нерухомості (у разі емісії цільових облігацій підприємств, виконання "
-            u"зобов'язань за якими здійснюється шляхом передання об'єкта (частини об'єкта) житлового "
-            u"будівництва)"_s,
-                .flag = u"INF_9"_s,
-                .itemCode = u"ZV_SON"_s,
-                .tables = {{.table = u"Zv_son"_s}},
-                .builtIn = false},
-        {.className = u"TfQAuditq"_s,
-                .slot = 34,
-                .beforeYear = NewEditionYear2,
-                .caption = u"23. Висновок про огляд проміжної фінансової звітності, підготовлений аудитором (аудиторською "
-            u"фірмою)"_s,
-                .flag = u"INF_61"_s,
-                .itemCode = u"AUDITQ"_s,
-                .helpTopic = 51,
-                .tables = {{.table = u"Auditq"_s}},
-                .builtIn = false},
-        {.className = u"TfQAuditq854"_s,
-                .slot = 34,
-                .fromYear = NewEditionYear2,
-                .caption = u"23. Висновок про огляд проміжної фінансової звітності, підготовлений аудитором (аудиторською "
-            u"фірмою)"_s,
-                .flag = u"INF_61"_s,
-                .itemCode = u"AUDITQ"_s,
-                .tables = {{.table = u"Auditq"_s, .folder = Q854}},
-                .builtIn = false},
-        {.className = u"TfQManrep"_s,
-                .slot = 35,
-                .caption = u"24. Проміжний звіт керівництва"_s,
-                .flag = u"INF_62"_s,
-                .itemCode = u"MANREP"_s,
-                .helpTopic = 52,
-                .tables = {{.table = u"Manrep"_s}},
-                .builtIn = false},
-        {.className = u"TfQRepcons"_s,
-                .slot = 36,
-                .caption = u"25. Твердження щодо проміжної інформації"_s,
-                .flag = u"INF_63"_s,
-                .itemCode = u"REPCONS"_s,
-                .helpTopic = 53,
-                .tables = {{.table = u"Repcons"_s}},
-                .builtIn = false},
     };
     return records;
 }
@@ -228,6 +180,12 @@ void registerQuarterRecords()
     registerSection<TfQKorp_sec>(TfQKorp_sec::record());
     registerSection<TfQVshqty>(TfQVshqty::record());
     registerSection<TfQVshqty854>(TfQVshqty854::record());
+    registerSection<TfQZam_upr>(TfQZam_upr::record());
+    registerSection<TfQZv_son>(TfQZv_son::record());
+    registerSection<TfQAuditq>(TfQAuditq::record());
+    registerSection<TfQAuditq854>(TfQAuditq854::record());
+    registerSection<TfQManrep>(TfQManrep::record());
+    registerSection<TfQRepcons>(TfQRepcons::record());
 }
 
 const section::SectionSpec* QuarterSlotRecord(int slot, int year)

@@ -8,7 +8,9 @@
 
 #include "framework/FolderTreeDialog.h"
 #include "framework/uWrongs.h"
+#include "platform/Catalog.h"
 #include "platform/xml/XmlDocument.h"
+#include "support/FolderTables.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -195,6 +197,63 @@ inline void reopenReportWithEntry(QWidget* main, int line, const QString& cls, c
                                   std::function<void(QWidget*)> act)
 {
     EXPECT_TRUE(reopenReport(main, [=](QWidget* z) { inEntryWindow(z, line, cls, ok, act); })) << cls.toStdString();
+}
+
+// A box of a section's window by its field, what a user types into it (a list: the value of the
+// item chosen) and the field as dbfread reads it afterwards.
+struct TypedBox {
+    const char* field;
+    QString typed;
+    QString stored;
+};
+
+// Each box typed as a user does: an edit key by key (a date or number confirmed with Enter),
+// a list's item chosen with the arrow keys.
+inline void typeBoxes(QWidget* window, const QList<TypedBox>& boxes)
+{
+    for (const TypedBox& b : boxes) {
+        QWidget* box = childOf<QWidget>(window, QString::fromLatin1(b.field));
+        box->setFocus();
+        if (auto* list = qobject_cast<QComboBox*>(box)) {
+            const int at = list->findData(b.typed);
+            ASSERT_GE(at, 0) << b.field;
+            QTest::keyClick(list, Qt::Key_Home);
+            for (int i = 0; i < at; ++i)
+                QTest::keyClick(list, Qt::Key_Down);
+            continue;
+        }
+        typeText(box, b.typed);
+        if (box->inherits("vz::ValueEdit"))
+            QTest::keyClick(box, Qt::Key_Return);
+    }
+}
+
+// What each box shows, by field: an edit its text, a list the value of its item, a memo its text.
+inline QMap<QString, QString> shownBoxes(QWidget* window, const QList<TypedBox>& boxes)
+{
+    QMap<QString, QString> out;
+    for (const TypedBox& b : boxes) {
+        const QString field = QString::fromLatin1(b.field);
+        if (auto* memo = window->findChild<QPlainTextEdit*>(field))
+            out.insert(field, memo->toPlainText());
+        else if (auto* list = window->findChild<QComboBox*>(field))
+            out.insert(field, list->currentData().toString());
+        else
+            out.insert(field, childOf<QLineEdit>(window, field)->text());
+    }
+    return out;
+}
+
+// A quarterly folder of 2009 as an older program left it: the title and contents tables of the
+// older templates, the title row saying the year and quarter 3.
+inline void layReportOf2009(const QString& dir)
+{
+    for (const char* table : {"Titlist", "Zmist"})
+        catalog::copyTemplate(VZ_PROGRAM_DIR, u"Quarter"_s, QString::fromLatin1(table), files::toPath(dir));
+    support::writeRows(dir, u"Titlist"_s,
+                       {{{u"E_EDRPOU"_s, Code}, {u"ZVIT_GOD"_s, 2009}, {u"ZVIT_KV"_s, 3}, {u"E_OZN"_s, 0},
+                         {u"E_NAME"_s, u"ВАТ"_s}}});
+    support::writeRows(dir, u"Zmist"_s, {{{u"E_EDRPOU"_s, Code}, {u"ZVIT_GOD"_s, 2009}, {u"ZVIT_KV"_s, 3}}});
 }
 
 // A section's road: the issuer registered, a folder for new reports and one to save into, every

@@ -55,18 +55,6 @@ QStringList shownTitle(QWidget* w)
     return out;
 }
 
-// A folder of 2009 as an older program left it: the title and contents tables of the older
-// templates, the title row saying the year.
-void layReportOf2009(const QString& dir)
-{
-    for (const char* table : {"Titlist", "Zmist"})
-        catalog::copyTemplate(VZ_PROGRAM_DIR, u"Quarter"_s, QString::fromLatin1(table), files::toPath(dir));
-    support::writeRows(dir, u"Titlist"_s,
-                       {{{u"E_EDRPOU"_s, Code}, {u"ZVIT_GOD"_s, 2009}, {u"ZVIT_KV"_s, 3}, {u"E_OZN"_s, 0},
-                         {u"E_NAME"_s, u"ВАТ"_s}}});
-    support::writeRows(dir, u"Zmist"_s, {{{u"E_EDRPOU"_s, Code}, {u"ZVIT_GOD"_s, 2009}, {u"ZVIT_KV"_s, 3}}});
-}
-
 constexpr int VotingLine = 17;
 
 class Titlist72Road : public guitest::RoadTest {};

@@ -88,6 +88,20 @@ protected:
         return wrongs.lines();
     }
 
+    // The check writes the block `header` with these findings (none: the section passes) and
+    // answers accordingly.
+    void expectBlock(const QString& header, const QStringList& findings, bool leadingEmptyLine = true)
+    {
+        bool passed = false;
+        const QStringList lines = check(&passed);
+        QStringList expected;
+        if (leadingEmptyLine)
+            expected << QString();
+        expected << header << (findings.isEmpty() ? QStringList{Clean} : findings);
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(passed, findings.isEmpty());
+    }
+
     // The rows of the section's one element in Report.xml.
     QList<xml::Element> xmlRows(const QString& element, bool withRows = true)
     {

@@ -1,0 +1,129 @@
+#include "quarterly/uQAuditq.h"
+
+#include "framework/RtfText.h"
+#include "framework/Selection.h"
+#include "quarterly/uQPW.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+namespace {
+using form::Kind;
+using section::ValueKind;
+
+constexpr int CertificateValue = 5; // the print field that takes the certificate's sentence
+const QStringList CertificateFields = {u"SVID_RN"_s, u"SVID_SER"_s, u"SVID_NUM"_s, u"SVID_DAT"_s, u"SVID_STR"_s};
+} // namespace
+
+const section::SectionSpec& TfQAuditq::record()
+{
+    static const section::SectionSpec s{
+        .className = u"TfQAuditq"_s,
+        .slot = 34,
+        .beforeYear = NewEditionYear2,
+        .caption = u"23. Висновок про огляд проміжної фінансової звітності, підготовлений аудитором (аудиторською "
+                   u"фірмою)"_s,
+        .flag = u"INF_61"_s,
+        .itemCode = u"AUDITQ"_s,
+        .helpTopic = 51,
+        .tables = {{.table = u"Auditq"_s}},
+        .carry = section::CarryOver::FileCopy,
+        .window =
+            {
+                .heading = u"XIV. Висновок про огляд проміжної фінансової звітності"_s,
+                .controls =
+                    {{.kind = Kind::Edit,
+                      .field = u"NAMEAUD"_s,
+                      .label = u"Найменування аудиторської фірми (П.І.Б. аудитора - фізичної особи - підприємця)"_s},
+                     {.kind = Kind::Edit,
+                      .field = u"EDRPOUAU"_s,
+                      .label = u"Ідентифікаційний код юридичної особи (реєстраційний номер облікової картки платника "
+                               u"податків - фізичної особи)"_s},
+                     {.kind = Kind::Edit,
+                      .field = u"MSZNAUD"_s,
+                      .label = u"Місцезнаходження аудиторської фірми, аудитора"_s},
+                     {.kind = Kind::Group,
+                      .label =
+                          u"Свідоцтво про включення до Реєстру аудиторських фірм та аудиторів, видане Аудиторською "
+                          u"палатою України"_s,
+                      .name = u"grpRegister"_s,
+                      .controls = {{.kind = Kind::Row,
+                                    .controls = {{.kind = Kind::Edit, .field = u"NUM_SV"_s, .label = u"Номер"_s},
+                                                 {.kind = Kind::Date,
+                                                  .field = u"DAT_SV"_s,
+                                                  .label = u"Дата видачі"_s,
+                                                  .width = 120}}}}},
+                     {.kind = Kind::Group,
+                      .label = u"Свідоцтво про внесення до Реєстру аудиторських фірм, які можуть проводити аудиторські "
+                               u"перевірки професійних учасників ринку цінних паперів"_s,
+                      .name = u"grpMarketRegister"_s,
+                      .controls =
+                          {{.kind = Kind::Row,
+                            .controls = {{.kind = Kind::Edit, .field = u"SVID_RN"_s, .label = u"Реєстраційний номер"_s},
+                                         {.kind = Kind::Edit, .field = u"SVID_SER"_s, .label = u"Серія"_s},
+                                         {.kind = Kind::Edit, .field = u"SVID_NUM"_s, .label = u"Номер"_s}}},
+                           {.kind = Kind::Row,
+                            .controls =
+                                {{.kind = Kind::Date, .field = u"SVID_DAT"_s, .label = u"Дата видачі"_s, .width = 120},
+                                 {.kind = Kind::Edit, .field = u"SVID_STR"_s, .label = u"Строк дії"_s}}}}},
+                     {.kind = Kind::Memo,
+                      .field = u"AUDIT"_s,
+                      .label = u"Текст висновку про огляд проміжної фінансової звітності"_s,
+                      .hint = u"У разі відсутності певної інформації вкажіть причини відсутності у примітках"_s}},
+                .minimumSize = QSize(820, 640),
+            },
+        .check = {.rules = {{u"NAMEAUD"_s,
+                             u"Найменування аудиторської фірми (П.І.Б. аудитора - фізичної особи - підприємця)"_s},
+                            {u"EDRPOUAU"_s,
+                             u"Ідентифікаційний код юридичної особи (реєстраційний номер облікової картки платника "
+                             u"податків - фізичної особи)"_s},
+                            {u"MSZNAUD"_s, u"Місцезнаходження аудиторської фірми, аудитора"_s},
+                            {u"NUM_SV"_s,
+                             u"Номер свідоцтва про включення до Реєстру аудиторських фірм та аудиторів, виданого "
+                             u"Аудиторською палатою України"_s},
+                            {u"DAT_SV"_s,
+                             u"Дата видачі свідоцтва про включення до Реєстру аудиторських фірм та аудиторів, виданого "
+                             u"Аудиторською палатою України"_s},
+                            {u"AUDIT"_s, u"Текст аудиторського висновку (звіту)"_s}}},
+        // Each record is a page of its own.
+        .print = {.row = LayoutQAuditqTable,
+                  .fields = {{u"NAMEAUD"_s},
+                             {u"EDRPOUAU"_s},
+                             {u"MSZNAUD"_s},
+                             {u"NUM_SV"_s},
+                             {u"DAT_SV"_s},
+                             {u"SVID_RN"_s}, // printValues: the whole certificate
+                             {u"AUDIT"_s, ValueKind::Memo}},
+                  .everyRow = true},
+    };
+    return s;
+}
+
+TfQAuditq::TfQAuditq(QWidget* parent) : Section(record(), parent) {}
+
+TfQAuditq::~TfQAuditq() = default;
+
+QVariantList TfQAuditq::printValues(data::DataSet& ds)
+{
+    QVariantList values = Section::printValues(ds);
+    QStringList parts;
+    bool given = false;
+    for (const QString& field : CertificateFields) {
+        parts << FieldText(ds, field);
+        given = given || !parts.last().isEmpty();
+    }
+    // Two blanks before "номер", as the form has them.
+    values[CertificateValue] = given
+        ? TextToRtf(u"Реєстраційний номер %1, серія %2,  номер %3, дата видачі %4, строк дії %5"_s.arg(
+            parts[0], parts[1], parts[2], parts[3], parts[4]))
+        : QString();
+    return values;
+}
+
+void TfQAuditq::framePrint(QStringList& list)
+{
+    list.append(u"\\pard\\par"_s);
+}
+
+} // namespace vz

@@ -1,0 +1,201 @@
+#include "quarterly/uQAuditq854.h"
+
+#include "framework/RtfText.h"
+#include "quarterly/uQAuditq.h"
+#include "quarterly/uQPW.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+namespace {
+using form::Kind;
+using section::ValueKind;
+
+const QList<std::pair<QString, QString>> RegisterSections = {
+    {u"1"_s, u"1 - аудитори"_s},
+    {u"2"_s, u"2 - суб'єкти аудиторської діяльності"_s},
+    {u"3"_s,
+     u"3 - суб'єкти аудиторської діяльності, які мають право проводити обов'язковий аудит фінансової "
+     u"звітності"_s},
+    {u"4"_s,
+     u"4 - суб'єкти аудиторської діяльності, які мають право проводити обов'язковий аудит фінансової "
+     u"звітності підприємств, що становлять суспільний інтерес"_s},
+};
+
+const QList<std::pair<QString, QString>> Opinions = {
+    {u"01"_s, u"немодифікована"_s},
+    {u"02"_s, u"із застереженням"_s},
+    {u"03"_s, u"негативна"_s},
+    {u"04"_s, u"відмова від висловлення думки"_s},
+};
+
+// Print fields: the two fixed texts, and the one that takes the quality-control decision.
+constexpr int RegisterValue = 1;
+constexpr int DecisionValue = 5;
+constexpr int OpinionValue = 9;
+
+bool hasText(const QList<std::pair<QString, QString>>& choices, const QString& code)
+{
+    for (const auto& [value, text] : choices)
+        if (value == code.trimmed())
+            return true;
+    return false;
+}
+} // namespace
+
+const section::SectionSpec& TfQAuditq854::record()
+{
+    static const section::SectionSpec s{
+        .className = u"TfQAuditq854"_s,
+        .slot = TfQAuditq::record().slot,
+        .fromYear = NewEditionYear2,
+        .caption = TfQAuditq::record().caption,
+        .flag = TfQAuditq::record().flag,
+        .itemCode = TfQAuditq::record().itemCode,
+        .tables = {{.table = u"Auditq"_s, .folder = u"Quarter/854"_s, .upgradeProbe = u"AUDREGR"_s}},
+        .carry = section::CarryOver::RowCopy,
+        // The issuer and the year are the key; the row keeps the quarter it holds.
+        .annualKey = true,
+        // The window shows one record, but every record is checked and printed, as a grid's are.
+        .grid = true,
+        .window =
+            {
+                .controls =
+                    {{.kind = Kind::Edit,
+                      .field = u"NAMEAUD"_s,
+                      .label = u"Найменування аудиторської фірми (П. І. Б. аудитора - фізичної особи - "
+                               u"підприємця):"_s},
+                     {.kind = Kind::Edit,
+                      .field = u"EDRPOUAU"_s,
+                      .label = u"Ідентифікаційний код юридичної особи (реєстраційний номер облікової "
+                               u"картки платника податків - фізичної особи):"_s},
+                     {.kind = Kind::Label,
+                      .label = u"Фізичні особи, які через свої релігійні переконання відмовилися від прийняття "
+                               u"реєстраційного номера облікової картки платника податків, зазначають серію та номер "
+                               u"паспорта"_s,
+                      .name = u"lblPassport"_s},
+                     {.kind = Kind::Edit,
+                      .field = u"MSZNAUD"_s,
+                      .label = u"Місцезнаходження аудиторської фірми, аудитора:"_s},
+                     {.kind = Kind::Edit,
+                      .field = u"NUM_SV"_s,
+                      .label = u"Номер реєстрації аудиторської фірми (аудитора) в Реєстрі аудиторів та "
+                               u"суб'єктів аудиторської діяльності:"_s},
+                     {.kind = Kind::Choice,
+                      .field = u"AUDREGR"_s,
+                      .label = u"Розділ Реєстру:"_s,
+                      .choices = RegisterSections},
+                     {.kind = Kind::Row,
+                      .controls = {{.kind = Kind::Edit,
+                                    .field = u"CHMB_QSN"_s,
+                                    .label = u"Рішення про проходження перевірки системи контролю якості аудиторських "
+                                             u"послуг (за наявності): номер"_s},
+                                   {.kind = Kind::Date, .field = u"CHMB_QSD"_s, .label = u"дата"_s, .width = 120}}},
+                     {.kind = Kind::Row,
+                      .controls = {{.kind = Kind::Date,
+                                    .field = u"AUD_REPS"_s,
+                                    .label = u"Звітний період, за який проведено огляд проміжної фінансової "
+                                             u"звітності: з"_s,
+                                    .width = 120},
+                                   {.kind = Kind::Date, .field = u"AUD_REPF"_s, .label = u"по"_s, .width = 120}}},
+                     {.kind = Kind::Choice, .field = u"AUD_OPIN"_s, .label = u"Думка аудитора:"_s, .choices = Opinions},
+                     {.kind = Kind::Row,
+                      .controls = {{.kind = Kind::Edit,
+                                    .field = u"AUD_SVCN"_s,
+                                    .label = u"Договір на проведення огляду: номер"_s,
+                                    .labelName = u"lblContract"_s},
+                                   {.kind = Kind::Date, .field = u"AUD_SVCD"_s, .label = u"дата"_s, .width = 120}}},
+                     {.kind = Kind::Row,
+                      .controls =
+                          {{.kind = Kind::Date,
+                            .field = u"AUD_BEG"_s,
+                            .label = u"Дата початку та дата закінчення огляду: дата початку"_s,
+                            .labelName = u"lblReviewDates"_s,
+                            .width = 120},
+                           {.kind = Kind::Date, .field = u"AUD_END"_s, .label = u"дата закінчення"_s, .width = 120}}},
+                     {.kind = Kind::Row,
+                      .controls = {{.kind = Kind::Date,
+                                    .field = u"AUD_DATE"_s,
+                                    .label = u"Дата звіту щодо огляду"_s,
+                                    .labelName = u"lblReportDate"_s,
+                                    .width = 120},
+                                   {.kind = Kind::Number,
+                                    .field = u"AUD_FEE"_s,
+                                    .label = u"Розмір винагороди за проведення огляду, грн"_s,
+                                    .width = 160}}},
+                     {.kind = Kind::Memo, .field = u"AUDIT"_s, .label = u"Текст звіту щодо огляду"_s}},
+                .okButton = u"btn1"_s,
+                .okCaption = u"&OК"_s, // a Latin O and a Cyrillic К, as the window has it
+                .minimumSize = QSize(900, 700),
+            },
+        .check = {.header = TfQAuditq::record().caption + u':',
+                  .leadingEmptyLine = false,
+                  .emptyTable = true,
+                  .rules = {{u"NAMEAUD"_s,
+                             u"Найменування аудиторської фірми (П. І. Б. аудитора - фізичної особи - підприємця)"_s},
+                            {u"EDRPOUAU"_s,
+                             u"Ідентифікаційний код юридичної особи (реєстраційний номер облікової картки платника "
+                             u"податків - фізичної особи)"_s},
+                            {u"MSZNAUD"_s, u"Місцезнаходження аудиторської фірми, аудитора"_s},
+                            {u"NUM_SV"_s,
+                             u"Номер реєстрації аудиторської фірми (аудитора) в Реєстрі аудиторів та суб'єктів "
+                             u"аудиторської діяльності"_s},
+                            {u"AUDREGR"_s, u"Розділ Реєстру"_s},
+                            {u"AUD_REPF"_s, u"Звітний період, за який проведений аудит фінансової звітності: До"_s},
+                            {u"AUD_REPS"_s, u"Звітний період, за який проведений аудит фінансової звітності: З"_s},
+                            {u"AUD_OPIN"_s, u"Думка аудитора"_s},
+                            {u"AUD_SVCN"_s, u"Номер та дата договору на проведення аудиту: Номер"_s},
+                            {u"AUD_SVCD"_s, u"Номер та дата договору на проведення аудиту: Дата"_s},
+                            {u"AUD_BEG"_s, u"Дата початку та дата закінчення аудиту: Дата початку"_s},
+                            {u"AUD_END"_s, u"Дата початку та дата закінчення аудиту: Дата закінчення"_s},
+                            {u"AUD_DATE"_s, u"Дата аудиторського висновку (звіту)"_s},
+                            {u"AUD_FEE"_s, u"Розмір винагороди за проведення річного аудиту, грн"_s},
+                            {u"AUDIT"_s, u"Текст аудиторського звіту"_s}}},
+        // Each record is a table of its own.
+        .print = {.row = LayoutQAuditq854Table,
+                  .fields = {{u"NAMEAUD"_s},
+                             {u"AUDREGR"_s, ValueKind::Choice, {}, RegisterSections},
+                             {u"EDRPOUAU"_s},
+                             {u"MSZNAUD"_s},
+                             {u"NUM_SV"_s},
+                             {u"CHMB_QSN"_s}, // printValues: the whole decision
+                             {u"AUD_REPS"_s},
+                             {u"AUD_REPF"_s},
+                             {u"AUD_OPIN"_s},
+                             {u"AUD_OPIN"_s, ValueKind::Choice, {}, Opinions},
+                             {u"AUD_SVCN"_s},
+                             {u"AUD_SVCD"_s},
+                             {u"AUD_BEG"_s},
+                             {u"AUD_END"_s},
+                             {u"AUD_DATE"_s},
+                             {u"AUD_FEE"_s, ValueKind::Number, {}, {}, u"#,##0.00"_s},
+                             {u"AUDIT"_s, ValueKind::Memo}}},
+    };
+    return s;
+}
+
+TfQAuditq854::TfQAuditq854(QWidget* parent) : Section(record(), parent) {}
+
+TfQAuditq854::~TfQAuditq854() = default;
+
+QVariantList TfQAuditq854::printValues(data::DataSet& ds)
+{
+    QVariantList values = Section::printValues(ds);
+    // A code without a text prints nothing, not the blank a choice prints.
+    if (!hasText(RegisterSections, FieldText(ds, u"AUDREGR"_s)))
+        values[RegisterValue] = QString();
+    if (!hasText(Opinions, FieldText(ds, u"AUD_OPIN"_s)))
+        values[OpinionValue] = QString();
+    const QString number = FieldText(ds, u"CHMB_QSN"_s);
+    values[DecisionValue] =
+        number.isEmpty() ? QString() : TextToRtf(u"номер: %1, дата: %2"_s.arg(number, FieldText(ds, u"CHMB_QSD"_s)));
+    return values;
+}
+
+void TfQAuditq854::framePrint(QStringList& list)
+{
+    list.append(u"\\pard\\par"_s);
+}
+
+} // namespace vz

@@ -1,0 +1,36 @@
+#include "quarterly/uQRepcons.h"
+
+#include "quarterly/uQPW.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+TfQRepcons::TfQRepcons(QWidget* parent) : Section(record(), parent) {}
+
+TfQRepcons::~TfQRepcons() = default;
+
+const section::SectionSpec& TfQRepcons::record()
+{
+    static const section::SectionSpec s{
+        .className = u"TfQRepcons"_s,
+        .slot = 36,
+        .caption = u"25. Твердження щодо проміжної інформації"_s,
+        .flag = u"INF_63"_s,
+        .itemCode = u"REPCONS"_s,
+        .helpTopic = 53,
+        .tables = {{.table = u"Repcons"_s}},
+        .carry = section::CarryOver::FileCopy,
+        // Ticked after a carry-over only when the earlier report had the text.
+        .carryText = u"REPCONS"_s,
+        .window = {.heading = u"ХVІ. Твердження щодо проміжної інформації"_s,
+                   .controls = {{.kind = form::Kind::Memo, .field = u"REPCONS"_s}},
+                   .helpButton = u"btnHelp"_s,
+                   .minimumSize = QSize(690, 540)},
+        .check = {.rules = {{u"REPCONS"_s, u"Твердження щодо проміжної інформації"_s}}},
+        .print = {.text = LayoutQRepconsText, .fields = {{u"REPCONS"_s, section::ValueKind::Memo}}},
+    };
+    return s;
+}
+
+} // namespace vz
