@@ -288,6 +288,7 @@ TEST_F(XmlDocumentTest, EntitiesAndDtdsAreNeitherExpandedNorFetched)
                 EXPECT_FALSE(seen.contains(u"inner"_s) && !seen.contains(u"ENTITY"_s)) << seen.toStdString();
             }
             EXPECT_FALSE(r.hasAttribute(u"d"_s)); // no default attributes from an external DTD
+            EXPECT_TRUE(doc.hasDocumentType()); // for a reader that refuses files declaring one
         } catch (const PlatformError& e) {
             // Refusing the document is as good as not expanding it.
             EXPECT_FALSE(e.message().contains(secret));
@@ -298,6 +299,8 @@ TEST_F(XmlDocumentTest, EntitiesAndDtdsAreNeitherExpandedNorFetched)
     const Document doc = Document::fromBytes("<!DOCTYPE r [<!ENTITY x \"inner\">]><r a=\"&x;\">&x;</r>");
     EXPECT_EQ(doc.documentElement().attributeValue(u"a"_s), u"&x;"_s);
     EXPECT_EQ(doc.documentElement().text(), u"&x;"_s);
+    EXPECT_FALSE(Document::fromBytes("<r a=\"1\"/>").hasDocumentType());
+    EXPECT_FALSE(Document::create(u"r"_s).hasDocumentType());
 }
 
 TEST_F(XmlDocumentTest, ChildrenAreFoundByQualifiedNameAndRemoved)

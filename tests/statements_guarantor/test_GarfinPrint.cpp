@@ -187,6 +187,12 @@ TEST_F(GarfinPrint, ComposesTheGeneralStatementsOfBothSetsAndTheNotes)
                     .isEmpty());
 }
 
+TEST_F(GarfinPrint, PrintsNothingForAFileOfNoKnownKind)
+{
+    EXPECT_TRUE(print.PrintFinOfKind(QString(), xml::Element()).isEmpty());
+    EXPECT_TRUE(print.PrintFinOfKind(u"Fin-empty"_s, fin(u"<z:Fin-bank><z:DTSISBB/></z:Fin-bank>"_s)).isEmpty());
+}
+
 // Every entry point fills its layouts with exactly their count of values (a count that differs
 // is refused) and leaves no placeholder, on an empty file as on a filled one.
 TEST_F(GarfinPrint, EveryEntryPointFillsItsLayoutsExactly)
@@ -217,6 +223,8 @@ TEST_F(GarfinPrint, EveryEntryPointFillsItsLayoutsExactly)
                 const QString text = (print.*c.entry)(f).join(u"\r\n"_s);
                 // The one "%s" a filled file may bring is its own note's text.
                 EXPECT_EQ(text.count(u"%s"_s), tables.count(u"%s"_s)) << c.kind << " quarter " << quarter;
+                // The kind the wrapper tells chooses the same entry point.
+                EXPECT_EQ(print.PrintFinOfKind(print.wrapper().GetFinType(*docs.back()), f).join(u"\r\n"_s), text);
             }
         }
     }

@@ -125,6 +125,20 @@ TEST_F(GarfinPrintBank, PrintsTheNotesWithTheirReferences)
     EXPECT_FALSE(none.contains(u"\\b0  "_s));
 }
 
+// A value the fixed forms cannot read prints as an empty one; the print goes on and the value is
+// kept for the caller to tell once.
+TEST_F(GarfinPrintBank, PrintsUnreadableValuesEmptyAndKeepsThemOnce)
+{
+    const QString text = bank(table(u"ISBB"_s, u"BB1000_03=\"12 тис\" DATE=\"20.07.2015\""_s)
+                                  + table(u"ISVK"_s, u"VK1000_03=\"x\""_s),
+                              2015, 0);
+    EXPECT_TRUE(text.contains(u" 1000\\cell 0\\cell 0\\cell"_s));
+    EXPECT_FALSE(text.contains(u"20.07.2015"_s));
+    QStringList kept = print.wrapper().unreadableValues();
+    kept.sort();
+    EXPECT_EQ(kept, QStringList({u"ISBB.BB1000_03 = 12 тис"_s, u"ISBB.DATE = 20.07.2015"_s, u"ISVK.VK1000_03 = x"_s}));
+}
+
 TEST_F(GarfinPrintBank, RendersInLibreOffice)
 {
     const QStringList texts = test::renderedTexts(dir.path(), {u"bank"_s}, {bank(Q2Tables, 2015, 2)});

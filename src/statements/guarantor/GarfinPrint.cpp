@@ -63,6 +63,19 @@ QStringList TGarfinPrint::PrintFinSmallSimple(const xml::Element& fin) const
     return PrintBms48(fin) << PrintFms48(fin);
 }
 
+QStringList TGarfinPrint::PrintFinOfKind(const QString& kind, const xml::Element& fin) const
+{
+    if (kind == u"Fin-general"_s)
+        return PrintFinGeneral(fin);
+    if (kind == u"Fin-small"_s)
+        return PrintFinSmall(fin);
+    if (kind == u"Fin-smallsimple"_s)
+        return PrintFinSmallSimple(fin);
+    if (kind == u"Fin-bank"_s)
+        return PrintFinBank(fin);
+    return {};
+}
+
 QString TGarfinPrint::GetUrosobField(const xml::Element& root, const QString& field) const
 {
     const QList<xml::Element> rows = root.firstChild(u"z:DTSUROSOB_O"_s).children();

@@ -25,6 +25,8 @@ public:
     QStringList PrintFinSmall(const xml::Element& fin) const;
     QStringList PrintFinSmallSimple(const xml::Element& fin) const;
     QStringList PrintFinBank(const xml::Element& fin) const;
+    // The entry point of `kind` (TGarfinWrapper::GetFinType); nothing for an empty or unknown kind.
+    QStringList PrintFinOfKind(const QString& kind, const xml::Element& fin) const;
 
     // The general statements of one set.
     QStringList PrintBalanceAssets(const xml::Element& fin, bool Consolidated) const;
@@ -73,6 +75,9 @@ public:
     // The filled layout as lines of a print's list.
     static QStringList FilledLines(const QStringList& layout, const QVariantList& values);
 
+    // The field access every printer reads through. A number or date it cannot read prints empty
+    // and is kept there: after each file the caller tells them (unreadableValuesMessage) and
+    // clears them, so that each file's are told once.
     const TGarfinWrapper& wrapper() const { return wrapper_; }
 
 private:
