@@ -333,6 +333,7 @@ protected:
         EXPECT_EQ(row[u"DISCLCOM"_s].toString().trimmed(), u"https://smida.gov.ua/old"_s);
         EXPECT_EQ(row[u"ZMIST"_s].toString(), u"старий опис"_s);
         EXPECT_EQ(row[u"DISCLDT"_s].toString().trimmed(), QString());
+        EXPECT_TRUE(QDir(this->report).entryList({u"_*"_s}, QDir::Files).isEmpty()); // no upgrade copies left
     }
 };
 

@@ -257,6 +257,7 @@ TEST_F(TfQGar_toTest, AnOlderTableWithoutIsinKeepsItsRowsAndTheCheckAsksForTheIs
     EXPECT_EQ(rows[0].toObject()[u"G_NAME"_s].toString().trimmed(), u"ТОВ Гарант"_s);
     EXPECT_EQ(rows[0].toObject()[u"OPYS"_s].toString(), u"старий опис"_s);
     EXPECT_EQ(rows[0].toObject()[u"ISIN"_s].toString().trimmed(), QString());
+    EXPECT_TRUE(QDir(report).entryList({u"_*"_s}, QDir::Files).isEmpty()); // no upgrade copies left
     EXPECT_EQ(check(), (QStringList{Header, empty("Міжнародний ідентифікаційний номер")}));
 }
 
