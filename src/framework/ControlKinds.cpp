@@ -4,7 +4,9 @@
 #include "framework/MessageBoxes.h"
 #include "framework/ValueEdits.h"
 #include "framework/WrappingCheckBox.h"
+#include "platform/Codepage.h"
 #include "platform/Error.h"
+#include "platform/Format.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/FieldValues.h"
 #include "platform/sql/SqlDatabase.h"
@@ -192,9 +194,13 @@ QVariant readCombo(const QWidget* widget, const Control&, const std::optional<da
 
 using Choices = QList<std::pair<QVariant, QString>>;
 
+// `a` a choice's code, `b` a stored value; a code with letters that code page 866 lacks comes
+// back from its table with their nearest plain letters.
 bool sameCode(const QVariant& a, const QVariant& b)
 {
-    return a.toString().trimmed() == b.toString().trimmed();
+    const QString code = a.toString().trimmed();
+    const QString stored = b.toString().trimmed();
+    return code == stored || codepage::fitCp866(code) == stored;
 }
 
 // A grid column whose cell holds a code: the cell shows the code's text and edits it with a
@@ -242,7 +248,16 @@ private:
 // value, or refused with a message. Other cells edit as the grid edits them.
 class FieldDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // A column with a mask shows its numbers by it.
+    explicit FieldDelegate(QObject* parent, QString mask = {}) : QStyledItemDelegate(parent), mask_(std::move(mask)) {}
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        if (!mask_.isEmpty())
+            if (const auto number = fmt::ParseNumber(value.toString()))
+                return fmt::FormatFloat(mask_, *number);
+        return QStyledItemDelegate::displayText(value, locale);
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -276,6 +291,8 @@ public:
     }
 
 private:
+    QString mask_;
+
     static std::optional<data::FieldInfo> fieldAt(const QModelIndex& index)
     {
         const auto* model = qobject_cast<const data::DataSetModel*>(index.model());
@@ -339,6 +356,44 @@ QToolButton* moveButton(bool down, data::DataSet* ds, QWidget* parent)
     return b;
 }
 
+QToolButton* copyButton(data::DataSet* ds, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(CopyButton));
+    b->setToolTip(copyButtonHint());
+    b->setText(u"+"_s);
+    QObject::connect(b, &QToolButton::clicked, b, [ds, parent] {
+        if (!ds->isActive() || ds->isEmpty())
+            return;
+        // The rows typed so far go into the report folder's table first; the save replaces it later.
+        try {
+            if (ds->state() != data::DataSet::State::Browse)
+                ds->post();
+            ds->applyUpdates();
+        } catch (const PlatformError& e) {
+            msg::error(parent, e.message());
+            return;
+        }
+        DuplicateRecord(*ds);
+    });
+    return b;
+}
+
+// The row buttons act on a current row: they are enabled only while the table has one.
+void followRows(const QList<QToolButton*>& buttons, data::DataSet* ds, QObject* owner)
+{
+    const auto update = [buttons, ds] {
+        const bool rows = ds->isActive() && !ds->isEmpty();
+        for (QToolButton* b : buttons)
+            b->setEnabled(rows);
+    };
+    for (auto signal : {&data::DataSet::afterOpen, &data::DataSet::beforeClose, &data::DataSet::rowsReset,
+                        &data::DataSet::newRecord, &data::DataSet::stateChanged, &data::DataSet::scrolled})
+        QObject::connect(ds, signal, owner, update);
+    QObject::connect(ds, &data::DataSet::dataChanged, owner, update);
+    update();
+}
+
 MadeControl makeGrid(ControlContext& ctx)
 {
     auto* box = new QWidget(ctx.parent);
@@ -366,6 +421,9 @@ MadeControl makeGrid(ControlContext& ctx)
     // Long titles wrap onto several lines of the header.
     view->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     for (int i = 0; i < ctx.control.columns.size(); ++i)
+        if (!ctx.control.columns[i].mask.isEmpty())
+            view->setItemDelegateForColumn(i, new FieldDelegate(view, ctx.control.columns[i].mask));
+    for (int i = 0; i < ctx.control.columns.size(); ++i)
         if (const auto choices = columnChoices(ctx.control.columns[i], ctx))
             view->setItemDelegateForColumn(i, new ChoiceDelegate(*choices, view));
     new ShownTitles(view, model, ctx.control.columns);
@@ -392,7 +450,7 @@ MadeControl makeGrid(ControlContext& ctx)
                      });
     showCursor();
 
-    if (ctx.control.navigator == 0 && !ctx.control.moveButtons)
+    if (ctx.control.navigator == 0 && !ctx.control.moveButtons && !ctx.control.copyButton)
         return {box, view};
     auto* bar = new QHBoxLayout;
     if (ctx.control.navigator != 0) {
@@ -403,10 +461,15 @@ MadeControl makeGrid(ControlContext& ctx)
         nav->setDataSet(ds);
         bar->addWidget(nav);
     }
-    if (ctx.control.moveButtons) {
-        bar->addWidget(moveButton(false, ds, box));
-        bar->addWidget(moveButton(true, ds, box));
-    }
+    QList<QToolButton*> rowButtons;
+    if (ctx.control.moveButtons)
+        rowButtons << moveButton(false, ds, box) << moveButton(true, ds, box);
+    if (ctx.control.copyButton)
+        rowButtons << copyButton(ds, box);
+    for (QToolButton* b : rowButtons)
+        bar->addWidget(b);
+    if (ctx.control.copyButton)
+        followRows(rowButtons, ds, box);
     bar->addStretch();
     layout->addLayout(bar);
     return {box, view};
@@ -555,6 +618,11 @@ Kind resolveKind(const Control& control, const std::optional<data::FieldInfo>& f
 QString moveButtonHint(bool down)
 {
     return down ? u"Перемістити запис вниз"_s : u"Перемістити запис вгору"_s;
+}
+
+QString copyButtonHint()
+{
+    return u"Скопіювати запис"_s;
 }
 
 QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connection, const QString& table,

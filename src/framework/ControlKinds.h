@@ -44,6 +44,7 @@ struct GridColumn {
     // A fixed drop-down: stored value, shown text.
     QList<std::pair<QString, QString>> choices{};
     QString shownCaption{}; // the title the window gives the column when it is shown; empty: caption
+    QString mask{};         // a number shown by this mask ("0.#####"); empty: the general format
 };
 
 // One control of a section's window, as the section declares it.
@@ -62,6 +63,9 @@ struct Control {
     QList<GridColumn> columns{}; // Grid: shown fields in order; empty: every field
     unsigned navigator = DbNavigator::BrowseButtons; // Grid: the navigator's buttons; 0: none
     bool moveButtons = false; // Grid: "btnUp" and "btnDown" beside the navigator move the current row
+    // Grid: "btnCopy" after them saves the table's pending rows into its folder and appends a copy
+    // of the current row; with it the row buttons are enabled only while the table has rows.
+    bool copyButton = false;
     BindOptions bind{};   // Check: the values stored ticked and not
 
     QList<std::pair<QString, QString>> choices{}; // Choice: stored value and shown text, in list order
@@ -114,6 +118,8 @@ QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connecti
 // The up and down buttons of a grid section, as the program names them and hints them.
 inline constexpr const char* MoveUpButton = "btnUp";
 inline constexpr const char* MoveDownButton = "btnDown";
+inline constexpr const char* CopyButton = "btnCopy";
 QString moveButtonHint(bool down); // "Перемістити запис вгору" / "Перемістити запис вниз"
+QString copyButtonHint();          // "Скопіювати запис"
 
 } // namespace vz::form

@@ -4,6 +4,9 @@
 #include "framework/Selection.h"
 #include "quarterly/uQAuditq.h"
 #include "quarterly/uQAuditq854.h"
+#include "quarterly/uQDeal_bc.h"
+#include "quarterly/uQDeal_wi.h"
+#include "quarterly/uQGar_to.h"
 #include "quarterly/uQKer_ip.h"
 #include "quarterly/uQKonv_cp.h"
 #include "quarterly/uQKorp_sec.h"
@@ -56,32 +59,6 @@ const QList<section::SectionSpec>& declaredRecords()
                 .flag = u"INF_34"_s,
                 .itemCode = u"CVRP"_s,
                 .tables = {{.table = u"Cvrp"_s, .memo = false}},
-                .builtIn = false},
-        {.className = u"TfQDeal_bc"_s,
-                .slot = 15,
-                .caption = u"8. Інформація про вчинення значних правочинів"_s,
-                .flag = u"INF_59"_s,
-                .itemCode = u"DEAL_BC"_s,
-                .helpTopic = 45,
-                .tables = {{.table = u"Deal_bc"_s}},
-                .builtIn = false},
-        {.className = u"TfQDeal_wi"_s,
-                .slot = 16,
-                .caption = u"9. Інформація про вчинення правочинів, щодо вчинення яких є заінтересованість, осіб, "
-            u"заінтересованих у вчиненні товариством правочинів із заінтересованістю, та обставини, існування "
-            u"яких створює заінтересованість"_s,
-                .flag = u"INF_56"_s,
-                .itemCode = u"DEAL_WI"_s,
-                .helpTopic = 46,
-                .tables = {{.table = u"Deal_wi"_s}},
-                .builtIn = false},
-        {.className = u"TfQGar_to"_s,
-                .slot = 18,
-                .caption = u"11. Інформація про забезпечення випуску боргових цінних паперів"_s,
-                .flag = u"INF_57"_s,
-                .itemCode = u"GAR_TO"_s,
-                .helpTopic = 47,
-                .tables = {{.table = u"Gar_to"_s}},
                 .builtIn = false},
         {.className = u"TfQTrans_ia"_s,
                 .slot = 22,
@@ -186,6 +163,9 @@ void registerQuarterRecords()
     registerSection<TfQAuditq854>(TfQAuditq854::record());
     registerSection<TfQManrep>(TfQManrep::record());
     registerSection<TfQRepcons>(TfQRepcons::record());
+    registerSection<TfQDeal_bc>(TfQDeal_bc::record());
+    registerSection<TfQDeal_wi>(TfQDeal_wi::record());
+    registerSection<TfQGar_to>(TfQGar_to::record());
 }
 
 const section::SectionSpec* QuarterSlotRecord(int slot, int year)

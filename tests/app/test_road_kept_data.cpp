@@ -11,9 +11,13 @@
 #include "app/uMigration.h"
 #include "app/uReportList.h"
 #include "framework/FolderTreeDialog.h"
+#include "framework/SectionRegistry.h"
+#include "framework/SectionSpec.h"
 #include "framework/Folders.h"
 #include "framework/uWrongs.h"
+#include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
+#include "support/FolderTables.h"
 
 #include <QComboBox>
 #include <QJsonObject>
@@ -32,7 +36,6 @@ using namespace guitest;
 using qtitlisttest::FolderSet;
 
 const QString Note = u"Решта пунктiв не стосується емiтента"_s;
-const QString DealLine = u"8. Інформація про вчинення значних правочинів"_s;
 
 xml::Document reportOf(const QString& folder)
 {
@@ -183,33 +186,57 @@ TEST_F(KeptDataRoad, ARebuiltReportKeepsItsMarksAndNoteOnDiskWhenClosedWithoutSa
     EXPECT_TRUE(seen->kerIpTicked);
 }
 
-// The significant transactions of a saved report, as a built section would have left them: rows in
-// Deal_bc.dbf, INF_59 set, the element z:DTSDEAL_BC (by the program's table writer) after the
-// contents element.
-void addDeals(const QString& folder)
+// A section not built yet whose contents line a new quarterly report of 2024 opens (the lines the
+// contents window disables without the issuer's choices are passed over); none once every
+// section is built.
+const section::SectionSpec* sectionNotBuilt()
 {
-    for (const QString& f : {u"Deal_bc.dbf"_s, u"Deal_bc.dbt"_s})
-        ASSERT_TRUE(Folders::myCopyFile(f, Folders::GetTemplatesPath(u"Quarter"_s), folder, true)) << f.toStdString();
-    qtitlisttest::writeRows(folder, u"Deal_bc"_s,
-                            {{{u"E_EDRPOU"_s, Code},
-                              {u"ZVIT_GOD"_s, 2024},
-                              {u"ZVIT_KV"_s, 2},
-                              {u"DECDT"_s, u"01.02.2024"_s},
-                              {u"DECSRC"_s, u"Загальні збори Банкiвська дiяльнiсть"_s},
-                              {u"DISCLWEB"_s, u"https://firma.ua/1"_s},
-                              {u"SUBJ"_s, u"Безстрокова; {дужки} та \\ риска"_s}},
-                             {{u"E_EDRPOU"_s, Code},
-                              {u"ZVIT_GOD"_s, 2024},
-                              {u"ZVIT_KV"_s, 2},
-                              {u"DECDT"_s, u"03.04.2024"_s},
-                              {u"DECSRC"_s, u"Наглядова рада"_s},
-                              {u"DISCLCOM"_s, u"Нацкомфiнпослуг"_s},
-                              {u"ZMIST"_s, u"Рядок перший\r\nрядок другий"_s}}});
+    const QList<int> closedLines = {4, 8, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
+    for (const section::SectionSpec* s : sectionSpecs(section::Report::Quarterly))
+        if (!s->builtIn && s->serves(2024) && s->slot > 0 && !closedLines.contains(s->slot) && !s->tables.isEmpty())
+            return s;
+    return nullptr;
+}
+
+// Two rows of the table as a saved report would hold them, a value of its type in every field.
+QList<support::Row> rowsOf(const QString& folder, const QString& table)
+{
+    const QList<dbf::FieldDef> fields =
+        dbf::Table::open(files::toPath(folder) / files::toPath(table + u".dbf"_s)).fields();
+    QList<support::Row> rows;
+    for (int r = 1; r <= 2; ++r) {
+        support::Row row{{u"E_EDRPOU"_s, Code}, {u"ZVIT_GOD"_s, 2024}, {u"ZVIT_KV"_s, 2}};
+        for (const dbf::FieldDef& f : fields) {
+            const QString name = f.name.toUpper();
+            if (row.contains(name))
+                continue;
+            switch (f.type) {
+            case 'C': row.insert(name, (u"Запис %1 {дужки} \\"_s.arg(r)).left(f.width)); break;
+            case 'M': row.insert(name, u"Рядок перший\r\nрядок %1"_s.arg(r)); break;
+            case 'N': row.insert(name, f.decimals > 0 ? QVariant(r + 0.5) : QVariant(r)); break;
+            case 'D': row.insert(name, QDate(2024, 4, r)); break;
+            default: break;
+            }
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+// The section's first table in a saved report, as a built section would have left it: rows in its
+// table, its flag set, its element (by the program's table writer) after the contents element.
+void addRowsOf(const section::SectionSpec& spec, const QString& folder)
+{
+    const section::TableSpec& table = spec.tables.first();
+    for (const QString& f : table.files())
+        ASSERT_TRUE(Folders::myCopyFile(f, Folders::GetTemplatesPath(table.folderFor(2024)), folder, true))
+            << f.toStdString();
+    support::writeRows(folder, table.table, rowsOf(folder, table.table));
     {
         FolderSet zm(folder, u"Zmist"_s);
         zm.ds.first();
         zm.ds.edit();
-        zm.ds.setValue(u"INF_59"_s, 1);
+        zm.ds.setValue(spec.flag, 1);
         zm.ds.post();
         zm.ds.applyUpdates();
     }
@@ -224,9 +251,9 @@ void addDeals(const QString& folder)
         xml::Element copy = root.appendCopy(e);
         if (e.qualifiedName() == u"z:DTSTOC"_s) {
             for (xml::Element row : copy.children())
-                if (row.attributeValue(u"ITEMCODE"_s) == u"DEAL_BC"_s)
+                if (row.attributeValue(u"ITEMCODE"_s) == spec.itemCode)
                     row.setAttribute(u"ITEMEXIST"_s, u"1"_s);
-            qtitlisttest::appendTable(writer, root, folder, u"Deal_bc"_s);
+            qtitlisttest::appendTable(writer, root, folder, table.table);
         }
     }
     doc.save(files::toPath(folder) / "Report.xml");
@@ -234,21 +261,29 @@ void addDeals(const QString& folder)
 
 TEST_F(KeptDataRoad, ASectionNotBuiltYetKeepsItsTablesAndElementThroughSavesAndTheRebuild)
 {
+    const section::SectionSpec* spec = sectionNotBuilt();
+    if (!spec)
+        GTEST_SKIP() << "every section of the quarterly report is built";
+    const QString table = spec->tables.first().table;
+    const QString file = u'/' + table + u".dbf"_s;
+    const QString elementName = u"z:DTS"_s + table.toUpper();
+    const int line = spec->slot;
+    const QString caption = spec->caption;
     createAndSave();
-    addDeals(first);
-    const QJsonArray deals = support::dbfreadRows(first + u"/Deal_bc.dbf"_s);
-    ASSERT_EQ(deals.size(), 2);
-    const QStringList element = describeElement(first, u"z:DTSDEAL_BC"_s);
+    addRowsOf(*spec, first);
+    const QJsonArray kept = support::dbfreadRows(first + file);
+    ASSERT_EQ(kept.size(), 2);
+    const QStringList element = describeElement(first, elementName);
     ASSERT_EQ(element.size(), 3) << element.join(u'\n').toStdString();
 
-    // Opened and saved into its own folder twice: the transactions pass through both saves.
+    // Opened and saved into its own folder twice: its rows pass through both saves.
     for (int save = 1; save <= 2; ++save) {
         SCOPED_TRACE(save);
         auto ticked = std::make_shared<bool>(false);
         auto findings = std::make_shared<QString>();
-        openFromList([this, ticked, findings](QWidget* z) {
+        openFromList([this, ticked, findings, line](QWidget* z) {
             auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-            *ticked = list->item(15)->checkState() == Qt::Checked;
+            *ticked = list->item(line)->checkState() == Qt::Checked;
             clickButton(z, u"bCheckzvit"_s);
             *findings = fWrongs()->text();
             saveInto(z, first);
@@ -256,51 +291,55 @@ TEST_F(KeptDataRoad, ASectionNotBuiltYetKeepsItsTablesAndElementThroughSavesAndT
         EXPECT_TRUE(*ticked);
         EXPECT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
         // The check names the section as not built yet, never as filled.
-        EXPECT_TRUE(findings->contains(DealLine + u":\r\n   Розділ ще не підтримується цією версією програми: дані з "
+        EXPECT_TRUE(findings->contains(caption + u":\r\n   Розділ ще не підтримується цією версією програми: дані з "
                                                      u"папки звіту зберігаються без змін і не перевіряються\r\n"_s))
             << findings->toStdString();
 
-        EXPECT_EQ(support::dbfreadRows(first + u"/Deal_bc.dbf"_s), deals);
-        EXPECT_EQ(support::dbfreadRows(first + u"/backup/Deal_bc.dbf"_s), deals);
-        EXPECT_EQ(describeElement(first, u"z:DTSDEAL_BC"_s), element);
-        EXPECT_EQ(describeElement(first + u"/backup"_s, u"z:DTSDEAL_BC"_s), element);
-        EXPECT_EQ(itemExist(first, u"DEAL_BC"_s), u"1"_s);
-        EXPECT_EQ(zmistRow(first)[u"INF_59"_s].toString(), u"1"_s);
+        EXPECT_EQ(support::dbfreadRows(first + file), kept);
+        EXPECT_EQ(support::dbfreadRows(first + u"/backup"_s + file), kept);
+        EXPECT_EQ(describeElement(first, elementName), element);
+        EXPECT_EQ(describeElement(first + u"/backup"_s, elementName), element);
+        EXPECT_EQ(itemExist(first, spec->itemCode), u"1"_s);
+        EXPECT_EQ(zmistRow(first)[spec->flag].toString(), u"1"_s);
         const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
         EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
     }
 
-    // The tables go; the rebuild from Report.xml restores the transactions.
+    // The tables go; the rebuild from Report.xml restores the rows.
     qtitlisttest::removeTables(first);
     openFromList([](QWidget* z) { static_cast<QDialog*>(z)->reject(); });
     // The rows as the XML holds them: without their key, which the report's header carries.
-    EXPECT_EQ(withoutKey(support::dbfreadRows(first + u"/Deal_bc.dbf"_s)), withoutKey(deals));
-    EXPECT_EQ(zmistRow(first)[u"INF_59"_s].toString(), u"1"_s);
+    EXPECT_EQ(withoutKey(support::dbfreadRows(first + file)), withoutKey(kept));
+    EXPECT_EQ(zmistRow(first)[spec->flag].toString(), u"1"_s);
 }
 
 TEST_F(KeptDataRoad, ATickedSectionNotBuiltYetWithoutDataIsSavedAbsentAndNamedByTheCheck)
 {
+    const section::SectionSpec* spec = sectionNotBuilt();
+    if (!spec)
+        GTEST_SKIP() << "every section of the quarterly report is built";
+    const int line = spec->slot;
     answerModal(named(u"fSetDir"_s), [this](QWidget* d) {
         static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
         clickButton(d, u"bOk"_s);
     });
     auto findings = std::make_shared<QString>();
-    answerModal(named(u"fQZmist"_s), [this, findings](QWidget* z) {
+    answerModal(named(u"fQZmist"_s), [this, findings, line](QWidget* z) {
         auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-        tickLine(list, 15);
+        tickLine(list, line);
         clickButton(z, u"bCheckzvit"_s);
         *findings = fWrongs()->text();
         saveInto(z, first);
     });
     apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
 
-    EXPECT_TRUE(findings->contains(DealLine + u":\r\n   Розділ ще не підтримується цією версією програми: дані не "
+    EXPECT_TRUE(findings->contains(spec->caption + u":\r\n   Розділ ще не підтримується цією версією програми: дані не "
                                                  u"можна внести, пункт буде збережено як відсутній\r\n"_s))
         << findings->toStdString();
     EXPECT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
-    EXPECT_EQ(zmistRow(first)[u"INF_59"_s].toString(), u"2"_s);
-    EXPECT_EQ(itemExist(first, u"DEAL_BC"_s), u"0"_s);
-    EXPECT_TRUE(describeElement(first, u"z:DTSDEAL_BC"_s).isEmpty());
+    EXPECT_EQ(zmistRow(first)[spec->flag].toString(), u"2"_s);
+    EXPECT_EQ(itemExist(first, spec->itemCode), u"0"_s);
+    EXPECT_TRUE(describeElement(first, u"z:DTS"_s + spec->tables.first().table.toUpper()).isEmpty());
 }
 
 } // namespace

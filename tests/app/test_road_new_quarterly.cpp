@@ -168,9 +168,8 @@ TEST_F(Road, ANewQuarterlyReportFromTheMainWindowToTheSavedXmlAndThePrintout)
     EXPECT_EQ(title[0].toObject()[u"E_NAME"_s].toString(), u"ПрАТ Дорога"_s);
     const QJsonArray zmist = support::dbfreadRows(saved + u"/Zmist.dbf"_s);
     ASSERT_EQ(zmist.size(), 1);
-    // Line 15, the significant transactions, is ticked; its section is not built yet and has no data:
-    // saved absent.
-    EXPECT_EQ(zmist[0].toObject()[u"INF_59"_s].toString(), u"2"_s);
+    // Line 15, the significant transactions, is ticked: saved present, though it holds no row.
+    EXPECT_EQ(zmist[0].toObject()[u"INF_59"_s].toString(), u"1"_s);
     EXPECT_EQ(zmist[0].toObject()[u"INF_10"_s].toString(), u"2"_s);
 
     // The printout lies in the private temporary folder and was handed to the desktop.

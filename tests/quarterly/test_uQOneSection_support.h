@@ -16,7 +16,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <memory>
 
 namespace vz::onesection {
@@ -26,6 +31,24 @@ using namespace Qt::StringLiterals;
 inline const QString Code = u"12345678"_s;
 inline const QString Clean = u"   Не містить критичних помилок"_s;
 inline const QString EmptyTable = u"   Таблиця не заповнена"_s;
+
+// A cell of a grid as it is shown: through its column's delegate, as the grid paints it.
+inline QString shownCell(const QTableView* grid, int row, int column)
+{
+    const QModelIndex i = grid->model()->index(row, column);
+    const auto* d = qobject_cast<const QStyledItemDelegate*>(grid->itemDelegateForIndex(i));
+    return d ? d->displayText(i.data(), QLocale()) : i.data().toString();
+}
+
+// The help topic the window's help button asks the contents window for; 0 when it asks none.
+inline int helpTopicOf(QWidget* window)
+{
+    int topic = 0;
+    const auto previous = form::setSectionHelpHandler([&](int t, QWidget*) { topic = t; });
+    QTest::mouseClick(window->findChild<QToolButton*>(u"sbHelp"_s), Qt::LeftButton);
+    form::setSectionHelpHandler(previous);
+    return topic;
+}
 
 template <class S>
 class OneSectionTest : public ::testing::Test {

@@ -1,0 +1,91 @@
+#include "quarterly/uQGar_to.h"
+
+#include "quarterly/uQPW.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+namespace {
+using form::Kind;
+using section::ValueKind;
+
+// The kinds of security, stored as they are shown.
+const QList<std::pair<QString, QString>> SecurityKinds = {
+    {u"порука"_s, u"порука"_s}, {u"страхування"_s, u"страхування"_s}, {u"гарантія"_s, u"гарантія"_s}};
+} // namespace
+
+const section::SectionSpec& TfQGar_to::record()
+{
+    static const section::SectionSpec s{
+        .className = u"TfQGar_to"_s,
+        .slot = 18,
+        .caption = u"11. Інформація про забезпечення випуску боргових цінних паперів"_s,
+        .flag = u"INF_57"_s,
+        .itemCode = u"GAR_TO"_s,
+        .helpTopic = 47,
+        .tables = {{.table = u"Gar_to"_s, .upgradeProbe = u"ISIN"_s}},
+        .carry = section::CarryOver::RowCopy,
+        .grid = true,
+        .window =
+            {
+                .heading = u"XІІІ. Інформація про забезпечення випуску боргових цінних паперів*"_s,
+                .dataSet = u"adodsGar_to"_s,
+                .controls = {{.kind = Kind::Grid,
+                              .columns = {{.field = u"DT_VYP"_s, .caption = u"Дата реєстрації випуску"_s, .width = 90},
+                                          {.field = u"NS_VYP"_s, .caption = u"Номер свідоцтва про реєстрацію випуску"_s,
+                                           .width = 110},
+                                          {.field = u"ISIN"_s, .caption = u"Міжнародний ідентифікаційний номер"_s,
+                                           .width = 110},
+                                          {.field = u"OBS_VYP"_s, .caption = u"Обсяг випуску (грн)"_s, .width = 100},
+                                          {.field = u"VYD_ZAB"_s,
+                                           .caption = u"Вид забезпечення (порука/ страхування/ гарантія)"_s, .width = 130,
+                                           .choices = SecurityKinds},
+                                          {.field = u"G_NAME"_s, .caption = u"Найменування поручителя/страховика/гаранта"_s,
+                                           .width = 200},
+                                          {.field = u"G_EDRPOU"_s, .caption = u"Ідентифікаційний код юридичної особи"_s,
+                                           .width = 110},
+                                          {.field = u"SUM_ZAB"_s, .caption = u"Сума забезпечення"_s, .width = 100}}},
+                             {.kind = Kind::Memo, .field = u"OPYS"_s, .label = u"Опис"_s}},
+                .footnote = u"* Заповнюється за кожним випуском окремо"_s,
+                .minimumSize = QSize(980, 560),
+            },
+        .check = {.header = u"11. Інформація про забезпечення випуску боргових цінних паперів:"_s,
+                  .leadingEmptyLine = false,
+                  .emptyTable = true,
+                  .rules = {{u"DT_VYP"_s, u"Дата реєстрації випуску"_s},
+                            {u"NS_VYP"_s, u"Номер свідоцтва про реєстрацію випуску"_s},
+                            {u"ISIN"_s, u"Міжнародний ідентифікаційний номер"_s},
+                            {u"OBS_VYP"_s, u"Обсяг випуску"_s},
+                            {u"VYD_ZAB"_s, u"Вид забезпечення"_s},
+                            {u"G_NAME"_s, u"Найменування особи гаранта"_s},
+                            {u"G_EDRPOU"_s, u"Ідентифікаційний код за ЄДРПОУ гаранта"_s},
+                            {u"SUM_ZAB"_s, u"Сума забезпечення"_s},
+                            {u"ISIN"_s, u"Міжнародний ідентифікаційний номер"_s, section::Rule::Isin},
+                            {u"OPYS"_s, u"Опис"_s}}},
+        // Every field prints as its text: amounts exactly as typed.
+        .print = {.head = LayoutQGar_toHead,
+                  .row = LayoutQGar_toRow,
+                  .fields = {{u"DT_VYP"_s},
+                             {u"NS_VYP"_s},
+                             {u"ISIN"_s},
+                             {u"OBS_VYP"_s},
+                             {u"VYD_ZAB"_s},
+                             {u"G_NAME"_s},
+                             {u"G_EDRPOU"_s},
+                             {u"SUM_ZAB"_s},
+                             {u"OPYS"_s, ValueKind::Memo}}},
+    };
+    return s;
+}
+
+TfQGar_to::TfQGar_to(QWidget* parent) : Section(record(), parent) {}
+
+TfQGar_to::~TfQGar_to() = default;
+
+void TfQGar_to::framePrint(QStringList& list)
+{
+    list.append(u"\\pard\\par"_s);
+}
+
+} // namespace vz
