@@ -30,10 +30,9 @@ inline const QString BoxCentre = QStringLiteral("\\clvertalc") + Box;
 // Vertically merged header cells: the first cell is open below, the continuation above.
 inline const QString MergeFirst = QStringLiteral("\\clvmgf\\clvertalc\\clbrdrl\\brdrs\\clbrdrt\\brdrs\\clbrdrr\\brdrs");
 inline const QString MergeNext = QStringLiteral("\\clvmrg\\clvertalc\\clbrdrl\\brdrs\\clbrdrr\\brdrs\\clbrdrb\\brdrs");
-// The same, boxed and without shading; the rotated one runs its text bottom to top.
+// The same, boxed and without shading.
 inline const QString PlainMergeFirst = QStringLiteral("\\clvmgf\\clshdrawnil") + BoxCentre;
 inline const QString PlainMergeNext = QStringLiteral("\\clvmrg\\clshdrawnil") + BoxCentre;
-inline const QString PlainMergeNextRotated = QStringLiteral("\\clvmrg\\clshdrawnil\\cltxbtlr") + BoxCentre;
 inline const QString PlainCentre = QStringLiteral("\\clshdrawnil") + BoxCentre;
 
 // Section and paragraph words: a landscape A4 section start, the end of a row.

@@ -19,13 +19,20 @@
 #include "quarterly/uQPerson_p854.h"
 #include "quarterly/uQPohid_cp72.h"
 #include "quarterly/uQRepcons.h"
+#include "quarterly/uQRozm_ip.h"
 #include "quarterly/uQStv_uo.h"
 #include "quarterly/uQTitlist72.h"
 #include "quarterly/uQTitlist854.h"
+#include "quarterly/uQTrans_ia.h"
 #include "quarterly/uQUrosob_o72.h"
 #include "quarterly/uQVshqty.h"
 #include "quarterly/uQVshqty854.h"
+#include "quarterly/uQZam_ia.h"
+#include "quarterly/uQZam_ofu.h"
 #include "quarterly/uQZam_upr.h"
+#include "quarterly/uQZm_rzis.h"
+#include "quarterly/uQZminy_ia.h"
+#include "quarterly/uQZob_ip.h"
 #include "quarterly/uQZv_son.h"
 
 using namespace Qt::StringLiterals;
@@ -59,63 +66,6 @@ const QList<section::SectionSpec>& declaredRecords()
                 .flag = u"INF_34"_s,
                 .itemCode = u"CVRP"_s,
                 .tables = {{.table = u"Cvrp"_s, .memo = false}},
-                .builtIn = false},
-        {.className = u"TfQTrans_ia"_s,
-                .slot = 22,
-                .caption = u"15. Інформація про трансформацію (перетворення) іпотечних активів "_s,
-                .flag = u"INF_21"_s,
-                .itemCode = u"TRANS_IA"_s,
-                .helpTopic = 37,
-                .tables = {{.table = u"Trans_ia"_s}},
-                .builtIn = false},
-        {.className = u"TfQZm_rzis"_s,
-                .slot = 23,
-                .caption = u"16. Інформація про зміни в реєстрі забезпечення іпотечних сертифікатів за кожним консолідованим "
-            u"іпотечним боргом"_s,
-                .flag = u"INF_22"_s,
-                .itemCode = u"ZM_RZIS"_s,
-                .helpTopic = 38,
-                .tables = {{.table = u"Zm_rzis"_s}},
-                .builtIn = false},
-        {.className = u"TfQZam_ia"_s,
-                .slot = 25,
-                .caption = u"1) Інформація про заміну іпотечних активів у складі іпотечного покриття"_s,
-                .flag = u"INF_23"_s,
-                .itemCode = u"ZAM_IA"_s,
-                .tables = {{.table = u"Zam_ia"_s, .memo = false}},
-                .builtIn = false},
-        {.className = u"TfQRozm_ip"_s,
-                .slot = 26,
-                .caption = u"2) Інформація про розмір іпотечного покриття та його співвідношення з розміром (сумою) "
-            u"зобов'язань за іпотечними  облігаціями з цим іпотечним покриттям"_s,
-                .flag = u"INF_24"_s,
-                .itemCode = u"ROZM_IP"_s,
-                .tables = {{.table = u"Rozm_ip"_s, .memo = false}},
-                .builtIn = false},
-        {.className = u"TfQZob_ip"_s,
-                .slot = 27,
-                .caption = u"3) Інформація щодо співвідношення розміру іпотечного покриття з розміром (сумою) зобов'язань за "
-            u"іпотечними  облігаціями з цим іпотечним покриттям на кожну дату після замін іпотечних активів у "
-            u"складі іпотечного покриття, які відбувались протягом звітного періоду"_s,
-                .flag = u"INF_25"_s,
-                .itemCode = u"ZOB_IP"_s,
-                .tables = {{.table = u"Zob_ip"_s, .memo = false}},
-                .builtIn = false},
-        {.className = u"TfQZminy_ia"_s,
-                .slot = 28,
-                .caption = u"4) Інформація про заміни іпотечних активів у складі іпотечного покриття або включення нових "
-            u"іпотечних активів до складу іпотечного покриття"_s,
-                .flag = u"INF_26"_s,
-                .itemCode = u"ZMINY_IA"_s,
-                .tables = {{.table = u"Zminy_ia"_s}},
-                .builtIn = false},
-        {.className = u"TfQZam_ofu"_s,
-                .slot = 29,
-                .caption = u"18. Інформація про заміну фінансової установи, яка здійснює обслуговування іпотечних активів"_s,
-                .flag = u"INF_27"_s,
-                .itemCode = u"ZAM_OFU"_s,
-                .helpTopic = 43,
-                .tables = {{.table = u"Zam_ofu"_s}},
                 .builtIn = false},
         {.className = u"TfQGarfin"_s,
                 .slot = 30,
@@ -166,6 +116,13 @@ void registerQuarterRecords()
     registerSection<TfQDeal_bc>(TfQDeal_bc::record());
     registerSection<TfQDeal_wi>(TfQDeal_wi::record());
     registerSection<TfQGar_to>(TfQGar_to::record());
+    registerSection<TfQTrans_ia>(TfQTrans_ia::record());
+    registerSection<TfQZm_rzis>(TfQZm_rzis::record());
+    registerSection<TfQZam_ia>(TfQZam_ia::record());
+    registerSection<TfQRozm_ip>(TfQRozm_ip::record());
+    registerSection<TfQZob_ip>(TfQZob_ip::record());
+    registerSection<TfQZminy_ia>(TfQZminy_ia::record());
+    registerSection<TfQZam_ofu>(TfQZam_ofu::record());
 }
 
 const section::SectionSpec* QuarterSlotRecord(int slot, int year)

@@ -36,7 +36,6 @@ using print::NewEmptyPar;
 using print::PlainCentre;
 using print::PlainMergeFirst;
 using print::PlainMergeNext;
-using print::PlainMergeNextRotated;
 using print::repeated;
 
 // A label: left, 12 pt, not bold unless asked.
@@ -881,8 +880,10 @@ void LayoutQZam_iaHead(QStringList& list)
                                     u"про виключення зі складу іпотечного покриття"_s,
                                     u"про включення до складу іпотечного покриття"_s})
                 + EndRow;
+    // The last continuations carry no text direction: LibreOffice lays the merged cells out by it
+    // and then loses the rows of the tables that follow; the text of a merge is its first cell's.
     addRowDef(list, 108, 0, 300);
-    addCells(list, PlainMergeNextRotated, merged);
+    addCells(list, PlainMergeNext, merged);
     addCells(list, BoxCentre, Replacements.bounds.mid(4));
     list << cellRun(InheritBold22, {QString(), QString(), QString(), QString(),
                                     u"найменування активу"_s, u"вартість (тис.грн)"_s,

@@ -12,11 +12,13 @@
 #include "framework/FolderTreeDialog.h"
 #include "platform/xml/XmlDocument.h"
 #include "support/Files.h"
+#include "support/Tools.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace vz::roadtest {
@@ -87,6 +89,38 @@ inline void expectSaved(const QString& folder, const QString& table, const QStri
         EXPECT_TRUE(sameValue(rows[0].value(name), value))
             << name.toStdString() << ": " << rows[0].value(name).toStdString();
     }
+}
+
+// The text with every run of white space one blank: table cells wrap as the page lays them out.
+inline QString flatText(const QString& text)
+{
+    static const QRegularExpression space(u"\\s+"_s);
+    return QString(text).replace(space, u" "_s);
+}
+
+// The printout `rtf` converted by LibreOffice into `root`/pdf: its text, flattened; empty when the
+// conversion failed (the failure reported).
+inline QString printedText(const QString& rtf, const QString& root)
+{
+    const QString out = root + u"/pdf"_s;
+    EXPECT_TRUE(QDir().mkpath(out));
+    EXPECT_TRUE(support::convertWithLibreOffice(root, u"pdf"_s, out, {rtf}));
+    const QString pdf = out + u'/' + QFileInfo(rtf).completeBaseName() + u".pdf"_s;
+    EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+    return QFile::exists(pdf) ? flatText(support::pdfText(pdf)) : QString();
+}
+
+// Each of `values` (flattened) found in `text` in order from `at`, each failure named by `what`;
+// where the last one was found.
+inline qsizetype expectInOrder(const QString& text, qsizetype at, const QStringList& values, const std::string& what)
+{
+    for (const QString& value : values) {
+        const qsizetype found = text.indexOf(flatText(value), at);
+        EXPECT_GE(found, at) << what << ": " << value.toStdString() << "\n" << text.mid(at).toStdString();
+        if (found >= at)
+            at = found;
+    }
+    return at;
 }
 
 class EntriesRoad : public guitest::RoadTest {

@@ -10,8 +10,6 @@
 #include "platform/Codepage.h"
 #include "support/Tools.h"
 
-#include <QRegularExpression>
-
 namespace vz {
 namespace {
 
@@ -67,13 +65,6 @@ const QList<PrintedEntry>& printedEntries()
     return e;
 }
 
-// The text with every run of white space one blank: table cells wrap as the page lays them out.
-QString flat(const QString& text)
-{
-    static const QRegularExpression space(u"\\s+"_s);
-    return QString(text).replace(space, u" "_s);
-}
-
 class PrintRoad : public EntriesRoad {};
 
 TEST_F(PrintRoad, TheTickedSectionsPrintTheirTypedValuesInContentsOrderUnderOneSecuritiesHeading)
@@ -99,22 +90,11 @@ TEST_F(PrintRoad, TheTickedSectionsPrintTheirTypedValuesInContentsOrderUnderOneS
     EXPECT_TRUE(before.right(120).contains(u"\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906"_s))
         << before.right(120).toStdString();
 
-    const QString out = root.filePath(u"pdf"_s);
-    ASSERT_TRUE(QDir().mkpath(out));
-    ASSERT_TRUE(support::convertWithLibreOffice(root.path(), u"pdf"_s, out, {rtf}));
-    const QString pdf = out + u'/' + QFileInfo(rtf).completeBaseName() + u".pdf"_s;
-    ASSERT_TRUE(QFile::exists(pdf));
-    const QString text = flat(support::pdfText(pdf));
+    const QString text = printedText(rtf, root.path());
     ASSERT_EQ(text.count(heading), 1);
     qsizetype at = 0;
     for (const PrintedEntry& p : printedEntries())
-        for (const QString& value : p.shown) {
-            const qsizetype found = text.indexOf(flat(value), at);
-            EXPECT_GE(found, at) << p.entry.className.toStdString() << ": " << value.toStdString() << "\n"
-                                 << text.mid(at).toStdString();
-            if (found >= at)
-                at = found;
-        }
+        at = expectInOrder(text, at, p.shown, p.entry.className.toStdString());
     // The securities items stand under their group heading.
     EXPECT_LT(text.indexOf(heading), text.indexOf(u"Купони щокварталу"_s));
     EXPECT_GT(text.indexOf(heading), text.indexOf(u"Петренко Петро"_s));
