@@ -694,6 +694,32 @@ TEST(AnnualIssuerLayouts, SectionsOpenAndCloseWhereTheFormsDo)
     EXPECT_TRUE(text(vz::LayoutAUrosob1Text).endsWith(u"\r\n\\pard\\par"_s));
 }
 
+// The lines the section prints rely on as they stand.
+TEST(AnnualIssuerLayouts, HeadingsAndRowsTheSectionsRelyOnStandAsWritten)
+{
+    const struct {
+        const char* name;
+        QString line;
+    } exact[] = {
+        {"AOrgstr854Head", u"\\pard\\b\\i\\fs24 6. Відокремлені підрозділи\\b0\\i0\\par"_s},
+        {"ADohid_vdHead", u"\\pard\\nowidctlpar\\b\\qc\\fs24 III. Фінансова інформація\\b0\\par"_s},
+        {"ADohid_vdHead",
+         u"\\pard\\nowidctlpar\\b\\i\\ql\\fs24 1. Інформація про розмір доходу за видами діяльності особи\\b0\\i0\\par"_s},
+        {"ADohid_vdRow", u"\\pard\\intbl\\nowidctlpar\\qc\\b0 %s - %s\\cell %s\\cell %g\\cell\\row"_s},
+        {"APapery_aHead", u"\\pard\\nowidctlpar\\b\\i\\ql\\fs24 3. Цінні папери\\b0\\i0\\par"_s},
+        {"APrav_FonHead", u"\\pard\\par\\qc\\b\\fs24 Правила ФОН\\par"_s},
+        {"AZobovyazHead",
+         u"\\pard\\nowidctlpar\\ql\\b\\fs24 Інформація про зобов'язання та забезпечення емітента\\par"_s},
+        {"ACvrpHead", u"\\sectd\\lndscpsxn\\pgwsxn11906\\pghsxn16838 "_s},
+        {"AVyp_isHead", u"\\sectd \\lndscpsxn\\pgwsxn16838\\pghsxn11906"_s},
+        {"ALicenceHead", u"\\pard\\b\\fs24 Інформація щодо отриманих особою ліцензій\\par"_s},
+        {"AUrosob854Table", u"\\pard\\nowidctlpar\\b\\qc\\fs24 I. Загальна інформація\\b0\\par"_s},
+        {"ADyvidend854Table", u"\\pard\\nowidctlpar\\b\\i\\ql\\fs24 4. Дивіденд\\b0\\i0\\par"_s},
+    };
+    for (const auto& e : exact)
+        EXPECT_TRUE(lines(layoutCase(e.name).layout).contains(e.line)) << e.name << ": " << e.line.toStdString();
+}
+
 TEST(AnnualIssuerLayouts, ContentsPageMarksEveryItemButTheGroupLines)
 {
     const QStringList list = lines(vz::LayoutAZmistTable);
