@@ -1,6 +1,6 @@
 #pragma once
 // What the layout tests of every family share: numbered dummy values and the check that a
-// layout's text placeholders take them in order.
+// layout's placeholders (texts, and numbers in the general format) take them in order.
 
 #include "framework/LayoutValues.h"
 #include "platform/Error.h"
@@ -38,6 +38,51 @@ inline void expectTextPlaceholdersInOrder(const QStringList& list, int count, co
         at = next;
     }
     EXPECT_THROW(layout::fill(list, numberedValues(count + 1)), PlatformError) << name;
+}
+
+// The kinds of the layout's placeholders in order, one letter each ("ssgs..."): 's' a text, 'g' a
+// number in the general format.
+inline QString placeholderKinds(const QStringList& list)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%([sg])"));
+    QString kinds;
+    for (const auto& m : placeholder.globalMatch(layout::text(list)))
+        kinds += m.captured(1);
+    return kinds;
+}
+
+// Numbered values for a layout whose placeholders are of the given kinds: "<n>" for a text and
+// n + 0.5 (printed "n,5") for a number.
+inline QVariantList numberedValues(const QString& kinds)
+{
+    QVariantList values;
+    for (qsizetype i = 0; i < kinds.size(); ++i)
+        if (kinds[i] == u'g')
+            values << double(i + 1) + 0.5;
+        else
+            values << QStringLiteral("<%1>").arg(i + 1);
+    return values;
+}
+
+// The layout's placeholders are exactly of the given kinds, in order, with no other percent sign;
+// filled with numbered values they stand in order, and one value more is refused.
+inline void expectPlaceholdersInOrder(const QStringList& list, const QString& kinds, const char* name)
+{
+    static const QRegularExpression percent(QStringLiteral("%(.?)"));
+    for (const auto& m : percent.globalMatch(layout::text(list)))
+        EXPECT_TRUE(m.captured(1) == u's' || m.captured(1) == u'g') << name << ": a percent sign that is no placeholder";
+    ASSERT_EQ(placeholderKinds(list), kinds) << name;
+    ASSERT_EQ(layout::placeholderCount(list), kinds.size()) << name;
+
+    const QString filled = layout::fill(list, numberedValues(kinds));
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        const QString shown = kinds[i] == u'g' ? QStringLiteral("%1,5").arg(i + 1) : QStringLiteral("<%1>").arg(i + 1);
+        const qsizetype next = filled.indexOf(shown, at);
+        ASSERT_GE(next, at) << name << ": value " << i + 1;
+        at = next;
+    }
+    EXPECT_THROW(layout::fill(list, numberedValues(kinds + u's')), PlatformError) << name;
 }
 
 } // namespace vz::test

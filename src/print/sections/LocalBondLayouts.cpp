@@ -1,6 +1,7 @@
 #include "print/sections/LocalBondLayouts.h"
 
 #include "print/LayoutStyles.h"
+#include "print/sections/SectionTableParts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,55 +42,18 @@ void LayoutAOmpTitlistPage(QStringList& list)
                u"Підтверджую ідентичність та достовірність Інформації, що розкрита відповідно до вимог Положення про розкриття інформації емітентами цінних паперів."_s)
             + paragraphEnds(1);
 
-    // Signature: position, signature, name; under them what each line is for; the date.
-    addTableRow(list, gridRow(200),
-                {{LineCell, 4140}, {PlainCell, 4190}, {LineCell, 5710}, {PlainCell, 5760}, {LineCell, 10080}},
-                {{u"\\qc\\b0\\fs24"_s, {S, {}, {}, {}, S}}});
-    addTableRow(list, gridRow(200), cells(PlainCell, {4140, 5760, 10080}),
-                {{u"\\qc\\b0\\fs20"_s, {u"(посада)"_s, u"(підпис)"_s, u"(прізвище та ініціали керівника)"_s}}});
-    // The signing date is the page's one underlined value.
-    addTableRow(list, gridRow(200, 4140), cells(PlainCell, {5760, 10080}),
-                {{u"\\qc\\b0\\fs24"_s, {{}, u"\\ul %s\\ul0"_s}}});
-    addTableRow(list, gridRow(200, 5760), {{PlainCentredCell, 10080}}, {{u"\\qc\\b0\\fs20"_s, {u"(дата)"_s}}});
-
-    list << u"\\pard"_s + paragraphEnds(9)
-            + paragraphOn(HeadingWords, u"Річна інформація емітента облігацій місцевих позик"_s)
-         << paragraph(HeadingWords, u"за %s рік"_s) << BlankParagraph
-         << paragraph(HeadingWords, u"1. Загальні відомості"_s) + paragraphEnds(1);
-
-    const QString item = u"\\slmult1\\ql\\b0\\f0\\fs24"_s;
-    list << paragraph(item, u"1.1. Повне найменування емітента"_s)
-         << paragraph(u"\\slmult1\\qj\\b0\\f0\\fs24\\tab"_s, S);
-    for (const QString& label :
-         {u"1.2. Місцезнаходження емітента"_s, u"1.3. Міжміський код, телефон та факс емітента"_s,
-          u"1.4. Електронна поштова адреса емітента"_s})
-        list << paragraph(item, label) << paragraph(item + u"\\tab"_s, S);
+    addHeadSignature(list);
+    addYearTitle(list, u"Річна інформація емітента облігацій місцевих позик"_s, u"1. Загальні відомості"_s);
+    addLabelledValues(list, {u"1.1. Повне найменування емітента"_s, u"1.2. Місцезнаходження емітента"_s,
+                             u"1.3. Міжміський код, телефон та факс емітента"_s,
+                             u"1.4. Електронна поштова адреса емітента"_s});
 
     list << BlankParagraph
          << paragraph(HeadingWords, u"2. Дані про дату та місце оприлюднення річної інформації"_s) + paragraphEnds(1);
-
-    // Where and when the information was placed: labels on the left, values on lines, what each
-    // line holds under it.
-    const QString label = u"\\ql\\fs24"_s;
-    const QString caption = u"\\qc\\fs20"_s;
-    addTableRow(list, gridRow(200), {{PlainBottomCell, 8700}, {LineCell, 10000}},
-                {{u"\\ql\\b0\\f0\\fs24"_s,
-                  {u"2.1. Річна інформація розміщена у загальнодоступній інформаційній базі даних Комісії"_s}},
-                 {u"\\qc"_s, {S}}});
-    addTableRow(list, gridRow(200), cells(PlainBottomCell, {8700, 10000}), {{caption, {{}, u"(дата)"_s}}});
-    addTableRow(list, gridRow(200),
-                {{PlainBottomCell, 4050}, {LineCell, 8460}, {PlainBottomCell, 8700}, {LineCell, 10000}},
-                {{label, {u"2.2. Річна інформація опублікована у"_s}}, {u"\\qc"_s, {S, {}, S}}});
-    addTableRow(list, gridRow(200), cells(PlainBottomCell, {4050, 8700, 10000}),
-                {{caption, {{}, u"(номер та найменування офіційного друкованого видання)"_s, u"(дата)"_s}}});
-    addTableRow(list, gridRow(200),
-                {{PlainBottomCell, 4700}, {LineCell, 6650}, {PlainBottomCell, 8700}, {LineCell, 10000}},
-                {{label, {u"2.3. Річна інформація розміщена на сторінці"_s}},
-                 {u"\\qc"_s, {S}},
-                 {u"\\ql"_s, {u"в мережі Інтернет"_s}},
-                 {u"\\qc"_s, {S}}});
-    addTableRow(list, gridRow(200), cells(PlainBottomCell, {4700, 6650, 8700, 10000}),
-                {{label, {u"(за наявності)"_s}}, {caption, {u"(адреса сторінки)"_s, {}, u"(дата)"_s}}});
+    addPublicationPlaces(
+        list, {u"2.1. Річна інформація розміщена у загальнодоступній інформаційній базі даних Комісії"_s,
+               u"2.2. Річна інформація опублікована у"_s, u"(номер та найменування офіційного друкованого видання)"_s,
+               4700, u"2.3. Річна інформація розміщена на сторінці"_s, u"(за наявності)"_s});
 
     list << SectionEnd;
 }
