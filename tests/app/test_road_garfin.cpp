@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
@@ -104,6 +105,8 @@ TEST_F(GarfinRoad, AnAddedGuarantorFileIsSavedIntoReportXmlAndRecreatedFromItWhe
         EXPECT_EQ(saved.attributeValue(u"G_EDRPOU"_s), Guarantor);
         QStringList lines;
         describe(saved, 0, lines);
+        // The copy keeps the declaration of its namespace.
+        lines.replaceInStrings(QRegularExpression(u" xmlns:z=\"[^\"]*\""_s), QString());
         EXPECT_EQ(lines, (QStringList{u"z:row G_EDRPOU=\"87654321\""_s, u"  z:Fin-small"_s, u"    z:DTSBM48_A"_s,
                                       u"      z:row BM1300_04=\"1234.56\" DATE1=\"2024-06-30T00:00:00\""_s,
                                       u"    z:DTSFM48"_s, u"      z:row FM2000_03=\"10\""_s}));

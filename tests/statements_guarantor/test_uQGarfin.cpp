@@ -121,8 +121,9 @@ TEST_F(GarfinSection, RecreatesAGuarantorsFileFromTheReportWithItsHeaderTitleAnd
     EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
     const xml::Document doc = xml::Document::load(files::toPath(file));
     const xml::Element root = doc.documentElement();
-    EXPECT_EQ(root.attributeNames(), (QStringList{u"xmlns:xsi"_s, u"D_EDRPOU"_s, u"D_NAME"_s, u"STD"_s, u"FID"_s,
-                                                  u"NREG"_s, u"TTYPE"_s, u"xmlns:z"_s, u"xsi:schemaLocation"_s}));
+    // The namespace declarations stand first, as the XML layer writes them.
+    EXPECT_EQ(root.attributeNames(), (QStringList{u"xmlns:xsi"_s, u"xmlns:z"_s, u"D_EDRPOU"_s, u"D_NAME"_s, u"STD"_s,
+                                                  u"FID"_s, u"NREG"_s, u"TTYPE"_s, u"xsi:schemaLocation"_s}));
     EXPECT_EQ(root.attributeValue(u"D_NAME"_s), u"ТОВ Поручитель"_s); // the last row of the code
     EXPECT_EQ(root.attributeValue(u"STD"_s), u"2024-04-01T00:00:00"_s);
     EXPECT_EQ(root.attributeValue(u"FID"_s), u"2024-06-30T00:00:00"_s);

@@ -293,7 +293,8 @@ QStringList TfQGarfin::PrintFile()
     print.Year = ZvitGod;
     print.Quarter = ZvitKv;
     print.Edrpou = Edrpou;
-    QStringList list{u"\\sect\\sectd\\qc\\b\\fs28 "_s + Caption + u"\\par\\par"_s};
+    // The heading is the caption without its number.
+    QStringList list{u"\\sect\\sectd\\qc\\b\\fs28 "_s + Caption.mid(Caption.indexOf(u' ') + 1) + u"\\par\\par"_s};
     eachRow(ds, [&] {
         const QString path = FieldText(ds, PathField).trimmed();
         const xml::Document doc = print.wrapper().LoadXML(path);
