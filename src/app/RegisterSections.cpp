@@ -6,6 +6,7 @@
 #include "framework/SectionRegistry.h"
 #include "quarterly/RegisterSections.h"
 #include "statements/general/RegisterSections.h"
+#include "statements/guarantor/RegisterSections.h"
 
 namespace vz::app {
 
@@ -16,6 +17,7 @@ void RegisterSections()
     registerQuarterlySections();
     registerAnnualOlderSections();
     finzvit::registerGeneralStatementSections();
+    garfin::registerGuarantorSections();
     // The older annual contents window makes its item windows through the main window's routine.
     TfAZmist::setCreateFormHook(&myCreateForm);
 }

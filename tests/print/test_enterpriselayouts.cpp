@@ -93,13 +93,16 @@ TEST(EnterpriseLayouts, SmallBalanceOpensWithTheHeadingAndTheCodesBlock)
         u"\\sectd"_s,
         u"\\pard\\fs24\\par\\pard\\qc\\b Фінансова звітність\\par малого підприємництва\\par"_s,
         // "КОДИ" is bold from the heading; the date's label row switches bold off for its value.
-        u"\\trowd\\trgaph108\\trleft8640\\trrh298"_s,
+        // The rows of the boxes start at the margin after an empty cell without borders.
+        u"\\trowd\\trgaph108\\trleft0\\trrh298"_s,
+        u"\\cellx8640"_s,
         u"\\clvertalc\\clbrdrl\\brdrs\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\clbrdrb\\brdrs\\cellx10000"_s,
-        u"\\pard\\intbl\\qc\\fs22 КОДИ\\cell\\row"_s,
-        u"\\trowd\\trgaph108\\trleft6650\\trrh298"_s,
+        u"\\pard\\intbl\\qc\\fs22\\cell КОДИ\\cell\\row"_s,
+        u"\\trowd\\trgaph108\\trrh298"_s,
+        u"\\cellx6650"_s,
         u"\\clvertalc\\clbrdrr\\brdrs\\cellx8640"_s,
         u"\\clvertalc\\clbrdrl\\brdrs\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\clbrdrb\\brdrs\\cellx10000"_s,
-        u"\\pard\\intbl\\ql Дата (рік, місяць, число)\\cell\\qc\\b0 %s\\cell\\row"_s,
+        u"\\pard\\intbl\\ql\\cell Дата (рік, місяць, число)\\cell\\qc\\b0 %s\\cell\\row"_s,
         u"\\trowd\\trgaph108"_s,
         u"\\clvertalc\\cellx2160"_s,
         u"\\clvmgf\\cellx6650"_s,
@@ -122,8 +125,8 @@ TEST(EnterpriseLayouts, SmallBalanceOpensWithTheHeadingAndTheCodesBlock)
           u"\\pard\\fs24\\par\\pard\\qc\\b 1. %s\\par\r\n"
           u"\\b0\\fs22 на %s p.\r\n"
           u"\\par Форма №1-м\\par\r\n"
-          u"\\trowd\\trgaph108\\trleft7500\\trrh280\r\n"_s,
-          u"\\pard\\intbl\\qr Код за ДКУД\\cell 1801006\\cell\\row"_s,
+          u"\\trowd\\trgaph108\\trleft0\\trrh280\r\n\\cellx7500\r\n"_s,
+          u"\\pard\\intbl\\qr\\cell Код за ДКУД\\cell 1801006\\cell\\row"_s,
           u"\\pard\\intbl\\qc Актив\\cell Код рядка\\cell На початок звітного року\\cell На кінець звітного "
           u"періоду\\cell\\row"_s})
         EXPECT_TRUE(t.contains(line)) << line.toStdString();
@@ -205,8 +208,8 @@ TEST(EnterpriseLayouts, ResultsAreASectionOfTheirOwnWithNotesAndSignatures)
 {
     const QString t = text(vz::LayoutFm48Results);
     EXPECT_TRUE(t.startsWith(u"\\sectd\r\n\\pard\\fs24\\qc\\b 2. %s\\par\r\n\\b0\\fs22 за %s\r\n\\par Форма "
-                             u"№2-м\\par\r\n\\trowd\\trgaph108\\trleft7500\\trrh280\r\n"_s));
-    EXPECT_TRUE(t.contains(u"\\pard\\intbl\\qr Код за ДКУД\\cell 1801007\\cell\\row"_s));
+                             u"№2-м\\par\r\n\\trowd\\trgaph108\\trleft0\\trrh280\r\n\\cellx7500\r\n"_s));
+    EXPECT_TRUE(t.contains(u"\\pard\\intbl\\qr\\cell Код за ДКУД\\cell 1801007\\cell\\row"_s));
     EXPECT_TRUE(t.contains(u"\\pard\\intbl\\qc Стаття\\cell Код рядка\\cell За звітний період\\cell За аналогічний "
                            u"період попереднього року\\cell\\row"_s));
     EXPECT_TRUE(t.endsWith(u"\\row\r\n%s\r\n\\par Керівник\\tab\\tab\\tab\\tab %s\\par\r\n"
@@ -224,8 +227,8 @@ TEST(EnterpriseLayouts, MicroPagesDifferFromTheSmallOnesInHeadingAndFormNumbers)
     small.replaceInStrings(u"малого підприємництва"_s, u"мікропідприємництва"_s);
     small.replaceInStrings(u"Форма №1-м\\par"_s, u"Форма №1-мс\\par"_s);
     EXPECT_EQ(pageHead(lines(vz::LayoutBms48BalanceAssets)), small);
-    EXPECT_TRUE(text(vz::LayoutBms48BalanceAssets).contains(u"\\pard\\intbl\\qr Код за ДКУД\\cell 1801006\\cell\\row"_s));
-    EXPECT_TRUE(text(vz::LayoutFms48Results).contains(u"\\pard\\intbl\\qr Код за ДКУД\\cell 1801007\\cell\\row"_s));
+    EXPECT_TRUE(text(vz::LayoutBms48BalanceAssets).contains(u"\\pard\\intbl\\qr\\cell Код за ДКУД\\cell 1801006\\cell\\row"_s));
+    EXPECT_TRUE(text(vz::LayoutFms48Results).contains(u"\\pard\\intbl\\qr\\cell Код за ДКУД\\cell 1801007\\cell\\row"_s));
 
     // The balance's form number ends in a Cyrillic "с" (0xF1), the results' in a Latin "c" (0x63).
     const QByteArray balance = vz::codepage::toCp1251(text(vz::LayoutBms48BalanceAssets));
@@ -317,8 +320,19 @@ TEST(EnterpriseLayouts, FilledLayoutsRenderInLibreOffice)
                            u"Примітки до балансу"_s, u"2. Звіт про фінансові результати (Звіт про сукупний дохід)"_s,
                            u"за 2024 рік"_s, u"Стаття"_s, u"Примітки до звіту"_s, u"Керівник"_s, u"Петренко П.П."_s,
                            u"Головний бухгалтер"_s, u"Іваненко І.І."_s};
-    shown(u"small"_s, both + QStringList{u"малого підприємництва"_s, u"Форма №1-м "_s, u"Форма №2-м "_s,
-                                         u"1420"_s, u"([9])"_s, u"[38]"_s});
-    shown(u"micro"_s, both + QStringList{u"мікропідприємництва"_s, u"Форма №1-мс"_s, u"Форма №2-мc"_s,
-                                         u"1420"_s, u"([5])"_s, u"[26]"_s});
+    // The values of every page, the first and last of each grid, and the codes in their boxes:
+    // every row stands at the margin, so none falls off the page.
+    const QStringList codesShown{u"КОДИ"_s, u"12345678"_s, u"240"_s, u"10.71"_s};
+    shown(u"small"_s, both + codesShown + QStringList{u"малого підприємництва"_s, u"Форма №1-м "_s, u"Форма №2-м "_s,
+                                         u"1420"_s, u"([9])"_s, u"[38]"_s, u"<14>"_s, u"(<18>)"_s, u"<63>"_s,
+                                         u"<3>"_s, u"(<11>)"_s, u"<24>"_s});
+    shown(u"micro"_s, both + codesShown + QStringList{u"мікропідприємництва"_s, u"Форма №1-мс"_s, u"Форма №2-мc"_s,
+                                         u"1420"_s, u"([5])"_s, u"[26]"_s, u"<14>"_s, u"<35>"_s, u"<3>"_s,
+                                         u"<22>"_s});
+    // The date fills its narrow box and wraps inside it: it is found with the blanks taken out.
+    for (const QString& name : {u"small"_s, u"micro"_s}) {
+        const QString squeezed =
+            vz::support::popplerOutput(u"pdftotext"_s, {out + u'/' + name + u".pdf"_s, u"-"_s}).remove(space);
+        EXPECT_TRUE(squeezed.contains(u"31.12.2024"_s)) << name.toStdString();
+    }
 }

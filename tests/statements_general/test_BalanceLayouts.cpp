@@ -110,11 +110,14 @@ TEST(BalanceLayouts, AreFlatRtfInWindows1251AndAppendToTheList)
 TEST(BalanceLayouts, CodesBlockLabelsEachCodeAndLeavesTheBasisBoxesBold)
 {
     const QString text = layout::text(head());
-    EXPECT_TRUE(text.startsWith(u"\\sectd\r\n\\trowd\\trgaph108\\trleft8280\\trrh300\r\n"
+    // The rows of the boxes start at the margin after an empty cell without borders.
+    EXPECT_TRUE(text.startsWith(u"\\sectd\r\n\\trowd\\trgaph108\\trleft0\\trrh300\r\n\\cellx8280\r\n"
                                 u"\\clvertalc\\clbrdrl\\brdrs\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\clbrdrb\\brdrs\\cellx10000\r\n"
-                                u"\\pard\\intbl\\qc\\fs22 КОДИ\\cell\\row\r\n"_s));
+                                u"\\pard\\intbl\\qc\\fs22\\cell КОДИ\\cell\\row\r\n"
+                                u"\\trowd\\trgaph108\\trrh300\r\n\\cellx6626\r\n"_s));
+    EXPECT_FALSE(text.contains(u"\\trleft8280"_s) || text.contains(u"\\trleft6626"_s));
     EXPECT_TRUE(text.contains(u"\\clvertalc\\clbrdrr\\brdrs\\cellx8280\r\n"_s));
-    EXPECT_TRUE(text.contains(u"\\pard\\intbl\\qr\\b Дата\\cell\\b0\\qc %s\\cell\\row"_s));
+    EXPECT_TRUE(text.contains(u"\\pard\\intbl\\qr\\b\\cell Дата\\cell\\b0\\qc %s\\cell\\row"_s));
     EXPECT_TRUE(text.contains(u"\\pard\\intbl\\b Територія\\cell\\b0 %s\\cell\\qr\\b за КАТОТТГ\\cell\\b0\\qc %s\\cell\\row"_s));
     EXPECT_TRUE(text.contains(u"\\pard\\b Адреса, телефон: \\b0 %s, %s\\par"_s));
     EXPECT_TRUE(text.contains(u"\\pard\\b Одиниця виміру: \\b0 тис.грн. без десяткового знака\\par"_s));

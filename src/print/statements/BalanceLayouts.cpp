@@ -130,9 +130,13 @@ void addBasisRow(QStringList& list, const QString& basis)
 void LayoutQFinzvit73BalanceHead(QStringList& list)
 {
     list << SectionStart;
-    addTableRow(list, openRow(300, 8280), {{GridCell, 10000}}, {{u"\\qc\\fs22"_s, {u"КОДИ"_s}}});
-    addTableRow(list, openRow(300, 6626), {{RightRuledCell, 8280}, {GridCell, 10000}},
-                {{u"\\qr\\b"_s, {u"Дата"_s}}, {u"\\b0\\qc"_s, {u"%s"_s}}});
+    // The block's rows all start at the margin, the space left of the boxes an empty cell without
+    // borders: LibreOffice stretches a row indented by its left edge over the whole width.
+    RowStyle codes = openRow(300);
+    codes.writeLeft = true;
+    addTableRow(list, codes, {{PlainCell, 8280}, {GridCell, 10000}}, {{u"\\qc\\fs22"_s, {QString(), u"КОДИ"_s}}});
+    addTableRow(list, openRow(300), {{PlainCell, 6626}, {RightRuledCell, 8280}, {GridCell, 10000}},
+                {{u"\\qr\\b"_s, {QString(), u"Дата"_s}}, {u"\\b0\\qc"_s, {u"%s"_s}}});
     const qsizetype issuer = list.size();
     addCodeRow(list, u"Підприємство"_s, u"за ЄДРПОУ"_s);
     backToMargin(list, issuer);

@@ -28,11 +28,21 @@ void addCodeRow(QStringList& list, const RowStyle& row, const QString& labelCell
                 {{u"\\b"_s, {label}}, {u"\\b0"_s, {S}}, {u"\\b"_s, {codeLabel}}, {u"\\qc\\b0"_s, {S}}});
 }
 
+// The rows on the right of the page start at the margin, the space left of them an empty cell
+// without borders: LibreOffice stretches a row indented by its left edge over the whole width, and
+// carries that edge over to the rows after it (the grid under the form code would start off the page).
+RowStyle atMargin(int height)
+{
+    RowStyle row = openRow(height);
+    row.writeLeft = true;
+    return row;
+}
+
 // The form's code in the documentation classifier, in a box on the right.
 void addFormCodeRow(QStringList& list, const QString& code)
 {
-    addTableRow(list, gridRow(280, 7500), {{RightRuledCell, 9000}, {GridCell, 10000}},
-                {{u"\\qr"_s, {u"Код за ДКУД"_s, code}}});
+    addTableRow(list, atMargin(280), {{PlainCell, 7500}, {RightRuledCell, 9000}, {GridCell, 10000}},
+                {{u"\\qr"_s, {QString(), u"Код за ДКУД"_s, code}}});
 }
 
 // The shaded header of the grid and the row of column numbers under it.
@@ -73,9 +83,9 @@ void addBalanceAssets(QStringList& list, const QString& enterprise, const QStrin
 
     // The codes block; its first row sets the 11 points the rest of the page keeps, and "КОДИ"
     // is bold because the heading left bold on.
-    addTableRow(list, openRow(298, 8640), {{GridCell, 10000}}, {{u"\\qc\\fs22"_s, {u"КОДИ"_s}}});
-    addTableRow(list, openRow(298, 6650), {{RightRuledCell, 8640}, {GridCell, 10000}},
-                {{u"\\ql"_s, {u"Дата (рік, місяць, число)"_s}}, {u"\\qc\\b0"_s, {S}}});
+    addTableRow(list, atMargin(298), {{PlainCell, 8640}, {GridCell, 10000}}, {{u"\\qc\\fs22"_s, {QString(), u"КОДИ"_s}}});
+    addTableRow(list, openRow(298), {{PlainCell, 6650}, {RightRuledCell, 8640}, {GridCell, 10000}},
+                {{u"\\ql"_s, {QString(), u"Дата (рік, місяць, число)"_s}}, {u"\\qc\\b0"_s, {S}}});
     addCodeRow(list, openRow(0), PlainCentredCell, u"Підприємство"_s, u"за ЄДРПОУ"_s);
     addCodeRow(list, openRow(0), PlainCentredCell, u"Територія"_s, u"за КАТОТТГ"_s);
     addCodeRow(list, openRow(0), PlainCentredCell, u"Організаційно-правова форма господарювання"_s, u"за КОПФГ"_s);
