@@ -174,7 +174,7 @@ TEST_F(GarfinSection, ReadingTheTablePointsARowWhoseFileIsGoneAtItsRecreatedFile
     EXPECT_EQ(rows().recNo(), 3);
 }
 
-TEST_F(GarfinSection, WritesEachGuarantorsCodeWithACopyOfItsStatementsAndReportsRowsWithoutAFile)
+TEST_F(GarfinSection, WritesEachGuarantorsCodeWithACopyOfItsStatementsAndWarnsOfRowsWithoutAFile)
 {
     const QString own = file(u"own.xml"_s, test::reportFile(u"<z:Fin-general/>"_s + SmallStatements));
     TfQGarfin& s = read({{Guarantor, own}, {u"22222222"_s, QString()}, {u"33333333"_s, dir.filePath(u"gone.xml"_s)}});
@@ -195,13 +195,13 @@ TEST_F(GarfinSection, WritesEachGuarantorsCodeWithACopyOfItsStatementsAndReports
     EXPECT_EQ(lines, (QStringList{u"z:DTSGARFIN"_s, u"  z:row G_EDRPOU=87654321 > z:Fin-small > z:DTSBM48_A"_s,
                                   u"  z:row G_EDRPOU=22222222"_s, u"  z:row G_EDRPOU=33333333"_s}));
     const QString tail = u" Фінансову звітність поручителя (страховика/гаранта) не буде збережено в report.xml!"_s;
-    const QString named = u"Розділ \"19. Проміжна фінансова звітність поручителя (страховика/гаранта), що здійснює "
-                          u"забезпечення випуску боргових цінних паперів (за кожним суб'єктом забезпечення окремо)\": "_s;
-    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
-    EXPECT_EQ(sink.lines(), (QStringList{named + u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не зазначено шлях "
+    // Each row without its file is a warning; the report is still saved, so nothing reaches the
+    // save's faults.
+    EXPECT_EQ(boxes, (QStringList{u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не зазначено шлях "
                                   u"до файлу з фінансовою звітністю!"_s + tail,
-                                  named + u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не знайдено файл з "
+                                  u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не знайдено файл з "
                                   u"фінансовою звітністю!"_s + tail}));
+    EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
 
     // Without guarantors the element is still written, empty.
     rows().first();

@@ -271,11 +271,11 @@ xml::Element TfQGarfin::WriteToXML(xml::Element Node, bool WithRows)
             return;
         const xml::Element row = rows[at++];
         const QString path = FieldText(ds, PathField).trimmed();
-        // Told with the save's other faults once it ends, not in the middle of it.
+        // A warning only: the report is saved, without this guarantor's statements.
         if (path.isEmpty())
-            errors().report(Caption, NoPath + NotSaved);
+            msg::warning(this, NoPath + NotSaved);
         else if (!fileExists(path))
-            errors().report(Caption, NoFile + NotSaved);
+            msg::warning(this, NoFile + NotSaved);
         else
             wrapper.AppendFinNode(row, path);
     });
