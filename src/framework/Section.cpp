@@ -309,7 +309,7 @@ xml::Element Section::WriteToXML(xml::Element Node, bool WithRows)
 {
     if (spec_.xmlElement.isEmpty()) {
         for (int i = 0; i < spec_.tables.size(); ++i)
-            DataSetToXML(*this, dataSet(i), Node, WithRows);
+            DataSetToXML(*this, dataSet(spec_.xmlOrder.isEmpty() ? i : spec_.xmlOrder.at(i)), Node, WithRows);
         return Node;
     }
     // One element of the record's own name holding the rows of the first table.
@@ -343,6 +343,13 @@ QVariantList Section::fieldValues(const section::PrintSpec& p, data::DataSet& ds
 
 void Section::framePrint(QStringList&) {}
 
+QStringList Section::filled(section::LayoutFn layout, const QVariantList& values)
+{
+    QStringList lines;
+    layout(lines);
+    return splitLines(layout::fill(lines, values));
+}
+
 void Section::eachRow(data::DataSet& ds, const std::function<void()>& each)
 {
     forEachRow(ds, each);
@@ -350,7 +357,7 @@ void Section::eachRow(data::DataSet& ds, const std::function<void()>& each)
 
 QStringList Section::PrintFile()
 {
-    const auto filled = [](const std::function<void(QStringList&)>& make, const QVariantList& values) {
+    const auto filledBy = [](const std::function<void(QStringList&)>& make, const QVariantList& values) {
         QStringList lines;
         make(lines);
         return splitLines(layout::fill(lines, values));
@@ -360,7 +367,7 @@ QStringList Section::PrintFile()
         data::DataSet& ds = dataSet(p.table);
         const auto values = [&] { return first ? printValues(ds) : fieldValues(p, ds); };
         if (p.text) {
-            onFirstRow(ds, [&] { list += filled(p.text, values()); });
+            onFirstRow(ds, [&] { list += filledBy(p.text, values()); });
             return;
         }
         if (!p.head && !p.yearHead)
@@ -374,7 +381,7 @@ QStringList Section::PrintFile()
         std::function<void(QStringList&)> rowLayout = p.row;
         if (!rowLayout && p.yearRow)
             rowLayout = [make = p.yearRow, year = reportYear()](QStringList& lines) { make(lines, year); };
-        const auto row = [&] { list += filled(rowLayout, values()); };
+        const auto row = [&] { list += filledBy(rowLayout, values()); };
         if (spec_.grid)
             forEachRow(ds, row);
         else if (onRow(ds))

@@ -2,11 +2,13 @@
 
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
+#include "quarterly/uQCvrp.h"
 #include "quarterly/uQKer_ip.h"
 #include "quarterly/uQKonv_cp.h"
 #include "quarterly/uQKorp_sec.h"
 #include "quarterly/uQLicence.h"
 #include "quarterly/uQOblig.h"
+#include "quarterly/uQObs_prod.h"
 #include "quarterly/uQPaper_dr72.h"
 #include "quarterly/uQPapery_a.h"
 #include "quarterly/uQPerson_p.h"
@@ -18,6 +20,7 @@
 #include "quarterly/uQUrosob_o72.h"
 #include "quarterly/uQVshqty.h"
 #include "quarterly/uQVshqty854.h"
+#include "quarterly/uQZobovyaz.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,27 +35,6 @@ const QString Q854 = u"Quarter/854"_s;
 const QList<section::SectionSpec>& declaredRecords()
 {
     static const QList<section::SectionSpec> records = {
-        {.className = u"TfQZobovyaz"_s,
-                .slot = 5,
-                .caption = u"1) Інформація про зобов'язання та забезпечення емітента"_s,
-                .flag = u"INF_16"_s,
-                .itemCode = u"ZOBOVYAZ"_s,
-                .tables = {{.table = u"Zobovyaz"_s}, {.table = u"Z_kredit"_s, .memo = false}, {.table = u"Z_oblig"_s, .memo = false}, {.table = u"Z_invest"_s, .memo = false}, {.table = u"Z_icp"_s, .memo = false}, {.table = u"Z_fon"_s, .memo = false}, {.table = u"Z_poh"_s, .memo = false}},
-                .builtIn = false},
-        {.className = u"TfQObs_prod"_s,
-                .slot = 6,
-                .caption = u"2) Інформація про обсяги виробництва та реалізації основних видів продукції"_s,
-                .flag = u"INF_33"_s,
-                .itemCode = u"OBS_PROD"_s,
-                .tables = {{.table = u"Obs_prod"_s, .memo = false}},
-                .builtIn = false},
-        {.className = u"TfQCvrp"_s,
-                .slot = 7,
-                .caption = u"3) Інформація про собівартість реалізованої продукції"_s,
-                .flag = u"INF_34"_s,
-                .itemCode = u"CVRP"_s,
-                .tables = {{.table = u"Cvrp"_s, .memo = false}},
-                .builtIn = false},
         {.className = u"TfQDeal_bc"_s,
                 .slot = 15,
                 .caption = u"8. Інформація про вчинення значних правочинів"_s,
@@ -228,6 +210,9 @@ void registerQuarterRecords()
     registerSection<TfQKorp_sec>(TfQKorp_sec::record());
     registerSection<TfQVshqty>(TfQVshqty::record());
     registerSection<TfQVshqty854>(TfQVshqty854::record());
+    registerSection<TfQZobovyaz>(TfQZobovyaz::record());
+    registerSection<TfQObs_prod>(TfQObs_prod::record());
+    registerSection<TfQCvrp>(TfQCvrp::record());
 }
 
 const section::SectionSpec* QuarterSlotRecord(int slot, int year)
