@@ -37,6 +37,14 @@ QStringList splitLines(const QString& text)
     return text.split(breaks);
 }
 
+// The layout made by `make`, filled with the values, as the lines the printout takes.
+QStringList filledLines(const std::function<void(QStringList&)>& make, const QVariantList& values)
+{
+    QStringList lines;
+    make(lines);
+    return splitLines(layout::fill(lines, values));
+}
+
 bool onRow(const data::DataSet& ds)
 {
     return ds.isActive() && ds.recNo() > 0;
@@ -345,9 +353,7 @@ void Section::framePrint(QStringList&) {}
 
 QStringList Section::filled(section::LayoutFn layout, const QVariantList& values)
 {
-    QStringList lines;
-    layout(lines);
-    return splitLines(layout::fill(lines, values));
+    return filledLines(layout, values);
 }
 
 void Section::eachRow(data::DataSet& ds, const std::function<void()>& each)
@@ -357,17 +363,12 @@ void Section::eachRow(data::DataSet& ds, const std::function<void()>& each)
 
 QStringList Section::PrintFile()
 {
-    const auto filledBy = [](const std::function<void(QStringList&)>& make, const QVariantList& values) {
-        QStringList lines;
-        make(lines);
-        return splitLines(layout::fill(lines, values));
-    };
     QStringList list;
     const auto print = [&](const section::PrintSpec& p, bool first) {
         data::DataSet& ds = dataSet(p.table);
         const auto values = [&] { return first ? printValues(ds) : fieldValues(p, ds); };
         if (p.text) {
-            onFirstRow(ds, [&] { list += filledBy(p.text, values()); });
+            onFirstRow(ds, [&] { list += filledLines(p.text, values()); });
             return;
         }
         if (!p.head && !p.yearHead)
@@ -381,7 +382,7 @@ QStringList Section::PrintFile()
         std::function<void(QStringList&)> rowLayout = p.row;
         if (!rowLayout && p.yearRow)
             rowLayout = [make = p.yearRow, year = reportYear()](QStringList& lines) { make(lines, year); };
-        const auto row = [&] { list += filledBy(rowLayout, values()); };
+        const auto row = [&] { list += filledLines(rowLayout, values()); };
         if (spec_.grid)
             forEachRow(ds, row);
         else if (onRow(ds))
