@@ -565,6 +565,19 @@ MadeControl makePage(ControlContext& ctx)
     return {w, w};
 }
 
+// ---- Navigator ----
+
+MadeControl makeNavigator(ControlContext& ctx)
+{
+    auto* nav = new DbNavigator(ctx.parent);
+    nav->setObjectName(ctx.name);
+    nav->setVisibleButtons(DbNavigator::Buttons(ctx.control.navigator));
+    nav->setDataSet(ctx.dataSet);
+    if (!ctx.control.hint.isEmpty())
+        nav->setToolTip(ctx.control.hint);
+    return {nav, nav};
+}
+
 const ControlKind kKinds[] = {
     // Auto is resolved before a kind is looked up; Edit stands in for it.
     {"Auto", false, false, makeEdit, readEdit},
@@ -583,8 +596,9 @@ const ControlKind kKinds[] = {
     {"Row", false, false, makeRow, readNothing},
     {"Pages", true, true, makePages, readNothing},
     {"Page", true, true, makePage, readNothing},
+    {"Navigator", false, true, makeNavigator, readNothing},
 };
-static_assert(std::size(kKinds) == size_t(Kind::Page) + 1, "one registry entry per kind");
+static_assert(std::size(kKinds) == size_t(Kind::Navigator) + 1, "one registry entry per kind");
 
 } // namespace
 

@@ -22,7 +22,10 @@ enum class Kind { Auto, Edit, Memo, Number, Date, Check, ClassifierCombo, Grid, 
                   Heading, Choice, Button,
                   // Shapes that hold controls: a framed group with its caption, a line of controls
                   // side by side, a set of tabbed pages, one page of them.
-                  Group, Row, Pages, Page };
+                  Group, Row, Pages, Page,
+                  // The record navigator of a dataset whose rows are edited one at a time in boxes
+                  // beside it (a detail table inside a form); named by `name`.
+                  Navigator };
 
 // The shapes the builder fills with the controls they hold.
 constexpr bool holdsControls(Kind kind)
@@ -61,7 +64,7 @@ struct Control {
     QString dataSet{};    // component name; empty: the window's dataset
     QString name{};       // object name where there is no field or it must differ (grids: "DBGrid1")
     QList<GridColumn> columns{}; // Grid: shown fields in order; empty: every field
-    unsigned navigator = DbNavigator::BrowseButtons; // Grid: the navigator's buttons; 0: none
+    unsigned navigator = DbNavigator::BrowseButtons; // Grid, Navigator: the navigator's buttons; 0: none (grid)
     bool moveButtons = false; // Grid: "btnUp" and "btnDown" beside the navigator move the current row
     // Grid: "btnCopy" after them saves the table's pending rows into its folder and appends a copy
     // of the current row; with it the row buttons are enabled only while the table has rows.

@@ -250,9 +250,9 @@ QWidget* FormBuilder::control(const Control& c, const QString& defaultDataSet, Q
 
 FormBuilder::Built FormBuilder::make(const Control& c, const QString& defaultDataSet, QWidget* parent)
 {
-    // A control without a field shows what the window puts into it; only a grid needs its
-    // dataset then.
-    const bool bound = !c.field.isEmpty() || c.kind == Kind::Grid;
+    // A control without a field shows what the window puts into it; only a grid or a navigator
+    // needs its dataset then.
+    const bool bound = !c.field.isEmpty() || c.kind == Kind::Grid || c.kind == Kind::Navigator;
     data::DataSet* ds = bound ? dataSetOf(c, defaultDataSet) : nullptr;
     Q_ASSERT_X(ds || !bound, "FormBuilder::control", "a control without its dataset");
     std::optional<data::FieldInfo> field;
@@ -264,7 +264,9 @@ FormBuilder::Built FormBuilder::make(const Control& c, const QString& defaultDat
 
     QString name = c.name;
     if (name.isEmpty())
-        name = resolved.kind == Kind::Grid ? u"DBGrid%1"_s.arg(++grids_) : c.field;
+        name = resolved.kind == Kind::Grid        ? u"DBGrid%1"_s.arg(++grids_)
+               : resolved.kind == Kind::Navigator ? u"DBNavigator_"_s + (c.dataSet.isEmpty() ? defaultDataSet : c.dataSet)
+                                                  : c.field;
 
     ControlContext ctx{resolved, name, ds, field, sources_.reference, parent, view().binding()};
     const MadeControl made = controlKind(resolved.kind).make(ctx);

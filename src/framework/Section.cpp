@@ -37,6 +37,14 @@ QStringList splitLines(const QString& text)
     return text.split(breaks);
 }
 
+// The layout made by `make`, filled with the values, as the lines the printout takes.
+QStringList filledLines(const std::function<void(QStringList&)>& make, const QVariantList& values)
+{
+    QStringList lines;
+    make(lines);
+    return splitLines(layout::fill(lines, values));
+}
+
 bool onRow(const data::DataSet& ds)
 {
     return ds.isActive() && ds.recNo() > 0;
@@ -313,7 +321,7 @@ xml::Element Section::WriteToXML(xml::Element Node, bool WithRows)
 {
     if (spec_.xmlElement.isEmpty()) {
         for (int i = 0; i < spec_.tables.size(); ++i)
-            DataSetToXML(*this, dataSet(i), Node, WithRows);
+            DataSetToXML(*this, dataSet(spec_.xmlOrder.isEmpty() ? i : spec_.xmlOrder.at(i)), Node, WithRows);
         return Node;
     }
     // One element of the record's own name holding the rows of the first table.
@@ -347,6 +355,11 @@ QVariantList Section::fieldValues(const section::PrintSpec& p, data::DataSet& ds
 
 void Section::framePrint(QStringList&) {}
 
+QStringList Section::filled(section::LayoutFn layout, const QVariantList& values)
+{
+    return filledLines(layout, values);
+}
+
 void Section::eachRow(data::DataSet& ds, const std::function<void()>& each)
 {
     forEachRow(ds, each);
@@ -354,17 +367,12 @@ void Section::eachRow(data::DataSet& ds, const std::function<void()>& each)
 
 QStringList Section::PrintFile()
 {
-    const auto filled = [](const std::function<void(QStringList&)>& make, const QVariantList& values) {
-        QStringList lines;
-        make(lines);
-        return splitLines(layout::fill(lines, values));
-    };
     QStringList list;
     const auto print = [&](const section::PrintSpec& p, bool first) {
         data::DataSet& ds = dataSet(p.table);
         const auto values = [&] { return first ? printValues(ds) : fieldValues(p, ds); };
         if (p.text) {
-            onFirstRow(ds, [&] { list += filled(p.text, values()); });
+            onFirstRow(ds, [&] { list += filledLines(p.text, values()); });
             return;
         }
         if (!p.head && !p.yearHead && !p.row && !p.yearRow)

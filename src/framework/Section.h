@@ -75,6 +75,8 @@ protected:
     void buildWindow() override;
 
     int reportYear();
+    // The layout filled with the values, as the lines the printout takes.
+    static QStringList filled(section::LayoutFn layout, const QVariantList& values);
     // Runs `each` on every row of `ds` in dataset order; the current row and the controls stay.
     static void eachRow(data::DataSet& ds, const std::function<void()>& each);
 

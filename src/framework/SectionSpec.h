@@ -125,6 +125,7 @@ struct SectionSpec {
     bool grid = false;       // rows of a grid rather than the one row of a form
     form::FormSpec window{}; // caption and help topic are taken from the record
     QString xmlElement{};    // empty: "z:DTS" + each table in capitals
+    QList<int> xmlOrder{};   // the tables' elements in this order (indices into `tables`); empty: table order
     QStringList xmlSkip{};   // fields never written to Report.xml (any letter case)
     CheckSpec check{};
     PrintSpec print{};

@@ -4,6 +4,7 @@
 #include "framework/Selection.h"
 #include "quarterly/uQAuditq.h"
 #include "quarterly/uQAuditq854.h"
+#include "quarterly/uQCvrp.h"
 #include "quarterly/uQDeal_bc.h"
 #include "quarterly/uQDeal_wi.h"
 #include "quarterly/uQGar_to.h"
@@ -13,6 +14,7 @@
 #include "quarterly/uQLicence.h"
 #include "quarterly/uQManrep.h"
 #include "quarterly/uQOblig.h"
+#include "quarterly/uQObs_prod.h"
 #include "quarterly/uQPaper_dr72.h"
 #include "quarterly/uQPapery_a.h"
 #include "quarterly/uQPerson_p.h"
@@ -33,6 +35,7 @@
 #include "quarterly/uQZm_rzis.h"
 #include "quarterly/uQZminy_ia.h"
 #include "quarterly/uQZob_ip.h"
+#include "quarterly/uQZobovyaz.h"
 #include "quarterly/uQZv_son.h"
 
 using namespace Qt::StringLiterals;
@@ -46,27 +49,6 @@ namespace {
 const QList<section::SectionSpec>& declaredRecords()
 {
     static const QList<section::SectionSpec> records = {
-        {.className = u"TfQZobovyaz"_s,
-                .slot = 5,
-                .caption = u"1) Інформація про зобов'язання та забезпечення емітента"_s,
-                .flag = u"INF_16"_s,
-                .itemCode = u"ZOBOVYAZ"_s,
-                .tables = {{.table = u"Zobovyaz"_s}, {.table = u"Z_kredit"_s, .memo = false}, {.table = u"Z_oblig"_s, .memo = false}, {.table = u"Z_invest"_s, .memo = false}, {.table = u"Z_icp"_s, .memo = false}, {.table = u"Z_fon"_s, .memo = false}, {.table = u"Z_poh"_s, .memo = false}},
-                .builtIn = false},
-        {.className = u"TfQObs_prod"_s,
-                .slot = 6,
-                .caption = u"2) Інформація про обсяги виробництва та реалізації основних видів продукції"_s,
-                .flag = u"INF_33"_s,
-                .itemCode = u"OBS_PROD"_s,
-                .tables = {{.table = u"Obs_prod"_s, .memo = false}},
-                .builtIn = false},
-        {.className = u"TfQCvrp"_s,
-                .slot = 7,
-                .caption = u"3) Інформація про собівартість реалізованої продукції"_s,
-                .flag = u"INF_34"_s,
-                .itemCode = u"CVRP"_s,
-                .tables = {{.table = u"Cvrp"_s, .memo = false}},
-                .builtIn = false},
         {.className = u"TfQGarfin"_s,
                 .slot = 30,
                 .caption = u"19. Проміжна фінансова звітність поручителя (страховика/гаранта), що здійснює забезпечення "
@@ -123,6 +105,9 @@ void registerQuarterRecords()
     registerSection<TfQZob_ip>(TfQZob_ip::record());
     registerSection<TfQZminy_ia>(TfQZminy_ia::record());
     registerSection<TfQZam_ofu>(TfQZam_ofu::record());
+    registerSection<TfQZobovyaz>(TfQZobovyaz::record());
+    registerSection<TfQObs_prod>(TfQObs_prod::record());
+    registerSection<TfQCvrp>(TfQCvrp::record());
 }
 
 const section::SectionSpec* QuarterSlotRecord(int slot, int year)

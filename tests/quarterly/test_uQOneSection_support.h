@@ -3,6 +3,7 @@
 // of 2024), with the reference database of the build and an empty folder for an earlier report.
 
 #include "framework/DataModules.h"
+#include "framework/ReportContext.h"
 #include "framework/Section.h"
 #include "framework/uWrongs.h"
 #include "platform/Catalog.h"
@@ -92,6 +93,14 @@ protected:
     }
 
     data::DataSet& ds() { return section->dataSet(); }
+
+    // The contents window's ticks as a print reads them: the items of these codes ticked.
+    void tick(const QStringList& itemCodes)
+    {
+        auto c = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Quarterly));
+        c->isTicked = [itemCodes](const QString& code) { return itemCodes.contains(code); };
+        section->SetContext(c);
+    }
 
     void addRow(const QList<std::pair<QString, QVariant>>& values)
     {
