@@ -386,7 +386,7 @@ QStringList Section::PrintFile()
         std::function<void(QStringList&)> rowLayout = p.row;
         if (!rowLayout && p.yearRow)
             rowLayout = [make = p.yearRow, year = reportYear()](QStringList& lines) { make(lines, year); };
-        const auto row = [&] { list += filled(rowLayout, values()); };
+        const auto row = [&] { list += filledLines(rowLayout, values()); };
         if (spec_.grid || p.everyRow)
             forEachRow(ds, row);
         else if (onRow(ds))
