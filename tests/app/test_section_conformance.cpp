@@ -10,6 +10,7 @@
 #include "framework/DiskNames.h"
 #include "framework/ErrorSink.h"
 #include "framework/Folders.h"
+#include "framework/MessageBoxes.h"
 #include "framework/ReportContext.h"
 #include "framework/RtfText.h"
 #include "framework/Section.h"
@@ -62,6 +63,7 @@ struct Difference {
     QStringList filledAtSave;
     bool rebuildsFromXml = true; // its tables are filled again from Report.xml alone
     const char* why;
+    bool warnsAtXml = false; // writing Report.xml warns of each of its rows, and goes on
 };
 
 const QList<Difference> Differences = {
@@ -77,7 +79,21 @@ const QList<Difference> Differences = {
      false,
      "the report kind and the flags come from the main window's choices and the title's own boxes at the save; "
      "the rebuild leaves its table empty: a fault still open"},
+    {u"TfQGarfin"_s,
+     {},
+     true,
+     "a row's file path is the user's own statements file, which the filled rows do not name: each row is "
+     "warned of and written without statements",
+     true},
 };
+
+bool warnsAtXml(const SectionSpec& spec)
+{
+    for (const Difference& d : Differences)
+        if (d.className == spec.className)
+            return d.warnsAtXml;
+    return false;
+}
 
 bool rebuildsFromXml(const SectionSpec& spec)
 {
@@ -399,7 +415,16 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
         }
 
         // Report.xml: well formed, the section's element found by its name, every text back.
-        const QString xmlFile = writeReportXml(*s);
+        QStringList boxes;
+        QString xmlFile;
+        {
+            const msg::ResponderGuard answer([&](const msg::MessageRequest& r) {
+                boxes << r.text;
+                return msg::answersOf(r.buttons).first();
+            });
+            xmlFile = writeReportXml(*s);
+        }
+        EXPECT_EQ(!boxes.isEmpty(), warnsAtXml(spec)) << boxes.join(u'\n').toStdString();
         const support::ProcessResult lint = support::xmllint(xmlFile);
         EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
         // A stand-in passes on only the elements its folder's Report.xml held, and writes none
