@@ -294,25 +294,20 @@ TEST(BankLayouts, FilledLayoutsRenderInLibreOffice)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
-    QStringList files;
+    QList<vz::test::RenderedDoc> docs;
     for (const LayoutCase& c : Layouts) {
         QString body = vz::layout::fill(lines(c.layout), numbered(c.values));
         // The first equity part ends inside its table: the second closes it.
         if (c.layout == vz::LayoutISVKEquity)
             body += u"\r\n"_s + vz::layout::fill(lines(vz::LayoutISVKEquityPart2), numbered(150));
-        const QString file = dir.filePath(QString::fromLatin1(c.name) + u".rtf"_s);
-        vz::support::writeFile(file, vz::codepage::toCp1251(
-                                         vz::print::document(vz::print::QuarterlyMargins, QString(), body)));
-        files << file;
+        docs.append({QString::fromLatin1(c.name), body});
     }
     const QString out = dir.filePath(u"out"_s);
-    ASSERT_TRUE(vz::support::convertWithLibreOffice(dir.path(), u"pdf"_s, out, files));
+    ASSERT_TRUE(vz::test::renderToPdf(dir.path(), out, docs));
 
     static const QRegularExpression space(u"\\s+"_s);
     const auto shown = [&out](const char* name) {
-        return vz::support::popplerOutput(u"pdftotext"_s,
-                                          {out + u'/' + QString::fromLatin1(name) + u".pdf"_s, u"-"_s})
-            .replace(space, u" "_s);
+        return vz::test::pdfText(out, QString::fromLatin1(name)).replace(space, u" "_s);
     };
     const struct {
         const char* name;

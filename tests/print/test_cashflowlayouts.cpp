@@ -185,23 +185,19 @@ TEST(CashFlowLayouts, FilledLayoutsRenderInLibreOffice)
         GTEST_SKIP() << "no LibreOffice or pdftotext";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QStringList files;
+    QList<vz::test::RenderedDoc> docs;
     for (int i = 0; i < int(std::size(Layouts)); ++i) {
         const LayoutCase& c = Layouts[i];
-        const QString file = dir.filePath(u"flow%1.rtf"_s.arg(i));
-        vz::support::writeFile(file, vz::codepage::toCp1251(vz::print::document(
-                                         vz::print::QuarterlyMargins, QString(),
-                                         vz::layout::fill(lines(c), withNotes(numbered(c.values))))));
-        files << file;
+        docs.append({u"flow%1"_s.arg(i), vz::layout::fill(lines(c), withNotes(numbered(c.values)))});
     }
     const QString out = dir.filePath(u"out"_s);
-    ASSERT_TRUE(vz::support::convertWithLibreOffice(dir.path(), u"pdf"_s, out, files));
+    ASSERT_TRUE(vz::test::renderToPdf(dir.path(), out, docs));
 
     static const QRegularExpression space(u"\\s+"_s);
     for (int i = 0; i < int(std::size(Layouts)); ++i) {
         const LayoutCase& c = Layouts[i];
         const QString text =
-            vz::support::popplerOutput(u"pdftotext"_s, {out + u"/flow%1.pdf"_s.arg(i), u"-"_s}).remove(space);
+            vz::test::pdfText(out, u"flow%1"_s.arg(i)).remove(space);
         const bool direct = c.values == 127;
         QStringList shown = {u"КОДИ"_s, u"Дата"_s, u"<1>"_s, u"Підприємство"_s, u"<2>"_s, u"за ЄДРПОУ"_s, u"<3>"_s,
                              u"За <4>"_s, u"Код за ДКУД"_s, u"Стаття"_s, u"Код рядка"_s, u"За звітний період"_s,

@@ -291,20 +291,17 @@ TEST(EnterpriseLayouts, FilledLayoutsRenderInLibreOffice)
         {u"micro"_s, balance(vz::LayoutBms48BalanceAssets, vz::LayoutBms48BalanceLiab, 13) + u"\r\n"_s
                          + results(vz::LayoutFms48Results, 10)},
     };
-    QStringList files;
-    for (const auto& d : docs) {
-        const QString file = dir.filePath(d.name + u".rtf"_s);
-        vz::support::writeFile(file, vz::codepage::toCp1251(vz::print::document(vz::print::QuarterlyMargins, QString(), d.body)));
-        files << file;
-    }
+    QList<vz::test::RenderedDoc> rendered;
+    for (const auto& d : docs)
+        rendered.append({d.name, d.body});
     const QString out = dir.filePath(u"out"_s);
-    ASSERT_TRUE(vz::support::convertWithLibreOffice(dir.path(), u"pdf"_s, out, files));
+    ASSERT_TRUE(vz::test::renderToPdf(dir.path(), out, rendered));
 
     static const QRegularExpression space(u"\\s+"_s);
     // pdftotext reads a table column by column and clips long cells: each text is looked for on
     // its own.
     const auto shown = [&out](const QString& name, const QStringList& texts) {
-        const QString text = vz::support::popplerOutput(u"pdftotext"_s, {out + u'/' + name + u".pdf"_s, u"-"_s})
+        const QString text = vz::test::pdfText(out, name)
                                  .replace(space, u" "_s);
         for (const QString& t : texts)
             EXPECT_TRUE(text.contains(t)) << name.toStdString() << ": " << t.toStdString() << "\n"
@@ -332,7 +329,7 @@ TEST(EnterpriseLayouts, FilledLayoutsRenderInLibreOffice)
     // The date fills its narrow box and wraps inside it: it is found with the blanks taken out.
     for (const QString& name : {u"small"_s, u"micro"_s}) {
         const QString squeezed =
-            vz::support::popplerOutput(u"pdftotext"_s, {out + u'/' + name + u".pdf"_s, u"-"_s}).remove(space);
+            vz::test::pdfText(out, name).remove(space);
         EXPECT_TRUE(squeezed.contains(u"31.12.2024"_s)) << name.toStdString();
     }
 }

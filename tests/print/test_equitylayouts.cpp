@@ -9,6 +9,7 @@
 #include "support/Files.h"
 #include "support/Printing.h"
 #include "support/Tools.h"
+#include "test_layout_support.h"
 
 #include <gtest/gtest.h>
 
@@ -135,24 +136,21 @@ TEST(EquityLayouts, FilledPairsRenderInLibreOfficeOnALandscapePage)
         GTEST_SKIP() << "no LibreOffice or pdftotext";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QStringList files;
+    QList<vz::test::RenderedDoc> docs;
     for (int pair = 0; pair < 2; ++pair) {
         const LayoutCase& first = Layouts[pair * 2];
         const LayoutCase& second = Layouts[pair * 2 + 1];
         const QString body = vz::layout::fill(lines(first.layout), numbered(first.values)) + u"\r\n"_s
             + vz::layout::fill(lines(second.layout), withNotes(numbered(second.values, first.values + 1)));
-        const QString file = dir.filePath(u"equity%1.rtf"_s.arg(pair));
-        vz::support::writeFile(file, vz::codepage::toCp1251(
-                                         vz::print::document(vz::print::QuarterlyMargins, QString(), body)));
-        files << file;
+        docs.append({u"equity%1"_s.arg(pair), body});
     }
     const QString out = dir.filePath(u"out"_s);
-    ASSERT_TRUE(vz::support::convertWithLibreOffice(dir.path(), u"pdf"_s, out, files));
+    ASSERT_TRUE(vz::test::renderToPdf(dir.path(), out, docs));
 
     static const QRegularExpression space(u"\\s+"_s);
     for (int pair = 0; pair < 2; ++pair) {
         const QString pdf = out + u"/equity%1.pdf"_s.arg(pair);
-        const QString text = vz::support::popplerOutput(u"pdftotext"_s, {pdf, u"-"_s}).remove(space);
+        const QString text = vz::test::pdfText(out, u"equity%1"_s.arg(pair)).remove(space);
         const int all = Layouts[pair * 2].values + Layouts[pair * 2 + 1].values;
         QStringList shown = {pair ? u"Консолідований звіт про власний капітал"_s : u"Звіт про власний капітал"_s,
                              pair ? u"Форма №4-к"_s : u"Форма №4"_s, u"За <4>"_s, u"Зареєстрований капітал"_s,

@@ -3,8 +3,13 @@
 // layout's placeholders (texts, and numbers in the general format) take them in order.
 
 #include "framework/LayoutValues.h"
+#include "platform/Codepage.h"
 #include "platform/Error.h"
+#include "print/RtfDocument.h"
+#include "support/Files.h"
+#include "support/Tools.h"
 
+#include <QList>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QVariantList>
@@ -83,6 +88,32 @@ inline void expectPlaceholdersInOrder(const QStringList& list, const QString& ki
         at = next;
     }
     EXPECT_THROW(layout::fill(list, numberedValues(kinds + u's')), PlatformError) << name;
+}
+
+// One printout of a layout test: its file name without ".rtf" and its body.
+struct RenderedDoc {
+    QString name;
+    QString body;
+    print::Margins margins = print::QuarterlyMargins;
+};
+
+// The documents wrapped in the document header, written in Windows-1251 into `dir` and converted to
+// PDF in one LibreOffice run (it takes seconds to start) into `out`.
+inline ::testing::AssertionResult renderToPdf(const QString& dir, const QString& out, const QList<RenderedDoc>& docs)
+{
+    QStringList files;
+    for (const RenderedDoc& d : docs) {
+        const QString file = dir + u'/' + d.name + QStringLiteral(".rtf");
+        support::writeFile(file, codepage::toCp1251(print::document(d.margins, QString(), d.body)));
+        files << file;
+    }
+    return support::convertWithLibreOffice(dir, QStringLiteral("pdf"), out, files);
+}
+
+// The PDF text of a rendered document.
+inline QString pdfText(const QString& out, const QString& name)
+{
+    return support::popplerOutput(QStringLiteral("pdftotext"), {out + u'/' + name + QStringLiteral(".pdf"), QStringLiteral("-")});
 }
 
 } // namespace vz::test

@@ -245,19 +245,15 @@ TEST(SectionLayouts, FilledLayoutsRenderInLibreOffice)
         {u"pub"_s, vz::print::PublicationMargins, withDividends},
         {u"pubnone"_s, vz::print::PublicationMargins, withoutDividends},
     };
-    QStringList files;
-    for (const auto& d : docs) {
-        const QString file = dir.filePath(d.name + u".rtf"_s);
-        vz::support::writeFile(file, vz::codepage::toCp1251(vz::print::document(d.margins, QString(), d.body)));
-        files << file;
-    }
+    QList<vz::test::RenderedDoc> rendered;
+    for (const auto& d : docs)
+        rendered.append({d.name, d.body, d.margins});
     const QString out = dir.filePath(u"out"_s);
-    ASSERT_TRUE(vz::support::convertWithLibreOffice(dir.path(), u"pdf"_s, out, files));
+    ASSERT_TRUE(vz::test::renderToPdf(dir.path(), out, rendered));
 
     static const QRegularExpression space(u"\\s+"_s);
     const auto text = [&out](const QString& name) {
-        return vz::support::popplerOutput(u"pdftotext"_s, {out + u'/' + name + u".pdf"_s, u"-"_s})
-            .replace(space, u" "_s);
+        return vz::test::pdfText(out, name).replace(space, u" "_s);
     };
     const QString omp = text(u"omp"_s);
     for (const QString& shown : {u"Титульний аркуш"_s,
