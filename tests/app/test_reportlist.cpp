@@ -444,20 +444,7 @@ TEST_F(ReportListWindow, AnImportedNoticeAppearsInTheListAndAFailedImportLeavesI
         };
         (c.kind == rtOsoblyva ? list.hooks.ImportIrregEmReport : list.hooks.ImportIrregPieReport) = import;
 
-        QStringList filters;
-        whenModal<QFileDialog>([&](QFileDialog* d) {
-            filters = d->nameFilters();
-            // The user types the file's path and presses Enter.
-            auto* edit = d->findChild<QLineEdit*>(u"fileNameEdit"_s);
-            if (!edit) {
-                ADD_FAILURE() << "no file name box";
-                d->reject();
-                return;
-            }
-            edit->setText(file);
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
-        click(child<QPushButton>(u"bOpenZvitDir"_s));
+        const QStringList filters = support::pickFile(app::fReportList(), u"bOpenZvitDir"_s, file);
 
         EXPECT_EQ(filters, (QStringList{u"Файл з особливою інформацією (*.xml)"_s, u"Всі файли (*.*)"_s}));
         EXPECT_EQ(calls, QStringList{Issuer + u'|' + file}) << c.kind;

@@ -14,6 +14,7 @@
 #include "support/Files.h"
 #include "support/Tools.h"
 
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -30,7 +31,9 @@ struct TypedEntry {
     QString className;
     QString okButton;                         // the window's OK button
     QList<QStringList> rows;                  // each cell's text, column by column; a null one is left alone
-    QList<std::pair<QString, QString>> memos; // memo (its field) and the text typed into it
+    QList<std::pair<QString, QString>> memos = {}; // memo (its field) and the text typed into it
+    QList<TypedBox> boxes = {};               // typed after the rows and memos
+    std::function<void(QWidget*)> fill = {};  // what else the user does in the window, last
 };
 
 // The rows of `element` of a saved Report.xml, each as its attributes by name.
@@ -91,11 +94,12 @@ inline void expectSaved(const QString& folder, const QString& table, const QStri
     }
 }
 
-// The text with every run of white space one blank: table cells wrap as the page lays them out.
+// The text with every run of white space, the no-break thousands separator included, one blank:
+// table cells wrap as the page lays them out.
 inline QString flatText(const QString& text)
 {
     static const QRegularExpression space(u"\\s+"_s);
-    return QString(text).replace(space, u" "_s);
+    return QString(text).replace(QChar(0x00A0), u' ').replace(space, u" "_s);
 }
 
 // The printout `rtf` converted by LibreOffice into `root`/pdf: its text, flattened; empty when the
@@ -122,6 +126,13 @@ inline qsizetype expectInOrder(const QString& text, qsizetype at, const QStringL
     }
     return at;
 }
+
+// An entry typed, and what the printout shows of its values in print order (values of cells wide
+// enough not to wrap).
+struct PrintedEntry {
+    TypedEntry entry;
+    QStringList shown;
+};
 
 class EntriesRoad : public guitest::RoadTest {
 protected:
@@ -151,10 +162,13 @@ protected:
         for (const QString& d : {parent, folder})
             ASSERT_TRUE(QDir().mkpath(d));
         main_ = showProgram();
+        for (const QString& box : placed)
+            apptest::click(childOf<QCheckBox>(main_, box));
         typePeriod(main_, u"2024"_s, u"2"_s);
         const bool created = createReport(main_, parent, folder, u"ПрАТ Сiтка"_s,
                                           [this, entries, beforeSave](QWidget* z, QListWidget* list) {
             for (const TypedEntry& e : entries) {
+                SCOPED_TRACE(e.className.toStdString());
                 tickLine(list, e.line);
                 inEntry(z, e, [this, &e](QWidget* w) {
                     for (const QStringList& row : e.rows)
@@ -164,7 +178,11 @@ protected:
                         box->setFocus();
                         typeText(box, text);
                     }
-                    typed[e.line] = shownRows(w, memoNames(e));
+                    typeBoxes(w, e.boxes);
+                    if (e.fill)
+                        e.fill(w);
+                    if (w->findChild<QTableView*>(u"DBGrid1"_s))
+                        typed[e.line] = shownRows(w, memoNames(e));
                 });
             }
             if (beforeSave)
@@ -190,7 +208,34 @@ protected:
         return *seen;
     }
 
-    QStringList texts; // the message boxes' texts
+    // A new report of the entries typed (createWith) and printed from its contents window after
+    // `beforePrint` worked there: the printout's RTF file, empty when none was shown.
+    QString printReport(const QList<PrintedEntry>& printed, std::function<void(QWidget*)> beforePrint = {})
+    {
+        keepOpened();
+        registerIssuer();
+        QList<TypedEntry> entries;
+        for (const PrintedEntry& p : printed)
+            entries << p.entry;
+        createWith(entries, root.filePath(u"first"_s), [beforePrint](QWidget* z) {
+            if (beforePrint)
+                beforePrint(z);
+            clickButton(z, u"bShowReport"_s);
+        });
+        EXPECT_EQ(opened.size(), 1);
+        return opened.size() == 1 ? opened[0].toLocalFile() : QString();
+    }
+
+    // Each entry's values found in the printout's text in order, entry after entry.
+    static void expectPrinted(const QString& text, const QList<PrintedEntry>& printed)
+    {
+        qsizetype at = 0;
+        for (const PrintedEntry& p : printed)
+            at = expectInOrder(text, at, p.shown, p.entry.className.toStdString());
+    }
+
+    QStringList texts;  // the message boxes' texts
+    QStringList placed; // the main window's boxes of securities placed, ticked before the report is made
     QMap<int, QStringList> typed;
 
 private:

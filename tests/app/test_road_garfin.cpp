@@ -30,24 +30,6 @@ constexpr int GarfinLine = 30;
 const QString Class = u"TfQGarfin"_s;
 const QString Guarantor = u"87654321"_s;
 
-// A guarantor's statements file of the regulator's format: its code on the document element, a
-// small enterprise's balance in its statements element.
-QByteArray guarantorFile()
-{
-    return QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
-        "<z:root xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-        "xmlns:z=\"http://www.ssmsc.gov.ua/Schem/QwartEmEs\" D_EDRPOU=\"87654321\" D_NAME=\"Guarantor\" "
-        "STD=\"2024-04-01T00:00:00\" FID=\"2024-06-30T00:00:00\">\n"
-        "  <z:DTSUROSOB_O><z:row E_NAME=\"Guarantor\"/></z:DTSUROSOB_O>\n"
-        "  <z:Fin-general/>\n"
-        "  <z:Fin-small>\n"
-        "    <z:DTSBM48_A><z:row BM1300_04=\"1234.56\" DATE1=\"2024-06-30T00:00:00\"/></z:DTSBM48_A>\n"
-        "    <z:DTSFM48><z:row FM2000_03=\"10\"/></z:DTSFM48>\n"
-        "  </z:Fin-small>\n"
-        "</z:root>\n");
-}
-
 // The rows of the guarantors' grid as shown, each cell's text joined by "|".
 QStringList gridRows(QWidget* w)
 {
@@ -61,26 +43,13 @@ TEST_F(GarfinRoad, AnAddedGuarantorFileIsSavedIntoReportXmlAndRecreatedFromItWhe
     const QString files = root.filePath(u"guarantors"_s);
     ASSERT_TRUE(QDir().mkpath(files));
     const QString file = files + u"/report.xml"_s;
-    support::writeFile(file, guarantorFile());
+    support::writeFile(file, roadtest::guarantorFile());
 
     auto shown = std::make_shared<QStringList>();
     ASSERT_TRUE(createReport(main, parent, first, u"ПрАТ Позика"_s, [file, shown](QWidget* z, QListWidget* list) {
         tickLine(list, GarfinLine);
         roadtest::inEntryWindow(z, GarfinLine, Class, u"Button1"_s, [file, shown](QWidget* w) {
-            QStringList filters;
-            support::whenModal<QFileDialog>([&filters, file](QFileDialog* d) {
-                filters = d->nameFilters();
-                // The user types the file's path and presses Enter.
-                auto* edit = d->findChild<QLineEdit*>(u"fileNameEdit"_s);
-                if (!edit) {
-                    ADD_FAILURE() << "no file name box";
-                    d->reject();
-                    return;
-                }
-                edit->setText(file);
-                QTest::keyClick(edit, Qt::Key_Return);
-            });
-            clickButton(w, u"AddBtn"_s);
+            const QStringList filters = support::pickFile(w, u"AddBtn"_s, file);
             EXPECT_EQ(filters, QStringList{u"Файл, що містить фінансову звітність (*.xml)"_s});
             *shown = gridRows(w);
         });

@@ -17,13 +17,6 @@ using namespace roadtest;
 
 const QString Reserved = u"Опис {у дужках} \\ кiнець"_s;
 
-struct PrintedEntry {
-    TypedEntry entry;
-    // What the printout shows of the typed values, in the entry's print order (values of cells
-    // wide enough not to wrap).
-    QStringList shown;
-};
-
 // In contents order: other sections' entries go in their place.
 const QList<PrintedEntry>& printedEntries()
 {
@@ -71,16 +64,9 @@ TEST_F(PrintRoad, TheTickedSectionsPrintTheirTypedValuesInContentsOrderUnderOneS
 {
     if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
         GTEST_SKIP() << "no LibreOffice or pdftotext";
-    keepOpened();
-    registerIssuer();
-    QList<TypedEntry> entries;
-    for (const PrintedEntry& p : printedEntries())
-        entries << p.entry;
-    const QString folder = root.filePath(u"first"_s);
-    createWith(entries, folder, [](QWidget* z) { clickButton(z, u"bShowReport"_s); });
+    const QString rtf = printReport(printedEntries());
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(opened.size(), 1);
-    const QString rtf = opened[0].toLocalFile();
+    ASSERT_FALSE(rtf.isEmpty());
     const QString source = codepage::fromCp1251(support::fileBytes(rtf));
 
     // One group heading, opening a landscape section.
@@ -92,9 +78,7 @@ TEST_F(PrintRoad, TheTickedSectionsPrintTheirTypedValuesInContentsOrderUnderOneS
 
     const QString text = printedText(rtf, root.path());
     ASSERT_EQ(text.count(heading), 1);
-    qsizetype at = 0;
-    for (const PrintedEntry& p : printedEntries())
-        at = expectInOrder(text, at, p.shown, p.entry.className.toStdString());
+    expectPrinted(text, printedEntries());
     // The securities items stand under their group heading.
     EXPECT_LT(text.indexOf(heading), text.indexOf(u"Купони щокварталу"_s));
     EXPECT_GT(text.indexOf(heading), text.indexOf(u"Петренко Петро"_s));

@@ -7,6 +7,7 @@
 #include "test_create_support.h"
 #include "test_gui_support.h"
 #include "test_road_support.h"
+#include "test_statement_typing.h"
 
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
@@ -83,23 +84,7 @@ void typeAddress(QWidget* contents)
 void typeBalance(QWidget* contents, const QList<std::pair<QString, QString>>& values)
 {
     roadtest::inEntryWindow(contents, StatementsLine, Container, u"bOk"_s, [values](QWidget* c) {
-        const auto seen = std::make_shared<bool>(false);
-        answerModal(
-            named(u"TfQBp73"_s),
-            [values](QWidget* b) {
-                for (const auto& [field, text] : values) {
-                    auto* box = childOf<QWidget>(b, field);
-                    box->setFocus();
-                    if (auto* line = qobject_cast<QLineEdit*>(box))
-                        line->selectAll();
-                    typeText(box, text);
-                    QTest::keyClick(box, Qt::Key_Tab);
-                }
-                clickButton(b, u"Button1"_s);
-            },
-            seen);
-        clickButton(c, u"bBalans"_s);
-        EXPECT_TRUE(*seen) << "the balance window did not come up";
+        typeStatement(c, u"bBalans"_s, u"TfQBp73"_s, u"Button1"_s, values);
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "test_gui_support.h"
 #include "test_road_support.h"
+#include "test_statement_typing.h"
 
 #include "platform/Codepage.h"
 #include "platform/Format.h"
@@ -34,50 +35,7 @@ using namespace roadtest;
 constexpr int StatementsLine = 32;
 const QString Container = u"TfQFinzvit73"_s;
 
-using Typed = QList<std::pair<QString, QString>>;
-
-// Puts a value into a box of a statement window as a user does: the balance's page holding the box
-// brought up by its tab, a drop-down moved to the item with the arrow keys, text typed key by key.
-void typeInto(QWidget* window, const QString& field, const QString& text)
-{
-    auto* box = childOf<QWidget>(window, field);
-    ASSERT_NE(box, nullptr);
-    if (auto* pages = window->findChild<QTabWidget*>(u"pcBalance"_s))
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->widget(i)->isAncestorOf(box))
-                pages->setCurrentIndex(i);
-    box->setFocus();
-    if (auto* combo = qobject_cast<QComboBox*>(box)) {
-        const int wanted = combo->findText(text);
-        ASSERT_GE(wanted, 0) << field.toStdString() << ": " << text.toStdString();
-        while (combo->currentIndex() != wanted)
-            QTest::keyClick(combo, combo->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
-        return;
-    }
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->selectAll();
-    typeText(box, text);
-    if (!qobject_cast<QPlainTextEdit*>(box))
-        QTest::keyClick(box, Qt::Key_Tab);
-}
-
-// In the container window: the statement's button clicked, the values typed into its window,
-// which is closed with its OK button.
-void typeStatement(QWidget* container, const QString& button, const QString& window, const QString& ok,
-                   const Typed& values)
-{
-    const auto seen = std::make_shared<bool>(false);
-    answerModal(
-        named(window),
-        [values, ok](QWidget* w) {
-            for (const auto& [field, text] : values)
-                typeInto(w, field, text);
-            clickButton(w, ok);
-        },
-        seen);
-    clickButton(container, button);
-    EXPECT_TRUE(*seen) << window.toStdString() << " did not come up";
-}
+using Typed = StatementValues;
 
 const Typed IndividualBalance = {
     {u"DATE"_s, u"15.07.2024"_s},

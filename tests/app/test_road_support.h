@@ -199,6 +199,24 @@ inline void reopenReportWithEntry(QWidget* main, int line, const QString& cls, c
     EXPECT_TRUE(reopenReport(main, [=](QWidget* z) { inEntryWindow(z, line, cls, ok, act); })) << cls.toStdString();
 }
 
+// A guarantor's statements file of the regulator's format: its code on the document element, a
+// small enterprise's balance in its statements element.
+inline QByteArray guarantorFile()
+{
+    return QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
+        "<z:root xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:z=\"http://www.ssmsc.gov.ua/Schem/QwartEmEs\" D_EDRPOU=\"87654321\" D_NAME=\"Guarantor\" "
+        "STD=\"2024-04-01T00:00:00\" FID=\"2024-06-30T00:00:00\">\n"
+        "  <z:DTSUROSOB_O><z:row E_NAME=\"Guarantor\"/></z:DTSUROSOB_O>\n"
+        "  <z:Fin-general/>\n"
+        "  <z:Fin-small>\n"
+        "    <z:DTSBM48_A><z:row BM1300_04=\"1234.56\" DATE1=\"2024-06-30T00:00:00\"/></z:DTSBM48_A>\n"
+        "    <z:DTSFM48><z:row FM2000_03=\"10\"/></z:DTSFM48>\n"
+        "  </z:Fin-small>\n"
+        "</z:root>\n");
+}
+
 // A box of a section's window by its field, what a user types into it (a list: the value of the
 // item chosen) and the field as dbfread reads it afterwards.
 struct TypedBox {

@@ -192,7 +192,7 @@ TEST(ResultsLayouts, FilledLayoutRendersInLibreOffice)
     // order of its own).
     qsizetype at = 0;
     for (const QString& shown :
-         {u"Підприємство <2>"_s, u"<4>"_s, u"(Звіт про сукупний дохід)"_s, u"за <5>"_s, u"Форма №<6>"_s,
+         {u"КОДИ"_s, u"Дата"_s, u"Підприємство"_s, u"за ЄДРПОУ"_s, u"<4>"_s, u"(Звіт про сукупний дохід)"_s, u"за <5>"_s, u"Форма №<6>"_s,
           u"І. Фінансові результати"_s, u"Валовий:"_s, u"II. Сукупний дохід"_s, u"III. Елементи операційних витрат"_s,
           u"ІV. Розрахунок показників прибутковості акцій"_s, u"Примітки: Пояснення"_s, u"Керівник"_s,
           u"Головний бухгалтер"_s}) {
@@ -200,7 +200,9 @@ TEST(ResultsLayouts, FilledLayoutRendersInLibreOffice)
         ASSERT_GE(next, at) << shown.toStdString() << " in " << text.toStdString();
         at = next;
     }
-    for (const QString& shown : {u"2465 <102>"_s, u"2470 A1"_s, u"власникам материнської компанії"_s, u"2485 A7"_s,
+    for (const QString& shown : {u"<1>"_s, u"<2>"_s, u"<3>"_s, u"<7>"_s, u"2465 <102>"_s, u"2470 A1"_s, u"власникам материнської компанії"_s, u"2485 A7"_s,
                                  u"Разом 2550 <115>"_s, u"2650 <125> <126>"_s, u"<128>"_s, u"<129>"_s})
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
+    // The first table follows the form's code row at the margin, not indented with it.
+    EXPECT_EQ(vz::support::wordsBeyondPage(out + u"/results.pdf"_s), QStringList());
 }

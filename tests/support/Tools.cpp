@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -111,6 +112,22 @@ QString popplerOutput(const QString& tool, const QStringList& args)
 QString pdfText(const QString& pdfFile)
 {
     return popplerOutput(u"pdftotext"_s, {u"-layout"_s, pdfFile, u"-"_s});
+}
+
+QStringList wordsBeyondPage(const QString& pdfFile)
+{
+    const QString boxes = popplerOutput(u"pdftotext"_s, {u"-bbox"_s, pdfFile, u"-"_s});
+    static const QRegularExpression page(u"<page width=\"([\\d.]+)\""_s);
+    static const QRegularExpression word(u"<word xMin=\"[\\d.]+\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>"_s);
+    QStringList beyond;
+    double width = 0;
+    for (const QString& line : boxes.split(u'\n')) {
+        if (const auto p = page.match(line); p.hasMatch())
+            width = p.captured(1).toDouble();
+        else if (const auto w = word.match(line); w.hasMatch() && w.captured(1).toDouble() > width)
+            beyond << w.captured(2);
+    }
+    return beyond;
 }
 
 } // namespace vz::support

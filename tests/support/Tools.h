@@ -56,4 +56,8 @@ QString popplerOutput(const QString& tool, const QStringList& args);
 // The text of a PDF as pdftotext lays it out.
 QString pdfText(const QString& pdfFile);
 
+// The words of a PDF that stand, wholly or partly, beyond the right edge of their page: a table
+// the reader moved out of the page loses them from the printout.
+QStringList wordsBeyondPage(const QString& pdfFile);
+
 } // namespace vz::support

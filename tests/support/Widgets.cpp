@@ -1,6 +1,8 @@
 #include "support/Widgets.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -77,6 +79,24 @@ void answerModal(std::function<bool(QWidget*)> match, std::function<void(QWidget
 std::function<bool(QWidget*)> named(const QString& objectName)
 {
     return [objectName](QWidget* w) { return w->objectName() == objectName; };
+}
+
+QStringList pickFile(QWidget* window, const QString& button, const QString& file)
+{
+    QStringList filters;
+    whenModal<QFileDialog>([&filters, file](QFileDialog* d) {
+        filters = d->nameFilters();
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit) {
+            ADD_FAILURE() << "no file name box";
+            d->reject();
+            return;
+        }
+        edit->setText(file);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    clickButton(window, button);
+    return filters;
 }
 
 } // namespace vz::support

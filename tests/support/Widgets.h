@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -70,5 +71,9 @@ void whenModal(std::function<void(T*)> act, int tries = 500)
 {
     answerModal(ofType<T>(), [act](QWidget* w) { act(qobject_cast<T*>(w)); }, {}, tries);
 }
+
+// Answers the file dialog that the window's button of that name brings up as a user does: the
+// file's path typed and Enter pressed. The dialog's name filters.
+QStringList pickFile(QWidget* window, const QString& button, const QString& file);
 
 } // namespace vz::support

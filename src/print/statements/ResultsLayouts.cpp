@@ -28,7 +28,8 @@ void addHeader(QStringList& list, int height, const QString& caption, const QStr
 {
     const QStringList headers = QStringList{caption, u"Код рядка"_s}
         + print::statements::columnHeaders(finzvit::statementForm(Sheet::Results, false).columns);
-    print::addTableRow(list, print::gridRow(height), print::cells(print::HeaderCell, Edges), {{u"\\qc"_s, headers}});
+    print::statements::addTableRowAtMargin(list, print::gridRow(height), print::cells(print::HeaderCell, Edges),
+                                           {{u"\\qc"_s, headers}});
     print::addTableRow(list, print::gridRow(200), print::cells(numbers, Edges),
                        {{u"\\qc"_s, {u"1"_s, u"2"_s, u"3"_s, u"4"_s}}});
 }
@@ -38,7 +39,7 @@ void addCodesBlock(QStringList& list)
     print::addTableRow(list, print::openRow(300, 8280), {{print::GridCell, 10000}}, {{u"\\qc\\fs22"_s, {u"КОДИ"_s}}});
     print::addTableRow(list, print::openRow(300, 6626), {{print::RightRuledCell, 8280}, {print::GridCell, 10000}},
                        {{u"\\qr\\b"_s, {u"Дата"_s}}, {u"\\qc\\b0"_s, {u"%s"_s}}});
-    print::addTableRow(list, print::openRow(298),
+    print::statements::addTableRowAtMargin(list, print::openRow(298),
                        {{print::PlainCentredCell, 2160},
                         {print::PlainCentredCell, 6626},
                         {print::RightRuledCell, 8280},
