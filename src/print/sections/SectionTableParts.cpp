@@ -170,4 +170,20 @@ void addPublicationPlaces(QStringList& list, const PublicationPlaces& places)
                 {{label, {places.webNote}}, {caption, {u"(адреса сторінки)"_s, {}, u"(дата)"_s}}});
 }
 
+void addSplitLastHeader(QStringList& list, const RowStyle& row, const QList<int>& edges, const QString& words,
+                        const QStringList& texts, const QStringList& subTexts)
+{
+    const QList<int> merged = edges.mid(0, edges.size() - 2);
+    addTableRow(list, row, cells(mergeFirst(GridCell), merged) + QList<Cell>{{GridCell, edges.last()}},
+                {{words, texts}});
+    addTableRow(list, row, cells(mergeNext(GridCell), merged) + cells(GridCell, edges.mid(edges.size() - 2)),
+                {{u"\\qc"_s, QStringList(merged.size()) + subTexts}});
+}
+
+void addCaptionedText(QStringList& list, const RowStyle& row, int right, const QString& caption, const QString& size)
+{
+    addFullWidthRow(list, row, GridCell, right, u"\\ql\\b"_s + size, caption);
+    addFullWidthRow(list, row, GridCell, right, u"\\qj\\b0"_s + size, S);
+}
+
 } // namespace vz::print

@@ -101,4 +101,16 @@ struct PublicationPlaces {
 };
 void addPublicationPlaces(QStringList& list, const PublicationPlaces& places);
 
+// A two-row header over the columns at the edges whose last two columns are sub-columns of one
+// cell: the first row's other cells merge down into the second, which holds the sub-columns'
+// texts (centred, in the size and weight of the first row).
+void addSplitLastHeader(QStringList& list, const RowStyle& row, const QList<int>& edges, const QString& words,
+                        const QStringList& texts, const QStringList& subTexts);
+
+// A caption over the table's whole width in bold and a justified value in the row below it, both
+// in grid cells to `right` (what a record's information says, under the record); `size` is the
+// size word both rows carry, or none to keep the size in force.
+void addCaptionedText(QStringList& list, const RowStyle& row, int right, const QString& caption,
+                      const QString& size = {});
+
 } // namespace vz::print
