@@ -275,19 +275,8 @@ TEST(AnnualAuditDealLayouts, EachTakesTheValuesItsSectionPassesInOrder)
 TEST(AnnualAuditDealLayouts, AreFlatRtfInWindows1251OfGridRows)
 {
     for (const LayoutCase& c : layouts()) {
-        const QStringList list = lines(c.layout);
-        const QString all = vz::layout::text(list);
-        EXPECT_FALSE(all.contains(u'{') || all.contains(u'}')) << c.name;
-        EXPECT_FALSE(all.contains(u"\\'"_s)) << c.name << ": a hexadecimal escape";
-        for (const char32_t ch : all.toUcs4())
-            EXPECT_TRUE(vz::codepage::inCp1251(ch)) << c.name << ": U+" << std::hex << unsigned(ch);
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            EXPECT_FALSE(list[i].contains(u'\n') || list[i].contains(u'\r')) << c.name << " line " << i;
-            if (list[i].startsWith(u"\\trowd"_s)) {
-                EXPECT_EQ(list.value(i + 1), vz::print::rowBorders()) << c.name << " line " << i;
-            }
-        }
-        EXPECT_EQ(all.count(u"\\trowd"_s), all.count(u"\\row"_s)) << c.name;
+        vz::test::expectFlatRtfOfGridRows(lines(c.layout), c.name);
+        const QString all = text(c.layout);
         // Only the contents page stands in a section of its own; the older audit pages start one.
         EXPECT_EQ(all.contains(u"\\sect"_s),
                   QList<QByteArray>({"AAuditTable", "AAuditinfoTable", "AZmist854Page"}).contains(c.name))
@@ -528,20 +517,8 @@ TEST(AnnualAuditDealLayouts, ColumnNumberRowsCountTheColumns)
         {"ADeal_bc854Head", 7}, {"ADeal_wi854Head", 8},      {"ADeal_bcHead", 9},    {"ADeal_wiHead", 9},
         {"ASudsprv854Head", 8}, {"AShtraf854Head", 6},       {"AOrgupr854Head", 4},
     };
-    for (const auto& h : heads) {
-        const QStringList list = lines(layoutCase(h.name).layout);
-        QString numbers;
-        for (int i = 1; i <= h.columns; ++i)
-            numbers += u' ' + QString::number(i) + u"\\cell"_s;
-        EXPECT_TRUE(list.last().endsWith(numbers + u"\\row"_s)) << h.name << ": " << list.last().toStdString();
-        qsizetype at = list.size() - 2;
-        int defined = 0;
-        while (at >= 0 && list[at].contains(u"\\cellx"_s)) {
-            ++defined;
-            --at;
-        }
-        EXPECT_EQ(defined, h.columns) << h.name;
-    }
+    for (const auto& h : heads)
+        vz::test::expectColumnNumberRowLast(lines(layoutCase(h.name).layout), h.columns, h.name);
 }
 
 // Every procedure filled with numbered values in a document of its own, the secretary's heading of
@@ -598,20 +575,6 @@ TEST(AnnualAuditDealLayouts, FilledLayoutsRenderInLibreOffice)
     const QString out = dir.filePath(u"out"_s);
     ASSERT_TRUE(vz::test::renderToPdf(dir.path(), out, docs));
 
-    static const QRegularExpression space(u"\\s+"_s);
-    for (qsizetype d = 0; d < docs.size(); ++d) {
-        // In the order it was written: a table's cells one after the other.
-        const QString pdf = vz::support::popplerOutput(u"pdftotext"_s, {u"-raw"_s, out + u'/' + docs[d].name + u".pdf"_s, u"-"_s})
-                                .remove(space);
-        qsizetype at = 0;
-        for (const QString& s : shown[d]) {
-            // Narrow cells break words anywhere: the text is compared without its blanks.
-            const QString t = QString(s).remove(space);
-            const qsizetype next = pdf.indexOf(t, at);
-            EXPECT_GE(next, 0) << docs[d].name.toStdString() << ": " << t.toStdString() << " after " << at << "\n"
-                               << pdf.toStdString();
-            if (next >= 0)
-                at = next + t.size();
-        }
-    }
+    for (qsizetype d = 0; d < docs.size(); ++d)
+        vz::test::expectShownInOrder(out, docs[d].name, shown[d]);
 }
