@@ -116,4 +116,60 @@ inline QString pdfText(const QString& out, const QString& name)
     return support::popplerOutput(QStringLiteral("pdftotext"), {out + u'/' + name + QStringLiteral(".pdf"), QStringLiteral("-")});
 }
 
+// A layout's lines are flat RTF in Windows-1251 (no group, no hexadecimal escape, no line break
+// inside a line), every row definition carries the four-sided border line and is ended.
+inline void expectFlatRtfOfGridRows(const QStringList& list, const char* name)
+{
+    const QString all = layout::text(list);
+    EXPECT_FALSE(all.contains(u'{') || all.contains(u'}')) << name;
+    EXPECT_FALSE(all.contains(QStringLiteral("\\'"))) << name << ": a hexadecimal escape";
+    for (const char32_t ch : all.toUcs4())
+        EXPECT_TRUE(codepage::inCp1251(ch)) << name << ": U+" << std::hex << unsigned(ch);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        EXPECT_FALSE(list[i].contains(u'\n') || list[i].contains(u'\r')) << name << " line " << i;
+        if (list[i].startsWith(QStringLiteral("\\trowd"))) {
+            EXPECT_TRUE(list.value(i + 1).startsWith(QStringLiteral("\\trbrdrl\\brdrs\\trbrdrt")))
+                << name << " line " << i;
+        }
+    }
+    EXPECT_EQ(all.count(QStringLiteral("\\trowd")), all.count(QStringLiteral("\\row"))) << name;
+}
+
+// A head ends in its column-number row: as many cells defined as it numbers, "1" .. `columns`.
+inline void expectColumnNumberRowLast(const QStringList& list, int columns, const char* name)
+{
+    QString numbers;
+    for (int i = 1; i <= columns; ++i)
+        numbers += u' ' + QString::number(i) + QStringLiteral("\\cell");
+    ASSERT_FALSE(list.isEmpty()) << name;
+    EXPECT_TRUE(list.last().endsWith(numbers + QStringLiteral("\\row"))) << name << ": " << list.last().toStdString();
+    qsizetype at = list.size() - 2;
+    int defined = 0;
+    while (at >= 0 && list[at].contains(QStringLiteral("\\cellx"))) {
+        ++defined;
+        --at;
+    }
+    EXPECT_EQ(defined, columns) << name;
+}
+
+// The texts stand in the rendered document's PDF text in order, read as it was written (a table's
+// cells one after the other). Narrow cells break words anywhere: blanks are left out of both.
+inline void expectShownInOrder(const QString& out, const QString& name, const QStringList& shown)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QString pdf = support::popplerOutput(QStringLiteral("pdftotext"),
+                                               {QStringLiteral("-raw"), out + u'/' + name + QStringLiteral(".pdf"),
+                                                QStringLiteral("-")})
+                            .remove(space);
+    qsizetype at = 0;
+    for (const QString& s : shown) {
+        const QString t = QString(s).remove(space);
+        const qsizetype next = pdf.indexOf(t, at);
+        EXPECT_GE(next, 0) << name.toStdString() << ": " << t.toStdString() << " after " << at << "\n"
+                           << pdf.toStdString();
+        if (next >= 0)
+            at = next + t.size();
+    }
+}
+
 } // namespace vz::test
