@@ -117,3 +117,93 @@ inline QString pdfText(const QString& out, const QString& name)
 }
 
 } // namespace vz::test
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace vz::test {
+
+// The layout is flat RTF in Windows-1251: no group, no hexadecimal escape, no line break inside a
+// line, every row definition a grid row (its border line follows it) and every row ended.
+inline void expectFlatGridRtf(const QStringList& list, const char* name)
+{
+    const QString all = layout::text(list);
+    EXPECT_FALSE(all.contains(u'{') || all.contains(u'}')) << name;
+    EXPECT_FALSE(all.contains(QStringLiteral("\\'"))) << name << ": a hexadecimal escape";
+    for (const char32_t ch : all.toUcs4())
+        EXPECT_TRUE(codepage::inCp1251(ch)) << name << ": U+" << std::hex << unsigned(ch);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        EXPECT_FALSE(list[i].contains(u'\n') || list[i].contains(u'\r')) << name << " line " << i;
+        if (list[i].startsWith(QStringLiteral("\\trowd"))) {
+            EXPECT_TRUE(list.value(i + 1).startsWith(QStringLiteral("\\trbrdrl\\brdrs\\trbrdrt")))
+                << name << " line " << i;
+        }
+    }
+    EXPECT_EQ(all.count(QStringLiteral("\\trowd")), all.count(QStringLiteral("\\row"))) << name << ": a row not ended";
+}
+
+// The layout ends with a column-number row of `columns` cells, as many as its definition has.
+inline void expectColumnNumbersLast(const QStringList& list, int columns, const char* name)
+{
+    ASSERT_FALSE(list.isEmpty()) << name;
+    QString numbers;
+    for (int i = 1; i <= columns; ++i)
+        numbers += u' ' + QString::number(i) + QStringLiteral("\\cell");
+    EXPECT_TRUE(list.last().endsWith(numbers + QStringLiteral("\\row"))) << name << ": " << list.last().toStdString();
+    qsizetype at = list.size() - 2;
+    int defined = 0;
+    while (at >= 0 && list[at].contains(QStringLiteral("\\cellx"))) {
+        ++defined;
+        --at;
+    }
+    EXPECT_EQ(defined, columns) << name;
+}
+
+// The texts stand in the raw PDF text of a rendered document in order. Narrow cells break words
+// anywhere, so the texts are compared without their blanks.
+inline void expectShownInOrder(const QString& out, const QString& name, const QStringList& shown)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QString pdf = support::popplerOutput(
+                            QStringLiteral("pdftotext"),
+                            {QStringLiteral("-raw"), out + u'/' + name + QStringLiteral(".pdf"), QStringLiteral("-")})
+                            .remove(space);
+    qsizetype at = 0;
+    for (const QString& s : shown) {
+        const QString t = QString(s).remove(space);
+        const qsizetype next = pdf.indexOf(t, at);
+        EXPECT_GE(next, 0) << name.toStdString() << ": " << t.toStdString() << " after " << at << "\n"
+                           << pdf.toStdString();
+        if (next >= 0)
+            at = next + t.size();
+    }
+}
+
+// A printout of a layout test and what it shows, in order.
+struct ShownDoc {
+    QString name;
+    QString body;
+    QStringList shown;
+};
+
+// Whether LibreOffice and pdftotext are there to render and read back printouts.
+inline bool canRenderPdf()
+{
+    return QFile::exists(QStringLiteral("/usr/bin/soffice")) && QFile::exists(QStringLiteral("/usr/bin/pdftotext"));
+}
+
+// The documents rendered in one LibreOffice run, each one's texts expected in order in its PDF text.
+inline void expectRenderedInOrder(const QList<ShownDoc>& docs, print::Margins margins = print::QuarterlyMargins)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<RenderedDoc> rendered;
+    for (const ShownDoc& d : docs)
+        rendered.append({d.name, d.body, margins});
+    const QString out = dir.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(renderToPdf(dir.path(), out, rendered));
+    for (const ShownDoc& d : docs)
+        expectShownInOrder(out, d.name, d.shown);
+}
+
+} // namespace vz::test

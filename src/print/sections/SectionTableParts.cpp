@@ -170,4 +170,14 @@ void addPublicationPlaces(QStringList& list, const PublicationPlaces& places)
                 {{label, {places.webNote}}, {caption, {u"(адреса сторінки)"_s, {}, u"(дата)"_s}}});
 }
 
+void addDividendPeriodsHeader(QStringList& list, const RowStyle& row, const QString& words)
+{
+    addTableRow(list, row, {{MergeFirst, 4000}, {GridCell, 7000}, {GridCell, 10000}},
+                {{words, {{}, u"За результатами звітного періоду"_s, u"У звітному періоді"_s}}});
+    const QString ordinary = u"за простими акціями"_s;
+    const QString preferred = u"за привілейованими акціями"_s;
+    addTableRow(list, row, QList<Cell>{{MergeNext, 4000}} + cells(GridCell, {5500, 7000, 8500, 10000}),
+                {{u"\\qc"_s, {{}, ordinary, preferred, ordinary, preferred}}});
+}
+
 } // namespace vz::print
