@@ -659,21 +659,20 @@ TEST(OlderAnnualLayouts, FilledLayoutsRenderInLibreOffice)
 
     // The securities on the landscape page the bonds' head opens, the buy-back rows the current edition's.
     QString securities;
-    for (const Layout part :
-         {vz::LayoutAObligInterestHead, vz::LayoutAObligInterestRow, vz::LayoutAObligDiscountHead,
-          vz::LayoutAObligDiscountRow, vz::LayoutAObligTargetHead, vz::LayoutAObligTargetRow, vz::LayoutAPaper_drHead,
-          vz::LayoutAPaper_drRow, vz::LayoutAPohidcpHead, vz::LayoutAPohidcpRow, vz::LayoutAVykupHead,
-          vz::LayoutAVykupRow}) {
+    for (const Layout part : {vz::LayoutAObligInterestHead, vz::LayoutAObligInterestRow, vz::LayoutAObligDiscountHead,
+                              vz::LayoutAObligDiscountRow, vz::LayoutAObligTargetHead, vz::LayoutAObligTargetRow,
+                              vz::LayoutAPaper_drHead, vz::LayoutAPaper_drRow, vz::LayoutAPohidcpHead,
+                              vz::LayoutAPohidcpRow, vz::LayoutAVykupHead, vz::LayoutAVykupRow}) {
         const QStringList list = lines(part);
         securities += vz::layout::fill(list, vz::test::numberedValues(vz::test::placeholderKinds(list))) + u"\r\n"_s;
     }
-    docs.append({u"ASecuritiesSection"_s,
-                 securities,
-                 {u"1) Процентні облігації"_s, u"Дата погашення облігацій"_s, u"<12>"_s, u"2) Дисконтні облігації"_s,
-                  u"<9>"_s, u"3) Цільові (безпроцентні) облігації"_s, u"<10>"_s, u"Умови обігу та погашення"_s,
-                  u"<6>"_s, u"2) Інформація про похідні цінні папери емітента"_s, u"9,5"_s, u"<11>"_s,
-                  u"4. Інформація про викуп"_s, u"Частка від статутного капіталу (у відсотках)"_s,
-                  u"Додаткова інформація"_s, u"<10>"_s}});
+    docs.append(
+        {u"ASecuritiesSection"_s,
+         securities,
+         {u"1) Процентні облігації"_s, u"Дата погашення облігацій"_s, u"<12>"_s, u"2) Дисконтні облігації"_s, u"<9>"_s,
+          u"3) Цільові (безпроцентні) облігації"_s, u"<10>"_s, u"Умови обігу та погашення"_s, u"<6>"_s,
+          u"2) Інформація про похідні цінні папери емітента"_s, u"9,5"_s, u"<11>"_s, u"4. Інформація про викуп"_s,
+          u"Частка від статутного капіталу (у відсотках)"_s, u"Додаткова інформація"_s, u"<10>"_s}});
 
     vz::test::expectRenderedInOrder(docs);
 }
