@@ -173,3 +173,37 @@ inline void expectShownInOrder(const QString& out, const QString& name, const QS
 }
 
 } // namespace vz::test
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace vz::test {
+
+// A printout of a layout test and what it shows, in order.
+struct ShownDoc {
+    QString name;
+    QString body;
+    QStringList shown;
+};
+
+// Whether LibreOffice and pdftotext are there to render and read back printouts.
+inline bool canRenderPdf()
+{
+    return QFile::exists(QStringLiteral("/usr/bin/soffice")) && QFile::exists(QStringLiteral("/usr/bin/pdftotext"));
+}
+
+// The documents rendered in one LibreOffice run, each one's texts expected in order in its PDF text.
+inline void expectRenderedInOrder(const QList<ShownDoc>& docs, print::Margins margins = print::QuarterlyMargins)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<RenderedDoc> rendered;
+    for (const ShownDoc& d : docs)
+        rendered.append({d.name, d.body, margins});
+    const QString out = dir.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(renderToPdf(dir.path(), out, rendered));
+    for (const ShownDoc& d : docs)
+        expectShownInOrder(out, d.name, d.shown);
+}
+
+} // namespace vz::test

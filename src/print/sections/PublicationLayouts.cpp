@@ -1,6 +1,7 @@
 #include "print/sections/PublicationLayouts.h"
 
 #include "print/LayoutStyles.h"
+#include "print/sections/SectionTableParts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -61,15 +62,7 @@ void LayoutADyvidend65Pub(QStringList& list)
     // Rows without a height: each takes its texts' height.
     const RowStyle row = gridRow(0);
     const QList<int> values = {4000, 5500, 7000, 8500, 10000};
-    addTableRow(list, row, {{MergeFirst, 4000}, {GridCell, 7000}, {GridCell, 10000}},
-                {{u"\\qc\\b0\\f0\\fs22"_s, {{}, u"За результатами звітного періоду"_s, u"У звітному періоді"_s}}});
-    addTableRow(list, row, QList<Cell>{{MergeNext, 4000}} + cells(GridCell, values.mid(1)),
-                {{u"\\qc"_s,
-                  {{},
-                   u"за простими акціями"_s,
-                   u"за привілейованими акціями"_s,
-                   u"за простими акціями"_s,
-                   u"за привілейованими акціями"_s}}});
+    addDividendPeriodsHeader(list, row, u"\\qc\\b0\\f0\\fs22"_s);
     for (
         const QString& caption :
         {u"Сума нарахованих дивідендів, грн"_s, u"Нараховані дивіденди на одну акцію, грн"_s,

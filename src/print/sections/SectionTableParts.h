@@ -113,4 +113,12 @@ void addSplitLastHeader(QStringList& list, const RowStyle& row, const QList<int>
 void addCaptionedText(QStringList& list, const RowStyle& row, int right, const QString& caption,
                       const QString& size = {});
 
+// A landscape section start written with a blank after "\sectd", as the older edition's wide
+// sections open theirs.
+inline const QString SpacedLandscapeSectionStart = QStringLiteral("\\sectd \\lndscpsxn\\pgwsxn16838\\pghsxn11906");
+
+// The older edition's dividends header: the period's results and the period itself over the
+// ordinary and the preferred shares, the captions' column merged down; the first row in `words`.
+void addDividendPeriodsHeader(QStringList& list, const RowStyle& row, const QString& words);
+
 } // namespace vz::print
