@@ -116,4 +116,48 @@ inline QString pdfText(const QString& out, const QString& name)
     return support::popplerOutput(QStringLiteral("pdftotext"), {out + u'/' + name + QStringLiteral(".pdf"), QStringLiteral("-")});
 }
 
+// LibreOffice's PDF export with the document's structure tagged: each table it built from a
+// printout stands in the PDF as one table element.
+inline const QString TaggedPdf =
+    QStringLiteral(R"(pdf:writer_pdf_Export:{"UseTaggedPDF":{"type":"boolean","value":"true"}})");
+
+// The documents rendered as renderToPdf does them, into tagged PDF.
+inline ::testing::AssertionResult renderToTaggedPdf(const QString& dir, const QString& out,
+                                                    const QList<RenderedDoc>& docs)
+{
+    QStringList files;
+    for (const RenderedDoc& d : docs)
+        support::writeFile(files.emplaceBack(dir + u'/' + d.name + QStringLiteral(".rtf")),
+                           codepage::toCp1251(print::document(d.margins, QString(), d.body)));
+    return support::convertWithLibreOffice(dir, TaggedPdf, out, files);
+}
+
+// How many tables a tagged PDF of a rendered document holds.
+inline int pdfTableCount(const QString& out, const QString& name)
+{
+    static const QRegularExpression table(QStringLiteral("/S\\s*/Table\\b"));
+    const QString pdf = QString::fromLatin1(support::fileBytes(out + u'/' + name + QStringLiteral(".pdf")));
+    return int(pdf.count(table));
+}
+
+// The rendered document's PDF text shows the fragments in order. Narrow cells break words
+// anywhere: the text is compared without its blanks.
+inline void expectShownInOrder(const QString& out, const QString& name, const QStringList& shown)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QString pdf = support::popplerOutput(QStringLiteral("pdftotext"),
+                                               {QStringLiteral("-raw"), out + u'/' + name + QStringLiteral(".pdf"),
+                                                QStringLiteral("-")})
+                            .remove(space);
+    qsizetype at = 0;
+    for (const QString& fragment : shown) {
+        const QString t = QString(fragment).remove(space);
+        const qsizetype next = pdf.indexOf(t, at);
+        EXPECT_GE(next, 0) << name.toStdString() << ": " << t.toStdString() << " after " << at << "\n"
+                           << pdf.toStdString();
+        if (next >= 0)
+            at = next + t.size();
+    }
+}
+
 } // namespace vz::test
