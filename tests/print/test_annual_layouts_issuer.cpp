@@ -921,20 +921,6 @@ TEST(AnnualIssuerLayouts, FilledLayoutsRenderInLibreOffice)
     const QString out = dir.filePath(u"out"_s);
     ASSERT_TRUE(vz::support::convertWithLibreOffice(dir.path(), u"pdf"_s, out, files));
 
-    static const QRegularExpression space(u"\\s+"_s);
-    for (const Document& d : docs) {
-        const QString pdf =
-            vz::support::popplerOutput(u"pdftotext"_s, {u"-raw"_s, out + u'/' + d.name + u".pdf"_s, u"-"_s})
-                .remove(space);
-        qsizetype at = 0;
-        for (const QString& shown : d.shown) {
-            // Narrow cells break words anywhere: the text is compared without its blanks.
-            const QString t = QString(shown).remove(space);
-            const qsizetype next = pdf.indexOf(t, at);
-            EXPECT_GE(next, 0) << d.name.toStdString() << ": " << t.toStdString() << " after " << at << "\n"
-                               << pdf.toStdString();
-            if (next >= 0)
-                at = next + t.size();
-        }
-    }
+    for (const Document& d : docs)
+        vz::test::expectShownInOrder(out, d.name, d.shown);
 }

@@ -116,6 +116,30 @@ inline QString pdfText(const QString& out, const QString& name)
     return support::popplerOutput(QStringLiteral("pdftotext"), {out + u'/' + name + QStringLiteral(".pdf"), QStringLiteral("-")});
 }
 
+// LibreOffice's PDF export with the document's structure tagged: each table it built from a
+// printout stands in the PDF as one table element.
+inline const QString TaggedPdf =
+    QStringLiteral(R"(pdf:writer_pdf_Export:{"UseTaggedPDF":{"type":"boolean","value":"true"}})");
+
+// The documents rendered as renderToPdf does them, into tagged PDF.
+inline ::testing::AssertionResult renderToTaggedPdf(const QString& dir, const QString& out,
+                                                    const QList<RenderedDoc>& docs)
+{
+    QStringList files;
+    for (const RenderedDoc& d : docs)
+        support::writeFile(files.emplaceBack(dir + u'/' + d.name + QStringLiteral(".rtf")),
+                           codepage::toCp1251(print::document(d.margins, QString(), d.body)));
+    return support::convertWithLibreOffice(dir, TaggedPdf, out, files);
+}
+
+// How many tables a tagged PDF of a rendered document holds.
+inline int pdfTableCount(const QString& out, const QString& name)
+{
+    static const QRegularExpression table(QStringLiteral("/S\\s*/Table\\b"));
+    const QString pdf = QString::fromLatin1(support::fileBytes(out + u'/' + name + QStringLiteral(".pdf")));
+    return int(pdf.count(table));
+}
+
 // A layout's lines are flat RTF in Windows-1251 (no group, no hexadecimal escape, no line break
 // inside a line), every row definition carries the four-sided border line and is ended.
 inline void expectFlatRtfOfGridRows(const QStringList& list, const char* name)
