@@ -116,4 +116,49 @@ inline QString pdfText(const QString& out, const QString& name)
     return support::popplerOutput(QStringLiteral("pdftotext"), {out + u'/' + name + QStringLiteral(".pdf"), QStringLiteral("-")});
 }
 
+// The layout is flat RTF in Windows-1251: no group, no hexadecimal escape, no line break inside a
+// line, every row definition followed by the row border line and every row it defines ended.
+inline void expectFlatRtfOfGridRows(const QStringList& list, const char* name)
+{
+    const QString all = layout::text(list);
+    EXPECT_FALSE(all.contains(u'{') || all.contains(u'}')) << name;
+    EXPECT_FALSE(all.contains(QStringLiteral("\\'"))) << name << ": a hexadecimal escape";
+    for (const char32_t ch : all.toUcs4())
+        EXPECT_TRUE(codepage::inCp1251(ch)) << name << ": U+" << std::hex << unsigned(ch);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        EXPECT_FALSE(list[i].contains(u'\n') || list[i].contains(u'\r')) << name << " line " << i;
+        if (list[i].startsWith(QStringLiteral("\\trowd"))) {
+            EXPECT_TRUE(list.value(i + 1).startsWith(QStringLiteral("\\trbrdrl\\brdrs\\trbrdrt")))
+                << name << " line " << i;
+        }
+    }
+    EXPECT_EQ(all.count(QStringLiteral("\\trowd")), all.count(QStringLiteral("\\row"))) << name;
+}
+
+// The PDF text of a rendered document as pdftotext -raw gives it (cell by cell, line by line),
+// without its blanks: narrow cells break words anywhere.
+inline QString pdfRawTextWithoutBlanks(const QString& out, const QString& name)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return support::popplerOutput(
+               QStringLiteral("pdftotext"),
+               {QStringLiteral("-raw"), out + u'/' + name + QStringLiteral(".pdf"), QStringLiteral("-")})
+        .remove(space);
+}
+
+// Each fragment, compared without its blanks, stands in the text after the one before it.
+inline void expectFragmentsInOrder(const QString& textWithoutBlanks, const QStringList& fragments, const QString& name)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    qsizetype at = 0;
+    for (const QString& fragment : fragments) {
+        const QString t = QString(fragment).remove(space);
+        const qsizetype next = textWithoutBlanks.indexOf(t, at);
+        EXPECT_GE(next, 0) << name.toStdString() << ": " << t.toStdString() << " after " << at << "\n"
+                           << textWithoutBlanks.toStdString();
+        if (next >= 0)
+            at = next + t.size();
+    }
+}
+
 } // namespace vz::test

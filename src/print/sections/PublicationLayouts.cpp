@@ -33,6 +33,35 @@ void titleBlock(QStringList& list, const QStringList& subtitles, const QString& 
 
 const QString SubtitleWords = u"\\slmult1\\qc\\b\\f0\\fs24"_s;
 
+// The dividends table: a two-row header over the results of the reporting period and the payments
+// in it, each for ordinary and preferred shares; six lines of four values and the description.
+struct DividendsForm {
+    RowStyle row;
+    QString headerWords;  // after the header's "\qc": size, and weight where it changes
+    QString captionWords; // after the captions' alignment
+    QString valueWords;   // after the values' alignment
+    QStringList captions;
+};
+
+void addDividends(QStringList& list, const DividendsForm& form)
+{
+    const QList<int> values = {4000, 5500, 7000, 8500, 10000};
+    addTableRow(list, form.row, {{MergeFirst, 4000}, {GridCell, 7000}, {GridCell, 10000}},
+                {{u"\\qc"_s + form.headerWords, {{}, u"За результатами звітного періоду"_s, u"У звітному періоді"_s}}});
+    addTableRow(list, form.row, QList<Cell>{{MergeNext, 4000}} + cells(GridCell, values.mid(1)),
+                {{u"\\qc"_s,
+                  {{},
+                   u"за простими акціями"_s,
+                   u"за привілейованими акціями"_s,
+                   u"за простими акціями"_s,
+                   u"за привілейованими акціями"_s}}});
+    for (const QString& caption : form.captions)
+        addTableRow(list, form.row, cells(TopGridCell, values),
+                    {{u"\\ql"_s + form.captionWords, {caption}}, {u"\\qc"_s + form.valueWords, repeated(S, 4)}});
+    addTableRow(list, form.row, cells(TopGridCell, {2000, 10000}),
+                {{u"\\ql"_s + form.captionWords, {u"Опис"_s}}, {u"\\qj"_s + form.valueWords, {S}}});
+}
+
 } // namespace
 
 void LayoutATitlistPubPrivate(QStringList& list)
@@ -57,29 +86,18 @@ void LayoutATitlistPub(QStringList& list)
 void LayoutADyvidend65Pub(QStringList& list)
 {
     list << paragraphOn(u"\\slmult1\\qj\\b\\f0\\fs24"_s, u"6. Інформація про дивіденди\\b0"_s);
-
     // Rows without a height: each takes its texts' height.
-    const RowStyle row = gridRow(0);
-    const QList<int> values = {4000, 5500, 7000, 8500, 10000};
-    addTableRow(list, row, {{MergeFirst, 4000}, {GridCell, 7000}, {GridCell, 10000}},
-                {{u"\\qc\\b0\\f0\\fs22"_s, {{}, u"За результатами звітного періоду"_s, u"У звітному періоді"_s}}});
-    addTableRow(list, row, QList<Cell>{{MergeNext, 4000}} + cells(GridCell, values.mid(1)),
-                {{u"\\qc"_s,
-                  {{},
-                   u"за простими акціями"_s,
-                   u"за привілейованими акціями"_s,
-                   u"за простими акціями"_s,
-                   u"за привілейованими акціями"_s}}});
-    for (
-        const QString& caption :
-        {u"Сума нарахованих дивідендів, грн"_s, u"Нараховані дивіденди на одну акцію, грн"_s,
-         u"Сума виплачених/перерахованих дивідендів, грн"_s,
-         u"Дата складення переліку осіб, які мають право на отримання дивідендів"_s,
-         u"Дата (дати) перерахування дивідендів через депозитарну систему із зазначенням сум (грн) перерахованих дивідендів на відповідну дату"_s,
-         u"Дата (дати) перерахування/відправлення дивідендів безпосередньо акціонерам із зазначенням сум (грн) перерахованих/відправлених дивідендів на відповідну дату"_s})
-        addTableRow(list, row, cells(TopGridCell, values), {{u"\\ql"_s, {caption}}, {u"\\qc"_s, repeated(S, 4)}});
-    addTableRow(list, row, cells(TopGridCell, {2000, 10000}), {{u"\\ql"_s, {u"Опис"_s}}, {u"\\qj"_s, {S}}});
-
+    addDividends(
+        list,
+        {gridRow(0),
+         u"\\b0\\f0\\fs22"_s,
+         {},
+         {},
+         {u"Сума нарахованих дивідендів, грн"_s, u"Нараховані дивіденди на одну акцію, грн"_s,
+          u"Сума виплачених/перерахованих дивідендів, грн"_s,
+          u"Дата складення переліку осіб, які мають право на отримання дивідендів"_s,
+          u"Дата (дати) перерахування дивідендів через депозитарну систему із зазначенням сум (грн) перерахованих дивідендів на відповідну дату"_s,
+          u"Дата (дати) перерахування/відправлення дивідендів безпосередньо акціонерам із зазначенням сум (грн) перерахованих/відправлених дивідендів на відповідну дату"_s}});
     list << u"\\pard"_s;
 }
 
@@ -89,6 +107,24 @@ void LayoutADyvidend65PubNone(QStringList& list)
         u"\\slmult1\\qj\\f0\\fs24"_s,
         boldLabel(u"6. Інформація про дивіденди:"_s,
                   u"за результатами звітного та попереднього років рішення щодо виплати дивідендів не приймалось."_s));
+}
+
+void LayoutADyvidend65Table(QStringList& list)
+{
+    // Bold stays on from the heading through the header; the captions are bold, the values not.
+    list << paragraph(TitleWords, u"VIII. Інформація про дивіденди"_s);
+    addDividends(
+        list,
+        {gridRow(200),
+         u"\\fs22"_s,
+         u"\\b"_s,
+         u"\\b0"_s,
+         {u"Сума нарахованих дивідендів, грн."_s, u"Нараховані дивіденди на одну акцію, грн."_s,
+          u"Сума виплачених/перерахованих дивідендів, грн."_s,
+          u"Дата складення переліку осіб, які мають право на отримання дивідендів"_s,
+          u"Дата (дати) перерахування дивідендів через депозитарну систему із зазначенням сум (грн) перерахованих дивідендів на відповідну дату"_s,
+          u"Дата (дати) перерахування/ відправлення дивідендів безпосередньо акціонерам із зазначенням сум (грн) перерахованих/відправлених дивідендів на відповідну дату"_s}});
+    list << BlankParagraph;
 }
 
 } // namespace vz

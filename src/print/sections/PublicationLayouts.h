@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the older annual report's edition for publication in the official printed journal:
-// the title block and the dividends part. Each appends to the caller's list.
+// the title block and the dividends part; and the dividends section's own table, of the same form.
+// Each appends to the caller's list.
 
 #include <QStringList>
 
@@ -18,5 +19,9 @@ void LayoutATitlistPub(QStringList& list); // 7 values
 void LayoutADyvidend65Pub(QStringList& list); // 25 values
 // Dividends, when the table is empty: no decision on dividends was taken.
 void LayoutADyvidend65PubNone(QStringList& list);
+
+// The dividends section's numbered heading and table, bold captions: the publication's 25 values
+// in the same order.
+void LayoutADyvidend65Table(QStringList& list); // 25 values
 
 } // namespace vz

@@ -170,4 +170,11 @@ void addPublicationPlaces(QStringList& list, const PublicationPlaces& places)
                 {{label, {places.webNote}}, {caption, {u"(адреса сторінки)"_s, {}, u"(дата)"_s}}});
 }
 
+void addRows(QStringList& list, const RowStyle& row, const QString& style, const QList<int>& edges,
+             const QString& firstWords, const QString& words, const QList<QStringList>& rows)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        addRow(list, row, style, edges, {{i == 0 ? firstWords : words, rows[i]}});
+}
+
 } // namespace vz::print
