@@ -349,6 +349,9 @@ TEST(AnnualPracticeLayouts, StatementsKeepTheirSubPointsQuotesAndSpellingInTheFi
     const QByteArray bytes = vz::codepage::toCp1251(sk);
     EXPECT_TRUE(bytes.contains("\\par a) "));
     EXPECT_TRUE(bytes.contains("\\par \xE1) "));
+    EXPECT_FALSE(bytes.contains("\\par \xE0) "));
+    // Section 2's take-over sub-points begin with the Cyrillic letters.
+    EXPECT_TRUE(vz::codepage::toCp1251(text(vz::LayoutACorp_asTable)).contains("\\par \xE0) "));
     EXPECT_TRUE(sk.contains(u"моделі концепції \"трьох ліній захисту\"\\cell"_s));
     EXPECT_TRUE(text(vz::LayoutACorp_asTable).contains(u"поданих \"за\" та \"проти\" кожного рішення"_s));
     EXPECT_TRUE(text(vz::LayoutACorp_riTable).contains(u"і забезпечуєскладання фінансових звітів"_s));

@@ -69,6 +69,7 @@ void addPractice(QStringList& list, const QList<PracticeLine>& lines)
     }
 }
 
+// The parts in the order of their windows: sections 1 and 2, then 3 to 9 one each.
 const QList<PracticeLine> GoalsAndShareholders = {
     section(u"1. Цілі особи"_s),
     question(
