@@ -176,24 +176,37 @@ inline void expectColumnNumberRowLast(const QStringList& list, int columns, cons
     EXPECT_EQ(defined, columns) << name;
 }
 
-// The texts stand in the rendered document's PDF text in order, read as it was written (a table's
-// cells one after the other). Narrow cells break words anywhere: blanks are left out of both.
-inline void expectShownInOrder(const QString& out, const QString& name, const QStringList& shown)
+// The PDF text of a rendered document as pdftotext -raw gives it (cell by cell, line by line),
+// without its blanks: narrow cells break words anywhere.
+inline QString pdfRawTextWithoutBlanks(const QString& out, const QString& name)
 {
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    const QString pdf = support::popplerOutput(QStringLiteral("pdftotext"),
-                                               {QStringLiteral("-raw"), out + u'/' + name + QStringLiteral(".pdf"),
-                                                QStringLiteral("-")})
-                            .remove(space);
+    return support::popplerOutput(
+               QStringLiteral("pdftotext"),
+               {QStringLiteral("-raw"), out + u'/' + name + QStringLiteral(".pdf"), QStringLiteral("-")})
+        .remove(space);
+}
+
+// Each fragment, compared without its blanks, stands in the text after the one before it.
+inline void expectFragmentsInOrder(const QString& textWithoutBlanks, const QStringList& fragments, const QString& name)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
     qsizetype at = 0;
-    for (const QString& s : shown) {
-        const QString t = QString(s).remove(space);
-        const qsizetype next = pdf.indexOf(t, at);
+    for (const QString& fragment : fragments) {
+        const QString t = QString(fragment).remove(space);
+        const qsizetype next = textWithoutBlanks.indexOf(t, at);
         EXPECT_GE(next, 0) << name.toStdString() << ": " << t.toStdString() << " after " << at << "\n"
-                           << pdf.toStdString();
+                           << textWithoutBlanks.toStdString();
         if (next >= 0)
             at = next + t.size();
     }
+}
+
+// The texts stand in the rendered document's PDF text in order, read as it was written (a table's
+// cells one after the other).
+inline void expectShownInOrder(const QString& out, const QString& name, const QStringList& shown)
+{
+    expectFragmentsInOrder(pdfRawTextWithoutBlanks(out, name), shown, name);
 }
 
 } // namespace vz::test

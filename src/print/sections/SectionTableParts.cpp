@@ -196,4 +196,11 @@ void addDividendPeriodsHeader(QStringList& list, const RowStyle& row, const QStr
                 {{u"\\qc"_s, {{}, ordinary, preferred, ordinary, preferred}}});
 }
 
+void addRows(QStringList& list, const RowStyle& row, const QString& style, const QList<int>& edges,
+             const QString& firstWords, const QString& words, const QList<QStringList>& rows)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        addRow(list, row, style, edges, {{i == 0 ? firstWords : words, rows[i]}});
+}
+
 } // namespace vz::print

@@ -121,4 +121,9 @@ inline const QString SpacedLandscapeSectionStart = QStringLiteral("\\sectd \\lnd
 // ordinary and the preferred shares, the captions' column merged down; the first row in `words`.
 void addDividendPeriodsHeader(QStringList& list, const RowStyle& row, const QString& words);
 
+// Rows of one form, each holding its own texts: the first row in `firstWords`, the rows after it
+// in `words` (a size or weight the first sets stays in force for them).
+void addRows(QStringList& list, const RowStyle& row, const QString& style, const QList<int>& edges,
+             const QString& firstWords, const QString& words, const QList<QStringList>& rows);
+
 } // namespace vz::print
