@@ -116,4 +116,67 @@ inline QString pdfText(const QString& out, const QString& name)
     return support::popplerOutput(QStringLiteral("pdftotext"), {out + u'/' + name + QStringLiteral(".pdf"), QStringLiteral("-")});
 }
 
+// The layout is flat RTF: no group braces, no hexadecimal escapes, every character in
+// Windows-1251, no line break inside a line, and every row it defines is ended.
+inline void expectFlatCp1251Rtf(const QStringList& list, const char* name)
+{
+    const QString all = layout::text(list);
+    EXPECT_FALSE(all.contains(u'{') || all.contains(u'}')) << name;
+    EXPECT_FALSE(all.contains(QStringLiteral("\\'"))) << name << ": a hexadecimal escape";
+    for (const char32_t ch : all.toUcs4())
+        EXPECT_TRUE(codepage::inCp1251(ch)) << name << ": U+" << std::hex << unsigned(ch);
+    for (qsizetype i = 0; i < list.size(); ++i)
+        EXPECT_FALSE(list[i].contains(u'\n') || list[i].contains(u'\r')) << name << " line " << i;
+    EXPECT_EQ(all.count(QStringLiteral("\\trowd")), all.count(QStringLiteral("\\row"))) << name;
+}
+
+// The rendered document's PDF text (in the order it was written) shows the fragments in order.
+// Narrow cells break words anywhere: the text is compared without its blanks.
+inline void expectPdfShowsInOrder(const QString& out, const QString& name, const QStringList& shown)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QString pdf = support::popplerOutput(
+                            QStringLiteral("pdftotext"),
+                            {QStringLiteral("-raw"), out + u'/' + name + QStringLiteral(".pdf"), QStringLiteral("-")})
+                            .remove(space);
+    qsizetype at = 0;
+    for (const QString& s : shown) {
+        const QString t = QString(s).remove(space);
+        const qsizetype next = pdf.indexOf(t, at);
+        EXPECT_GE(next, 0) << name.toStdString() << ": " << t.toStdString() << " after " << at << "\n"
+                           << pdf.toStdString();
+        if (next >= 0)
+            at = next + t.size();
+    }
+}
+
+// The lines a layout appends to an empty list.
+inline QStringList layoutLines(void (*layout)(QStringList&))
+{
+    QStringList list;
+    layout(list);
+    return list;
+}
+
+// The entry of a test's table of layouts that bears the name.
+template <typename Case>
+const Case& caseNamed(const QList<Case>& cases, const char* name)
+{
+    for (const Case& c : cases)
+        if (qstrcmp(c.name, name) == 0)
+            return c;
+    throw std::invalid_argument(name);
+}
+
+// The layout clears nothing: on a list that holds a line, called twice, it keeps the line and
+// appends its lines twice.
+inline void expectAppendsWithoutClearing(void (*layout)(QStringList&), const char* name)
+{
+    const QStringList once = layoutLines(layout);
+    QStringList list{QStringLiteral("kept")};
+    layout(list);
+    layout(list);
+    EXPECT_EQ(list, QStringList{QStringLiteral("kept")} + once + once) << name;
+}
+
 } // namespace vz::test
