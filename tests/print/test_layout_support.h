@@ -140,23 +140,30 @@ inline int pdfTableCount(const QString& out, const QString& name)
     return int(pdf.count(table));
 }
 
-// A layout's lines are flat RTF in Windows-1251 (no group, no hexadecimal escape, no line break
-// inside a line), every row definition carries the four-sided border line and is ended.
-inline void expectFlatRtfOfGridRows(const QStringList& list, const char* name)
+// The layout is flat RTF: no group braces, no hexadecimal escapes, every character in
+// Windows-1251, no line break inside a line, and every row it defines is ended.
+inline void expectFlatCp1251Rtf(const QStringList& list, const char* name)
 {
     const QString all = layout::text(list);
     EXPECT_FALSE(all.contains(u'{') || all.contains(u'}')) << name;
     EXPECT_FALSE(all.contains(QStringLiteral("\\'"))) << name << ": a hexadecimal escape";
     for (const char32_t ch : all.toUcs4())
         EXPECT_TRUE(codepage::inCp1251(ch)) << name << ": U+" << std::hex << unsigned(ch);
-    for (qsizetype i = 0; i < list.size(); ++i) {
+    for (qsizetype i = 0; i < list.size(); ++i)
         EXPECT_FALSE(list[i].contains(u'\n') || list[i].contains(u'\r')) << name << " line " << i;
+    EXPECT_EQ(all.count(QStringLiteral("\\trowd")), all.count(QStringLiteral("\\row"))) << name;
+}
+
+// A layout's lines are flat RTF in Windows-1251 and every row definition carries the four-sided
+// border line.
+inline void expectFlatRtfOfGridRows(const QStringList& list, const char* name)
+{
+    expectFlatCp1251Rtf(list, name);
+    for (qsizetype i = 0; i < list.size(); ++i)
         if (list[i].startsWith(QStringLiteral("\\trowd"))) {
             EXPECT_TRUE(list.value(i + 1).startsWith(QStringLiteral("\\trbrdrl\\brdrs\\trbrdrt")))
                 << name << " line " << i;
         }
-    }
-    EXPECT_EQ(all.count(QStringLiteral("\\trowd")), all.count(QStringLiteral("\\row"))) << name;
 }
 
 // A head ends in its column-number row: as many cells defined as it numbers, "1" .. `columns`.
@@ -214,6 +221,8 @@ inline void expectShownInOrder(const QString& out, const QString& name, const QS
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <stdexcept>
+
 namespace vz::test {
 
 // A printout of a layout test and what it shows, in order.
@@ -241,6 +250,35 @@ inline void expectRenderedInOrder(const QList<ShownDoc>& docs, print::Margins ma
     ASSERT_TRUE(renderToPdf(dir.path(), out, rendered));
     for (const ShownDoc& d : docs)
         expectShownInOrder(out, d.name, d.shown);
+}
+
+// The lines a layout appends to an empty list.
+inline QStringList layoutLines(void (*layout)(QStringList&))
+{
+    QStringList list;
+    layout(list);
+    return list;
+}
+
+// The entry of a test's table of layouts that bears the name.
+template <typename Case>
+const Case& caseNamed(const QList<Case>& cases, const char* name)
+{
+    for (const Case& c : cases)
+        if (qstrcmp(c.name, name) == 0)
+            return c;
+    throw std::invalid_argument(name);
+}
+
+// The layout clears nothing: on a list that holds a line, called twice, it keeps the line and
+// appends its lines twice.
+inline void expectAppendsWithoutClearing(void (*layout)(QStringList&), const char* name)
+{
+    const QStringList once = layoutLines(layout);
+    QStringList list{QStringLiteral("kept")};
+    layout(list);
+    layout(list);
+    EXPECT_EQ(list, QStringList{QStringLiteral("kept")} + once + once) << name;
 }
 
 } // namespace vz::test
