@@ -223,9 +223,7 @@ const QList<LayoutCase>& layouts()
 
 QStringList lines(Layout layout)
 {
-    QStringList list;
-    layout(list);
-    return list;
+    return vz::test::layoutLines(layout);
 }
 
 QString text(Layout layout)
@@ -242,10 +240,7 @@ QString secretaryHead(int year)
 
 const LayoutCase& layoutCase(const char* name)
 {
-    for (const LayoutCase& c : layouts())
-        if (qstrcmp(c.name, name) == 0)
-            return c;
-    throw std::invalid_argument(name);
+    return vz::test::caseNamed(layouts(), name);
 }
 
 // The content line of a table row read whole: a long row runs over several lines of the layout.

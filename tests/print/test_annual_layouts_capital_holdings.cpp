@@ -178,9 +178,7 @@ const QList<LayoutCase>& layouts()
 
 QStringList lines(Layout layout)
 {
-    QStringList list;
-    layout(list);
-    return list;
+    return vz::test::layoutLines(layout);
 }
 
 QString text(Layout layout)
@@ -190,10 +188,7 @@ QString text(Layout layout)
 
 const LayoutCase& layoutCase(const char* name)
 {
-    for (const LayoutCase& c : layouts())
-        if (qstrcmp(c.name, name) == 0)
-            return c;
-    throw std::invalid_argument(name);
+    return vz::test::caseNamed(layouts(), name);
 }
 
 bool isHoldingChange(const LayoutCase& c)

@@ -219,17 +219,12 @@ const QList<LayoutCase>& layouts()
 
 QStringList lines(Layout layout)
 {
-    QStringList list;
-    layout(list);
-    return list;
+    return vz::test::layoutLines(layout);
 }
 
 const LayoutCase& layoutCase(const char* name)
 {
-    for (const LayoutCase& c : layouts())
-        if (qstrcmp(c.name, name) == 0)
-            return c;
-    throw std::invalid_argument(name);
+    return vz::test::caseNamed(layouts(), name);
 }
 
 // The part filled with "<first>", "<first + 1>" ...: the parts of one printout take values of

@@ -524,9 +524,7 @@ const QList<LayoutCase>& layouts()
 
 QStringList lines(Layout layout)
 {
-    QStringList list;
-    layout(list);
-    return list;
+    return vz::test::layoutLines(layout);
 }
 
 QString text(Layout layout)
@@ -544,10 +542,7 @@ QString text(Year layout, int year)
 
 const LayoutCase& layoutCase(const char* name)
 {
-    for (const LayoutCase& c : layouts())
-        if (qstrcmp(c.name, name) == 0)
-            return c;
-    throw std::invalid_argument(name);
+    return vz::test::caseNamed(layouts(), name);
 }
 
 } // namespace

@@ -221,9 +221,7 @@ const QList<PartCase>& parts()
 
 QStringList lines(Layout layout)
 {
-    QStringList list;
-    layout(list);
-    return list;
+    return vz::test::layoutLines(layout);
 }
 
 QString text(Layout layout)

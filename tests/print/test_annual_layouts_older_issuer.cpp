@@ -295,9 +295,7 @@ const LayoutCase& layoutCase(const char* name)
 
 QStringList lines(Layout layout)
 {
-    QStringList list;
-    layout(list);
-    return list;
+    return vz::test::layoutLines(layout);
 }
 
 QString text(Layout layout)

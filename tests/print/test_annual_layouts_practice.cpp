@@ -195,9 +195,7 @@ const struct {
 
 QStringList lines(Layout layout)
 {
-    QStringList list;
-    layout(list);
-    return list;
+    return vz::test::layoutLines(layout);
 }
 
 QString text(Layout layout)
