@@ -395,6 +395,8 @@ QStringList Section::PrintFile()
     print(spec_.print, true);
     for (const section::PrintSpec& more : spec_.morePrints)
         print(more, false);
+    if (!spec_.print.closing.isEmpty())
+        list.append(spec_.print.closing);
     framePrint(list);
     return list;
 }

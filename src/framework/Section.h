@@ -80,9 +80,12 @@ protected:
     // Runs `each` on every row of `ds` in dataset order; the current row and the controls stay.
     static void eachRow(data::DataSet& ds, const std::function<void()>& each);
 
+    // The finding of one of the record's rules on the current row of `ds`, empty when it holds; a
+    // section whose check is its own words its rules by it.
+    QString checkText(data::DataSet& ds, const section::CheckRule& rule) const;
+
 private:
     void setContentsFlag();
-    QString checkText(data::DataSet& ds, const section::CheckRule& rule) const;
 
     const section::SectionSpec& spec_;
     mutable std::shared_ptr<ReportContext> context_;

@@ -71,6 +71,7 @@ struct PrintSpec {
     // A form whose every row prints by the row layout, not only its first. A row layout that is
     // a whole page by itself needs no head.
     bool everyRow = false;
+    QString closing{}; // the line the printout ends with, after its rows and further tables
 };
 
 enum class Rule {

@@ -95,7 +95,8 @@ const section::SectionSpec& TfQAuditq::record()
                              {u"DAT_SV"_s},
                              {u"SVID_RN"_s}, // printValues: the whole certificate
                              {u"AUDIT"_s, ValueKind::Memo}},
-                  .everyRow = true},
+                  .everyRow = true,
+                  .closing = u"\\pard\\par"_s},
     };
     return s;
 }
@@ -119,11 +120,6 @@ QVariantList TfQAuditq::printValues(data::DataSet& ds)
             parts[0], parts[1], parts[2], parts[3], parts[4]))
         : QString();
     return values;
-}
-
-void TfQAuditq::framePrint(QStringList& list)
-{
-    list.append(u"\\pard\\par"_s);
 }
 
 } // namespace vz

@@ -18,7 +18,6 @@ public:
 protected:
     // The certificate of the register of audit firms prints as one sentence, when it is given.
     QVariantList printValues(data::DataSet& ds) override;
-    void framePrint(QStringList& list) override;
 };
 
 } // namespace vz

@@ -170,7 +170,8 @@ const section::SectionSpec& TfQAuditq854::record()
                              {u"AUD_END"_s},
                              {u"AUD_DATE"_s},
                              {u"AUD_FEE"_s, ValueKind::Number, {}, {}, u"#,##0.00"_s},
-                             {u"AUDIT"_s, ValueKind::Memo}}},
+                             {u"AUDIT"_s, ValueKind::Memo}},
+                  .closing = u"\\pard\\par"_s},
     };
     return s;
 }
@@ -191,11 +192,6 @@ QVariantList TfQAuditq854::printValues(data::DataSet& ds)
     values[DecisionValue] =
         number.isEmpty() ? QString() : TextToRtf(u"номер: %1, дата: %2"_s.arg(number, FieldText(ds, u"CHMB_QSD"_s)));
     return values;
-}
-
-void TfQAuditq854::framePrint(QStringList& list)
-{
-    list.append(u"\\pard\\par"_s);
 }
 
 } // namespace vz

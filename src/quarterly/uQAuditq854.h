@@ -19,7 +19,6 @@ protected:
     // The register section and the opinion print as their texts (empty for a code without one),
     // the quality-control decision as one sentence when it has a number.
     QVariantList printValues(data::DataSet& ds) override;
-    void framePrint(QStringList& list) override;
 };
 
 } // namespace vz

@@ -6,6 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
+namespace {
+const QString Caption = u"3) Інформація про собівартість реалізованої продукції"_s;
+} // namespace
+
 TfQCvrp::TfQCvrp(QWidget* parent) : Section(record(), parent) {}
 
 TfQCvrp::~TfQCvrp() = default;
@@ -15,7 +19,7 @@ const section::SectionSpec& TfQCvrp::record()
     static const section::SectionSpec s{
         .className = u"TfQCvrp"_s,
         .slot = 7,
-        .caption = u"3) Інформація про собівартість реалізованої продукції"_s,
+        .caption = Caption,
         .flag = u"INF_34"_s,
         .itemCode = u"CVRP"_s,
         .tables = {{.table = u"Cvrp"_s, .memo = false}},
@@ -40,7 +44,7 @@ const section::SectionSpec& TfQCvrp::record()
                     u"дохід (виручка) від реалізації продукції за звітний період складає менше ніж 5 млн. грн."_s,
                 .minimumSize = QSize(700, 460),
             },
-        .check = {.header = u"4. 3) Інформація про собівартість реалізованої продукції"_s,
+        .check = {.header = u"4. "_s + Caption,
                   .emptyTable = true,
                   .rules = {{u"nzp"_s, u"Номер за порядком"_s},
                             {u"skl_v"_s, u"Склад витрат"_s},

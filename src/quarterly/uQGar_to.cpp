@@ -74,7 +74,8 @@ const section::SectionSpec& TfQGar_to::record()
                              {u"G_NAME"_s},
                              {u"G_EDRPOU"_s},
                              {u"SUM_ZAB"_s},
-                             {u"OPYS"_s, ValueKind::Memo}}},
+                             {u"OPYS"_s, ValueKind::Memo}},
+                  .closing = u"\\pard\\par"_s},
     };
     return s;
 }
@@ -82,10 +83,5 @@ const section::SectionSpec& TfQGar_to::record()
 TfQGar_to::TfQGar_to(QWidget* parent) : Section(record(), parent) {}
 
 TfQGar_to::~TfQGar_to() = default;
-
-void TfQGar_to::framePrint(QStringList& list)
-{
-    list.append(u"\\pard\\par"_s);
-}
 
 } // namespace vz

@@ -16,7 +16,6 @@ public:
     static const section::SectionSpec& record();
 
 protected:
-    void framePrint(QStringList& list) override;
 };
 
 } // namespace vz

@@ -60,7 +60,8 @@ const section::SectionSpec& TfQKorp_sec::record()
                             {u"E_MAIL"_s, u"Контактні дані: адреса електронної пошти"_s}}},
         .print = {.head = LayoutQKorp_secHead,
                   .row = LayoutQKorp_secRow,
-                  .fields = {{u"DT_PRYZN"_s}, {u"PIB_SECR"_s}, {u"E_PHONE"_s}, {u"OPYS"_s, ValueKind::Memo}}},
+                  .fields = {{u"DT_PRYZN"_s}, {u"PIB_SECR"_s}, {u"E_PHONE"_s}, {u"OPYS"_s, ValueKind::Memo}},
+                  .closing = u"\\pard\\par"_s},
     };
     return s;
 }
@@ -74,11 +75,6 @@ QVariantList TfQKorp_sec::printValues(data::DataSet& ds)
     QVariantList values = Section::printValues(ds);
     values[ContactValue] = TextToRtf(FieldText(ds, u"E_PHONE"_s) + u", "_s + FieldText(ds, u"E_MAIL"_s));
     return values;
-}
-
-void TfQKorp_sec::framePrint(QStringList& list)
-{
-    list.append(u"\\pard\\par"_s);
 }
 
 void TfQKorp_sec::FormShow()

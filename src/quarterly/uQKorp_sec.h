@@ -17,7 +17,6 @@ public:
 
 protected:
     QVariantList printValues(data::DataSet& ds) override;
-    void framePrint(QStringList& list) override;
     void FormShow() override;
 };
 

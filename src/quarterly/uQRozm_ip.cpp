@@ -9,6 +9,9 @@ namespace vz {
 namespace {
 using form::Kind;
 using section::ValueKind;
+
+const QString Caption = u"2) Інформація про розмір іпотечного покриття та його співвідношення з розміром (сумою) "
+                        u"зобов'язань за іпотечними  облігаціями з цим іпотечним покриттям"_s;
 } // namespace
 
 const section::SectionSpec& TfQRozm_ip::record()
@@ -16,8 +19,7 @@ const section::SectionSpec& TfQRozm_ip::record()
     static const section::SectionSpec s{
         .className = u"TfQRozm_ip"_s,
         .slot = 26,
-        .caption = u"2) Інформація про розмір іпотечного покриття та його співвідношення з розміром (сумою) "
-                   u"зобов'язань за іпотечними  облігаціями з цим іпотечним покриттям"_s,
+        .caption = Caption,
         .flag = u"INF_24"_s,
         .itemCode = u"ROZM_IP"_s,
         .tables = {{.table = u"Rozm_ip"_s, .memo = false}},
@@ -25,8 +27,7 @@ const section::SectionSpec& TfQRozm_ip::record()
         .grid = true,
         .window =
             {
-                .heading = u"Інформація про розмір іпотечного покриття та його співвідношення з розміром (сумою) "
-                           u"зобов'язань за іпотечними  облігаціями з цим іпотечним покриттям*"_s,
+                .heading = Caption.mid(3) + u'*',
                 .controls =
                     {{.kind = Kind::Grid,
                       .columns =
@@ -55,8 +56,7 @@ const section::SectionSpec& TfQRozm_ip::record()
                 .minimumSize = QSize(980, 560),
             },
         .check =
-            {.header = u"17. 2) Інформація про розмір іпотечного покриття та його співвідношення з розміром "
-                       u"(сумою) зобов'язань за іпотечними  облігаціями з цим іпотечним покриттям"_s,
+            {.header = u"17. "_s + Caption,
              .emptyTable = true,
              .rules =
                  MortgageIssueRules()

@@ -58,7 +58,8 @@ const section::SectionSpec& TfQStv_uo::record()
                              {u"UR_OPF"_s, ValueKind::Classifier, u"total_opf"_s},
                              {u"UREDRPOU"_s},
                              {u"UR_ADRES"_s},
-                             {u"OPYS"_s, ValueKind::Memo}}},
+                             {u"OPYS"_s, ValueKind::Memo}},
+                  .closing = u"\\pard\\par"_s},
     };
     return s;
 }
@@ -66,10 +67,5 @@ const section::SectionSpec& TfQStv_uo::record()
 TfQStv_uo::TfQStv_uo(QWidget* parent) : Section(record(), parent) {}
 
 TfQStv_uo::~TfQStv_uo() = default;
-
-void TfQStv_uo::framePrint(QStringList& list)
-{
-    list.append(u"\\pard\\par"_s);
-}
 
 } // namespace vz

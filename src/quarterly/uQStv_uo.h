@@ -15,7 +15,6 @@ public:
     static const section::SectionSpec& record();
 
 protected:
-    void framePrint(QStringList& list) override;
 };
 
 } // namespace vz

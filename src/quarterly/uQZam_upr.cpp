@@ -93,7 +93,9 @@ const section::SectionSpec& TfQZam_upr::record()
                              {u"suedrpou"_s},
                              {u"su_adres"_s}, // printValues: postcode, locality and street
                              {u"su_l_num"_s}, // printValues: licence number and date
-                             {u"OPYS"_s, ValueKind::Memo}}},
+                             {u"OPYS"_s, ValueKind::Memo}},
+                  // The landscape section ends; what follows starts a portrait one.
+                  .closing = u"\\pard\\sect\\sectd"_s},
     };
     return s;
 }
@@ -113,12 +115,6 @@ QVariantList TfQZam_upr::printValues(data::DataSet& ds)
         values[j.value] = TextToRtf(parts.join(u' '));
     }
     return values;
-}
-
-void TfQZam_upr::framePrint(QStringList& list)
-{
-    // The landscape section ends; what follows starts a portrait one.
-    list.append(u"\\pard\\sect\\sectd"_s);
 }
 
 } // namespace vz

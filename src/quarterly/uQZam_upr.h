@@ -18,7 +18,6 @@ public:
 protected:
     // Each manager's address and licence print as one text, their parts joined by single blanks.
     QVariantList printValues(data::DataSet& ds) override;
-    void framePrint(QStringList& list) override;
 };
 
 } // namespace vz

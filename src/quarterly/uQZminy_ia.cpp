@@ -11,6 +11,9 @@ using form::Kind;
 using section::ValueKind;
 
 const QString Replaced = u"Іпотечні активи, щодо яких відбулась заміна **|"_s;
+
+const QString Caption = u"4) Інформація про заміни іпотечних активів у складі іпотечного покриття або включення "
+                        u"нових іпотечних активів до складу іпотечного покриття"_s;
 } // namespace
 
 const section::SectionSpec& TfQZminy_ia::record()
@@ -18,8 +21,7 @@ const section::SectionSpec& TfQZminy_ia::record()
     static const section::SectionSpec s{
         .className = u"TfQZminy_ia"_s,
         .slot = 28,
-        .caption = u"4) Інформація про заміни іпотечних активів у складі іпотечного покриття або включення нових "
-                   u"іпотечних активів до складу іпотечного покриття"_s,
+        .caption = Caption,
         .flag = u"INF_26"_s,
         .itemCode = u"ZMINY_IA"_s,
         .tables = {{.table = u"Zminy_ia"_s}},
@@ -27,8 +29,7 @@ const section::SectionSpec& TfQZminy_ia::record()
         .grid = true,
         .window =
             {
-                .heading = u"Інформація про заміни іпотечних активів у складі іпотечного покриття або включення нових "
-                           u"іпотечних активів до складу іпотечного покриття*"_s,
+                .heading = Caption.mid(3) + u'*',
                 .controls =
                     {{.kind = Kind::Grid,
                       .columns =
@@ -64,8 +65,7 @@ const section::SectionSpec& TfQZminy_ia::record()
                 .minimumSize = QSize(980, 600),
             },
         .check =
-            {.header = u"17. 4) Інформація про заміни іпотечних активів у складі іпотечного покриття або "
-                       u"включення нових іпотечних активів до складу іпотечного покриття"_s,
+            {.header = u"17. "_s + Caption,
              .emptyTable = true,
              .rules =
                  MortgageIssueRules()

@@ -255,12 +255,11 @@ bool TfQZobovyaz::Check()
     data::DataSet& totals = dataSet(Totals);
     if (totals.isActive() && totals.recNo() > 1)
         totals.first(); // the one row of totals
-    const auto field = [&](const QString& name) { return FieldText(totals, name); };
     const auto total = [&](const QString& name) { return amount(totals, name); };
 
     for (const section::CheckRule& rule : spec().check.rules)
-        if (field(rule.field).isEmpty())
-            findings << u"   Не заповнене поле \"%1\""_s.arg(rule.label);
+        if (const QString finding = checkText(totals, rule); !finding.isEmpty())
+            findings << finding;
 
     const long double securities =
         total(u"ZB_OBL"_s) + total(u"ZB_ICP"_s) + total(u"ZB_FON"_s) + total(u"ZB_VEKSL"_s) + total(u"ZB_POH"_s);
