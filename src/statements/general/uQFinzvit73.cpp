@@ -444,8 +444,11 @@ int TfQFinzvit73::WriteToTable(const QString& ReportDir, const QString& ResultDi
     copy({u"Bp73k_a.dbf"_s, u"Bp73k_a.dbt"_s, u"Bp73k_p.dbf"_s, u"Fp73k.dbf"_s, u"Fp73k.dbt"_s});
 
     // A cash flow or equity statement that is not filled stays its empty template.
-    for (const auto& [table, consolidated] : {std::pair{u"Rk73_1"_s, false}, std::pair{u"Rk73k_1"_s, true},
-                                              std::pair{u"Rk73_2"_s, false}, std::pair{u"Rk73k_2"_s, true}}) {
+    for (const auto& flow : {std::pair{u"Rk73_1"_s, false}, std::pair{u"Rk73k_1"_s, true},
+                             std::pair{u"Rk73_2"_s, false}, std::pair{u"Rk73k_2"_s, true}}) {
+        // Named references, not a structured binding: clang before 16 cannot capture those.
+        const QString& table = flow.first;
+        const bool consolidated = flow.second;
         step([&] {
             data::DataSet& ds = tableSet(table);
             if (filledOn(ds, &IsCashFlowFilled)) {
