@@ -234,9 +234,14 @@ TEST_F(WholePrintRoad, AReportWithEveryEntryTickedAndFilledPrintsEachSectionsVal
     ASSERT_FALSE(rtf.isEmpty());
     const QString text = printedText(rtf, root.path());
     ASSERT_FALSE(text.isEmpty());
-    // No table of the printout stands out of its page.
-    EXPECT_EQ(support::wordsBeyondPage(root.filePath(u"pdf/"_s + QFileInfo(rtf).completeBaseName() + u".pdf"_s)),
-              QStringList());
+    // No table of the printout stands out of its page, and set in faces of the widths the layouts
+    // were made for, no value breaks inside a word.
+    const QString pdf = root.filePath(u"pdf/"_s + QFileInfo(rtf).completeBaseName() + u".pdf"_s);
+    EXPECT_EQ(support::wordsBeyondPage(pdf), QStringList());
+    QStringList values;
+    for (const PrintedEntry& p : printedEntries(file))
+        values << p.shown;
+    EXPECT_EQ(support::valuesBrokenInWords(pdf, values), QStringList());
     expectPrinted(text, printedEntries(file));
     EXPECT_TRUE(text.contains(u"Примiтка до звiту"_s));
     // Left unticked: the group headings, which carry no flag of their own, and the statements under

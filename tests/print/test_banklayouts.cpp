@@ -333,5 +333,7 @@ TEST(BankLayouts, FilledLayoutsRenderInLibreOffice)
         const QString pdf = shown(e.name);
         for (const QString& t : e.texts)
             EXPECT_TRUE(pdf.contains(t)) << e.name << ": " << t.toStdString() << "\n" << pdf.toStdString();
+        EXPECT_EQ(vz::support::wordsBeyondPage(out + u'/' + QString::fromLatin1(e.name) + u".pdf"_s), QStringList())
+            << e.name;
     }
 }

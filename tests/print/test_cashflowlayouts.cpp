@@ -130,11 +130,12 @@ TEST(CashFlowLayouts, TheConsolidatedFlagChangesOnlyTheTitleTheFormAndItsCode)
         for (qsizetype i = 0; i < individual.size(); ++i)
             if (individual[i] != consolidated[i])
                 differ << individual[i] << consolidated[i];
-        EXPECT_EQ(differ, (QStringList{u"\\pard\\nowidctlpar\\b\\qc\\fs24 "_s + c.title + u"\\b0\\par"_s,
-                                       u"\\pard\\nowidctlpar\\b\\qc\\fs24 "_s + c.titleK + u"\\b0\\par"_s,
-                                       u"\\pard\\qc "_s + c.form + u"\\par"_s, u"\\pard\\qc "_s + c.formK + u"\\par"_s,
-                                       u"\\pard\\intbl\\qr Код за ДКУД\\cell "_s + c.code + u"\\cell\\row"_s,
-                                       u"\\pard\\intbl\\qr Код за ДКУД\\cell "_s + c.codeK + u"\\cell\\row"_s}));
+        EXPECT_EQ(differ,
+                  (QStringList{u"\\pard\\nowidctlpar\\b\\qc\\fs24 "_s + c.title + u"\\b0\\par"_s,
+                               u"\\pard\\nowidctlpar\\b\\qc\\fs24 "_s + c.titleK + u"\\b0\\par"_s,
+                               u"\\pard\\qc "_s + c.form + u"\\par"_s, u"\\pard\\qc "_s + c.formK + u"\\par"_s,
+                               u"\\pard\\intbl\\qr\\cell Код за ДКУД\\cell "_s + c.code + u"\\cell\\row"_s,
+                               u"\\pard\\intbl\\qr\\cell Код за ДКУД\\cell "_s + c.codeK + u"\\cell\\row"_s}));
     }
 }
 
@@ -178,9 +179,11 @@ TEST(CashFlowLayouts, RowsCarryTheirCaptionsWeightAndTheLettersOfTheForm)
     EXPECT_TRUE(text.contains(u"\\pard\\intbl\\qc\\cell\\cell надход- ження\\cell видаток\\cell надход- ження\\cell видаток\\cell\\row"_s));
 }
 
-// All four filled with numbered values, each in a document of its own, rendered in one run.
+// All four filled with numbered values and a date, each in a document of its own, rendered in one
+// run.
 TEST(CashFlowLayouts, FilledLayoutsRenderInLibreOffice)
 {
+    const QString Date = u"20.04.2024"_s;
     if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
         GTEST_SKIP() << "no LibreOffice or pdftotext";
     QTemporaryDir dir;
@@ -188,7 +191,9 @@ TEST(CashFlowLayouts, FilledLayoutsRenderInLibreOffice)
     QList<vz::test::RenderedDoc> docs;
     for (int i = 0; i < int(std::size(Layouts)); ++i) {
         const LayoutCase& c = Layouts[i];
-        docs.append({u"flow%1"_s.arg(i), vz::layout::fill(lines(c), withNotes(numbered(c.values)))});
+        QVariantList values = withNotes(numbered(c.values));
+        values[0] = Date;
+        docs.append({u"flow%1"_s.arg(i), vz::layout::fill(lines(c), values)});
     }
     const QString out = dir.filePath(u"out"_s);
     ASSERT_TRUE(vz::test::renderToPdf(dir.path(), out, docs));
@@ -199,14 +204,48 @@ TEST(CashFlowLayouts, FilledLayoutsRenderInLibreOffice)
         const QString text =
             vz::test::pdfText(out, u"flow%1"_s.arg(i)).remove(space);
         const bool direct = c.values == 127;
-        QStringList shown = {u"КОДИ"_s, u"Дата"_s, u"<1>"_s, u"Підприємство"_s, u"<2>"_s, u"за ЄДРПОУ"_s, u"<3>"_s,
-                             u"За <4>"_s, u"Код за ДКУД"_s, u"Стаття"_s, u"Код рядка"_s, u"За звітний період"_s,
-                             u"<5>"_s, u"Залишок коштів на кінець року"_s, u"3415"_s,
-                             u"<%1>"_s.arg(c.values - 3), u"Керівник"_s, u"<%1>"_s.arg(c.values - 1),
-                             u"Головний бухгалтер"_s, u"<%1>"_s.arg(c.values)};
+        QStringList shown = {u"КОДИ"_s,
+                             u"Дата"_s,
+                             Date,
+                             u"Підприємство"_s,
+                             u"<2>"_s,
+                             u"за ЄДРПОУ"_s,
+                             u"<3>"_s,
+                             u"За <4>"_s,
+                             u"Код за ДКУД"_s,
+                             u"Стаття"_s,
+                             u"Код рядка"_s,
+                             u"За звітний період"_s,
+                             u"<5>"_s,
+                             u"Залишок коштів на кінець року"_s,
+                             u"3415"_s,
+                             u"<%1>"_s.arg(c.values - 3),
+                             u"Керівник"_s,
+                             u"<%1>"_s.arg(c.values - 1),
+                             u"Головний бухгалтер"_s,
+                             u"<%1>"_s.arg(c.values)};
         shown << (direct ? u"Реалізації продукції (товарів, робіт, послуг)"_s : u"видаток"_s);
         shown << (c.consolidated ? (direct ? u"1801009"_s : u"1801010"_s) : (direct ? u"1801004"_s : u"1801006"_s));
         for (const QString& s : shown)
             EXPECT_TRUE(text.contains(QString(s).remove(u' '))) << c.name << ": " << s.toStdString() << "\n" << text.toStdString();
+        // Every row of the codes block and the form's code at the margin: nothing off the page,
+        // each word in its own box (the margin is 1400 twips).
+        const QString pdf = out + u"/flow%1.pdf"_s.arg(i);
+        EXPECT_EQ(vz::support::wordsBeyondPage(pdf), QStringList()) << c.name;
+        const QString code =
+            c.consolidated ? (direct ? u"1801009"_s : u"1801010"_s) : (direct ? u"1801004"_s : u"1801006"_s);
+        EXPECT_EQ(vz::support::misplacedWords(pdf,
+                                              {{u"КОДИ"_s, 10040, 11400},
+                                               {u"Дата"_s, 8050, 10040},
+                                               {Date, 10040, 11400},
+                                               {u"<3>"_s, 10040, 11400},
+                                               {u"ДКУД"_s, 8900, 10400},
+                                               {code, 10400, 11400}}),
+                  QStringList())
+            << c.name;
+        // Set in the faces of Times New Roman's and Arial's widths, the date fills its box whole.
+        for (const QString& face : vz::support::pdfFontFaces(pdf))
+            EXPECT_TRUE(face.startsWith(u"Liberation"_s)) << c.name << ": " << face.toStdString();
+        EXPECT_EQ(vz::support::valuesBrokenInWords(pdf, {Date}), QStringList()) << c.name;
     }
 }

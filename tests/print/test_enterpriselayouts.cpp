@@ -326,10 +326,16 @@ TEST(EnterpriseLayouts, FilledLayoutsRenderInLibreOffice)
     shown(u"micro"_s, both + codesShown + QStringList{u"мікропідприємництва"_s, u"Форма №1-мс"_s, u"Форма №2-мc"_s,
                                          u"1420"_s, u"([5])"_s, u"[26]"_s, u"<14>"_s, u"<35>"_s, u"<3>"_s,
                                          u"<22>"_s});
-    // The date fills its narrow box and wraps inside it: it is found with the blanks taken out.
+    // Nothing off the page, and the codes, the date and the forms' codes each in its box, whole (the
+    // margin is 1400 twips).
     for (const QString& name : {u"small"_s, u"micro"_s}) {
-        const QString squeezed =
-            vz::test::pdfText(out, name).remove(space);
-        EXPECT_TRUE(squeezed.contains(u"31.12.2024"_s)) << name.toStdString();
+        const QString pdf = out + u'/' + name + u".pdf"_s;
+        EXPECT_EQ(vz::support::wordsBeyondPage(pdf), QStringList()) << name.toStdString();
+        QList<vz::support::CellPlacement> boxed;
+        for (const QString& word : codesShown + QStringList{u"31.12.2024"_s})
+            boxed.append(vz::support::CellPlacement{word, 10040, 11400});
+        boxed.append(vz::support::CellPlacement{u"1801006"_s, 10400, 11400});
+        boxed.append(vz::support::CellPlacement{u"1801007"_s, 10400, 11400});
+        EXPECT_EQ(vz::support::misplacedWords(pdf, boxed), QStringList()) << name.toStdString();
     }
 }

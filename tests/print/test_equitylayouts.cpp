@@ -121,10 +121,10 @@ TEST(EquityLayouts, TheFirstPartOpensALandscapePageAndTheSecondEndsItWithoutAHea
     EXPECT_TRUE(cons.contains(u"\\pard\\intbl\\qc\\cell\\cell Належить власникам материнської компанії\\cell\\cell\\cell\\row"_s));
     EXPECT_TRUE(cons.contains(u"\\clvertalc\\clbrdrr\\brdrs\\cellx13400\r\n"_s));
     EXPECT_TRUE(cons.contains(u"Форма №4-к"_s));
-    EXPECT_TRUE(cons.contains(u"\\qr Код за ДКУД\\cell 1801011\\cell\\row"_s));
+    EXPECT_TRUE(cons.contains(u"\\qr\\cell Код за ДКУД\\cell 1801011\\cell\\row"_s));
     const QString individual = vz::layout::text(lines(vz::LayoutQFinzvit73Equity));
     EXPECT_TRUE(individual.contains(u"\\clvertalc\\clbrdrr\\brdrs\\cellx13300\r\n"_s));
-    EXPECT_TRUE(individual.contains(u"\\qr Код за ДКУД\\cell 1801005\\cell\\row"_s));
+    EXPECT_TRUE(individual.contains(u"\\qr\\cell Код за ДКУД\\cell 1801005\\cell\\row"_s));
     EXPECT_TRUE(individual.contains(u"\\pard\\intbl\\ql\\b Коригування:\\b0\\par Зміна облікової політики\\cell\\qc 4005\\cell"_s));
     EXPECT_TRUE(individual.contains(u"\\pard\\intbl\\ql\\b Залишок на початок року\\b0\\cell\\qc 4000\\cell"_s));
 }
@@ -167,5 +167,18 @@ TEST(EquityLayouts, FilledPairsRenderInLibreOfficeOnALandscapePage)
         const auto m = size.match(info);
         ASSERT_TRUE(m.hasMatch()) << info.toStdString();
         EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()) << info.toStdString();
+        // The codes block and the form's code at the margin, each word in its box (the margin is
+        // 1400 twips); the second part's table within the page too.
+        EXPECT_EQ(vz::support::wordsBeyondPage(pdf), QStringList()) << pair;
+        const int ruled = pair ? 14800 : 14700;
+        EXPECT_EQ(vz::support::misplacedWords(pdf,
+                                              {{u"КОДИ"_s, 14000, 16000},
+                                               {u"Дата"_s, 12200, 14000},
+                                               {u"<1>"_s, 14000, 16000},
+                                               {u"<3>"_s, 14000, 16000},
+                                               {u"ДКУД"_s, 12900, ruled},
+                                               {pair ? u"1801011"_s : u"1801005"_s, ruled, 16000}}),
+                  QStringList())
+            << pair;
     }
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -86,16 +88,20 @@ TEST(ResultsLayouts, PutsTheHeadingValuesAndTheLinesAmountsInTheirCells)
 {
     const QString text = results(numbered(129));
     EXPECT_TRUE(
-        text.startsWith(u"\\sectd\r\n\\trowd\\trgaph108\\trleft8280\\trrh300\r\n"_s
+        text.startsWith(u"\\sectd\r\n\\trowd\\trgaph108\\trleft0\\trrh300\r\n\\cellx8280\r\n"_s
                         u"\\clvertalc\\clbrdrl\\brdrs\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\clbrdrb\\brdrs\\cellx10000\r\n"
-                        u"\\pard\\intbl\\qc\\fs22 КОДИ\\cell\\row\r\n"_s));
-    EXPECT_TRUE(text.contains(u"\\pard\\intbl\\qr\\b Дата\\cell\\qc\\b0 <1>\\cell\\row"_s));
-    EXPECT_TRUE(text.contains(u"\\pard\\intbl\\ql\\b Підприємство\\cell\\b0 <2>\\cell\\qr\\b за ЄДРПОУ\\cell"
-                              u"\\qc\\b0 <3>\\cell\\row"_s));
+                        u"\\pard\\intbl\\qc\\fs22\\cell КОДИ\\cell\\row\r\n"_s));
+    EXPECT_TRUE(text.contains(u"\\pard\\intbl\\qr\\b\\cell Дата\\cell\\b0\\qc <1>\\cell\\row"_s));
+    EXPECT_TRUE(text.contains(u"\\trowd\\trgaph108\\trleft0\\trrh298\r\n"_s));
+    EXPECT_TRUE(text.contains(u"\\pard\\intbl\\b Підприємство\\cell\\b0 <2>\\cell\\qr\\b за ЄДРПОУ\\cell"
+                              u"\\b0\\qc <3>\\cell\\row"_s));
+    // No row of the page stands indented: LibreOffice would stretch it over the page.
+    EXPECT_FALSE(text.contains(u"\\trleft8280"_s) || text.contains(u"\\trleft6626"_s)
+                 || text.contains(u"\\trleft7150"_s));
     EXPECT_TRUE(text.contains(u"\\pard\\par\r\n\\pard\\qc\\b\\fs24 <4>\\par\r\n(Звіт про сукупний дохід)\\par\r\n"
                               u"\\b0\\fs22 за <5>\\par\r\nФорма №<6>\\par\r\nІ. Фінансові результати\\par\r\n"
-                              u"\\trowd\\trgaph108\\trleft7150\\trrh280\r\n"_s));
-    EXPECT_TRUE(text.contains(u"\\pard\\intbl\\qr Код за ДКУД\\cell <7>\\cell\\row"_s));
+                              u"\\trowd\\trgaph108\\trleft0\\trrh280\r\n\\cellx7150\r\n"_s));
+    EXPECT_TRUE(text.contains(u"\\pard\\intbl\\qr\\cell Код за ДКУД\\cell <7>\\cell\\row"_s));
     EXPECT_TRUE(text.contains(u"\\pard\\intbl Чистий дохід від реалізації продукції (товарів, робіт, послуг)\\cell"
                               u"\\qc 2000\\cell <8>\\cell <9>\\cell\\row"_s));
     EXPECT_TRUE(text.contains(u"\\pard\\intbl\\b Валовий:\\b0\\par     прибуток\\cell\\qc 2090\\cell <24>\\cell "
@@ -192,17 +198,42 @@ TEST(ResultsLayouts, FilledLayoutRendersInLibreOffice)
     // order of its own).
     qsizetype at = 0;
     for (const QString& shown :
-         {u"КОДИ"_s, u"Дата"_s, u"Підприємство"_s, u"за ЄДРПОУ"_s, u"<4>"_s, u"(Звіт про сукупний дохід)"_s, u"за <5>"_s, u"Форма №<6>"_s,
-          u"І. Фінансові результати"_s, u"Валовий:"_s, u"II. Сукупний дохід"_s, u"III. Елементи операційних витрат"_s,
+         {u"<4>"_s, u"(Звіт про сукупний дохід)"_s, u"за <5>"_s, u"Форма №<6>"_s, u"І. Фінансові результати"_s,
+          u"Валовий:"_s, u"II. Сукупний дохід"_s, u"III. Елементи операційних витрат"_s,
           u"ІV. Розрахунок показників прибутковості акцій"_s, u"Примітки: Пояснення"_s, u"Керівник"_s,
           u"Головний бухгалтер"_s}) {
         const qsizetype next = text.indexOf(shown, at);
         ASSERT_GE(next, at) << shown.toStdString() << " in " << text.toStdString();
         at = next;
     }
-    for (const QString& shown : {u"<1>"_s, u"<2>"_s, u"<3>"_s, u"<7>"_s, u"2465 <102>"_s, u"2470 A1"_s, u"власникам материнської компанії"_s, u"2485 A7"_s,
-                                 u"Разом 2550 <115>"_s, u"2650 <125> <126>"_s, u"<128>"_s, u"<129>"_s})
+    // The codes block stands beside the title in columns of its own, which pdftotext reads apart.
+    for (const QString& shown :
+         {u"КОДИ"_s, u"Дата"_s, u"Підприємство"_s, u"за ЄДРПОУ"_s, u"<1>"_s, u"<2>"_s, u"<3>"_s, u"<7>"_s,
+          u"власникам материнської компанії"_s, u"Разом 2550 <115>"_s, u"2650 <125> <126>"_s, u"<128>"_s, u"<129>"_s})
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
-    // The first table follows the form's code row at the margin, not indented with it.
+    // A line's code and its value on one line of the page, wherever pdftotext's reading order
+    // puts them.
+    const QList<vz::support::PdfWord> words = vz::support::pdfWords(out + u"/results.pdf"_s);
+    const auto onOneLine = [&words](const QString& left, const QString& right) {
+        for (const vz::support::PdfWord& a : words)
+            for (const vz::support::PdfWord& b : words)
+                if (a.text == left && b.text == right && a.page == b.page && std::abs(a.yMin - b.yMin) < 2
+                    && a.xMax < b.xMin)
+                    return true;
+        return false;
+    };
+    for (const auto& pair :
+         {std::pair{u"2465"_s, u"<102>"_s}, std::pair{u"2470"_s, u"A1"_s}, std::pair{u"2485"_s, u"A7"_s}})
+        EXPECT_TRUE(onOneLine(pair.first, pair.second)) << pair.first.toStdString();
+    // The first table follows the form's code row at the margin, not indented with it; the codes
+    // block's words in their boxes (the margin is 1400 twips).
     EXPECT_EQ(vz::support::wordsBeyondPage(out + u"/results.pdf"_s), QStringList());
+    EXPECT_EQ(vz::support::misplacedWords(out + u"/results.pdf"_s,
+                                          {{u"КОДИ"_s, 9680, 11400},
+                                           {u"Дата"_s, 8026, 9680},
+                                           {u"<1>"_s, 9680, 11400},
+                                           {u"<3>"_s, 9680, 11400},
+                                           {u"ДКУД"_s, 8550, 10051},
+                                           {u"<7>"_s, 10051, 11400}}),
+              QStringList());
 }

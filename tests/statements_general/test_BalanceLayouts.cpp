@@ -129,10 +129,11 @@ TEST(BalanceLayouts, CodesBlockLabelsEachCodeAndLeavesTheBasisBoxesBold)
 TEST(BalanceLayouts, PagesPrintTheCatalogueLinesWithDeductionsShadingAndInsertionLines)
 {
     const QString assets = layout::text(page(LayoutQFinzvit73BalanceAssets, finzvit::Sheet::Assets));
-    EXPECT_TRUE(assets.startsWith(u"\\pard\\fs24\\par\r\n\\pard\\qc\\b %s\\par\r\n\\pard\\qc (Звіт про фінансовий стан)\\par\r\n"
-                                  u"\\pard\\qc\\b0 на %s p.\\par\\fs22\r\n\\pard\\qc Форма №%s\\par\r\n"
-                                  u"\\trowd\\trgaph108\\trleft7150\\trrh280\r\n"_s));
-    EXPECT_TRUE(assets.contains(u"\\pard\\intbl\\qr Код за ДКУД\\cell %s\\cell\\row"_s));
+    EXPECT_TRUE(assets.startsWith(
+        u"\\pard\\fs24\\par\r\n\\pard\\qc\\b %s\\par\r\n\\pard\\qc (Звіт про фінансовий стан)\\par\r\n"
+        u"\\pard\\qc\\b0 на %s p.\\par\\fs22\r\n\\pard\\qc Форма №%s\\par\r\n"
+        u"\\trowd\\trgaph108\\trleft0\\trrh280\r\n\\cellx7150\r\n"_s));
+    EXPECT_TRUE(assets.contains(u"\\pard\\intbl\\qr\\cell Код за ДКУД\\cell %s\\cell\\row"_s));
     EXPECT_TRUE(assets.contains(u"\\pard\\intbl     первісна вартість\\cell\\qc 1001\\cell %s\\cell %s\\cell\\row"_s));
     EXPECT_TRUE(assets.contains(u"\\pard\\intbl     знос\\cell\\qc 1012\\cell ( %s )\\cell ( %s )\\cell\\row"_s));
     EXPECT_TRUE(assets.contains(u"\\pard\\intbl Гудвіл\\cell\\qc 1050\\cell %s\\cell %s\\cell\\row\r\n%s\r\n\\trowd"_s));
@@ -168,7 +169,7 @@ TEST(BalanceLayouts, TransitionTwinsAddTheFifthColumnAndKeepEveryText)
 {
     const QString plain = layout::text(page(LayoutQFinzvit73BalanceAssets, finzvit::Sheet::Assets));
     const QString twin = layout::text(page(LayoutQFinzvit73BalanceAssetsTransition, finzvit::Sheet::Assets));
-    EXPECT_TRUE(twin.contains(u"\\trowd\\trgaph108\\trleft7000\\trrh280\r\n"_s));
+    EXPECT_TRUE(twin.contains(u"\\trowd\\trgaph108\\trleft0\\trrh280\r\n\\cellx7000\r\n"_s));
     EXPECT_TRUE(twin.contains(u"\\clvertalc\\clbrdrr\\brdrs\\cellx8600\r\n"_s));
     EXPECT_TRUE(twin.contains(u"\\cell На кінець звітного періоду\\cell На дату переходу на МСФЗ\\cell\\row"_s));
     EXPECT_TRUE(twin.contains(u"\\pard\\intbl\\qc 1\\cell 2\\cell 3\\cell 4\\cell 5\\cell\\row"_s));
@@ -233,6 +234,18 @@ TEST(BalanceLayouts, FilledLayoutsRenderInLibreOffice)
     EXPECT_TRUE(liab.contains(u"Баланс 1900 <98> <99> Примітки: <100> Керівник <101> Головний бухгалтер <102>"_s)) << liab.right(300).toStdString();
     EXPECT_TRUE(text(4).contains(u"МСФЗ"_s));
     EXPECT_TRUE(text(5).contains(u"Баланс 1900 <146> <147> <148>"_s));
+    // Nothing off the page; the codes and the form's code each in its box (the margin is 1400 twips).
+    for (int i = 1; i <= n; ++i)
+        EXPECT_EQ(support::wordsBeyondPage(out + u"/%1.pdf"_s.arg(i)), QStringList()) << i;
+    EXPECT_EQ(
+        support::misplacedWords(
+            out + u"/1.pdf"_s,
+            {{u"КОДИ"_s, 9680, 11400}, {u"Дата"_s, 8026, 9680}, {u"<1>"_s, 9680, 11400}, {u"<3>"_s, 9680, 11400}}),
+        QStringList());
+    EXPECT_EQ(support::misplacedWords(out + u"/2.pdf"_s, {{u"ДКУД"_s, 8550, 10051}, {u"<4>"_s, 10051, 11400}}),
+              QStringList());
+    EXPECT_EQ(support::misplacedWords(out + u"/4.pdf"_s, {{u"ДКУД"_s, 8400, 10000}, {u"<4>"_s, 10000, 11400}}),
+              QStringList());
 }
 
 } // namespace vz::print

@@ -221,6 +221,12 @@ TEST_F(BalancePrint, BothSetsRenderInLibreOfficeInTheFormsOrder)
     EXPECT_FALSE(ind.contains(u"Гудвіл при консолідації"_s));
     EXPECT_FALSE(ind.contains(u"Неконтрольована частка"_s));
     const QString k = text(u"consolidated"_s);
+    for (const QString& name : {u"individual"_s, u"consolidated"_s}) {
+        const QString pdf = out + u'/' + name + u".pdf"_s;
+        EXPECT_EQ(support::wordsBeyondPage(pdf), QStringList()) << name.toStdString();
+        EXPECT_EQ(support::wordsOutsideCodesBoxes(pdf, {u"КОДИ"_s, Code}, print::QuarterlyMargins.left), QStringList())
+            << name.toStdString();
+    }
     EXPECT_TRUE(inOrder(k, {u"Консолідований баланс"_s, u"Форма №1-к"_s, u"1801007"_s, u"МСФЗ"_s,
                             u"Гудвіл при консолідації 1055 1 055 2 055 3 055"_s, u"Баланс 1300 0 0 1 300"_s,
                             u"Неконтрольована частка 1490 1 490 2 490 3 490"_s, u"Керівник Сидоренко С.С."_s}));

@@ -224,6 +224,12 @@ TEST_F(Flows, ThePrintedPagesShowTheirTitlesLinesAndGroupedAmountsInOrder)
         if (next >= 0)
             at = next;
     }
+    // Nothing off the pages, and the codes block's words and the forms' codes in the boxes' column.
+    EXPECT_EQ(support::wordsBeyondPage(out + u"/flows.pdf"_s), QStringList());
+    EXPECT_EQ(support::wordsOutsideCodesBoxes(
+                  out + u"/flows.pdf"_s, {u"КОДИ"_s, u"30.06.2024"_s, Code, u"1801004"_s, u"1801006"_s, u"1801005"_s},
+                  print::QuarterlyMargins.left),
+              QStringList());
 }
 
 } // namespace

@@ -341,6 +341,12 @@ TEST_F(GarfinGeneral, ThePagesRenderInLibreOfficeWithTheirTitlesAndValues)
                                  u"за 2 квартал 2024 року"_s, u"власникам материнської компанії"_s})
         EXPECT_TRUE(q.contains(shown)) << shown.toStdString();
     EXPECT_FALSE(q.contains(u"МСФЗ"_s));
+    // The codes block of every page at the margin: "КОДИ" and the guarantor's code in their boxes.
+    for (const QString& name : {u"annual"_s, u"quarterly"_s})
+        EXPECT_EQ(support::wordsOutsideCodesBoxes(dir.filePath(u"out/"_s + name + u".pdf"_s),
+                                                  {u"КОДИ"_s, u"87654321"_s}, print::QuarterlyMargins.left),
+                  QStringList())
+            << name.toStdString();
 }
 
 } // namespace

@@ -70,6 +70,9 @@ inline QStringList renderedTexts(const QString& dir, const QStringList& names, c
     static const QRegularExpression space(QStringLiteral("\\s+"));
     QStringList texts;
     for (const QString& name : names)
+        EXPECT_EQ(support::wordsBeyondPage(out + u'/' + name + QStringLiteral(".pdf")), QStringList())
+            << name.toStdString();
+    for (const QString& name : names)
         texts << support::pdfText(out + u'/' + name + QStringLiteral(".pdf")).replace(Nbsp, u' ').replace(space, QStringLiteral(" "));
     return texts;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/Settings.h"
 
+#include <algorithm>
+
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
@@ -114,20 +116,124 @@ QString pdfText(const QString& pdfFile)
     return popplerOutput(u"pdftotext"_s, {u"-layout"_s, pdfFile, u"-"_s});
 }
 
-QStringList wordsBeyondPage(const QString& pdfFile)
+namespace {
+// How far, in points, a word may stand past the cell it belongs in.
+constexpr double Slack = 3;
+} // namespace
+
+QList<PdfWord> pdfWords(const QString& pdfFile)
 {
     const QString boxes = popplerOutput(u"pdftotext"_s, {u"-bbox"_s, pdfFile, u"-"_s});
     static const QRegularExpression page(u"<page width=\"([\\d.]+)\""_s);
-    static const QRegularExpression word(u"<word xMin=\"[\\d.]+\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>"_s);
-    QStringList beyond;
+    static const QRegularExpression word(
+        u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"_s);
+    QList<PdfWord> words;
+    int pages = 0;
     double width = 0;
     for (const QString& line : boxes.split(u'\n')) {
-        if (const auto p = page.match(line); p.hasMatch())
+        if (const auto p = page.match(line); p.hasMatch()) {
+            ++pages;
             width = p.captured(1).toDouble();
-        else if (const auto w = word.match(line); w.hasMatch() && w.captured(1).toDouble() > width)
-            beyond << w.captured(2);
+        } else if (const auto w = word.match(line); w.hasMatch()) {
+            QString text = w.captured(5);
+            text.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s);
+            text.replace(u"&apos;"_s, u"'"_s).replace(u"&amp;"_s, u"&"_s);
+            words.append(PdfWord{pages, width, w.captured(1).toDouble(), w.captured(2).toDouble(),
+                                 w.captured(3).toDouble(), w.captured(4).toDouble(), text});
+        }
     }
+    return words;
+}
+
+QStringList wordsBeyondPage(const QString& pdfFile)
+{
+    QStringList beyond;
+    for (const PdfWord& w : pdfWords(pdfFile))
+        if (w.xMax > w.pageWidth)
+            beyond << w.text;
     return beyond;
+}
+
+QStringList misplacedWords(const QString& pdfFile, const QList<CellPlacement>& placements)
+{
+    const QList<PdfWord> words = pdfWords(pdfFile);
+    QStringList faults;
+    for (const CellPlacement& p : placements) {
+        // Twips to points; the box pdftotext gives a word may reach past its glyphs, and the reader
+        // may set a cell's text a little off its edges.
+        const double left = p.left / 20.0 - Slack;
+        const double right = p.right / 20.0 + Slack;
+        bool seen = false;
+        for (const PdfWord& w : words) {
+            if (w.text != p.word)
+                continue;
+            seen = true;
+            if (w.xMin < left || w.xMax > right)
+                faults << u"%1 at %2-%3 on page %4, not within %5-%6"_s.arg(p.word)
+                              .arg(w.xMin)
+                              .arg(w.xMax)
+                              .arg(w.page)
+                              .arg(p.left / 20.0)
+                              .arg(p.right / 20.0);
+        }
+        if (!seen)
+            faults << p.word + u" not shown"_s;
+    }
+    return faults;
+}
+
+QStringList wordsOutsideCodesBoxes(const QString& pdfFile, const QStringList& words, int margin)
+{
+    const QList<PdfWord> all = pdfWords(pdfFile);
+    QStringList faults;
+    for (const QString& word : words) {
+        bool seen = false;
+        for (const PdfWord& w : all) {
+            if (w.text != word)
+                continue;
+            seen = true;
+            const bool landscape = w.pageWidth > 700;
+            const double left = (margin + (landscape ? 12600 : 8280)) / 20.0 - Slack;
+            const double right = (margin + (landscape ? 14600 : 10000)) / 20.0 + Slack;
+            if (w.xMin < left || w.xMax > right)
+                faults << u"%1 at %2-%3 on page %4"_s.arg(word).arg(w.xMin).arg(w.xMax).arg(w.page);
+        }
+        if (!seen)
+            faults << word + u" not shown"_s;
+    }
+    return faults;
+}
+
+QStringList pdfFontFaces(const QString& pdfFile)
+{
+    const QStringList lines = popplerOutput(u"pdffonts"_s, {pdfFile}).split(u'\n', Qt::SkipEmptyParts);
+    QStringList faces;
+    // Two lines of column heads, then one line per font, its name first.
+    for (const QString& line : lines.mid(2)) {
+        const QString name = line.section(u' ', 0, 0, QString::SectionSkipEmpty);
+        const QString face = name.mid(name.indexOf(u'+') + 1);
+        if (!faces.contains(face))
+            faces << face;
+    }
+    return faces;
+}
+
+QStringList valuesBrokenInWords(const QString& pdfFile, const QStringList& values)
+{
+    const QList<PdfWord> words = pdfWords(pdfFile);
+    static const QRegularExpression blanks(u"\\s+"_s);
+    QStringList broken;
+    for (const QString& value : values) {
+        for (const QString& piece : QString(value).replace(QChar(0x00A0), u' ').split(blanks, Qt::SkipEmptyParts)) {
+            const bool whole =
+                std::any_of(words.begin(), words.end(), [&piece](const PdfWord& w) { return w.text.contains(piece); });
+            if (!whole) {
+                broken << value;
+                break;
+            }
+        }
+    }
+    return broken;
 }
 
 } // namespace vz::support

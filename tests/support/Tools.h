@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -56,8 +57,46 @@ QString popplerOutput(const QString& tool, const QStringList& args);
 // The text of a PDF as pdftotext lays it out.
 QString pdfText(const QString& pdfFile);
 
+// A word of a PDF as `pdftotext -bbox` places it: its page (from 1), the page's width, and the
+// word's box in points from the page's top left corner.
+struct PdfWord {
+    int page = 0;
+    double pageWidth = 0;
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+    QString text;
+};
+QList<PdfWord> pdfWords(const QString& pdfFile);
+
 // The words of a PDF that stand, wholly or partly, beyond the right edge of their page: a table
 // the reader moved out of the page loses them from the printout.
 QStringList wordsBeyondPage(const QString& pdfFile);
+
+// Where a word of a printout belongs across its page: within a cell that spans `left` to `right`
+// twips from the left edge of the page (the margin included).
+struct CellPlacement {
+    QString word;
+    int left;
+    int right;
+};
+
+// Each placement whose word the PDF never shows, or shows somewhere outside its cell, described
+// with where it stands.
+QStringList misplacedWords(const QString& pdfFile, const QList<CellPlacement>& placements);
+
+// Each word of `words` that the PDF never shows, or shows outside the column of a statement page's
+// codes boxes: from 8280 to 10000 twips right of the left margin of `margin` twips on a portrait
+// page, from 12600 to 14600 on a landscape one.
+QStringList wordsOutsideCodesBoxes(const QString& pdfFile, const QStringList& words, int margin);
+
+// The faces a PDF's text is set in, as pdffonts names them without the subset's prefix
+// ("LiberationSerif", "LiberationSans-Bold").
+QStringList pdfFontFaces(const QString& pdfFile);
+
+// Each of `values` of which some piece between blanks no word of the PDF holds whole: a value
+// broken inside a word by a cell too narrow for its face.
+QStringList valuesBrokenInWords(const QString& pdfFile, const QStringList& values);
 
 } // namespace vz::support

@@ -84,9 +84,7 @@ void layoutAssets(QStringList& list, const QList<StatementRow>& lines, bool tran
          << paragraph(u"\\qc"_s, u"(Звіт про фінансовий стан)"_s)
          // The "p" of the year is a Latin letter, as the printed form has it.
          << paragraph(u"\\qc\\b0"_s, u"на %s p."_s) + u"\\fs22"_s << paragraph(u"\\qc"_s, u"Форма №%s"_s);
-    addTableRow(list, gridRow(280, transition ? 7000 : 7150),
-                {{RightRuledCell, transition ? 8600 : 8651}, {TopGridCell, 10000}},
-                {{u"\\qr"_s, {u"Код за ДКУД"_s, u"%s"_s}}});
+    statements::addFormCodeRow(list, transition ? 7000 : 7150, transition ? 8600 : 8651, 10000, TopGridCell, u"%s"_s);
     const qsizetype header = list.size();
     addTableRow(list, gridRow(300), cells(HeaderCell, edgesOf(transition)),
                 {{u"\\qc"_s, columnHeaders(finzvit::Sheet::Assets, transition)}});
@@ -109,15 +107,6 @@ void layoutLiab(QStringList& list, const QList<StatementRow>& lines, bool transi
          << SectionBreak;
 }
 
-// A label and its code box: plain cells for the label and its value, the right-ruled cell for the
-// code's name and the grid cell for the code.
-void addCodeRow(QStringList& list, const QString& label, const QString& codeLabel)
-{
-    addTableRow(list, openRow(298),
-                {{PlainCentredCell, 2160}, {PlainCentredCell, 6626}, {RightRuledCell, 8280}, {GridCell, 10000}},
-                {{u"\\b"_s, {label}}, {u"\\b0"_s, {u"%s"_s}}, {u"\\qr\\b"_s, {codeLabel}}, {u"\\b0\\qc"_s, {u"%s"_s}}});
-}
-
 // A basis of the statements and its box, which the print marks "v".
 void addBasisRow(QStringList& list, const QString& basis)
 {
@@ -130,19 +119,10 @@ void addBasisRow(QStringList& list, const QString& basis)
 void LayoutQFinzvit73BalanceHead(QStringList& list)
 {
     list << SectionStart;
-    // The block's rows all start at the margin, the space left of the boxes an empty cell without
-    // borders: LibreOffice stretches a row indented by its left edge over the whole width.
-    RowStyle codes = openRow(300);
-    codes.writeLeft = true;
-    addTableRow(list, codes, {{PlainCell, 8280}, {GridCell, 10000}}, {{u"\\qc\\fs22"_s, {QString(), u"КОДИ"_s}}});
-    addTableRow(list, openRow(300), {{PlainCell, 6626}, {RightRuledCell, 8280}, {GridCell, 10000}},
-                {{u"\\qr\\b"_s, {QString(), u"Дата"_s}}, {u"\\b0\\qc"_s, {u"%s"_s}}});
-    const qsizetype issuer = list.size();
-    addCodeRow(list, u"Підприємство"_s, u"за ЄДРПОУ"_s);
-    backToMargin(list, issuer);
-    addCodeRow(list, u"Територія"_s, u"за КАТОТТГ"_s);
-    addCodeRow(list, u"Організаційно-правова форма господарювання"_s, u"за КОПФГ"_s);
-    addCodeRow(list, u"Вид економічної діяльності"_s, u"за КВЕД"_s);
+    statements::addIssuerCodes(list);
+    statements::addCodeRow(list, u"Територія"_s, u"за КАТОТТГ"_s);
+    statements::addCodeRow(list, u"Організаційно-правова форма господарювання"_s, u"за КОПФГ"_s);
+    statements::addCodeRow(list, u"Вид економічної діяльності"_s, u"за КВЕД"_s);
     list << paragraph(QString(), boldLabel(u"Середня кількість працівників:"_s, u"%s"_s))
          << paragraph(QString(), boldLabel(u"Адреса, телефон:"_s, u"%s, %s"_s))
          << paragraph(QString(), boldLabel(u"Одиниця виміру:"_s, u"тис.грн. без десяткового знака"_s))

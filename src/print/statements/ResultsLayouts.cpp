@@ -34,22 +34,6 @@ void addHeader(QStringList& list, int height, const QString& caption, const QStr
                        {{u"\\qc"_s, {u"1"_s, u"2"_s, u"3"_s, u"4"_s}}});
 }
 
-void addCodesBlock(QStringList& list)
-{
-    print::addTableRow(list, print::openRow(300, 8280), {{print::GridCell, 10000}}, {{u"\\qc\\fs22"_s, {u"КОДИ"_s}}});
-    print::addTableRow(list, print::openRow(300, 6626), {{print::RightRuledCell, 8280}, {print::GridCell, 10000}},
-                       {{u"\\qr\\b"_s, {u"Дата"_s}}, {u"\\qc\\b0"_s, {u"%s"_s}}});
-    print::statements::addTableRowAtMargin(list, print::openRow(298),
-                       {{print::PlainCentredCell, 2160},
-                        {print::PlainCentredCell, 6626},
-                        {print::RightRuledCell, 8280},
-                        {print::GridCell, 10000}},
-                       {{u"\\ql\\b"_s, {u"Підприємство"_s}},
-                        {u"\\b0"_s, {u"%s"_s}},
-                        {u"\\qr\\b"_s, {u"за ЄДРПОУ"_s}},
-                        {u"\\qc\\b0"_s, {u"%s"_s}}});
-}
-
 // How each of the statement's four tables opens: the paragraph its title stands in, and its
 // column header's height, caption and column numbers.
 struct TableHead {
@@ -64,7 +48,7 @@ struct TableHead {
 void LayoutQFinzvit73Results(QStringList& list)
 {
     list << print::SectionStart;
-    addCodesBlock(list);
+    print::statements::addIssuerCodes(list);
     list << print::BlankParagraph << u"\\pard\\qc\\b\\fs24 %s\\par"_s << u"(Звіт про сукупний дохід)\\par"_s
          << u"\\b0\\fs22 за %s\\par"_s << u"Форма №%s\\par"_s;
     const TableHead heads[] = {

@@ -1,5 +1,7 @@
 #include "print/statements/SmallLayouts.h"
 
+#include "print/statements/StatementPageParts.h"
+
 using namespace Qt::StringLiterals;
 
 namespace vz {
@@ -28,21 +30,12 @@ void addCodeRow(QStringList& list, const RowStyle& row, const QString& labelCell
                 {{u"\\b"_s, {label}}, {u"\\b0"_s, {S}}, {u"\\b"_s, {codeLabel}}, {u"\\qc\\b0"_s, {S}}});
 }
 
-// The rows on the right of the page start at the margin, the space left of them an empty cell
-// without borders: LibreOffice stretches a row indented by its left edge over the whole width, and
-// carries that edge over to the rows after it (the grid under the form code would start off the page).
-RowStyle atMargin(int height)
-{
-    RowStyle row = openRow(height);
-    row.writeLeft = true;
-    return row;
-}
+using statements::atMargin;
 
 // The form's code in the documentation classifier, in a box on the right.
 void addFormCodeRow(QStringList& list, const QString& code)
 {
-    addTableRow(list, atMargin(280), {{PlainCell, 7500}, {RightRuledCell, 9000}, {GridCell, 10000}},
-                {{u"\\qr"_s, {QString(), u"Код за ДКУД"_s, code}}});
+    statements::addFormCodeRow(list, 7500, 9000, 10000, GridCell, code);
 }
 
 // The shaded header of the grid and the row of column numbers under it.

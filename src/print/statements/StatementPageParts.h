@@ -10,8 +10,9 @@
 
 namespace vz::print::statements {
 
-// The right edges of the codes block's cells and the left edges of its rows: the "КОДИ" box
-// alone, the date row, the issuer row. Rows of height 0 take their content's height.
+// The right edges of the codes block's cells and where its rows' cells begin: the "КОДИ" box
+// alone, the date row, the issuer row (0: at the margin). Rows of height 0 take their content's
+// height.
 struct CodesBlock {
     int height = 0;       // of the first two rows
     int codesLeft = 0;    // the row of "КОДИ"
@@ -29,10 +30,23 @@ struct CodesBlock {
 void addTableRowAtMargin(QStringList& list, const RowStyle& row, const QList<Cell>& cells,
                          const QList<CellRun>& runs);
 
-// Three placeholders: the date, the issuer's name, its EDRPOU code.
+// A row of the boxes on the right of a page: it starts at the margin, the space left of its
+// boxes an empty cell without borders. LibreOffice stretches a row indented by its left edge over
+// the whole width and carries that edge over to the rows after it.
+RowStyle atMargin(int height);
+
+// Three placeholders: the date, the issuer's name, its EDRPOU code. Every row at the margin.
 void addCodesBlock(QStringList& list, const CodesBlock& block);
 
-// The code of the form by the classifier of forms, right-aligned in a box right of its label.
+// The codes block the balance and the results open with: "КОДИ", the date and the issuer's row
+// with its EDRPOU code (three placeholders), at the margin on a portrait page.
+void addIssuerCodes(QStringList& list);
+// A row under it: a bold label, its value, the classifier's name and the code in its box (two
+// placeholders).
+void addCodeRow(QStringList& list, const QString& label, const QString& codeLabel, const RowStyle& row = openRow(298));
+
+// The code of the form by the classifier of forms, right-aligned in a box right of its label,
+// the row at the margin.
 void addFormCodeRow(QStringList& list, int left, int ruledRight, int boxRight, const QString& boxStyle,
                     const QString& code);
 
