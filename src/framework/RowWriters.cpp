@@ -116,6 +116,8 @@ WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSe
         report.refused.append(RefusedRow{table, row, field, message});
     };
 
+    // One open of the table for all the rows, written once after the last.
+    data::TableBatch batch(Command, table);
     int rowNo = 0;
     ds.first();
     while (!ds.eof()) {
@@ -154,6 +156,7 @@ WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSe
         }
         ds.next();
     }
+    batch.commit();
 
     // Show what the table holds; after a refusal keep the user's rows for another save.
     if (report.ok())
@@ -317,6 +320,7 @@ void CopyRowsToTable(tBaseForm&, data::DataSet& target, data::DataSet& source, d
     const int year = sel.reportType == rtAnnual ? sel.annualYear() : 0;
     const QString ownKey = u"e_edrpou"_s;
 
+    data::TableBatch batch(Command, table);
     source.first();
     while (!source.eof()) {
         data::FieldValues values{{u"e_edrpou"_s, sel.edrpou}};
@@ -337,6 +341,7 @@ void CopyRowsToTable(tBaseForm&, data::DataSet& target, data::DataSet& source, d
         Command.insertRow(table, values);
         source.next();
     }
+    batch.commit();
     target.refresh();
 }
 

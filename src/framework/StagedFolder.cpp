@@ -86,6 +86,7 @@ void StagedFolder::commit()
         const fs::path target = dir / copy.filename();
         if (isPlainFile(target) && sameBytes(copy, target))
             return;
+        files::syncFile(copy);
         std::error_code moveError;
         fs::rename(copy, target, moveError);
         if (moveError)

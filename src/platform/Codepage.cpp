@@ -166,21 +166,32 @@ int replacement(char32_t ch, const Page& page)
     return '?';
 }
 
+// One pass over the UTF-16 text: a table lookup a character, the search for a replacement only
+// for a character the page lacks.
 QByteArray encode(const QString& text, const Page& page)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (char32_t ch : text.toUcs4()) {
-        if (ch < 0x80) {
-            out.append(char(ch));
-        } else if (ch <= 0xFFFF && page.encode[ch] != 0) {
-            out.append(char(page.encode[ch]));
-        } else {
-            const int b = replacement(ch, page);
-            if (b >= 0)
-                out.append(char(b));
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* p = out.data();
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            *p++ = char(c);
+            continue;
         }
+        if (!QChar::isSurrogate(c) && page.encode[c] != 0) {
+            *p++ = char(page.encode[c]);
+            continue;
+        }
+        char32_t ch = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+            ch = QChar::surrogateToUcs4(c, s[++i]);
+        const int b = replacement(ch, page);
+        if (b >= 0)
+            *p++ = char(b);
     }
+    out.truncate(p - out.constData());
     return out;
 }
 

@@ -1,6 +1,12 @@
 #include "platform/FileLookup.h"
 
+#include "platform/Error.h"
+#include "platform/Faults.h"
+
+#include <cerrno>
+#include <fcntl.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace vz::files {
 
@@ -32,6 +38,17 @@ Path resolve(const Path& dir, const QString& name)
 bool existsNoCase(const Path& dir, const QString& name)
 {
     return findEntry(dir, name).has_value();
+}
+
+void syncFile(const Path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int error = fd < 0 || ::fsync(fd) != 0 ? errno : 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (error != 0)
+        throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося записати файл"), fromPath(file),
+                                              faults::reasonOfErrno(error)));
 }
 
 bool isPlainFileName(const QString& name)

@@ -22,6 +22,10 @@ bool existsNoCase(const Path& dir, const QString& name);
 // True when `name` is one plain file-name component: no separator, not "." or "..", not empty.
 bool isPlainFileName(const QString& name);
 
+// Puts what the system holds of `file` on disk, so that a swap by rename never puts in place a
+// file whose data a crash could still lose. Throws PlatformError naming the file.
+void syncFile(const Path& file);
+
 // Converts between QString and filesystem paths without loss.
 Path toPath(const QString& s);
 QString fromPath(const Path& p);

@@ -753,31 +753,34 @@ TEST_F(DataSetDbf, ADamagedTableOpensAsFarAsItIsSoundAndItsFaultsAreTold)
     EXPECT_EQ(ds->value(u"NAME"_s), QVariant(u"Перша"_s));
 }
 
-TEST_F(DataSetDbf, ApplyingUpdatesNeverWritesThroughALinkedTableOrMemo)
+TEST_F(DataSetDbf, ALinkedTableOrMemoIsNeitherReadNorWrittenThrough)
 {
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     for (const QString& linked : {u"TITLIST.DBF"_s, u"TITLIST.DBT"_s}) {
         SCOPED_TRACE(linked.toStdString());
         makeTitlist({{u"1"_s, 2024, u"Перша"_s, 1.5, 2, QDate(2024, 1, 2), true, u"опис"_s}});
+        auto ds = openTable(u"TITLIST"_s);
         const QString target = outside.filePath(linked);
         QFile::remove(target);
         ASSERT_TRUE(QFile::rename(file(linked), target));
         ASSERT_TRUE(QFile::link(target, file(linked)));
         const QByteArray before = hashOf(target);
 
-        auto ds = openTable(u"TITLIST"_s); // reading through the link is fine
-        ASSERT_EQ(ds->recordCount(), 1);
+        // Read before the link was laid, the rows are not written through it either.
         ds->edit();
         ds->setValue(u"OPYS"_s, u"змінений"_s);
         ds->post();
         EXPECT_EQ(errorOf([&] { ds->applyUpdates(); }),
                   u"Не вдалося записати файл \"%1\": Файл є символьним посиланням, а програма не записує через посилання"_s
                       .arg(QDir::toNativeSeparators(file(linked))));
+        ds->close();
+        EXPECT_EQ(errorOf([&] { ds->open(); }),
+                  u"Не вдалося прочитати файл \"%1\": Файл є символьним посиланням, а програма не читає через посилання"_s
+                      .arg(QDir::toNativeSeparators(file(linked))));
         EXPECT_EQ(hashOf(target), before);
         EXPECT_TRUE(QFileInfo(file(linked)).isSymLink());
         EXPECT_TRUE(QDir(dir.path()).entryList({u".vzsave*"_s}, QDir::AllEntries | QDir::Hidden).isEmpty());
-        ds->close();
         QFile::remove(file(linked));
     }
 }

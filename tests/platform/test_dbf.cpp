@@ -200,16 +200,21 @@ TEST_F(DbfTest, RewritesDeletesPacksAndZaps)
     EXPECT_EQ(t.value(1, 0), QVariant(30.0));
     EXPECT_EQ(t.value(2, 0), QVariant(4.0));
     EXPECT_EQ(t.value(2, 1), QVariant(u"memo 4"_qs));
-    // The file is whole after each call, without a close.
+    // Nothing reaches the file before close(), and then all of it in one pass.
+    EXPECT_EQ(le32(vz::support::fileBytes(file), 4), 0u);
+    t.close();
     const QByteArray packed = vz::support::fileBytes(file);
     EXPECT_EQ(le32(packed, 4), 3u);
     EXPECT_EQ(packed.size(), 32 + 64 + 1 + 3 * (1 + 3 + 10) + 1);
     EXPECT_EQ(packed.back(), '\x1A');
 
+    t = Table::open(file, true);
     t.zap();
     EXPECT_EQ(t.recordCount(), 0);
+    t.close();
     EXPECT_EQ(vz::support::fileBytes(file).size(), 32 + 64 + 1 + 1);
     EXPECT_EQ(vz::support::fileBytes(path(u"Edit.dbt"_qs)).size(), 512);
+    t = Table::open(file, true);
     EXPECT_EQ(t.appendRecord({9, u"after zap"_qs}), 0);
     t.close();
 
@@ -381,6 +386,9 @@ TEST_F(DbfTest, ValuesThatDoNotFitAreRefusedNamingTheField)
     Table::create(file, {{u"NAME"_qs, 'C', 5}, {u"AMT"_qs, 'N', 6, 2}, {u"NOTE"_qs, 'M'}});
     Table t = Table::open(file, true);
     t.appendRecord({u"12345"_qs, 999.99, u"kept"_qs});
+    t.close();
+    t = Table::open(file, true);
+    const QByteArray before = vz::support::fileBytes(file);
     const QByteArray dbt = vz::support::fileBytes(path(u"Fit.dbt"_qs));
 
     struct Case {
@@ -412,6 +420,8 @@ TEST_F(DbfTest, ValuesThatDoNotFitAreRefusedNamingTheField)
     // Nothing of a refused row reached the files.
     EXPECT_EQ(t.recordCount(), 1);
     EXPECT_EQ(t.record(0), (QVariantList{u"12345"_qs, 999.99, u"kept"_qs}));
+    t.close();
+    EXPECT_EQ(vz::support::fileBytes(file), before);
     EXPECT_EQ(vz::support::fileBytes(path(u"Fit.dbt"_qs)), dbt);
 
     Table ro = Table::open(file);

@@ -11,6 +11,8 @@
 
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -222,6 +224,88 @@ TEST_F(DbfDamaged, SpareBytesAfterTheLastFieldAreIgnored)
     EXPECT_EQ(t.value(0, 1).toInt(), 1);
 }
 
+// A header may claim any count up to 2^32 - 1. Each claim below lies in a file made as long as
+// the claim (sparse, so it costs no disk), so only the count can stop the open: it is refused at
+// once and nothing is written, before the first record least of all.
+TEST_F(DbfDamaged, ACountNoTableCanHoldIsRefusedAtOnceAndNothingIsWritten)
+{
+    struct Case {
+        const char* what;
+        std::uint32_t count;
+        QString reason;
+    };
+    const QString tooMany = u"Файл пошкоджено: у заголовку записано %1 записів, разом %2 байтів, а таблиця dBase "
+                            "не буває більшою за 2 ГБ"_qs;
+    const QString tooLarge = u"Таблиця має %1 записів по 2 байтів, а програма читає таблиці щонайбільше з %2 записів "
+                             "і %3 МБ"_qs;
+    const auto claim = [&](std::uint32_t count) { return tooMany.arg(count).arg(65 + 2 * qint64(count)); };
+    const QList<Case> cases = {
+        {"all bits", 0xFFFFFFFFu, claim(0xFFFFFFFFu)},
+        {"2^31", 0x80000000u, claim(0x80000000u)},
+        {"INT_MAX", 0x7FFFFFFFu, claim(0x7FFFFFFFu)},
+        {"more than a read takes", 100'000'000u,
+         tooLarge.arg(100'000'000u).arg(vz::dbf::MaxRecords).arg(vz::dbf::MaxTableBytes / (1024 * 1024))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Path file = make(u"Huge.dbf"_qs, {{u"A"_qs, 'C', 1}}, {{u"x"_qs}});
+        QByteArray head = vz::support::fileBytes(file);
+        putLe32(head, 4, c.count);
+        vz::support::writeFile(file, head);
+        const qint64 size = qint64(head.size()) - 2 + qint64(c.count) * 2 + 1;
+        ASSERT_TRUE(QFile::resize(vz::files::fromPath(file), size));
+
+        QElapsedTimer clock;
+        clock.start();
+        for (bool writable : {false, true})
+            EXPECT_EQ(errorOf([&] { Table::open(file, writable).appendRecord({u"y"_qs}); }),
+                      u"Не вдалося прочитати таблицю \"%1\": %2"_qs.arg(shown(u"Huge.dbf"_qs), c.reason));
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(QFileInfo(vz::files::fromPath(file)).size(), size);
+        QFile f(vz::files::fromPath(file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.read(head.size()), head);
+    }
+}
+
+// Records stop where the table's bound is: an append past it is refused, and the file keeps
+// what it had.
+TEST_F(DbfDamaged, AnAppendPastTheBoundIsRefused)
+{
+    const Path file = make(u"Full.dbf"_qs, {{u"A"_qs, 'C', 1}}, {{u"x"_qs}});
+    QByteArray head = vz::support::fileBytes(file);
+    head.chop(2);
+    putLe32(head, 4, vz::dbf::MaxRecords);
+    vz::support::writeFile(file, head);
+    const qint64 size = qint64(head.size()) + qint64(vz::dbf::MaxRecords) * 2 + 1;
+    ASSERT_TRUE(QFile::resize(vz::files::fromPath(file), size));
+    Table t = Table::open(file, true);
+    EXPECT_EQ(t.recordCount(), vz::dbf::MaxRecords);
+    EXPECT_EQ(errorOf([&] { t.appendRecord({u"y"_qs}); }),
+              u"Таблиця \"Full.dbf\" вже має %1 записів, а програма читає таблиці щонайбільше з %1 записів і %2 МБ"_qs
+                  .arg(vz::dbf::MaxRecords).arg(vz::dbf::MaxTableBytes / (1024 * 1024)));
+    t.close();
+    EXPECT_EQ(QFileInfo(vz::files::fromPath(file)).size(), size);
+}
+
+// Field descriptors end with the header: one that the header length cuts, or that lies after it
+// where the records begin, is refused rather than read as records.
+TEST_F(DbfDamaged, DescriptorsPastTheHeaderAreRefused)
+{
+    const Path sound = make(u"Base.dbf"_qs, {{u"A"_qs, 'C', 10}, {u"N"_qs, 'N', 5}}, {{u"x"_qs, 1}});
+    const QByteArray base = vz::support::fileBytes(sound);
+    for (int length : {32 + 32 + 16, 32 + 32, 32 + 32 + 1}) {
+        SCOPED_TRACE(length);
+        QByteArray b = base;
+        putLe16(b, 8, unsigned(length));
+        const Path file = path(u"Broken.dbf"_qs);
+        vz::support::writeFile(file, b);
+        EXPECT_EQ(errorOf([&] { Table::open(file); }),
+                  u"Не вдалося прочитати таблицю \"%1\": Файл пошкоджено: опис полів виходить за межі заголовка "
+                  "завдовжки %2 байтів"_qs.arg(shown(u"Broken.dbf"_qs)).arg(length));
+    }
+}
+
 // ---- memo files ----
 
 class DbfMemoDamaged : public DbfDamaged {
@@ -360,7 +444,7 @@ protected:
     QTemporaryDir outside;
 };
 
-TEST_F(DbfLinked, ATableOrMemoThatIsALinkIsNeverWrittenThrough)
+TEST_F(DbfLinked, ATableOrMemoThatIsALinkIsNeitherReadNorWrittenThrough)
 {
     const QList<FieldDef> fields = {{u"ID"_qs, 'N', 3}, {u"NOTE"_qs, 'M'}};
     const Path target = vz::files::toPath(outside.filePath(u"Outside.dbf"_qs));
@@ -372,6 +456,10 @@ TEST_F(DbfLinked, ATableOrMemoThatIsALinkIsNeverWrittenThrough)
     const Path linkMemo = inReport(u"Outside.dbt"_qs);
     const auto refusal = [](const Path& p) {
         return u"Не вдалося записати файл \"%1\": Файл є символьним посиланням, а програма не записує через посилання"_qs
+            .arg(QDir::toNativeSeparators(vz::files::fromPath(p)));
+    };
+    const auto readRefusal = [](const Path& p) {
+        return u"Не вдалося прочитати файл \"%1\": Файл є символьним посиланням, а програма не читає через посилання"_qs
             .arg(QDir::toNativeSeparators(vz::files::fromPath(p)));
     };
     struct Case {
@@ -394,7 +482,7 @@ TEST_F(DbfLinked, ATableOrMemoThatIsALinkIsNeverWrittenThrough)
         const QByteArray table = vz::support::fileBytes(target), memo = vz::support::fileBytes(targetMemo);
         const Path linked = c.linkTable ? link : linkMemo;
 
-        EXPECT_EQ(Table::open(link).value(0, 1), QVariant(u"чужа"_qs)); // reading is fine
+        EXPECT_EQ(errorOf([&] { Table::open(link).value(0, 1); }), readRefusal(linked));
         EXPECT_EQ(errorOf([&] { Table::open(link, true); }), refusal(linked));
         EXPECT_EQ(errorOf([&] { Table::create(link, fields); }), refusal(linked));
         if (c.linkTable) {

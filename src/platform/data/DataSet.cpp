@@ -555,6 +555,9 @@ struct DataSet::Impl {
                                                           faults::reason(e)));
         };
         if (memo)
+            files::syncFile(*memoCopy);
+        files::syncFile(copy);
+        if (memo)
             replace(*memoCopy, *memo);
         replace(copy, file);
         return focusRecord;

@@ -33,11 +33,8 @@ int fieldOf(const dbf::Table& t, const QString& table, const QString& field)
     return i;
 }
 
-} // namespace
-
-void TableCommand::insertRow(const QString& table, const FieldValues& values)
+void insertInto(dbf::Table& t, const QString& table, const FieldValues& values)
 {
-    dbf::Table t = openTable(conn_, table);
     const QList<dbf::FieldDef>& defs = t.fields();
     QVariantList rec;
     for (qsizetype i = 0; i < defs.size(); ++i)
@@ -48,26 +45,81 @@ void TableCommand::insertRow(const QString& table, const FieldValues& values)
         rec[i] = values::toDbf(defs[i], value);
     }
     t.appendRecord(rec);
+}
+
+} // namespace
+
+TableCommand::TableCommand(DbfConnection& connection) : conn_(connection) {}
+
+TableCommand::~TableCommand()
+{
+    try {
+        endBatch();
+    } catch (const PlatformError&) {
+        // A destructor cannot report; a writer that keeps its rows ends its batch itself.
+    }
+}
+
+void TableCommand::beginBatch(const QString& table)
+{
+    endBatch();
+    try {
+        batch_ = std::make_unique<dbf::Table>(openTable(conn_, table));
+        batchTable_ = table;
+    } catch (const PlatformError&) {
+        // No batch: each operation opens the table and reports why it cannot, as without one.
+    }
+}
+
+void TableCommand::endBatch()
+{
+    std::unique_ptr<dbf::Table> t = std::move(batch_);
+    batchTable_.clear();
+    if (t)
+        t->close();
+}
+
+template <typename F>
+void TableCommand::withTable(const QString& table, F&& f)
+{
+    if (batch_ && table.compare(batchTable_, Qt::CaseInsensitive) == 0) {
+        f(*batch_);
+        return;
+    }
+    dbf::Table t = openTable(conn_, table);
+    f(t);
     t.close();
+}
+
+TableBatch::~TableBatch()
+{
+    try {
+        command_.endBatch();
+    } catch (const PlatformError&) {
+        // Only reached on the way out of a failure, which is what gets reported.
+    }
+}
+
+void TableCommand::insertRow(const QString& table, const FieldValues& values)
+{
+    withTable(table, [&](dbf::Table& t) { insertInto(t, table, values); });
 }
 
 void TableCommand::updateField(const QString& table, const QString& field, const QVariant& value)
 {
-    dbf::Table t = openTable(conn_, table);
-    const int f = fieldOf(t, table, field);
-    const QVariant v = values::toDbf(t.fields()[f], value);
-    const int n = t.recordCount();
-    for (int r = 0; r < n; ++r)
-        if (!t.isDeleted(r))
-            t.setValue(r, f, v);
-    t.close();
+    withTable(table, [&](dbf::Table& t) {
+        const int f = fieldOf(t, table, field);
+        const QVariant v = values::toDbf(t.fields()[f], value);
+        const int n = t.recordCount();
+        for (int r = 0; r < n; ++r)
+            if (!t.isDeleted(r))
+                t.setValue(r, f, v);
+    });
 }
 
 void TableCommand::deleteRows(const QString& table)
 {
-    dbf::Table t = openTable(conn_, table);
-    t.zap();
-    t.close();
+    withTable(table, [](dbf::Table& t) { t.zap(); });
 }
 
 } // namespace vz::data

@@ -9,13 +9,20 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+namespace vz::dbf {
+class Table;
+}
+
 namespace vz::data {
 
 using FieldValues = QList<QPair<QString, QVariant>>;
 
 class TableCommand {
 public:
-    explicit TableCommand(DbfConnection& connection) : conn_(connection) {}
+    explicit TableCommand(DbfConnection& connection);
+    ~TableCommand();
 
     // Appends one row; fields not named stay blank. Throws PlatformError when the table is
     // missing, a field is unknown or a value does not fit its field.
@@ -25,8 +32,34 @@ public:
     // Removes every row of the table.
     void deleteRows(const QString& table);
 
+    // Between beginBatch and endBatch the operations on `table` share one open table, written once
+    // at endBatch (which throws what the write throws): a writer of many rows reads and writes the
+    // table once, not once a row. Operations on other tables go on as before; a table that cannot
+    // be opened gets no batch, so each operation reports that itself. A batch that is not ended
+    // (an exception on the way) is written when the next one begins or the command goes.
+    void beginBatch(const QString& table);
+    void endBatch();
+
 private:
+    template <typename F>
+    void withTable(const QString& table, F&& f);
+
     DbfConnection& conn_;
+    QString batchTable_;
+    std::unique_ptr<dbf::Table> batch_;
+};
+
+// The batch of `table` for one scope: ended by commit(), or (on an exception) when the scope ends.
+class TableBatch {
+public:
+    TableBatch(TableCommand& command, const QString& table) : command_(command) { command_.beginBatch(table); }
+    ~TableBatch();
+    TableBatch(const TableBatch&) = delete;
+    TableBatch& operator=(const TableBatch&) = delete;
+    void commit() { command_.endBatch(); }
+
+private:
+    TableCommand& command_;
 };
 
 } // namespace vz::data

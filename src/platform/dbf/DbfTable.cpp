@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 namespace vz::dbf {
@@ -25,6 +26,8 @@ constexpr int MaxNumericWidth = 20;
 constexpr int MaxNumericDecimals = 18;
 constexpr std::uint8_t LanguageCp1251 = 0xC9; // Russian Windows, written by some Windows tools
 constexpr std::uint8_t VersionDbase3Memo = 0x83;
+// dBase keeps file offsets in 32 signed bits, so no table file is longer.
+constexpr qint64 MaxFileBytes = INT32_MAX;
 
 QString nameOf(const Path& p) { return files::fromPath(p.filename()); }
 
@@ -201,6 +204,9 @@ void openFile(QFile& file, const Path& path, QIODevice::OpenMode mode)
 {
     if (mode & QIODevice::WriteOnly)
         refuseSymbolicLink(path);
+    else if (isSymbolicLink(path))
+        fail(faults::fileFault(QStringLiteral("Не вдалося прочитати файл"), files::fromPath(path),
+                               QStringLiteral("Файл є символьним посиланням, а програма не читає через посилання")));
     file.setFileName(files::fromPath(path));
     if (!file.open(mode))
         fail(faults::fileFault(QStringLiteral("Не вдалося відкрити файл"), files::fromPath(path), faults::reason(file)));
@@ -312,13 +318,22 @@ struct Table::Impl {
     QDate updated;
     int headerLength = 0;
     int recordLength = 0;
-    int recordCount = 0;
+    std::uint32_t recordCount = 0; // within MaxRecords once open
     QList<FieldDef> fields;
     QList<int> offsets; // of each field within a record, after the deletion flag
     int memoBlockSize = MemoBlockSize;
 
-    mutable int cachedRecord = -1;
-    mutable QByteArray cache;
+    // The records from bodyFrom on: all of them, read at open, for reading; for writing only those
+    // appended until a record before them is wanted (so an append does not read the table). Changes
+    // are made here and written by flush() in one pass: the records from the first one changed,
+    // the end-of-file byte when the count changed, the header.
+    mutable QByteArray body;
+    mutable qint64 bodyFrom = 0;
+    qint64 dirtyFrom = -1; // first record changed since the last flush; -1 for none
+    bool countChanged = false;
+    // Memo blocks added since the last flush, to go at block memoTailBlock of the .dbt.
+    QByteArray memoTail;
+    qint64 memoTailBlock = 0;
 
     // What is wrong with the files; memo faults are found as records are read, each kind once.
     enum class MemoFault { PastEnd, Cut, TooLong };
@@ -376,7 +391,7 @@ struct Table::Impl {
     void checkRecord(int record) const
     {
         checkOpen();
-        if (record < 0 || record >= recordCount)
+        if (record < 0 || std::uint32_t(record) >= recordCount)
             fail(QStringLiteral("Запису %1 немає в таблиці \"%2\", що має %3 записів").arg(record).arg(tableName()).arg(recordCount));
     }
     void checkField(int field) const
@@ -385,52 +400,114 @@ struct Table::Impl {
             fail(QStringLiteral("Поля %1 немає в таблиці \"%2\", що має %3 полів").arg(field).arg(tableName()).arg(fields.size()));
     }
 
-    qint64 recordPos(int record) const { return qint64(headerLength) + qint64(record) * recordLength; }
+    qint64 recordPos(qint64 record) const { return qint64(headerLength) + record * recordLength; }
 
-    const QByteArray& raw(int record) const
+    // Reads the records before bodyFrom into the body.
+    void load() const
+    {
+        if (bodyFrom == 0)
+            return;
+        QFile& f = const_cast<QFile&>(dbf);
+        const QByteArray head = readAt(f, headerLength, bodyFrom * recordLength);
+        if (head.size() != bodyFrom * recordLength)
+            fail(faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(dbfPath),
+                                   QStringLiteral("Файл пошкоджено: він коротший, ніж записано в його заголовку")));
+        body.prepend(head);
+        bodyFrom = 0;
+    }
+
+    // The deletion flag of a record, without copying it.
+    char flag(int record) const
     {
         checkRecord(record);
-        if (cachedRecord != record) {
-            QFile& f = const_cast<QFile&>(dbf);
-            QByteArray bytes = readAt(f, recordPos(record), recordLength);
-            if (bytes.size() != recordLength)
-                fail(faults::fileFault(QStringLiteral("Не вдалося прочитати запис %1 таблиці").arg(record + 1),
-                                       files::fromPath(dbfPath),
-                                       QStringLiteral("Файл пошкоджено: він коротший, ніж записано в його заголовку")));
-            cache = bytes;
-            cachedRecord = record;
-        }
-        return cache;
+        if (record < bodyFrom)
+            load();
+        return body[(record - bodyFrom) * recordLength];
     }
 
+    QByteArray raw(int record) const
+    {
+        checkRecord(record);
+        if (record < bodyFrom)
+            load();
+        return body.mid((record - bodyFrom) * recordLength, recordLength);
+    }
+
+    // A record's new bytes; `record` may be the one past the last, which appends. Nothing is ever
+    // put before the first record.
     void writeRaw(int record, const QByteArray& bytes)
     {
+        if (record < 0 || std::uint32_t(record) > recordCount || bytes.size() != recordLength)
+            fail(QStringLiteral("Запису %1 немає в таблиці \"%2\", що має %3 записів").arg(record).arg(tableName()).arg(recordCount));
+        if (record < bodyFrom)
+            load();
         changed = true;
-        writeAt(dbf, recordPos(record), bytes);
-        cache = bytes;
-        cachedRecord = record;
+        const qint64 at = (record - bodyFrom) * recordLength;
+        if (std::uint32_t(record) == recordCount) {
+            if (body.capacity() < body.size() + bytes.size())
+                body.reserve(std::max<qsizetype>(2 * body.capacity(), 64 * recordLength));
+            body.append(bytes);
+            ++recordCount;
+            countChanged = true;
+        } else {
+            std::copy(bytes.begin(), bytes.end(), body.begin() + at);
+        }
+        if (dirtyFrom < 0 || record < dirtyFrom)
+            dirtyFrom = record;
     }
 
-    // Last-update date and record count; run after every change so the file is always whole.
-    void fixHeader()
+    // Room for one more record within what a read takes.
+    void checkRoom() const
     {
+        if (recordCount >= std::uint32_t(MaxRecords) || recordPos(recordCount + 1) > MaxTableBytes)
+            fail(QStringLiteral("Таблиця \"%1\" вже має %2 записів, а програма читає таблиці щонайбільше з %3 записів і %4 МБ")
+                     .arg(tableName()).arg(recordCount).arg(MaxRecords).arg(MaxTableBytes / (1024 * 1024)));
+    }
+
+    void setCount(std::uint32_t count)
+    {
+        if (count < bodyFrom)
+            load();
+        body.truncate((count - bodyFrom) * recordLength);
+        recordCount = count;
+        countChanged = true;
+        changed = true;
+        if (dirtyFrom > qint64(count))
+            dirtyFrom = count;
+    }
+
+    [[noreturn]] void writeFailed(QFile& file) const
+    {
+        fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), file.fileName(), faults::reason(file)));
+    }
+
+    // Writes what changed: the memos, the records from the first one changed (with the
+    // end-of-file byte and the file cut after it when the count changed), then the last-update
+    // date and the record count.
+    void flush()
+    {
+        if (!changed)
+            return;
+        flushMemo();
+        if (dirtyFrom >= 0 || countChanged) {
+            const qint64 from = dirtyFrom >= 0 ? dirtyFrom : qint64(recordCount);
+            const qint64 start = (from - bodyFrom) * recordLength;
+            writeAt(dbf, recordPos(from), QByteArray::fromRawData(body.constData() + start, body.size() - start));
+            if (countChanged && dbf.write(&EndOfFile, 1) != 1)
+                writeFailed(dbf);
+            if (countChanged && dbf.size() != recordPos(recordCount) + 1 && !dbf.resize(recordPos(recordCount) + 1))
+                writeFailed(dbf);
+        }
         QByteArray h(7, '\0');
         updated = QDate::currentDate();
         putDate(h.data(), updated);
-        putLe32(h.data() + 3, std::uint32_t(recordCount));
+        putLe32(h.data() + 3, recordCount);
         writeAt(dbf, 1, h);
         if (!dbf.flush())
-            fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), dbf.fileName(), faults::reason(dbf)));
-        if (dbt.isOpen())
-            dbt.flush();
+            writeFailed(dbf);
         changed = false;
-    }
-
-    void writeEof(int count)
-    {
-        writeAt(dbf, recordPos(count), QByteArray(1, EndOfFile));
-        if (!dbf.resize(recordPos(count) + 1))
-            fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), dbf.fileName(), faults::reason(dbf)));
+        countChanged = false;
+        dirtyFrom = -1;
     }
 
     // ---- memo file ----
@@ -442,6 +519,7 @@ struct Table::Impl {
             return QString();
         if (!dbt.isOpen())
             fail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(dbfPath)));
+        const_cast<Impl*>(this)->flushMemo(); // a memo written since the last flush is read from the file
         QFile& f = const_cast<QFile&>(dbt);
         const qint64 pos = qint64(block) * memoBlockSize;
         const qint64 size = f.size();
@@ -490,11 +568,10 @@ struct Table::Impl {
         return fromDisk(text);
     }
 
-    std::uint32_t writeMemo(const QString& value)
+    std::uint32_t writeMemo(const QByteArray& text)
     {
         if (!dbt.isOpen())
             fail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(dbfPath)));
-        const QByteArray text = toDisk(value);
         QByteArray block;
         if (versionByte == VersionDbase3Memo) {
             // A dBase III table keeps dBase III memos, so dBase III readers still find them.
@@ -514,8 +591,23 @@ struct Table::Impl {
         const qsizetype blocks = (block.size() + memoBlockSize - 1) / memoBlockSize;
         block.append(QByteArray(blocks * memoBlockSize - block.size(), '\0'));
 
-        // A new memo goes at the real end of the file, never over what is there. A header whose
-        // next free block lies past that end is broken: trusting it would make a huge sparse file.
+        const qint64 end = memoEnd();
+        if (end + blocks > qint64(UINT32_MAX))
+            fail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" переповнено").arg(files::fromPath(dbfPath)));
+        if (memoTail.isEmpty())
+            memoTailBlock = end;
+        memoTail += block;
+        changed = true;
+        return std::uint32_t(end);
+    }
+
+    // The block a new memo goes at: the real end of the file (and of the memos not yet written),
+    // never over what is there. A header whose next free block lies past that end is broken:
+    // trusting it would make a huge sparse file.
+    qint64 memoEnd()
+    {
+        if (!memoTail.isEmpty())
+            return memoTailBlock + memoTail.size() / memoBlockSize;
         const QString memoFile = files::fromPath(dbtPath);
         const QByteArray head = readAt(dbt, 0, 4);
         if (head.size() != 4)
@@ -528,24 +620,38 @@ struct Table::Impl {
                                    QStringLiteral("Файл приміток пошкоджено: його заголовок вказує на блок %1, "
                                                   "а файл має лише %2 блоків")
                                        .arg(next).arg(end)));
-        if (end + blocks > qint64(UINT32_MAX))
-            fail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" переповнено").arg(files::fromPath(dbfPath)));
-        writeAt(dbt, end * memoBlockSize, block);
-        QByteArray newNext(4, '\0');
-        putLe32(newNext.data(), std::uint32_t(end + blocks));
-        writeAt(dbt, 0, newNext);
-        return std::uint32_t(end);
+        return end;
     }
 
-    // A memo value longer than a read would take is refused before anything is written.
-    void checkMemoLength(int field, const QVariant& value) const
+    // The memos added since the last flush, and the header's next free block after them.
+    void flushMemo()
+    {
+        if (memoTail.isEmpty())
+            return;
+        writeAt(dbt, memoTailBlock * memoBlockSize, memoTail);
+        QByteArray newNext(4, '\0');
+        putLe32(newNext.data(), std::uint32_t(memoTailBlock + memoTail.size() / memoBlockSize));
+        writeAt(dbt, 0, newNext);
+        if (!dbt.flush())
+            writeFailed(dbt);
+        memoTail.clear();
+    }
+
+    // A memo value as it goes on disk, none for an empty text. One longer than a read would take
+    // is refused before anything is written.
+    std::optional<QByteArray> memoText(int field, const QVariant& value) const
     {
         if (!value.isValid() || value.isNull())
-            return;
-        const qsizetype length = toDisk(value.toString()).size();
+            return std::nullopt;
+        const QString text = value.toString();
+        if (text.isEmpty())
+            return std::nullopt;
+        QByteArray bytes = toDisk(text);
+        const qsizetype length = bytes.size();
         if (length > MaxMemoLength)
             fail(QStringLiteral("Текст задовгий для поля %1: %2 байтів, а примітка вміщує щонайбільше %3 МБ")
                      .arg(fields[field].name).arg(length).arg(MaxMemoLength / (1024 * 1024)));
+        return bytes;
     }
 
     [[noreturn]] void refuseNarrow(const FieldDef& f) const
@@ -726,16 +832,15 @@ struct Table::Impl {
         std::copy(bytes.begin(), bytes.end(), dst);
     }
 
-    void encodeMemo(QByteArray& rec, int field, const QVariant& value)
+    void encodeMemo(QByteArray& rec, int field, const std::optional<QByteArray>& text)
     {
         const FieldDef& f = fields[field];
         char* dst = rec.data() + 1 + offsets[field];
-        const QString text = (!value.isValid() || value.isNull()) ? QString() : value.toString();
-        if (text.isEmpty()) {
+        if (!text) {
             std::fill(dst, dst + f.width, f.width == 4 ? '\0' : ' ');
             return;
         }
-        const std::uint32_t block = writeMemo(text);
+        const std::uint32_t block = writeMemo(*text);
         if (f.width == 4) {
             putLe32(dst, block);
         } else {
@@ -753,18 +858,21 @@ struct Table::Impl {
     {
         if (values.size() > fields.size())
             fail(QStringLiteral("Таблиця \"%1\" має %2 полів, а значень дано %3").arg(tableName()).arg(fields.size()).arg(values.size()));
+        QList<std::optional<QByteArray>> memos(fields.size());
         for (int i = 0; i < fields.size(); ++i) {
-            encode(rec, i, i < values.size() ? values[i] : QVariant());
+            const QVariant value = i < values.size() ? values[i] : QVariant();
+            encode(rec, i, value);
             if (fields[i].type == 'M')
-                checkMemoLength(i, i < values.size() ? values[i] : QVariant());
+                memos[i] = memoText(i, value);
         }
         for (int i = 0; i < fields.size(); ++i)
             if (fields[i].type == 'M')
-                encodeMemo(rec, i, i < values.size() ? values[i] : QVariant());
+                encodeMemo(rec, i, memos[i]);
     }
 
     void resetMemoFile()
     {
+        memoTail.clear();
         if (!dbt.isOpen())
             return;
         QByteArray head = readAt(dbt, 0, MemoBlockSize);
@@ -788,13 +896,25 @@ struct Table::Impl {
         if (dbt.isOpen())
             dbt.close();
         open = false;
-        cachedRecord = -1;
+        body.clear();
+        bodyFrom = 0;
     }
 };
 
 Table::Table() : d(std::make_unique<Impl>()) {}
 Table::Table(Table&&) noexcept = default;
-Table& Table::operator=(Table&&) noexcept = default;
+Table& Table::operator=(Table&& other) noexcept
+{
+    if (this != &other) {
+        try {
+            close();
+        } catch (const PlatformError&) {
+            // As in the destructor: the callers that keep their changes close() first.
+        }
+        d = std::move(other.d);
+    }
+    return *this;
+}
 
 Table::~Table()
 {
@@ -802,7 +922,7 @@ Table::~Table()
         try {
             close();
         } catch (const PlatformError&) {
-            // A destructor cannot report; every change was already flushed when it was made.
+            // A destructor cannot report; the callers that keep their changes close() first.
         }
     }
 }
@@ -899,9 +1019,13 @@ Table Table::open(const Path& dbfFile, bool writable)
     if (descriptors.size() != d.headerLength - HeaderSize)
         broken(NotDbase);
     int offset = 0;
-    for (qsizetype pos = 0; pos + DescriptorSize <= descriptors.size(); pos += DescriptorSize) {
-        if (descriptors[pos] == HeaderTerminator)
+    bool terminated = false;
+    qsizetype pos = 0;
+    for (; pos + DescriptorSize <= descriptors.size(); pos += DescriptorSize) {
+        if (descriptors[pos] == HeaderTerminator) {
+            terminated = true;
             break;
+        }
         const char* fd = descriptors.constData() + pos;
         FieldDef f;
         int len = 0;
@@ -918,6 +1042,18 @@ Table Table::open(const Path& dbfFile, bool writable)
         d.offsets.append(offset);
         offset += f.width;
     }
+    // The list ends with its terminator inside the header. A header that stops right after a whole
+    // descriptor may leave it out, but then a record (or the end of the file) follows; anything
+    // else is a descriptor that the header length cuts or leaves among the records.
+    if (!terminated && pos < descriptors.size())
+        terminated = descriptors[pos] == HeaderTerminator;
+    if (!terminated && pos == descriptors.size()) {
+        const QByteArray next = readAt(d.dbf, d.headerLength, 1);
+        terminated = next.isEmpty() || next[0] == NotDeleted || next[0] == Deleted || next[0] == EndOfFile;
+    }
+    if (!terminated)
+        broken(QStringLiteral("Файл пошкоджено: опис полів виходить за межі заголовка завдовжки %1 байтів")
+                   .arg(d.headerLength));
     if (d.fields.isEmpty())
         broken(QStringLiteral("Файл пошкоджено: у заголовку немає опису жодного поля"));
     // Some writers leave spare bytes after the last field; fields that run past the record cannot be read.
@@ -932,11 +1068,26 @@ Table Table::open(const Path& dbfFile, bool writable)
                             .arg(f.name, QChar::fromLatin1(f.type)).arg(f.width).arg(fixedWidth(f.type))
                             .arg(tooNarrow(f) ? QStringLiteral("; значення цього поля не прочитано") : QString()));
 
+    // A count no dBase file can hold is no cut file but a broken header.
+    const qint64 claimed = qint64(d.headerLength) + qint64(headerCount) * d.recordLength;
+    if (claimed + 1 > MaxFileBytes)
+        broken(QStringLiteral("Файл пошкоджено: у заголовку записано %1 записів, разом %2 байтів, а таблиця dBase "
+                              "не буває більшою за 2 ГБ")
+                   .arg(headerCount).arg(claimed));
+
     // A file cut short (a copy broken off, a crash) keeps its old count; only whole records count.
     const qint64 body = fileSize - d.headerLength;
     const qint64 whole = body / d.recordLength;
     const qint64 rest = body % d.recordLength;
-    d.recordCount = int(std::min<qint64>(headerCount, whole));
+    const qint64 records = std::min<qint64>(headerCount, whole);
+    if (records > MaxRecords || records * d.recordLength > MaxTableBytes)
+        broken(QStringLiteral("Таблиця має %1 записів по %2 байтів, а програма читає таблиці щонайбільше з %3 "
+                              "записів і %4 МБ")
+                   .arg(records).arg(d.recordLength).arg(MaxRecords).arg(MaxTableBytes / (1024 * 1024)));
+    d.recordCount = std::uint32_t(records);
+    d.bodyFrom = records;
+    if (!writable)
+        d.load(); // one read for every record
     if (headerCount > whole) {
         // Bytes after the last whole record, other than the end-of-file mark, are a record cut off.
         bool cut = rest > 1;
@@ -980,9 +1131,9 @@ int Table::fieldIndex(const QString& name) const
     return -1;
 }
 
-int Table::recordCount() const { return d->recordCount; }
+int Table::recordCount() const { return int(d->recordCount); }
 
-bool Table::isDeleted(int record) const { return d->raw(record)[0] == Deleted; }
+bool Table::isDeleted(int record) const { return d->flag(record) == Deleted; }
 
 std::uint8_t Table::version() const { return d->versionByte; }
 std::uint8_t Table::languageByte() const { return d->language; }
@@ -1011,13 +1162,11 @@ QVariantList Table::record(int record) const
 int Table::appendRecord(const QVariantList& values)
 {
     d->checkWritable();
+    d->checkRoom();
     QByteArray rec(d->recordLength, ' ');
     d->encodeRecord(rec, values);
-    const int n = d->recordCount;
+    const int n = int(d->recordCount);
     d->writeRaw(n, rec);
-    d->writeEof(n + 1);
-    d->recordCount = n + 1;
-    d->fixHeader();
     return n;
 }
 
@@ -1030,7 +1179,6 @@ void Table::writeRecord(int record, const QVariantList& values)
     rec[0] = flag;
     d->encodeRecord(rec, values);
     d->writeRaw(record, rec);
-    d->fixHeader();
 }
 
 void Table::setValue(int record, int field, const QVariant& value)
@@ -1039,13 +1187,11 @@ void Table::setValue(int record, int field, const QVariant& value)
     QByteArray rec = d->raw(record);
     d->checkField(field);
     if (d->fields[field].type == 'M') {
-        d->checkMemoLength(field, value);
-        d->encodeMemo(rec, field, value);
+        d->encodeMemo(rec, field, d->memoText(field, value));
     }
     else
         d->encode(rec, field, value);
     d->writeRaw(record, rec);
-    d->fixHeader();
 }
 
 void Table::setDeleted(int record, bool deleted)
@@ -1054,44 +1200,37 @@ void Table::setDeleted(int record, bool deleted)
     QByteArray rec = d->raw(record);
     rec[0] = deleted ? Deleted : NotDeleted;
     d->writeRaw(record, rec);
-    d->fixHeader();
 }
 
 void Table::zap()
 {
     d->checkWritable();
-    d->recordCount = 0;
-    d->cachedRecord = -1;
-    d->writeEof(0);
+    d->setCount(0);
     d->resetMemoFile();
-    d->fixHeader();
 }
 
 void Table::pack()
 {
     d->checkWritable();
-    int kept = 0;
-    for (int r = 0; r < d->recordCount; ++r) {
-        const QByteArray rec = d->raw(r);
+    std::uint32_t kept = 0;
+    for (std::uint32_t r = 0; r < d->recordCount; ++r) {
+        const QByteArray rec = d->raw(int(r));
         if (rec[0] == Deleted)
             continue;
         if (kept != r)
-            d->writeRaw(kept, rec);
+            d->writeRaw(int(kept), rec);
         ++kept;
     }
-    d->recordCount = kept;
-    d->cachedRecord = -1;
-    d->writeEof(kept);
-    d->fixHeader();
+    d->setCount(kept);
 }
 
 void Table::close()
 {
     if (!d || !d->open)
         return;
-    if (d->writable && d->changed) {
+    if (d->writable) {
         try {
-            d->fixHeader();
+            d->flush();
         } catch (...) {
             d->closeFiles();
             throw;

@@ -25,6 +25,11 @@ constexpr int MemoBlockSize = 512;
 // holds, and small enough that a broken memo file cannot make a read ask for gigabytes. A longer
 // memo reads cut to this length (and is reported); a longer value is refused on write.
 constexpr int MaxMemoLength = 4 * 1024 * 1024;
+// The most records and record bytes a table may hold to be read: a dataset holds every record in
+// memory, and a report's longest list has some thousands of rows. A table past either bound is
+// refused at open (whatever its header claims), and an append that would pass it is refused.
+constexpr int MaxRecords = 1'000'000;
+constexpr std::int64_t MaxTableBytes = 256 * 1024 * 1024;
 constexpr std::uint8_t LanguageCp866 = 0x26; // language driver byte of code page 866
 constexpr std::uint8_t VersionNoMemo = 0x03;
 constexpr std::uint8_t VersionWithMemo = 0x8B;
@@ -54,8 +59,12 @@ public:
 
     // Opens an existing table; the .dbt beside it is found without regard to case.
     // Throws PlatformError when the file is missing or not a dBase table, when its header runs past
-    // the file or its record length does not match its fields, and, for a writable open, when the
-    // table or its memo file is a symbolic link (the program never writes through one).
+    // the file, its field descriptors past its header or its record length does not match its
+    // fields, when it claims more records than a dBase file holds or more than MaxRecords and
+    // MaxTableBytes allow, and when the table or its memo file is a symbolic link (the program
+    // neither reads nor writes through one).
+    // The records are read at open; changes stay in memory and are written in one pass by close()
+    // (or when the object goes), so a writer that fails part-way has written nothing.
     // A table that is damaged but readable (a field narrower than its type, fewer records than its
     // header says, a cut last record) opens as far as it is sound, and problems() says what is wrong.
     static Table open(const Path& dbfFile, bool writable = false);
@@ -89,7 +98,7 @@ public:
     void setDeleted(int record, bool deleted);
     void zap();  // removes every record
     void pack(); // removes the records marked deleted
-    void close();  // flushes the header; further use throws
+    void close();  // writes what changed (records, memos, header); further use throws
 
     // The language byte (offset 29) of a .dbf file, read or written in place.
     static std::uint8_t readLanguageByte(const Path& dbfFile);
