@@ -130,9 +130,18 @@ QList<Job> plan(const xml::Element& root, int reportType, const ReportKey& key)
         const QString table = xmlreadnames::XmlTableKey(name);
         if (table == u"TITLIST" || table == u"ZMIST")
             continue;
+        // A prefix bound elsewhere names no table of the report.
+        if (!InReportNamespace(element)) {
+            jobs << Job{Job::Skip, name, table};
+            continue;
+        }
 
         if (IsStatementsWrapper(table)) {
             for (const xml::Element& child : element.children()) {
+                if (!InReportNamespace(child)) {
+                    jobs << Job{Job::Skip, child.qualifiedName(), {}};
+                    continue;
+                }
                 const QString childKey = QString(child.qualifiedName()).remove(kDtsPrefix).toUpper();
                 for (const QString& target : xmlreadnames::StatementTables(childKey)) {
                     Job job{Job::Statement, child.qualifiedName(), childKey, target, name};

@@ -61,9 +61,13 @@ QString isoDate(const QVariant& v)
     return data::values::toDate(v).toString(u"yyyy-MM-dd"_s);
 }
 
-QString xmlFloat(const QString& displayText)
+// A number in plain decimals with a point, from the value itself: the shown text of a very small
+// or very large value is in exponent form, which the schema's decimals do not take.
+QString xmlFloat(const QVariant& v, const QString& displayText)
 {
-    return QString(displayText).replace(u',', u'.');
+    bool ok = false;
+    const double value = v.toDouble(&ok);
+    return ok ? fmt::XmlNumber(value) : QString(displayText).replace(u',', u'.');
 }
 
 bool isKeyField(const QString& name)
@@ -110,7 +114,7 @@ void setValue(xml::Element row, const QString& name, FieldKind kind, const QVari
     if (isDateKind(kind))
         row.setAttribute(name, form == disknames::ValueForm::DateOnly ? isoDate(v) : isoDate(v) + kDateTimeSuffix);
     else if (kind == FieldKind::Float)
-        row.setAttribute(name, xmlFloat(text));
+        row.setAttribute(name, xmlFloat(v, text));
     else if (form == disknames::ValueForm::AsShown)
         row.setAttribute(name, text);
     else
@@ -338,6 +342,22 @@ QString OtherIssuerText()
            u"емітента цінних паперів. Завантажити інформацію неможливо."_s;
 }
 
+bool InReportNamespace(const xml::Element& element)
+{
+    xml::Element root = element;
+    while (root.parent())
+        root = root.parent();
+    return element && element.namespaceUri() == root.lookupNamespaceUri(u"z"_s);
+}
+
+xml::Element ReportChild(const xml::Element& parent, const QString& qualifiedName)
+{
+    for (const xml::Element& child : parent.children(qualifiedName))
+        if (InReportNamespace(child))
+            return child;
+    return {};
+}
+
 std::optional<QString> ReportXmlRefusal(const xml::Element& root, const QString& ns, const QString& edrpou)
 {
     if (root.attributeValue(u"xmlns:z"_s) != ns)
@@ -402,7 +422,7 @@ bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QS
         msg::warning(*refusal, msg::Buttons::Ok);
         return false;
     }
-    const xml::Element element = root.firstChild(u"z:DTS"_s + table.toUpper());
+    const xml::Element element = ReportChild(root, u"z:DTS"_s + table.toUpper());
     if (!element)
         return false;
     const QList<xml::Element> rows = element.children();

@@ -46,6 +46,13 @@ bool ReadTableFromQuarterXMLFile(tBaseForm& form, const QString& file, const QSt
 bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QString& table,
                              bool ClearFirst, data::DataSet& ds);
 
+// Whether `element` stands in the namespace that its document element binds "z" to (the schema
+// ReportXmlRefusal checked): an element whose prefix a file binds elsewhere is not the report's.
+bool InReportNamespace(const xml::Element& element);
+// The first child of `parent` with this qualified name ("z:DTSOBLIG") in the report's namespace;
+// null when none.
+xml::Element ReportChild(const xml::Element& parent, const QString& qualifiedName);
+
 // The warnings of a Report.xml that the readers refuse: one of another schema, one of another issuer.
 QString WrongSchemaText();
 QString OtherIssuerText();

@@ -88,7 +88,8 @@ QString zeros(int count)
     return count > 0 ? QString(count, u'0') : QString();
 }
 
-QString generalFormat(double value, QChar separator)
+// `plain`: never the exponent form, whatever the value's size (XML numbers).
+QString generalFormat(double value, QChar separator, bool plain = false)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");
@@ -101,7 +102,7 @@ QString generalFormat(double value, QChar separator)
     const int n = int(digits.size());
     const int e = d.exponent;
     QString s = d.negative ? QStringLiteral("-") : QString();
-    if (e > GeneralPrecision || e < -4) {
+    if (!plain && (e > GeneralPrecision || e < -4)) {
         s += digits[0];
         if (n > 1)
             s += separator + digits.mid(1);
@@ -403,7 +404,7 @@ QString FloatToStr(double value)
 
 QString XmlNumber(double value)
 {
-    return generalFormat(value, u'.');
+    return generalFormat(value, u'.', true);
 }
 
 QString FormatFloat(const QString& mask, double value)

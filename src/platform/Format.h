@@ -54,7 +54,8 @@ QString DateToStr(const QDate& date);
 // Reads d.M.yyyy (one or two digit day and month, four digit year); a null QDate when it is not a date.
 QDate StrToDate(const QString& text);
 
-// The general format with a decimal point, for XML ("2.5", "3").
+// The general format's digits with a decimal point and never an exponent, for XML ("2.5", "3",
+// "0.000001", "150000000000000000000"): readers of the regulator's schema take plain decimals only.
 QString XmlNumber(double value);
 
 // Reads a number typed with ',' or '.' as the decimal separator; blanks and no-break spaces

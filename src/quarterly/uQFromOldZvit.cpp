@@ -255,6 +255,11 @@ bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder, const QString& edr
     QStringList skipped;
     for (const xml::Element& child : root.children()) {
         const QString name = xmlreadnames::XmlTableKey(child.qualifiedName());
+        // A prefix bound elsewhere names no table of the report.
+        if (!InReportNamespace(child)) {
+            skipped << child.qualifiedName();
+            continue;
+        }
         if (name != u"Z:FIN"_s) {
             if (files::isPlainFileName(xmlreadnames::MapTableName(name)))
                 jobs << Job{child.qualifiedName(), name, {}, {}};
@@ -263,6 +268,10 @@ bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder, const QString& edr
             continue;
         }
         for (const xml::Element& statement : child.children()) {
+            if (!InReportNamespace(statement)) {
+                skipped << statement.qualifiedName();
+                continue;
+            }
             const QString key = xmlreadnames::XmlTableKey(statement.qualifiedName());
             for (const QString& table : xmlreadnames::StatementTables(key)) {
                 if (files::isPlainFileName(table))

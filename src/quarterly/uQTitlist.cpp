@@ -241,7 +241,7 @@ bool TfQTitlist::ReadFromXMLTable(const xml::Document& Doc, const QString& Table
         return false;
 
     const xml::Element root = Doc.documentElement();
-    const xml::Element element = root.firstChild(disknames::elementOf(TableName));
+    const xml::Element element = ReportChild(root, disknames::elementOf(TableName));
     if (!hasRows(element))
         return false;
 
@@ -257,7 +257,7 @@ bool TfQTitlist::ReadFromXMLTable(const xml::Document& Doc, const QString& Table
             return false;
         }
         QList<QPair<int, QVariant>> columns;
-        for (const QString& attribute : row.attributeNames()) {
+        for (const auto& [attribute, value] : row.attributes()) {
             const QString name = xmlreadnames::MapAttributeName(upperTable, ZvitKv, attribute);
             const std::optional<data::Field> f = ds.findField(name);
             if (!f)
@@ -265,7 +265,7 @@ bool TfQTitlist::ReadFromXMLTable(const xml::Document& Doc, const QString& Table
             const data::FieldInfo& info = f->info();
             const int cut = disknames::cutWidth(disknames::Cut::OnRead, table, info.name,
                                                 info.kind == FieldKind::Memo, ZvitKv, ZvitGod);
-            if (const std::optional<QVariant> v = fieldValue(info, row.attributeValue(attribute), cut, false))
+            if (const std::optional<QVariant> v = fieldValue(info, value, cut, false))
                 addColumn(ds, columns, info.name, *v);
         }
         if (title)
@@ -297,8 +297,8 @@ bool TfQTitlist::ReadFzFromXMLTable(const xml::Document& Doc, const QString& Ele
         return false;
 
     const xml::Element root = Doc.documentElement();
-    const xml::Element wrapper = root.firstChild(WrapperName);
-    const xml::Element element = wrapper ? wrapper.firstChild(u"z:DTS"_s + ElementName.toUpper()) : xml::Element();
+    const xml::Element wrapper = ReportChild(root, WrapperName);
+    const xml::Element element = wrapper ? ReportChild(wrapper, u"z:DTS"_s + ElementName.toUpper()) : xml::Element();
     if (!hasRows(element))
         return false;
 
@@ -314,11 +314,11 @@ bool TfQTitlist::ReadFzFromXMLTable(const xml::Document& Doc, const QString& Ele
             return false;
         }
         QList<QPair<int, QVariant>> columns;
-        for (const QString& attribute : row.attributeNames()) {
+        for (const auto& [attribute, value] : row.attributes()) {
             const std::optional<data::Field> f = ds.findField(disknames::fieldOf(ElementName, ZvitKv, attribute));
             if (!f)
                 continue;
-            if (const std::optional<QVariant> v = fieldValue(f->info(), row.attributeValue(attribute), 0, true))
+            if (const std::optional<QVariant> v = fieldValue(f->info(), value, 0, true))
                 addColumn(ds, columns, f->name(), *v);
         }
         if (interim) {

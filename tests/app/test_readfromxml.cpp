@@ -349,6 +349,35 @@ TEST_F(RebuildTest, AMalformedReportXmlReachesTheProgramsErrorMessageAndChangesN
     EXPECT_EQ(readRows(work, u"Ker_ip"_s).value(0).value(u"OPYS"_s).toString(), u"Було"_s);
 }
 
+TEST_F(RebuildTest, ADocumentTypeIsRefusedAndATableInAnotherNamespaceIsPassedOver)
+{
+    writeRows(work, u"Ker_ip"_s, {{{u"OPYS"_s, u"Було"_s}}});
+
+    // An entity of a document type would stand in the table as its literal reference.
+    writeReportXml(work, u"<z:DTSKER_IP><z:row OPYS=\"&e;\"/></z:DTSKER_IP>"_s);
+    editReportXml(work, u"?>\n<z:root"_s, u"?>\n<!DOCTYPE z:root [<!ENTITY e \"X\">]>\n<z:root"_s);
+    const QMap<QString, QByteArray> before = bytesUnder(work);
+    {
+        msg::Recorder boxes;
+        app::Guarded([] { app::ReadFromXML(); });
+        ASSERT_EQ(boxes.requests.size(), 1);
+        EXPECT_EQ(boxes.requests[0].kind, msg::Kind::Error);
+        EXPECT_EQ(boxes.requests[0].text,
+                  u"Не вдалося прочитати XML \""_s + work
+                      + u"/Report.xml\": файл містить оголошення типу документа (DOCTYPE), "
+                        u"якого файли звітності не мають"_s);
+        EXPECT_EQ(bytesUnder(work), before);
+    }
+
+    // The prefix bound to another namespace: not the report's table, told as a skipped element.
+    writeReportXml(work, u"<z:DTSKER_IP xmlns:z=\"urn:other\"><z:row OPYS=\"Чуже\"/></z:DTSKER_IP>"_s);
+    msg::Recorder boxes;
+    EXPECT_TRUE(app::ReadFromXML());
+    ASSERT_EQ(boxes.requests.size(), 1);
+    EXPECT_EQ(boxes.requests[0].text, app::SkippedElementsText({u"z:DTSKER_IP"_s}));
+    EXPECT_EQ(readRows(work, u"Ker_ip"_s).value(0).value(u"OPYS"_s).toString(), u"Було"_s);
+}
+
 TEST_F(RebuildTest, AFolderWithoutReportXmlOrWithNothingInItIsLeftAsItIs)
 {
     writeRows(work, u"Ker_ip"_s, {{{u"OPYS"_s, u"Було"_s}}});

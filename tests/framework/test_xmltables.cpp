@@ -359,6 +359,24 @@ TEST_F(DataSetToXml, FloatsUseAPointAndNoGrouping)
     EXPECT_EQ(rowLines(writeOne(doc, ds, 1)), "A=2.5;B=1234567890.125;C=0;FL=-12.75;INT=123456789");
 }
 
+TEST_F(DataSetToXml, NumbersAreWrittenInPlainDecimalsNeverWithAnExponent)
+{
+    // The general format shows these as "1E-6", "-2,5E-6" and "1E16"; the schema's decimals take no exponent.
+    data::DataSet& ds =
+        tables.make(u"adodsZam_upr"_s, {{"SMALL", 'N', 20, 6}, {"NEG", 'N', 20, 6}, {"BIG", 'N', 20, 0}});
+    addRow(ds, {{"SMALL", 0.000001}, {"NEG", -0.0000025}, {"BIG", 1e16}});
+    EXPECT_EQ(rowLines(writeOne(doc, ds, 1)), "SMALL=0.000001;NEG=-0.0000025;BIG=10000000000000000");
+
+    const QString file = tables.path(u"Report.xml"_s);
+    doc.save(files::toPath(file));
+    const support::ProcessResult lint = support::xmllint(file);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.contains("SMALL=\"0.000001\" NEG=\"-0.0000025\" BIG=\"10000000000000000\"")) << bytes.constData();
+}
+
 // --- Consolidated title and the income statement's FST_OZN ---
 
 class WithModules : public DataSetToXml {

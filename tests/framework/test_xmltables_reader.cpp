@@ -206,6 +206,23 @@ TEST_F(ReadQuarterXml, AValueThatIsNoNumberOrDateRaisesAConversionError)
 
 // --- From a file ---
 
+TEST_F(ReadQuarterXml, ATableElementWhosePrefixIsBoundElsewhereIsNotTheReports)
+{
+    const QByteArray head =
+        "<z:root xmlns:z=\"" + settings::regulatorNamespace().toUtf8() + "\" D_EDRPOU=\"12345678\">";
+    const QByteArray foreign = "<z:DTSPERSON_P xmlns:z=\"urn:other\"><z:row NAME=\"чужий\"/></z:DTSPERSON_P>";
+    const QByteArray ours = "<z:DTSPERSON_P><z:row NAME=\"наш\"/></z:DTSPERSON_P>";
+    const xml::Document both = xml::Document::fromBytes(head + foreign + ours + "</z:root>");
+    ASSERT_TRUE(ReadTableFromQuarterXML(form, both, u"Person_p"_s, true, person));
+    EXPECT_EQ(column(person, u"NAME"_s).toStdString(), "наш");
+
+    addRow(person, {{"NAME", u"був"_s}});
+    const xml::Document alone = xml::Document::fromBytes(head + foreign + "</z:root>");
+    EXPECT_FALSE(ReadTableFromQuarterXML(form, alone, u"Person_p"_s, true, person));
+    EXPECT_EQ(column(person, u"NAME"_s).toStdString(), "наш|був");
+    EXPECT_TRUE(boxes.requests.isEmpty());
+}
+
 TEST_F(ReadQuarterXml, AMissingFileIsAnsweredFalseSilently)
 {
     EXPECT_FALSE(ReadTableFromQuarterXMLFile(form, tables.path(u"Report.xml"_s), u"Person_p"_s, true, person));

@@ -58,10 +58,19 @@ TEST(FloatToStr, NamesValuesThatAreNotFinite)
     EXPECT_EQ(FloatToStr(-std::numeric_limits<double>::infinity()), u"-INF");
 }
 
-TEST(XmlNumber, UsesAPoint)
+TEST(XmlNumber, UsesAPointAndPlainDecimalsOnly)
 {
+    // The schema's decimals take no exponent: values the general format writes so stay plain.
     const GeneralCase cases[] = {
-        {2.5, "2.5"}, {3.0, "3"}, {-0.125, "-0.125"}, {0.1 + 0.2, "0.3"}, {1234567.25, "1234567.25"}, {1e-6, "1E-6"},
+        {2.5, "2.5"},
+        {3.0, "3"},
+        {-0.125, "-0.125"},
+        {0.1 + 0.2, "0.3"},
+        {1234567.25, "1234567.25"},
+        {1e-6, "0.000001"},
+        {-0.0000125, "-0.0000125"},
+        {1.5e20, "150000000000000000000"},
+        {123456789012345678.0, "123456789012346000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(XmlNumber(c.value), QString::fromUtf8(c.text)) << c.text;

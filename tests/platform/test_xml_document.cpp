@@ -14,6 +14,10 @@
 
 #include <functional>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using vz::PlatformError;
 using vz::xml::Document;
@@ -207,6 +211,23 @@ TEST_F(XmlDocumentTest, CharactersWindows1251LacksBecomeCharacterReferences)
     }
 }
 
+TEST_F(XmlDocumentTest, ANameWindows1251CannotWriteIsRefusedRatherThanSavedBroken)
+{
+    const Document source = Document::fromBytes(
+        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><Їжак a=\"1\"/><s 数=\"1\"/><Ω/></r>"_s.toUtf8());
+    const Element r = source.documentElement();
+    EXPECT_EQ(Document::nameWithoutWindows1251(r), u"数"_s); // in document order; Cyrillic names are fine
+    EXPECT_EQ(Document::nameWithoutWindows1251(r.children().first()), QString());
+    EXPECT_EQ(Document::nameWithoutWindows1251(r.children().last()), u"Ω"_s);
+
+    Document doc = reportLike();
+    doc.documentElement().appendChild(u"z:DTSKER_IP"_s).appendCopy(r.children().last());
+    EXPECT_EQ(expectedError([&] { doc.toBytes(); }),
+              u"Не вдалося записати XML: назву \"Ω\" не можна записати в кодуванні Windows-1251"_s);
+    EXPECT_THROW(doc.save(path(u"Report.xml"_s)), PlatformError);
+    EXPECT_FALSE(QFile::exists(filePath(u"Report.xml"_s)));
+}
+
 TEST_F(XmlDocumentTest, LoadsWindows1251AndUtf8Files)
 {
     const QByteArray cp1251 = kDeclaration
@@ -274,33 +295,21 @@ TEST_F(XmlDocumentTest, EntitiesAndDtdsAreNeitherExpandedNorFetched)
         "<!DOCTYPE r [<!ENTITY x \"inner\">]><r a=\"&x;\">&x;</r>",
         laughs,
     };
+    // Report files never declare a document type: each is refused, and nothing of what it refers to
+    // reaches the message.
     for (const QByteArray& input : inputs) {
         SCOPED_TRACE(input.toStdString());
-        try {
-            const Document doc = Document::fromBytes(input, u"entities.xml"_s);
-            const Element r = doc.documentElement();
-            const QByteArray out = doc.toBytes();
-            EXPECT_LT(out.size(), 10000);
-            for (const QString& seen : {r.attributeValue(u"a"_s), r.text(), QString::fromLatin1(out)}) {
-                EXPECT_FALSE(seen.contains(secret)) << seen.toStdString();
-                EXPECT_FALSE(seen.contains(u"root:"_s)) << seen.toStdString();
-                EXPECT_FALSE(seen.contains(u"from-dtd"_s)) << seen.toStdString();
-                EXPECT_FALSE(seen.contains(u"inner"_s) && !seen.contains(u"ENTITY"_s)) << seen.toStdString();
-            }
-            EXPECT_FALSE(r.hasAttribute(u"d"_s)); // no default attributes from an external DTD
-            EXPECT_TRUE(doc.hasDocumentType()); // for a reader that refuses files declaring one
-        } catch (const PlatformError& e) {
-            // Refusing the document is as good as not expanding it.
-            EXPECT_FALSE(e.message().contains(secret));
-        }
+        const QString msg = expectedError([&] { Document::fromBytes(input, u"entities.xml"_s); });
+        EXPECT_EQ(msg,
+                  u"Не вдалося прочитати XML \"entities.xml\": файл містить оголошення типу документа (DOCTYPE), "
+                  u"якого файли звітності не мають"_s);
+        EXPECT_FALSE(msg.contains(secret));
     }
-
-    // Internal entities stay references rather than being expanded.
-    const Document doc = Document::fromBytes("<!DOCTYPE r [<!ENTITY x \"inner\">]><r a=\"&x;\">&x;</r>");
-    EXPECT_EQ(doc.documentElement().attributeValue(u"a"_s), u"&x;"_s);
-    EXPECT_EQ(doc.documentElement().text(), u"&x;"_s);
-    EXPECT_FALSE(Document::fromBytes("<r a=\"1\"/>").hasDocumentType());
-    EXPECT_FALSE(Document::create(u"r"_s).hasDocumentType());
+    // In UTF-16 only the parser sees the declaration; it is refused alike.
+    const QString wide = QString::fromLatin1(inputs[5]);
+    const QByteArray utf16 =
+        QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2);
+    EXPECT_TRUE(expectedError([&] { Document::fromBytes(utf16, u"entities.xml"_s); }).contains(u"DOCTYPE"_s));
 }
 
 TEST_F(XmlDocumentTest, ChildrenAreFoundByQualifiedNameAndRemoved)
@@ -490,13 +499,125 @@ TEST_F(XmlDocumentTest, AnElementWithTooManyAttributesIsRefusedAtOnce)
     const QString msg = expectedError([&] { Document::load(file); });
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(reasonIn(msg, filePath(u"Report.xml"_s)),
-              u"Файл пошкоджено або він не є документом XML (рядок 3: в елементі понад 1000 атрибутів)"_s);
+              u"Елемент має понад 1000 атрибутів (рядок 3); документ XML звіту такого не має"_s);
     EXPECT_EQ(vz::xml::MaxAttributesPerElement, 1000);
 
     // One past the bound is refused alike, from bytes with no file name.
     const QString fromBytes = expectedError([&] { Document::fromBytes(manyAttributes(1001)); });
-    EXPECT_EQ(fromBytes,
-              u"Не вдалося прочитати XML: Файл пошкоджено або він не є документом XML (рядок 1: в елементі понад 1000 атрибутів)"_s);
+    EXPECT_EQ(
+        fromBytes,
+        u"Не вдалося прочитати XML: Елемент має понад 1000 атрибутів (рядок 1); документ XML звіту такого не має"_s);
+}
+
+// What one load of `file` took, run in a child process so that the peak is its own: the time, the
+// growth of the peak resident size, and the message (empty when the file parsed).
+struct ReadCost {
+    qint64 ms = -1;
+    long peakKb = -1;
+    QString message;
+};
+
+ReadCost costOfLoading(const std::filesystem::path& file)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        rusage before{};
+        ::getrusage(RUSAGE_SELF, &before);
+        QElapsedTimer clock;
+        clock.start();
+        QString message;
+        try {
+            Document::load(file);
+        } catch (const PlatformError& e) {
+            message = e.message();
+        }
+        const qint64 ms = clock.elapsed();
+        rusage after{};
+        ::getrusage(RUSAGE_SELF, &after);
+        const QByteArray out = QByteArray::number(ms) + '\n' + QByteArray::number(after.ru_maxrss - before.ru_maxrss)
+            + '\n' + message.toUtf8();
+        for (qsizetype at = 0; at < out.size();) {
+            const ssize_t n = ::write(fds[1], out.constData() + at, size_t(out.size() - at));
+            if (n <= 0)
+                break;
+            at += n;
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray in;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+        in.append(buf, qsizetype(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const QList<QByteArray> parts = in.split('\n');
+    if (pid < 0 || parts.size() < 3)
+        return {};
+    return {parts[0].toLongLong(), parts[1].toLong(), QString::fromUtf8(in.mid(parts[0].size() + parts[1].size() + 2))};
+}
+
+TEST_F(XmlDocumentTest, LargeSoundReportsParseAndHostileShapesAreRefusedCheaply)
+{
+    // Sizes near the bound, where libxml2's own limits and its square-of-attributes cost bite.
+    const QByteArray head = kDeclaration + "\n<z:root xmlns:z=\"" + kQuarterNs.toUtf8() + "\"><z:DTSX>\n";
+    const QByteArray tail = "</z:DTSX></z:root>\n";
+    auto rows = [&](const QByteArray& row, qsizetype bytes) {
+        QByteArray out = head;
+        out.reserve(bytes + row.size() + tail.size());
+        while (out.size() + row.size() + tail.size() <= bytes)
+            out += row;
+        return out + tail;
+    };
+    QByteArray sound = "<z:row";
+    for (int i = 0; i < 30; ++i)
+        sound += " FIELD" + QByteArray::number(i) + "=\"value " + QByteArray::number(i) + " \xF2\xE5\xEA\xF1\xF2\"";
+    sound += "/>\n";
+    QByteArray wide = "<z:row";
+    for (int i = 0; i < vz::xml::MaxAttributesPerElement; ++i)
+        wide += " A" + QByteArray::number(i) + "=\"1\"";
+    wide += "/>\n";
+    const QByteArray level = "<a b=\"" + QByteArray(560, 'x') + "\">";
+    QByteArray deep = kDeclaration + '\n';
+    deep.reserve(61 * 1024 * 1024);
+    for (int i = 0; i < 100000; ++i)
+        deep += level;
+    for (int i = 0; i < 100000; ++i)
+        deep += "</a>";
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* reason; // null: the file parses
+        qint64 ms;
+    };
+    const Case cases[] = {
+        {"a sound report of 12 MB", rows(sound, 12 * 1024 * 1024), nullptr, 10000},
+        {"60 MB nested 100,000 deep", deep,
+         "Елементи вкладено глибше ніж на 256 рівнів (рядок 2); документ XML звіту такого не має", 2000},
+        {"63 MB of rows with 1,000 attributes each", rows(wide, 63 * 1024 * 1024),
+         "У файлі понад 1000000 атрибутів (рядок 1002); документ XML звіту такого не має", 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LT(c.bytes.size(), vz::xml::MaxDocumentBytes);
+        const auto file = writeBytes(u"Report.xml"_s, c.bytes);
+        const ReadCost cost = costOfLoading(file);
+        ASSERT_GE(cost.ms, 0);
+        if (c.reason)
+            EXPECT_EQ(cost.message,
+                      u"Не вдалося прочитати XML \""_s + filePath(u"Report.xml"_s) + u"\": "_s
+                          + QString::fromUtf8(c.reason));
+        else
+            EXPECT_EQ(cost.message, QString());
+        EXPECT_LT(cost.ms, c.ms);
+        EXPECT_LT(cost.peakKb, 300 * 1024);
+    }
 }
 
 TEST_F(XmlDocumentTest, AttributesAreCountedPerElementAndOnlyInTags)
@@ -509,10 +630,9 @@ TEST_F(XmlDocumentTest, AttributesAreCountedPerElementAndOnlyInTags)
         // The bound itself, and two elements each near it.
         "<root>" + manyAttributes(1000) + "</root>",
         "<root>" + manyAttributes(900) + manyAttributes(900) + "</root>",
-        // Equals signs in values, text, comments, CDATA, instructions and the document type.
-        "<!DOCTYPE root [<!-- ' " + noise + " --><!ATTLIST root d CDATA \"" + noise + "\">]>\n<root" + quotedEquals
-            + ">" + noise + "<!--" + noise + "--><![CDATA[" + noise + "]]><?pi " + noise + "?>" + manyAttributes(999)
-            + "</root>",
+        // Equals signs in values, text, comments, CDATA and instructions.
+        "<!-- ' " + noise + " --><?pi '" + noise + "?>\n<root" + quotedEquals + ">" + noise + "<!--" + noise
+            + "--><![CDATA[" + noise + "]]><?pi " + noise + "?>" + manyAttributes(999) + "</root>",
     };
     for (const QByteArray& input : inputs) {
         SCOPED_TRACE(input.left(120).toStdString());
@@ -614,7 +734,7 @@ TEST_F(XmlDocumentTest, GenuineWindows1251AndTheProgramsOwnFilesReadAsBefore)
 TEST_F(XmlDocumentTest, MalformedFilesAreToldInTheProgramsWordsOnly)
 {
     QByteArray deep;
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 200; ++i)
         deep += "<e>";
     const QByteArray inputs[] = {
         "<r>\n<a>\n</r>",
@@ -626,7 +746,6 @@ TEST_F(XmlDocumentTest, MalformedFilesAreToldInTheProgramsWordsOnly)
         "<?xml version=\"1.0\" standalone=\"maybe\"?><r/>",
         "<r>\x01</r>",
         "<r><![CDATA[ no end </r>",
-        "<!DOCTYPE r [<!ELEMENT r (#PCDATA)]><r/>",
         deep,
         "\xEF\xBB\xBF",
         "<1r/>",

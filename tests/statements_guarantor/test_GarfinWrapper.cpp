@@ -85,10 +85,16 @@ TEST_F(GarfinWrapper, ReadsTheGuarantorsCodeAndRefusesAFileWithoutOne)
     }
 }
 
-// A file that is not a well-formed report, or one declaring a document type with its entities,
-// is refused in the program's words with the file named; the report being saved stays untouched.
+// A file that is not a well-formed report, one declaring a document type with its entities, or one
+// with names the saved report could not hold, is refused in the program's words with the file
+// named; the report being saved stays untouched.
 TEST_F(GarfinWrapper, RefusesMalformedFilesAndDocumentTypesLeavingTheReportAsItWas)
 {
+    const auto utf8File = [](const QString& body) {
+        return (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<z:root xmlns:z=\""_s + Namespace
+                + u"\" D_EDRPOU=\"87654321\">"_s + body + u"</z:root>\n"_s)
+            .toUtf8();
+    };
     const QString fin = u"<z:Fin-small><z:DTSBM48><z:row BM1000_03=\"1\">&secret;</z:row></z:DTSBM48></z:Fin-small>"_s;
     const auto withDoctype = [&fin](const QByteArray& doctype) {
         QByteArray bytes = reportFile(fin);
@@ -106,6 +112,12 @@ TEST_F(GarfinWrapper, RefusesMalformedFilesAndDocumentTypesLeavingTheReportAsItW
         {"external.xml", withDoctype("<!DOCTYPE z:root [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>\n"),
          u"DOCTYPE"_s},
         {"system.xml", withDoctype("<!DOCTYPE z:root SYSTEM \"http://zvit.example/report.dtd\">\n"), u"DOCTYPE"_s},
+        // Report.xml is written in Windows-1251, where a name cannot be a character reference.
+        {"element-name.xml", utf8File(u"<z:Fin-small><z:DTSBM48><z:row/><z:Ω/></z:DTSBM48></z:Fin-small>"_s),
+         u"назву \"z:Ω\" не можна записати в кодуванні Windows-1251, у якому зберігається Report.xml"_s},
+        {"attribute-name.xml",
+         utf8File(u"<z:Fin-small><z:DTSBM48><z:row BM1000_03=\"1\" 数=\"2\"/></z:DTSBM48></z:Fin-small>"_s),
+         u"назву \"数\" не можна записати"_s},
         {"undeclared.xml",
          "<?xml version=\"1.0\"?>\n<z:root xmlns:z=\"" + Namespace.toUtf8()
              + "\" D_EDRPOU=\"&secret;\"><z:Fin-small><z:DTSBM48><z:row/></z:DTSBM48></z:Fin-small></z:root>",
@@ -118,12 +130,14 @@ TEST_F(GarfinWrapper, RefusesMalformedFilesAndDocumentTypesLeavingTheReportAsItW
     const QByteArray before = report.toBytes();
     for (const auto& c : cases) {
         const QString path = file(QString::fromUtf8(c.name), c.bytes);
-        for (int op = 0; op < 3; ++op) {
+        for (int op = 0; op < 4; ++op) {
             try {
                 if (op == 0)
                     wrapper.LoadXML(path);
                 else if (op == 1)
                     wrapper.GetFileEdrpou(path);
+                else if (op == 2)
+                    wrapper.RequireFileEdrpou(path); // the file being added
                 else
                     wrapper.AppendFinNode(row, path);
                 ADD_FAILURE() << c.name << " read by operation " << op;

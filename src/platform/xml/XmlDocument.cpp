@@ -1,5 +1,6 @@
 #include "platform/xml/XmlDocument.h"
 
+#include "platform/Codepage.h"
 #include "platform/Error.h"
 #include "platform/Faults.h"
 #include "platform/FileLookup.h"
@@ -376,6 +377,16 @@ Utf8Reading readAsUtf8(const QByteArray& bytes)
     const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n;) {
+        // Most of a report is ASCII: eight bytes at a time while no high bit is set.
+        while (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
         const uchar c = p[i];
         if (c < 0x80) {
             ++i;
@@ -440,78 +451,134 @@ void checkEncoding(const QByteArray& bytes, const QString& source)
                                                   .arg(lineAt(bytes, text.firstCyrillic))));
 }
 
-// Counts the attributes of every start tag (each '=' outside quoted values) without parsing;
-// comments, CDATA sections, processing instructions and the document type are stepped over as
-// the parser steps over them.
-void checkAttributeCounts(const QByteArray& bytes, const QString& source)
+QString doctypeRefusal()
+{
+    return u"файл містить оголошення типу документа (DOCTYPE), якого файли звітності не мають"_s;
+}
+
+// What a reader of the bytes found that keeps them from being parsed, in the program's words.
+QString beyondBounds(int line, const QString& what)
+{
+    return u"%1 (рядок %2); документ XML звіту такого не має"_s.arg(what).arg(line);
+}
+
+// Steps over the markup once, as the parser steps over it, before libxml2 sees the bytes: counts
+// the attributes of every start tag (each '=' outside quoted values) and in all, and how deep the
+// elements nest. Comments, CDATA sections and processing instructions are stepped over; a
+// document type is refused. Text between tags is skipped by memchr, and lines are counted only
+// for a message.
+void checkStructure(const QByteArray& bytes, const QString& source)
 {
     const char* p = bytes.constData();
     const qsizetype n = bytes.size();
-    int line = 1;
-    auto at = [&](qsizetype i, const char* s) { return QByteArrayView(p + i, n - i).startsWith(s); };
-    // Steps to just past `end`, counting lines; to the end of the bytes when it is missing.
-    auto skipTo = [&](qsizetype i, const char* end) {
-        const qsizetype found = QByteArrayView(p, n).indexOf(end, i);
-        const qsizetype stop = found < 0 ? n : found + qsizetype(std::strlen(end));
-        line += int(std::count(p + i, p + stop, '\n'));
-        return stop;
+    const QByteArrayView all(p, n);
+    auto at = [&](qsizetype i, const char* s) { return all.sliced(i).startsWith(s); };
+    auto refuse = [&](const QString& why) { throw PlatformError(readFault(source, why)); };
+    // Just past `end`; the end of the bytes when it is missing (the parser names that fault).
+    auto pastEnd = [&](qsizetype i, const char* end) {
+        const qsizetype found = all.indexOf(end, i);
+        return found < 0 ? n : found + qsizetype(std::strlen(end));
     };
-    // Steps over a tag (counting its attributes) or the document type (its internal subset in
-    // brackets, with comments and instructions in it) from its '<' to just past its '>'.
-    auto stepOver = [&](qsizetype i, bool doctype) {
-        const int tagLine = line;
-        int depth = 0;
+    int depth = 0;
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < n;) {
+        const void* lt = std::memchr(p + i, '<', size_t(n - i));
+        if (!lt)
+            break;
+        const qsizetype tag = static_cast<const char*>(lt) - p;
+        if (at(tag, "<!--")) {
+            i = pastEnd(tag + 4, "-->");
+            continue;
+        }
+        if (at(tag, "<![CDATA[")) {
+            i = pastEnd(tag + 9, "]]>");
+            continue;
+        }
+        if (at(tag, "<?")) {
+            i = pastEnd(tag + 2, "?>");
+            continue;
+        }
+        if (at(tag, "<!DOCTYPE"))
+            refuse(doctypeRefusal());
+        if (at(tag, "<!")) {
+            i = tag + 2; // not well-formed: the parser names it
+            continue;
+        }
+        const bool closing = at(tag, "</");
         int attributes = 0;
-        char quote = 0;
-        for (++i; i < n; ++i) {
-            const char d = p[i];
-            if (d == '\n')
-                ++line;
-            if (quote) {
-                if (d == quote)
-                    quote = 0;
-            } else if (d == '"' || d == '\'') {
-                quote = d;
-            } else if (d == '>' && depth <= 0) {
-                return i + 1;
-            } else if (!doctype) {
-                if (d == '=' && ++attributes > MaxAttributesPerElement)
-                    throw PlatformError(readFault(
-                        source, damaged(tagLine, u"в елементі понад %1 атрибутів"_s.arg(MaxAttributesPerElement))));
-            } else if (at(i, "<!--")) {
-                i = skipTo(i, "-->") - 1;
-            } else if (at(i, "<?")) {
-                i = skipTo(i, "?>") - 1;
-            } else if (d == '[') {
-                ++depth;
-            } else if (d == ']') {
-                --depth;
+        qsizetype k = tag + 1;
+        for (; k < n && p[k] != '>'; ++k) {
+            const char d = p[k];
+            if (d == '"' || d == '\'') {
+                const void* close = std::memchr(p + k + 1, d, size_t(n - k - 1));
+                if (!close) {
+                    k = n;
+                    break;
+                }
+                k = static_cast<const char*>(close) - p;
+            } else if (d == '=' && !closing) {
+                if (++attributes > MaxAttributesPerElement)
+                    refuse(beyondBounds(lineAt(bytes, tag),
+                                        u"Елемент має понад %1 атрибутів"_s.arg(MaxAttributesPerElement)));
+                if (++total > MaxAttributesPerDocument)
+                    refuse(beyondBounds(lineAt(bytes, tag),
+                                        u"У файлі понад %1 атрибутів"_s.arg(MaxAttributesPerDocument)));
             }
         }
-        return n;
-    };
-    for (qsizetype i = 0; i < n;) {
-        const char c = p[i];
-        if (c == '\n')
-            ++line;
-        if (c != '<') {
-            ++i;
-            continue;
-        }
-        if (at(i, "<!--")) {
-            i = skipTo(i, "-->");
-            continue;
-        }
-        if (at(i, "<![CDATA[")) {
-            i = skipTo(i, "]]>");
-            continue;
-        }
-        if (at(i, "<?")) {
-            i = skipTo(i, "?>");
-            continue;
-        }
-        i = stepOver(i, at(i, "<!"));
+        const bool empty = k < n && p[k - 1] == '/';
+        if (closing)
+            --depth;
+        else if (!empty && ++depth > MaxElementDepth)
+            refuse(beyondBounds(lineAt(bytes, tag),
+                                u"Елементи вкладено глибше ніж на %1 рівнів"_s.arg(MaxElementDepth)));
+        i = k + 1;
     }
+}
+
+// Whether Windows-1251 has every character of a name (UTF-8); names are nearly always ASCII.
+bool writableName(const xmlChar* name)
+{
+    if (!name)
+        return true;
+    const char* c = reinterpret_cast<const char*>(name);
+    if (std::all_of(c, c + std::strlen(c), [](char b) { return uchar(b) < 0x80; }))
+        return true;
+    const QString text = qs(name);
+    for (const char32_t ch : text.toUcs4())
+        if (!codepage::inCp1251(ch))
+            return false;
+    return true;
+}
+
+// The first name under `top` that Windows-1251 cannot write, as written; empty when none.
+QString unwritableName(const xmlNode* top)
+{
+    for (const xmlNode* n = top; n;) {
+        if (n->type == XML_ELEMENT_NODE) {
+            if (!writableName(n->name) || (n->ns && !writableName(n->ns->prefix)))
+                return nodeName(n);
+            for (const xmlNs* ns = n->nsDef; ns; ns = ns->next)
+                if (!writableName(ns->prefix))
+                    return declName(ns);
+            for (const xmlAttr* a = n->properties; a; a = a->next)
+                if (!writableName(a->name) || (a->ns && !writableName(a->ns->prefix)))
+                    return attrName(a);
+        }
+        // Depth first without recursion, never above `top`.
+        if (n->type == XML_ELEMENT_NODE && n->children) {
+            n = n->children;
+            continue;
+        }
+        while (n != top && !n->next)
+            n = n->parent;
+        n = n == top ? nullptr : n->next;
+    }
+    return {};
+}
+
+QString unwritableNameText(const QString& name)
+{
+    return u"Не вдалося записати XML: назву \"%1\" не можна записати в кодуванні Windows-1251"_s.arg(name);
 }
 
 QString tooLarge()
@@ -584,6 +651,18 @@ QStringList Element::attributeNames() const
     for (const xmlAttr* a = node_->properties; a; a = a->next)
         names << attrName(a);
     return names;
+}
+
+QList<std::pair<QString, QString>> Element::attributes() const
+{
+    QList<std::pair<QString, QString>> list;
+    if (!node_)
+        return list;
+    for (const xmlNs* ns = node_->nsDef; ns; ns = ns->next)
+        list.append({declName(ns), qs(ns->href)});
+    for (const xmlAttr* a = node_->properties; a; a = a->next)
+        list.append({attrName(a), listText(a->children)});
+    return list;
 }
 
 bool Element::hasAttributes() const
@@ -822,14 +901,16 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
     if (bytes.size() > MaxDocumentBytes)
         throw PlatformError(readFault(sourceName, tooLarge()));
     checkEncoding(bytes, sourceName);
-    checkAttributeCounts(bytes, sourceName);
+    checkStructure(bytes, sourceName);
     ensureInit();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
         throw PlatformError(u"Не вдалося прочитати XML: бракує пам'яті"_s);
     // No DTD loading, no entity substitution, no network; blanks between elements dropped so the
     // document indents afresh when saved. Errors are taken from the context, not printed.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    // The bounds above are the program's own: libxml2's smaller ones (some 10 MB of input looked
+    // ahead) would refuse a large report that is sound.
+    const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE;
     FirstError first;
     ctxt->_private = &first;
     ctxt->sax->serror = keepFirstError;
@@ -845,6 +926,11 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
         throw PlatformError(msg);
     }
     xmlFreeParserCtxt(ctxt);
+    // What the scan cannot see (a file in UTF-16) the parser shows.
+    if (xmlGetIntSubset(doc) || doc->extSubset) {
+        xmlFreeDoc(doc);
+        throw PlatformError(readFault(sourceName, doctypeRefusal()));
+    }
     return Document(doc);
 }
 
@@ -853,15 +939,17 @@ Element Document::documentElement() const
     return doc_ ? Element(xmlDocGetRootElement(doc_)) : Element();
 }
 
-bool Document::hasDocumentType() const
+QString Document::nameWithoutWindows1251(const Element& top)
 {
-    return doc_ && (xmlGetIntSubset(doc_) || doc_->extSubset);
+    return top ? unwritableName(top.handle()) : QString();
 }
 
 QByteArray Document::toBytes() const
 {
     if (!doc_)
         throw PlatformError(u"Зберігається документ XML, якого немає"_s);
+    if (const QString name = nameWithoutWindows1251(documentElement()); !name.isEmpty())
+        throw PlatformError(unwritableNameText(name));
     xmlBufferPtr buf = xmlBufferCreate();
     if (!buf)
         throw PlatformError(u"Не вдалося записати XML: бракує пам'яті"_s);

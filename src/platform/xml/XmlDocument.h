@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 struct _xmlDoc;
 struct _xmlNode;
@@ -16,12 +17,15 @@ namespace vz::xml {
 
 using Path = std::filesystem::path;
 
-// Bounds of a document read from outside, far above any real report (a large one is 5-10 MB,
-// and its widest row has some 250 attributes). A file beyond them is refused before it is parsed:
-// libxml2 slows down as the square of an element's attributes (one element with 100,000 of them
-// takes minutes), and the tree it builds is some twenty times the file.
+// Bounds of a document read from outside, far above any real report (a large one is 5-10 MB with
+// some 350,000 attributes in all, its widest row has some 250, and it nests seven elements deep).
+// A file beyond them is refused before it is parsed: libxml2 slows down as the square of an
+// element's attributes (one element with 100,000 of them takes minutes), an attribute costs some
+// 250 bytes in the tree it builds, and the readers walk the tree recursively.
 constexpr qsizetype MaxDocumentBytes = 64 * 1024 * 1024;
 constexpr int MaxAttributesPerElement = 1000;
+constexpr qsizetype MaxAttributesPerDocument = 1000 * 1000;
+constexpr int MaxElementDepth = 256;
 
 // A handle to an element of a Document. It does not own the element: it stays valid while
 // the document lives and the element is not removed. A default-constructed handle is null.
@@ -48,6 +52,8 @@ public:
     std::optional<QString> attribute(const QString& name) const; // empty optional when absent
     QString attributeValue(const QString& name) const;           // "" when absent
     QStringList attributeNames() const;                         // in document order
+    // Names and values in document order, read in one pass (a row is read whole).
+    QList<std::pair<QString, QString>> attributes() const;
     bool hasAttributes() const;
     // Replaces the value of an existing attribute in its place, else appends the attribute.
     // Characters that XML 1.0 forbids (control characters) are written as "?".
@@ -101,22 +107,27 @@ public:
     static Document create(const QString& rootName);
 
     // Parses without loading a DTD, without expanding entities and without network access.
-    // Refused before parsing: more than MaxDocumentBytes, an element with more than
-    // MaxAttributesPerElement attributes, text that is not the UTF-8 the file declares (or
-    // assumes, with no declaration), and a file declaring a one-byte encoding such as
-    // Windows-1251 whose text is in fact UTF-8 Cyrillic (read by its declaration it would be
-    // garbled). A file that is not well-formed throws with the line and what was found there.
+    // Refused before parsing, each with its own reason: more than MaxDocumentBytes, an element
+    // with more than MaxAttributesPerElement attributes, more than MaxAttributesPerDocument in
+    // all, elements nested deeper than MaxElementDepth, text that is not the UTF-8 the file
+    // declares (or assumes, with no declaration), and a file declaring a one-byte encoding such
+    // as Windows-1251 whose text is in fact UTF-8 Cyrillic (read by its declaration it would be
+    // garbled). A file that declares a document type (<!DOCTYPE ...>) is refused too: report
+    // files never carry one, and its entities would stand in the text as written. A file that is
+    // not well-formed throws with the line and what was found there.
     static Document load(const Path& file);
     static Document fromBytes(const QByteArray& bytes, const QString& sourceName = {});
 
     bool isNull() const { return doc_ == nullptr; }
     Element documentElement() const;
-    // True when the file declares a document type (<!DOCTYPE ...>, with or without entities):
-    // nothing of it is loaded or expanded, but a reader of files that never carry one may refuse it.
-    bool hasDocumentType() const;
+    // The first element or attribute name under `top` (itself included) that Windows-1251 cannot
+    // write (a name cannot be a character reference); empty when every name can be written.
+    static QString nameWithoutWindows1251(const Element& top);
 
     // Indented, in Windows-1251 with the declaration encoding="Windows-1251"; characters that
-    // Windows-1251 lacks become character references. The file is replaced as a whole.
+    // Windows-1251 lacks become character references. A name that Windows-1251 cannot write is
+    // refused (PlatformError): written anyway, the file would not parse. The file is replaced as
+    // a whole.
     QByteArray toBytes() const;
     void save(const Path& file) const;
 

@@ -53,12 +53,12 @@ xml::Document TGarfinWrapper::LoadXML(const QString& fileName) const
     if (!file)
         return {};
     xml::Document doc = xml::Document::load(*file);
-    // A report file never declares a document type; one that does was not written as a report
-    // (and may define entities meant to reach outside the file).
-    if (doc.hasDocumentType())
+    // Its statements go into Report.xml, which is written in Windows-1251: a name that code page
+    // cannot write would leave the saved report unreadable.
+    if (const QString name = xml::Document::nameWithoutWindows1251(doc.documentElement()); !name.isEmpty())
         throw PlatformError(faults::fileFault(
             u"Не вдалося прочитати XML"_s, files::fromPath(*file),
-            u"файл містить оголошення типу документа (DOCTYPE), якого файли звітності не мають"_s));
+            u"назву \"%1\" не можна записати в кодуванні Windows-1251, у якому зберігається Report.xml"_s.arg(name)));
     return doc;
 }
 
