@@ -236,7 +236,7 @@ QString knownTable(sql::Database& db, const QString& name)
     for (const QString& t : db.tables())
         if (t.compare(name, Qt::CaseInsensitive) == 0)
             return t;
-    throw PlatformError(u"no such table: "_s + name);
+    throw PlatformError(u"Таблицю \"%1\" не знайдено в базі даних"_s.arg(name));
 }
 
 struct Column {
@@ -391,14 +391,14 @@ int columnIndex(const QList<Column>& columns, const QString& name)
     for (int i = 0; i < columns.size(); ++i)
         if (columns.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
-    throw PlatformError(u"no such column: "_s + name);
+    throw PlatformError(u"Стовпець \"%1\" не знайдено в таблиці бази даних"_s.arg(name));
 }
 
 void alterColumn(sql::Database& db, const QString& table, const QString& column, const QString& jetType)
 {
     const QString type = sqliteType(jetType);
     if (type.contains(u"PRIMARY KEY"_s, Qt::CaseInsensitive))
-        throw PlatformError(u"cannot make an existing column a counter: "_s + column);
+        throw PlatformError(u"Стовпець \"%1\" не можна зробити лічильником"_s.arg(column));
     const QString real = knownTable(db, table);
     for (const sql::ColumnInfo& c : db.columns(real))
         if (c.name.compare(column, Qt::CaseInsensitive) == 0) {
@@ -407,7 +407,7 @@ void alterColumn(sql::Database& db, const QString& table, const QString& column,
             rebuildTable(db, real, [&](QList<Column>& columns) { columns[columnIndex(columns, column)].type = type; });
             return;
         }
-    throw PlatformError(u"no such column: "_s + column);
+    throw PlatformError(u"Стовпець \"%1\" не знайдено в таблиці \"%2\""_s.arg(column, table));
 }
 
 void dropColumn(sql::Database& db, const QString& table, const QString& column)
@@ -415,7 +415,7 @@ void dropColumn(sql::Database& db, const QString& table, const QString& column)
     rebuildTable(db, table, [&](QList<Column>& columns) {
         columns.removeAt(columnIndex(columns, column));
         if (columns.isEmpty())
-            throw PlatformError(u"cannot drop the only column: "_s + column);
+            throw PlatformError(u"Не можна вилучити єдиний стовпець \"%1\" таблиці \"%2\""_s.arg(column, table));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "framework/DiskNames.h"
 
+#include "framework/Selection.h"
+
 #include <QHash>
 
 using namespace Qt::Literals::StringLiterals;
@@ -138,7 +140,8 @@ const Attribute kAttributes[] = {
     {"ORG_CSHIP_UR", C::AnyCase, "FND_EDRP", "FND_EDRPOU", K::Any, K::Any},
     {"ORG_ZASN_UR", C::AnyCase, "FND_EDRP", "FND_EDRPOU", K::Any, K::Any},
     {"VSHQTY", C::AnyCase, "NV_CP_VT", "NV_CP_VRT", K::Quarterly, K::Any},
-    {"PERSON_P", C::AnyCase, "PO_EDRPO", "PO_EDRPOU", K::Any, K::Any},
+    // The officials' table of the edition from 2010; the older one writes the field's own name.
+    {"PERSON_P", C::AnyCase, "PO_EDRPO", "PO_EDRPOU", K::Any, K::Any, F::Usual, NewEditionYear2},
 
     {"TOC", C::AnyCase, "ITEMEXIS", "ITEMEXIST", K::Annual, K::Annual},
     {"UROSOB_O", C::AnyCase, "SHORT_NA", "SHORT_NAME", K::Annual, K::Annual},
@@ -399,17 +402,17 @@ bool isKeyField(const QString& fieldName, bool annual)
     return keys.contains(fieldName.toLower());
 }
 
-const Attribute* writtenAs(const QString& table, int ZvitKv, const QString& field)
+const Attribute* writtenAs(const QString& table, int ZvitKv, int year, const QString& field)
 {
     for (const Attribute& a : kAttributes)
-        if (same(field, a.field) && writersTable(a, table) && appliesTo(a.written, ZvitKv))
+        if (same(field, a.field) && writersTable(a, table) && appliesTo(a.written, ZvitKv) && year >= a.fromYear)
             return &a;
     return nullptr;
 }
 
-QString attributeOf(const QString& table, int ZvitKv, const QString& field)
+QString attributeOf(const QString& table, int ZvitKv, int year, const QString& field)
 {
-    const Attribute* a = writtenAs(table, ZvitKv, field);
+    const Attribute* a = writtenAs(table, ZvitKv, year, field);
     if (!a)
         return field;
     return a->attribute ? QString::fromLatin1(a->attribute) : QString();

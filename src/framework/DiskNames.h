@@ -62,6 +62,7 @@ struct Attribute {
     ReportKind written;
     ReportKind read;
     ValueForm form = ValueForm::Usual;
+    int fromYear = 0; // the report years its writers use it from; the reader reads it back in every year
 };
 
 // Texts cut to a width: by the reader of Report.xml, or by the row copy of a carry-over into
@@ -104,10 +105,11 @@ QStringList tablesOfStatement(const QString& key);
 // name in lower case occurs in "e_edrpou zvit_god zvit_kv" ("e_edrpou zvit_god" for `annual`).
 bool isKeyField(const QString& fieldName, bool annual = false);
 
-// The row the writers follow for `field` of the XML table `table`; null when none holds.
-const Attribute* writtenAs(const QString& table, int ZvitKv, const QString& field);
+// The row the writers follow for `field` of the XML table `table` in a report of the year `year`;
+// null when none holds.
+const Attribute* writtenAs(const QString& table, int ZvitKv, int year, const QString& field);
 // The attribute `field` is written as: renamed, or the field itself (empty when it is never written).
-QString attributeOf(const QString& table, int ZvitKv, const QString& field);
+QString attributeOf(const QString& table, int ZvitKv, int year, const QString& field);
 // The field that `attribute` of `table` (an XML table or its table file) is read into; the
 // attribute's name in capitals where no row holds.
 QString fieldOf(const QString& table, int ZvitKv, const QString& attribute);

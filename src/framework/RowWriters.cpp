@@ -5,6 +5,7 @@
 #include "framework/Selection.h"
 #include "framework/tBaseForm.h"
 #include "platform/Error.h"
+#include "platform/Faults.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
 #include "platform/data/FieldValues.h"
@@ -216,9 +217,9 @@ bool copyRows(tBaseForm& form, data::DataSet& target, data::DataSet& source, QSt
 
 QString RefusedRow::text() const
 {
-    QString s = QStringLiteral("%1, row %2").arg(table).arg(row);
+    QString s = u"%1, рядок %2"_s.arg(table).arg(row);
     if (!field.isEmpty())
-        s += QStringLiteral(", field %1").arg(field);
+        s += u", поле %1"_s.arg(field);
     return s + u": "_s + message;
 }
 
@@ -361,7 +362,7 @@ bool LoadTableFromFolder(tBaseForm& form, const QString& folder, const QString& 
                          data::DbfConnection& connection, data::DataSet& target, const QStringList& skip)
 {
     if (!files::isPlainFileName(tableName))
-        throw PlatformError(QStringLiteral("\"%1\" is not a table name").arg(tableName));
+        throw PlatformError(faults::notATableName(tableName));
     if (!files::existsNoCase(files::toPath(folder), tableName + u".dbf"_s))
         return false;
     data::DataSet old(u"adodsOldTable"_s);

@@ -457,6 +457,8 @@ bool Section::Check()
         };
         if (spec_.grid)
             forEachRow(ds, rowRules);
+        else if (c.currentRow)
+            rowRules();
         else
             onFirstRow(ds, rowRules); // a form shows its first row
     }

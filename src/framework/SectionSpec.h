@@ -99,6 +99,7 @@ struct CheckSpec {
     QList<CheckRule> rules{};      // per row for a grid; on the one row (or none) of a form
     // A line written before the findings of table i, unindented, whether or not it has any.
     QStringList tableHeaders{};
+    bool currentRow = false; // a form checked on the row it shows, not on its first
 };
 
 struct SectionSpec {

@@ -137,7 +137,8 @@ void addMergedFields(tBaseForm& form, const QString& table, data::DataSet& ds, x
         const QString text = data::values::displayText(info.kind, v);
         if (text.isEmpty() || isKeyField(name))
             continue;
-        const disknames::Attribute* rule = named ? disknames::writtenAs(table, form.ZvitKv, name) : nullptr;
+        const disknames::Attribute* rule =
+            named ? disknames::writtenAs(table, form.ZvitKv, form.ZvitGod, name) : nullptr;
         if (rule && !rule->attribute)
             continue;
         setValue(row, rule ? QString::fromLatin1(rule->attribute) : name, info.kind, v, text,
@@ -198,7 +199,7 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
             const QString field = info.name.toUpper();
             if (annual && NoRNOKPP() && hasPersonalId(field))
                 continue;
-            const disknames::Attribute* rule = disknames::writtenAs(table, kv, field);
+            const disknames::Attribute* rule = disknames::writtenAs(table, kv, form.ZvitGod, field);
             if (rule && !rule->attribute)
                 continue;
             const QString name = form.ConvertFNToXml(table, rule ? QString::fromLatin1(rule->attribute) : field);

@@ -157,4 +157,9 @@ QString fileFault(const QString& what, const QString& file, const QString& reaso
     return u"%1 \"%2\": %3"_s.arg(what, QDir::toNativeSeparators(file), reason);
 }
 
+QString notATableName(const QString& name)
+{
+    return u"\"%1\" не є назвою таблиці"_s.arg(name);
+}
+
 } // namespace vz::faults

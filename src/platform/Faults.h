@@ -21,4 +21,8 @@ QString folderReason(const QString& folder);
 // "<what> "<file>": <reason>", the shape of every file fault the program reports.
 QString fileFault(const QString& what, const QString& file, const QString& reason);
 
+// A table name from a file or a command that is not one plain file name, so it names no table of
+// the folder: ""<name>" не є назвою таблиці".
+QString notATableName(const QString& name);
+
 } // namespace vz::faults

@@ -85,7 +85,8 @@ const section::SectionSpec& TfQAuditq::record()
                             {u"DAT_SV"_s,
                              u"Дата видачі свідоцтва про включення до Реєстру аудиторських фірм та аудиторів, виданого "
                              u"Аудиторською палатою України"_s},
-                            {u"AUDIT"_s, u"Текст аудиторського висновку (звіту)"_s}}},
+                            {u"AUDIT"_s, u"Текст аудиторського висновку (звіту)"_s}},
+                  .currentRow = true},
         // Each record is a page of its own.
         .print = {.row = LayoutQAuditqTable,
                   .fields = {{u"NAMEAUD"_s},

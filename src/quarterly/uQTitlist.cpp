@@ -3,6 +3,7 @@
 #include "framework/DiskNames.h"
 #include "framework/Selection.h"
 #include "platform/Error.h"
+#include "platform/Faults.h"
 #include "platform/FileLookup.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
@@ -86,7 +87,7 @@ bool interimReport()
 void requirePlainName(const QString& table)
 {
     if (!files::isPlainFileName(table))
-        throw PlatformError(u"\"%1\" is not a table name"_s.arg(table));
+        throw PlatformError(faults::notATableName(table));
 }
 
 xml::Document loadReport(const QString& folder)

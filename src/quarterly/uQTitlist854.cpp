@@ -486,7 +486,7 @@ int TfQTitlist854::LoadOldTable(const QString& OldDir, const QString&)
 // The regulator's names of the title's fields, from the names table (the XML writer follows it too).
 QString TfQTitlist854::ConvertFNToXml(const QString&, const QString& FieldName)
 {
-    const disknames::Attribute* a = disknames::writtenAs(u"Titlist"_s, ZvitKv, FieldName);
+    const disknames::Attribute* a = disknames::writtenAs(u"Titlist"_s, ZvitKv, ZvitGod, FieldName);
     return a && a->attribute ? QString::fromLatin1(a->attribute) : FieldName;
 }
 

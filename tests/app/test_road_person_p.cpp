@@ -11,8 +11,9 @@
 #include "framework/DataModules.h"
 #include "framework/FolderTreeDialog.h"
 #include "framework/Selection.h"
-#include "quarterly/uQZmist.h"
+#include "framework/uGetDir.h"
 #include "platform/xml/XmlDocument.h"
+#include "quarterly/uQZmist.h"
 #include "support/Files.h"
 
 #include <QJsonArray>
@@ -52,21 +53,33 @@ struct Edition {
 const QList<Edition>& editions()
 {
     static const QList<Edition> e{
-        {"2009", "4", "TfQPerson_p",
+        {"2009",
+         "4",
+         "TfQPerson_p",
          {u"юридична особа"_s, u"Член ради"_s, u"ТОВ Сокiл"_s, u"55667788"_s, u"1990"_s, u"вища"_s, u"12"_s},
          {u"ТОВ Мрiя, директор"_s, u"Представник {акцiонера}"_s},
-         {{u"PERS_OZN"_s, u"2"_s}, {u"POSADA"_s, u"Член ради"_s}, {u"NO_PASP"_s, u"55667788"_s},
-          {u"RIK"_s, u"1990"_s}, {u"STAGE"_s, u"12"_s}, {u"PO_POSAD"_s, u"ТОВ Мрiя, директор"_s}},
+         {{u"PERS_OZN"_s, u"2"_s},
+          {u"POSADA"_s, u"Член ради"_s},
+          {u"NO_PASP"_s, u"55667788"_s},
+          {u"RIK"_s, u"1990"_s},
+          {u"STAGE"_s, u"12.0"_s},
+          {u"PO_POSAD"_s, u"ТОВ Мрiя, директор"_s}},
          {u"PERS_OZN"_s, u"POSADA"_s, u"P_I_B"_s, u"NO_PASP"_s, u"RIK"_s, u"OSVITA"_s, u"STAGE"_s, u"PO_POSAD"_s,
           u"OPYS"_s},
          {},
          false},
-        {"2024", "2", "TfQPerson_p854",
+        {"2024",
+         "2",
+         "TfQPerson_p854",
          {u"Голова правлiння"_s, u"Петренко Петро Петрович"_s, u"1970"_s, u"вища"_s, u"25"_s, u"ТОВ Мрiя"_s,
           u"11223344"_s},
          {u"директор"_s, u"Обраний {2020}"_s},
-         {{u"POSADA"_s, u"Голова правлiння"_s}, {u"RIK"_s, u"1970"_s}, {u"STAGE"_s, u"25"_s},
-          {u"PO_NAME"_s, u"ТОВ Мрiя"_s}, {u"PO_EDRPO"_s, u"11223344"_s}, {u"PO_POSAD"_s, u"директор"_s}},
+         {{u"POSADA"_s, u"Голова правлiння"_s},
+          {u"RIK"_s, u"1970"_s},
+          {u"STAGE"_s, u"25.0"_s},
+          {u"PO_NAME"_s, u"ТОВ Мрiя"_s},
+          {u"PO_EDRPO"_s, u"11223344"_s},
+          {u"PO_POSAD"_s, u"директор"_s}},
          {u"POSADA"_s, u"P_I_B"_s, u"RIK"_s, u"OSVITA"_s, u"STAGE"_s, u"PO_NAME"_s, u"PO_EDRPOU"_s, u"PO_POSAD"_s,
           u"OPYS"_s},
          {u"PERS_OZN"_s, u"NO_PASP"_s, u"PO_EDRPO"_s},
@@ -193,6 +206,78 @@ TEST_F(PersonRoad, OfficialsTypedIntoEitherEditionComeBackWhenTheReportOpensFrom
         for (auto it = e.stored.begin(); it != e.stored.end(); ++it)
             EXPECT_EQ(rebuilt[0].toObject()[it.key()].toVariant().toString(), it.value()) << it.key().toStdString();
     }
+}
+
+// A report of 2009 whose officials' table has the later shape (the previous employer's name and
+// code): the length of service typed as 2,5 years is kept and found not whole, and the older
+// edition files the code under the field's own name.
+TEST_F(PersonRoad, AnOlderReportKeepsAFractionalLengthOfServiceAndFilesTheCodeUnderItsOwnName)
+{
+    QStringList texts;
+    const msg::ResponderGuard responder(answerNoToCloseQuery(texts));
+    registerIssuer();
+    QWidget* main = showProgram();
+    const QString old = root.filePath(u"old"_s);
+    const QString saved = root.filePath(u"saved"_s);
+    for (const QString& d : {old, saved})
+        ASSERT_TRUE(QDir().mkpath(d));
+    layReportOf2009(old);
+    catalog::copyTemplate(VZ_PROGRAM_DIR, u"Quarter/854"_s, u"Person_p"_s, files::toPath(old));
+    support::writeRows(old, u"Person_p"_s,
+                       {{{u"E_EDRPOU"_s, Code},
+                         {u"ZVIT_GOD"_s, 2009},
+                         {u"ZVIT_KV"_s, 3},
+                         {u"PERS_OZN"_s, 1},
+                         {u"POSADA"_s, u"Голова правлiння"_s},
+                         {u"P_I_B"_s, u"Петренко Петро"_s},
+                         {u"RIK"_s, 1970},
+                         {u"OSVITA"_s, u"вища"_s},
+                         {u"STAGE"_s, 12},
+                         {u"PO_NAME"_s, u"ТОВ Мрiя"_s},
+                         {u"PO_EDRPO"_s, u"11223344"_s},
+                         {u"PO_POSAD"_s, u"директор"_s},
+                         {u"OPYS"_s, u"Опис"_s}}});
+    const QString notWhole = u"Поле \"Стаж роботи (років)\" повинно містити ціле число"_s;
+
+    answerModal(named(u"fGetDir"_s), [old](QWidget* d) {
+        static_cast<TfGetDir*>(d)->setSelectedFolder(old);
+        clickButton(d, u"bOk"_s);
+    });
+    auto check = std::make_shared<QStringList>();
+    auto shown = std::make_shared<QString>();
+    const auto opened = std::make_shared<bool>(false);
+    answerModal(
+        named(u"fQZmist"_s),
+        [saved, check, shown](QWidget* z) {
+            tickLine(childOf<QListWidget>(z, u"clbZmist"_s), OfficialsLine);
+            inEntryWindow(z, OfficialsLine, u"TfQPerson_p"_s, u"Button1"_s, [shown](QWidget* w) {
+                auto* grid = childOf<QTableView>(w, u"DBGrid1"_s);
+                typeCell(grid, 0, 6, u"2,5"_s);
+                postRow(w);
+                *shown = grid->model()->index(0, 6).data().toString();
+            });
+            *check = checkReport(z);
+            saveInto(z, saved);
+        },
+        opened);
+    apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
+    ASSERT_TRUE(*opened) << texts.join(u" / "_s).toStdString();
+    ASSERT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+    EXPECT_FALSE(texts.join(u" / "_s).contains(u"Невірне число"_s)) << texts.join(u" / "_s).toStdString();
+    EXPECT_TRUE(check->contains(notWhole)) << check->join(u" / "_s).toStdString();
+    EXPECT_TRUE(shown->contains(u"2,5"_s) || shown->contains(u"2.5"_s)) << shown->toStdString();
+
+    const QJsonArray rows = support::dbfreadRows(saved + u"/Person_p.dbf"_s);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toObject()[u"STAGE"_s].toString(), u"2.5"_s);
+    const support::ProcessResult lint = xmllint(saved + u"/Report.xml"_s);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    const xml::Document doc = xml::Document::load(files::toPath(saved + u"/Report.xml"_s));
+    const xml::Element row = doc.documentElement().firstChild(u"z:DTSPERSON_P"_s).firstChild(u"z:row"_s);
+    ASSERT_FALSE(row.isNull());
+    EXPECT_EQ(row.attributeValue(u"STAGE"_s), u"2.5"_s);
+    EXPECT_EQ(row.attributeValue(u"PO_EDRPO"_s), u"11223344"_s);
+    EXPECT_FALSE(row.attributeNames().contains(u"PO_EDRPOU"_s)) << row.attributeNames().join(u' ').toStdString();
 }
 
 } // namespace

@@ -233,5 +233,52 @@ TEST_F(StatementsRoad, TheCheckOfABalanceThatDoesNotAddUpPutsItsBlockInBold)
     EXPECT_FALSE(bold->at(results));
 }
 
+// A direct cash flow typed without its date or its lines 3400-3415, and a consolidated equity
+// figure of line 4111 (in its table of its own): their figures are not saved, and the check says so.
+TEST_F(StatementsRoad, TheCheckNamesEachStatementWhoseTypedFiguresWillNotBeSaved)
+{
+    if (!entryWindowsBuilt())
+        GTEST_SKIP() << "the statement entry windows are not built";
+    const auto lines = std::make_shared<QStringList>();
+    ASSERT_TRUE(createReport(main, parent, first, u"ПрАТ Баланс"_s, [lines](QWidget* z, QListWidget* list) {
+        tickLine(list, StatementsLine);
+        roadtest::inEntryWindow(z, StatementsLine, Container, u"bOk"_s, [](QWidget* c) {
+            typeStatement(c, u"bBalans"_s, u"TfQBp73"_s, u"Button1"_s,
+                          {{u"DATE1"_s, u"30.06.2024"_s}, {u"BP1300_04"_s, u"1234,5"_s}});
+            typeStatement(c, u"btnRk73_1"_s, u"TfQRk73_1"_s, u"btn1"_s, {{u"RK3000_03"_s, u"100"_s}});
+            typeStatement(c, u"btnVk73k"_s, u"TfQVk73k"_s, u"btn1"_s, {{u"VK4111_03"_s, u"5"_s}});
+        });
+        *lines = checkReport(z);
+        fWrongs()->close();
+    }));
+    ASSERT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+    const QString direct = u"Звіт про рух грошових коштів (за прямим методом):"_s;
+    const QString equity = u"Консолідований звіт про власний капітал:"_s;
+    const QString notSaved = u"   Звіт не заповнено (немає дати звіту, рядків 3400, 3405 і 3415 стовпчик 3 та "
+                             u"приміток), тому його показники не будуть збережені і записані у файл звіту"_s;
+    const QString equityNotSaved = u"   Звіт не заповнено (немає дати звіту, рядків 4000 і 4300 стовпчик 3 та "
+                                   u"приміток), тому його показники не будуть збережені і записані у файл звіту"_s;
+    const qsizetype at = lines->indexOf(direct);
+    ASSERT_GE(at, 0) << lines->join(u'\n').toStdString();
+    EXPECT_EQ(lines->value(at + 1), notSaved);
+    const qsizetype k = lines->indexOf(equity);
+    ASSERT_GE(k, 0) << lines->join(u'\n').toStdString();
+    EXPECT_EQ(lines->value(k + 1), equityNotSaved);
+    // The statements not typed are not named; the individual indirect flow and equity stay quiet.
+    EXPECT_FALSE(lines->contains(u"Звіт про рух грошових коштів (за непрямим методом):"_s));
+    EXPECT_FALSE(lines->contains(u"Звіт про власний капітал:"_s));
+
+    // As the check said: the statements' tables hold no row, and Report.xml files none of them.
+    EXPECT_TRUE(support::dbfreadRows(first + u"/Rk73_1.dbf"_s).isEmpty());
+    EXPECT_TRUE(support::dbfreadRows(first + u"/Vk73k2.dbf"_s).isEmpty());
+    EXPECT_EQ(support::dbfreadRows(first + u"/Bp73_a.dbf"_s)[0].toObject()[u"BP1300_04"_s].toString(), u"1234.5"_s);
+    const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    xml::Document doc;
+    const xml::Element general = reportElement(first, u"z:Fin-general"_s, doc);
+    ASSERT_FALSE(general.isNull());
+    EXPECT_TRUE(general.firstChild(u"z:DTSRK73_1"_s).children().isEmpty());
+}
+
 } // namespace
 } // namespace vz

@@ -134,5 +134,52 @@ TEST_F(LiabilitiesRoad, TotalsAndDetailRowsTypedIntoTheWindowComeBackWhenTheRepo
     EXPECT_EQ(*seen, *typed) << texts.join(u" / "_s).toStdString();
 }
 
+// Bonds of 10,002 against liabilities on securities of 10: the check finds the thousandth, the
+// save keeps it, and the report opened again finds it as before.
+TEST_F(LiabilitiesRoad, AThousandthTypedIntoTheTotalsIsSavedAndTheCheckFindsItAgainAfterReopening)
+{
+    const QString finding = u"   Непогашена частина боргу за цінними паперами повинна дорівнювати сумі непогашених "
+                            u"частин боргу за облігаціями, за іпотечними цінними паперами, за сертифікатами ФОН, за "
+                            u"векселями та за іншими цінними паперами  (10,002)."_s;
+    const QList<std::pair<QString, QString>> totals = {{u"ZB_CP"_s, u"10"_s},   {u"ZB_OBL"_s, u"10,002"_s},
+                                                       {u"ZB_ICP"_s, u"0"_s},   {u"ZB_FON"_s, u"0"_s},
+                                                       {u"ZB_VEKSL"_s, u"0"_s}, {u"ZB_POH"_s, u"0"_s}};
+    auto before = std::make_shared<QStringList>();
+    ASSERT_TRUE(createReport(main, parent, first, u"ПрАТ Сiтка"_s, [&totals, before](QWidget* z, QListWidget* list) {
+        tickLine(list, LiabilitiesLine);
+        inEntryWindow(z, LiabilitiesLine, Class, u"Button1"_s, [&totals](QWidget* w) {
+            typeInto(w, totals);
+            childOf<QPlainTextEdit>(w, u"OPYS"_s)->setFocus(); // the last box's editing ends
+            EXPECT_EQ(childOf<QLineEdit>(w, u"ZB_OBL"_s)->text(), u"10,002"_s);
+        });
+        *before = checkReport(z);
+    }));
+    ASSERT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+    EXPECT_FALSE(texts.join(u" / "_s).contains(u"Невірне число"_s)) << texts.join(u" / "_s).toStdString();
+    EXPECT_TRUE(before->contains(finding)) << before->join(u" / "_s).toStdString();
+
+    // The table holds the thousandth, and Report.xml files it.
+    const QJsonArray rows = support::dbfreadRows(first + u"/Zobovyaz.dbf"_s);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toObject()[u"ZB_OBL"_s].toString(), u"10.002"_s);
+    EXPECT_EQ(rows[0].toObject()[u"ZB_CP"_s].toString(), u"10.0"_s);
+    const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    const xml::Document doc = xml::Document::load(files::toPath(first + u"/Report.xml"_s));
+    EXPECT_EQ(doc.documentElement().firstChild(u"z:DTSZOBOVYAZ"_s).firstChild(u"z:row"_s).attributeValue(u"ZB_OBL"_s),
+              u"10.002"_s);
+
+    // Opened again, from its tables and then from its Report.xml: the same finding.
+    for (const bool fromXml : {false, true}) {
+        SCOPED_TRACE(fromXml ? "from Report.xml" : "from its tables");
+        if (fromXml)
+            support::removeTables(first);
+        auto after = std::make_shared<QStringList>();
+        texts.clear();
+        EXPECT_TRUE(reopenReport(main, [after](QWidget* z) { *after = checkReport(z); }));
+        EXPECT_TRUE(after->contains(finding)) << after->join(u" / "_s).toStdString();
+    }
+}
+
 } // namespace
 } // namespace vz

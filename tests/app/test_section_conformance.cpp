@@ -471,7 +471,7 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
             // What the names table or the record never writes into Report.xml cannot come back from it.
             for (support::Row& row : t.rows)
                 for (const dbf::FieldDef& f : t.fields) {
-                    if (const disknames::Attribute* a = disknames::writtenAs(t.file.chopped(4), Quarter, f.name);
+                    if (const disknames::Attribute* a = disknames::writtenAs(t.file.chopped(4), Quarter, Year, f.name);
                         (a && !a->attribute) || skippedInXml(spec, f.name))
                         row.remove(f.name.toUpper());
                     if (spec.xmlSkip.contains(f.name, Qt::CaseInsensitive))

@@ -18,6 +18,7 @@ using disknames::ReportKind;
 
 // An annual report and a quarterly one.
 constexpr int kQuarters[] = {0, 3};
+constexpr int kYear = 2024; // a year every row of the names table holds for
 
 std::string text(const QString& s)
 {
@@ -78,7 +79,7 @@ TEST(DiskNames, EveryAttributeRenameReadBackGivesTheField)
             EXPECT_EQ(a.read, ReportKind::None);
             for (int kv : kQuarters) {
                 if (disknames::appliesTo(a.written, kv)) {
-                    EXPECT_EQ(text(disknames::attributeOf(table, kv, field)), "") << "kv " << kv;
+                    EXPECT_EQ(text(disknames::attributeOf(table, kv, kYear, field)), "") << "kv " << kv;
                 }
             }
             continue;
@@ -94,7 +95,7 @@ TEST(DiskNames, EveryAttributeRenameReadBackGivesTheField)
 
         for (int kv : kQuarters) {
             if (disknames::appliesTo(a.written, kv)) {
-                EXPECT_EQ(text(disknames::attributeOf(table, kv, field)), text(attribute)) << "kv " << kv;
+                EXPECT_EQ(text(disknames::attributeOf(table, kv, kYear, field)), text(attribute)) << "kv " << kv;
                 // Whatever a writer renames, the reader takes back.
                 EXPECT_TRUE(disknames::appliesTo(a.read, kv)) << "kv " << kv;
             }
@@ -109,18 +110,35 @@ TEST(DiskNames, EveryAttributeRenameReadBackGivesTheField)
     }
 }
 
+TEST(DiskNames, TheOfficialsCodeIsRenamedOnlyByTheEditionFrom2010AndReadBackInEither)
+{
+    const struct {
+        int year;
+        int kv;
+        const char* attribute;
+    } cases[] = {
+        {2009, 3, "PO_EDRPO"},  {2009, 0, "PO_EDRPO"},  {2010, 1, "PO_EDRPOU"},
+        {2024, 3, "PO_EDRPOU"}, {2024, 0, "PO_EDRPOU"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text(disknames::attributeOf(u"Person_p"_s, c.kv, c.year, u"PO_EDRPO"_s)), c.attribute)
+            << c.year << " kv " << c.kv;
+        EXPECT_EQ(text(disknames::fieldOf(u"Person_p"_s, c.kv, QString::fromLatin1(c.attribute))), "PO_EDRPO");
+    }
+}
+
 TEST(DiskNames, TheWritersCompareATableAsItsRowSays)
 {
     // "Titlist" exactly, capital names in any case; the reader in any case.
-    EXPECT_EQ(disknames::attributeOf(u"Titlist"_s, 0, u"FST_PZMS"_s), u"FST_PZMSFZ"_s);
-    EXPECT_EQ(disknames::attributeOf(u"TITLIST"_s, 0, u"FST_PZMS"_s), u"FST_PZMS"_s);
-    EXPECT_EQ(disknames::attributeOf(u"Vshqty"_s, 1, u"NV_CP_VT"_s), u"NV_CP_VRT"_s);
+    EXPECT_EQ(disknames::attributeOf(u"Titlist"_s, 0, kYear, u"FST_PZMS"_s), u"FST_PZMSFZ"_s);
+    EXPECT_EQ(disknames::attributeOf(u"TITLIST"_s, 0, kYear, u"FST_PZMS"_s), u"FST_PZMS"_s);
+    EXPECT_EQ(disknames::attributeOf(u"Vshqty"_s, 1, kYear, u"NV_CP_VT"_s), u"NV_CP_VRT"_s);
     EXPECT_EQ(disknames::fieldOf(u"titlist"_s, 3, u"FST_PZMSFZ"_s), u"FST_PZMS"_s);
     // A table of the regulator's longer name matches under its table file too.
     EXPECT_EQ(disknames::fieldOf(u"OCSHIPUR"_s, 0, u"FND_EDRPOU"_s), u"FND_EDRP"_s);
     EXPECT_EQ(disknames::fieldOf(u"ORG_CSHIP_UR"_s, 0, u"FND_EDRPOU"_s), u"FND_EDRP"_s);
     // Nothing stated: the field keeps its name; the reader gives it in capitals.
-    EXPECT_EQ(disknames::attributeOf(u"Ker_ip"_s, 3, u"OPYS"_s), u"OPYS"_s);
+    EXPECT_EQ(disknames::attributeOf(u"Ker_ip"_s, 3, kYear, u"OPYS"_s), u"OPYS"_s);
     EXPECT_EQ(disknames::fieldOf(u"KER_IP"_s, 3, u"opys"_s), u"OPYS"_s);
 }
 

@@ -135,7 +135,7 @@ TEST_F(RowWriters, ARefusedRowIsReportedAndTheOtherRowsAreSaved)
     EXPECT_TRUE(report.refused[0].message.contains(u"NAME"_s)) << report.refused[0].message.toStdString();
     EXPECT_EQ(report.refused[1].row, 3);
     EXPECT_TRUE(report.refused[1].message.contains(u"AMOUNT"_s)) << report.refused[1].message.toStdString();
-    EXPECT_TRUE(report.lines()[0].startsWith(u"Sums, row 2: "_s)) << report.lines()[0].toStdString();
+    EXPECT_TRUE(report.lines()[0].startsWith(u"Sums, рядок 2: "_s)) << report.lines()[0].toStdString();
 
     // A window that writes its rows itself hands them on as one fault naming each.
     try {
@@ -272,7 +272,7 @@ TEST_F(RowWriters, OneRowTablesTakeTheKeyThenEachFieldByItself)
     ASSERT_EQ(report.refused.size(), 1);
     EXPECT_EQ(report.refused[0].table, u"Zmist"_s);
     EXPECT_EQ(report.refused[0].field, u"INF_35"_s);
-    EXPECT_TRUE(report.refused[0].text().startsWith(u"Zmist, row 1, field INF_35: "_s));
+    EXPECT_TRUE(report.refused[0].text().startsWith(u"Zmist, рядок 1, поле INF_35: "_s));
     auto check = openDataSet(u"adodsCheck"_s, u"Zmist"_s);
     ASSERT_EQ(check->recordCount(), 1);
     EXPECT_EQ(check->value(u"E_EDRPOU"_s).toString(), u"12345678"_s);

@@ -53,19 +53,26 @@ TEST_F(TfQAuditqTest, TheCheckTakesTheRecordShownAndSaysNothingOfAnEmptyTable)
     const struct {
         const char* name;
         QList<Values> rows;
+        int shown; // the record the window shows, from 1; 0: the last one added
         QStringList findings;
     } cases[] = {
-        {"no record", {}, all},
-        {"a full record, no certificate", {Full}, {}},
-        {"only the first record is looked at", {Full, Values{}}, {}},
-        {"a record without its text", {Values(Full.begin(), Full.end() - 1)}, {all.last()}},
+        {"no record", {}, 0, all},
+        {"a full record, no certificate", {Full}, 0, {}},
+        {"the record shown is looked at, not the first", {Full, Values{}}, 2, all},
+        {"a full record shown beside an empty one", {Values{}, Full}, 2, {}},
+        {"the first record shown", {Full, Values{}}, 1, {}},
+        {"a record without its text", {Values(Full.begin(), Full.end() - 1)}, 0, {all.last()}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ds().refresh();
         for (const Values& row : c.rows)
             addRow(row);
+        if (c.shown > 0)
+            ds().setRecNo(c.shown);
         expectBlock(Header, c.findings);
+        if (c.shown > 0)
+            EXPECT_EQ(ds().recNo(), c.shown); // the check leaves the window on its record
     }
 }
 

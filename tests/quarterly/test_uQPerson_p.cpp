@@ -256,15 +256,15 @@ TEST_F(PersonTest, AFractionOfYearsOfServiceIsFoundOnlyForANaturalPersonAndOnlyW
             EXPECT_EQ(s->Check(), !c.finding);
         }
 
-    // Carried over into the template's whole-number field, 2.5 arrives as 3 and passes.
+    // Carried over into the template's field, 2.5 arrives as it was and is found not whole.
     layTable(old, DecimalStage,
              {{u"87654321"_s, 2024, 1, 1, u"Голова"_s, u"Петренко"_s, QString(), 1970, u"вища"_s, 2.5, u"ТОВ"_s,
                u"11223344"_s, u"директор"_s, u"опис"_s}});
     catalog::copyTemplate(VZ_PROGRAM_DIR, u"Quarter/854"_s, u"Person_p"_s, files::toPath(report));
     auto s = open<TfQPerson_p854>();
     EXPECT_EQ(s->LoadOldTable(old, report), 1);
-    EXPECT_EQ(s->dataSet().value(u"STAGE"_s).toInt(), 3);
-    EXPECT_FALSE(checked(*s).contains(WholeLine));
+    EXPECT_EQ(s->dataSet().value(u"STAGE"_s).toDouble(), 2.5);
+    EXPECT_TRUE(checked(*s).contains(WholeLine));
 }
 
 // ---- the older shapes of the table ----

@@ -2,6 +2,7 @@
 
 #include "framework/Selection.h"
 #include "platform/Error.h"
+#include "platform/Faults.h"
 #include "quarterly/uQTitlist.h"
 #include "support/Printing.h"
 
@@ -398,9 +399,19 @@ TEST_F(QTitlistTest, ATableNameThatLeavesTheFolderIsRefusedAndNothingOutsideIsWr
     writeReportXml(report, u"<z:DTSKER_IP><z:row OPYS=\"Текст\"/></z:DTSKER_IP>"_s);
     const QStringList files = filesUnder(tmp.path());
     for (const QString& name : {u"../x"_s, tmp.filePath(u"x"_s), u".."_s, u"."_s, u"sub/x"_s, u"..\\x"_s}) {
-        EXPECT_THROW(reader.ReadFromXMLTable(name, report), PlatformError) << name.toStdString();
-        EXPECT_THROW(reader.ReadFzFromXMLTable(u"BP"_s, name, u"z:Fin-general"_s, report), PlatformError)
-            << name.toStdString();
+        // Refused in the program's words, naming what the file said.
+        const auto refusal = [](const auto& read) {
+            try {
+                read();
+            } catch (const PlatformError& e) {
+                return e.message();
+            }
+            return QString();
+        };
+        EXPECT_EQ(refusal([&] { reader.ReadFromXMLTable(name, report); }), faults::notATableName(name));
+        EXPECT_EQ(refusal([&] { reader.ReadFzFromXMLTable(u"BP"_s, name, u"z:Fin-general"_s, report); }),
+                  faults::notATableName(name));
+        EXPECT_EQ(faults::notATableName(name), u"\"%1\" не є назвою таблиці"_s.arg(name));
     }
     EXPECT_EQ(filesUnder(tmp.path()), files);
     EXPECT_EQ(readRows(tmp.path(), u"x"_s).value(0).value(u"OPYS"_s).toString(), u"чуже"_s);

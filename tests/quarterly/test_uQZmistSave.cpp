@@ -379,7 +379,7 @@ const FailCase kFailCases[] = {
     {"ThrowingSection", [](Probe&) { throw PlatformError(u"Disk full"_s); },
      u"Звіт збережено не повністю:\nРозділ \"14. Інформація про керуючого іпотекою\": Disk full"_s},
     {"RefusedRow", refuseARow,
-     u"Звіт збережено не повністю:\nРозділ \"14. Інформація про керуючого іпотекою\": не збережено рядки:\nProbe, row 1"_s},
+     u"Звіт збережено не повністю:\nРозділ \"14. Інформація про керуючого іпотекою\": не збережено рядки:\nProbe, рядок 1"_s},
 };
 
 class QZmistSaveFailure : public QZmistTest, public ::testing::WithParamInterface<FailCase> {};

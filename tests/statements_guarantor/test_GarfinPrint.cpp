@@ -115,7 +115,7 @@ TEST_F(GarfinPrint, NamesARegionWithOblastExceptTheCitiesOfSpecialStatus)
 }
 
 // Each set prints when its assets table has a row, with the transition pair when its fill_00 is
-// "1", its results, and its flows and equity when their tables have rows; the first line opens a
+// "1" or a line of its balance holds a value at the transition date, its results, and its flows and equity when their tables have rows; the first line opens a
 // section; the individual set's notes follow on a section of their own.
 TEST_F(GarfinPrint, ComposesTheGeneralStatementsOfBothSetsAndTheNotes)
 {
@@ -151,6 +151,16 @@ TEST_F(GarfinPrint, ComposesTheGeneralStatementsOfBothSetsAndTheNotes)
          u"<z:DTSBP73_A/>"_s + table(u"BP73K_A"_s, u"FILL_00=\"1\""_s) + table(u"RK73K_1"_s, QString())
              + table(u"RK73K_2"_s, QString()) + table(u"VK73K"_s, QString()) + table(u"RK73_1"_s, QString()),
          {KAT, KLT, KR, KD, KI, KE}},
+        // This program's own Report.xml writes no FILL_00: a value in the column tells it.
+        {"individual set without FILL_00 whose assets hold a transition value",
+         table(u"BP73_A"_s, u"BP1000_00=\"12.5\" BP1000_03=\"1\""_s) + u"<z:DTSBP73K_A/>"_s,
+         {AT, LT, R}},
+        {"consolidated set without FILL_00 whose liabilities hold a transition value",
+         u"<z:DTSBP73_A/>"_s + table(u"BP73K_A"_s, u"BP1000_03=\"1\""_s) + table(u"BP73K_P"_s, u"BP1400_00=\"0\""_s),
+         {KAT, KLT, KR}},
+        {"blank transition values and FILL_00 of 0 keep the plain balance",
+         table(u"BP73_A"_s, u"FILL_00=\"0\" BP1000_00=\" \" DATE_00=\"2012-01-01\""_s) + u"<z:DTSBP73K_A/>"_s,
+         {A, L, R}},
         {"no assets row: statements of the set are not printed",
          empty + table(u"RK73_2"_s, QString()) + u"<z:DTSIFRSPRIM/>"_s,
          {}},

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -315,7 +316,10 @@ TEST_F(GarfinGeneral, ThePagesRenderInLibreOfficeWithTheirTitlesAndValues)
                                {u"FP73"_s, {{u"FP2610_03"_s, u"0.125"_s}, {u"FP2650_03"_s, u"1.5"_s}}}};
     const QString annual = print.PrintFinGeneral(general(setTables(false, transition))).join(u"\r\n"_s);
     print.Quarter = 2;
-    const QString quarterly = print.PrintFinGeneral(general(setTables(true))).join(u"\r\n"_s);
+    // The consolidated set's balance holds no value at the transition date, so it prints without that column.
+    QString consolidated = setTables(true);
+    consolidated.remove(QRegularExpression(u" ?BP\\d{4}_00=\"[^\"]*\""_s));
+    const QString quarterly = print.PrintFinGeneral(general(consolidated)).join(u"\r\n"_s);
     // The header of the transition column wraps in its cell, so the page shows its words apart.
     EXPECT_TRUE(annual.contains(u"\\cell На дату переходу на МСФЗ\\cell\\row"_s));
 

@@ -1,6 +1,7 @@
 #include "platform/data/Connection.h"
 
 #include "platform/Error.h"
+#include "platform/Faults.h"
 #include "platform/FileLookup.h"
 
 #include <system_error>
@@ -36,7 +37,7 @@ Path DbfConnection::tableFile(const QString& table) const
 {
     // A table name may come from a file; it never leads out of the folder.
     if (!files::isPlainFileName(table))
-        throw PlatformError(QStringLiteral("\"%1\" не є назвою таблиці").arg(table));
+        throw PlatformError(faults::notATableName(table));
     const QString file = table.endsWith(QStringLiteral(".dbf"), Qt::CaseInsensitive)
         ? table : table + QStringLiteral(".dbf");
     return files::resolve(folder_, file);

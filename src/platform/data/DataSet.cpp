@@ -243,7 +243,7 @@ struct DataSet::Impl {
             throw PlatformError(QStringLiteral("%1: таблицю звіту можна прочитати лише запитом \"select * from <таблиця>\", а не \"%2\"")
                                     .arg(q->name_, q->command_));
         if (!files::isPlainFileName(s.table))
-            throw PlatformError(QStringLiteral("%1: \"%2\" не є назвою таблиці").arg(q->name_, s.table));
+            throw PlatformError(q->name_ + QStringLiteral(": ") + faults::notATableName(s.table));
         const Path file = conn.tableFile(s.table);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec))

@@ -1,6 +1,7 @@
 #include "platform/data/TableCommand.h"
 
 #include "platform/Error.h"
+#include "platform/Faults.h"
 #include "platform/FileLookup.h"
 #include "platform/data/FieldValues.h"
 #include "platform/dbf/DbfTable.h"
@@ -14,7 +15,7 @@ namespace {
 dbf::Table openTable(DbfConnection& conn, const QString& table)
 {
     if (!files::isPlainFileName(table))
-        throw PlatformError(QStringLiteral("\"%1\" не є назвою таблиці").arg(table));
+        throw PlatformError(faults::notATableName(table));
     if (!conn.isOpen())
         conn.open();
     const Path file = conn.tableFile(table);

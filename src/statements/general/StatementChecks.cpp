@@ -527,27 +527,40 @@ QStringList evaluateRules(const QList<Rule>& rules, const ValueSource& values, b
     return findings;
 }
 
+QString StatementHeading(CheckedStatement statement, bool consolidated)
+{
+    switch (statement) {
+    case CheckedStatement::Balance:
+        return consolidated ? u"Консолідований баланс підприємства:"_s : u"Баланс підприємства:"_s;
+    case CheckedStatement::Results:
+        return consolidated ? u"Консолідований звіт про фінансові результати підприємства:"_s
+                            : u"Звіт про фінансові результати підприємства:"_s;
+    case CheckedStatement::DirectCashFlow:
+        return consolidated ? u"Консолідований звіт про рух грошових коштів (за прямим методом):"_s
+                            : u"Звіт про рух грошових коштів (за прямим методом):"_s;
+    case CheckedStatement::IndirectCashFlow:
+        return consolidated ? u"Консолідований звіт про рух грошових коштів (за непрямим методом):"_s
+                            : u"Звіт про рух грошових коштів (за непрямим методом):"_s;
+    case CheckedStatement::Equity:
+        return consolidated ? u"Консолідований звіт про власний капітал:"_s : u"Звіт про власний капітал:"_s;
+    }
+    return {};
+}
+
 QList<StatementBlock> statementBlocks(const ValueSource& values, bool consolidated, const FilledBlocks& filled)
 {
-    auto heading = [&](const QString& individual, const QString& consolidatedHeading) {
-        return consolidated ? consolidatedHeading : individual;
-    };
+    const auto heading = [consolidated](CheckedStatement s) { return StatementHeading(s, consolidated); };
     QList<StatementBlock> blocks;
-    blocks << StatementBlock{heading(u"Баланс підприємства:"_s, u"Консолідований баланс підприємства:"_s),
-                             evaluateRules(balanceRules(), values, consolidated)};
-    blocks << StatementBlock{heading(u"Звіт про фінансові результати підприємства:"_s,
-                                     u"Консолідований звіт про фінансові результати підприємства:"_s),
-                             evaluateRules(resultsRules(), values, consolidated)};
+    blocks << StatementBlock{heading(CheckedStatement::Balance), evaluateRules(balanceRules(), values, consolidated)};
+    blocks << StatementBlock{heading(CheckedStatement::Results), evaluateRules(resultsRules(), values, consolidated)};
     if (filled.directCashFlow)
-        blocks << StatementBlock{heading(u"Звіт про рух грошових коштів (за прямим методом):"_s,
-                                         u"Консолідований звіт про рух грошових коштів (за прямим методом):"_s),
+        blocks << StatementBlock{heading(CheckedStatement::DirectCashFlow),
                                  evaluateRules(directCashFlowRules(), values, consolidated)};
     if (filled.indirectCashFlow)
-        blocks << StatementBlock{heading(u"Звіт про рух грошових коштів (за непрямим методом):"_s,
-                                         u"Консолідований звіт про рух грошових коштів (за непрямим методом):"_s),
+        blocks << StatementBlock{heading(CheckedStatement::IndirectCashFlow),
                                  evaluateRules(indirectCashFlowRules(), values, consolidated)};
     if (filled.equity)
-        blocks << StatementBlock{heading(u"Звіт про власний капітал:"_s, u"Консолідований звіт про власний капітал:"_s),
+        blocks << StatementBlock{heading(CheckedStatement::Equity),
                                  evaluateRules(equityRules(consolidated), values, consolidated)};
     return blocks;
 }

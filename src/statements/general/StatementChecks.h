@@ -107,6 +107,10 @@ QStringList evaluateRules(const QList<Rule>& rules, const ValueSource& values, b
 // The blocks of a set in their order, with their headings and findings.
 QList<StatementBlock> statementBlocks(const ValueSource& values, bool consolidated, const FilledBlocks& filled);
 
+// The statements of a set as the error list heads their blocks ("Звіт про власний капітал:").
+enum class CheckedStatement { Balance, Results, DirectCashFlow, IndirectCashFlow, Equity };
+QString StatementHeading(CheckedStatement statement, bool consolidated);
+
 // Whether a set is to be checked: its balance has a date or a line 1300 in column 3 or 4.
 bool IsStatementSetFilled(const ValueSource& values, bool consolidated);
 

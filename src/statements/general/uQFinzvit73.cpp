@@ -637,16 +637,11 @@ FilledBlocks filledBlocks(bool consolidated)
     return b;
 }
 
-// Any line of the set's statements holds a figure.
-bool holdsFigures(bool consolidated)
+// Any line of the tables holds a figure.
+bool holdFigures(const QStringList& tables)
 {
     static const QRegularExpression valueField(u"^(BP|FP|RK|VK)\\d{4}_\\d{2}$"_s,
                                                QRegularExpression::CaseInsensitiveOption);
-    QStringList tables;
-    for (const char* t : {"Bp73_a", "Bp73_p", "Fp73", "Rk73_1", "Rk73_2", "Vk73"})
-        tables << setTable(t, consolidated);
-    if (consolidated)
-        tables << u"Vk73k2"_s;
     for (const QString& table : tables) {
         data::DataSet& ds = opened(tableSet(table));
         for (const data::FieldInfo& info : ds.fieldDefs())
@@ -654,6 +649,48 @@ bool holdsFigures(bool consolidated)
                 return true;
     }
     return false;
+}
+
+// Any line of the set's statements holds a figure.
+bool holdsFigures(bool consolidated)
+{
+    QStringList tables;
+    for (const char* t : {"Bp73_a", "Bp73_p", "Fp73", "Rk73_1", "Rk73_2", "Vk73"})
+        tables << setTable(t, consolidated);
+    if (consolidated)
+        tables << u"Vk73k2"_s;
+    return holdFigures(tables);
+}
+
+// A cash-flow or equity statement whose filled test fails is saved as its empty template and
+// filed nowhere: figures typed into it are named here rather than lost in silence.
+void reportUnfilledStatements(bool& ok)
+{
+    const QString flows = u"   Звіт не заповнено (немає дати звіту, рядків 3400, 3405 і 3415 стовпчик 3 та "
+                          u"приміток), тому його показники не будуть збережені і записані у файл звіту"_s;
+    const QString equity = u"   Звіт не заповнено (немає дати звіту, рядків 4000 і 4300 стовпчик 3 та приміток), "
+                           u"тому його показники не будуть збережені і записані у файл звіту"_s;
+    const struct {
+        CheckedStatement statement;
+        const char* table;
+        bool (*filled)(data::DataSet&);
+        const QString& line;
+    } statements[] = {
+        {CheckedStatement::DirectCashFlow, "Rk73_1", &TfQFinzvit73::IsCashFlowFilled, flows},
+        {CheckedStatement::IndirectCashFlow, "Rk73_2", &TfQFinzvit73::IsCashFlowFilled, flows},
+        {CheckedStatement::Equity, "Vk73", &TfQFinzvit73::IsEquityFilled, equity},
+    };
+    for (bool consolidated : {false, true})
+        for (const auto& s : statements) {
+            const QString table = setTable(s.table, consolidated);
+            QStringList tables{table};
+            // The consolidated equity's lines 4111-4116 lie in a table of their own.
+            if (table == u"Vk73k"_s)
+                tables << u"Vk73k2"_s;
+            if (filledOn(opened(tableSet(table)), s.filled) || !holdFigures(tables))
+                continue;
+            ok = fWrongs()->writeBlock(StatementHeading(s.statement, consolidated), {s.line}) && ok;
+        }
 }
 
 } // namespace
@@ -664,7 +701,7 @@ void TfQFinzvit73::reportEmptyBalances(bool& ok)
     for (bool consolidated : {false, true}) {
         if (IsStatementSetFilled(&TfQFinzvit73::CheckValue, consolidated) || !holdsFigures(consolidated))
             continue;
-        const QString header = consolidated ? u"Консолідований баланс підприємства:"_s : u"Баланс підприємства:"_s;
+        const QString header = StatementHeading(CheckedStatement::Balance, consolidated);
         ok =
             fWrongs()->writeBlock(header,
                                   {u"   Баланс не заповнено (немає дати балансу і рядка 1300), тому звіти цього набору "
@@ -677,6 +714,7 @@ bool TfQFinzvit73::Check()
 {
     bool ok = CheckStatementSets(*fWrongs(), &TfQFinzvit73::CheckValue, filledBlocks(false), filledBlocks(true));
     reportEmptyBalances(ok);
+    reportUnfilledStatements(ok);
     return ok;
 }
 

@@ -19,7 +19,7 @@ QStringList TGarfinPrint::PrintFinGeneral(const xml::Element& fin) const
         const QString assets = k ? u"BP73K_A"_s : u"BP73_A"_s;
         if (!wrapper_.TableHasRows(fin, assets))
             continue;
-        if (wrapper_.GetFieldAsString(fin, assets, u"fill_00"_s).trimmed() == u"1"_s)
+        if (HasTransitionColumn(fin, k))
             out << PrintBalanceAssetsTransition(fin, k) << PrintBalanceLiabTransition(fin, k);
         else
             out << PrintBalanceAssets(fin, k) << PrintBalanceLiab(fin, k);
@@ -51,6 +51,16 @@ QStringList TGarfinPrint::PrintFinGeneral(const xml::Element& fin) const
          memo});
     notes.first().prepend(u"\\sect"_s);
     return out << notes;
+}
+
+bool TGarfinPrint::HasTransitionColumn(const xml::Element& fin, bool Consolidated) const
+{
+    const QString assets = Consolidated ? u"BP73K_A"_s : u"BP73_A"_s;
+    if (wrapper_.GetFieldAsString(fin, assets, u"fill_00"_s).trimmed() == u"1"_s)
+        return true;
+    const QString transition = u"BP\\d{4}_00"_s;
+    return wrapper_.AnyFieldFilled(fin, assets, transition)
+        || wrapper_.AnyFieldFilled(fin, Consolidated ? u"BP73K_P"_s : u"BP73_P"_s, transition);
 }
 
 QStringList TGarfinPrint::PrintFinSmall(const xml::Element& fin) const

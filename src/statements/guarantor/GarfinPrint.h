@@ -31,6 +31,9 @@ public:
     // The general statements of one set.
     QStringList PrintBalanceAssets(const xml::Element& fin, bool Consolidated) const;
     QStringList PrintBalanceAssetsTransition(const xml::Element& fin, bool Consolidated) const;
+    // The balance of a set prints its column at the date of transition when the file's FILL_00 says
+    // so or when any line holds a value in it (this program's own Report.xml carries no FILL_00).
+    bool HasTransitionColumn(const xml::Element& fin, bool Consolidated) const;
     QStringList PrintBalanceLiab(const xml::Element& fin, bool Consolidated) const;
     QStringList PrintBalanceLiabTransition(const xml::Element& fin, bool Consolidated) const;
     QStringList PrintResults(const xml::Element& fin, bool Consolidated) const;

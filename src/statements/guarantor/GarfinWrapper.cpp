@@ -5,6 +5,8 @@
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <filesystem>
 #include <system_error>
@@ -115,6 +117,17 @@ bool TGarfinWrapper::TableHasRows(const xml::Element& fin, const QString& table)
 QString TGarfinWrapper::GetFieldAsString(const xml::Element& fin, const QString& table, const QString& field) const
 {
     return GetAttributeAsString(firstRow(fin, table), field);
+}
+
+bool TGarfinWrapper::AnyFieldFilled(const xml::Element& fin, const QString& table, const QString& fieldPattern) const
+{
+    const QRegularExpression field(QRegularExpression::anchoredPattern(fieldPattern),
+                                   QRegularExpression::CaseInsensitiveOption);
+    const xml::Element row = firstRow(fin, table);
+    for (const QString& name : row.isNull() ? QStringList() : row.attributeNames())
+        if (field.match(name).hasMatch() && !row.attributeValue(name).trimmed().isEmpty())
+            return true;
+    return false;
 }
 
 QString TGarfinWrapper::GetAttributeAsString(const xml::Element& element, const QString& name) const

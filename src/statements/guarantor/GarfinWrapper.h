@@ -42,6 +42,9 @@ public:
     bool TableHasRows(const xml::Element& fin, const QString& table) const;
     QString GetFieldAsString(const xml::Element& fin, const QString& table, const QString& field) const;
     QString GetAttributeAsString(const xml::Element& element, const QString& name) const;
+    // Whether the first z:row of `table` has a value that is more than blanks in an attribute whose
+    // name `fieldPattern` matches whole (any letter case).
+    bool AnyFieldFilled(const xml::Element& fin, const QString& table, const QString& fieldPattern) const;
     // "." or "," as the decimal point; an empty value is 0. A value that is no number reads as 0
     // and is kept in unreadableValues().
     double GetFieldAsFloat(const xml::Element& fin, const QString& table, const QString& field) const;

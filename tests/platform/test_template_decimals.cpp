@@ -1,0 +1,158 @@
+// Every number of every template table keeps the decimals that its windows, checks and printouts
+// work with: a value the check compares to a thousandth or a printout shows to five places must
+// reach the table whole, or the result changes after a save and reopen.
+
+#include "platform/Catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const vz::catalog::Path dataDir = vz::catalog::Path(VZ_SOURCE_DIR) / "data";
+
+// What a field is used for, as the decimals it must keep; the first row whose table and field
+// patterns both match whole holds.
+struct Keeps {
+    const char* tables;
+    const char* fields;
+    int decimals;
+    const char* why;
+};
+
+const char* const GeneralStatements = "Bp73k?_[ap]|Fp73k?|Rk73k?_[12]|Vk73k?2?";
+const char* const BankStatements = "Bb|Fb_(1|2|pz|sd)|Is(bb|fb|pz|rd|ri|sd|vk|vk_add|pref|prym)";
+const char* const SmallStatements = "Bms?48_[ap]|Fms?48";
+// Checked to 0.001 with the difference written "0.###"; a value off by 0.0001 must still tell.
+const char* const CheckedAmounts = "statement amounts: checked to 0.001, findings \"0.###\", edge cases off by 0.0001";
+
+const Keeps Rules[] = {
+    // Whole numbers.
+    {".*", "ZVIT_GOD|ZVIT_KV|PERIOD_Y|PERIOD_Q|INF_\\d+", 0, "the report key, its period and the contents flags"},
+    {"Extparts", "NN|FILESIZE", 0, "a counter and a file's size in bytes"},
+    {"Titlist", "E_\\w+|ROZM_\\w+|FST_\\w+", 0, "the title page's choices, codes of one digit"},
+    {"Bp_a|Bp73k?_a|Fp73k?", "FILL_00|FST_OZN", 0, "the transition-column switch and the standards chosen"},
+    {"Bp73k?_a|Bms?48_a", "BP_CHISP|BM_CHISP", 0, "the average number of employees, printed with no decimals"},
+    {BankStatements, "K_OZN", 0, "consolidated or ordinary statements, a code"},
+    {"Ispref|Isprym", "NN|POINT_NN", 0, "the numbers of the notes and their points"},
+    {"Person_p", "PERS_OZN|RIK", 0, "the kind of official and a year of birth"},
+    {"Urosob_o", "PERS_KL|FND_PCNT", 0, "counts of persons and founders"},
+    {"Oblig|Papery_a|Pohid_cp|Obl_inf", "KL_OBL|KL_STOCK|KL_PCP|KILK_2|OB_OBL", 0, "counts of securities"},
+    {"Vshqty", "NV_CP_V|NV_CP_VR|NV_CP_VT", 0, "counts of voting shares, printed \"#,##0\""},
+
+    // The officials' whole-number rule must see a fraction to tell of it (2.5 years).
+    {"Person_p", "STAGE", 1, "length of service: the check finds 2.5 years not whole"},
+
+    // The liabilities: sums compared to 0.001 and written "0.###"; parts adding up to 10.0005 pass.
+    {"Zobovyaz", "ZB_\\w+", 4, "liabilities: checked to 0.001, sums \"0.###\", 10.0005 against 10 passes"},
+    {"Z_kredit|Z_oblig|Z_invest", "ZB[KOI]_DEBT", 4, "the debts the liabilities' totals are checked against"},
+    {"Z_kredit|Z_oblig", "ZB[KO]_PROC", 2, "interest per cent a year, printed \"%g\""},
+
+    // The transactions and voting shares: the grid shows these decimals.
+    {"Deal_bc", "VALUE|ASSETS", 5, "transaction values in thousands, shown \"0.#####\""},
+    {"Deal_bc", "WEIGHT", 10, "the share of the assets, shown \"0.##########\""},
+    {"Vshqty", "KILK_CP", 5, "shares in the issue, shown \"0.#####\""},
+    // Shown "0.##########", but a total nominal value needs its 13 whole digits within the 20
+    // characters of a dBase number: six decimals, more than any nominal value of a share has.
+    {"Vshqty", "NV_CP", 6, "an issue's total nominal value, in hryvnias"},
+
+    // Money and shares printed "%g" by their sections: kopecks, and per cent to hundredths.
+    {"Oblig", "NV_OBL|ZNV_OBL|SUM_DOH", 2, "bond values and interest paid, in hryvnias"},
+    {"Oblig", "PR_OBL", 2, "the bonds' interest rate, per cent"},
+    {"Papery_a", "NV_STOCK|ZV_STOCK", 2, "share values, in hryvnias"},
+    {"Papery_a", "PR_STOCK", 2, "a share of the registered capital, per cent"},
+    {"Paper_dr", "OBS_PAP|ROZM_PAP", 2, "issue sizes, in hryvnias"},
+    {"Pohid_cp", "OBS_V", 2, "an issue's size, in hryvnias"},
+    {"Obs_prod", "OBS_VGR|OBS_RGR", 2, "production in money"},
+    {"Obs_prod|Cvrp", "OBS_VV|OBS_RV|VID_CVRP", 2, "shares of production and cost, per cent"},
+    {"Rozm_ip|Zob_ip", "ROZM_IPR|ROZM_IPZ|ROZM_IP|ZOB_IP", 2, "mortgage cover and liabilities, in hryvnias"},
+    {"Rozm_ip|Zob_ip", "KOEF_IP", 2, "the cover's ratio to the liabilities"},
+    {"Zam_ia|Zminy_ia", "CH_IA_IP|CH_IA", 2, "a share of the mortgage cover, per cent"},
+    {"Zam_ia", "V_IA_VYK", 2, "the value of the assets withdrawn, in hryvnias"},
+    {"Urosob_o", "STATUT", 2, "the registered capital, in hryvnias"},
+    {"Urosob_o", "DERG_AK|DAT_AK", 2, "the state's share, per cent"},
+    {"Auditq", "AUD_FEE", 2, "the audit fee, in hryvnias"},
+    {"Obl_inf", "SUM_\\d|VUP_\\d", 3, "local loan bonds in thousands, printed \"#,##0.###\""},
+
+    // The statements: per-share lines with the decimals they print, every other amount checked.
+    {"Fp73k?", "FP26(10|15)_0[34]", 6, "profit per share, printed with six decimals"},
+    {"Isfb|Ispz", "(FB|PZ)4[123][12]0_0[34]", 5, "profit per share, printed with five decimals"},
+    {"Fb_2|Fb_pz", "FB_36_\\d+", 5, "profit per share of the older bank forms"},
+    {GeneralStatements, "(BP|FP|RK|VK)\\d{4}_\\d\\d", 4, CheckedAmounts},
+    {SmallStatements, "(BM|FM)\\d{4}_0[34]", 4, "small-enterprise amounts: 1300 of 100.0004 against 1900 of 100 fails"},
+    {BankStatements, "[A-Z]{2}\\d{4}_\\d\\d|FB_\\d+_\\d+|KB\\d+(_\\d+)*", 4, CheckedAmounts},
+};
+
+bool matchesWhole(const char* pattern, const QString& text)
+{
+    const QRegularExpression re(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern)),
+                                QRegularExpression::CaseInsensitiveOption);
+    return re.match(text).hasMatch();
+}
+
+const Keeps* ruleFor(const QString& table, const QString& field)
+{
+    for (const Keeps& k : Rules)
+        if (matchesWhole(k.tables, table) && matchesWhole(k.fields, field))
+            return &k;
+    return nullptr;
+}
+
+TEST(TemplateDecimals, EveryNumberKeepsTheDecimalsItsWindowsChecksAndPrintsUse)
+{
+    const vz::catalog::Catalog catalog = vz::catalog::load(dataDir);
+    int numbers = 0;
+    for (const vz::catalog::TableEntry& e : catalog.tables) {
+        if (!e.like.isEmpty())
+            continue; // the fields of the table it is like, walked there
+        for (const vz::dbf::FieldDef& f : e.fields) {
+            if (f.type != 'N' && f.type != 'F')
+                continue;
+            ++numbers;
+            const QString where = e.folder + u'/' + e.table + u'.' + f.name;
+            const Keeps* k = ruleFor(e.table, f.name);
+            if (!k) {
+                ADD_FAILURE() << where.toStdString() << ": no row says what this number is for";
+                continue;
+            }
+            EXPECT_GE(f.decimals, k->decimals)
+                << where.toStdString() << " N " << f.width << ' ' << f.decimals << ": " << k->why;
+        }
+    }
+    EXPECT_GT(numbers, 3000);
+}
+
+// The values the Parts' edge cases type, in the tables that take them, come back as typed.
+TEST(TemplateDecimals, TheEdgeCasesValuesFitTheirFields)
+{
+    const vz::catalog::Catalog catalog = vz::catalog::load(dataDir);
+    const struct {
+        const char* folder;
+        const char* table;
+        const char* field;
+        double value;
+        int decimals; // those the value has
+    } cases[] = {
+        {"Quarter", "Zobovyaz", "ZB_OBL", 10.0005, 4},      {"Quarter", "Z_kredit", "ZBK_DEBT", 10.002, 3},
+        {"Quarter", "Person_p", "STAGE", 2.5, 1},           {"Quarter/854", "Person_p", "STAGE", 2.5, 1},
+        {"Quarter", "Bp73_a", "BP1136_04", 0.0001, 4},      {"Quarter", "Bm48_a", "BM1300_03", 100.0004, 4},
+        {"Quarter", "Deal_bc", "WEIGHT", 0.0000012345, 10}, {"Quarter", "Vshqty", "KILK_CP", 1500.12345, 5},
+    };
+    for (const auto& c : cases) {
+        const vz::catalog::TableEntry* e = catalog.find(QString::fromLatin1(c.folder), QString::fromLatin1(c.table));
+        ASSERT_NE(e, nullptr) << c.folder << '/' << c.table;
+        const auto f = std::find_if(e->fields.begin(), e->fields.end(),
+                                    [&](const vz::dbf::FieldDef& d) { return d.name == QLatin1String(c.field); });
+        ASSERT_NE(f, e->fields.end()) << c.table << '.' << c.field;
+        EXPECT_GE(f->decimals, c.decimals) << c.table << '.' << c.field;
+        EXPECT_LE(QString::number(c.value, 'f', f->decimals).size(), f->width) << c.table << '.' << c.field;
+    }
+}
+
+} // namespace
