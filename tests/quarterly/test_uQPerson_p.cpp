@@ -287,7 +287,7 @@ TEST_F(PersonTest, ATableOfTheOldestShapeKeepsEveryRowInEitherEditionAndNothingI
         EXPECT_EQ(first.contains(u"PO_NAME"_s), current); // each edition's template
         EXPECT_EQ(first[u"P_I_B"_s].toString(), u"Петренко П.П."_s);
         EXPECT_EQ(first[u"PO_POSAD"_s].toString(), u"ТОВ Мрiя, директор"_s);
-        EXPECT_EQ(first[u"STAGE"_s].toString().toInt(), 25);
+        EXPECT_EQ(first[u"STAGE"_s].toVariant().toDouble(), 25.0);
         EXPECT_EQ(rows[1].toObject()[u"NO_PASP"_s].toString(), u"55667788"_s);
         EXPECT_EQ(rows[1].toObject()[u"OPYS"_s].toString(), u"другий"_s);
         EXPECT_TRUE(QDir(report).entryList({u"_*"_s}, QDir::Files).isEmpty());

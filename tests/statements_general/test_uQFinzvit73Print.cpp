@@ -62,8 +62,8 @@ TEST_F(StatementPrint, ResultsGroupTheAmountsAndGiveThePerShareLinesTheirDecimal
     const QString text = resultsText(c, false);
     EXPECT_TRUE(text.startsWith(u"\\sectd\r\n"_s));
     EXPECT_TRUE(text.endsWith(u"\r\n\\sect"_s));
-    EXPECT_TRUE(text.contains(u"\\qc\\b0 15.07.2024\\cell\\row"_s));
-    EXPECT_TRUE(text.contains(u"\\b0 ПАТ \"Зразок\"\\cell\\qr\\b за ЄДРПОУ\\cell\\qc\\b0 12345678\\cell\\row"_s));
+    EXPECT_TRUE(text.contains(u"\\b0\\qc 15.07.2024\\cell\\row"_s));
+    EXPECT_TRUE(text.contains(u"\\b0 ПАТ \"Зразок\"\\cell\\qr\\b за ЄДРПОУ\\cell\\b0\\qc 12345678\\cell\\row"_s));
     EXPECT_TRUE(text.contains(u"\\pard\\qc\\b\\fs24 Звіт про фінансові результати\\par"_s));
     EXPECT_TRUE(text.contains(u"за перше півріччя 2024 року\\par\r\nФорма №2\\par"_s));
     EXPECT_TRUE(text.contains(u"Код за ДКУД\\cell 1801003\\cell"_s));
