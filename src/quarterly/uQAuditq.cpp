@@ -2,7 +2,7 @@
 
 #include "framework/RtfText.h"
 #include "framework/Selection.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "quarterly/uQAuditq854.h"
 
 #include "framework/RtfText.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/uQAuditq.h"
-#include "quarterly/uQPW.h"
 
 using namespace Qt::StringLiterals;
 

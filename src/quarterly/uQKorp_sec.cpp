@@ -1,7 +1,7 @@
 #include "quarterly/uQKorp_sec.h"
 
 #include "framework/RtfText.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 #include <QFormLayout>
 

@@ -1,7 +1,7 @@
 #include "quarterly/uQPerson_p854.h"
 
 #include "framework/RtfText.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/uQPerson_p.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "quarterly/uQStv_uo.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 

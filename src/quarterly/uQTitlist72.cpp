@@ -4,8 +4,8 @@
 #include "framework/MessageBoxes.h"
 #include "framework/RtfText.h"
 #include "platform/Error.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterTitle.h"
-#include "quarterly/uQPW.h"
 
 #include <QCheckBox>
 #include <QComboBox>

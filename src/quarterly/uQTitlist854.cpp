@@ -14,8 +14,8 @@
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterTitle.h"
-#include "quarterly/uQPW.h"
 
 #include <QCheckBox>
 #include <QComboBox>

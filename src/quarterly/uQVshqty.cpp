@@ -1,7 +1,7 @@
 #include "quarterly/uQVshqty.h"
 
 #include "framework/Selection.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "quarterly/uQZam_upr.h"
 
 #include "framework/RtfText.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 

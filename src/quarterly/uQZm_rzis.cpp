@@ -1,6 +1,6 @@
 #include "quarterly/uQZm_rzis.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,9 +9,9 @@
 #include "framework/RtfText.h"
 #include "platform/FileLookup.h"
 #include "platform/Shell.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterForms.h"
 #include "quarterly/QuarterSaveSteps.h"
-#include "quarterly/uQPW.h"
 
 
 using namespace Qt::StringLiterals;

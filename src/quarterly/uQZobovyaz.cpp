@@ -2,7 +2,7 @@
 
 #include "framework/uWrongs.h"
 #include "platform/Format.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 
 using namespace Qt::StringLiterals;

@@ -4,6 +4,7 @@
 #include "quarterly/test_uQTitlist_support.h"
 
 #include "framework/uGetDir.h"
+#include "platform/Error.h"
 #include "quarterly/QuarterSaveSteps.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQKer_ip.h"
@@ -442,7 +443,20 @@ TEST_F(QFromOldZvitTest, AConversionThatCannotGoInWholeLeavesTheFolderExactlyAsI
         const QMap<QString, QByteArray> before = qtitlisttest::bytesUnder(conv);
 
         msg::Recorder rec;
-        EXPECT_FALSE(QFromOldZvit::LoadOldQZvitFromXML(conv)) << c.what;
+        if (c.warning.isEmpty()) {
+            // Raised for the window that runs the carry-over to show.
+            try {
+                QFromOldZvit::LoadOldQZvitFromXML(conv);
+                ADD_FAILURE() << c.what << ": nothing raised";
+            } catch (const PlatformError& e) {
+                msg::MessageRequest raised;
+                raised.kind = msg::Kind::Error;
+                raised.text = e.message();
+                rec.requests << raised;
+            }
+        } else {
+            EXPECT_FALSE(QFromOldZvit::LoadOldQZvitFromXML(conv)) << c.what;
+        }
         EXPECT_EQ(rec.requests.size(), 1) << c.what << ": " << rec.texts().join(u" | "_s).toStdString();
         expectRefusal(c, conv + u"/Report.xml"_s, rec, 0);
         EXPECT_EQ(qtitlisttest::bytesUnder(conv), before) << c.what;

@@ -10,7 +10,7 @@
 
 #include "framework/LayoutValues.h"
 #include "framework/RtfText.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

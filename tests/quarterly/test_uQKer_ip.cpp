@@ -12,8 +12,8 @@
 #include "platform/Paths.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/RegisterSections.h"
-#include "quarterly/uQPW.h"
 #include "support/Tools.h"
 #include "support/Widgets.h"
 

@@ -9,8 +9,8 @@
 
 #include "framework/RtfText.h"
 #include "framework/SectionRegistry.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/RegisterSections.h"
-#include "quarterly/uQPW.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

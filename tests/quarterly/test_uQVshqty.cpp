@@ -6,9 +6,9 @@
 
 #include "framework/LayoutValues.h"
 #include "framework/uGetDir.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterSaveSteps.h"
 #include "quarterly/uQFromOldZvit.h"
-#include "quarterly/uQPW.h"
 #include "quarterly/uQVshqty.h"
 #include "quarterly/uQVshqty854.h"
 #include "support/FolderTables.h"
