@@ -616,13 +616,18 @@ TEST_F(SectionConformance, EveryRecordPrintsTheReservedCharactersOfItsValuesEsca
         for (const section::PrintSpec& more : spec.morePrints)
             fields += more.fields;
         for (const section::PrintField& pf : fields) {
-            if (pf.kind != ValueKind::Text && pf.kind != ValueKind::Memo)
-                continue;
-            for (const TableRows& t : tables) {
-                const QString v = t.rows.value(0).value(pf.field.toUpper()).toString();
-                if (v.startsWith(Reserved))
-                    expected << ReservedShown;
-            }
+            // A joined value shows each of its parts.
+            QStringList names;
+            if (pf.kind == ValueKind::Text || pf.kind == ValueKind::Memo)
+                names = {pf.field};
+            else if (pf.kind == ValueKind::Joined)
+                names = pf.parts;
+            for (const QString& name : names)
+                for (const TableRows& t : tables) {
+                    const QString v = t.rows.value(0).value(name.toUpper()).toString();
+                    if (v.startsWith(Reserved))
+                        expected << ReservedShown;
+                }
         }
         const QString file = rtfDir + u'/' + spec.className + u".rtf"_s;
         support::writeFile(file, codepage::toCp1251(QString(RtfQuarterlyHead) + text + u"}"_s));
