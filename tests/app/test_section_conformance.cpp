@@ -507,7 +507,9 @@ TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
             empty << u"   Таблиця не заповнена"_s;
         if (!spec.grid)
             for (const section::CheckRule& rule : spec.check.rules)
-                if (rule.rule == section::Rule::Required && rule.whenField.isEmpty())
+                // A detail table of the form has no rows to check.
+                if (rule.rule == section::Rule::Required && rule.whenField.isEmpty() &&
+                    !spec.tables.value(rule.table).detail)
                     rules << (rule.text.isEmpty() ? u"   Не заповнене поле \"%1\""_s.arg(rule.label) : rule.text);
         QStringList expected;
         if (spec.check.leadingEmptyLine)
