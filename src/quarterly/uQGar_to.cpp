@@ -80,8 +80,4 @@ const section::SectionSpec& TfQGar_to::record()
     return s;
 }
 
-TfQGar_to::TfQGar_to(QWidget* parent) : Section(record(), parent) {}
-
-TfQGar_to::~TfQGar_to() = default;
-
 } // namespace vz

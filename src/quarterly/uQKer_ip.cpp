@@ -6,10 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
-TfQKer_ip::TfQKer_ip(QWidget* parent) : Section(record(), parent) {}
-
-TfQKer_ip::~TfQKer_ip() = default;
-
 const section::SectionSpec& TfQKer_ip::record()
 {
     static const section::SectionSpec s{

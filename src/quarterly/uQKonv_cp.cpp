@@ -6,10 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
-TfQKonv_cp::TfQKonv_cp(QWidget* parent) : Section(record(), parent) {}
-
-TfQKonv_cp::~TfQKonv_cp() = default;
-
 const section::SectionSpec& TfQKonv_cp::record()
 {
     // The caption, the check's header with it, and the heading end with a blank.

@@ -6,10 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
-TfQManrep::TfQManrep(QWidget* parent) : Section(record(), parent) {}
-
-TfQManrep::~TfQManrep() = default;
-
 const section::SectionSpec& TfQManrep::record()
 {
     static const section::SectionSpec s{

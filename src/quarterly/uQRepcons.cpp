@@ -6,10 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
-TfQRepcons::TfQRepcons(QWidget* parent) : Section(record(), parent) {}
-
-TfQRepcons::~TfQRepcons() = default;
-
 const section::SectionSpec& TfQRepcons::record()
 {
     static const section::SectionSpec s{

@@ -6,10 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
-TfQTrans_ia::TfQTrans_ia(QWidget* parent) : Section(record(), parent) {}
-
-TfQTrans_ia::~TfQTrans_ia() = default;
-
 const section::SectionSpec& TfQTrans_ia::record()
 {
     static const section::SectionSpec s{

@@ -6,10 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
-TfQZam_ofu::TfQZam_ofu(QWidget* parent) : Section(record(), parent) {}
-
-TfQZam_ofu::~TfQZam_ofu() = default;
-
 const section::SectionSpec& TfQZam_ofu::record()
 {
     static const section::SectionSpec s{

@@ -6,10 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
-TfQZm_rzis::TfQZm_rzis(QWidget* parent) : Section(record(), parent) {}
-
-TfQZm_rzis::~TfQZm_rzis() = default;
-
 const section::SectionSpec& TfQZm_rzis::record()
 {
     static const section::SectionSpec s{

@@ -3,6 +3,7 @@
 #include "test_uQZmist_support.h"
 #include "quarterly/test_uQTitlist_support.h"
 
+#include "framework/Section.h"
 #include "framework/uGetDir.h"
 #include "platform/Error.h"
 #include "quarterly/QuarterSaveSteps.h"
@@ -48,7 +49,7 @@ protected:
     {
         build(year, quarter, 0, 2, 1, 2); // mortgage certificates placed: line 21 enabled
         delete QuarterForms[21].data();
-        auto* ker = new TfQKer_ip;
+        auto* ker = new Section(TfQKer_ip::record());
         ker->SetKey(Code, year, quarter);
         ker->TargetDir = work;
         ker->ReadFromTable();

@@ -51,7 +51,7 @@ Values without(Values v, const QString& field)
     return v;
 }
 
-class TfQGar_toTest : public OneSectionTest<TfQGar_to> {};
+class TfQGar_toTest : public OneSectionTest<Section, TfQGar_to::record> {};
 
 // ---- the window ----
 
