@@ -4,7 +4,7 @@
 #include "quarterly/test_uQTitlist_support.h"
 
 #include "framework/uGetDir.h"
-#include "quarterly/QuarterSaveSteps.h"
+#include "framework/ContentsSteps.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQKer_ip.h"
 

@@ -6,7 +6,7 @@
 
 #include "framework/LayoutValues.h"
 #include "framework/uGetDir.h"
-#include "quarterly/QuarterSaveSteps.h"
+#include "framework/ContentsSteps.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQPW.h"
 #include "quarterly/uQVshqty.h"
