@@ -1,5 +1,6 @@
 #include "quarterly/QuarterSections.h"
 
+#include "framework/GuarantorSlot.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
 #include "quarterly/uQAuditq.h"
@@ -42,36 +43,14 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
-namespace {
-
-// Sections without a record of their own: while no class is registered under the name, a stand-in
-// keeps what a folder holds of their tables (builtIn false).
-const QList<section::SectionSpec>& declaredRecords()
-{
-    static const QList<section::SectionSpec> records = {
-        {.className = u"TfQGarfin"_s,
-                .slot = 30,
-                .caption = u"19. Проміжна фінансова звітність поручителя (страховика/гаранта), що здійснює забезпечення "
-            u"випуску боргових цінних паперів (за кожним суб'єктом забезпечення окремо)"_s,
-                .flag = u"INF_58"_s,
-                .itemCode = u"GARFIN"_s,
-                .helpTopic = 50,
-                .tables = {{.table = u"garfin"_s}},
-                .builtIn = false},
-    };
-    return records;
-}
-
-} // namespace
-
 void registerQuarterRecords()
 {
     static bool registered = false;
     if (registered)
         return;
     registered = true;
-    for (const section::SectionSpec& r : declaredRecords())
-        registerSection(r);
+    // The guarantors' statements keep their table through a stand-in until their section is registered.
+    registerSection(GuarantorSlotRecord());
     // The built sections, each with its own record, and with its own class where it adds rules.
     registerSection<TfQTitlist72>(TfQTitlist72::record());
     registerSection<TfQTitlist854>(TfQTitlist854::record());

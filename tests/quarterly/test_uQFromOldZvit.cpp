@@ -5,8 +5,8 @@
 
 #include "framework/Section.h"
 #include "framework/uGetDir.h"
+#include "framework/ContentsSteps.h"
 #include "platform/Error.h"
-#include "quarterly/QuarterSaveSteps.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQKer_ip.h"
 

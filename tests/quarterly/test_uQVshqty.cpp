@@ -6,8 +6,8 @@
 
 #include "framework/LayoutValues.h"
 #include "framework/uGetDir.h"
+#include "framework/ContentsSteps.h"
 #include "print/sections/QuarterlyLayouts.h"
-#include "quarterly/QuarterSaveSteps.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQVshqty.h"
 #include "quarterly/uQVshqty854.h"

@@ -1,0 +1,379 @@
+// What a fully filled report saves, writes into Report.xml and prints is what it was: each table
+// (every byte but the dBase date of last update; its rows as dbfread reads them beside, so that a
+// difference shows), Report.xml and the RTF printout byte for byte, the check's findings, the
+// messages and the registers, against the files kept under tests/app/golden/. A change that means
+// to change any of it writes them anew with VZ_UPDATE_GOLDEN=1 and commits the difference.
+
+#include "test_create_support.h"
+#include "test_gui_support.h"
+
+#include "annual/older/AnnualForms.h"
+#include "annual/older/uAZmist.h"
+#include "app/uAnnualContents.h"
+#include "framework/FolderTreeDialog.h"
+#include "framework/uWrongs.h"
+#include "platform/Catalog.h"
+#include "platform/Codepage.h"
+#include "platform/Shell.h"
+#include "platform/dbf/DbfTable.h"
+#include "platform/sql/SqlDatabase.h"
+#include "quarterly/uQZmist.h"
+#include "support/FolderTables.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QUrl>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+namespace {
+
+using namespace createtest;
+
+constexpr int Year = 2024;
+constexpr int Quarter = 2;
+constexpr int OlderYear = 2008;
+
+bool updating()
+{
+    return qEnvironmentVariable("VZ_UPDATE_GOLDEN") == u"1"_s;
+}
+
+QString goldenDir(const QString& kind)
+{
+    return QStringLiteral(VZ_SOURCE_DIR) + u"/tests/app/golden/"_s + kind;
+}
+
+// The first line where two texts part, for a failure that says where.
+std::string firstDifference(const QByteArray& expected, const QByteArray& actual)
+{
+    const QList<QByteArray> e = expected.split('\n');
+    const QList<QByteArray> a = actual.split('\n');
+    for (qsizetype i = 0; i < std::max(e.size(), a.size()); ++i)
+        if (e.value(i) != a.value(i))
+            return "line " + std::to_string(i + 1) + "\n  golden: " + e.value(i).left(300).toStdString()
+                + "\n  now:    " + a.value(i).left(300).toStdString();
+    return {};
+}
+
+// Compares `bytes` with the golden file, or writes it in the update mode.
+void expectGolden(const QString& kind, const QString& name, const QByteArray& bytes)
+{
+    const QString file = goldenDir(kind) + u'/' + name;
+    if (updating()) {
+        ASSERT_TRUE(QDir().mkpath(goldenDir(kind)));
+        support::writeFile(file, bytes);
+        return;
+    }
+    ASSERT_TRUE(QFile::exists(file)) << file.toStdString() << ": run with VZ_UPDATE_GOLDEN=1 to make it";
+    const QByteArray golden = support::fileBytes(file);
+    EXPECT_TRUE(golden == bytes) << kind.toStdString() << '/' << name.toStdString() << ": "
+                                 << firstDifference(golden, bytes);
+}
+
+// A field's value in a filled report: the key of the report, else one a user could type that fits
+// the field, the same on every run.
+QVariant valueFor(const dbf::FieldDef& f, int year, int quarter)
+{
+    const QString name = f.name.toUpper();
+    if (name == u"E_EDRPOU"_s)
+        return Code;
+    if (name == u"ZVIT_GOD"_s)
+        return year;
+    if (name == u"ZVIT_KV"_s)
+        return quarter;
+    switch (f.type) {
+    case 'C': {
+        if (f.width == 10 && (name.startsWith(u"DAT"_s) || name.startsWith(u"DT"_s) || name.contains(u"_DT"_s)))
+            return u"10.05.2024"_s;
+        if (name.contains(u"EDRP"_s) || name.contains(u"KOD"_s) || f.width < 6)
+            return u"87654321"_s.left(f.width);
+        return (f.name.toLower() + u" Данi"_s).left(f.width);
+    }
+    case 'M':
+        return f.name.toLower() + u" Пам'ятка {1}"_s;
+    case 'N':
+    case 'F': {
+        // A whole part of at least one digit, and two where the field has room.
+        const int whole = f.width - (f.decimals > 0 ? f.decimals + 1 : 0);
+        if (whole < 1)
+            return {};
+        const int number = whole >= 2 ? 12 : 1;
+        return f.decimals > 0 ? QVariant(number + 0.5) : QVariant(number);
+    }
+    case 'D':
+        return QDate(Year, 5, 10);
+    case 'L':
+        return true;
+    default:
+        return {};
+    }
+}
+
+// One row in every table of the folder but those the contents window keeps itself.
+void fillTables(const QString& dir, int year, int quarter, const QStringList& keep)
+{
+    for (const QString& file : QDir(dir).entryList({u"*.dbf"_s}, QDir::Files, QDir::Name)) {
+        const QString table = file.chopped(4);
+        if (keep.contains(table, Qt::CaseInsensitive))
+            continue;
+        support::Row row;
+        const QList<dbf::FieldDef> fields = dbf::Table::open(files::toPath(dir + u'/' + file)).fields();
+        for (const dbf::FieldDef& f : fields)
+            if (const QVariant v = valueFor(f, year, quarter); v.isValid())
+                row.insert(f.name, v);
+        support::writeRows(dir, table, {row});
+    }
+}
+
+// A text with the test's own folder named as {root}, so that it reads the same on every run.
+QByteArray rooted(QByteArray bytes, const QString& root)
+{
+    bytes.replace(root.toUtf8(), "{root}");
+    bytes.replace(codepage::toCp1251(root), "{root}");
+    return bytes;
+}
+
+// Every table and memo file of the folder: its size and the SHA-256 of its bytes with the dBase date
+// of last update (bytes 1-3 of a .dbf) set to zero, then the rows of every table as dbfread reads
+// them. Report.xml and other files are compared on their own.
+QByteArray tablesOf(const QString& dir)
+{
+    QStringList out;
+    QStringList tables;
+    for (const QString& file : QDir(dir).entryList({u"*.dbf"_s, u"*.dbt"_s}, QDir::Files, QDir::Name)) {
+        QByteArray bytes = support::fileBytes(dir + u'/' + file);
+        if (file.endsWith(u".dbf"_s, Qt::CaseInsensitive)) {
+            for (int i = 1; i <= 3 && i < bytes.size(); ++i)
+                bytes[i] = 0;
+            tables << dir + u'/' + file;
+        }
+        out << u"%1 %2 %3"_s.arg(file)
+                   .arg(bytes.size())
+                   .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+    }
+    const support::ProcessResult rows = support::python(uR"py(
+import json, os, sys, dbfread
+for f in sys.argv[1:]:
+    print('== ' + os.path.basename(f))
+    for r in dbfread.DBF(f, encoding='cp866', char_decode_errors='strict', ignorecase=True):
+        print(json.dumps({k: (None if v is None else str(v)) for k, v in r.items()}, ensure_ascii=False))
+)py"_s,
+                                                        tables);
+    EXPECT_EQ(rows.exitCode, 0) << rows.err.toStdString();
+    return (out.join(u'\n') + u'\n').toUtf8() + rows.outBytes;
+}
+
+// The lines of a contents list: each line's text with its state.
+QByteArray linesOf(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; list && i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        const bool checkable = item->flags() & Qt::ItemIsUserCheckable;
+        out << u"%1 [%2%3] %4"_s.arg(i)
+                   .arg(checkable ? (item->checkState() == Qt::Checked ? u"x"_s : u" "_s) : u"-"_s)
+                   .arg(item->flags() & Qt::ItemIsEnabled ? u""_s : u" off"_s)
+                   .arg(item->text());
+    }
+    return (out.join(u'\n') + u'\n').toUtf8();
+}
+
+class GoldenReports : public CreateTest {
+protected:
+    void SetUp() override
+    {
+        CreateTest::SetUp();
+        ASSERT_NE(fWrongs(), nullptr);
+        responder = std::make_unique<msg::ResponderGuard>([this](const msg::MessageRequest& r) {
+            shown << r.text;
+            return msg::answersOf(r.buttons).first();
+        });
+        shell::setOpener([this](const QUrl& url) {
+            opened << url.toLocalFile();
+            return true;
+        });
+        // Every module reads its classifiers, as after program start.
+        for (ReportDataModule* m :
+             std::initializer_list<ReportDataModule*>{&dmFinzvit73(), &dmFinzvit48(), &dmFinzvitISB()})
+            m->pointReference();
+        // The register holds the issuer as the main window made it.
+        onReference([](sql::Database& db) {
+            db.exec(u"insert into Emitent (em_edrpou, em_name, em_paper_type) values (?, ?, 0)"_s,
+                    {Code, u"ПАТ Тест"_s});
+        });
+    }
+
+    void TearDown() override
+    {
+        shell::setOpener({});
+        responder.reset();
+        CreateTest::TearDown();
+    }
+
+    // "Перевірити звіт": the error list's lines.
+    QByteArray checked(QWidget* contents)
+    {
+        support::clickButton(contents, u"bCheckzvit"_s);
+        return (fWrongs()->lines().join(u'\n') + u'\n').toUtf8();
+    }
+
+    // "Зберегти звіт" into `result`, the folder dialog answered.
+    static void save(QWidget* contents, const QString& result)
+    {
+        answerModal(named(u"fSetResultDir"_s), [result](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(result);
+            support::clickButton(d, u"bOk"_s);
+        });
+        support::clickButton(contents, u"bSaveResult"_s);
+    }
+
+    // "Переглянути текстовий звіт": the printout's bytes.
+    QByteArray printed(QWidget* contents)
+    {
+        opened.clear();
+        support::clickButton(contents, u"bShowReport"_s);
+        EXPECT_EQ(opened.size(), 1) << messages().toStdString();
+        return opened.isEmpty() ? QByteArray() : rooted(support::fileBytes(opened.first()), root.path());
+    }
+
+    // The issuer and report registers as the save left them, the time of the save left out.
+    QByteArray registers()
+    {
+        QStringList out;
+        onReference([&](sql::Database& db) {
+            for (const QVariantList& row : db.query(u"select em_edrpou, em_name, em_paper_type from Emitent"_s).rows)
+                out << u"Emitent %1|%2|%3"_s.arg(row[0].toString(), row[1].toString(), row[2].toString());
+            for (const QVariantList& row :
+                 db.query(u"select r_edrpou, r_type, coalesce(r_o_type, ''), r_zvit_god, r_zvit_kv, r_path "
+                          u"from Report order by r_id"_s)
+                     .rows)
+                out << u"Report %1|%2|%3|%4|%5|%6"_s.arg(row[0].toString(), row[1].toString(), row[2].toString(),
+                                                         row[3].toString(), row[4].toString(), row[5].toString());
+        });
+        return rooted((out.join(u'\n') + u'\n').toUtf8(), root.path());
+    }
+
+    QByteArray messages() const { return rooted((shown.join(u"\n--\n"_s) + u'\n').toUtf8(), root.path()); }
+
+    // The saved report of `kind` in `result` against its golden files.
+    void expectSaved(const QString& kind, const QString& result)
+    {
+        expectGolden(kind, u"tables.txt"_s, tablesOf(result));
+        expectGolden(kind, u"Report.xml"_s, rooted(support::fileBytes(result + u"/Report.xml"_s), root.path()));
+        expectGolden(kind, u"registers.txt"_s, registers());
+    }
+
+    std::unique_ptr<msg::ResponderGuard> responder;
+    QStringList shown;
+    QStringList opened;
+};
+
+TEST_F(GoldenReports, AFullyFilledQuarterlyReportSavesWritesAndPrintsWhatItDidBefore)
+{
+    Selection& s = Selection::instance();
+    s.qRozm_op = s.qRozm_io = s.qRozm_is = s.qRozm_fon = true;
+    const QString work = useReportFolder(u"quarterly"_s);
+    const QString result = parentFolder + u"/quarterly-saved"_s;
+    ASSERT_TRUE(QDir().mkpath(result));
+    // The folder laid once, every table given its row, and the contents built over it again.
+    app::CreateQuarterZmist(1, 1, 1, 1, 0, false);
+    app::FreeQuarterContentsWindows();
+    fillTables(work, Year, Quarter, {u"Zmist"_s, u"ZmistO"_s, u"Extparts"_s});
+    useReportFolder(u"quarterly"_s); // the datasets read the filled tables afresh
+    TfQZmist& zmist = app::CreateQuarterZmist(1, 1, 1, 1, 0, false);
+    zmist.show();
+    QCoreApplication::processEvents();
+
+    auto* list = support::childOf<QListWidget>(&zmist, u"clbZmist"_s);
+    for (int i = 0; i < list->count(); ++i)
+        if ((list->item(i)->flags() & Qt::ItemIsUserCheckable) && (list->item(i)->flags() & Qt::ItemIsEnabled))
+            list->item(i)->setCheckState(Qt::Checked);
+    auto* note = support::childOf<QPlainTextEdit>(&zmist, u"dbmPrim"_s);
+    note->setFocus();
+    support::typeText(note, u"Примiтка до змiсту"_s);
+
+    expectGolden(u"quarterly"_s, u"contents.txt"_s, linesOf(list));
+    expectGolden(u"quarterly"_s, u"check.txt"_s, checked(&zmist));
+    shown.clear();
+    save(&zmist, result);
+    EXPECT_TRUE(zmist.Saved()) << messages().toStdString();
+    expectGolden(u"quarterly"_s, u"messages.txt"_s, messages());
+    expectSaved(u"quarterly"_s, result);
+    expectGolden(u"quarterly"_s, u"printout.rtf"_s, printed(&zmist));
+}
+
+TEST_F(GoldenReports, AFullyFilledConsolidatedReportSavesWritesAndPrintsWhatItDidBefore)
+{
+    const QString work = useReportFolder(u"consolidated"_s);
+    const QString result = parentFolder + u"/consolidated-saved"_s;
+    ASSERT_TRUE(QDir().mkpath(result));
+    // The issuer's data the statements print reads, as a folder of a quarterly report holds them.
+    catalog::copyTemplate(VZ_PROGRAM_DIR, u"Quarter"_s, u"Urosob_o"_s, files::toPath(work));
+    app::CreateQuarterConsZmist(0, false);
+    app::FreeQuarterContentsWindows();
+    fillTables(work, Year, Quarter, {u"Extparts"_s});
+    useReportFolder(u"consolidated"_s);
+    tBaseForm& cons = app::CreateQuarterConsZmist(0, false);
+    cons.show();
+    QCoreApplication::processEvents();
+
+    expectGolden(u"consolidated"_s, u"contents.txt"_s, linesOf(support::childOf<QListWidget>(&cons, u"lstZmist"_s)));
+    expectGolden(u"consolidated"_s, u"check.txt"_s, checked(&cons));
+    // Printed before the save: the save leaves in the folder only the consolidated report's own
+    // tables, and the statements' print reads the issuer's data from the quarterly one's.
+    expectGolden(u"consolidated"_s, u"printout.rtf"_s, printed(&cons));
+    shown.clear();
+    save(&cons, result);
+    expectGolden(u"consolidated"_s, u"messages.txt"_s, messages());
+    expectSaved(u"consolidated"_s, result);
+}
+
+// The older annual contents has no save, Report.xml or printout of its own yet: what it does is
+// build its list over the folder and lay the folder's tables, which the test keeps.
+TEST_F(GoldenReports, AFilledOlderAnnualReportBuildsTheContentsAndFolderItDidBefore)
+{
+    Selection& s = Selection::instance();
+    s.reportType = rtAnnual;
+    s.aZvitGod = QString::number(OlderYear);
+    dmAnnual().pointReference();
+    ClearAnnualForms();
+    const QString work = parentFolder + u"/annual"_s;
+    ASSERT_TRUE(QDir().mkpath(work));
+    s.WorkDir = work;
+    const files::Path folder = files::toPath(work);
+    dmAnnual().openReportFolder(folder);
+    dmFinzvit73().openReportFolder(folder);
+    dmFinzvit48().openReportFolder(folder);
+    dmFinzvitISB().openReportFolder(folder);
+    {
+        auto first = std::make_unique<TfAZmist>();
+        first->SetAnnualKey(Code, OlderYear);
+        app::CreateAnnualZmist(1, 1, 1, 0, 0, false);
+        ClearAnnualForms();
+    }
+    fillTables(work, OlderYear, 0, {u"Zmist"_s});
+    // The previous contents record marks every item present.
+    support::Row marks{{u"E_EDRPOU"_s, Code}, {u"ZVIT_GOD"_s, OlderYear}, {u"PRIM"_s, u"Примiтка"_s}};
+    const QList<dbf::FieldDef> zmistFields = dbf::Table::open(files::toPath(work + u"/Zmist.dbf"_s)).fields();
+    for (const dbf::FieldDef& f : zmistFields)
+        if (f.name.toUpper().startsWith(u"INF_"_s))
+            marks.insert(f.name, 1);
+    support::writeRows(work, u"Zmist"_s, {marks});
+    auto zmist = std::make_unique<TfAZmist>();
+    zmist->SetAnnualKey(Code, OlderYear);
+    app::CreateAnnualZmist(1, 1, 1, 0, 0, false);
+    app::CheckAnnualZmist();
+    expectGolden(u"older-annual"_s, u"contents.txt"_s, linesOf(zmist->clbZmist));
+    expectGolden(u"older-annual"_s, u"tables.txt"_s, tablesOf(work));
+    zmist.reset();
+    ClearAnnualForms();
+}
+
+} // namespace
+} // namespace vz
