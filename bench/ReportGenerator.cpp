@@ -9,7 +9,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "quarterly/QuarterForms.h"
-#include "quarterly/QuarterSaveSteps.h"
+#include "framework/ContentsSteps.h"
 #include "quarterly/uQZmist.h"
 
 #include <QDate>

@@ -22,7 +22,7 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/sql/SqlDatabase.h"
-#include "quarterly/QuarterSaveSteps.h"
+#include "framework/ContentsSteps.h"
 #include "quarterly/uQZmist.h"
 
 #include <QAbstractButton>

@@ -7,6 +7,7 @@
 #include "app/uOpenCommands.h"
 #include "app/uReportList.h"
 #include "framework/DataModules.h"
+#include "framework/MessageBoxes.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Translations.h"
 #include "framework/uProgressBar.h"
@@ -82,6 +83,13 @@ ProgramSession::ProgramSession()
 {
     RegisterSections();
     modules_ = std::make_unique<DataModules>();
+    // What the datasets find wrong with a report table is shown as they find it, once each.
+    modules_->setProblemListener([modules = modules_.get()] {
+        QStringList told;
+        for (const SectionFault& f : modules->tableProblems().take())
+            told << f.text();
+        msg::warning(told.join(u'\n'));
+    });
     windows_.fMain = std::make_unique<TfMain>();
     auto reportList = std::make_unique<TfReportList>();
     open::InstallOpenRoutines(*reportList);

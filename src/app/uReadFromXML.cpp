@@ -9,6 +9,7 @@
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
 #include "framework/XmlTables.h"
+#include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
 #include "platform/xml/XmlDocument.h"
@@ -27,7 +28,6 @@ namespace vz::app {
 namespace {
 
 const QString kReportXml = u"Report.xml"_s;
-const QString kDtsPrefix = u"z:DTS"_s;
 
 const char* const kWrapperKeys[] = {"Z:FIN", "Z:FIN-GENERAL", "Z:FIN-SMALL", "Z:FIN-SMALLSIMPLE", "Z:FIN-BANK"};
 
@@ -142,7 +142,7 @@ QList<Job> plan(const xml::Element& root, int reportType, const ReportKey& key)
                     jobs << Job{Job::Skip, child.qualifiedName(), {}};
                     continue;
                 }
-                const QString childKey = QString(child.qualifiedName()).remove(kDtsPrefix).toUpper();
+                const QString childKey = xmlreadnames::XmlTableKey(child.qualifiedName());
                 for (const QString& target : xmlreadnames::StatementTables(childKey)) {
                     Job job{Job::Statement, child.qualifiedName(), childKey, target, name};
                     if (!files::isPlainFileName(target))
@@ -239,7 +239,7 @@ bool ReadFromXML()
     TitleReader reader;
     reader->SetKey(key.edrpou, key.year, key.quarter);
     xml::Element toc;
-    const bool read = ReadReportXmlWhole(dir, files::fromPath(*file), [&](const QString& copies, QString& current) {
+    const auto readJobs = [&](const QString& copies, QString& current) {
         for (const Job& job : jobs) {
             current = job.elementName;
             switch (job.kind) {
@@ -261,9 +261,13 @@ bool ReadFromXML()
                 break;
             }
         }
-    });
-    if (!read)
+    };
+    try {
+        ReadReportXmlWhole(dir, files::fromPath(*file), readJobs);
+    } catch (const PlatformError& e) {
+        msg::error(e.message());
         return false;
+    }
     if (toc)
         fQZmist()->ReadFromXML(toc);
 

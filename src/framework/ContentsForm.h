@@ -1,12 +1,15 @@
 #pragma once
 // What the contents windows of the report kinds share: the contents list, the close query on every
 // way of closing, errors of a command shown where it was given, the check command, the
-// attached-documents window, the maker's link and the saved flag. What a window does differently
-// stays in it.
+// attached-documents window, the maker's link and the saved flag; and, for a kind declared by its
+// contents record, the check, save, Report.xml, printout and carry-over read from the record. What a
+// window does differently stays in it.
 
+#include "framework/ContentsSpec.h"
 #include "framework/ErrorSink.h"
 #include "framework/ReportContext.h"
 #include "framework/tBaseForm.h"
+#include "platform/xml/XmlDocument.h"
 
 #include <QPointer>
 #include <exception>
@@ -19,6 +22,10 @@ class QListWidget;
 class QPushButton;
 
 namespace vz {
+
+namespace data {
+class DataSet;
+}
 
 class ContentsForm : public tBaseForm {
     Q_OBJECT
@@ -67,17 +74,46 @@ public:
     void eVedarClick();
     // "Перевірити звіт": the window's Check into the error list, or the message that it passed.
     void bCheckzvitClick();
-    // A window without the command leaves these as they are.
-    virtual void bSaveResultClick() {}
-    virtual void bShowReportClick() {}
+    // Save and printout as the record says; a window without a record leaves them as they are.
+    virtual void bSaveResultClick();
+    virtual void bShowReportClick();
     virtual void bFromOldZvitClick() {}
+
+    // ---- the operations of a kind declared by its record ----
+    const contents::ContentsSpec* contentsSpec() const { return spec_; }
+    // The window of contents line `line`; null for none. The kind's window answers from its contents.
+    virtual tBaseForm* lineForm(int /*line*/) const { return nullptr; }
+    // The lines of the record the list shows.
+    int contentsLines() const;
+    // Whether line `line` is saved, checked and printed: ticked, always saved, or on a plain list.
+    bool lineSaved(int line) const;
+    // The second statements entry while the first is ticked: both hold the same statements, which
+    // are saved, checked and printed once, through the first.
+    bool doneByStatements(int line) const;
+    // Every saved line's check, the statements once; true when all passed.
+    bool Check() override;
+    // Report.xml of the report into `folder`, replacing one of that name in any letter case: the
+    // record's parts in its order. Throws PlatformError when the title table cannot be read or the
+    // file cannot be written.
+    void SaveResultToXML(const QString& folder);
+    // Writes the printout: the title page, the contents page and every saved line; its path, or
+    // empty after the warning when the file cannot be written.
+    QString WritePrintout();
+    // Each enabled line's data brought over from the earlier report in `oldDir`, ticked when
+    // anything came (every line of a plain list, nothing ticked).
+    void CarryOver(const QString& oldDir, const QString& workDir);
+    // The contents record's note; empty without one.
+    QString contentsNote() const;
+    // The ticks and the note a contents page is laid from.
+    contents::PageMarks pageMarks() const;
 
 protected:
     // Every way of closing (close box, Escape, code) passes the close query here, and then
     // FormClose frees what the report made.
     void done(int r) final;
     bool eventFilter(QObject* watched, QEvent* event) override; // eVedar's click
-    virtual bool FormCloseQuery() { return true; }
+    // The record's close question: Yes saves and closes only when the save went through.
+    virtual bool FormCloseQuery();
     virtual void FormClose() {}
 
     // The contents list with its hint; Enter on a line runs `open` (a double click is the
@@ -91,9 +127,20 @@ protected:
     // The save after its folder was chosen: saveReport, then the saved flag and the report kind's
     // success message; when anything failed, one message names every failure and no success follows.
     void finishSave(const QString& workDir, const QString& resultDir);
-    // The save's steps after the folder is chosen; true when nothing failed. Failures go to
-    // errors(); a fault it does not catch propagates.
-    virtual bool saveReport(const QString& /*workDir*/, const QString& /*resultDir*/) { return false; }
+    // The save's steps after the folder is chosen, as the record says: the previous report backed
+    // up, every saved line's tables, the contents record, the attached documents, Report.xml and
+    // last the registers; true when nothing failed. Failures go to errors(); a fault it does not
+    // catch propagates.
+    virtual bool saveReport(const QString& workDir, const QString& resultDir);
+    // The record the generic operations read; the kind's window sets it once.
+    void setContentsSpec(const contents::ContentsSpec* spec);
+    // Every saved line's check, the statements once; true when all passed.
+    bool checkLines();
+    // The contents element: rows of item codes and presence, the note last; a report before the
+    // record's year writes its contents table instead.
+    void writeContentsElement(xml::Element root);
+    // The list whose lines name the sections in messages.
+    virtual QListWidget* lineList() const { return clbZmist; }
     // Makes the attached-documents window of the report kind when missing, keys it and reads its table.
     void prepareExtparts();
     void freeExtparts();
@@ -117,6 +164,11 @@ protected:
     std::shared_ptr<ReportContext> context_;
 
 private:
+    data::DataSet* contentsData() const;
+    QString lineCaption(int line) const;
+    void writeStatements(xml::Element root);
+
+    const contents::ContentsSpec* spec_ = nullptr;
     Kind kind_;
     bool closing_ = false;
 };

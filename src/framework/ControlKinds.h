@@ -3,6 +3,7 @@
 
 #include "framework/DataBinding.h"
 #include "framework/DbNavigator.h"
+#include "framework/FieldUse.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 
@@ -48,6 +49,7 @@ struct GridColumn {
     QList<std::pair<QString, QString>> choices{};
     QString shownCaption{}; // the title the window gives the column when it is shown; empty: caption
     QString mask{};         // a number shown by this mask ("0.#####"); empty: the general format
+    FieldUse use{};         // its check rule and place in the printout
 };
 
 // One control of a section's window, as the section declares it.
@@ -75,6 +77,7 @@ struct Control {
     QList<Control> controls{}; // Group, Row, Page: what they hold; Pages: its Page controls
     QString labelName{};  // the label's object name; empty: "lbl" + the widget's
     int width = 0;        // pixels the widget keeps at most; 0: as wide as its place
+    FieldUse use{};       // its field's check rule and place in the printout
 };
 
 // What a kind gets to make its widget.

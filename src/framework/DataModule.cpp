@@ -1,5 +1,6 @@
 #include "framework/DataModule.h"
 
+#include "framework/DiskNames.h"
 #include "framework/Folders.h"
 #include "platform/Format.h"
 #include "platform/Settings.h"
@@ -48,7 +49,7 @@ int SqlCommand::rowsAffected() const
 
 QString TableEntry::componentName() const
 {
-    return component ? QString::fromLatin1(component) : QStringLiteral("adods") + QString::fromLatin1(table);
+    return component ? QString::fromLatin1(component) : disknames::dataSetOf(QString::fromLatin1(table));
 }
 
 // --- DataModule ---

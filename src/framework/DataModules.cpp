@@ -1,6 +1,5 @@
 #include "framework/DataModules.h"
 
-#include "framework/MessageBoxes.h"
 #include "platform/FileLookup.h"
 
 #include <QtGlobal>
@@ -32,14 +31,15 @@ DataModules::DataModules()
     finzvit48_ = std::make_unique<TdmFinzvit48>();
     finzvitISB_ = std::make_unique<TdmFinzvitISB>();
     previousReporter_ = data::setProblemReporter([this](const QStringList& problems) {
-        QStringList fresh;
+        bool fresh = false;
         for (const QString& p : problems)
             if (!toldProblems_.contains(p)) {
                 toldProblems_.insert(p);
-                fresh.append(p);
+                problems_.report(QString(), p);
+                fresh = true;
             }
-        if (!fresh.isEmpty())
-            msg::warning(fresh.join(u'\n'));
+        if (fresh && listener_)
+            listener_();
     });
     current = this;
 }

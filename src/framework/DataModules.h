@@ -1,6 +1,7 @@
 #pragma once
 // The seven data modules of a run: created together in the start-up order, reached by name.
 
+#include "framework/ErrorSink.h"
 #include "framework/dmAnnual.h"
 #include "framework/dmFinzvit48.h"
 #include "framework/dmFinzvit73.h"
@@ -12,14 +13,16 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace vz {
 
 // Owns the modules; while it lives, dmGeneral() and the others reach them. The application
 // makes one for the whole run; a test makes one for its own span. Only one lives at a time.
-// While it lives, what a dataset finds wrong with a report table is shown as a warning, each
-// finding once (a table opened again by every window that uses it tells its fault only once).
+// While it lives, what a dataset finds wrong with a report table is kept in tableProblems(), each
+// finding once (a table opened again by every window that uses it tells its fault only once), and
+// the listener the window side set is told; the data side shows nothing itself.
 class DataModules final {
 public:
     DataModules();  // dmGeneral, dmQuarter, dmOsoblyva, dmAnnual, dmFinzvit73, dmFinzvit48, dmFinzvitISB
@@ -28,6 +31,11 @@ public:
     DataModules& operator=(const DataModules&) = delete;
 
     static bool exist();
+
+    // The findings not taken yet, in the order found.
+    ErrorSink& tableProblems() { return problems_; }
+    // Called after each open that found something new; the listener takes and shows the findings.
+    void setProblemListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
 private:
     friend TdmGeneral& dmGeneral();
@@ -47,6 +55,8 @@ private:
     std::unique_ptr<TdmFinzvitISB> finzvitISB_;
     data::ProblemReporter previousReporter_;
     QSet<QString> toldProblems_;
+    ErrorSink problems_;
+    std::function<void()> listener_;
 };
 
 // The modules of the living DataModules; reaching one when none lives is a fault of the caller.

@@ -284,9 +284,12 @@ const TableNames* namesOf(const QString& componentName)
     return nullptr;
 }
 
+// A dataset is named by its table after this.
+const QString DataSetPrefix = u"adods"_s;
+
 QString ownName(const QString& componentName)
 {
-    return componentName.mid(5);
+    return componentName.mid(DataSetPrefix.size());
 }
 
 // The writers' table: as stated (the table file of a renamed XML table matches too).
@@ -332,6 +335,11 @@ std::span<const StatementTables> statementTables() { return kStatementTables; }
 std::span<const ElementName> elementNames() { return kElementNames; }
 std::span<const Attribute> attributes() { return kAttributes; }
 std::span<const CutText> cutTexts() { return kCutTexts; }
+
+QString dataSetOf(const QString& table)
+{
+    return DataSetPrefix + table;
+}
 
 QString tableFile(const QString& componentName, int ZvitKv, bool annualWriter)
 {

@@ -86,6 +86,9 @@ std::span<const CutText> cutTexts();
 
 // --- Tables ---
 
+// The dataset of a table that no module or record names otherwise: "adods" + the table.
+QString dataSetOf(const QString& table);
+
 // The table file a writer puts the rows of `componentName` into.
 QString tableFile(const QString& componentName, int ZvitKv, bool annualWriter);
 // The table the XML names the dataset by.

@@ -82,45 +82,70 @@ QString addressText(const QStringList& parts)
     return s.trimmed();
 }
 
-QVariant printValue(const section::PrintField& field, const QVariant& stored, const ClassifierName& name)
+QVariant printValue(const section::PrintField& field, const section::PrintRow& row)
 {
     using section::ValueKind;
+    const auto stored = [&] { return row.value ? row.value(field.field) : QVariant(); };
+    const auto shown = [&](const QString& name) { return row.text ? row.text(name) : plainText(row.value(name)); };
     switch (field.kind) {
     case ValueKind::Text:
     case ValueKind::Memo:
-        return TextToRtf(plainText(stored));
+        return TextToRtf(plainText(stored()));
     case ValueKind::Number:
         if (!field.pattern.isEmpty())
-            return fmt::FormatFloat(field.pattern, numberOf(field, stored));
-        return numberOf(field, stored);
+            return fmt::FormatFloat(field.pattern, numberOf(field, stored()));
+        return numberOf(field, stored());
     case ValueKind::Classifier: {
         // No code prints as one blank; a code its classifier lacks prints as the code itself,
         // so that nothing stored is lost from the printout.
-        const QString code = plainText(stored).trimmed();
+        const QString code = plainText(stored()).trimmed();
         if (code.isEmpty())
             return u" "_s;
-        const QString known = name ? name(field.classifier, code) : QString();
+        const QString known = row.name ? row.name(field.classifier, code) : QString();
         return TextToRtf(known.isEmpty() ? code : known);
     }
     case ValueKind::Choice: {
-        const QString key = plainText(stored).trimmed();
+        const QString key = plainText(stored()).trimmed();
         for (const auto& [value, printed] : field.choices)
             if (value == key)
                 return printed;
-        return u" "_s;
+        return field.noChoice;
     }
+    case ValueKind::Fixed:
+        return field.text;
+    case ValueKind::Joined: {
+        QStringList texts;
+        for (const QString& part : field.parts)
+            if (const QString t = shown(part); !field.skipBlank || !t.trimmed().isEmpty())
+                texts << t;
+        return TextToRtf(texts.join(field.separator));
+    }
+    case ValueKind::RowNumber:
+        return fmt::FormatFloat(field.pattern, row.number);
+    case ValueKind::Computed:
+        return field.compute ? TextToRtf(field.compute(row)) : QString();
     }
     return QString();
+}
+
+QVariant printValue(const section::PrintField& field, const QVariant& stored, const ClassifierName& name)
+{
+    return printValue(field, section::PrintRow{.value = [&](const QString&) { return stored; }, .name = name});
+}
+
+QVariantList printValues(const QList<section::PrintField>& fields, const section::PrintRow& row)
+{
+    QVariantList values;
+    values.reserve(fields.size());
+    for (const section::PrintField& f : fields)
+        values << printValue(f, row);
+    return values;
 }
 
 QVariantList printValues(const QList<section::PrintField>& fields,
                          const std::function<QVariant(const QString& field)>& valueOf, const ClassifierName& name)
 {
-    QVariantList values;
-    values.reserve(fields.size());
-    for (const section::PrintField& f : fields)
-        values << printValue(f, valueOf(f.field), name);
-    return values;
+    return printValues(fields, section::PrintRow{.value = valueOf, .name = name});
 }
 
 } // namespace vz::layout

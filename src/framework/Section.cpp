@@ -99,6 +99,24 @@ void onFirstRow(data::DataSet& ds, Fn fn)
     fn();
 }
 
+// The field's number on the current row; unset (or no row) counts as 0.
+long double amount(data::DataSet& ds, const QString& field)
+{
+    const auto f = fieldOf(ds, field);
+    return f && !f->isNull() ? static_cast<long double>(f->value().toDouble()) : 0;
+}
+
+// The finding of a sum rule once its sum is known; empty when the total agrees.
+QString sumFinding(const section::SumRule& rule, long double stated, long double sum)
+{
+    constexpr long double Tolerance = 0.001L; // amounts are compared to a thousandth
+    if (rule.whenPositive && stated <= 0 && sum <= 0)
+        return {};
+    if ((stated > sum ? stated - sum : sum - stated) <= Tolerance)
+        return {};
+    return rule.text + u"  ("_s + fmt::FormatFloat(u"0.###"_s, double(sum)) + u")."_s;
+}
+
 } // namespace
 
 QString FieldText(data::DataSet& ds, const QString& field)
@@ -343,14 +361,19 @@ QVariantList Section::printValues(data::DataSet& ds)
 
 QVariantList Section::fieldValues(const section::PrintSpec& p, data::DataSet& ds)
 {
-    const auto stored = [&](const QString& field) {
-        const auto f = fieldOf(ds, field);
-        return f ? f->value() : QVariant();
+    const section::PrintRow row{
+        .value = [&](const QString& field) {
+            const auto f = fieldOf(ds, field);
+            return f ? f->value() : QVariant();
+        },
+        .text = [&](const QString& field) { return FieldText(ds, field); },
+        .number = onRow(ds) ? ds.recNo() : 0,
+        .name = [this](const QString& table,
+                       const QString& code) { return ClassifierName(table, code, context().reference).trimmed(); },
+        .report = &context(),
+        .section = this,
     };
-    const auto name = [this](const QString& table, const QString& code) {
-        return ClassifierName(table, code, context().reference).trimmed();
-    };
-    return layout::printValues(p.fields, stored, name);
+    return layout::printValues(p.fields, row);
 }
 
 void Section::framePrint(QStringList&) {}
@@ -407,6 +430,8 @@ QString Section::checkText(data::DataSet& ds, const CheckRule& rule) const
 {
     if (!rule.whenField.isEmpty() && FieldText(ds, rule.whenField).trimmed() != rule.whenValue)
         return {};
+    if (!rule.unlessZero.isEmpty() && !FieldText(ds, rule.unlessZero).isEmpty() && amount(ds, rule.unlessZero) == 0)
+        return {};
     const QString text = FieldText(ds, rule.field);
     switch (rule.rule) {
     case Rule::Required:
@@ -441,7 +466,14 @@ bool Section::Check()
     data::DataSet& first = dataSet(0);
     if (c.emptyTable && (!first.isActive() || first.isEmpty()))
         findings << u"   Таблиця не заповнена"_s;
-    for (int t = 0; t < spec_.tables.size(); ++t) {
+    // The first table's one row, whose totals the sum rules compare.
+    const auto stated = [&](const QString& field) {
+        long double v = 0;
+        onFirstRow(first, [&] { v = amount(first, field); });
+        return v;
+    };
+    for (int i = 0; i < spec_.tables.size(); ++i) {
+        const int t = c.tableOrder.isEmpty() ? i : c.tableOrder.at(i);
         data::DataSet& ds = dataSet(t);
         if (t < c.tableHeaders.size() && !c.tableHeaders[t].isEmpty()) {
             findings << c.tableHeaders[t];
@@ -455,12 +487,24 @@ bool Section::Check()
             if (t == 0)
                 checkRow(ds, findings);
         };
-        if (spec_.grid)
+        if (spec_.grid || spec_.tables[t].detail)
             forEachRow(ds, rowRules);
         else if (c.currentRow)
             rowRules();
         else
             onFirstRow(ds, rowRules); // a form shows its first row
+        for (const section::SumRule& sum : c.sums) {
+            if (sum.table != t)
+                continue;
+            long double total = 0;
+            if (sum.field.isEmpty())
+                for (const QString& term : sum.terms)
+                    total += stated(term);
+            else
+                forEachRow(ds, [&] { total += amount(ds, sum.field); });
+            if (const QString finding = sumFinding(sum, stated(sum.total), total); !finding.isEmpty())
+                findings << finding;
+        }
     }
     return fWrongs()->writeBlock(c.header.isEmpty() ? spec_.caption : c.header, findings,
                                  findings.size() == headers, c.leadingEmptyLine);

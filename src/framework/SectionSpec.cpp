@@ -1,8 +1,95 @@
 #include "framework/SectionSpec.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace vz::section {
+
+namespace {
+
+// What the controls declare, each at its place.
+struct Declared {
+    QList<std::pair<int, CheckRule>> rules;
+    QList<std::pair<int, PrintField>> fields;
+};
+
+int tableOf(const SectionSpec& spec, const QString& dataSet)
+{
+    for (int i = 0; i < spec.tables.size(); ++i)
+        if (spec.tables[i].dataSetName().compare(dataSet, Qt::CaseInsensitive) == 0)
+            return i;
+    return 0;
+}
+
+void take(Declared& into, const SectionSpec& spec, const form::FieldUse& use, const QString& field,
+          const QString& caption, int table, const QString& classifier,
+          const QList<std::pair<QString, QString>>& choices)
+{
+    if (field.isEmpty())
+        return;
+    if (use.check > 0)
+        into.rules.append({use.check,
+                           CheckRule{.field = field,
+                                     .label = use.checkLabel.isEmpty() ? caption : use.checkLabel,
+                                     .rule = use.rule,
+                                     .table = table}});
+    if (use.print > 0 && table == spec.print.table) {
+        PrintField f{.field = field, .kind = use.printAs, .pattern = use.pattern};
+        if (use.printAs == ValueKind::Text && !classifier.isEmpty()) {
+            f.kind = ValueKind::Classifier;
+            f.classifier = classifier;
+        } else if (use.printAs == ValueKind::Text && !choices.isEmpty()) {
+            f.kind = ValueKind::Choice;
+            f.choices = choices;
+        }
+        into.fields.append({use.print, f});
+    }
+}
+
+void walk(Declared& into, const SectionSpec& spec, const QList<form::Control>& controls, const QString& dataSet)
+{
+    for (const form::Control& c : controls) {
+        const QString own = c.dataSet.isEmpty() ? dataSet : c.dataSet;
+        const int table = tableOf(spec, own);
+        take(into, spec, c.use, c.field, c.label, table, c.classifier, c.choices);
+        for (const form::GridColumn& col : c.columns)
+            take(into, spec, col.use, col.field, col.caption, table, col.classifier, col.choices);
+        walk(into, spec, c.controls, own);
+    }
+}
+
+// The declared entries at their places, the record's own filling the places left in order.
+template <class T>
+QList<T> placed(QList<std::pair<int, T>> at, const QList<T>& own)
+{
+    std::stable_sort(at.begin(), at.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<T> out;
+    qsizetype a = 0;
+    qsizetype o = 0;
+    while (a < at.size() || o < own.size()) {
+        const int place = int(out.size()) + 1;
+        if (a < at.size() && (at[a].first <= place || o == own.size()))
+            out.append(at[a++].second);
+        else
+            out.append(own[o++]);
+    }
+    return out;
+}
+
+} // namespace
+
+SectionSpec declared(SectionSpec spec)
+{
+    Declared d;
+    const QString dataSet = !spec.window.dataSet.isEmpty() ? spec.window.dataSet
+                            : spec.tables.isEmpty()        ? QString()
+                                                           : spec.tables.first().dataSetName();
+    walk(d, spec, spec.window.controls, dataSet);
+    spec.check.rules = placed(d.rules, spec.check.rules);
+    spec.print.fields = placed(d.fields, spec.print.fields);
+    return spec;
+}
 
 QString TableSpec::dataSetName() const
 {

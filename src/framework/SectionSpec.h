@@ -4,6 +4,7 @@
 // (framework/Section.h) does the work from the record; a section's own class adds only its own
 // rules.
 
+#include "framework/FieldUse.h"
 #include "framework/FormBuilder.h"
 
 #include <QList>
@@ -35,6 +36,8 @@ struct TableSpec {
     bool upgradeWhenPresent = false; // the probe names a field of the older shape: having it upgrades
     // Years whose templates lie elsewhere: the first pair whose year is <= the report year wins.
     QList<std::pair<int, QString>> folderFrom{};
+    // A detail table of a form, its rows edited one at a time beside it: every row is checked.
+    bool detail = false;
 
     QString dataSetName() const;     // dataSet, or "adods" + table
     QStringList files() const;       // "<table>.dbf" and, with a memo, "<table>.dbt"
@@ -42,17 +45,23 @@ struct TableSpec {
     QStringList carryNames() const;  // carryFrom, or the table's own name
 };
 
-// How a value enters a layout: text and memo are escaped for RTF, a number goes to a %g as a
-// double (an empty number is 0), a classifier code becomes its name (escaped), a choice its
-// fixed text.
-enum class ValueKind { Text, Memo, Number, Classifier, Choice };
+struct PrintRow; // framework/LayoutValues.h
+// A computed value's text from the row it prints (escaped for RTF as a text is).
+using ValueFn = QString (*)(const PrintRow& row);
 
 struct PrintField {
-    QString field;
+    QString field{};
     ValueKind kind = ValueKind::Text;
     QString classifier{};  // Classifier: the reference table (kd stored, nu printed)
-    QList<std::pair<QString, QString>> choices{}; // Choice: stored value -> printed text; else " "
-    QString pattern{}; // Number: printed as text by this mask ("#,##0") for a %s, not as a double
+    QList<std::pair<QString, QString>> choices{}; // Choice: stored value -> printed text; else `noChoice`
+    QString pattern{}; // Number: printed as text by this mask ("#,##0") for a %s, not as a double;
+                       // RowNumber: the mask of the row's number
+    QString text{};    // Fixed: the text printed as it stands (the program's RTF)
+    QStringList parts{};  // Joined: the fields joined, each as the window shows it
+    QString separator{};  // Joined: between two parts
+    bool skipBlank = false;  // Joined: a part blank after trimming is left out with its separator
+    ValueFn compute = nullptr; // Computed
+    QString noChoice = QStringLiteral(" "); // Choice: what a value without a text prints
 };
 
 using LayoutFn = void (*)(QStringList&);
@@ -74,12 +83,6 @@ struct PrintSpec {
     QString closing{}; // the line the printout ends with, after its rows and further tables
 };
 
-enum class Rule {
-    Required, // the field's text is empty: "   Не заповнене поле "<label>"" (or `text`)
-    Isin,     // filled and not an ISIN: "   Значення поля "<label>" має невірний формат"
-    Whole,    // a number with a fractional part: `text` (there is no standard wording)
-};
-
 struct CheckRule {
     QString field;
     QString label{};
@@ -89,6 +92,20 @@ struct CheckRule {
     // The rule holds only on rows whose `whenField` shows `whenValue` (as its text); empty: every row.
     QString whenField{};
     QString whenValue{};
+    // The rule holds on no row whose field `unlessZero` is given as 0 (nothing to describe then).
+    QString unlessZero{};
+};
+
+// A total that must equal a sum, to a thousandth: otherwise the finding is `text` followed by
+// the sum ("  (12.5)."). The total is a field of the first table's one row; the sum is of
+// `terms` on that row, or of `field` over every row of `table`.
+struct SumRule {
+    QString total{};
+    QString text{};
+    QStringList terms{};
+    int table = 0;
+    QString field{};
+    bool whenPositive = false; // only when the total or the sum is above 0
 };
 
 struct CheckSpec {
@@ -100,6 +117,8 @@ struct CheckSpec {
     // A line written before the findings of table i, unindented, whether or not it has any.
     QStringList tableHeaders{};
     bool currentRow = false; // a form checked on the row it shows, not on its first
+    QList<int> tableOrder{}; // the tables checked in this order (indices into `tables`); empty: table order
+    QList<SumRule> sums{};   // each after the rows of its table
 };
 
 struct SectionSpec {
@@ -138,5 +157,11 @@ struct SectionSpec {
     // Every table file of the section, in table order.
     QStringList files() const;
 };
+
+// The record with what its window's controls declare of their fields (form::FieldUse): each
+// checked field's rule at its place among the check's rules, named by the control's caption unless
+// it gives another, and each printed field at its place among the print fields of its table. The
+// rules and print fields the record lists itself fill the places left, in order.
+SectionSpec declared(SectionSpec spec);
 
 } // namespace vz::section

@@ -383,8 +383,8 @@ bool ReadReportXmlWhole(const QString& folder, const QString& file,
     try {
         read(stage.path(), element);
     } catch (const std::exception& e) {
-        msg::error(RefusedReportXmlText(file, element, msg::errorText(e)));
-        return false;
+        // The window that runs the reading shows it, once.
+        throw PlatformError(RefusedReportXmlText(file, element, msg::errorText(e)));
     }
     stage.commit();
     return true;
@@ -396,8 +396,8 @@ QString SkippedElementsText(const QStringList& elementNames)
            + elementNames.join(u", "_s);
 }
 
-bool ReadTableFromQuarterXMLFile(tBaseForm& form, const QString& file, const QString& table,
-                                 bool ClearFirst, data::DataSet& ds)
+bool ReadTableFromQuarterXMLFile(tBaseForm& form, const QString& file, const QString& table, bool ClearFirst,
+                                 data::DataSet& ds, ErrorSink& errors)
 {
     const files::Path path = files::toPath(file);
     const files::Path dir = path.has_parent_path() ? path.parent_path() : files::Path(".");
@@ -409,21 +409,21 @@ bool ReadTableFromQuarterXMLFile(tBaseForm& form, const QString& file, const QSt
     try {
         doc = xml::Document::load(*found);
     } catch (const PlatformError& e) {
-        msg::error(kLoadError + e.message(), msg::Buttons::Ok);
+        errors.report(QString(), kLoadError + e.message());
         return false;
     }
-    return ReadTableFromQuarterXML(form, doc, table, ClearFirst, ds);
+    return ReadTableFromQuarterXML(form, doc, table, ClearFirst, ds, errors);
 }
 
-bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QString& table,
-                             bool ClearFirst, data::DataSet& ds)
+bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QString& table, bool ClearFirst,
+                             data::DataSet& ds, ErrorSink& errors)
 {
     const xml::Element root = doc.documentElement();
     if (const std::optional<QString> refusal = ReportXmlRefusal(root, settings::regulatorNamespace(), form.Edrpou)) {
-        msg::warning(*refusal, msg::Buttons::Ok);
+        errors.report(QString(), *refusal);
         return false;
     }
-    const xml::Element element = ReportChild(root, u"z:DTS"_s + table.toUpper());
+    const xml::Element element = ReportChild(root, disknames::elementOf(table));
     if (!element)
         return false;
     const QList<xml::Element> rows = element.children();

@@ -2,6 +2,7 @@
 // The report XML of a section's tables: one element per dataset with its rows, and one table of a
 // quarterly Report.xml read back into a dataset.
 
+#include "framework/ErrorSink.h"
 #include "framework/tBaseForm.h"
 #include "platform/data/DataSet.h"
 #include "platform/xml/XmlDocument.h"
@@ -40,11 +41,12 @@ xml::Element MergedRowToXML(tBaseForm& form, const QString& table, data::DataSet
 QString TextToXmlAttr(const QString& text);
 
 // Reads the rows of one table of a quarterly Report.xml into `ds` (its cache only). False when the
-// file is missing or refused (the user is told why), or when the table has no rows there.
-bool ReadTableFromQuarterXMLFile(tBaseForm& form, const QString& file, const QString& table,
-                                 bool ClearFirst, data::DataSet& ds);
-bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QString& table,
-                             bool ClearFirst, data::DataSet& ds);
+// file is missing, cannot be loaded or is refused (the last two told in `errors`, in the words the
+// user is shown), or when the table has no rows there. A value its field refuses raises PlatformError.
+bool ReadTableFromQuarterXMLFile(tBaseForm& form, const QString& file, const QString& table, bool ClearFirst,
+                                 data::DataSet& ds, ErrorSink& errors);
+bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QString& table, bool ClearFirst,
+                             data::DataSet& ds, ErrorSink& errors);
 
 // Whether `element` stands in the namespace that its document element binds "z" to (the schema
 // ReportXmlRefusal checked): an element whose prefix a file binds elsewhere is not the report's.
@@ -65,8 +67,8 @@ std::optional<QString> ReportXmlRefusal(const xml::Element& root, const QString&
 QString RefusedReportXmlText(const QString& file, const QString& element, const QString& reason);
 // Reads the Report.xml `file` into the tables of `folder` all or nothing: `read` is given the
 // folder of the copies (StagedFolder) and keeps in `element` the name of the element it reads;
-// the copies replace the folder's tables when it returns. What it throws leaves the folder as it
-// was and is shown as one error (RefusedReportXmlText); false then.
+// the copies replace the folder's tables when it returns; true then. What it throws leaves the
+// folder as it was and is raised as one PlatformError (RefusedReportXmlText) for the window to show.
 bool ReadReportXmlWhole(const QString& folder, const QString& file,
                         const std::function<void(const QString& copies, QString& element)>& read);
 // The warning after a reading that passed over elements whose names are no table names.

@@ -1,12 +1,18 @@
 #include "framework/uFakeForm.h"
 
+#include "framework/DiskNames.h"
 #include "framework/Folders.h"
 
 namespace vz {
 
 namespace {
 const QString OwnershipCode = QStringLiteral("HOLDCH1");
-}
+
+// The ownership change's datasets in the order their templates are laid, and those of them
+// Report.xml holds in the order it holds them; the names table names their files and elements.
+const char* const OwnershipTables[] = {"adodsHoldch", "adodsHoldchctl", "adodsHoldchctl1", "adodsVlasn_tpr"};
+const char* const OwnershipElements[] = {"adodsVlasn_tpr", "adodsHoldch", "adodsHoldchctl"};
+} // namespace
 
 TFakeForm::TFakeForm(QWidget* parent) : tBaseForm(parent)
 {
@@ -21,8 +27,8 @@ TFakeTprForm::TFakeTprForm(QWidget* parent) : tBaseForm(parent)
 xml::Element TFakeTprForm::WriteToXML(xml::Element Node, bool)
 {
     if (TocCode == OwnershipCode) {
-        for (const char* name : {"z:DTSVLASN_TPR", "z:DTSHOLDCH", "z:DTSHOLDCHCTL"})
-            Node.appendChild(QString::fromLatin1(name));
+        for (const char* ds : OwnershipElements)
+            Node.appendChild(disknames::elementOf(disknames::xmlTable(QString::fromLatin1(ds), 0)));
     }
     return Node;
 }
@@ -30,9 +36,11 @@ xml::Element TFakeTprForm::WriteToXML(xml::Element Node, bool)
 bool TFakeTprForm::CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite)
 {
     if (TocCode == OwnershipCode) {
-        for (const char* file : {"Holdch.dbf", "Holdch.dbt", "Holdchct.dbf", "Holdchct.dbt", "Holdchc1.dbf",
-                                 "Holdchc1.dbt", "Vlasntpr.dbf", "Vlasntpr.dbt"})
-            Folders::myCopyFile(QString::fromLatin1(file), SourceDir, Target, Overwrite == 1);
+        for (const char* ds : OwnershipTables) {
+            const QString table = disknames::tableFile(QString::fromLatin1(ds), 0, true);
+            for (const QString& file : {table + QStringLiteral(".dbf"), table + QStringLiteral(".dbt")})
+                Folders::myCopyFile(file, SourceDir, Target, Overwrite == 1);
+        }
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "quarterly/QuarterSections.h"
 
+#include "framework/GuarantorSlot.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
 #include "quarterly/uQAuditq.h"
@@ -42,70 +43,48 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
-namespace {
-
-// Sections without a record of their own: while no class is registered under the name, a stand-in
-// keeps what a folder holds of their tables (builtIn false).
-const QList<section::SectionSpec>& declaredRecords()
-{
-    static const QList<section::SectionSpec> records = {
-        {.className = u"TfQGarfin"_s,
-                .slot = 30,
-                .caption = u"19. Проміжна фінансова звітність поручителя (страховика/гаранта), що здійснює забезпечення "
-            u"випуску боргових цінних паперів (за кожним суб'єктом забезпечення окремо)"_s,
-                .flag = u"INF_58"_s,
-                .itemCode = u"GARFIN"_s,
-                .helpTopic = 50,
-                .tables = {{.table = u"garfin"_s}},
-                .builtIn = false},
-    };
-    return records;
-}
-
-} // namespace
-
 void registerQuarterRecords()
 {
     static bool registered = false;
     if (registered)
         return;
     registered = true;
-    for (const section::SectionSpec& r : declaredRecords())
-        registerSection(r);
-    // The built sections, each with its own record.
+    // The guarantors' statements keep their table through a stand-in until their section is registered.
+    registerSection(GuarantorSlotRecord());
+    // The built sections, each with its own record, and with its own class where it adds rules.
     registerSection<TfQTitlist72>(TfQTitlist72::record());
     registerSection<TfQTitlist854>(TfQTitlist854::record());
     registerSection<TfQLicence>(TfQLicence::record());
     registerSection<TfQPerson_p>(TfQPerson_p::record());
-    registerSection<TfQPerson_p854>(TfQPerson_p854::record());
+    registerSection(TfQPerson_p854::record());
     registerSection<TfQPapery_a>(TfQPapery_a::record());
     registerSection<TfQOblig>(TfQOblig::record());
     registerSection<TfQPaper_dr72>(TfQPaper_dr72::record());
     registerSection<TfQPohid_cp72>(TfQPohid_cp72::record());
-    registerSection<TfQKer_ip>(TfQKer_ip::record());
+    registerSection(TfQKer_ip::record());
     registerSection<TfQUrosob_o72>(TfQUrosob_o72::record());
-    registerSection<TfQKonv_cp>(TfQKonv_cp::record());
-    registerSection<TfQStv_uo>(TfQStv_uo::record());
+    registerSection(TfQKonv_cp::record());
+    registerSection(TfQStv_uo::record());
     registerSection<TfQKorp_sec>(TfQKorp_sec::record());
-    registerSection<TfQVshqty>(TfQVshqty::record());
+    registerSection(TfQVshqty::record());
     registerSection<TfQVshqty854>(TfQVshqty854::record());
-    registerSection<TfQZam_upr>(TfQZam_upr::record());
-    registerSection<TfQZv_son>(TfQZv_son::record());
-    registerSection<TfQAuditq>(TfQAuditq::record());
-    registerSection<TfQAuditq854>(TfQAuditq854::record());
-    registerSection<TfQManrep>(TfQManrep::record());
-    registerSection<TfQRepcons>(TfQRepcons::record());
+    registerSection(TfQZam_upr::record());
+    registerSection(TfQZv_son::record());
+    registerSection(TfQAuditq::record());
+    registerSection(TfQAuditq854::record());
+    registerSection(TfQManrep::record());
+    registerSection(TfQRepcons::record());
     registerSection<TfQDeal_bc>(TfQDeal_bc::record());
     registerSection<TfQDeal_wi>(TfQDeal_wi::record());
-    registerSection<TfQGar_to>(TfQGar_to::record());
-    registerSection<TfQTrans_ia>(TfQTrans_ia::record());
-    registerSection<TfQZm_rzis>(TfQZm_rzis::record());
+    registerSection(TfQGar_to::record());
+    registerSection(TfQTrans_ia::record());
+    registerSection(TfQZm_rzis::record());
     registerSection<TfQZam_ia>(TfQZam_ia::record());
     registerSection<TfQRozm_ip>(TfQRozm_ip::record());
     registerSection<TfQZob_ip>(TfQZob_ip::record());
     registerSection<TfQZminy_ia>(TfQZminy_ia::record());
-    registerSection<TfQZam_ofu>(TfQZam_ofu::record());
-    registerSection<TfQZobovyaz>(TfQZobovyaz::record());
+    registerSection(TfQZam_ofu::record());
+    registerSection(TfQZobovyaz::record());
     registerSection<TfQObs_prod>(TfQObs_prod::record());
     registerSection<TfQCvrp>(TfQCvrp::record());
 }

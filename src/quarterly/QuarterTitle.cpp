@@ -3,6 +3,8 @@
 #include "framework/Section.h"
 
 #include "framework/ClassifierQueries.h"
+#include "framework/LayoutValues.h"
+#include "framework/ReportContext.h"
 #include "framework/Selection.h"
 #include "platform/data/DataSet.h"
 
@@ -77,6 +79,31 @@ QString legalFormName(const QString& code, data::SqlConnection& reference)
     if (q->isEmpty())
         return u" "_s;
     return q->value(u"nu"_s).toString();
+}
+
+section::PrintField quarterValue()
+{
+    return {.kind = section::ValueKind::Computed,
+            .compute = [](const section::PrintRow& row) { return QString::number(row.section->ZvitKv); }};
+}
+
+section::PrintField yearValue()
+{
+    return {.kind = section::ValueKind::Computed,
+            .compute = [](const section::PrintRow& row) { return QString::number(row.section->ZvitGod); }};
+}
+
+section::PrintField issuerCodeValue()
+{
+    return {.kind = section::ValueKind::Computed,
+            .compute = [](const section::PrintRow& row) { return row.section->Edrpou; }};
+}
+
+section::PrintField legalFormValue()
+{
+    return {.kind = section::ValueKind::Computed, .compute = [](const section::PrintRow& row) {
+                return legalFormName(row.text(u"E_OPF"_s), *row.report->reference);
+            }};
 }
 
 void storeChoices(data::DataSet& ds, const SelectionValues& s, bool ordinary, const OwnBoxes& boxes)

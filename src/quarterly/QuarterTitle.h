@@ -2,7 +2,7 @@
 // What the two quarterly title pages share: the report kind and the flags stored at the save, the
 // title's own two check boxes, the legal form's printed name.
 
-#include "framework/FormBuilder.h"
+#include "framework/SectionSpec.h"
 
 #include <QString>
 
@@ -36,6 +36,13 @@ void showKey(const form::FormView& view, const QString& edrpou, int quarter, int
 
 // The legal form's name, or a single blank when the classifier has no such code.
 QString legalFormName(const QString& code, data::SqlConnection& reference);
+
+// What both title pages print of the section's key and of the legal form (E_OPF), as print
+// fields made of the row.
+section::PrintField quarterValue();
+section::PrintField yearValue();
+section::PrintField issuerCodeValue();
+section::PrintField legalFormValue();
 
 // At the save: E_OZN from the main window's statement type; in an ordinary report also the nine
 // issuer and placement flags and E_KONSFZ from its box; FST_OZN from its box in both. A box of a

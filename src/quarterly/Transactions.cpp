@@ -1,7 +1,6 @@
 #include "quarterly/Transactions.h"
 
 #include "framework/MessageBoxes.h"
-#include "platform/Format.h"
 
 using namespace Qt::StringLiterals;
 
@@ -68,9 +67,9 @@ section::SectionSpec transactionRecord(const TransactionTexts& t)
                             {u"SUBJ"_s, u"Предмет правочину"_s},
                             {u"ZMIST"_s, u"Зміст інформації в описовій формі"_s},
                             {u"dealdt"_s, u"Дата вчинення правочину"_s}}},
-        // The row's counter (TransactionSection::printValues) comes before these.
         .print = {.row = t.printRow,
-                  .fields = {{u"decdt"_s},
+                  .fields = {{.kind = ValueKind::RowNumber, .pattern = u"#,##0"_s}, // the row's counter
+                             {u"decdt"_s},
                              {u"decsrc"_s},
                              {u"value"_s, ValueKind::Number, {}, {}, Amount},
                              {u"assets"_s, ValueKind::Number, {}, {}, Amount},
@@ -80,7 +79,8 @@ section::SectionSpec transactionRecord(const TransactionTexts& t)
                              {u"discldt"_s},
                              {u"disclweb"_s},
                              {u"ZMIST"_s, ValueKind::Memo}},
-                  .yearHead = t.printHead},
+                  .yearHead = t.printHead,
+                  .closing = t.closing},
     };
 }
 
@@ -98,13 +98,6 @@ void TransactionSection::checkRow(data::DataSet& ds, QStringList&)
     if (web.isEmpty() || web.startsWith(u"http://"_s) || web.startsWith(u"https://"_s))
         return;
     msg::warning(this, u"Значення поля \"%1\" має починатись з 'http://' або 'https://'"_s.arg(webCaption_));
-}
-
-QVariantList TransactionSection::printValues(data::DataSet& ds)
-{
-    QVariantList values = Section::printValues(ds);
-    values.prepend(fmt::FormatFloat(u"#,##0"_s, ds.recNo()));
-    return values;
 }
 
 } // namespace vz

@@ -23,6 +23,7 @@ struct TransactionTexts {
     QString checkHeader;
     section::YearLayoutFn printHead = nullptr;
     section::LayoutFn printRow = nullptr;
+    QString closing{};        // the line the printout ends with
 };
 
 // The record of a transaction section: a grid of decisions with row move and copy buttons, two
@@ -39,8 +40,6 @@ public:
 protected:
     // A web address that begins with neither scheme gets a warning box, no finding.
     void checkRow(data::DataSet& ds, QStringList& findings) override;
-    // The row's counter comes before its fields.
-    QVariantList printValues(data::DataSet& ds) override;
 
 private:
     QString webCaption_;

@@ -1,8 +1,8 @@
 #include "quarterly/uQAuditq.h"
 
-#include "framework/RtfText.h"
+#include "framework/LayoutValues.h"
 #include "framework/Selection.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,8 +12,20 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-constexpr int CertificateValue = 5; // the print field that takes the certificate's sentence
-const QStringList CertificateFields = {u"SVID_RN"_s, u"SVID_SER"_s, u"SVID_NUM"_s, u"SVID_DAT"_s, u"SVID_STR"_s};
+// The market register's certificate in one sentence; nothing when none of it is given. Two
+// blanks before "номер", as the form has them.
+QString certificate(const section::PrintRow& row)
+{
+    QStringList parts;
+    bool given = false;
+    for (const QString& field : {u"SVID_RN"_s, u"SVID_SER"_s, u"SVID_NUM"_s, u"SVID_DAT"_s, u"SVID_STR"_s}) {
+        parts << row.text(field);
+        given = given || !parts.last().isEmpty();
+    }
+    return given ? u"Реєстраційний номер %1, серія %2,  номер %3, дата видачі %4, строк дії %5"_s.arg(
+                       parts[0], parts[1], parts[2], parts[3], parts[4])
+                 : QString();
+}
 } // namespace
 
 const section::SectionSpec& TfQAuditq::record()
@@ -94,33 +106,12 @@ const section::SectionSpec& TfQAuditq::record()
                              {u"MSZNAUD"_s},
                              {u"NUM_SV"_s},
                              {u"DAT_SV"_s},
-                             {u"SVID_RN"_s}, // printValues: the whole certificate
+                             {.kind = ValueKind::Computed, .compute = certificate},
                              {u"AUDIT"_s, ValueKind::Memo}},
                   .everyRow = true,
                   .closing = u"\\pard\\par"_s},
     };
     return s;
-}
-
-TfQAuditq::TfQAuditq(QWidget* parent) : Section(record(), parent) {}
-
-TfQAuditq::~TfQAuditq() = default;
-
-QVariantList TfQAuditq::printValues(data::DataSet& ds)
-{
-    QVariantList values = Section::printValues(ds);
-    QStringList parts;
-    bool given = false;
-    for (const QString& field : CertificateFields) {
-        parts << FieldText(ds, field);
-        given = given || !parts.last().isEmpty();
-    }
-    // Two blanks before "номер", as the form has them.
-    values[CertificateValue] = given
-        ? TextToRtf(u"Реєстраційний номер %1, серія %2,  номер %3, дата видачі %4, строк дії %5"_s.arg(
-            parts[0], parts[1], parts[2], parts[3], parts[4]))
-        : QString();
-    return values;
 }
 
 } // namespace vz

@@ -1,8 +1,10 @@
 #include "quarterly/uQAuditq854.h"
 
+#include "framework/LayoutValues.h"
 #include "framework/RtfText.h"
+#include "framework/Selection.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/uQAuditq.h"
-#include "quarterly/uQPW.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,17 +32,11 @@ const QList<std::pair<QString, QString>> Opinions = {
     {u"04"_s, u"відмова від висловлення думки"_s},
 };
 
-// Print fields: the two fixed texts, and the one that takes the quality-control decision.
-constexpr int RegisterValue = 1;
-constexpr int DecisionValue = 5;
-constexpr int OpinionValue = 9;
-
-bool hasText(const QList<std::pair<QString, QString>>& choices, const QString& code)
+// The quality-control decision in one text; nothing without its number.
+QString decision(const section::PrintRow& row)
 {
-    for (const auto& [value, text] : choices)
-        if (value == code.trimmed())
-            return true;
-    return false;
+    const QString number = row.text(u"CHMB_QSN"_s);
+    return number.isEmpty() ? QString() : u"номер: %1, дата: %2"_s.arg(number, row.text(u"CHMB_QSD"_s));
 }
 } // namespace
 
@@ -152,18 +148,18 @@ const section::SectionSpec& TfQAuditq854::record()
                             {u"AUD_DATE"_s, u"Дата аудиторського висновку (звіту)"_s},
                             {u"AUD_FEE"_s, u"Розмір винагороди за проведення річного аудиту, грн"_s},
                             {u"AUDIT"_s, u"Текст аудиторського звіту"_s}}},
-        // Each record is a table of its own.
+        // Each record is a table of its own; a choice's code without a text prints nothing.
         .print = {.row = LayoutQAuditq854Table,
                   .fields = {{u"NAMEAUD"_s},
-                             {u"AUDREGR"_s, ValueKind::Choice, {}, RegisterSections},
+                             {.field = u"AUDREGR"_s, .kind = ValueKind::Choice, .choices = RegisterSections, .noChoice = {}},
                              {u"EDRPOUAU"_s},
                              {u"MSZNAUD"_s},
                              {u"NUM_SV"_s},
-                             {u"CHMB_QSN"_s}, // printValues: the whole decision
+                             {.kind = ValueKind::Computed, .compute = decision},
                              {u"AUD_REPS"_s},
                              {u"AUD_REPF"_s},
                              {u"AUD_OPIN"_s},
-                             {u"AUD_OPIN"_s, ValueKind::Choice, {}, Opinions},
+                             {.field = u"AUD_OPIN"_s, .kind = ValueKind::Choice, .choices = Opinions, .noChoice = {}},
                              {u"AUD_SVCN"_s},
                              {u"AUD_SVCD"_s},
                              {u"AUD_BEG"_s},
@@ -174,24 +170,6 @@ const section::SectionSpec& TfQAuditq854::record()
                   .closing = u"\\pard\\par"_s},
     };
     return s;
-}
-
-TfQAuditq854::TfQAuditq854(QWidget* parent) : Section(record(), parent) {}
-
-TfQAuditq854::~TfQAuditq854() = default;
-
-QVariantList TfQAuditq854::printValues(data::DataSet& ds)
-{
-    QVariantList values = Section::printValues(ds);
-    // A code without a text prints nothing, not the blank a choice prints.
-    if (!hasText(RegisterSections, FieldText(ds, u"AUDREGR"_s)))
-        values[RegisterValue] = QString();
-    if (!hasText(Opinions, FieldText(ds, u"AUD_OPIN"_s)))
-        values[OpinionValue] = QString();
-    const QString number = FieldText(ds, u"CHMB_QSN"_s);
-    values[DecisionValue] =
-        number.isEmpty() ? QString() : TextToRtf(u"номер: %1, дата: %2"_s.arg(number, FieldText(ds, u"CHMB_QSD"_s)));
-    return values;
 }
 
 } // namespace vz

@@ -1,6 +1,6 @@
 #include "quarterly/uQCvrp.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +16,7 @@ TfQCvrp::~TfQCvrp() = default;
 
 const section::SectionSpec& TfQCvrp::record()
 {
-    static const section::SectionSpec s{
+    static const section::SectionSpec s = section::declared({
         .className = u"TfQCvrp"_s,
         .slot = 7,
         .caption = Caption,
@@ -30,12 +30,15 @@ const section::SectionSpec& TfQCvrp::record()
                 .heading = u"3. Інформація про собівартість реалізованої продукції**"_s,
                 .dataSet = u"adodsCvrp"_s,
                 .controls = {{.kind = form::Kind::Grid,
-                              .columns = {{.field = u"nzp"_s, .caption = u"№ з/п"_s, .width = 50},
-                                          {.field = u"skl_v"_s, .caption = u"Склад витрат*"_s, .width = 320},
+                              .columns = {{.field = u"nzp"_s, .caption = u"№ з/п"_s, .width = 50,
+                                           .use = {.check = 1, .checkLabel = u"Номер за порядком"_s, .print = 1}},
+                                          {.field = u"skl_v"_s, .caption = u"Склад витрат*"_s, .width = 320,
+                                           .use = {.check = 2, .checkLabel = u"Склад витрат"_s, .print = 2}},
                                           {.field = u"vid_cvrp"_s,
                                            .caption = u"Відсоток від загальної собівартості реалізованої продукції "
                                                       u"(у відсотках)"_s,
-                                           .width = 220}}}},
+                                           .width = 220,
+                                           .use = {.check = 3, .print = 3, .printAs = section::ValueKind::Number}}}}},
                 .footnote =
                     u"* Зазначаються витрати, які становлять більше 5% від собівартості реалізованої продукції;\n"
                     u"** Заповнюється емітентами, які займаються видами діяльності, що класифікуються як переробна, "
@@ -44,15 +47,9 @@ const section::SectionSpec& TfQCvrp::record()
                     u"дохід (виручка) від реалізації продукції за звітний період складає менше ніж 5 млн. грн."_s,
                 .minimumSize = QSize(700, 460),
             },
-        .check = {.header = u"4. "_s + Caption,
-                  .emptyTable = true,
-                  .rules = {{u"nzp"_s, u"Номер за порядком"_s},
-                            {u"skl_v"_s, u"Склад витрат"_s},
-                            {u"vid_cvrp"_s, u"Відсоток від загальної собівартості реалізованої продукції (у відсотках)"_s}}},
-        .print = {.head = LayoutQCvrpHead,
-                  .row = LayoutQCvrpRow,
-                  .fields = {{u"nzp"_s}, {u"skl_v"_s}, {u"vid_cvrp"_s, section::ValueKind::Number}}},
-    };
+        .check = {.header = u"4. "_s + Caption, .emptyTable = true},
+        .print = {.head = LayoutQCvrpHead, .row = LayoutQCvrpRow},
+    });
     return s;
 }
 

@@ -1,6 +1,6 @@
 #include "quarterly/uQDeal_wi.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +35,7 @@ const section::SectionSpec& TfQDeal_wi::record()
                        u"існування яких створює заінтересованість"_s,
         .printHead = LayoutQDeal_wiHead,
         .printRow = LayoutQDeal_wiRow,
+        .closing = u"\\pard"_s,
     });
     return s;
 }
@@ -48,10 +49,5 @@ TfQDeal_wi::TfQDeal_wi(QWidget* parent)
 }
 
 TfQDeal_wi::~TfQDeal_wi() = default;
-
-void TfQDeal_wi::framePrint(QStringList& list)
-{
-    list.append(u"\\pard"_s);
-}
 
 } // namespace vz

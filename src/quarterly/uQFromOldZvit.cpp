@@ -166,13 +166,7 @@ void loadOld(TfQZmist& window)
         zmist.post();
     }
 
-    for (int i = 0; i <= window.lastIndex(); ++i) {
-        tBaseForm* form = i < QuarterFormsCount ? QuarterForms[i].data() : nullptr;
-        if (form && window.isLineEnabled(i))
-            window.setTicked(i, form->LoadOldTable(*oldDir, workDir) != 0);
-        else
-            window.setTicked(i, false);
-    }
+    window.CarryOver(*oldDir, workDir);
     emptyTemp(workDir);
 }
 
@@ -183,9 +177,7 @@ void loadOldCons(TfQZmist854Cons& window)
     const std::optional<QString> oldDir = openEarlier(window, true);
     if (!oldDir)
         return;
-    for (const QPointer<tBaseForm>& form : QuarterConsForms)
-        if (form)
-            form->LoadOldTable(*oldDir, workDir);
+    window.CarryOver(*oldDir, workDir);
     emptyTemp(workDir);
 }
 

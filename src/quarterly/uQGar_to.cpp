@@ -1,6 +1,6 @@
 #include "quarterly/uQGar_to.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -79,9 +79,5 @@ const section::SectionSpec& TfQGar_to::record()
     };
     return s;
 }
-
-TfQGar_to::TfQGar_to(QWidget* parent) : Section(record(), parent) {}
-
-TfQGar_to::~TfQGar_to() = default;
 
 } // namespace vz

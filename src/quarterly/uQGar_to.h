@@ -1,21 +1,12 @@
 #pragma once
-// Item 11 of the quarterly report: how each issue of debt securities is secured (a surety,
-// insurance or a guarantee), one issue per row of a grid. The guarantors' statements take their
-// names from here by the guarantor's code.
+// Item 11 of the quarterly report: how each issue of debt securities is secured (a surety, insurance or a
+// guarantee), one issue per row of a grid. The guarantors' statements take their names from here by the
+// guarantor's code. The section is its record alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQGar_to {
 
-class TfQGar_to final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQGar_to(QWidget* parent = nullptr);
-    ~TfQGar_to() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-
-protected:
-};
-
-} // namespace vz
+} // namespace vz::TfQGar_to

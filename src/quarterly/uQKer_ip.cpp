@@ -1,14 +1,10 @@
 #include "quarterly/uQKer_ip.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vz {
-
-TfQKer_ip::TfQKer_ip(QWidget* parent) : Section(record(), parent) {}
-
-TfQKer_ip::~TfQKer_ip() = default;
 
 const section::SectionSpec& TfQKer_ip::record()
 {

@@ -1,18 +1,11 @@
 #pragma once
-// Item 14 of the quarterly report: the information about the mortgage manager, one memo. The
-// section is its record: the generic section does the rest.
+// Item 14 of the quarterly report: the information about the mortgage manager, one memo. The section is its
+// record alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQKer_ip {
 
-class TfQKer_ip final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQKer_ip(QWidget* parent = nullptr);
-    ~TfQKer_ip() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQKer_ip

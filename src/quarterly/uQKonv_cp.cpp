@@ -1,14 +1,10 @@
 #include "quarterly/uQKonv_cp.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vz {
-
-TfQKonv_cp::TfQKonv_cp(QWidget* parent) : Section(record(), parent) {}
-
-TfQKonv_cp::~TfQKonv_cp() = default;
 
 const section::SectionSpec& TfQKonv_cp::record()
 {

@@ -1,18 +1,11 @@
 #pragma once
-// Item 12 of the quarterly report: the information about the conversion of securities, one memo. The
-// section is its record: the generic section does the rest.
+// Item 12 of the quarterly report: the information about the conversion of securities, one memo. The section
+// is its record alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQKonv_cp {
 
-class TfQKonv_cp final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQKonv_cp(QWidget* parent = nullptr);
-    ~TfQKonv_cp() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQKonv_cp

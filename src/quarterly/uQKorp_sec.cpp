@@ -1,7 +1,7 @@
 #include "quarterly/uQKorp_sec.h"
 
 #include "framework/RtfText.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 #include <QFormLayout>
 
@@ -12,9 +12,6 @@ namespace vz {
 namespace {
 using form::Kind;
 using section::ValueKind;
-
-// The contact cell of the printout holds the telephone and the e-mail address.
-constexpr int ContactValue = 2;
 } // namespace
 
 const section::SectionSpec& TfQKorp_sec::record()
@@ -60,7 +57,11 @@ const section::SectionSpec& TfQKorp_sec::record()
                             {u"E_MAIL"_s, u"Контактні дані: адреса електронної пошти"_s}}},
         .print = {.head = LayoutQKorp_secHead,
                   .row = LayoutQKorp_secRow,
-                  .fields = {{u"DT_PRYZN"_s}, {u"PIB_SECR"_s}, {u"E_PHONE"_s}, {u"OPYS"_s, ValueKind::Memo}},
+                  .fields = {{u"DT_PRYZN"_s},
+                             {u"PIB_SECR"_s},
+                             // The contact cell holds the telephone and the e-mail address.
+                             {.kind = ValueKind::Joined, .parts = {u"E_PHONE"_s, u"E_MAIL"_s}, .separator = u", "_s},
+                             {u"OPYS"_s, ValueKind::Memo}},
                   .closing = u"\\pard\\par"_s},
     };
     return s;
@@ -69,13 +70,6 @@ const section::SectionSpec& TfQKorp_sec::record()
 TfQKorp_sec::TfQKorp_sec(QWidget* parent) : Section(record(), parent) {}
 
 TfQKorp_sec::~TfQKorp_sec() = default;
-
-QVariantList TfQKorp_sec::printValues(data::DataSet& ds)
-{
-    QVariantList values = Section::printValues(ds);
-    values[ContactValue] = TextToRtf(FieldText(ds, u"E_PHONE"_s) + u", "_s + FieldText(ds, u"E_MAIL"_s));
-    return values;
-}
 
 void TfQKorp_sec::FormShow()
 {

@@ -16,7 +16,6 @@ public:
     static const section::SectionSpec& record();
 
 protected:
-    QVariantList printValues(data::DataSet& ds) override;
     void FormShow() override;
 };
 

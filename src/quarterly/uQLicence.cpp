@@ -1,6 +1,6 @@
 #include "quarterly/uQLicence.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +13,7 @@ using section::ValueKind;
 
 const section::SectionSpec& TfQLicence::record()
 {
-    static const section::SectionSpec s{
+    static const section::SectionSpec s = section::declared({
         .className = u"TfQLicence"_s,
         .slot = 2,
         .caption = u"2. Інформація про одержані ліцензії на окремі види діяльності"_s,
@@ -28,17 +28,25 @@ const section::SectionSpec& TfQLicence::record()
                 .heading = u"Інформація про одержані ліцензії на окремі види діяльності"_s,
                 .dataSet = u"adodsLicence"_s,
                 .controls = {{.kind = Kind::Grid,
-                              .columns = {{.field = u"L_DIYAL"_s, .caption = u"Вид діяльності"_s, .width = 200},
-                                          {.field = u"L_NUMBER"_s, .caption = u"Номер ліцензії"_s, .width = 110},
-                                          {.field = u"L_DATE"_s, .caption = u"Дата видачі"_s, .width = 90},
+                              .columns = {{.field = u"L_DIYAL"_s, .caption = u"Вид діяльності"_s, .width = 200,
+                                           .use = {.check = 1, .print = 1}},
+                                          {.field = u"L_NUMBER"_s, .caption = u"Номер ліцензії"_s, .width = 110,
+                                           .use = {.check = 2, .print = 2}},
+                                          {.field = u"L_DATE"_s, .caption = u"Дата видачі"_s, .width = 90,
+                                           .use = {.check = 3, .print = 3}},
                                           {.field = u"L_ORGAN"_s, .caption = u"Державний орган, що видав"_s,
                                            .width = 200,
-                                           .shownCaption = u"Орган державної влади, що видав ліцензію"_s},
+                                           .shownCaption = u"Орган державної влади, що видав ліцензію"_s,
+                                           .use = {.check = 4, .print = 4}},
                                           {.field = u"L_DATE3"_s, .caption = u"Дата закінчення дії ліцензії"_s,
                                            .width = 130,
-                                           .shownCaption = u"Дата закінчення дії ліцензії (за наявності)"_s}},
+                                           .shownCaption = u"Дата закінчення дії ліцензії (за наявності)"_s,
+                                           .use = {.print = 5}}},
                               .moveButtons = true},
-                             {.kind = Kind::Memo, .field = u"OPYS"_s, .label = u"Опис"_s}},
+                             {.kind = Kind::Memo,
+                              .field = u"OPYS"_s,
+                              .label = u"Опис"_s,
+                              .use = {.check = 5, .print = 6, .printAs = ValueKind::Memo}}},
                 .footnote = u"* Інформація щодо кожної ліцензії вводиться тільки в один рядок таблиці"_s,
                 .okButton = u"btn1"_s,
                 .helpButton = u"btnHelp"_s,
@@ -46,21 +54,9 @@ const section::SectionSpec& TfQLicence::record()
             },
         .check = {.header = u"2. Інформація про одержані ліцензії на окремі види діяльності:"_s,
                   .leadingEmptyLine = false,
-                  .emptyTable = true,
-                  .rules = {{u"L_DIYAL"_s, u"Вид діяльності"_s},
-                            {u"L_NUMBER"_s, u"Номер ліцензії"_s},
-                            {u"L_DATE"_s, u"Дата видачі"_s},
-                            {u"L_ORGAN"_s, u"Державний орган, що видав"_s},
-                            {u"OPYS"_s, u"Опис"_s}}},
-        .print = {.head = LayoutQLicenceHead,
-                  .row = LayoutQLicenceRow,
-                  .fields = {{u"L_DIYAL"_s},
-                             {u"L_NUMBER"_s},
-                             {u"L_DATE"_s},
-                             {u"L_ORGAN"_s},
-                             {u"L_DATE3"_s},
-                             {u"OPYS"_s, ValueKind::Memo}}},
-    };
+                  .emptyTable = true},
+        .print = {.head = LayoutQLicenceHead, .row = LayoutQLicenceRow},
+    });
     return s;
 }
 

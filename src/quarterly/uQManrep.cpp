@@ -1,14 +1,10 @@
 #include "quarterly/uQManrep.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vz {
-
-TfQManrep::TfQManrep(QWidget* parent) : Section(record(), parent) {}
-
-TfQManrep::~TfQManrep() = default;
 
 const section::SectionSpec& TfQManrep::record()
 {

@@ -1,18 +1,11 @@
 #pragma once
-// Item 24 of the quarterly report: the interim management report, one memo. The section is its
-// record: the generic section does the rest.
+// Item 24 of the quarterly report: the interim management report, one memo. The section is its record alone:
+// the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQManrep {
 
-class TfQManrep final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQManrep(QWidget* parent = nullptr);
-    ~TfQManrep() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQManrep

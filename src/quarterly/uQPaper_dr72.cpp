@@ -1,7 +1,7 @@
 #include "quarterly/uQPaper_dr72.h"
 
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/SecuritiesGroup.h"
-#include "quarterly/uQPW.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +14,7 @@ using section::ValueKind;
 
 const section::SectionSpec& TfQPaper_dr72::record()
 {
-    static const section::SectionSpec s{
+    static const section::SectionSpec s = section::declared({
         .className = u"TfQPaper_dr72"_s,
         .slot = 11,
         .caption = u"3) Інформація про інші цінні папери, випущені емітентом"_s,
@@ -29,47 +29,51 @@ const section::SectionSpec& TfQPaper_dr72::record()
                 .heading = u"3. Інформація про інші цінні папери, випущені емітентом*"_s,
                 .dataSet = u"adodsPaper_dr"_s,
                 .controls = {{.kind = Kind::Grid,
-                              .columns = {{.field = u"dt_pap"_s, .caption = u"Дата випуску"_s, .width = 90},
+                              .columns = {{.field = u"dt_pap"_s, .caption = u"Дата випуску"_s, .width = 90,
+                                           .use = {.check = 1, .print = 1}},
                                           {.field = u"vid_pap"_s,
                                            .caption = u"Вид цінних паперів"_s,
                                            .width = 200,
-                                           .classifier = u"total_typ_cp"_s},
+                                           .classifier = u"total_typ_cp"_s,
+                                           .use = {.check = 2, .print = 2}},
                                           {.field = u"or_pap"_s,
                                            .caption = u"Найменування органу, що зареєстрував випуск"_s,
-                                           .width = 180},
+                                           .width = 180,
+                                           .use = {.check = 3, .print = 3}},
                                           {.field = u"isin"_s,
                                            .caption = u"Міжнародний ідентифікаційний номер"_s,
-                                           .width = 120},
-                                          {.field = u"obs_pap"_s, .caption = u"Обсяг випуску "_s, .width = 110},
+                                           .width = 120,
+                                           .use = {.check = 4, .rule = section::Rule::Isin, .print = 4}},
+                                          {.field = u"obs_pap"_s, .caption = u"Обсяг випуску "_s, .width = 110,
+                                           .use = {.check = 5,
+                                                   .checkLabel = u"Обсяг випуску (грн)"_s,
+                                                   .print = 5,
+                                                   .printAs = ValueKind::Number}},
                                           {.field = u"rozm_pap"_s,
                                            .caption = u"Обсяг розміщених цінних паперів на звітну дату (грн.)"_s,
-                                           .width = 150}}},
-                             {.kind = Kind::Memo, .field = u"UMOV_PAP"_s, .label = u"Умови обігу та погашення:"_s},
-                             {.kind = Kind::Memo, .field = u"OPYS"_s, .label = u"Опис:"_s}},
+                                           .width = 150,
+                                           .use = {.check = 6,
+                                                   .checkLabel = u"Обсяг розміщених цінних паперів на звітну дату "
+                                                                 u"(грн)"_s,
+                                                   .print = 6,
+                                                   .printAs = ValueKind::Number}}}},
+                             {.kind = Kind::Memo,
+                              .field = u"UMOV_PAP"_s,
+                              .label = u"Умови обігу та погашення:"_s,
+                              .use = {.check = 7,
+                                      .checkLabel = u"Умови обігу та погашення"_s,
+                                      .print = 7,
+                                      .printAs = ValueKind::Memo}},
+                             {.kind = Kind::Memo,
+                              .field = u"OPYS"_s,
+                              .label = u"Опис:"_s,
+                              .use = {.check = 8, .checkLabel = u"Опис"_s, .print = 8, .printAs = ValueKind::Memo}}},
                 .footnote = u"* Інформація зазначається за кожним випуском"_s,
                 .minimumSize = QSize(980, 600),
             },
-        .check = {.header = u"5. 3) Інформація про інші цінні папери, випущені емітентом"_s,
-                  .emptyTable = true,
-                  .rules = {{u"dt_pap"_s, u"Дата випуску"_s},
-                            {u"vid_pap"_s, u"Вид цінних паперів"_s},
-                            {u"or_pap"_s, u"Найменування органу, що зареєстрував випуск"_s},
-                            {u"isin"_s, u"Міжнародний ідентифікаційний номер"_s, section::Rule::Isin},
-                            {u"obs_pap"_s, u"Обсяг випуску (грн)"_s},
-                            {u"rozm_pap"_s, u"Обсяг розміщених цінних паперів на звітну дату (грн)"_s},
-                            {u"UMOV_PAP"_s, u"Умови обігу та погашення"_s},
-                            {u"OPYS"_s, u"Опис"_s}}},
-        .print = {.head = LayoutQPaper_dr72Head,
-                  .row = LayoutQPaper_dr72Row,
-                  .fields = {{u"dt_pap"_s},
-                             {u"vid_pap"_s, ValueKind::Classifier, u"total_typ_cp"_s},
-                             {u"or_pap"_s},
-                             {u"isin"_s},
-                             {u"obs_pap"_s, ValueKind::Number},
-                             {u"rozm_pap"_s, ValueKind::Number},
-                             {u"UMOV_PAP"_s, ValueKind::Memo},
-                             {u"OPYS"_s, ValueKind::Memo}}},
-    };
+        .check = {.header = u"5. 3) Інформація про інші цінні папери, випущені емітентом"_s, .emptyTable = true},
+        .print = {.head = LayoutQPaper_dr72Head, .row = LayoutQPaper_dr72Row},
+    });
     return s;
 }
 

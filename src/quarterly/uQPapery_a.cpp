@@ -1,6 +1,6 @@
 #include "quarterly/uQPapery_a.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "quarterly/uQPerson_p.h"
 
 #include "framework/Selection.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "quarterly/uQPerson_p854.h"
 
 #include "framework/RtfText.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/uQPerson_p.h"
 
 using namespace Qt::StringLiterals;
@@ -11,8 +11,6 @@ namespace vz {
 namespace {
 using form::Kind;
 using section::ValueKind;
-
-constexpr int PreviousJob = 5; // the print field that takes the whole previous-employment text
 } // namespace
 
 const section::SectionSpec& TfQPerson_p854::record()
@@ -62,30 +60,14 @@ const section::SectionSpec& TfQPerson_p854::record()
                              {u"RIK"_s},
                              {u"OSVITA"_s},
                              {u"STAGE"_s},
-                             {u"PO_NAME"_s}, // printValues makes it the whole previous employment
+                             // The previous employment in one text: what of it is given.
+                             {.kind = ValueKind::Joined,
+                              .parts = {u"PO_NAME"_s, u"PO_EDRPO"_s, u"PO_POSAD"_s},
+                              .separator = u", "_s,
+                              .skipBlank = true},
                              {u"OPYS"_s, ValueKind::Memo}}},
     };
     return s;
-}
-
-TfQPerson_p854::TfQPerson_p854(QWidget* parent) : Section(record(), parent) {}
-
-TfQPerson_p854::~TfQPerson_p854() = default;
-
-QVariantList TfQPerson_p854::printValues(data::DataSet& ds)
-{
-    QVariantList values = Section::printValues(ds);
-    QString job;
-    for (const QString& field : {u"PO_NAME"_s, u"PO_EDRPO"_s, u"PO_POSAD"_s}) {
-        const QString text = FieldText(ds, field);
-        if (text.trimmed().isEmpty())
-            continue;
-        if (!job.isEmpty())
-            job += u", "_s;
-        job += TextToRtf(text);
-    }
-    values[PreviousJob] = job;
-    return values;
 }
 
 } // namespace vz

@@ -1,23 +1,12 @@
 #pragma once
-// Item 3 of the quarterly report from the 2010 edition: the issuer's officials, one per row of a
-// grid with the previous employer in columns of its own. A table without them is brought up to
-// the template when the section reads it.
+// Item 3 of the quarterly report from the 2010 edition: the issuer's officials, one per row of a grid with
+// the previous employer in columns of its own. A table without them is brought up to the template when the
+// section reads it. The section is its record alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQPerson_p854 {
 
-class TfQPerson_p854 final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQPerson_p854(QWidget* parent = nullptr);
-    ~TfQPerson_p854() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-
-protected:
-    // The previous employer prints as one text: name, code and position, each one given.
-    QVariantList printValues(data::DataSet& ds) override;
-};
-
-} // namespace vz
+} // namespace vz::TfQPerson_p854

@@ -1,7 +1,7 @@
 #include "quarterly/uQPohid_cp72.h"
 
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/SecuritiesGroup.h"
-#include "quarterly/uQPW.h"
 
 using namespace Qt::StringLiterals;
 

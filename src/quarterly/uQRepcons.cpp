@@ -1,14 +1,10 @@
 #include "quarterly/uQRepcons.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vz {
-
-TfQRepcons::TfQRepcons(QWidget* parent) : Section(record(), parent) {}
-
-TfQRepcons::~TfQRepcons() = default;
 
 const section::SectionSpec& TfQRepcons::record()
 {

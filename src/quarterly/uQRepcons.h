@@ -1,18 +1,11 @@
 #pragma once
-// Item 25 of the quarterly report: the statement on the interim information, one memo. The
-// section is its record: the generic section does the rest.
+// Item 25 of the quarterly report: the statement on the interim information, one memo. The section is its
+// record alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQRepcons {
 
-class TfQRepcons final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQRepcons(QWidget* parent = nullptr);
-    ~TfQRepcons() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQRepcons

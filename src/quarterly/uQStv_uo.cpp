@@ -1,6 +1,6 @@
 #include "quarterly/uQStv_uo.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +19,7 @@ void StvUoHeading(QStringList& list)
 
 const section::SectionSpec& TfQStv_uo::record()
 {
-    static const section::SectionSpec s{
+    static const section::SectionSpec s = section::declared({
         .className = u"TfQStv_uo"_s,
         .slot = 13,
         .caption = u"6. Відомості щодо участі емітента в юридичних особах"_s,
@@ -29,43 +29,36 @@ const section::SectionSpec& TfQStv_uo::record()
         .tables = {{.table = u"Stv_uo"_s}},
         .carry = section::CarryOver::RowCopy,
         .grid = true,
+        // Each field once: its column, its rule's place in the check, its place in the printout.
         .window =
             {
                 .heading = u"VIII. Відомості щодо участі емітента у юридичних особах*"_s,
                 .dataSet = u"adodsStv_uo"_s,
                 .controls = {{.kind = Kind::Grid,
-                              .columns = {{.field = u"UR_NAME"_s, .caption = u"Найменування"_s, .width = 220},
+                              .columns = {{.field = u"UR_NAME"_s, .caption = u"Найменування"_s, .width = 220,
+                                           .use = {.check = 1, .print = 1}},
                                           {.field = u"UR_OPF"_s, .caption = u"Організаційно-правова форма"_s,
-                                           .width = 200, .classifier = u"total_opf"_s},
+                                           .width = 200, .classifier = u"total_opf"_s,
+                                           .use = {.check = 2, .print = 2}},
                                           {.field = u"UREDRPOU"_s, .caption = u"Ідентифікаційний код юридичної особи"_s,
-                                           .width = 130},
-                                          {.field = u"UR_ADRES"_s, .caption = u"Місцезнаходження"_s, .width = 220}},
+                                           .width = 130,
+                                           .use = {.check = 3,
+                                                   .checkLabel = u"Ідентифікаційний код за ЄДРПОУ"_s,
+                                                   .print = 3}},
+                                          {.field = u"UR_ADRES"_s, .caption = u"Місцезнаходження"_s, .width = 220,
+                                           .use = {.check = 4, .print = 4}}},
                               .moveButtons = true},
-                             {.kind = Kind::Memo, .field = u"OPYS"_s, .label = u"Опис:"_s}},
+                             {.kind = Kind::Memo,
+                              .field = u"OPYS"_s,
+                              .label = u"Опис:"_s,
+                              .use = {.check = 5, .checkLabel = u"Опис"_s, .print = 5, .printAs = ValueKind::Memo}}},
                 .footnote = u"* Дані щодо кожної юридичної особи вказуються окремо"_s,
                 .minimumSize = QSize(860, 560),
             },
-        .check = {.header = u"6. Відомості щодо участі емітента в створенні юридичних осіб"_s,
-                  .emptyTable = true,
-                  .rules = {{u"UR_NAME"_s, u"Найменування"_s},
-                            {u"UR_OPF"_s, u"Організаційно-правова форма"_s},
-                            {u"UREDRPOU"_s, u"Ідентифікаційний код за ЄДРПОУ"_s},
-                            {u"UR_ADRES"_s, u"Місцезнаходження"_s},
-                            {u"OPYS"_s, u"Опис"_s}}},
-        .print = {.head = StvUoHeading,
-                  .row = LayoutQStv_uoText,
-                  .fields = {{u"UR_NAME"_s},
-                             {u"UR_OPF"_s, ValueKind::Classifier, u"total_opf"_s},
-                             {u"UREDRPOU"_s},
-                             {u"UR_ADRES"_s},
-                             {u"OPYS"_s, ValueKind::Memo}},
-                  .closing = u"\\pard\\par"_s},
-    };
+        .check = {.header = u"6. Відомості щодо участі емітента в створенні юридичних осіб"_s, .emptyTable = true},
+        .print = {.head = StvUoHeading, .row = LayoutQStv_uoText, .closing = u"\\pard\\par"_s},
+    });
     return s;
 }
-
-TfQStv_uo::TfQStv_uo(QWidget* parent) : Section(record(), parent) {}
-
-TfQStv_uo::~TfQStv_uo() = default;
 
 } // namespace vz

@@ -1,20 +1,12 @@
 #pragma once
-// Item 6 of the quarterly report: the legal entities the issuer takes part in, one entity per row
-// of a grid, each with its legal form from the classifier and a description.
+// Item 6 of the quarterly report: the legal entities the issuer takes part in, one entity per row of a grid,
+// each with its legal form from the classifier and a description. The section is its record alone: the
+// generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQStv_uo {
 
-class TfQStv_uo final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQStv_uo(QWidget* parent = nullptr);
-    ~TfQStv_uo() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-
-protected:
-};
-
-} // namespace vz
+} // namespace vz::TfQStv_uo

@@ -1,11 +1,11 @@
 #include "quarterly/uQTitlist72.h"
 
 #include "framework/DataModule.h"
+#include "framework/LayoutValues.h"
 #include "framework/MessageBoxes.h"
-#include "framework/RtfText.h"
 #include "platform/Error.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterTitle.h"
-#include "quarterly/uQPW.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,12 +63,12 @@ QList<Control> controls()
     } + qtitle::ownFlagControls();
 }
 
-// An address of postal code, settlement and street; a street of blanks adds nothing.
-QString addressText(const QString& post, const QString& settlement, const QString& street)
+// The address of postal code, settlement and street; a street of blanks adds nothing.
+QString addressText(const section::PrintRow& row)
 {
-    QString s = post + u' ' + settlement;
-    if (!street.trimmed().isEmpty())
-        s += u", "_s + street.trimmed();
+    QString s = row.text(u"E_POST"_s) + u' ' + row.text(u"E_ADRES"_s);
+    if (const QString street = row.text(u"E_STREET"_s).trimmed(); !street.isEmpty())
+        s += u", "_s + street;
     return s.trimmed();
 }
 
@@ -106,14 +106,25 @@ const section::SectionSpec& TfQTitlist72::record()
                             {u"ADR_WWW"_s, u"Адреса сторінки власного веб-сайту, на якій розміщена Інформація"_s},
                             {u"DAT_WWW"_s, u"Дата розміщення на сторінці власного веб-сайту"_s},
                             {u"E_MAIL"_s, u"Адреса електронної пошти"_s}}},
-        .print = {.text = LayoutQTitlist72Page},
+        .print = {.text = LayoutQTitlist72Page,
+                  .fields = {{u"POS_PODP"_s},
+                             {u"FIO_PODP"_s},
+                             {u"DAT_PODP"_s},
+                             qtitle::quarterValue(),
+                             qtitle::yearValue(),
+                             {u"E_NAME"_s},
+                             qtitle::legalFormValue(),
+                             qtitle::issuerCodeValue(),
+                             {.kind = section::ValueKind::Computed, .compute = addressText},
+                             {.kind = section::ValueKind::Joined,
+                              .parts = {u"E_PHONE"_s, u"E_FAX"_s},
+                              .separator = u", "_s},
+                             {u"E_MAIL"_s},
+                             {u"DAT_ROZM"_s},
+                             {u"ADR_WWW"_s},
+                             {u"DAT_WWW"_s}}},
     };
     return s;
-}
-
-QString TfQTitlist72::text(const QString& field) const
-{
-    return FieldText(dataSet(), field);
 }
 
 void TfQTitlist72::showEvent(QShowEvent* e)
@@ -151,27 +162,6 @@ int TfQTitlist72::WriteToTable(const QString& ReportDir, const QString& ResultDi
     // The older title belongs to the ordinary report only: every flag is stored.
     qtitle::storeChoices(dataSet(), context().selection, true, qtitle::ownBoxes(view()));
     return Section::WriteToTable(ReportDir, ResultDir);
-}
-
-QVariantList TfQTitlist72::printValues(data::DataSet&)
-{
-    // Every value typed or read from a file is escaped.
-    return {
-        TextToRtf(text(u"POS_PODP"_s)),
-        TextToRtf(text(u"FIO_PODP"_s)),
-        TextToRtf(text(u"DAT_PODP"_s)),
-        QString::number(ZvitKv),
-        QString::number(ZvitGod),
-        TextToRtf(text(u"E_NAME"_s)),
-        TextToRtf(qtitle::legalFormName(text(u"E_OPF"_s), *context().reference)),
-        TextToRtf(Edrpou),
-        TextToRtf(addressText(text(u"E_POST"_s), text(u"E_ADRES"_s), text(u"E_STREET"_s))),
-        TextToRtf(text(u"E_PHONE"_s) + u", "_s + text(u"E_FAX"_s)),
-        TextToRtf(text(u"E_MAIL"_s)),
-        TextToRtf(text(u"DAT_ROZM"_s)),
-        TextToRtf(text(u"ADR_WWW"_s)),
-        TextToRtf(text(u"DAT_WWW"_s)),
-    };
 }
 
 } // namespace vz

@@ -23,11 +23,7 @@ public:
     static const section::SectionSpec& record();
 
 protected:
-    QVariantList printValues(data::DataSet& ds) override;
     void showEvent(QShowEvent* e) override;
-
-private:
-    QString text(const QString& field) const;
 };
 
 } // namespace vz

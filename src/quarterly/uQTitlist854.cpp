@@ -7,15 +7,14 @@
 #include "framework/LayoutValues.h"
 #include "framework/MessageBoxes.h"
 #include "framework/RowWriters.h"
-#include "framework/RtfText.h"
 #include "framework/Selection.h"
 #include "framework/XmlTables.h"
 #include "framework/uWrongs.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterTitle.h"
-#include "quarterly/uQPW.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -179,6 +178,42 @@ QString regionText(const QString& code)
     return nu.endsWith(u'а') ? nu + u" обл."_s : QString();
 }
 
+// What the title page prints of more than one field, or of none: the title word is the program's
+// own; the address closes the gaps its empty parts leave; each agent is its name, code, country
+// and licence (the depositary's only when it is named).
+QString titleWord(const section::PrintRow&)
+{
+    return dmQuarter().IsConsolidated ? ConsolidatedWord : u"Проміжна інформація"_s;
+}
+
+QString address(const section::PrintRow& row)
+{
+    return layout::addressText({row.text(u"E_POST"_s), regionText(row.text(u"E_OBL"_s)), row.text(u"E_ADRES"_s),
+                                row.text(u"E_STREET"_s)});
+}
+
+QString agent(const section::PrintRow& row, const QString& prefix)
+{
+    return QStringList{row.text(prefix + u"_NAME"_s), row.text(prefix + u"_EDRP"_s), Ukraine,
+                       row.text(prefix + u"_LICN"_s)}
+        .join(u", "_s);
+}
+
+QString depositary(const section::PrintRow& row)
+{
+    return row.text(u"ARM_NAME"_s).isEmpty() ? QString() : agent(row, u"ARM"_s);
+}
+
+QString registrar(const section::PrintRow& row)
+{
+    return agent(row, u"APA"_s);
+}
+
+section::PrintField made(section::ValueFn fn)
+{
+    return {.kind = section::ValueKind::Computed, .compute = fn};
+}
+
 } // namespace
 
 TfQTitlist854::TfQTitlist854(QWidget* parent) : Section(record(), parent) {}
@@ -224,7 +259,26 @@ const section::SectionSpec& TfQTitlist854::record()
                             {u"E_MAIL"_s, u"Електронна поштова адреса емітента"_s},
                             {u"ADR_WWW"_s, u"Адреса власної сторінки в мережі Інтернет, на якій розміщена Інформація"_s},
                             {u"DAT_WWW"_s, u"Дата розміщення на власній сторінці в мережі Інтернет"_s}}},
-        .print = {.text = LayoutQTitlist854Page},
+        .print = {.text = LayoutQTitlist854Page,
+                  .fields = {{u"REGDATE"_s},
+                             {u"REGNUM"_s},
+                             {u"POS_PODP"_s},
+                             {u"FIO_PODP"_s},
+                             made(titleWord),
+                             qtitle::quarterValue(),
+                             qtitle::yearValue(),
+                             {u"E_NAME"_s},
+                             qtitle::legalFormValue(),
+                             qtitle::issuerCodeValue(),
+                             made(address),
+                             {.kind = section::ValueKind::Joined,
+                              .parts = {u"E_PHONE"_s, u"E_FAX"_s},
+                              .separator = u", "_s},
+                             {u"E_MAIL"_s},
+                             made(depositary),
+                             made(registrar),
+                             {u"ADR_WWW"_s},
+                             {u"DAT_WWW"_s}}},
     };
     return s;
 }
@@ -491,37 +545,5 @@ QString TfQTitlist854::ConvertFNToXml(const QString&, const QString& FieldName)
 }
 
 // ---- the printout ----
-
-QVariantList TfQTitlist854::printValues(data::DataSet&)
-{
-    const QString address = layout::addressText(
-        {text(u"E_POST"_s), regionText(text(u"E_OBL"_s)), text(u"E_ADRES"_s), text(u"E_STREET"_s)});
-    const QString armName = text(u"ARM_NAME"_s);
-    const QString item8 = armName.isEmpty()
-                              ? QString()
-                              : QStringList{armName, text(u"ARM_EDRP"_s), Ukraine, text(u"ARM_LICN"_s)}.join(u", "_s);
-    const QString item9 = QStringList{text(u"APA_NAME"_s), text(u"APA_EDRP"_s), Ukraine, text(u"APA_LICN"_s)}.join(u", "_s);
-
-    // Every value typed or read from a file is escaped; the title word is the program's own.
-    return {
-        TextToRtf(text(u"REGDATE"_s)),
-        TextToRtf(text(u"REGNUM"_s)),
-        TextToRtf(text(u"POS_PODP"_s)),
-        TextToRtf(text(u"FIO_PODP"_s)),
-        consolidated() ? ConsolidatedWord : u"Проміжна інформація"_s,
-        QString::number(ZvitKv),
-        QString::number(ZvitGod),
-        TextToRtf(text(u"E_NAME"_s)),
-        TextToRtf(qtitle::legalFormName(text(u"E_OPF"_s), *context().reference)),
-        TextToRtf(Edrpou),
-        TextToRtf(address),
-        TextToRtf(text(u"E_PHONE"_s) + u", "_s + text(u"E_FAX"_s)),
-        TextToRtf(text(u"E_MAIL"_s)),
-        TextToRtf(item8),
-        TextToRtf(item9),
-        TextToRtf(text(u"ADR_WWW"_s)),
-        TextToRtf(text(u"DAT_WWW"_s)),
-    };
-}
 
 } // namespace vz

@@ -47,7 +47,6 @@ public:
 protected:
     // The stored table is brought to the current template each time it is read.
     void openTable(const section::TableSpec& table, data::DataSet& ds) override;
-    QVariantList printValues(data::DataSet& ds) override;
     void buildWindow() override;
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;

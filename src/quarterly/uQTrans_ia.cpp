@@ -1,14 +1,10 @@
 #include "quarterly/uQTrans_ia.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vz {
-
-TfQTrans_ia::TfQTrans_ia(QWidget* parent) : Section(record(), parent) {}
-
-TfQTrans_ia::~TfQTrans_ia() = default;
 
 const section::SectionSpec& TfQTrans_ia::record()
 {

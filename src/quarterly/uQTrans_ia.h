@@ -1,18 +1,11 @@
 #pragma once
-// Item 15 of the quarterly report: the transformation of mortgage assets, one memo. The section is its record: the
-// generic section does the rest.
+// Item 15 of the quarterly report: the transformation of mortgage assets, one memo. The section is its record
+// alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQTrans_ia {
 
-class TfQTrans_ia final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQTrans_ia(QWidget* parent = nullptr);
-    ~TfQTrans_ia() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQTrans_ia

@@ -6,7 +6,7 @@
 #include "framework/RtfText.h"
 #include "framework/Selection.h"
 #include "platform/Error.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 #include <QLineEdit>
 

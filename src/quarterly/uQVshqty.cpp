@@ -1,7 +1,7 @@
 #include "quarterly/uQVshqty.h"
 
 #include "framework/Selection.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -100,18 +100,13 @@ const section::SectionSpec& TfQVshqty::record()
                 .minimumSize = QSize(980, 560),
             },
         .check = {.emptyTable = true, .rules = votingRules(0)},
-        .print = votingPrint(0),
+        .print = [] {
+            section::PrintSpec p = votingPrint(0);
+            p.closing = u"\\pard\\sect\\sectd"_s; // the landscape section ends with the item
+            return p;
+        }(),
     };
     return s;
-}
-
-TfQVshqty::TfQVshqty(QWidget* parent) : Section(record(), parent) {}
-
-TfQVshqty::~TfQVshqty() = default;
-
-void TfQVshqty::framePrint(QStringList& list)
-{
-    list.append(u"\\pard\\sect\\sectd"_s);
 }
 
 } // namespace vz

@@ -3,26 +3,17 @@
 // of a grid. Nothing comes over from an earlier report. The later edition's window
 // (uQVshqty854) shows the same table beside the restrictions on the securities.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+// The section is its record alone: the generic section does the rest.
+namespace vz::TfQVshqty {
 
-class TfQVshqty final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQVshqty(QWidget* parent = nullptr);
-    ~TfQVshqty() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
+// The voting-share table as both editions show, check and print it, with the table's place
+// among the section's tables.
+QList<form::Control> votingControls(); // the grid, its footnote and the memo
+QList<section::CheckRule> votingRules(int table);
+section::PrintSpec votingPrint(int table);
 
-    // The voting-share table as both editions show, check and print it, with the table's place
-    // among the section's tables.
-    static QList<form::Control> votingControls(); // the grid, its footnote and the memo
-    static QList<section::CheckRule> votingRules(int table);
-    static section::PrintSpec votingPrint(int table);
-
-protected:
-    void framePrint(QStringList& list) override;
-};
-
-} // namespace vz
+} // namespace vz::TfQVshqty

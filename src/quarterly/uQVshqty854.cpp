@@ -1,7 +1,7 @@
 #include "quarterly/uQVshqty854.h"
 
 #include "framework/Selection.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/uQVshqty.h"
 
 using namespace Qt::StringLiterals;

@@ -1,14 +1,10 @@
 #include "quarterly/uQZam_ofu.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vz {
-
-TfQZam_ofu::TfQZam_ofu(QWidget* parent) : Section(record(), parent) {}
-
-TfQZam_ofu::~TfQZam_ofu() = default;
 
 const section::SectionSpec& TfQZam_ofu::record()
 {

@@ -1,18 +1,11 @@
 #pragma once
-// Item 18 of the quarterly report: the change of the financial institution that services the mortgage assets, one memo. The section is its record: the
-// generic section does the rest.
+// Item 18 of the quarterly report: the change of the financial institution that services the mortgage assets,
+// one memo. The section is its record alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQZam_ofu {
 
-class TfQZam_ofu final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQZam_ofu(QWidget* parent = nullptr);
-    ~TfQZam_ofu() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQZam_ofu

@@ -1,7 +1,7 @@
 #include "quarterly/uQZam_upr.h"
 
 #include "framework/RtfText.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,17 +26,12 @@ QList<form::GridColumn> managerColumns(const QString& title, const QString& pref
             {.field = prefix + u"_l_dat"_s, .caption = t + u"дата ліцензії (дозволу)"_s + licenceOf, .width = 130}};
 }
 
-// The print fields that take a joined text, and the fields joined into each.
-struct Joined {
-    int value;
-    QStringList fields;
-};
-const QList<Joined> JoinedValues = {
-    {4, {u"nu_post"_s, u"nu_adres"_s, u"nustreet"_s}},
-    {5, {u"nu_l_num"_s, u"nu_l_dat"_s}},
-    {8, {u"su_post"_s, u"su_adres"_s, u"sustreet"_s}},
-    {9, {u"su_l_num"_s, u"su_l_dat"_s}},
-};
+// A manager's location or licence in one text: its parts joined by single blanks, empty parts
+// included (an address without a postcode begins with a blank).
+section::PrintField joined(const QStringList& parts)
+{
+    return {.kind = ValueKind::Joined, .parts = parts, .separator = u" "_s};
+}
 } // namespace
 
 const section::SectionSpec& TfQZam_upr::record()
@@ -87,34 +82,17 @@ const section::SectionSpec& TfQZam_upr::record()
                              {u"dt_dog"_s},
                              {u"nu_name"_s},
                              {u"nuedrpou"_s},
-                             {u"nu_adres"_s}, // printValues: postcode, locality and street
-                             {u"nu_l_num"_s}, // printValues: licence number and date
+                             joined({u"nu_post"_s, u"nu_adres"_s, u"nustreet"_s}),
+                             joined({u"nu_l_num"_s, u"nu_l_dat"_s}),
                              {u"su_name"_s},
                              {u"suedrpou"_s},
-                             {u"su_adres"_s}, // printValues: postcode, locality and street
-                             {u"su_l_num"_s}, // printValues: licence number and date
+                             joined({u"su_post"_s, u"su_adres"_s, u"sustreet"_s}),
+                             joined({u"su_l_num"_s, u"su_l_dat"_s}),
                              {u"OPYS"_s, ValueKind::Memo}},
                   // The landscape section ends; what follows starts a portrait one.
                   .closing = u"\\pard\\sect\\sectd"_s},
     };
     return s;
-}
-
-TfQZam_upr::TfQZam_upr(QWidget* parent) : Section(record(), parent) {}
-
-TfQZam_upr::~TfQZam_upr() = default;
-
-QVariantList TfQZam_upr::printValues(data::DataSet& ds)
-{
-    QVariantList values = Section::printValues(ds);
-    // Empty parts are joined all the same: an address without a postcode begins with a blank.
-    for (const Joined& j : JoinedValues) {
-        QStringList parts;
-        for (const QString& field : j.fields)
-            parts << FieldText(ds, field);
-        values[j.value] = TextToRtf(parts.join(u' '));
-    }
-    return values;
 }
 
 } // namespace vz

@@ -1,14 +1,10 @@
 #include "quarterly/uQZm_rzis.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace vz {
-
-TfQZm_rzis::TfQZm_rzis(QWidget* parent) : Section(record(), parent) {}
-
-TfQZm_rzis::~TfQZm_rzis() = default;
 
 const section::SectionSpec& TfQZm_rzis::record()
 {

@@ -1,6 +1,6 @@
 #include "quarterly/uQZminy_ia.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 

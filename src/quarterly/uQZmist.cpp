@@ -1,6 +1,7 @@
 #include "quarterly/uQZmist.h"
 
-#include "quarterly/QuarterSaveSteps.h"
+#include "framework/ContentsSteps.h"
+#include "quarterly/QuarterContents.h"
 
 #include "framework/DataBinding.h"
 #include "framework/DataModules.h"
@@ -62,9 +63,15 @@ TfQZmist* fQZmist()
     return g_current;
 }
 
+QString ShortEmitentName(const QString& name)
+{
+    return AbbreviateEmitentName(name, EmitentAbbreviations::All);
+}
+
 TfQZmist::TfQZmist(QWidget* parent) : ContentsForm(Kind::Quarterly, parent)
 {
     g_current = this;
+    setContentsSpec(&QuarterContentsSpec());
     setObjectName(u"fQZmist"_s);
     resize(860, 667);
 
@@ -162,40 +169,21 @@ int TfQZmist::GetTocIndex(const QString& code)
     return vz::GetTocIndex(code);
 }
 
-QString TfQZmist::notePrim()
-{
-    data::DataSet& zm = *dmQuarter().adodsZmist;
-    if (!zm.isActive() || zm.recNo() == 0)
-        return {};
-    const std::optional<data::Field> f = zm.findField(u"PRIM"_s);
-    return f ? f->value().toString() : QString();
-}
-
-bool TfQZmist::statementsDoneByFirst(int slot) const
-{
-    const int first = FinZvitIndex >= 0 ? FinZvitIndex : QuarterFinSlot;
-    const int second = FinZvitAltIndex >= 0 ? FinZvitAltIndex : QuarterFinAltSlot;
-    return slot == second && first != second && isTicked(first) && QuarterForms[first];
-}
-
 // ---- check ----
+
+tBaseForm* TfQZmist::lineForm(int line) const
+{
+    return line >= 0 && line < QuarterFormsCount ? QuarterForms[line].data() : nullptr;
+}
 
 bool TfQZmist::Check()
 {
-    bool ok = true;
+    bool ok = checkLines();
     bool incomplete = false;
-    for (int i = 0; i <= lastIndex(); ++i) {
-        if (!isTicked(i)) {
-            if (isLineEnabled(i))
-                incomplete = true;
-            continue;
-        }
-        if (statementsDoneByFirst(i))
-            continue;
-        if (tBaseForm* form = QuarterForms[i]; form && !form->Check())
-            ok = false;
-    }
-    if (incomplete && notePrim().isEmpty()) {
+    for (int i = 0; i <= lastIndex(); ++i)
+        if (!isTicked(i) && isLineEnabled(i))
+            incomplete = true;
+    if (incomplete && contentsNote().isEmpty()) {
         TfWrongs* w = fWrongs();
         w->addLine(QString());
         const int start = w->textLength();
@@ -204,6 +192,11 @@ bool TfQZmist::Check()
         ok = false;
     }
     return ok;
+}
+
+QStringList TfQZmist::PrintFile72()
+{
+    return QuarterContentsPage(pageMarks());
 }
 
 // ---- opening an item ----
@@ -361,14 +354,6 @@ void TfQZmist::FormShow()
     resize(width(), placed ? 709 : 667);
 
     prepareExtparts();
-}
-
-bool TfQZmist::FormCloseQuery()
-{
-    return AskToSaveBeforeClose(this, u"Зберегти проміжну інформацію?"_s, [this] {
-        bSaveResultClick();
-        return saved_;
-    });
 }
 
 void TfQZmist::FormClose()

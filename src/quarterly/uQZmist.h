@@ -1,6 +1,8 @@
 #pragma once
-// The contents window of an open quarterly report: its contents list, check, save, Report.xml,
-// printout and change of statement type; and the help window of the quarterly sections.
+// The contents window of an open quarterly report on the generic contents operations, run by the
+// quarterly contents record: what it adds is its list's enabled lines and ticks, the note the check
+// asks for, opening an item, the contents element read back and the change of statement type; and
+// the help window of the quarterly sections.
 
 #include "framework/ContentsForm.h"
 #include "platform/xml/XmlDocument.h"
@@ -50,7 +52,10 @@ public:
     void CheckQuarterZmist();
     int lastIndex() const; // ZmistLastIndex, within the list
 
+    tBaseForm* lineForm(int line) const override;
+
     // ---- section operations ----
+    // Every ticked item's check; an enabled item left unticked asks for the note.
     bool Check() override;
     // The contents element: z:DTSTOC (years from 2010) or the table element of Zmist.
     xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
@@ -66,8 +71,6 @@ public:
     // ---- commands ----
     void clbZmistDblClick();
     void btnChangeFinClick();
-    void bSaveResultClick() override;
-    void bShowReportClick() override;
     void bFromOldZvitClick() override;
     // The help text of topic `topic` of q_help in a new modeless help window. Without a text
     // for the topic, a message says so, naming the section by the caption of `from`.
@@ -75,13 +78,8 @@ public:
     // Makes ShowHelp what the help buttons of the section windows call.
     static void InstallSectionHelp();
 
-    // Report.xml of the report into `folder`, replacing one of that name in any letter case.
-    // Throws PlatformError when the title table cannot be read or the file cannot be written.
-    void SaveResultToXML(const QString& folder);
     // The contents page of the printout.
     QStringList PrintFile72();
-    // Writes the printout; its path, or empty after the warning when the file cannot be written.
-    QString WritePrintout();
 
     // The carry-over from an earlier report runs here when set.
     using FromOldZvitHandler = std::function<void(TfQZmist&)>;
@@ -92,16 +90,8 @@ protected:
 
 private:
     void FormShow();
-    bool FormCloseQuery() override;
     void FormClose() override;
     void ensureContentsRecord();
-    QString notePrim();
-    bool saveReport(const QString& workDir, const QString& resultDir) override;
-    void writeRegisters(const QString& resultDir); // faults propagate
-    xml::Element writeFinzvit(xml::Element root);
-    // The second statements entry while the first is ticked: both hold the same statements,
-    // which are saved, checked and printed once, through the first.
-    bool statementsDoneByFirst(int slot) const;
 
     DataBinding* binding_ = nullptr;
 };

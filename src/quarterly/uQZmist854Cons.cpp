@@ -9,7 +9,7 @@
 #include "platform/Settings.h"
 #include "platform/Shell.h"
 #include "quarterly/QuarterForms.h"
-#include "quarterly/QuarterSaveSteps.h"
+#include "quarterly/QuarterContents.h"
 
 #include <QDir>
 #include <QEvent>
@@ -43,6 +43,7 @@ TfQZmist854Cons* fQZmist854Cons()
 TfQZmist854Cons::TfQZmist854Cons(QWidget* parent) : ContentsForm(Kind::Quarterly, parent)
 {
     g_current = this;
+    setContentsSpec(&QuarterConsContentsSpec());
     setObjectName(u"fQZmist854Cons"_s);
     setWindowTitle(u"Консолідована проміжна фінансова звітність"_s);
     resize(860, 360);
@@ -75,24 +76,9 @@ void TfQZmist854Cons::FillContents()
     }
 }
 
-QString TfQZmist854Cons::entryCaption(int entry) const
+tBaseForm* TfQZmist854Cons::lineForm(int line) const
 {
-    // Named as the user knows the entry: its window's caption, else its contents line.
-    QString caption = QuarterConsForms[entry] ? QuarterConsForms[entry]->windowTitle().trimmed() : QString();
-    if (caption.isEmpty() && lstZmist->item(entry))
-        caption = lstZmist->item(entry)->text().trimmed();
-    return caption;
-}
-
-// ---- check ----
-
-bool TfQZmist854Cons::Check()
-{
-    bool ok = true;
-    for (const QPointer<tBaseForm>& form : QuarterConsForms)
-        if (form && !form->Check())
-            ok = false;
-    return ok;
+    return line >= 0 && line < int(QuarterConsForms.size()) ? QuarterConsForms[line].data() : nullptr;
 }
 
 // ---- opening an entry ----
@@ -103,69 +89,6 @@ void TfQZmist854Cons::lstZmistDblClick()
     if (line < 0 || line >= int(QuarterConsForms.size()) || !QuarterConsForms[line])
         return;
     guarded([line] { QuarterConsForms[line]->exec(); });
-}
-
-// ---- save ----
-
-void TfQZmist854Cons::bSaveResultClick()
-{
-    saved_ = false;
-    const QString workDir = QDir::cleanPath(Selection::instance().WorkDir);
-    const std::optional<QString> chosen = ChooseResultFolder(this);
-    if (!chosen)
-        return;
-
-    finishSave(workDir, *chosen);
-}
-
-bool TfQZmist854Cons::saveReport(const QString& workDir, const QString& resultDir)
-{
-    if (!BackupAndClearWorkFolder(this, workDir, resultDir))
-        return false;
-
-    bool failed = false;
-    const QString templates = Folders::GetTemplatesPath(u"Quarter"_s);
-    for (int i = 0; i < int(QuarterConsForms.size()); ++i) {
-        tBaseForm* form = QuarterConsForms[i];
-        if (form && !WriteSectionTables(errors_, *form, entryCaption(i), templates, workDir, resultDir))
-            failed = true;
-    }
-
-    return FinishQuarterSave(errors_, failed, extparts_, workDir, resultDir, [&] { SaveResultToXML(resultDir); }, [&] {
-        RegisterQuarterReport(Edrpou, ZvitGod, ZvitKv, resultDir, u"pr"_s, EmitentAbbreviations::KeepEnterprises);
-    });
-}
-
-void TfQZmist854Cons::SaveResultToXML(const QString& folder)
-{
-    xml::Document doc = StartQuarterReportXml(u"QwartEmEs_Cons"_s, Edrpou, ZvitGod, ZvitKv, true);
-    xml::Element root = doc.documentElement();
-    for (const QPointer<tBaseForm>& form : QuarterConsForms)
-        if (form)
-            form->WriteToXML(root, true);
-    if (extparts_)
-        extparts_->WriteToXML(root, true);
-    SaveReportXml(doc, folder);
-}
-
-// ---- print ----
-
-QString TfQZmist854Cons::WritePrintout()
-{
-    const QString title = QuarterConsForms[0] ? PrintText(QuarterConsForms[0]->PrintFile()) : QString();
-    const QString body = QuarterConsForms[1] ? PrintText(QuarterConsForms[1]->PrintFile()) : QString();
-    return WriteQuarterPrintout(this, u"%1_%2pr_%3.rtf"_s.arg(Edrpou).arg(ZvitKv).arg(ZvitGod), title, body);
-}
-
-void TfQZmist854Cons::bShowReportClick()
-{
-    try {
-        const QString path = WritePrintout();
-        if (!path.isEmpty())
-            shell::openFile(path);
-    } catch (const std::exception& e) {
-        msg::error(this, SaveErrorText(e));
-    }
 }
 
 // ---- the other commands ----
@@ -195,14 +118,6 @@ void TfQZmist854Cons::FormShow()
                        .arg(ZvitGod)
                        .arg(Edrpou));
     prepareExtparts();
-}
-
-bool TfQZmist854Cons::FormCloseQuery()
-{
-    return AskToSaveBeforeClose(this, u"Зберегти консолідовану проміжну інформацію?"_s, [this] {
-        bSaveResultClick();
-        return saved_;
-    });
 }
 
 void TfQZmist854Cons::FormClose()

@@ -1,6 +1,6 @@
 #pragma once
-// The contents window of a consolidated interim report: its title page and statements, their
-// check, save, Report.xml and printout.
+// The contents window of a consolidated interim report on the generic contents operations, run by
+// its contents record: its title page and statements on a plain list.
 
 #include "framework/ContentsForm.h"
 
@@ -27,20 +27,11 @@ public:
     // One line per entry of QuarterConsForms with its window's caption.
     void FillContents();
 
-    // Both entries' checks run; true only when both pass.
-    bool Check() override;
+    tBaseForm* lineForm(int line) const override;
 
     // ---- commands ----
     void lstZmistDblClick();
-    void bSaveResultClick() override;
-    void bShowReportClick() override;
     void bFromOldZvitClick() override;
-
-    // Report.xml of the report into `folder`, replacing one of that name in any letter case.
-    // Throws PlatformError when the title table cannot be read or the file cannot be written.
-    void SaveResultToXML(const QString& folder);
-    // Writes the printout; its path, or empty after the warning when the file cannot be written.
-    QString WritePrintout();
 
     // The carry-over from an earlier report runs here when set.
     using FromOldZvitHandler = std::function<void(TfQZmist854Cons&)>;
@@ -51,11 +42,8 @@ protected:
 
 private:
     void FormShow();
-    bool FormCloseQuery() override;
     void FormClose() override;
-    bool saveReport(const QString& workDir, const QString& resultDir) override;
-    QString entryCaption(int entry) const;
-
+    QListWidget* lineList() const override { return lstZmist; }
 };
 
 // The current consolidated contents window; null when none lives.

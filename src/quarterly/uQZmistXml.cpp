@@ -1,4 +1,4 @@
-// Report.xml of a quarterly report, and its contents element written and read back.
+// The contents element of a quarterly report read back from Report.xml.
 
 #include "quarterly/uQZmist.h"
 
@@ -9,7 +9,6 @@
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
 #include "quarterly/QuarterForms.h"
-#include "quarterly/QuarterSaveSteps.h"
 
 #include <QDir>
 
@@ -17,90 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
-namespace {
-
-// A flag of the contents record that holds 1.
-bool flagPresent(data::DataSet& zm, const char* field)
-{
-    if (!field || !zm.isActive() || zm.recNo() == 0)
-        return false;
-    const std::optional<data::Field> f = zm.findField(QString::fromLatin1(field));
-    return f && !f->isNull() && f->asInteger() == 1;
-}
-
-} // namespace
-
-xml::Element TfQZmist::writeFinzvit(xml::Element root)
-{
-    // The container of item 32 when ticked, else that of item 33; a container that writes
-    // nothing (not built yet, or empty) still leaves the statements' place marked.
-    const int finSlots[2] = {FinZvitIndex >= 0 ? FinZvitIndex : QuarterFinSlot,
-                          FinZvitAltIndex >= 0 ? FinZvitAltIndex : QuarterFinAltSlot};
-    const qsizetype before = root.children().size();
-    for (int slot : finSlots) {
-        if (isTicked(slot) && QuarterForms[slot]) {
-            QuarterForms[slot]->WriteToXML(root, true);
-            break;
-        }
-    }
-    if (root.children().size() == before)
-        root.appendChild(u"z:Fin-empty"_s);
-    return root;
-}
-
-void TfQZmist::SaveResultToXML(const QString& folder)
-{
-    xml::Document doc = StartQuarterReportXml(u"QwartEmEs"_s, Edrpou, ZvitGod, ZvitKv, ZvitGod >= NewEditionYear2);
-    xml::Element root = doc.documentElement();
-
-    if (QuarterForms[0])
-        QuarterForms[0]->WriteToXML(root, true);
-    WriteToXML(root, true);
-    const int finSlot = FinZvitIndex >= 0 ? FinZvitIndex : QuarterFinSlot;
-    const int finAltSlot = FinZvitAltIndex >= 0 ? FinZvitAltIndex : QuarterFinAltSlot;
-    for (int i = 1; i < lineCount() && i < QuarterFormsCount; ++i) {
-        if (i == 31)
-            writeFinzvit(root);
-        if (i == finSlot || i == finAltSlot)
-            continue;
-        if (QuarterForms[i])
-            QuarterForms[i]->WriteToXML(root, isTicked(i));
-    }
-    if (lineCount() <= 31)
-        writeFinzvit(root);
-    if (extparts_)
-        extparts_->WriteToXML(root, true);
-
-    SaveReportXml(doc, folder);
-}
-
 xml::Element TfQZmist::WriteToXML(xml::Element Node, bool)
 {
-    data::DataSet& zm = *dmQuarter().adodsZmist;
-    if (ZvitGod < NewEditionYear2) {
-        DataSetToXML(*this, zm, Node, true);
-        return Node;
-    }
-    xml::Element toc = Node.appendChild(u"z:DTSTOC"_s);
-    const auto entries = QuarterTocTable();
-    for (int k = 0; k < QuarterTocCount; ++k) {
-        const QuarterTocEntry& e = entries[k];
-        const QString code = QString::fromLatin1(e.itemCode);
-        bool present = false;
-        if (code == u"PRIM"_s) {
-            present = true;
-        } else if (e.field) {
-            present = flagPresent(zm, e.field);
-        } else {
-            for (int m = e.firstMember; m >= 0 && m <= e.lastMember; ++m)
-                present = present || flagPresent(zm, entries[m].field);
-        }
-        xml::Element row = toc.appendChild(u"z:row"_s);
-        row.setAttribute(u"ITEMCODE"_s, code);
-        row.setAttribute(u"ITEMEXIST"_s, present ? u"1"_s : u"0"_s);
-        if (code == u"PRIM"_s)
-            row.setAttribute(u"PRIM"_s, TextToXmlAttr(notePrim()));
-    }
+    writeContentsElement(Node);
     return Node;
 }
 

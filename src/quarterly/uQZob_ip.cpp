@@ -1,6 +1,6 @@
 #include "quarterly/uQZob_ip.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 

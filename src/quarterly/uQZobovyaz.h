@@ -1,22 +1,13 @@
 #pragma once
-// Item 4.1 of the quarterly report, which opens its section VI: the issuer's liabilities, one row
-// of totals by kind and six detail tables behind six of the totals, each edited a row at a time.
-// The check adds the amounts up; the print is one table assembled from the seven tables.
+// Item 4.1 of the quarterly report, which opens its section VI: the issuer's liabilities, one row of totals
+// by kind and six detail tables behind six of the totals, each edited a row at a time. The check adds the
+// amounts up and the print assembles one table from the seven, both by the record. The section is its record
+// alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQZobovyaz {
 
-class TfQZobovyaz final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQZobovyaz(QWidget* parent = nullptr);
-    ~TfQZobovyaz() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-
-    QStringList PrintFile() override;
-    bool Check() override;
-};
-
-} // namespace vz
+} // namespace vz::TfQZobovyaz

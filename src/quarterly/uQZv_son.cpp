@@ -1,6 +1,6 @@
 #include "quarterly/uQZv_son.h"
 
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,21 +31,9 @@ const section::SectionSpec& TfQZv_son::record()
                    .minimumSize = QSize(690, 540)},
         .check = {.header = u"20. "_s + Title, .rules = {{.field = u"ZMIST"_s, .text = u"   Заповніть інформацію"_s}}},
         .print = {.text = LayoutQMemoParagraph,
-                  .fields = {{u"ZMIST"_s}, // printValues: the title
-                             {u"ZMIST"_s, ValueKind::Memo}}},
+                  .fields = {{.kind = ValueKind::Fixed, .text = Title}, {u"ZMIST"_s, ValueKind::Memo}}},
     };
     return s;
-}
-
-TfQZv_son::TfQZv_son(QWidget* parent) : Section(record(), parent) {}
-
-TfQZv_son::~TfQZv_son() = default;
-
-QVariantList TfQZv_son::printValues(data::DataSet& ds)
-{
-    QVariantList values = Section::printValues(ds);
-    values[0] = Title;
-    return values;
 }
 
 } // namespace vz

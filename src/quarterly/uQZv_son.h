@@ -1,21 +1,12 @@
 #pragma once
-// The quarterly report's account of the state of a real-estate object, for issuers of target
-// bonds met by handing over housing under construction: one memo, printed under its title.
+// The quarterly report's account of the state of a real-estate object, for issuers of target bonds met by
+// handing over housing under construction: one memo, printed under its title. The section is its record
+// alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQZv_son {
 
-class TfQZv_son final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQZv_son(QWidget* parent = nullptr);
-    ~TfQZv_son() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-
-protected:
-    QVariantList printValues(data::DataSet& ds) override; // the title, then the memo
-};
-
-} // namespace vz
+} // namespace vz::TfQZv_son

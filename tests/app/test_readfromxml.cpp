@@ -10,7 +10,7 @@
 #include "framework/SectionRegistry.h"
 #include "platform/Error.h"
 #include "quarterly/QuarterForms.h"
-#include "quarterly/QuarterSaveSteps.h"
+#include "framework/ContentsSteps.h"
 #include "quarterly/uQTitlist.h"
 #include "quarterly/uQZmist.h"
 

@@ -507,7 +507,9 @@ TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
             empty << u"   Таблиця не заповнена"_s;
         if (!spec.grid)
             for (const section::CheckRule& rule : spec.check.rules)
-                if (rule.rule == section::Rule::Required && rule.whenField.isEmpty())
+                // A detail table of the form has no rows to check.
+                if (rule.rule == section::Rule::Required && rule.whenField.isEmpty() &&
+                    !spec.tables.value(rule.table).detail)
                     rules << (rule.text.isEmpty() ? u"   Не заповнене поле \"%1\""_s.arg(rule.label) : rule.text);
         QStringList expected;
         if (spec.check.leadingEmptyLine)
@@ -616,13 +618,18 @@ TEST_F(SectionConformance, EveryRecordPrintsTheReservedCharactersOfItsValuesEsca
         for (const section::PrintSpec& more : spec.morePrints)
             fields += more.fields;
         for (const section::PrintField& pf : fields) {
-            if (pf.kind != ValueKind::Text && pf.kind != ValueKind::Memo)
-                continue;
-            for (const TableRows& t : tables) {
-                const QString v = t.rows.value(0).value(pf.field.toUpper()).toString();
-                if (v.startsWith(Reserved))
-                    expected << ReservedShown;
-            }
+            // A joined value shows each of its parts.
+            QStringList names;
+            if (pf.kind == ValueKind::Text || pf.kind == ValueKind::Memo)
+                names = {pf.field};
+            else if (pf.kind == ValueKind::Joined)
+                names = pf.parts;
+            for (const QString& name : names)
+                for (const TableRows& t : tables) {
+                    const QString v = t.rows.value(0).value(name.toUpper()).toString();
+                    if (v.startsWith(Reserved))
+                        expected << ReservedShown;
+                }
         }
         const QString file = rtfDir + u'/' + spec.className + u".rtf"_s;
         support::writeFile(file, codepage::toCp1251(QString(RtfQuarterlyHead) + text + u"}"_s));

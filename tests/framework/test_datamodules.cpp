@@ -263,7 +263,7 @@ TEST(DataModules, AreReachableWhileTheirOwnerLives)
     EXPECT_FALSE(dmFinzvit73().AnnualMode);
 }
 
-TEST(DataModules, TellWhatIsWrongWithATableOnceAsAWarning)
+TEST(DataModules, KeepWhatIsWrongWithATableOnceAndTellTheListenerShowingNothing)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -288,15 +288,18 @@ TEST(DataModules, TellWhatIsWrongWithATableOnceAsAWarning)
     msg::Recorder recorder;
     {
         DataModules modules;
+        int told = 0;
+        modules.setProblemListener([&told] { ++told; });
         openTwice();
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(
+            modules.tableProblems().lines(),
+            QStringList{QStringLiteral(
+                            "Пошкоджено таблицю \"%1\": файл закінчується посеред запису 1; прочитано 0 цілих записів")
+                            .arg(QDir::toNativeSeparators(file))});
     }
-    ASSERT_EQ(recorder.requests.size(), 1);
-    EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Warning);
-    EXPECT_EQ(recorder.requests[0].text,
-              QStringLiteral("Пошкоджено таблицю \"%1\": файл закінчується посеред запису 1; прочитано 0 цілих записів")
-                  .arg(QDir::toNativeSeparators(file)));
-    openTwice(); // with no data modules nothing is shown
-    EXPECT_EQ(recorder.requests.size(), 1);
+    openTwice(); // with no data modules nothing is kept
+    EXPECT_TRUE(recorder.requests.isEmpty());
 }
 
 } // namespace

@@ -73,3 +73,32 @@ TEST(LayoutValues, FieldsFillTheLayoutInOrderAndOnlyWithItsCount)
     EXPECT_THROW(vz::layout::fill(row, values.mid(0, 2)), vz::PlatformError);
     EXPECT_THROW(vz::layout::fill(row, values + QVariantList{u"d"_s}), vz::PlatformError);
 }
+
+TEST(LayoutValues, MadeValuesComeFromTheRowNotFromOneStoredField)
+{
+    const QVariantMap shown{{u"POST"_s, u"01001"_s}, {u"TOWN"_s, u"Київ {центр}"_s}, {u"STREET"_s, QString()},
+                            {u"BLANK"_s, u"  "_s}};
+    const vz::section::PrintRow row{.value = [&](const QString& f) { return shown.value(f); },
+                                    .text = [&](const QString& f) { return shown.value(f).toString(); },
+                                    .number = 1234};
+    const auto town = [](const vz::section::PrintRow& r) { return u"м. "_s + r.text(u"TOWN"_s); };
+    const struct {
+        PrintField field;
+        QVariant printed;
+    } cases[] = {
+        {{.kind = ValueKind::Fixed, .text = u"\\b Заголовок"_s}, u"\\b Заголовок"_s}, // the program's RTF, as it is
+        // Empty parts keep their separators unless left out; the joined text is escaped.
+        {{.kind = ValueKind::Joined, .parts = {u"POST"_s, u"STREET"_s, u"TOWN"_s}, .separator = u" "_s},
+         u"01001  Київ (центр/"_s},
+        {{.kind = ValueKind::Joined,
+          .parts = {u"POST"_s, u"BLANK"_s, u"STREET"_s, u"TOWN"_s},
+          .separator = u", "_s,
+          .skipBlank = true},
+         u"01001, Київ (центр/"_s},
+        {{.kind = ValueKind::RowNumber, .pattern = u"#,##0"_s}, u"1\u00A0234"_s},
+        {{.kind = ValueKind::Computed, .compute = town}, u"м. Київ (центр/"_s},
+        {{.field = u"FORM"_s, .kind = ValueKind::Choice, .choices = {{u"1"_s, u"так"_s}}, .noChoice = {}}, u""_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vz::layout::printValue(c.field, row), c.printed) << int(c.field.kind);
+}

@@ -396,6 +396,47 @@ TEST_F(SectionTest, RulesHeldToARowKindWholeNumbersTableHeadersSkippedFieldsAndM
     EXPECT_TRUE(row.hasAttribute(u"PR_STOCK"_s));
 }
 
+// A field declared once, with its control: its rule's place and its printed place come from
+// there, its finding names it by the control's caption unless it gives another text, and what
+// the record lists itself fills the places left.
+TEST(SectionRecords, AFieldsControlDeclaresItsCheckRuleAndItsPlaceInThePrintout)
+{
+    using form::Kind;
+    using section::Rule;
+    using section::ValueKind;
+    section::SectionSpec s = gridRecord();
+    s.check.rules = {{.field = u"OPYS"_s, .label = u"Опис"_s}};
+    s.print.fields = {{.field = u"OPYS"_s, .kind = ValueKind::Memo}};
+    s.window.controls = {
+        {.kind = Kind::Grid,
+         .columns = {{.field = u"DT_STOCK"_s, .caption = u"Дата реєстрації"_s, .use = {.check = 1, .print = 2}},
+                     {.field = u"KD_STOCK"_s,
+                      .caption = u"ISIN"_s,
+                      .use = {.check = 3,
+                              .rule = Rule::Isin,
+                              .checkLabel = u"Міжнародний ідентифікаційний номер"_s,
+                              .print = 1}},
+                     {.field = u"TP_STOCK"_s, .caption = u"Тип"_s, .classifier = u"total_typ_cp"_s, .use = {.print = 3}},
+                     {.field = u"FV_STOCK"_s, .caption = u"Форма"_s, .choices = {{u"1"_s, u"Так"_s}}, .use = {.print = 4}},
+                     {.field = u"NV_STOCK"_s,
+                      .caption = u"Номінал"_s,
+                      .use = {.print = 6, .printAs = ValueKind::Number, .pattern = u"#,##0"_s}}}},
+        {.kind = Kind::Memo, .field = u"OPYS"_s, .label = u"Опис"_s}};
+    const section::SectionSpec d = section::declared(s);
+
+    QStringList rules;
+    for (const section::CheckRule& r : d.check.rules)
+        rules << r.field + u'|' + r.label + u'|' + QString::number(int(r.rule));
+    EXPECT_EQ(rules, (QStringList{u"DT_STOCK|Дата реєстрації|0"_s, u"OPYS|Опис|0"_s,
+                                  u"KD_STOCK|Міжнародний ідентифікаційний номер|1"_s}));
+    QStringList fields;
+    for (const section::PrintField& f : d.print.fields)
+        fields << f.field + u'|' + QString::number(int(f.kind)) + u'|' + f.classifier + u'|' +
+                      QString::number(f.choices.size()) + u'|' + f.pattern;
+    EXPECT_EQ(fields, (QStringList{u"KD_STOCK|0||0|"_s, u"DT_STOCK|0||0|"_s, u"TP_STOCK|3|total_typ_cp|0|"_s,
+                                   u"FV_STOCK|4||1|"_s, u"OPYS|1||0|"_s, u"NV_STOCK|2||0|#,##0"_s}));
+}
+
 // ---- the registry ----
 
 TEST(SectionRecords, ARecordAloneGivesTheGenericSectionAStandInOrTheLaterRegistration)

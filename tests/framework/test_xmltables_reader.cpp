@@ -61,6 +61,7 @@ class ReadQuarterXml : public PrivateSettings {
 protected:
     Tables tables;
     msg::Recorder boxes;
+    ErrorSink sink;
     Section form{2};
     xml::Document doc = reportDocument();
     data::DataSet& person = tables.make(u"adodsPerson_p"_s, kPersonFields);
@@ -72,8 +73,9 @@ TEST_F(ReadQuarterXml, TakesTheRowsByAttributeNameWithTheFormsKey)
              {{{"OPYS", "довгий\nтекст"}, {"SUMA", "2.5"}, {"NAME", "Петренко"}, {"PO_EDRPOU", "87654321"},
                {"DAT", "2024-03-15T00:00:00"}, {"KILK", "7"}, {"FLAG", "True"}, {"UNKNOWN", "x"}},
               {{"NAME", "Іваненко"}, {"SUMA", "1,25"}, {"DAT", "2023-12-31"}, {"E_EDRPOU", "11111111"}}});
-    ASSERT_TRUE(ReadTableFromQuarterXML(form, doc, u"Person_p"_s, false, person));
+    ASSERT_TRUE(ReadTableFromQuarterXML(form, doc, u"Person_p"_s, false, person, sink));
     EXPECT_TRUE(boxes.requests.isEmpty());
+    EXPECT_TRUE(sink.isEmpty());
     EXPECT_EQ(person.state(), data::DataSet::State::Browse);
     ASSERT_EQ(person.recordCount(), 2);
     EXPECT_EQ(column(person, u"NAME"_s).toStdString(), "Петренко|Іваненко");
@@ -94,7 +96,7 @@ TEST_F(ReadQuarterXml, OnlyPersonPMapsPoEdrpou)
 {
     data::DataSet& other = tables.make(u"adodsUrosob"_s, {{"PO_EDRPO", 'C', 10}, {"NAME", 'C', 10}});
     addTable(doc, u"z:DTSUROSOB"_s, {{{"PO_EDRPOU", "1"}, {"NAME", "a"}}});
-    ASSERT_TRUE(ReadTableFromQuarterXML(form, doc, u"Urosob"_s, false, other));
+    ASSERT_TRUE(ReadTableFromQuarterXML(form, doc, u"Urosob"_s, false, other, sink));
     EXPECT_EQ(column(other, u"PO_EDRPO"_s).toStdString(), "");
     EXPECT_EQ(column(other, u"NAME"_s).toStdString(), "a");
 }
@@ -122,12 +124,11 @@ TEST_F(ReadQuarterXml, AnotherSchemaOrIssuerIsRefusedWithItsWarning)
         if (!c.ns.isEmpty())
             d.documentElement().setAttribute(u"xmlns:z"_s, c.ns);
         addTable(d, u"z:DTSPERSON_P"_s, {{{"NAME", "новий"}}});
-        boxes.requests.clear();
-        EXPECT_FALSE(ReadTableFromQuarterXML(form, d, u"Person_p"_s, true, person)) << c.what;
-        ASSERT_EQ(boxes.requests.size(), 1) << c.what;
-        EXPECT_EQ(boxes.requests[0].kind, msg::Kind::Warning) << c.what;
-        EXPECT_EQ(boxes.requests[0].buttons, msg::Buttons::Ok) << c.what;
-        EXPECT_EQ(boxes.requests[0].text.toStdString(), c.warning->toStdString()) << c.what;
+        sink.clear();
+        EXPECT_FALSE(ReadTableFromQuarterXML(form, d, u"Person_p"_s, true, person, sink)) << c.what;
+        // Told to the report's sink in the words the user is shown, never in a box of its own.
+        EXPECT_TRUE(boxes.requests.isEmpty()) << c.what;
+        EXPECT_EQ(sink.lines(), QStringList{*c.warning}) << c.what;
         EXPECT_EQ(person.recordCount(), before) << c.what;
         EXPECT_FALSE(column(person, u"NAME"_s).contains(u"новий"_s)) << c.what;
     }
@@ -142,13 +143,13 @@ TEST_F(ReadQuarterXml, TheNamespaceFollowsTheHostSetting)
     xml::Document ours = reportDocument();
     EXPECT_EQ(ours.documentElement().attributeValue(u"xmlns:z"_s), u"http://example.org/Schem/QwartEmEs"_s);
     addTable(ours, u"z:DTSPERSON_P"_s, {{{"NAME", "a"}}});
-    EXPECT_TRUE(ReadTableFromQuarterXML(form, ours, u"Person_p"_s, false, person));
+    EXPECT_TRUE(ReadTableFromQuarterXML(form, ours, u"Person_p"_s, false, person, sink));
 
     xml::Document usual = reportDocument();
     usual.documentElement().setAttribute(u"xmlns:z"_s, u"http://www.ssmsc.gov.ua/Schem/QwartEmEs"_s);
     addTable(usual, u"z:DTSPERSON_P"_s, {{{"NAME", "b"}}});
-    EXPECT_FALSE(ReadTableFromQuarterXML(form, usual, u"Person_p"_s, false, person));
-    EXPECT_EQ(boxes.texts(), QStringList{kWrongSchema});
+    EXPECT_FALSE(ReadTableFromQuarterXML(form, usual, u"Person_p"_s, false, person, sink));
+    EXPECT_EQ(sink.lines(), QStringList{kWrongSchema});
 }
 
 TEST_F(ReadQuarterXml, AMissingOrEmptyTableChangesNothing)
@@ -156,28 +157,30 @@ TEST_F(ReadQuarterXml, AMissingOrEmptyTableChangesNothing)
     addRow(person, {{"NAME", u"був"_s}});
     addTable(doc, u"z:DTSPERSON_P"_s, {});
     addTable(doc, u"z:DTSURSOB"_s, {{{"NAME", "x"}}});
-    EXPECT_FALSE(ReadTableFromQuarterXML(form, doc, u"Person_p"_s, true, person));
-    EXPECT_FALSE(ReadTableFromQuarterXML(form, doc, u"Zam_upr"_s, true, person));
+    EXPECT_FALSE(ReadTableFromQuarterXML(form, doc, u"Person_p"_s, true, person, sink));
+    EXPECT_FALSE(ReadTableFromQuarterXML(form, doc, u"Zam_upr"_s, true, person, sink));
     EXPECT_EQ(column(person, u"NAME"_s).toStdString(), "був");
     EXPECT_TRUE(boxes.requests.isEmpty());
+    EXPECT_TRUE(sink.isEmpty());
 }
 
 TEST_F(ReadQuarterXml, ARowWithoutAttributesStopsTheReading)
 {
     addTable(doc, u"z:DTSPERSON_P"_s, {{{"NAME", "перший"}}, {{"NAME", "другий"}}, {}, {{"NAME", "четвертий"}}});
-    EXPECT_FALSE(ReadTableFromQuarterXML(form, doc, u"person_p"_s, false, person));
+    EXPECT_FALSE(ReadTableFromQuarterXML(form, doc, u"person_p"_s, false, person, sink));
     EXPECT_EQ(column(person, u"NAME"_s).toStdString(), "перший|другий");
     EXPECT_EQ(person.state(), data::DataSet::State::Browse);
     EXPECT_TRUE(boxes.requests.isEmpty());
+    EXPECT_TRUE(sink.isEmpty());
 }
 
 TEST_F(ReadQuarterXml, ClearFirstReplacesTheRowsElseTheyAreAdded)
 {
     addTable(doc, u"z:DTSPERSON_P"_s, {{{"NAME", "новий"}}});
     addRow(person, {{"NAME", u"старий"_s}});
-    ASSERT_TRUE(ReadTableFromQuarterXML(form, doc, u"Person_p"_s, false, person));
+    ASSERT_TRUE(ReadTableFromQuarterXML(form, doc, u"Person_p"_s, false, person, sink));
     EXPECT_EQ(column(person, u"NAME"_s).toStdString(), "старий|новий");
-    ASSERT_TRUE(ReadTableFromQuarterXML(form, doc, u"Person_p"_s, true, person));
+    ASSERT_TRUE(ReadTableFromQuarterXML(form, doc, u"Person_p"_s, true, person, sink));
     EXPECT_EQ(column(person, u"NAME"_s).toStdString(), "новий");
 }
 
@@ -196,7 +199,7 @@ TEST_F(ReadQuarterXml, AValueThatIsNoNumberOrDateRaisesAConversionError)
         xml::Document d = reportDocument();
         addTable(d, u"z:DTSPERSON_P"_s, {{{"NAME", "добрий"}}, {{"NAME", "поганий"}, {c.attribute, c.value}}});
         const int before = person.recordCount();
-        EXPECT_THROW(ReadTableFromQuarterXML(form, d, u"Person_p"_s, false, person), PlatformError)
+        EXPECT_THROW(ReadTableFromQuarterXML(form, d, u"Person_p"_s, false, person, sink), PlatformError)
             << c.attribute << "=" << c.value;
         // The rows before it stay; the broken row is not left half made.
         EXPECT_EQ(person.recordCount(), before + 1) << c.attribute << "=" << c.value;
@@ -225,25 +228,26 @@ TEST_F(ReadQuarterXml, ATableElementWhosePrefixIsBoundElsewhereIsNotTheReports)
 
 TEST_F(ReadQuarterXml, AMissingFileIsAnsweredFalseSilently)
 {
-    EXPECT_FALSE(ReadTableFromQuarterXMLFile(form, tables.path(u"Report.xml"_s), u"Person_p"_s, true, person));
-    EXPECT_FALSE(ReadTableFromQuarterXMLFile(form, tables.path(QString()), u"Person_p"_s, true, person));
+    EXPECT_FALSE(ReadTableFromQuarterXMLFile(form, tables.path(u"Report.xml"_s), u"Person_p"_s, true, person, sink));
+    EXPECT_FALSE(ReadTableFromQuarterXMLFile(form, tables.path(QString()), u"Person_p"_s, true, person, sink));
     EXPECT_TRUE(boxes.requests.isEmpty());
+    EXPECT_TRUE(sink.isEmpty());
 }
 
-TEST_F(ReadQuarterXml, AMalformedFileShowsTheLoadError)
+TEST_F(ReadQuarterXml, AMalformedFileTellsTheLoadErrorToTheSink)
 {
     QFile f(tables.path(u"Report.xml"_s));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<?xml version=\"1.0\"?>\n<z:root xmlns:z=\"x\"><z:DTSPERSON_P><z:row NAME=\"a\"></z:root>");
     f.close();
     addRow(person, {{"NAME", u"був"_s}});
-    EXPECT_FALSE(ReadTableFromQuarterXMLFile(form, f.fileName(), u"Person_p"_s, true, person));
-    ASSERT_EQ(boxes.requests.size(), 1);
-    EXPECT_EQ(boxes.requests[0].kind, msg::Kind::Error);
-    EXPECT_EQ(boxes.requests[0].buttons, msg::Buttons::Ok);
+    EXPECT_FALSE(ReadTableFromQuarterXMLFile(form, f.fileName(), u"Person_p"_s, true, person, sink));
+    EXPECT_TRUE(boxes.requests.isEmpty());
+    ASSERT_EQ(sink.size(), 1);
+    const QString told = sink.lines().first();
     const QString prefix = u"Помилка при завантаженні файлу: "_s;
-    EXPECT_TRUE(boxes.requests[0].text.startsWith(prefix)) << boxes.requests[0].text.toStdString();
-    EXPECT_GT(boxes.requests[0].text.size(), prefix.size());
+    EXPECT_TRUE(told.startsWith(prefix)) << told.toStdString();
+    EXPECT_GT(told.size(), prefix.size());
     EXPECT_EQ(column(person, u"NAME"_s).toStdString(), "був");
 }
 
@@ -270,8 +274,9 @@ TEST_F(ReadQuarterXml, RowsWrittenByTheWriterReadBackTheSame)
 
     data::DataSet& target = tables.make(u"adodsZam_upr2"_s, u"Zam_upr2"_s, fields);
     // The file is found whatever the letter case of its name.
-    ASSERT_TRUE(ReadTableFromQuarterXMLFile(form, tables.path(u"REPORT.XML"_s), u"Zam_upr"_s, true, target));
+    ASSERT_TRUE(ReadTableFromQuarterXMLFile(form, tables.path(u"REPORT.XML"_s), u"Zam_upr"_s, true, target, sink));
     EXPECT_TRUE(boxes.requests.isEmpty());
+    EXPECT_TRUE(sink.isEmpty());
     ASSERT_EQ(target.recordCount(), source.recordCount());
     for (int r = 0; r < source.recordCount(); ++r)
         for (int f = 0; f < source.fieldCount(); ++f)

@@ -12,7 +12,7 @@
 #include "platform/Format.h"
 #include "platform/Settings.h"
 #include "platform/xml/XmlDocument.h"
-#include "quarterly/QuarterSaveSteps.h"
+#include "framework/ContentsSteps.h"
 
 #include <QApplication>
 

@@ -10,7 +10,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"
 #include "platform/dbf/DbfTable.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "support/Tools.h"
 
 #include <gtest/gtest.h>

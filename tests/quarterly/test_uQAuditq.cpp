@@ -6,7 +6,7 @@
 #include "test_uQOneSection_support.h"
 
 #include "framework/LayoutValues.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 #include <QDate>
 #include <QTest>
@@ -36,7 +36,7 @@ QString line(const char* label)
     return u"   Не заповнене поле \"%1\""_s.arg(QString::fromUtf8(label));
 }
 
-class TfQAuditqTest : public OneSectionTest<TfQAuditq> {};
+class TfQAuditqTest : public OneSectionTest<Section, TfQAuditq::record> {};
 
 TEST_F(TfQAuditqTest, TheCheckTakesTheRecordShownAndSaysNothingOfAnEmptyTable)
 {

@@ -7,7 +7,7 @@
 #include "test_uQOneSection_support.h"
 
 #include "framework/LayoutValues.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "support/Tools.h"
 
 #include <QDate>
@@ -64,7 +64,7 @@ QString line(const char* label)
     return u"   Не заповнене поле \"%1\""_s.arg(QString::fromUtf8(label));
 }
 
-class TfQAuditq854Test : public OneSectionTest<TfQAuditq854> {};
+class TfQAuditq854Test : public OneSectionTest<Section, TfQAuditq854::record> {};
 
 TEST_F(TfQAuditq854Test, TheWindowWordsItsLabelsForAReviewAndClosesWithItsOwnButton)
 {

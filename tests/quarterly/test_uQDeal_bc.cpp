@@ -12,7 +12,7 @@
 #include "framework/LayoutValues.h"
 #include "framework/MessageBoxes.h"
 #include "framework/ReportContext.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "support/Tools.h"
 
 #include <QJsonArray>

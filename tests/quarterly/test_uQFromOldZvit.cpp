@@ -3,8 +3,10 @@
 #include "test_uQZmist_support.h"
 #include "quarterly/test_uQTitlist_support.h"
 
+#include "framework/Section.h"
 #include "framework/uGetDir.h"
-#include "quarterly/QuarterSaveSteps.h"
+#include "framework/ContentsSteps.h"
+#include "platform/Error.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQKer_ip.h"
 
@@ -47,7 +49,7 @@ protected:
     {
         build(year, quarter, 0, 2, 1, 2); // mortgage certificates placed: line 21 enabled
         delete QuarterForms[21].data();
-        auto* ker = new TfQKer_ip;
+        auto* ker = new Section(TfQKer_ip::record());
         ker->SetKey(Code, year, quarter);
         ker->TargetDir = work;
         ker->ReadFromTable();
@@ -442,7 +444,20 @@ TEST_F(QFromOldZvitTest, AConversionThatCannotGoInWholeLeavesTheFolderExactlyAsI
         const QMap<QString, QByteArray> before = qtitlisttest::bytesUnder(conv);
 
         msg::Recorder rec;
-        EXPECT_FALSE(QFromOldZvit::LoadOldQZvitFromXML(conv)) << c.what;
+        if (c.warning.isEmpty()) {
+            // Raised for the window that runs the carry-over to show.
+            try {
+                QFromOldZvit::LoadOldQZvitFromXML(conv);
+                ADD_FAILURE() << c.what << ": nothing raised";
+            } catch (const PlatformError& e) {
+                msg::MessageRequest raised;
+                raised.kind = msg::Kind::Error;
+                raised.text = e.message();
+                rec.requests << raised;
+            }
+        } else {
+            EXPECT_FALSE(QFromOldZvit::LoadOldQZvitFromXML(conv)) << c.what;
+        }
         EXPECT_EQ(rec.requests.size(), 1) << c.what << ": " << rec.texts().join(u" | "_s).toStdString();
         expectRefusal(c, conv + u"/Report.xml"_s, rec, 0);
         EXPECT_EQ(qtitlisttest::bytesUnder(conv), before) << c.what;

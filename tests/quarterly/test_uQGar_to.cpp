@@ -6,7 +6,7 @@
 #include "test_uQOneSection_support.h"
 
 #include "framework/LayoutValues.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "support/Tools.h"
 
 #include <QComboBox>
@@ -51,7 +51,7 @@ Values without(Values v, const QString& field)
     return v;
 }
 
-class TfQGar_toTest : public OneSectionTest<TfQGar_to> {};
+class TfQGar_toTest : public OneSectionTest<Section, TfQGar_to::record> {};
 
 // ---- the window ----
 

@@ -10,7 +10,7 @@
 
 #include "framework/LayoutValues.h"
 #include "framework/RtfText.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -30,7 +30,7 @@ const QString RealEstate = u"Звіт про стан об'єкта нерухо
 
 // What each item is: its table and memo, window, check and printout.
 struct ZvSon {
-    using Form = TfQZv_son;
+    static constexpr auto record = TfQZv_son::record;
     static inline const QString table = u"Zv_son"_s, memo = u"ZMIST"_s;
     static inline const QString heading = RealEstate, ok = u"Button1"_s, help = QString();
     static constexpr int topic = 0;
@@ -39,7 +39,7 @@ struct ZvSon {
     static inline const QString title = RealEstate; // printed over the text
 };
 struct Manrep {
-    using Form = TfQManrep;
+    static constexpr auto record = TfQManrep::record;
     static inline const QString table = u"Manrep"_s, memo = u"MANREP"_s;
     static inline const QString heading = u"ХV. Проміжний звіт керівництва"_s, ok = u"btn1"_s, help = u"btnHelp"_s;
     static constexpr int topic = 52;
@@ -49,7 +49,7 @@ struct Manrep {
     static inline const QString title = QString();
 };
 struct Repcons {
-    using Form = TfQRepcons;
+    static constexpr auto record = TfQRepcons::record;
     static inline const QString table = u"Repcons"_s, memo = u"REPCONS"_s;
     static inline const QString heading = u"ХVІ. Твердження щодо проміжної інформації"_s, ok = u"Button1"_s,
                                 help = u"btnHelp"_s;
@@ -61,7 +61,7 @@ struct Repcons {
 };
 
 template <class Item>
-class InterimText : public OneSectionTest<typename Item::Form> {
+class InterimText : public OneSectionTest<Section, Item::record> {
 protected:
     void setMemo(const QVariant& text)
     {

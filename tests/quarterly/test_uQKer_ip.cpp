@@ -3,6 +3,7 @@
 #include "quarterly/uQKer_ip.h"
 
 #include "framework/DataModules.h"
+#include "framework/Section.h"
 #include "framework/RtfText.h"
 #include "framework/SectionRegistry.h"
 #include "framework/uWrongs.h"
@@ -12,8 +13,8 @@
 #include "platform/Paths.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/RegisterSections.h"
-#include "quarterly/uQPW.h"
 #include "support/Tools.h"
 #include "support/Widgets.h"
 
@@ -105,7 +106,7 @@ protected:
     QString report, target, old;
     DataModules modules;
     TfWrongs wrongs;
-    TfQKer_ip form;
+    Section form{TfQKer_ip::record()};
 };
 
 // ---- the window ----
@@ -324,7 +325,10 @@ TEST(QuarterlySections, TfQKer_ipIsRegisteredUnderItsClassName)
     registerQuarterlySections();
     EXPECT_TRUE(isSectionRegistered(u"TfQKer_ip"_s));
     std::unique_ptr<tBaseForm> f(createSection(u"TfQKer_ip"_s));
-    EXPECT_NE(qobject_cast<TfQKer_ip*>(f.get()), nullptr);
+    // The section is its record alone: the generic section serves it.
+    const auto* s = qobject_cast<const Section*>(f.get());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->spec().className, u"TfQKer_ip"_s);
     EXPECT_EQ(f->windowTitle(), Caption);
     EXPECT_EQ(f->objectName(), u"TfQKer_ip"_s);
 }

@@ -2,6 +2,7 @@
 // carry-over, its printout, and its contents line, open only to mortgage or fund placements.
 #include "test_uQZmist_support.h"
 
+#include "framework/Section.h"
 #include "framework/uGetDir.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQKonv_cp.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         QZmistTest::SetUp();
-        form = std::make_unique<TfQKonv_cp>();
+        form = std::make_unique<Section>(TfQKonv_cp::record());
         form->SetKey(Code, 2024, 2);
         form->TargetDir = work;
         ASSERT_TRUE(form->ReadFromTable());
@@ -73,7 +74,7 @@ protected:
         return dir;
     }
 
-    std::unique_ptr<TfQKonv_cp> form;
+    std::unique_ptr<Section> form;
 };
 
 // ---- the check ----
@@ -153,7 +154,7 @@ TEST_F(TfQKonv_cpTest, TheLineOpensOnlyToMortgageOrFundPlacementsAndACarryOverTi
         SCOPED_TRACE(c.name);
         build(2024, 2, 0, c.rozmIo, c.rozmIs, c.rozmFon);
         delete QuarterForms[KonvLine].data();
-        auto* konv = new TfQKonv_cp;
+        auto* konv = new Section(TfQKonv_cp::record());
         konv->SetKey(Code, 2024, 2);
         konv->TargetDir = work;
         konv->ReadFromTable();

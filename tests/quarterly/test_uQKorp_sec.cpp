@@ -5,11 +5,11 @@
 
 #include "test_uQOneSection_support.h"
 
+#include "framework/Folders.h"
 #include "framework/LayoutValues.h"
 #include "framework/SectionSpec.h"
 #include "framework/TableUpgrade.h"
-#include "framework/Folders.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "support/Tools.h"
 
 #include <QDate>

@@ -10,8 +10,8 @@
 
 #include "framework/RtfText.h"
 #include "platform/Format.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/MortgageCoverGroup.h"
-#include "quarterly/uQPW.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

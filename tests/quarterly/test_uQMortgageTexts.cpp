@@ -8,9 +8,10 @@
 #include "test_uQSecurities_support.h"
 
 #include "framework/RtfText.h"
+#include "framework/Section.h"
 #include "framework/SectionRegistry.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/RegisterSections.h"
-#include "quarterly/uQPW.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,17 +26,13 @@ using namespace securitiestest;
 
 class MortgageTextsTest : public SecuritiesTest {
 public:
-    template <class S>
-    std::unique_ptr<Section> section()
-    {
-        return open<S>();
-    }
+    std::unique_ptr<Section> plain(const section::SectionSpec& record) { return open(record); }
 };
 
-template <class S>
+template <const section::SectionSpec& (*Record)()>
 std::unique_ptr<Section> make(MortgageTextsTest& t)
 {
-    return t.section<S>();
+    return t.plain(Record());
 }
 
 struct TextCase {
@@ -54,13 +51,13 @@ struct TextCase {
 const QList<TextCase>& textCases()
 {
     static const QList<TextCase> cases = {
-        {make<TfQTrans_ia>, u"TfQTrans_ia"_s, u"OPYS"_s,
+        {make<TfQTrans_ia::record>, u"TfQTrans_ia"_s, u"OPYS"_s,
          u"15. Інформація про трансформацію (перетворення) іпотечних активів "_s,
          u"15. Інформація про трансформацію (перетворення) іпотечних активів"_s,
          u"Інформація про трансформацію (перетворення) іпотечних активів*"_s,
          u"* Інформація надається за кожним випуском, за кожним траншем в межах випуску"_s, 37, LayoutQTrans_iaText,
          u"z:DTSTRANS_IA"_s},
-        {make<TfQZm_rzis>, u"TfQZm_rzis"_s, u"OPYS"_s,
+        {make<TfQZm_rzis::record>, u"TfQZm_rzis"_s, u"OPYS"_s,
          u"16. Інформація про зміни в реєстрі забезпечення іпотечних сертифікатів за кожним консолідованим іпотечним "
          u"боргом"_s,
          u"16. Інформація про зміни в реєстрі забезпечення іпотечних сертифікатів за кожним консолідованим іпотечним "
@@ -69,7 +66,7 @@ const QList<TextCase>& textCases()
          u"боргом "_s,
          u"* Інформація надається щодо кожного різновиду іпотечних сертифікатів, їх кожного випуску (траншу)"_s, 38,
          LayoutQZm_rzisText, u"z:DTSZM_RZIS"_s},
-        {make<TfQZam_ofu>, u"TfQZam_ofu"_s, u"ZMIST"_s,
+        {make<TfQZam_ofu::record>, u"TfQZam_ofu"_s, u"ZMIST"_s,
          u"18. Інформація про заміну фінансової установи, яка здійснює обслуговування іпотечних активів"_s,
          u"18. Інформація про заміну фінансової установи, яка здійснює обслуговування іпотечних активів"_s,
          u"Інформація про заміну фінансової установи, яка здійснює обслуговування іпотечних активів"_s, QString(), 43,

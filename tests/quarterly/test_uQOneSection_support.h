@@ -51,7 +51,8 @@ inline int helpTopicOf(QWidget* window)
     return topic;
 }
 
-template <class S>
+// S: the section's class; a section that is its record alone is Section with its `Record`.
+template <class S, const section::SectionSpec& (*Record)() = nullptr>
 class OneSectionTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -85,7 +86,10 @@ protected:
     // A fresh window over the report folder, as the contents building makes it.
     void reopen()
     {
-        section = std::make_unique<S>();
+        if constexpr (Record != nullptr)
+            section = std::make_unique<S>(Record());
+        else
+            section = std::make_unique<S>();
         section->dataSet().close(); // read again from the folder
         section->SetKey(Code, 2024, 2);
         section->TargetDir = report;

@@ -8,8 +8,8 @@
 #include "framework/ControlKinds.h"
 #include "framework/RtfText.h"
 #include "platform/Format.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/SecuritiesGroup.h"
-#include "quarterly/uQPW.h"
 
 using namespace Qt::StringLiterals;
 

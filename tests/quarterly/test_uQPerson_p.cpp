@@ -73,17 +73,20 @@ protected:
         paths::setProgramFolder(QString());
     }
 
-    // The older window serves a report of 2009, the current one of 2024.
-    template <class S>
+    // The older window serves a report of 2009, the current one (its record alone) of 2024.
+    template <class S = Section>
     std::unique_ptr<S> open()
     {
         // One table serves both editions: each window reads it afresh, as a report opened anew.
         dmQuarter().ds(u"adodsPerson_p"_s)->close();
-        auto s = std::make_unique<S>();
-        if constexpr (std::is_same_v<S, TfQPerson_p>)
+        std::unique_ptr<S> s;
+        if constexpr (std::is_same_v<S, TfQPerson_p>) {
+            s = std::make_unique<S>();
             s->SetKey(u"12345678"_s, 2009, 4);
-        else
+        } else {
+            s = std::make_unique<Section>(TfQPerson_p854::record());
             s->SetKey(u"12345678"_s, 2024, 2);
+        }
         s->TargetDir = report;
         EXPECT_TRUE(s->ReadFromTable());
         return s;
@@ -93,7 +96,7 @@ protected:
     std::unique_ptr<Section> openEdition(bool current)
     {
         if (current)
-            return open<TfQPerson_p854>();
+            return open();
         return open<TfQPerson_p>();
     }
 
@@ -147,7 +150,7 @@ TEST_F(PersonTest, TheOlderWindowAsksForTheKindOfOfficialTheCurrentOneForThePrev
     EXPECT_NE(older->findChild<QToolButton*>(u"nbEdit"_s), nullptr);
     EXPECT_TRUE(older->view()->footnoteLabel()->text().contains(u"** Заповнюється щодо фізичних осіб"_s));
 
-    auto current = open<TfQPerson_p854>();
+    auto current = open();
     current->show();
     grid = current->findChild<QTableView*>(u"DBGrid1"_s);
     ASSERT_NE(grid, nullptr);
@@ -261,7 +264,7 @@ TEST_F(PersonTest, AFractionOfYearsOfServiceIsFoundOnlyForANaturalPersonAndOnlyW
              {{u"87654321"_s, 2024, 1, 1, u"Голова"_s, u"Петренко"_s, QString(), 1970, u"вища"_s, 2.5, u"ТОВ"_s,
                u"11223344"_s, u"директор"_s, u"опис"_s}});
     catalog::copyTemplate(VZ_PROGRAM_DIR, u"Quarter/854"_s, u"Person_p"_s, files::toPath(report));
-    auto s = open<TfQPerson_p854>();
+    auto s = open();
     EXPECT_EQ(s->LoadOldTable(old, report), 1);
     EXPECT_EQ(s->dataSet().value(u"STAGE"_s).toDouble(), 2.5);
     EXPECT_TRUE(checked(*s).contains(WholeLine));
@@ -324,7 +327,7 @@ TEST_F(PersonTest, ThePreviousEmploymentPrintsWhatIsGivenJoinedByCommas)
         {"", "", "голова {правлiння}\\", u"голова (правлiння//"_s},
         {"", "", "", QString()},
     };
-    auto s = open<TfQPerson_p854>();
+    auto s = open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.printed.toStdString());
         s->dataSet().refresh();
@@ -364,7 +367,7 @@ TEST_F(PersonTest, BothEditionsOpenTheSectionWithItsHeadingAndPrintEachOfficial)
     EXPECT_TRUE(text.contains(u"опис / перший"_s));
     EXPECT_FALSE(text.contains(u"{Сокiл}"_s));
 
-    auto current = open<TfQPerson_p854>();
+    auto current = open();
     const QStringList alone = current->PrintFile(); // no official: the heading alone
     EXPECT_EQ(alone, head);
 }
@@ -415,7 +418,7 @@ TEST_F(PersonTest, TheCurrentEditionWritesNeitherTheKindNorTheCodeOfALegalEntity
 
 TEST_F(PersonTest, TheSaveFlagsTheItemAndWritesTheRowsWithTheReportsKey)
 {
-    auto s = open<TfQPerson_p854>();
+    auto s = open();
     addRow(s->dataSet(), {{u"POSADA"_s, u"Голова"_s}, {u"P_I_B"_s, u"Петренко"_s}, {u"PO_NAME"_s, u"ТОВ Мрiя"_s},
                           {u"PO_POSAD"_s, u"директор"_s}});
     dmQuarter().adodsZmist->open();

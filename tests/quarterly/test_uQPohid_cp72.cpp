@@ -7,8 +7,8 @@
 
 #include "framework/RtfText.h"
 #include "platform/Format.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/SecuritiesGroup.h"
-#include "quarterly/uQPW.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>

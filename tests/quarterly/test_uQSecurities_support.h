@@ -5,6 +5,7 @@
 
 #include "framework/DataModules.h"
 #include "framework/ReportContext.h"
+#include "framework/Section.h"
 #include "framework/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
@@ -83,7 +84,18 @@ protected:
     template <class S>
     std::unique_ptr<S> open()
     {
-        auto s = std::make_unique<S>();
+        return prepared(std::make_unique<S>());
+    }
+
+    // A section that is its record alone.
+    std::unique_ptr<Section> open(const section::SectionSpec& record)
+    {
+        return prepared(std::make_unique<Section>(record));
+    }
+
+    template <class S>
+    std::unique_ptr<S> prepared(std::unique_ptr<S> s)
+    {
         auto context = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Quarterly));
         context->isTicked = [this](const QString& code) { return ticked.contains(code); };
         s->SetContext(context);

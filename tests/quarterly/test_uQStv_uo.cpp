@@ -6,7 +6,7 @@
 #include "test_uQOneSection_support.h"
 
 #include "framework/LayoutValues.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -43,7 +43,7 @@ Values entity(const QString& name, const QString& form)
             {u"OPYS"_s, u"частка 10%"_s}};
 }
 
-class TfQStv_uoTest : public OneSectionTest<TfQStv_uo> {};
+class TfQStv_uoTest : public OneSectionTest<Section, TfQStv_uo::record> {};
 
 // ---- the window ----
 

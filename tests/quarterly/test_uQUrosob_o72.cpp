@@ -14,8 +14,8 @@
 #include "platform/Paths.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/RegisterSections.h"
-#include "quarterly/uQPW.h"
 #include "support/FolderTables.h"
 #include "support/Tools.h"
 

@@ -6,9 +6,9 @@
 
 #include "framework/LayoutValues.h"
 #include "framework/uGetDir.h"
-#include "quarterly/QuarterSaveSteps.h"
+#include "framework/ContentsSteps.h"
+#include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/uQFromOldZvit.h"
-#include "quarterly/uQPW.h"
 #include "quarterly/uQVshqty.h"
 #include "quarterly/uQVshqty854.h"
 #include "support/FolderTables.h"
@@ -71,12 +71,17 @@ void addRow(data::DataSet& ds, const Values& values)
 class VshqtyTest : public QZmistTest {
 protected:
     // The contents of a report of `year` with the edition's own section in the item's line.
+    // The older edition's section is its record alone (S = Section); the later one has its class.
     template <class S>
     S* place(int year)
     {
         build(year, 2);
         delete QuarterForms[Slot].data();
-        auto* s = new S;
+        S* s = nullptr;
+        if constexpr (std::is_same_v<S, Section>)
+            s = new Section(TfQVshqty::record());
+        else
+            s = new S;
         s->SetKey(Code, year, 2);
         s->TargetDir = work;
         s->ReadFromTable();
@@ -136,7 +141,7 @@ TEST_F(VshqtyTest, TheOlderEditionFindsAnEmptyTableAndEachRowsGapsBeforeItsIsin)
               "іншій особі"),
           BadIsin, gap("Кількість акцій у випуску")}},
     };
-    auto* s = place<TfQVshqty>(2009);
+    auto* s = place<Section>(2009);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         votingShares().refresh();
@@ -187,7 +192,7 @@ TEST_F(VshqtyTest, TheLaterEditionChecksBothTablesInOneBlockUnderTwoHeadersAndPa
 
 TEST_F(VshqtyTest, TheOlderEditionPrintsItsHeadEvenEmptyAndItsCountsByTheirMasks)
 {
-    auto* s = place<TfQVshqty>(2009);
+    auto* s = place<Section>(2009);
     QStringList head;
     LayoutQVshqtyHead(head, 2009);
     EXPECT_EQ(s->PrintFile(), head + QStringList{u"\\pard\\sect\\sectd"_s});
@@ -299,7 +304,7 @@ TEST_F(VshqtyTest, ReportXmlHoldsTheRestrictionsFirstAndTheRenamedCountWhichTheR
 
     // The older edition writes the voting shares alone.
     delete QuarterForms[Slot].data();
-    auto* older = new TfQVshqty;
+    auto* older = new Section(TfQVshqty::record());
     older->SetKey(Code, 2009, 2);
     older->ReadFromTable();
     QuarterForms[Slot] = older;
@@ -354,7 +359,7 @@ TEST_F(VshqtyTest, ACarryOverBringsBothTablesIntoALaterReportAndNothingIntoAnOld
 
         support::layQuarterTemplates(work); // what the case before carried over goes
         if (c.year < NewEditionYear2)
-            place<TfQVshqty>(c.year);
+            place<Section>(c.year);
         else
             place<TfQVshqty854>(c.year);
         Selection::instance().WorkDir = work;

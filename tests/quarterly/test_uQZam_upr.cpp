@@ -5,7 +5,7 @@
 #include "test_uQOneSection_support.h"
 
 #include "framework/LayoutValues.h"
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -43,7 +43,7 @@ QString line(const char* label)
     return u"   Не заповнене поле \"%1\""_s.arg(QString::fromUtf8(label));
 }
 
-class TfQZam_uprTest : public OneSectionTest<TfQZam_upr> {};
+class TfQZam_uprTest : public OneSectionTest<Section, TfQZam_upr::record> {};
 
 TEST_F(TfQZam_uprTest, TheGridShowsEveryColumnUnderItsManagersTitle)
 {

@@ -5,7 +5,7 @@
 #include "platform/Codepage.h"
 #include "platform/Shell.h"
 #include "platform/xml/XmlDocument.h"
-#include "quarterly/QuarterSaveSteps.h"
+#include "framework/ContentsSteps.h"
 #include "quarterly/RegisterSections.h"
 #include "quarterly/uQZmist854Cons.h"
 #include "framework/uGetDir.h"

@@ -3,6 +3,7 @@
 #include "test_uQZmist_support.h"
 #include "test_uQTitlist_support.h"
 
+#include "framework/Section.h"
 #include "platform/Codepage.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
@@ -442,7 +443,7 @@ TEST_P(QZmistSaveBlocked, NamesTheFileShowsNoSuccessAndKeepsTheRegisterOnTheEarl
     build();
     // The mortgage manager's section as the program has it, so its own copy is the one that fails.
     delete QuarterForms[21].data();
-    auto* kerIp = new TfQKer_ip;
+    auto* kerIp = new Section(TfQKer_ip::record());
     kerIp->SetKey(Code, window->ZvitGod, window->ZvitKv);
     kerIp->TargetDir = work;
     kerIp->ReadFromTable();

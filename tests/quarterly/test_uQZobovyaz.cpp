@@ -48,7 +48,7 @@ Values with(Values v, const Values& changes)
     return v;
 }
 
-class TfQZobovyazTest : public OneSectionTest<TfQZobovyaz> {
+class TfQZobovyazTest : public OneSectionTest<Section, TfQZobovyaz::record> {
 protected:
     data::DataSet& table(const char* name) { return *dmQuarter().ds(u"adods"_s + QString::fromLatin1(name)); }
 

@@ -1,5 +1,6 @@
 #include "statements/general/StatementMigration.h"
 
+#include "framework/DiskNames.h"
 #include "framework/Folders.h"
 #include "framework/RowWriters.h"
 #include "framework/StagedFolder.h"
@@ -111,7 +112,7 @@ void migrateTable(const Migrated& m, const fs::path& stage, const fs::path& temp
     source.setConnection(&conn);
     source.setCommandText(u"select * from _"_s + table);
     source.open();
-    data::DataSet target(u"adods"_s + table);
+    data::DataSet target(disknames::dataSetOf(table));
     target.setConnection(&conn);
     target.setCommandText(u"select * from "_s + table);
     target.open();

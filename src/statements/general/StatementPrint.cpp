@@ -16,12 +16,10 @@ namespace {
 
 data::DataSet& statementTable(const QString& table)
 {
-    data::DataSet* ds = dmFinzvit73().ds(u"adods"_s + table);
-    if (!ds)
-        throw PlatformError(u"Модуль даних фінансової звітності не має набору даних adods"_s + table);
-    if (!ds->isActive())
-        ds->open();
-    return *ds;
+    data::DataSet& ds = TfQFinzvit73::StatementTable(table);
+    if (!ds.isActive())
+        ds.open();
+    return ds;
 }
 
 // The field of the table's current row; none without a row.

@@ -135,4 +135,12 @@ tBaseForm* CreateStatementWindow(const QString& className, QWidget* parent)
     return nullptr;
 }
 
+QStringList StatementWindowFiles(const QString& className)
+{
+    for (const StatementWindowSpec& s : windowSpecs())
+        if (s.className == className)
+            return s.files;
+    return {};
+}
+
 } // namespace vz::finzvit

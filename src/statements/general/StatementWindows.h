@@ -18,4 +18,7 @@ QStringList StatementWindowClasses();
 // The caller gives it the report key (SetKey or SetAnnualKey) before it is shown or carried over.
 tBaseForm* CreateStatementWindow(const QString& className, QWidget* parent = nullptr);
 
+// The files of the entry window of that class, in the order they are laid; empty for another name.
+QStringList StatementWindowFiles(const QString& className);
+
 } // namespace vz::finzvit

@@ -1,6 +1,7 @@
 #include "statements/general/uQFinzvit73.h"
 
 #include "framework/DataModules.h"
+#include "framework/DiskNames.h"
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
 #include "framework/RowWriters.h"
@@ -38,25 +39,13 @@ section::SectionSpec makeRecord()
     s.carry = section::CarryOver::None;
     s.check.none = true;
     for (const char* t : {"Bp73_a", "Bp73_p", "Fp73", "Rk73_1", "Rk73_2", "Vk73", "Bp73k_a", "Bp73k_p", "Fp73k",
-                          "Rk73k_1", "Rk73k_2", "Vk73k", "Vk73k2", "IfrSPrim"}) {
+                          "Rk73k_1", "Rk73k_2", "Vk73k", "Vk73k2"}) {
         const QString table = QString::fromLatin1(t);
         s.tables << TableSpec{.table = table, .memo = table != u"Bp73_p" && table != u"Bp73k_p" && table != u"Vk73k2"};
     }
-    s.tables << TableSpec{.table = u"IfrSPrmk"_s, .dataSet = u"adodsIfrsprimk"_s};
+    // The notes' tables as their windows name them.
+    s.tables << TfAIfrSPrim::record().tables << TfAIfrSPrimk::record().tables;
     return s;
-}
-
-// The application-wide windows of the statements: those of the container that read last.
-QHash<QString, QPointer<tBaseForm>>& entryWindows()
-{
-    static QHash<QString, QPointer<tBaseForm>> windows;
-    return windows;
-}
-
-QPointer<tBaseForm>& notesWindow(bool consolidated)
-{
-    static QPointer<tBaseForm> windows[2];
-    return windows[consolidated ? 1 : 0];
 }
 
 data::DataSet& statementSet(const QString& componentName)
@@ -67,9 +56,13 @@ data::DataSet& statementSet(const QString& componentName)
     return *ds;
 }
 
+// The record names each table's dataset.
 data::DataSet& tableSet(const QString& table)
 {
-    return statementSet(table == u"IfrSPrmk" ? u"adodsIfrsprimk"_s : u"adods"_s + table);
+    for (const TableSpec& t : TfQFinzvit73::record().tables)
+        if (t.table == table)
+            return statementSet(t.dataSetName());
+    return statementSet(disknames::dataSetOf(table));
 }
 
 data::DataSet& opened(data::DataSet& ds)
@@ -163,6 +156,265 @@ QString reportFolder()
     return files::fromPath(dmFinzvit73().adocFinzvit73->folder());
 }
 
+// ---- the statements ----
+
+using statements::StatementSpec;
+
+enum class Kind { Balance, Results, DirectCashFlow, IndirectCashFlow, Equity };
+
+// A statement of a set whose tables the container writes itself.
+struct TableStatement {
+    QString name; // its entry window's class
+    Kind kind;
+    bool consolidated;
+    QStringList tables; // written and put into Report.xml in this order
+};
+
+QString notesName(bool consolidated)
+{
+    return consolidated ? u"TfAIfrSPrimk"_s : u"TfAIfrSPrim"_s;
+}
+
+const QList<TableStatement>& tableStatements()
+{
+    static const QList<TableStatement> all{
+        {u"TfQBp73"_s, Kind::Balance, false, {u"Bp73_a"_s, u"Bp73_p"_s}},
+        {u"TfQFp73"_s, Kind::Results, false, {u"Fp73"_s}},
+        {u"TfQBp73K"_s, Kind::Balance, true, {u"Bp73k_a"_s, u"Bp73k_p"_s}},
+        {u"TfQFp73K"_s, Kind::Results, true, {u"Fp73k"_s}},
+        {u"TfQRk73_1"_s, Kind::DirectCashFlow, false, {u"Rk73_1"_s}},
+        {u"TfQRk73k_1"_s, Kind::DirectCashFlow, true, {u"Rk73k_1"_s}},
+        {u"TfQRk73_2"_s, Kind::IndirectCashFlow, false, {u"Rk73_2"_s}},
+        {u"TfQRk73k_2"_s, Kind::IndirectCashFlow, true, {u"Rk73k_2"_s}},
+        {u"TfQVk73"_s, Kind::Equity, false, {u"Vk73"_s}},
+        // Lines 4111-4116 lie in the second table: one row of Report.xml with the first.
+        {u"TfQVk73k"_s, Kind::Equity, true, {u"Vk73k"_s, u"Vk73k2"_s}},
+    };
+    return all;
+}
+
+// The statements of a set in the order Report.xml and the printout take them.
+QStringList setStatements(bool consolidated)
+{
+    QStringList names;
+    for (Kind kind : {Kind::Balance, Kind::Results, Kind::DirectCashFlow, Kind::IndirectCashFlow, Kind::Equity})
+        for (const TableStatement& t : tableStatements())
+            if (t.kind == kind && t.consolidated == consolidated)
+                names << t.name;
+    return names;
+}
+
+QStringList statementFiles(const QString& name)
+{
+    if (name == notesName(false))
+        return TfAIfrSPrim::record().files();
+    if (name == notesName(true))
+        return TfAIfrSPrimk::record().files();
+    return StatementWindowFiles(name);
+}
+
+// A set whose balance has neither a date nor a figure in line 1300 goes into Report.xml and the
+// printout without any of its statements' rows.
+bool balanceFilled(bool consolidated)
+{
+    data::DataSet& assets = opened(tableSet(setTable("Bp73_a", consolidated)));
+    return !firstRowEmpty(assets, u"DATE1"_s) || firstRowNumber(assets, u"BP1300_03"_s) != 0
+        || firstRowNumber(assets, u"BP1300_04"_s) != 0;
+}
+
+// A cash flow or equity statement that is not filled is saved as its empty template.
+std::function<bool()> filledTest(const TableStatement& t)
+{
+    const QString table = t.tables.first();
+    switch (t.kind) {
+    case Kind::Balance:
+        return [c = t.consolidated] { return balanceFilled(c); };
+    case Kind::Results:
+        return {};
+    case Kind::DirectCashFlow:
+    case Kind::IndirectCashFlow:
+        return [table] { return filledOn(tableSet(table), &TfQFinzvit73::IsCashFlowFilled); };
+    case Kind::Equity:
+        return [table] { return filledOn(tableSet(table), &TfQFinzvit73::IsEquityFilled); };
+    }
+    return {};
+}
+
+// What the save sets in a statement's row before it is written: the balance's address from the
+// title page, the results' standards from the balance, and the names of the head and the
+// accountant from the set's balance in the others.
+void prepareRow(TfQFinzvit73& c, const TableStatement& t, data::DataSet& ds)
+{
+    const QString assets = setTable("Bp73_a", t.consolidated);
+    switch (t.kind) {
+    case Kind::Balance: {
+        QString address = c.GetIssuerField(u"e_post"_s) + u' ' + c.GetIssuerField(u"e_adres"_s);
+        if (const QString street = c.GetIssuerField(u"e_street"_s); !street.isEmpty())
+            address += u", "_s + street;
+        editRow(ds).setValue(u"ADRES"_s, address);
+        break;
+    }
+    case Kind::Results:
+        editRow(ds).setValue(u"FST_OZN"_s, tableSet(assets).value(u"FST_OZN"_s));
+        break;
+    default: {
+        data::DataSet& balance = tableSet(assets);
+        editRow(ds).setValue(u"KERIVNYK"_s, firstRowText(balance, u"KERIVNYK"_s));
+        ds.setValue(u"BUHG"_s, firstRowText(balance, u"BUHG"_s));
+        break;
+    }
+    }
+    postRow(ds);
+}
+
+// The statement's tables written into ReportDir's fresh templates and its files copied on to
+// ResultDir. The balance and the results are written whatever they hold, each table on its own;
+// the others only when filled, as one step.
+bool writeStatement(TfQFinzvit73& c, const TableStatement& t, const QString& ReportDir, const QString& ResultDir)
+{
+    bool ok = true;
+    const auto step = [&](const std::function<void()>& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            c.errors().report(c.spec().caption, msg::errorText(e));
+            ok = false;
+        }
+    };
+    const auto write = [&](const QString& table, bool prepared) {
+        data::DataSet& ds = opened(tableSet(table));
+        if (prepared)
+            prepareRow(c, t, ds);
+        const WriteReport written = WriteFinDataSetToTable(c, ds);
+        if (!written.ok()) {
+            c.errors().report(c.spec().caption, written.refused);
+            ok = false;
+        }
+    };
+    if (t.kind == Kind::Balance || t.kind == Kind::Results) {
+        for (const QString& table : t.tables)
+            step([&] { write(table, table == t.tables.first()); });
+    } else {
+        step([&] {
+            if (c.isFilled(c.statement(t.name)))
+                for (const QString& table : t.tables)
+                    write(table, table == t.tables.first());
+        });
+    }
+    step([&] { Folders::CopyReportFiles(statementFiles(t.name), ReportDir, ResultDir); });
+    return ok;
+}
+
+void statementToXml(TfQFinzvit73& c, const TableStatement& t, xml::Element wrapper, bool rows)
+{
+    if (t.tables.size() == 2 && t.kind == Kind::Equity) {
+        MergedRowToXML(c, t.tables.first(), tableSet(t.tables.first()), &opened(tableSet(t.tables.last())), wrapper,
+                       rows);
+        return;
+    }
+    for (const QString& table : t.tables)
+        DataSetToXML(c, opened(tableSet(table)), wrapper, rows);
+}
+
+QStringList printStatement(TfQFinzvit73& c, const TableStatement& t)
+{
+    const bool k = t.consolidated;
+    switch (t.kind) {
+    case Kind::Balance:
+        if (opened(tableSet(t.tables.first())).fieldByName(u"FILL_00"_s).asInteger() == 1)
+            return c.PrintBalanceAssetsTransition(k) + c.PrintBalanceLiabTransition(k);
+        return c.PrintBalanceAssets(k) + c.PrintBalanceLiab(k);
+    case Kind::Results:
+        return c.PrintResults(k);
+    case Kind::DirectCashFlow:
+        return c.PrintCashFlowDirect(k);
+    case Kind::IndirectCashFlow:
+        return c.PrintCashFlowIndirect(k);
+    case Kind::Equity:
+        return c.PrintEquity(k);
+    }
+    return {};
+}
+
+// Every file named that could not be copied although it had to be (Overwrite).
+bool copyFiles(TfQFinzvit73& c, const QString& name, const QString& SourceDir, const QString& TargetDir, bool Overwrite)
+{
+    bool ok = true;
+    for (const QString& file : statementFiles(name))
+        if (!Folders::myCopyFile(file, SourceDir, TargetDir, Overwrite) && Overwrite) {
+            c.errors().report(c.spec().caption,
+                              u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(file, SourceDir, TargetDir));
+            ok = false;
+        }
+    return ok;
+}
+
+TfQFinzvit73& general(StatementContainer& c)
+{
+    return static_cast<TfQFinzvit73&>(c);
+}
+
+statements::StatementSetSpec makeStatementSet()
+{
+    statements::StatementSetSpec set;
+    set.element = u"z:Fin-general"_s;
+    set.emptyElement = u"z:Fin-empty"_s;
+    // The notes alone never make the statements worth an element of their own.
+    set.empty = [] {
+        return balanceEmpty(opened(tableSet(u"Bp73_a"_s))) && balanceEmpty(opened(tableSet(u"Bp73k_a"_s)));
+    };
+    set.annualKey = [] { return dmFinzvit73().AnnualMode; };
+    const auto templates = [](const QString& name) {
+        return [name](StatementContainer& c, const QString& SourceDir, const QString& TargetDir, bool Overwrite) {
+            return copyFiles(general(c), name, SourceDir, TargetDir, Overwrite);
+        };
+    };
+    for (const TableStatement& t : tableStatements()) {
+        StatementSpec s;
+        s.name = t.name;
+        s.window = [name = t.name](QWidget* parent) { return CreateStatementWindow(name, parent); };
+        s.filled = filledTest(t);
+        if (t.kind != Kind::Balance)
+            s.follows = t.consolidated ? u"TfQBp73K"_s : u"TfQBp73"_s;
+        s.templates = templates(t.name);
+        s.write = [t](StatementContainer& c, const QString& ReportDir, const QString& ResultDir) {
+            return writeStatement(general(c), t, ReportDir, ResultDir);
+        };
+        s.xml = [t](StatementContainer& c, xml::Element wrapper, bool rows) {
+            statementToXml(general(c), t, wrapper, rows);
+        };
+        s.print = [t](StatementContainer& c) { return printStatement(general(c), t); };
+        set.statements << s;
+    }
+    for (bool consolidated : {false, true}) {
+        StatementSpec s;
+        s.name = notesName(consolidated);
+        s.window = [consolidated](QWidget* parent) { return CreateNotesWindow(consolidated, parent); };
+        // The notes' templates are laid when the folder lacks them.
+        s.read = [consolidated](StatementContainer&) {
+            const QString table = consolidated ? u"IfrSPrmk"_s : u"IfrSPrim"_s;
+            const QString folder = reportFolder();
+            if (!folder.isEmpty() && !files::existsNoCase(files::toPath(folder), table + u".dbf"_s))
+                for (const QString& file : statementFiles(notesName(consolidated)))
+                    Folders::myCopyFile(file, TfQFinzvit73::StatementTemplatesPath(), folder, false);
+            if (tBaseForm* notes = StatementContainer::window(notesName(consolidated)))
+                notes->ReadFromTable();
+            return true;
+        };
+        s.templates = templates(s.name);
+        set.statements << s;
+    }
+
+    const QStringList notes{notesName(false), notesName(true)};
+    set.read = {.order = notes, .joined = false};
+    set.carry = {.order = {u"TfQBp73"_s, u"TfQBp73K"_s, u"TfQFp73"_s, u"TfQFp73K"_s, u"TfQRk73_1"_s, u"TfQRk73_2"_s,
+                           u"TfQRk73k_1"_s, u"TfQRk73k_2"_s, u"TfQVk73"_s, u"TfQVk73k"_s, notesName(false),
+                           notesName(true)},
+                 .joined = false};
+    set.xml.order = setStatements(false) + setStatements(true) + notes;
+    return set;
+}
+
 } // namespace
 
 const section::SectionSpec& TfQFinzvit73::record()
@@ -171,30 +423,27 @@ const section::SectionSpec& TfQFinzvit73::record()
     return spec;
 }
 
-TfQFinzvit73::TfQFinzvit73(QWidget* parent) : Section(record(), parent)
+const statements::StatementSetSpec& TfQFinzvit73::statementSet()
+{
+    static const statements::StatementSetSpec set = makeStatementSet();
+    return set;
+}
+
+TfQFinzvit73::TfQFinzvit73(QWidget* parent) : StatementContainer(record(), statementSet(), parent)
 {
     setObjectName(u"TfQFinzvit73"_s);
 }
 
-TfQFinzvit73::~TfQFinzvit73()
-{
-    // The annual report's container takes its entry windows with it; in the quarterly and
-    // consolidated reports they serve the other container and the contents window frees them.
-    if (ZvitGod >= NewEditionYear && ZvitKv == 0)
-        for (const QPointer<tBaseForm>& w : entryWindows())
-            delete w.data();
-}
+TfQFinzvit73::~TfQFinzvit73() = default;
 
 // ---- tables and templates ----
 
 QStringList TfQFinzvit73::StatementFiles()
 {
-    return {u"Bp73_a.dbf"_s,   u"Bp73_a.dbt"_s,  u"Bp73_p.dbf"_s,  u"Fp73.dbf"_s,     u"Fp73.dbt"_s,
-            u"Bp73k_a.dbf"_s,  u"Bp73k_a.dbt"_s, u"Bp73k_p.dbf"_s, u"Fp73k.dbf"_s,    u"Fp73k.dbt"_s,
-            u"Rk73_1.dbf"_s,   u"Rk73_1.dbt"_s,  u"Rk73k_1.dbf"_s, u"Rk73k_1.dbt"_s,  u"Rk73_2.dbf"_s,
-            u"Rk73_2.dbt"_s,   u"Rk73k_2.dbf"_s, u"Rk73k_2.dbt"_s, u"Vk73.dbf"_s,     u"Vk73.dbt"_s,
-            u"Vk73k.dbf"_s,    u"Vk73k2.dbf"_s,  u"Vk73k.dbt"_s,   u"IfrSPrim.dbf"_s, u"IfrSPrim.dbt"_s,
-            u"IfrSPrmk.dbf"_s, u"IfrSPrmk.dbt"_s};
+    QStringList files;
+    for (const statements::StatementSpec& s : statementSet().statements)
+        files += statementFiles(s.name);
+    return files;
 }
 
 QString TfQFinzvit73::StatementTemplatesPath()
@@ -202,30 +451,9 @@ QString TfQFinzvit73::StatementTemplatesPath()
     return Folders::GetTemplatesPath(dmFinzvit73().AnnualMode ? u"Annual/854"_s : u"Quarter"_s);
 }
 
-QStringList TfQFinzvit73::CopyAllEmptyTables(const QString& SourceDir, const QString& TargetDir, bool Overwrite)
-{
-    QStringList missing;
-    for (const QString& file : StatementFiles())
-        if (!Folders::myCopyFile(file, SourceDir, TargetDir, Overwrite) && Overwrite)
-            missing << u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(file, SourceDir, TargetDir);
-    return missing;
-}
-
 bool TfQFinzvit73::CopyEmptyTable(const QString&, const QString& ReportDir)
 {
-    // The report kind names the templates: the folder passed is that of the quarterly sections.
-    const QStringList missing = CopyAllEmptyTables(StatementTemplatesPath(), ReportDir, true);
-    for (const QString& m : missing)
-        errors().report(spec().caption, m);
-    return missing.isEmpty();
-}
-
-bool TfQFinzvit73::CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite)
-{
-    const QStringList missing = CopyAllEmptyTables(SourceDir, Target, Overwrite != 0);
-    for (const QString& m : missing)
-        errors().report(spec().caption, m);
-    return missing.isEmpty();
+    return StatementContainer::CopyEmptyTable(StatementTemplatesPath(), ReportDir);
 }
 
 // ---- reading ----
@@ -265,63 +493,24 @@ bool TfQFinzvit73::ReadFromTable()
         ds.setValue(u"FILL_00"_s, filled ? 1 : 0);
         postRow(ds);
     }
-    makeWindows();
-    openNotes(false);
-    openNotes(true);
+    // The windows are made and the notes read.
+    StatementContainer::ReadFromTable();
     return true;
 }
 
-void TfQFinzvit73::makeWindows()
+data::DataSet& TfQFinzvit73::StatementTable(const QString& table)
 {
-    const bool annual = dmFinzvit73().AnnualMode;
-    const auto keyed = [&](tBaseForm* w) {
-        if (annual)
-            w->SetAnnualKey(Edrpou, ZvitGod);
-        else
-            w->SetKey(Edrpou, ZvitGod, ZvitKv);
-        w->TargetDir = TargetDir;
-    };
-    QWidget* owner = parentWidget();
-    for (const QString& cls : StatementWindowClasses()) {
-        QPointer<tBaseForm>& slot = entryWindows()[cls];
-        delete slot.data();
-        slot = CreateStatementWindow(cls, owner);
-        if (slot)
-            keyed(slot);
-    }
-    for (bool consolidated : {false, true}) {
-        QPointer<tBaseForm>& slot = notesWindow(consolidated);
-        delete slot.data();
-        slot = CreateNotesWindow(consolidated, owner);
-        if (!slot)
-            continue;
-        keyed(slot);
-        // The container's report: its faults are told with the container's, in the report's sink.
-        if (auto* notes = qobject_cast<Section*>(slot.data()))
-            notes->SetContext(std::make_shared<ReportContext>(context()));
-    }
-}
-
-void TfQFinzvit73::openNotes(bool consolidated)
-{
-    const QString table = consolidated ? u"IfrSPrmk"_s : u"IfrSPrim"_s;
-    const QString folder = reportFolder();
-    if (!folder.isEmpty() && !files::existsNoCase(files::toPath(folder), table + u".dbf"_s)) {
-        Folders::myCopyFile(table + u".dbf"_s, StatementTemplatesPath(), folder, false);
-        Folders::myCopyFile(table + u".dbt"_s, StatementTemplatesPath(), folder, false);
-    }
-    if (tBaseForm* notes = notesWindow(consolidated))
-        notes->ReadFromTable();
+    return tableSet(table);
 }
 
 tBaseForm* TfQFinzvit73::EntryWindow(const QString& className)
 {
-    return entryWindows().value(className).data();
+    return window(className);
 }
 
 tBaseForm* TfQFinzvit73::NotesWindow(bool consolidated)
 {
-    return notesWindow(consolidated).data();
+    return window(notesName(consolidated));
 }
 
 // ---- filled tests and title readers ----
@@ -372,142 +561,6 @@ QString TfQFinzvit73::GetIssuerField(const QString& Name) const
     return GetTitlistField(Name);
 }
 
-// ---- the save ----
-
-bool TfQFinzvit73::writeSet(bool consolidated)
-{
-    bool ok = true;
-    const auto write = [&](const QString& table, const std::function<void(data::DataSet&)>& before = {}) {
-        try {
-            data::DataSet& ds = opened(tableSet(table));
-            if (before)
-                before(ds);
-            const WriteReport written = WriteFinDataSetToTable(*this, ds);
-            if (!written.ok()) {
-                errors().report(spec().caption, written.refused);
-                ok = false;
-            }
-        } catch (const std::exception& e) {
-            errors().report(spec().caption, msg::errorText(e));
-            ok = false;
-        }
-    };
-    const QString assets = setTable("Bp73_a", consolidated);
-    write(assets, [&](data::DataSet& ds) {
-        QString address = GetIssuerField(u"e_post"_s) + u' ' + GetIssuerField(u"e_adres"_s);
-        if (const QString street = GetIssuerField(u"e_street"_s); !street.isEmpty())
-            address += u", "_s + street;
-        editRow(ds).setValue(u"ADRES"_s, address);
-        postRow(ds);
-    });
-    write(setTable("Bp73_p", consolidated));
-    write(setTable("Fp73", consolidated), [&](data::DataSet& ds) {
-        editRow(ds).setValue(u"FST_OZN"_s, tableSet(assets).value(u"FST_OZN"_s));
-        postRow(ds);
-    });
-    return ok;
-}
-
-int TfQFinzvit73::WriteToTable(const QString& ReportDir, const QString& ResultDir)
-{
-    bool ok = true;
-    const auto step = [&](const std::function<void()>& fn) {
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            errors().report(spec().caption, msg::errorText(e));
-            ok = false;
-        }
-    };
-    const auto copy = [&](const QStringList& files) {
-        step([&] { Folders::CopyReportFiles(files, ReportDir, ResultDir); });
-    };
-    const auto write = [&](data::DataSet& ds) {
-        const WriteReport written = WriteFinDataSetToTable(*this, ds);
-        if (!written.ok()) {
-            errors().report(spec().caption, written.refused);
-            ok = false;
-        }
-    };
-    // The names of the head and the accountant come from the set's balance.
-    const auto names = [&](const QString& table, bool consolidated) {
-        data::DataSet& balance = tableSet(setTable("Bp73_a", consolidated));
-        data::DataSet& ds = editRow(tableSet(table));
-        ds.setValue(u"KERIVNYK"_s, firstRowText(balance, u"KERIVNYK"_s));
-        ds.setValue(u"BUHG"_s, firstRowText(balance, u"BUHG"_s));
-        postRow(ds);
-    };
-
-    ok = writeSet(false) && ok;
-    copy({u"Bp73_a.dbf"_s, u"Bp73_a.dbt"_s, u"Bp73_p.dbf"_s, u"Fp73.dbf"_s, u"Fp73.dbt"_s});
-    ok = writeSet(true) && ok;
-    copy({u"Bp73k_a.dbf"_s, u"Bp73k_a.dbt"_s, u"Bp73k_p.dbf"_s, u"Fp73k.dbf"_s, u"Fp73k.dbt"_s});
-
-    // A cash flow or equity statement that is not filled stays its empty template.
-    for (const auto& flow : {std::pair{u"Rk73_1"_s, false}, std::pair{u"Rk73k_1"_s, true},
-                             std::pair{u"Rk73_2"_s, false}, std::pair{u"Rk73k_2"_s, true}}) {
-        // Named references, not a structured binding: clang before 16 cannot capture those.
-        const QString& table = flow.first;
-        const bool consolidated = flow.second;
-        step([&] {
-            data::DataSet& ds = tableSet(table);
-            if (filledOn(ds, &IsCashFlowFilled)) {
-                names(table, consolidated);
-                write(ds);
-            }
-        });
-        copy({table + u".dbf"_s, table + u".dbt"_s});
-    }
-    step([&] {
-        data::DataSet& ds = tableSet(u"Vk73"_s);
-        if (filledOn(ds, &IsEquityFilled)) {
-            names(u"Vk73"_s, false);
-            write(ds);
-        }
-    });
-    copy({u"Vk73.dbf"_s, u"Vk73.dbt"_s});
-    step([&] {
-        data::DataSet& ds = tableSet(u"Vk73k"_s);
-        if (filledOn(ds, &IsEquityFilled)) {
-            names(u"Vk73k"_s, true);
-            write(ds);
-            write(opened(tableSet(u"Vk73k2"_s)));
-        }
-    });
-    copy({u"Vk73k.dbf"_s, u"Vk73k2.dbf"_s, u"Vk73k.dbt"_s});
-
-    for (bool consolidated : {false, true}) {
-        tBaseForm* notes = notesWindow(consolidated);
-        if (!notes)
-            continue;
-        step([&] {
-            if (notes->WriteToTable(ReportDir, ResultDir) == 0)
-                ok = false;
-        });
-        // A notes window that is a section reports to its own sink when it has no report.
-        if (auto* s = qobject_cast<Section*>(notes); s && &s->errors() != &errors())
-            for (SectionFault& f : s->errors().take()) {
-                errors().report(std::move(f));
-                ok = false;
-            }
-    }
-    return ok ? 1 : 0;
-}
-
-// ---- carry-over ----
-
-int TfQFinzvit73::LoadOldTable(const QString& OldDir, const QString& ReportDir)
-{
-    for (const QString& cls : {u"TfQBp73"_s, u"TfQBp73K"_s, u"TfQFp73"_s, u"TfQFp73K"_s, u"TfQRk73_1"_s, u"TfQRk73_2"_s,
-                               u"TfQRk73k_1"_s, u"TfQRk73k_2"_s, u"TfQVk73"_s, u"TfQVk73k"_s})
-        if (tBaseForm* w = EntryWindow(cls))
-            w->LoadOldTable(OldDir, ReportDir);
-    for (bool consolidated : {false, true})
-        if (tBaseForm* notes = notesWindow(consolidated))
-            notes->LoadOldTable(OldDir, ReportDir);
-    return 1;
-}
-
 // ---- Report.xml ----
 
 QString TfQFinzvit73::ConvertFNToXml(const QString& TableName, const QString& FieldName)
@@ -517,45 +570,6 @@ QString TfQFinzvit73::ConvertFNToXml(const QString& TableName, const QString& Fi
     if (balance && FieldName.compare(u"KOATYY"_s, Qt::CaseInsensitive) == 0)
         return {};
     return FieldName;
-}
-
-void TfQFinzvit73::writeSetToXml(bool consolidated, xml::Element G, bool WithRows)
-{
-    data::DataSet& assets = opened(tableSet(setTable("Bp73_a", consolidated)));
-    // A set whose balance is empty is written as empty elements, whatever else it holds.
-    const bool empty = firstRowEmpty(assets, u"DATE1"_s) && firstRowNumber(assets, u"BP1300_03"_s) == 0
-        && firstRowNumber(assets, u"BP1300_04"_s) == 0;
-    const bool rows = WithRows && !empty;
-    DataSetToXML(*this, assets, G, rows);
-    DataSetToXML(*this, opened(tableSet(setTable("Bp73_p", consolidated))), G, rows);
-    DataSetToXML(*this, opened(tableSet(setTable("Fp73", consolidated))), G, rows);
-    for (const char* table : {"Rk73_1", "Rk73_2"}) {
-        data::DataSet& ds = tableSet(setTable(table, consolidated));
-        const bool filled = rows && filledOn(ds, &IsCashFlowFilled);
-        DataSetToXML(*this, ds, G, filled);
-    }
-    data::DataSet& equity = tableSet(setTable("Vk73", consolidated));
-    const bool filled = rows && filledOn(equity, &IsEquityFilled);
-    if (consolidated)
-        MergedRowToXML(*this, u"Vk73k"_s, equity, &opened(tableSet(u"Vk73k2"_s)), G, filled);
-    else
-        DataSetToXML(*this, equity, G, filled);
-}
-
-xml::Element TfQFinzvit73::WriteToXML(xml::Element Node, bool WithRows)
-{
-    if (balanceEmpty(opened(tableSet(u"Bp73_a"_s))) && balanceEmpty(opened(tableSet(u"Bp73k_a"_s)))) {
-        Node.appendChild(u"z:Fin-empty"_s);
-        return Node;
-    }
-    xml::Element G = Node.appendChild(u"z:Fin-general"_s);
-    writeSetToXml(false, G, WithRows);
-    writeSetToXml(true, G, WithRows);
-    for (bool consolidated : {false, true}) {
-        if (tBaseForm* notes = notesWindow(consolidated))
-            notes->WriteToXML(G, WithRows);
-    }
-    return Node;
 }
 
 // ---- the printout ----
@@ -579,30 +593,14 @@ QStringList TfQFinzvit73::PrintFile()
 {
     QStringList list;
     for (bool consolidated : {false, true}) {
-        data::DataSet& assets = opened(tableSet(setTable("Bp73_a", consolidated)));
-        const bool filled = !assets.fieldByName(u"DATE1"_s).isNull()
-            || assets.fieldByName(u"BP1300_03"_s).asFloat() != 0 || assets.fieldByName(u"BP1300_04"_s).asFloat() != 0;
-        if (filled) {
-            if (assets.fieldByName(u"FILL_00"_s).asInteger() == 1) {
-                appendPart(list, PrintBalanceAssetsTransition(consolidated));
-                appendPart(list, PrintBalanceLiabTransition(consolidated));
-            } else {
-                appendPart(list, PrintBalanceAssets(consolidated));
-                appendPart(list, PrintBalanceLiab(consolidated));
-            }
-            appendPart(list, PrintResults(consolidated));
-            if (IsCashFlowFilled(opened(tableSet(setTable("Rk73_1", consolidated)))))
-                appendPart(list, PrintCashFlowDirect(consolidated));
-            if (IsCashFlowFilled(opened(tableSet(setTable("Rk73_2", consolidated)))))
-                appendPart(list, PrintCashFlowIndirect(consolidated));
-            if (IsEquityFilled(opened(tableSet(setTable("Vk73", consolidated)))))
-                appendPart(list, PrintEquity(consolidated));
-        }
+        for (const QString& name : setStatements(consolidated))
+            if (saved(statement(name)))
+                appendPart(list, printOf(name));
         // Ends the section before this fragment in the report, and then that of the first set.
         if (!list.join(u"\r\n"_s).isEmpty())
             list.first().prepend(u"\\sect"_s);
         // The notes print even for a set without statements, in a section of their own.
-        tBaseForm* notes = notesWindow(consolidated);
+        tBaseForm* notes = NotesWindow(consolidated);
         appendPart(list, u"\\sect"_s + (notes ? notes->PrintFile() : QStringList()).join(u"\r\n"_s));
     }
     return list;
@@ -628,12 +626,19 @@ double TfQFinzvit73::CheckValue(const QString& table, const QString& field)
 
 namespace {
 
-FilledBlocks filledBlocks(bool consolidated)
+// The blocks the checks take are the statements that pass their filled tests.
+FilledBlocks filledBlocks(const StatementContainer& c, bool consolidated)
 {
+    const auto filled = [&](Kind kind) {
+        for (const TableStatement& t : tableStatements())
+            if (t.kind == kind && t.consolidated == consolidated)
+                return c.isFilled(c.statement(t.name));
+        return false;
+    };
     FilledBlocks b;
-    b.directCashFlow = filledOn(tableSet(setTable("Rk73_1", consolidated)), &TfQFinzvit73::IsCashFlowFilled);
-    b.indirectCashFlow = filledOn(tableSet(setTable("Rk73_2", consolidated)), &TfQFinzvit73::IsCashFlowFilled);
-    b.equity = filledOn(tableSet(setTable("Vk73", consolidated)), &TfQFinzvit73::IsEquityFilled);
+    b.directCashFlow = filled(Kind::DirectCashFlow);
+    b.indirectCashFlow = filled(Kind::IndirectCashFlow);
+    b.equity = filled(Kind::Equity);
     return b;
 }
 
@@ -712,7 +717,8 @@ void TfQFinzvit73::reportEmptyBalances(bool& ok)
 
 bool TfQFinzvit73::Check()
 {
-    bool ok = CheckStatementSets(*fWrongs(), &TfQFinzvit73::CheckValue, filledBlocks(false), filledBlocks(true));
+    bool ok = CheckStatementSets(*fWrongs(), &TfQFinzvit73::CheckValue, filledBlocks(*this, false),
+                                 filledBlocks(*this, true));
     reportEmptyBalances(ok);
     reportUnfilledStatements(ok);
     return ok;
@@ -768,7 +774,7 @@ void TfQFinzvit73::buildWindow()
 
 void TfQFinzvit73::showEvent(QShowEvent* e)
 {
-    Section::showEvent(e);
+    StatementContainer::showEvent(e);
     FormShow();
 }
 

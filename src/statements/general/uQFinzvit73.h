@@ -2,42 +2,36 @@
 // The general financial statements: the container section behind the statements entries of the
 // quarterly report, the consolidated interim report and the annual report. It owns no data: the
 // fourteen statement tables of dmFinzvit73, edited in the ten entry windows and two notes windows
-// it creates when it reads.
+// it creates when it reads. Its statements are declared on the statements container; the
+// container writes their tables itself, and the entry and notes windows carry them over.
 
-#include "framework/Section.h"
-
-#include <QPointer>
+#include "framework/StatementContainer.h"
 
 namespace vz::finzvit {
 
-class TfQFinzvit73 : public Section {
+class TfQFinzvit73 : public StatementContainer {
     Q_OBJECT
 public:
     explicit TfQFinzvit73(QWidget* parent = nullptr);
     ~TfQFinzvit73() override;
     static const section::SectionSpec& record();
+    // The individual set, the consolidated set, the notes of each: what is written and saved of
+    // each statement, in which order.
+    static const statements::StatementSetSpec& statementSet();
 
     // Opens every statement table (converting a folder of the older structure first), decides
     // the transition column of both balances and makes the entry and notes windows.
     bool ReadFromTable() override;
-    // Writes both sets and the notes into ReportDir's fresh templates and copies them to
-    // ResultDir. Refused rows and files that could not be copied go to errors(); 0 then.
-    int WriteToTable(const QString& ReportDir, const QString& ResultDir) override;
+    // The templates of the report kind, whatever folder is passed (that of the quarterly sections).
     bool CopyEmptyTable(const QString& TemplatesDir, const QString& ReportDir) override;
-    bool CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite) override;
-    // Handed to the entry and notes windows, each of which carries its own statement over.
-    int LoadOldTable(const QString& OldDir, const QString& ReportDir) override;
     bool NeedsTemplateCopy() override { return ZvitGod >= NewEditionYear; }
     QString ConvertFNToXml(const QString& TableName, const QString& FieldName) override;
-    xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
+    // Each set's statements framed as a section, then its notes in a section of their own.
     QStringList PrintFile() override;
     bool Check() override;
 
-    // The statement files in the order they are laid; the templates copied from SourceDir into
-    // TargetDir (an existing file replaced only with Overwrite). The files that could not be
-    // copied although they had to be (Overwrite): each named in one line.
+    // The statement files in the order they are laid.
     static QStringList StatementFiles();
-    QStringList CopyAllEmptyTables(const QString& SourceDir, const QString& TargetDir, bool Overwrite);
     // The template folder of the report kind: "Annual/854" for an annual report, else "Quarter".
     static QString StatementTemplatesPath();
 
@@ -66,6 +60,9 @@ public:
     QStringList PrintCashFlowIndirect(bool Consolidated);
     QStringList PrintEquity(bool Consolidated);
 
+    // The dataset of a statement table as the record names it; throws PlatformError when the
+    // statement module lacks it.
+    static data::DataSet& StatementTable(const QString& table);
     // The windows the container made when it read last; null until then.
     static tBaseForm* EntryWindow(const QString& className);
     static tBaseForm* NotesWindow(bool consolidated);
@@ -91,10 +88,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void makeWindows();
-    void openNotes(bool consolidated);
-    bool writeSet(bool consolidated);
-    void writeSetToXml(bool consolidated, xml::Element G, bool WithRows);
     void reportEmptyBalances(bool& ok);
     static void showWindow(tBaseForm* w);
 };

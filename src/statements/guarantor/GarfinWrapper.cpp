@@ -1,5 +1,6 @@
 #include "statements/guarantor/GarfinWrapper.h"
 
+#include "framework/DiskNames.h"
 #include "platform/Error.h"
 #include "platform/Faults.h"
 #include "platform/FileLookup.h"
@@ -42,7 +43,7 @@ std::optional<files::Path> existingFile(const QString& fileName)
 // A table element with its rows: the first record is what a field reads.
 xml::Element firstRow(const xml::Element& fin, const QString& table)
 {
-    const xml::Element t = fin.firstChild(u"z:DTS"_s + table.toUpper());
+    const xml::Element t = fin.firstChild(disknames::elementOf(table));
     const QList<xml::Element> rows = t.children();
     return rows.isEmpty() ? xml::Element() : rows.first();
 }
@@ -111,7 +112,7 @@ bool TGarfinWrapper::AppendFinNode(xml::Element target, const QString& fileName)
 
 bool TGarfinWrapper::TableHasRows(const xml::Element& fin, const QString& table) const
 {
-    return !fin.firstChild(u"z:DTS"_s + table.toUpper()).children().isEmpty();
+    return !fin.firstChild(disknames::elementOf(table)).children().isEmpty();
 }
 
 QString TGarfinWrapper::GetFieldAsString(const xml::Element& fin, const QString& table, const QString& field) const

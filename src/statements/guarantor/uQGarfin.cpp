@@ -1,5 +1,6 @@
 #include "statements/guarantor/uQGarfin.h"
 
+#include "framework/GuarantorSlot.h"
 #include "framework/MessageBoxes.h"
 #include "framework/XmlTables.h"
 #include "framework/SectionRegistry.h"
@@ -26,8 +27,7 @@ namespace {
 
 using form::Kind;
 
-const QString Caption = u"19. Проміжна фінансова звітність поручителя (страховика/гаранта), що здійснює забезпечення "
-                        u"випуску боргових цінних паперів (за кожним суб'єктом забезпечення окремо)"_s;
+const QString& Caption = GuarantorSlotRecord().caption;
 const QString Element = u"z:DTSGARFIN"_s;
 const QString CodeField = u"G_EDRPOU"_s;
 const QString PathField = u"G_PATH"_s;
@@ -85,46 +85,38 @@ bool IsGuarantorFolderCode(const QString& code)
 
 const section::SectionSpec& TfQGarfin::record()
 {
-    static const section::SectionSpec s{
-        .className = u"TfQGarfin"_s,
-        .slot = 30,
-        .caption = Caption,
-        .flag = u"INF_58"_s,
-        .itemCode = u"GARFIN"_s,
-        .helpTopic = 50,
-        .tables = {{.table = u"garfin"_s, .dataSet = u"adodsGarfin"_s}},
+    // The item's identity is the contents' own; the section adds its window and rules.
+    static const section::SectionSpec s = [] {
+        section::SectionSpec r = GuarantorSlotRecord();
+        r.tables.first().dataSet = u"adodsGarfin"_s;
+        r.builtIn = true;
         // The statements files stay the user's: nothing comes over and the item ends unticked.
-        .carry = section::CarryOver::None,
-        .grid = true,
-        .window =
-            {
-                .dataSet = u"adodsGarfin"_s,
-                .controls = {{.kind = Kind::Label,
-                              .label = u"Вкажить шляхи до файлів report.xml, які містять проміжну фінансову звітність "
-                                       u"поручителя (страховика/гаранта), що здійснює забезпечення випуску боргових "
-                                       u"цінних паперів. Шляхи до файлів у report.xml не зберігаються: зберігається "
-                                       u"фінансова звітність з них."_s,
-                              .name = u"Label1"_s},
-                             {.kind = Kind::Grid,
-                              .readOnly = true,
-                              .columns = {{.field = CodeField,
-                                           .caption = u"Ідентифікаційний код юридичної особи"_s,
-                                           .width = 220},
-                                          {.field = PathField,
-                                           .caption = u"Шлях до файлу з фінансовою звітністю"_s,
-                                           .width = 480}},
-                              .navigator = DbNavigator::nbFirst | DbNavigator::nbPrior | DbNavigator::nbNext
-                                  | DbNavigator::nbLast | DbNavigator::nbDelete},
-                             {.kind = Kind::Button, .label = u"Додати"_s, .name = u"AddBtn"_s}},
-                .helpButton = u"btnHelp"_s,
-                .minimumSize = QSize(760, 420),
-            },
+        r.carry = section::CarryOver::None;
+        r.grid = true;
+        r.window = {
+            .dataSet = u"adodsGarfin"_s,
+            .controls =
+                {{.kind = Kind::Label,
+                  .label = u"Вкажить шляхи до файлів report.xml, які містять проміжну фінансову звітність "
+                           u"поручителя (страховика/гаранта), що здійснює забезпечення випуску боргових "
+                           u"цінних паперів. Шляхи до файлів у report.xml не зберігаються: зберігається "
+                           u"фінансова звітність з них."_s,
+                  .name = u"Label1"_s},
+                 {.kind = Kind::Grid,
+                  .readOnly = true,
+                  .columns = {{.field = CodeField, .caption = u"Ідентифікаційний код юридичної особи"_s, .width = 220},
+                              {.field = PathField, .caption = u"Шлях до файлу з фінансовою звітністю"_s, .width = 480}},
+                  .navigator = DbNavigator::nbFirst | DbNavigator::nbPrior | DbNavigator::nbNext | DbNavigator::nbLast
+                      | DbNavigator::nbDelete},
+                 {.kind = Kind::Button, .label = u"Додати"_s, .name = u"AddBtn"_s}},
+            .helpButton = u"btnHelp"_s,
+            .minimumSize = QSize(760, 420),
+        };
         // The path is the user's own: Report.xml holds a copy of the statements instead.
-        .xmlSkip = {PathField},
-        .check = {.header = Caption,
-                  .emptyTable = true,
-                  .rules = {{CodeField, u"Код за ЄДРПОУ"_s}}},
-    };
+        r.xmlSkip = {PathField};
+        r.check = {.header = r.caption, .emptyTable = true, .rules = {{CodeField, u"Код за ЄДРПОУ"_s}}};
+        return r;
+    }();
     return s;
 }
 

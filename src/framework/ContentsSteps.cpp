@@ -1,4 +1,4 @@
-#include "quarterly/QuarterSaveSteps.h"
+#include "framework/ContentsSteps.h"
 
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
@@ -15,7 +15,6 @@
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
-#include "print/RtfDocument.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -316,9 +315,10 @@ QString PrintText(const QStringList& lines)
     return text;
 }
 
-QString WriteQuarterPrintout(QWidget* parent, const QString& fileName, const QString& title, const QString& body)
+QString WriteQuarterPrintout(QWidget* parent, const QString& fileName, const QString& head, const QString& title,
+                             const QString& margins, const QString& body)
 {
-    const QString document = RtfQuarterlyHead + title + RtfQuarterlyMargins + body + u"}"_s;
+    const QString document = head + title + margins + body + u"}"_s;
     const QString folder = Folders::AppendSlash(Folders::GetProgramTempPath());
     const QString path = folder + fileName;
     const QString busy = u"Файл %1 відкритий іншою програмою. Закрийте його та повторіть спробу."_s.arg(path);

@@ -1,5 +1,5 @@
 // The quarterly layouts: placeholders, RTF vocabulary, page words and the exact wordings.
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 #include "framework/LayoutValues.h"
 #include "framework/RtfText.h"
@@ -202,7 +202,7 @@ TEST(QuarterlyLayouts, EveryDeclaredLayoutHasTheCountItsCommentGives)
         uR"(^void (Layout\w+)\(QStringList& list(, int year)?\);[ \t]*(?://[ \t]*(\d+) values?\b)?)"_s,
         QRegularExpression::MultilineOption);
     int declared = 0;
-    for (const char* header : {"src/quarterly/uQPW.h", "src/print/SharedLayouts.h"}) {
+    for (const char* header : {"src/print/sections/QuarterlyLayouts.h", "src/print/SharedLayouts.h"}) {
         QFile f(QStringLiteral(VZ_SOURCE_DIR "/") + QLatin1String(header));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << header;
         const QString text = QString::fromUtf8(f.readAll());

@@ -1,5 +1,5 @@
 // The quarterly RTF layouts.
-#include "quarterly/uQPW.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 #include "framework/Selection.h"
 #include "print/RtfTable.h"

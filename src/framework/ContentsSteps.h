@@ -1,7 +1,8 @@
 #pragma once
-// The steps that the save, Report.xml and printout of the quarterly and the consolidated interim
-// contents windows share.
+// The steps of a report's save, Report.xml and printout that the generic contents operations
+// are made of.
 
+#include "framework/ContentsSpec.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <QString>
@@ -16,12 +17,6 @@ namespace vz {
 
 class ErrorSink;
 class tBaseForm;
-
-// Which legal forms the issuer register abbreviates.
-enum class EmitentAbbreviations {
-    All,             // the quarterly report
-    KeepEnterprises, // the consolidated report: state, subsidiary and private enterprises spelt out
-};
 
 // The issuer name as the register of issuers keeps it: legal forms abbreviated, apostrophes as
 // backticks.
@@ -80,10 +75,11 @@ void SaveReportXml(const xml::Document& doc, const QString& folder);
 // A list's text as the layouts join it: every line ended by CR LF.
 QString PrintText(const QStringList& lines);
 
-// Writes H + title + M + body + "}" in code page 1251 as `fileName` in the program's temporary
-// folder. Its path; empty after the locked-file warning when it cannot be written (an earlier
-// file then stays as it was).
-QString WriteQuarterPrintout(QWidget* parent, const QString& fileName, const QString& title, const QString& body);
+// Writes head + title + margins + body + "}" in code page 1251 as `fileName` in the program's
+// temporary folder. Its path; empty after the locked-file warning when it cannot be written (an
+// earlier file then stays as it was).
+QString WriteQuarterPrintout(QWidget* parent, const QString& fileName, const QString& head, const QString& title,
+                             const QString& margins, const QString& body);
 
 // The contents windows' close query: Yes saves and closes only when `save` reports the report
 // saved, No closes without saving, Cancel stays.

@@ -1,0 +1,366 @@
+// The operations of a contents window read from its kind's record: check, save, Report.xml,
+// printout and carry-over over the windows of its lines.
+
+#include "framework/ContentsForm.h"
+
+#include "framework/ContentsSteps.h"
+#include "framework/DataModules.h"
+#include "framework/Folders.h"
+#include "framework/MessageBoxes.h"
+#include "framework/RowWriters.h"
+#include "framework/Selection.h"
+#include "framework/StubSection.h"
+#include "framework/XmlTables.h"
+#include "platform/Error.h"
+#include "platform/Shell.h"
+#include "platform/data/TableCommand.h"
+
+#include <QDir>
+#include <QListWidget>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+using contents::LineKind;
+using contents::XmlPart;
+
+void ContentsForm::setContentsSpec(const contents::ContentsSpec* spec)
+{
+    spec_ = spec;
+}
+
+int ContentsForm::contentsLines() const
+{
+    if (!spec_)
+        return 0;
+    return std::min<int>(int(spec_->lines.size()), spec_->ticks ? lineCount() : int(spec_->lines.size()));
+}
+
+bool ContentsForm::lineSaved(int line) const
+{
+    if (!spec_ || line < 0 || line >= spec_->lines.size())
+        return false;
+    return !spec_->ticks || spec_->lines[line].alwaysSaved || isTicked(line);
+}
+
+bool ContentsForm::doneByStatements(int line) const
+{
+    if (!spec_ || line < 0 || line >= spec_->lines.size() || spec_->lines[line].kind != LineKind::AltStatements)
+        return false;
+    const int first = spec_->statementsLine();
+    return first >= 0 && first != line && lineSaved(first) && lineForm(first);
+}
+
+data::DataSet* ContentsForm::contentsData() const
+{
+    if (!spec_ || spec_->contentsTable.isEmpty())
+        return nullptr;
+    if (context_ && context_->contents)
+        return context_->contents;
+    return DataModules::exist() ? ReportContext::standard(kind_).contents : nullptr;
+}
+
+QString ContentsForm::contentsNote() const
+{
+    data::DataSet* zm = contentsData();
+    if (!zm || spec_->noteField.isEmpty() || !zm->isActive() || zm->recNo() == 0)
+        return {};
+    const std::optional<data::Field> f = zm->findField(spec_->noteField);
+    return f ? f->value().toString() : QString();
+}
+
+// ---- check ----
+
+bool ContentsForm::checkLines()
+{
+    bool ok = true;
+    for (int i = 0; i < contentsLines(); ++i) {
+        // Only what the user ticked is checked, the title page too.
+        if ((spec_->ticks && !isTicked(i)) || doneByStatements(i))
+            continue;
+        if (tBaseForm* form = lineForm(i); form && !form->Check())
+            ok = false;
+    }
+    return ok;
+}
+
+bool ContentsForm::Check()
+{
+    return spec_ ? checkLines() : tBaseForm::Check();
+}
+
+// ---- save ----
+
+void ContentsForm::bSaveResultClick()
+{
+    if (!spec_)
+        return;
+    saved_ = false;
+    if (!spec_->saveQuestion.isEmpty()
+        && msg::warning(this, spec_->saveQuestion, msg::Buttons::YesCancel) != msg::Answer::Yes)
+        return;
+    const QString workDir = QDir::cleanPath(Selection::instance().WorkDir);
+    const std::optional<QString> chosen = ChooseResultFolder(this);
+    if (!chosen)
+        return;
+    finishSave(workDir, *chosen);
+}
+
+QString ContentsForm::lineCaption(int line) const
+{
+    // Named as the user knows the section: its window's caption, else its contents line.
+    tBaseForm* form = lineForm(line);
+    QString caption = form ? form->windowTitle().trimmed() : QString();
+    if (QListWidget* list = lineList(); caption.isEmpty() && list && list->item(line))
+        caption = list->item(line)->text().trimmed();
+    return caption;
+}
+
+bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
+{
+    if (!spec_)
+        return false;
+    if (!BackupAndClearWorkFolder(this, workDir, resultDir))
+        return false;
+
+    bool failed = false;
+    const QString templates = Folders::GetTemplatesPath(spec_->templateFolder);
+    data::DataSet* zm = contentsData();
+    const auto editing = [zm] {
+        if (zm && zm->state() == data::DataSet::State::Browse)
+            zm->edit();
+    };
+    if (zm) {
+        Folders::myCopyFile(spec_->contentsTable + u".dbf"_s, templates, workDir, true);
+        Folders::myCopyFile(spec_->contentsTable + u".dbt"_s, templates, workDir, true);
+        // The contents record: the key, the note (never empty), every flag "absent" until its
+        // section is written.
+        if (!zm->isActive())
+            zm->open();
+        if (zm->isEmpty()) {
+            zm->append();
+        } else {
+            zm->first();
+            zm->edit();
+        }
+        zm->setValue(u"e_edrpou"_s, Edrpou);
+        zm->setValue(u"zvit_god"_s, ZvitGod);
+        zm->setValue(u"zvit_kv"_s, ZvitKv);
+        for (const data::FieldInfo& f : zm->fieldDefs()) {
+            if (IsKeyField(f.name))
+                continue;
+            if (f.name.compare(spec_->noteField, Qt::CaseInsensitive) == 0) {
+                if (zm->value(f.name).toString().isEmpty())
+                    zm->setValue(f.name, u" "_s);
+            } else {
+                zm->setValue(f.name, 2);
+            }
+        }
+    }
+    for (int i = 0; i < contentsLines(); ++i)
+        if (spec_->ticks && spec_->lines[i].alwaysSaved)
+            setTicked(i, true);
+
+    for (int i = 0; i < contentsLines(); ++i) {
+        tBaseForm* form = lineForm(i);
+        if (!lineSaved(i) || !form)
+            continue;
+        // The second statements entry is flagged with the statements the first one wrote.
+        if (!doneByStatements(i)
+            && !WriteSectionTables(errors_, *form, lineCaption(i), templates, workDir, resultDir, editing)) {
+            failed = true;
+            continue;
+        }
+        // A section that is not built yet is present only with the data it passed through.
+        if (const auto* stub = qobject_cast<TStubSection*>(form); stub && !stub->HoldsData())
+            continue;
+        if (const QString& flag = spec_->lines[i].flag; zm && !flag.isEmpty() && zm->findField(flag)) {
+            editing();
+            zm->setValue(flag, 1);
+        }
+    }
+
+    if (zm && !RunSaveStep(errors_, [&] {
+            if (zm->state() != data::DataSet::State::Browse)
+                zm->post();
+            data::TableCommand* command =
+                context_ && context_->command ? context_->command : ReportContext::standard(kind_).command;
+            const WriteReport written = WriteDataSetToTableQ(*this, *command, *zm);
+            errors_.report(spec_->contentsCaption, written.refused);
+            Folders::CopyReportFiles({spec_->contentsTable + u".dbf"_s, spec_->contentsTable + u".dbt"_s}, workDir,
+                                     resultDir);
+            return written.ok();
+        }))
+        failed = true;
+
+    return FinishQuarterSave(
+        errors_, failed, extparts_, workDir, resultDir, [&] { SaveResultToXML(resultDir); },
+        [&] { RegisterQuarterReport(Edrpou, ZvitGod, ZvitKv, resultDir, spec_->registerOType, spec_->abbreviations); });
+}
+
+bool ContentsForm::FormCloseQuery()
+{
+    if (!spec_ || spec_->closeQuestion.isEmpty())
+        return true;
+    return AskToSaveBeforeClose(this, spec_->closeQuestion, [this] {
+        bSaveResultClick();
+        return saved_;
+    });
+}
+
+// ---- Report.xml ----
+
+namespace {
+
+// A flag of the contents record that holds 1.
+bool flagPresent(data::DataSet* zm, const QString& field)
+{
+    if (!zm || field.isEmpty() || !zm->isActive() || zm->recNo() == 0)
+        return false;
+    const std::optional<data::Field> f = zm->findField(field);
+    return f && !f->isNull() && f->asInteger() == 1;
+}
+
+} // namespace
+
+void ContentsForm::writeContentsElement(xml::Element root)
+{
+    data::DataSet* zm = contentsData();
+    if (!zm)
+        return;
+    if (ZvitGod < spec_->tocFromYear) {
+        DataSetToXML(*this, *zm, root, true);
+        return;
+    }
+    xml::Element toc = root.appendChild(spec_->tocElement);
+    for (const contents::Line& line : spec_->lines) {
+        if (line.itemCode.isEmpty())
+            continue;
+        bool present = flagPresent(zm, line.flag);
+        for (int m = line.firstMember; m >= 0 && m <= line.lastMember && m < spec_->lines.size(); ++m)
+            present = present || flagPresent(zm, spec_->lines[m].flag);
+        xml::Element row = toc.appendChild(u"z:row"_s);
+        row.setAttribute(u"ITEMCODE"_s, line.itemCode);
+        row.setAttribute(u"ITEMEXIST"_s, present ? u"1"_s : u"0"_s);
+    }
+    if (!spec_->noteItemCode.isEmpty()) {
+        xml::Element row = toc.appendChild(u"z:row"_s);
+        row.setAttribute(u"ITEMCODE"_s, spec_->noteItemCode);
+        row.setAttribute(u"ITEMEXIST"_s, u"1"_s);
+        row.setAttribute(spec_->noteField, TextToXmlAttr(contentsNote()));
+    }
+}
+
+void ContentsForm::writeStatements(xml::Element root)
+{
+    // The first ticked statements entry; one that writes nothing (not built yet, or empty) still
+    // leaves the statements' place marked.
+    const qsizetype before = root.children().size();
+    for (int i = 0; i < contentsLines(); ++i) {
+        if (!spec_->isStatements(i) || !lineSaved(i))
+            continue;
+        if (tBaseForm* form = lineForm(i)) {
+            form->WriteToXML(root, true);
+            break;
+        }
+    }
+    if (root.children().size() == before && !spec_->emptyStatementsElement.isEmpty())
+        root.appendChild(spec_->emptyStatementsElement);
+}
+
+void ContentsForm::SaveResultToXML(const QString& folder)
+{
+    if (!spec_)
+        return;
+    xml::Document doc =
+        StartQuarterReportXml(spec_->xmlSchema, Edrpou, ZvitGod, ZvitKv,
+                              spec_->xmlRegistrationFromYear >= 0 && ZvitGod >= spec_->xmlRegistrationFromYear);
+    xml::Element root = doc.documentElement();
+    for (const XmlPart& part : spec_->xml) {
+        switch (part.kind) {
+        case XmlPart::Kind::Lines:
+            for (int i = part.first; i <= part.last && i < contentsLines(); ++i)
+                if (!spec_->isStatements(i))
+                    if (tBaseForm* form = lineForm(i))
+                        form->WriteToXML(root, lineSaved(i));
+            break;
+        case XmlPart::Kind::Contents:
+            writeContentsElement(root);
+            break;
+        case XmlPart::Kind::Statements:
+            writeStatements(root);
+            break;
+        case XmlPart::Kind::Extparts:
+            if (extparts_)
+                extparts_->WriteToXML(root, true);
+            break;
+        }
+    }
+    SaveReportXml(doc, folder);
+}
+
+// ---- printout ----
+
+QString ContentsForm::WritePrintout()
+{
+    if (!spec_)
+        return {};
+    const auto printOf = [this](int line) {
+        tBaseForm* form = lineForm(line);
+        return form ? PrintText(form->PrintFile()) : QString();
+    };
+    const QString title = printOf(0);
+    QString body;
+    if (spec_->contentsPage)
+        body = PrintText(spec_->contentsPage(pageMarks()));
+    for (int i = 1; i < contentsLines(); ++i)
+        if (lineSaved(i) && !doneByStatements(i))
+            body += printOf(i);
+    return WriteQuarterPrintout(this, spec_->printFileName.arg(Edrpou).arg(ZvitKv).arg(ZvitGod), spec_->printHead,
+                                title, spec_->printMargins, body);
+}
+
+void ContentsForm::bShowReportClick()
+{
+    if (!spec_)
+        return;
+    try {
+        if (const QString path = WritePrintout(); !path.isEmpty())
+            shell::openFile(path);
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+contents::PageMarks ContentsForm::pageMarks() const
+{
+    contents::PageMarks marks{{}, contentsNote(), ZvitGod};
+    for (int i = 0; i < contentsLines(); ++i)
+        marks.ticked << lineSaved(i);
+    return marks;
+}
+
+// ---- carry-over ----
+
+void ContentsForm::CarryOver(const QString& oldDir, const QString& workDir)
+{
+    if (!spec_)
+        return;
+    for (int i = 0; i < contentsLines(); ++i) {
+        tBaseForm* form = lineForm(i);
+        if (!spec_->ticks) {
+            if (form)
+                form->LoadOldTable(oldDir, workDir);
+            continue;
+        }
+        if (form && isLineEnabled(i))
+            setTicked(i, form->LoadOldTable(oldDir, workDir) != 0);
+        else
+            setTicked(i, false);
+    }
+}
+
+} // namespace vz

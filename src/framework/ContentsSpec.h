@@ -1,0 +1,112 @@
+#pragma once
+// A report kind's contents as a declared record: its contents table and flags, its lines, the
+// order of Report.xml's children, its printout and its registers. The generic contents
+// operations of ContentsForm (save, Report.xml, printout, check, carry-over, close query) read it;
+// a kind's own window adds only the rules its kind has beyond it.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace vz {
+
+// Which legal forms the issuer register abbreviates.
+enum class EmitentAbbreviations {
+    All,             // the quarterly report
+    KeepEnterprises, // the consolidated report: state, subsidiary and private enterprises spelt out
+};
+
+namespace contents {
+
+enum class LineKind {
+    Section,       // a section's window
+    Heading,       // a group heading: no data of its own, present when one of its members is
+    Statements,    // the statements entry
+    AltStatements, // a second statements entry over the same statements: saved, checked and printed
+                   // through the first while that one is ticked
+};
+
+// Line k of the contents list.
+struct Line {
+    LineKind kind = LineKind::Section;
+    QString className{};  // the section's class (a window of its own made from it); empty: the kind's window makes it
+    QString caption{};    // a heading's line; a section's is its window's
+    QString flag{};       // its flag in the contents table (1 present, 2 absent); empty: none
+    QString itemCode{};   // ITEMCODE of its row in the contents element; empty: no row
+    int firstMember = -1; // a heading: the lines of its members
+    int lastMember = -1;
+    bool alwaysSaved = false; // saved ticked or not (the title page)
+};
+
+// One part of Report.xml, in the order the record lists them.
+struct XmlPart {
+    enum class Kind {
+        Lines,      // the windows of lines first..last, each with its rows while ticked
+        Contents,   // the contents element
+        Statements, // the first ticked statements entry; none: the empty statements element
+        Extparts,   // the attached documents
+    };
+    Kind kind = Kind::Lines;
+    int first = -1;
+    int last = -1;
+};
+
+// What a kind's contents page is laid from.
+struct PageMarks {
+    QList<bool> ticked{}; // by line
+    QString note{};       // the contents table's note
+    int year = 0;
+};
+
+struct ContentsSpec {
+    // The contents table: its template folder and name, its note field; no name: the kind keeps none.
+    QString templateFolder{};
+    QString contentsTable{};
+    QString contentsCaption{}; // names the contents table in a save's failures
+    QString noteField{};
+    QList<Line> lines{};
+    bool ticks = true; // false: a plain list whose every line is saved
+
+    // Report.xml: the schema of the header, the first year whose header has REGDATE and REGNUM
+    // (-1: none), the children in order.
+    QString xmlSchema{};
+    int xmlRegistrationFromYear = -1;
+    QList<XmlPart> xml{};
+    QString tocElement{};             // the contents element (rows of ITEMCODE and ITEMEXIST)
+    QString noteItemCode{};           // the row of the note, last
+    int tocFromYear = 0;              // a report before this year writes its contents table instead
+    QString emptyStatementsElement{}; // what marks the statements' place when no entry wrote
+
+    // The printout: its file name (%1 the issuer's code, %2 the quarter, %3 the year), the RTF head
+    // before the title page and the margins after it, and the contents page after the title page;
+    // no page when empty.
+    QString printFileName{};
+    QString printHead{};
+    QString printMargins{};
+    std::function<QStringList(const PageMarks&)> contentsPage{};
+
+    // The save: the warning answered first (none when empty), the close query, the registers.
+    QString saveQuestion{};
+    QString closeQuestion{};
+    QString registerOType{}; // "" the quarterly report, "pr" the consolidated one
+    EmitentAbbreviations abbreviations = EmitentAbbreviations::All;
+
+    // Whether line `line` is a line of the statements entry done by the first.
+    bool isStatements(int line) const
+    {
+        return line >= 0 && line < lines.size()
+            && (lines[line].kind == LineKind::Statements || lines[line].kind == LineKind::AltStatements);
+    }
+    int statementsLine() const
+    {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].kind == LineKind::Statements)
+                return i;
+        return -1;
+    }
+};
+
+} // namespace contents
+} // namespace vz

@@ -1,0 +1,35 @@
+#pragma once
+// What a field's control declares beside the window: its check rule and its place in the
+// printout, so that a section lists each field once (SectionSpec's `declared` reads them).
+
+#include <QString>
+
+namespace vz::section {
+
+// How a value enters a layout: text and memo are escaped for RTF, a number goes to a %g as a
+// double (an empty number is 0), a classifier code becomes its name (escaped), a choice its
+// fixed text. The rest are made, not stored: the program's own text, fields joined into one
+// text, the row's number, or a value the field's function makes of the row.
+enum class ValueKind { Text, Memo, Number, Classifier, Choice, Fixed, Joined, RowNumber, Computed };
+
+enum class Rule {
+    Required, // the field's text is empty: "   Не заповнене поле "<label>"" (or `text`)
+    Isin,     // filled and not an ISIN: "   Значення поля "<label>" має невірний формат"
+    Whole,    // a number with a fractional part: `text` (there is no standard wording)
+};
+
+} // namespace vz::section
+
+namespace vz::form {
+
+struct FieldUse {
+    int check = 0; // the place of the field's rule among the check's rules (1 first); 0: none
+    section::Rule rule = section::Rule::Required;
+    QString checkLabel{}; // the field's name in a finding; empty: the control's caption
+    int print = 0;        // the place of its value among the print layout's (1 first); 0: none
+    // How it prints; a control with a classifier or fixed choices prints their names.
+    section::ValueKind printAs = section::ValueKind::Text;
+    QString pattern{}; // a number printed as text by this mask
+};
+
+} // namespace vz::form
