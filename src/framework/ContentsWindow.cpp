@@ -71,7 +71,7 @@ bool ContentsWindow::RebuildFromXml(const QString& folder)
             continue;
         for (const section::TableSpec& t : section->spec().tables)
             if (data::DataSet* ds = reportContext()->dataSet(t.dataSetName()))
-                ReadTableFromQuarterXML(*section, doc, t.table, true, *ds);
+                ReadTableFromQuarterXML(*section, doc, t.table, true, *ds, section->errors());
     }
     return true;
 }

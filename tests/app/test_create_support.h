@@ -8,6 +8,7 @@
 #include "app/uMigration.h"
 #include "app/uQuarterContents.h"
 #include "framework/DataModules.h"
+#include "framework/Section.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
 #include "platform/FileLookup.h"
@@ -35,6 +36,9 @@ inline QString classOf(const QObject* w)
         return {};
     if (const auto* stub = qobject_cast<const TStubSection*>(w))
         return stub->className();
+    // A section that is its record alone is the generic section under its record's class name.
+    if (const auto* section = qobject_cast<const Section*>(w))
+        return section->spec().className;
     QString cls = QString::fromLatin1(w->metaObject()->className());
     return cls.mid(cls.lastIndexOf(u':') + 1);
 }

@@ -216,12 +216,12 @@ TEST_F(ReadQuarterXml, ATableElementWhosePrefixIsBoundElsewhereIsNotTheReports)
     const QByteArray foreign = "<z:DTSPERSON_P xmlns:z=\"urn:other\"><z:row NAME=\"чужий\"/></z:DTSPERSON_P>";
     const QByteArray ours = "<z:DTSPERSON_P><z:row NAME=\"наш\"/></z:DTSPERSON_P>";
     const xml::Document both = xml::Document::fromBytes(head + foreign + ours + "</z:root>");
-    ASSERT_TRUE(ReadTableFromQuarterXML(form, both, u"Person_p"_s, true, person));
+    ASSERT_TRUE(ReadTableFromQuarterXML(form, both, u"Person_p"_s, true, person, sink));
     EXPECT_EQ(column(person, u"NAME"_s).toStdString(), "наш");
 
     addRow(person, {{"NAME", u"був"_s}});
     const xml::Document alone = xml::Document::fromBytes(head + foreign + "</z:root>");
-    EXPECT_FALSE(ReadTableFromQuarterXML(form, alone, u"Person_p"_s, true, person));
+    EXPECT_FALSE(ReadTableFromQuarterXML(form, alone, u"Person_p"_s, true, person, sink));
     EXPECT_EQ(column(person, u"NAME"_s).toStdString(), "наш|був");
     EXPECT_TRUE(boxes.requests.isEmpty());
 }

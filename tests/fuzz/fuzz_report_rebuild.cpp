@@ -10,14 +10,14 @@ using namespace vz::fuzz;
 
 namespace {
 ReportReaders* readers = nullptr;
-TfQZmist* contents = nullptr;
+TfQZmist* zmist = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     readers = new ReportReaders(argc, argv);
-    contents = new TfQZmist;
-    contents->SetKey(ReportCode, 2014, 3);
+    zmist = new TfQZmist;
+    zmist->SetKey(ReportCode, 2014, 3);
     return 0;
 }
 
