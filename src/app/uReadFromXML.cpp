@@ -29,7 +29,8 @@ namespace {
 
 const QString kReportXml = u"Report.xml"_s;
 
-const char* const kWrapperKeys[] = {"Z:FIN", "Z:FIN-GENERAL", "Z:FIN-SMALL", "Z:FIN-SMALLSIMPLE", "Z:FIN-BANK"};
+// The older reports' wrapper, read back though no report kind writes it any more.
+const char* const kOlderWrapperKey = "Z:FIN";
 
 QPointer<tBaseForm> g_fAGarfin;
 
@@ -192,8 +193,11 @@ bool ReadTableFromReportXml(const QString& table, const QString& folder, const Q
 
 bool IsStatementsWrapper(const QString& key)
 {
-    for (const char* k : kWrapperKeys)
-        if (key == QLatin1String(k))
+    if (key == QLatin1String(kOlderWrapperKey))
+        return true;
+    // The wrappers the statement sets write, one per statement type.
+    for (int type = 0; !FinzvitWrapperElement(type).isEmpty(); ++type)
+        if (key == FinzvitWrapperElement(type).toUpper())
             return true;
     return false;
 }
