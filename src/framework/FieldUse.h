@@ -9,8 +9,9 @@ namespace vz::section {
 // How a value enters a layout: text and memo are escaped for RTF, a number goes to a %g as a
 // double (an empty number is 0), a classifier code becomes its name (escaped), a choice its
 // fixed text. The rest are made, not stored: the program's own text, fields joined into one
-// text, the row's number, or a value the field's function makes of the row.
-enum class ValueKind { Text, Memo, Number, Classifier, Choice, Fixed, Joined, RowNumber, Computed };
+// text, the row's number, or a value the field's function makes of the row, as text to escape or
+// as RTF it has made itself (several texts in paragraphs, the rows of a table).
+enum class ValueKind { Text, Memo, Number, Classifier, Choice, Fixed, Joined, RowNumber, Computed, ComputedRtf };
 
 enum class Rule {
     Required, // the field's text is empty: "   Не заповнене поле "<label>"" (or `text`)
@@ -27,7 +28,8 @@ struct FieldUse {
     section::Rule rule = section::Rule::Required;
     QString checkLabel{}; // the field's name in a finding; empty: the control's caption
     int print = 0;        // the place of its value among the print layout's (1 first); 0: none
-    // How it prints; a control with a classifier or fixed choices prints their names.
+    // How it prints; a control with a classifier or fixed choices prints their names (choices
+    // stored as they are shown print the stored text).
     section::ValueKind printAs = section::ValueKind::Text;
     QString pattern{}; // a number printed as text by this mask
 };

@@ -124,6 +124,8 @@ QVariant printValue(const section::PrintField& field, const section::PrintRow& r
         return fmt::FormatFloat(field.pattern, row.number);
     case ValueKind::Computed:
         return field.compute ? TextToRtf(field.compute(row)) : QString();
+    case ValueKind::ComputedRtf:
+        return field.compute ? field.compute(row) : QString();
     }
     return QString();
 }

@@ -64,7 +64,8 @@ namespace vz::layout {
 // - Fixed: the field's text as it stands;
 // - Joined: the parts' texts joined by the separator, RTF-safe;
 // - RowNumber: the row's number by the pattern;
-// - Computed: what the field's function makes of the row, RTF-safe.
+// - Computed: what the field's function makes of the row, RTF-safe;
+// - ComputedRtf: what the field's function makes of the row, as the RTF it made (its texts escaped).
 QVariant printValue(const section::PrintField& field, const section::PrintRow& row);
 QVariant printValue(const section::PrintField& field, const QVariant& stored, const ClassifierName& name = {});
 

@@ -354,11 +354,6 @@ xml::Element Section::WriteToXML(xml::Element Node, bool WithRows)
 
 // ---- the printout ----
 
-QVariantList Section::printValues(data::DataSet& ds)
-{
-    return fieldValues(spec_.print, ds);
-}
-
 QVariantList Section::fieldValues(const section::PrintSpec& p, data::DataSet& ds)
 {
     const section::PrintRow row{
@@ -376,7 +371,40 @@ QVariantList Section::fieldValues(const section::PrintSpec& p, data::DataSet& ds
     return layout::printValues(p.fields, row);
 }
 
-void Section::framePrint(QStringList&) {}
+void Section::frame(QStringList& list) const
+{
+    const section::PrintFrame& f = spec_.print.frame;
+    const section::PrintGroup* group = f.group;
+    const qsizetype at = group ? group->members.indexOf(spec_.itemCode) : -1;
+    const auto anyTicked = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            if (context().ticked(group->members[i]))
+                return true;
+        return false;
+    };
+    QStringList opening = f.before;
+    if (at > 0 && !group->opening.isEmpty() && !anyTicked(0, at))
+        opening << (f.spaced ? group->opening + u' ' : group->opening);
+    opening += f.lead;
+    if (!opening.isEmpty()) {
+        switch (f.join) {
+        case section::FrameJoin::Lines:
+            list = opening + list;
+            break;
+        case section::FrameJoin::Line:
+            list.prepend(opening.join(QString()));
+            break;
+        case section::FrameJoin::Prefix:
+            if (list.isEmpty())
+                list.append(opening.join(QString()));
+            else
+                list.first().prepend(opening.join(QString()));
+            break;
+        }
+    }
+    if (!f.closing.isEmpty() && (at < 0 || !anyTicked(at + 1, group->members.size())))
+        list.append(f.closing);
+}
 
 QStringList Section::filled(section::LayoutFn layout, const QVariantList& values)
 {
@@ -391,9 +419,9 @@ void Section::eachRow(data::DataSet& ds, const std::function<void()>& each)
 QStringList Section::PrintFile()
 {
     QStringList list;
-    const auto print = [&](const section::PrintSpec& p, bool first) {
+    const auto print = [&](const section::PrintSpec& p) {
         data::DataSet& ds = dataSet(p.table);
-        const auto values = [&] { return first ? printValues(ds) : fieldValues(p, ds); };
+        const auto values = [&] { return fieldValues(p, ds); };
         if (p.text) {
             onFirstRow(ds, [&] { list += filledLines(p.text, values()); });
             return;
@@ -415,12 +443,12 @@ QStringList Section::PrintFile()
         else if (onRow(ds))
             onFirstRow(ds, row); // a form shows its first row, and prints it alone
     };
-    print(spec_.print, true);
+    print(spec_.print);
     for (const section::PrintSpec& more : spec_.morePrints)
-        print(more, false);
+        print(more);
     if (!spec_.print.closing.isEmpty())
         list.append(spec_.print.closing);
-    framePrint(list);
+    frame(list);
     return list;
 }
 

@@ -66,10 +66,8 @@ protected:
     // missing (TableSpec::upgradeProbe) are opened here, the one place that knows of upgrades.
     virtual void openTable(const section::TableSpec& table, data::DataSet& ds);
     virtual void checkRow(data::DataSet& ds, QStringList& findings); // after the record's rules
-    virtual QVariantList printValues(data::DataSet& ds);  // the current row of `print`'s table
-    // The current row by the fields of `p` (the tables of morePrints print so).
+    // The current row by the fields of `p`.
     QVariantList fieldValues(const section::PrintSpec& p, data::DataSet& ds);
-    virtual void framePrint(QStringList& list);           // opening and closing lines
     virtual void FormShow() {}                            // after the window is first built
 
     void buildWindow() override;
@@ -86,6 +84,8 @@ protected:
 
 private:
     void setContentsFlag();
+    // The record's frame about the printout, by the ticks of its group's other members.
+    void frame(QStringList& list) const;
 
     const section::SectionSpec& spec_;
     mutable std::shared_ptr<ReportContext> context_;

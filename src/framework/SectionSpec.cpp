@@ -22,6 +22,13 @@ int tableOf(const SectionSpec& spec, const QString& dataSet)
     return 0;
 }
 
+// Whether every choice is stored as it is shown (none at all included): the field then prints
+// its stored text as any text does.
+bool storedAsShown(const QList<std::pair<QString, QString>>& choices)
+{
+    return std::all_of(choices.begin(), choices.end(), [](const auto& c) { return c.first == c.second; });
+}
+
 void take(Declared& into, const SectionSpec& spec, const form::FieldUse& use, const QString& field,
           const QString& caption, int table, const QString& classifier,
           const QList<std::pair<QString, QString>>& choices)
@@ -39,7 +46,7 @@ void take(Declared& into, const SectionSpec& spec, const form::FieldUse& use, co
         if (use.printAs == ValueKind::Text && !classifier.isEmpty()) {
             f.kind = ValueKind::Classifier;
             f.classifier = classifier;
-        } else if (use.printAs == ValueKind::Text && !choices.isEmpty()) {
+        } else if (use.printAs == ValueKind::Text && !storedAsShown(choices)) {
             f.kind = ValueKind::Choice;
             f.choices = choices;
         }

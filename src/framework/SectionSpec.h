@@ -46,7 +46,7 @@ struct TableSpec {
 };
 
 struct PrintRow; // framework/LayoutValues.h
-// A computed value's text from the row it prints (escaped for RTF as a text is).
+// A computed value from the row it prints: a text (escaped for RTF as a text is), or RTF of its own.
 using ValueFn = QString (*)(const PrintRow& row);
 
 struct PrintField {
@@ -60,12 +60,42 @@ struct PrintField {
     QStringList parts{};  // Joined: the fields joined, each as the window shows it
     QString separator{};  // Joined: between two parts
     bool skipBlank = false;  // Joined: a part blank after trimming is left out with its separator
-    ValueFn compute = nullptr; // Computed
+    ValueFn compute = nullptr;              // Computed, ComputedRtf
     QString noChoice = QStringLiteral(" "); // Choice: what a value without a text prints
 };
 
 using LayoutFn = void (*)(QStringList&);
 using YearLayoutFn = void (*)(QStringList&, int year); // a layout whose wording follows the report year
+
+// Contents items whose printouts make one part of the report, often a landscape section: the
+// first member's head opens it; a later member puts the group's opening before its printout when
+// no earlier member is ticked, and a member that closes the part ends with its closing when no
+// later member is ticked. The contents heading over the members is the group's as well.
+struct PrintGroup {
+    QString caption{};     // the contents heading over the members; empty: the contents has none
+    QString itemCode{};    // the heading's row in the contents element
+    QString opening{};     // the section start and the headings a later member opens the group with
+    QStringList members{}; // their item codes, in contents order
+};
+
+// How the lines that open a printout meet it.
+enum class FrameJoin {
+    Lines,  // each a line of its own before the printout
+    Line,   // together one line before the printout
+    Prefix, // together before the printout's first line (a line of their own when it has none)
+};
+
+// What frames a section's printout: its group's opening and closing, and its own lines about them
+// (a page of its own, a sub-heading its head lacks).
+struct PrintFrame {
+    const PrintGroup* group = nullptr; // found by the section's item code among its members
+    QStringList before{};              // its own lines before the group's opening
+    QStringList lead{};                // its own lines after it
+    FrameJoin join = FrameJoin::Lines;
+    bool spaced = false; // a blank after the group's opening
+    QString closing{};   // the line that ends the group when no later member is ticked (always
+                         // without a group)
+};
 
 struct PrintSpec {
     LayoutFn text = nullptr; // a text section: one layout filled once from the first row
@@ -81,6 +111,7 @@ struct PrintSpec {
     // a whole page by itself needs no head.
     bool everyRow = false;
     QString closing{}; // the line the printout ends with, after its rows and further tables
+    PrintFrame frame{}; // about all of it
 };
 
 struct CheckRule {

@@ -2,6 +2,7 @@
 
 #include "framework/Selection.h"
 #include "framework/StubSection.h"
+#include "quarterly/QuarterGroups.h"
 #include "quarterly/QuarterSections.h"
 
 #include <QApplication>
@@ -21,27 +22,47 @@ namespace {
 
 const QString Q = u"Quarter"_s;
 
-// The contents lines that are no section: the group headings with their members, the two
-// statements entries and the note. Every other line's flag and item code are its section's record.
+// The contents lines that are no section: the group headings, the two statements entries and the
+// note. Every other line's flag and item code are its section's record; a heading's caption, item
+// code and members are its group's.
 struct OwnLine {
     int slot;
     const char* field;
     const char* itemCode;
-    int firstMember = -1;
-    int lastMember = -1;
     const char16_t* caption = nullptr;
 };
 
 constexpr OwnLine kOwnLines[] = {
-    {4, nullptr, "GOSPFIN", 4, 6, u"4. Інформація про господарську та фінансову діяльність емітента:"},
-    {8, nullptr, "PAPERY", 8, 11, u"5. Відомості про цінні папери емітента:"},
-    {24, nullptr, "SSR_IP", 24, 27, u"17. Інформація про іпотечне покриття:"},
-    {32, "INF_7", "FIN", -1, -1,
+    {32, "INF_7", "FIN",
      u"21. Проміжна фінансова звітність емітента, складена за положеннями (стандартами) бухгалтерського обліку"},
-    {33, "INF_8", "FIN_IFRS", -1, -1,
+    {33, "INF_8", "FIN_IFRS",
      u"22. Проміжна фінансова звітність емітента, складена за міжнародними стандартами фінансової звітності"},
     {37, nullptr, "PRIM"},
 };
+
+struct HeadingLine {
+    int slot;
+    const section::PrintGroup& (*group)();
+};
+
+constexpr HeadingLine kHeadings[] = {{4, ActivityGroup}, {8, SecuritiesGroup}, {24, MortgageCoverGroup}};
+
+const section::PrintGroup* headingGroup(int slot)
+{
+    for (const HeadingLine& h : kHeadings)
+        if (h.slot == slot)
+            return &h.group();
+    return nullptr;
+}
+
+// The entry of the section whose record has this item code; -1 when none has.
+int entryOf(const QString& itemCode)
+{
+    for (int slot = 1; slot <= QuarterLastSlot; ++slot)
+        if (const section::SectionSpec* r = QuarterSlotAnyRecord(slot); r && r->itemCode == itemCode)
+            return slot - 1;
+    return -1;
+}
 
 const OwnLine* ownLine(int slot)
 {
@@ -71,7 +92,9 @@ const TocTable& tocTable()
         for (int k = 0; k < QuarterTocCount; ++k) {
             const int slot = k + 1;
             if (const OwnLine* own = ownLine(slot))
-                t.entries[k] = {own->field, own->itemCode, own->firstMember, own->lastMember};
+                t.entries[k] = {own->field, own->itemCode};
+            else if (const section::PrintGroup* g = headingGroup(slot))
+                t.entries[k] = {nullptr, kept(g->itemCode), entryOf(g->members.first()), entryOf(g->members.last())};
             else if (const section::SectionSpec* r = QuarterSlotAnyRecord(slot))
                 t.entries[k] = {kept(r->flag), kept(r->itemCode)};
         }
@@ -121,6 +144,8 @@ QString QuarterSlotFlag(int slot)
 
 QString QuarterSlotCaption(int slot)
 {
+    if (const section::PrintGroup* g = headingGroup(slot))
+        return g->caption;
     const OwnLine* own = ownLine(slot);
     return own && own->caption ? QString::fromUtf16(own->caption) : QString();
 }

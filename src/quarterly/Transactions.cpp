@@ -80,7 +80,8 @@ section::SectionSpec transactionRecord(const TransactionTexts& t)
                              {u"disclweb"_s},
                              {u"ZMIST"_s, ValueKind::Memo}},
                   .yearHead = t.printHead,
-                  .closing = t.closing},
+                  .closing = t.closing,
+                  .frame = t.frame},
     };
 }
 

@@ -24,6 +24,7 @@ struct TransactionTexts {
     section::YearLayoutFn printHead = nullptr;
     section::LayoutFn printRow = nullptr;
     QString closing{};        // the line the printout ends with
+    section::PrintFrame frame{}; // how its group frames it
 };
 
 // The record of a transaction section: a grid of decisions with row move and copy buttons, two

@@ -1,6 +1,7 @@
 #include "quarterly/uQCvrp.h"
 
 #include "print/sections/QuarterlyLayouts.h"
+#include "quarterly/QuarterGroups.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,19 +49,14 @@ const section::SectionSpec& TfQCvrp::record()
                 .minimumSize = QSize(700, 460),
             },
         .check = {.header = u"4. "_s + Caption, .emptyTable = true},
-        .print = {.head = LayoutQCvrpHead, .row = LayoutQCvrpRow},
+        // No section of its own: it continues the one the production or the liabilities opened,
+        // under its sub-heading.
+        .print = {.head = LayoutQCvrpHead,
+                  .row = LayoutQCvrpRow,
+                  .closing = u"\\pard\\par"_s,
+                  .frame = {.group = &ActivityGroup(), .lead = {LayoutQCvrpHeading()}}},
     });
     return s;
-}
-
-void TfQCvrp::framePrint(QStringList& list)
-{
-    // No section of its own: it continues the one the production or the liabilities opened; the
-    // heading of section VI is theirs when either prints.
-    list.prepend(u"\\pard\\qc\\b\\i\\fs24 3. Інформація про собівартість реалізованої продукції\\i0\\par"_s);
-    if (!context().ticked(u"ZOBOVYAZ"_s) && !context().ticked(u"OBS_PROD"_s))
-        list.prepend(u"\\pard\\slmult1\\qc\\b\\f0\\fs28 VI. Інформація про господарську та фінансову діяльність\\par\\par"_s);
-    list.append(u"\\pard\\par"_s);
 }
 
 } // namespace vz

@@ -1,6 +1,7 @@
 #include "quarterly/uQDeal_bc.h"
 
 #include "print/sections/QuarterlyLayouts.h"
+#include "quarterly/QuarterGroups.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +30,8 @@ const section::SectionSpec& TfQDeal_bc::record()
         .checkHeader = u"8. Інформація про прийняття рішення про надання згоди на вчинення значних правочинів"_s,
         .printHead = LayoutQDeal_bcHead,
         .printRow = LayoutQDeal_bcRow,
+        // Item 9, when ticked, follows in the same landscape section and closes it.
+        .frame = {.group = &DealsGroup(), .closing = u"\\pard\\sect\\sectd"_s},
     });
     return s;
 }
@@ -42,12 +45,5 @@ TfQDeal_bc::TfQDeal_bc(QWidget* parent)
 }
 
 TfQDeal_bc::~TfQDeal_bc() = default;
-
-void TfQDeal_bc::framePrint(QStringList& list)
-{
-    // Item 9, when ticked, follows in the same landscape section and closes it.
-    if (!context().ticked(u"DEAL_WI"_s))
-        list.append(u"\\pard\\sect\\sectd"_s);
-}
 
 } // namespace vz

@@ -1,6 +1,7 @@
 #include "quarterly/uQDeal_wi.h"
 
 #include "print/sections/QuarterlyLayouts.h"
+#include "quarterly/QuarterGroups.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,7 @@ const section::SectionSpec& TfQDeal_wi::record()
         .printHead = LayoutQDeal_wiHead,
         .printRow = LayoutQDeal_wiRow,
         .closing = u"\\pard"_s,
+        .frame = {.group = &DealsGroup()},
     });
     return s;
 }

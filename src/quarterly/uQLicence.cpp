@@ -1,6 +1,7 @@
 #include "quarterly/uQLicence.h"
 
 #include "print/sections/QuarterlyLayouts.h"
+#include "quarterly/QuarterGroups.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,7 +56,11 @@ const section::SectionSpec& TfQLicence::record()
         .check = {.header = u"2. Інформація про одержані ліцензії на окремі види діяльності:"_s,
                   .leadingEmptyLine = false,
                   .emptyTable = true},
-        .print = {.head = LayoutQLicenceHead, .row = LayoutQLicenceRow},
+        // Without item 1 the licences open section III themselves.
+        .print = {.head = LayoutQLicenceHead,
+                  .row = LayoutQLicenceRow,
+                  .closing = u"\\pard\\par"_s,
+                  .frame = {.group = &IssuerGroup()}},
     });
     return s;
 }
@@ -63,13 +68,5 @@ const section::SectionSpec& TfQLicence::record()
 TfQLicence::TfQLicence(QWidget* parent) : Section(record(), parent) {}
 
 TfQLicence::~TfQLicence() = default;
-
-void TfQLicence::framePrint(QStringList& list)
-{
-    // Without item 1 the licences open section III themselves.
-    if (!context().ticked(u"UROSOB"_s))
-        list.prepend(u"\\sectd\\slmult1\\qc\\b\\f0\\fs28 ІІІ. Основні відомості про емітента\\par"_s);
-    list.append(u"\\pard\\par"_s);
-}
 
 } // namespace vz

@@ -1,7 +1,7 @@
 #include "quarterly/uQOblig.h"
 
 #include "print/sections/QuarterlyLayouts.h"
-#include "quarterly/SecuritiesGroup.h"
+#include "quarterly/QuarterGroups.h"
 
 using namespace Qt::StringLiterals;
 
@@ -85,7 +85,13 @@ const section::SectionSpec& TfQOblig::record()
                 .minimumSize = QSize(980, 560),
             },
         .check = {.header = u"5. 2) Інформація про облігації емітента"_s, .emptyTable = true},
-        .print = {.head = LayoutQObligHead, .row = LayoutQObligRow},
+        .print = {.head = LayoutQObligHead,
+                  .row = LayoutQObligRow,
+                  .closing = u"\\pard\\par"_s,
+                  .frame = {.group = &SecuritiesGroup(),
+                            .join = section::FrameJoin::Prefix,
+                            .spaced = true,
+                            .closing = u"\\sect\\sectd"_s}},
     });
     return s;
 }
@@ -93,15 +99,5 @@ const section::SectionSpec& TfQOblig::record()
 TfQOblig::TfQOblig(QWidget* parent) : Section(record(), parent) {}
 
 TfQOblig::~TfQOblig() = default;
-
-void TfQOblig::framePrint(QStringList& list)
-{
-    // The first ticked securities item opens their landscape section with the group heading.
-    if (!context().ticked(u"PAPERY_A"_s) && !list.isEmpty())
-        list.first().prepend(SecuritiesGroupOpening() + u' ');
-    list.append(u"\\pard\\par"_s);
-    if (!context().ticked(u"PAPER_DR"_s) && !context().ticked(u"POHID_CP"_s))
-        list.append(u"\\sect\\sectd"_s);
-}
 
 } // namespace vz

@@ -1,6 +1,7 @@
 #include "quarterly/uQObs_prod.h"
 
 #include "print/sections/QuarterlyLayouts.h"
+#include "quarterly/QuarterGroups.h"
 
 using namespace Qt::StringLiterals;
 
@@ -79,21 +80,15 @@ const section::SectionSpec& TfQObs_prod::record()
                              {u"obs_vv"_s, ValueKind::Number},
                              {u"obs_rnat"_s},
                              {u"obs_rgr"_s, ValueKind::Number},
-                             {u"obs_rv"_s, ValueKind::Number}}},
+                             {u"obs_rv"_s, ValueKind::Number}},
+                  // A landscape page of its own, on one line with the group's heading and its own.
+                  .closing = u"\\pard\\sect\\sectd"_s,
+                  .frame = {.group = &ActivityGroup(),
+                            .before = {LayoutQLandscapeStart()},
+                            .lead = {LayoutQObs_prodHeading()},
+                            .join = section::FrameJoin::Line}},
     };
     return s;
-}
-
-void TfQObs_prod::framePrint(QStringList& list)
-{
-    // A landscape page of its own; the heading of section VI is the liabilities' when they print.
-    static const QString Page = u"\\pard\\sect \\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 "_s;
-    static const QString Group = u"\\pard\\slmult1\\qc\\b\\f0\\fs28 VI. Інформація про господарську та фінансову "
-                                 u"діяльність\\par\\par"_s;
-    static const QString Heading =
-        u"\\pard\\qc\\b\\i\\fs24 2. Інформація про обсяги виробництва та реалізації основних видів продукції\\i0\\par"_s;
-    list.prepend(Page + (context().ticked(u"ZOBOVYAZ"_s) ? QString() : Group) + Heading);
-    list.append(u"\\pard\\sect\\sectd"_s);
 }
 
 } // namespace vz

@@ -13,9 +13,6 @@ public:
     ~TfQObs_prod() override;
 
     static const section::SectionSpec& record();
-
-protected:
-    void framePrint(QStringList& list) override;
 };
 
 } // namespace vz

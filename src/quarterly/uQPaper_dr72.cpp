@@ -1,7 +1,7 @@
 #include "quarterly/uQPaper_dr72.h"
 
 #include "print/sections/QuarterlyLayouts.h"
-#include "quarterly/SecuritiesGroup.h"
+#include "quarterly/QuarterGroups.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,7 +72,13 @@ const section::SectionSpec& TfQPaper_dr72::record()
                 .minimumSize = QSize(980, 600),
             },
         .check = {.header = u"5. 3) Інформація про інші цінні папери, випущені емітентом"_s, .emptyTable = true},
-        .print = {.head = LayoutQPaper_dr72Head, .row = LayoutQPaper_dr72Row},
+        .print = {.head = LayoutQPaper_dr72Head,
+                  .row = LayoutQPaper_dr72Row,
+                  .closing = u"\\pard\\par"_s,
+                  .frame = {.group = &SecuritiesGroup(),
+                            .join = section::FrameJoin::Prefix,
+                            .spaced = true,
+                            .closing = u"\\sect\\sectd"_s}},
     });
     return s;
 }
@@ -80,16 +86,5 @@ const section::SectionSpec& TfQPaper_dr72::record()
 TfQPaper_dr72::TfQPaper_dr72(QWidget* parent) : Section(record(), parent) {}
 
 TfQPaper_dr72::~TfQPaper_dr72() = default;
-
-void TfQPaper_dr72::framePrint(QStringList& list)
-{
-    // Opens the securities section when no earlier securities item did, and closes it when the
-    // derivatives do not follow.
-    if (!AnyTicked(context(), {u"PAPERY_A"_s, u"OBLIG"_s}) && !list.isEmpty())
-        list.first().prepend(SecuritiesGroupOpening() + u' ');
-    list.append(u"\\pard\\par"_s);
-    if (!context().ticked(u"POHID_CP"_s))
-        list.append(u"\\sect\\sectd"_s);
-}
 
 } // namespace vz

@@ -14,9 +14,6 @@ public:
     ~TfQPaper_dr72() override;
 
     static const section::SectionSpec& record();
-
-protected:
-    void framePrint(QStringList& list) override;
 };
 
 } // namespace vz

@@ -1,6 +1,7 @@
 #include "quarterly/uQPapery_a.h"
 
 #include "print/sections/QuarterlyLayouts.h"
+#include "quarterly/QuarterGroups.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,7 +75,10 @@ const section::SectionSpec& TfQPapery_a::record()
                              {u"kl_stock"_s, ValueKind::Number},
                              {u"zv_stock"_s, ValueKind::Number},
                              {u"pr_stock"_s, ValueKind::Number},
-                             {u"OPYS"_s, ValueKind::Memo}}},
+                             {u"OPYS"_s, ValueKind::Memo}},
+                  .closing = u"\\pard\\par"_s,
+                  // Its head opens the securities' landscape section; the last ticked item closes it.
+                  .frame = {.group = &SecuritiesGroup(), .closing = u"\\sect\\sectd"_s}},
     };
     return s;
 }
@@ -82,13 +86,5 @@ const section::SectionSpec& TfQPapery_a::record()
 TfQPapery_a::TfQPapery_a(QWidget* parent) : Section(record(), parent) {}
 
 TfQPapery_a::~TfQPapery_a() = default;
-
-void TfQPapery_a::framePrint(QStringList& list)
-{
-    // The last ticked securities item closes their landscape section.
-    list.append(u"\\pard\\par"_s);
-    if (!context().ticked(u"OBLIG"_s) && !context().ticked(u"PAPER_DR"_s) && !context().ticked(u"POHID_CP"_s))
-        list.append(u"\\sect\\sectd"_s);
-}
 
 } // namespace vz

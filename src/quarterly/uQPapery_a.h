@@ -12,9 +12,6 @@ public:
     ~TfQPapery_a() override;
 
     static const section::SectionSpec& record();
-
-protected:
-    void framePrint(QStringList& list) override;
 };
 
 } // namespace vz

@@ -1,7 +1,7 @@
 #include "quarterly/uQPohid_cp72.h"
 
 #include "print/sections/QuarterlyLayouts.h"
-#include "quarterly/SecuritiesGroup.h"
+#include "quarterly/QuarterGroups.h"
 
 using namespace Qt::StringLiterals;
 
@@ -91,7 +91,13 @@ const section::SectionSpec& TfQPohid_cp72::record()
                              {u"kl_pcp"_s, ValueKind::Number},
                              {u"obs_v"_s, ValueKind::Number},
                              {u"kl_opc"_s, ValueKind::Memo},
-                             {u"OPYS"_s, ValueKind::Memo}}},
+                             {u"OPYS"_s, ValueKind::Memo}},
+                  // The head has no heading of its own: the sub-heading goes before it, and the
+                  // derivatives, last of the group, always close the securities' section.
+                  .frame = {.group = &SecuritiesGroup(),
+                            .lead = {LayoutQPohid_cp72Heading()},
+                            .join = section::FrameJoin::Prefix,
+                            .closing = u"\\pard\\sect\\sectd"_s}},
     };
     return s;
 }
@@ -99,20 +105,5 @@ const section::SectionSpec& TfQPohid_cp72::record()
 TfQPohid_cp72::TfQPohid_cp72(QWidget* parent) : Section(record(), parent) {}
 
 TfQPohid_cp72::~TfQPohid_cp72() = default;
-
-void TfQPohid_cp72::framePrint(QStringList& list)
-{
-    // The head has no heading of its own: the sub-heading goes before it, and before that the
-    // group opening when no earlier securities item is ticked. The derivatives always close the
-    // securities section.
-    QString prefix = u"\\pard\\b\\i\\fs24 4. Інформація про похідні цінні папери емітента\\i0\\par"_s;
-    if (!AnyTicked(context(), {u"PAPERY_A"_s, u"OBLIG"_s, u"PAPER_DR"_s}))
-        prefix.prepend(SecuritiesGroupOpening());
-    if (list.isEmpty())
-        list.append(prefix);
-    else
-        list.first().prepend(prefix);
-    list.append(u"\\pard\\sect\\sectd"_s);
-}
 
 } // namespace vz

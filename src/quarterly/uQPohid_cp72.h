@@ -14,9 +14,6 @@ public:
     ~TfQPohid_cp72() override;
 
     static const section::SectionSpec& record();
-
-protected:
-    void framePrint(QStringList& list) override;
 };
 
 } // namespace vz

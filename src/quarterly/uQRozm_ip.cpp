@@ -76,12 +76,16 @@ const section::SectionSpec& TfQRozm_ip::record()
                       + QList<section::PrintField>{{u"rozm_ipr"_s, ValueKind::Number},
                                                    {u"rozm_ipz"_s, ValueKind::Number},
                                                    {u"zob_ip"_s, ValueKind::Number},
-                                                   {u"koef_ip"_s, ValueKind::Number}}},
+                                                   {u"koef_ip"_s, ValueKind::Number}},
+                  .closing = u"\\pard\\par"_s,
+                  .frame = {.group = &MortgageCoverGroup(),
+                            .join = section::FrameJoin::Prefix,
+                            .closing = u"\\sect"_s}},
     };
     return s;
 }
 
-TfQRozm_ip::TfQRozm_ip(QWidget* parent) : MortgageCoverSection(record(), 1, parent) {}
+TfQRozm_ip::TfQRozm_ip(QWidget* parent) : Section(record(), parent) {}
 
 TfQRozm_ip::~TfQRozm_ip() = default;
 

@@ -6,7 +6,7 @@
 
 namespace vz {
 
-class TfQRozm_ip final : public MortgageCoverSection {
+class TfQRozm_ip final : public Section {
     Q_OBJECT
 public:
     explicit TfQRozm_ip(QWidget* parent = nullptr);

@@ -31,11 +31,46 @@ const QStringList CitiesOfTheirOwn = {u"01000"_s, u"80000"_s, u"85000"_s, u"UA01
 // The printout's paragraph between two activities.
 const QString ActivityBreak = u"\\pard\\par\\slmult1\\f0\\tab\\ "_s;
 
-// The placeholders the section fills itself, in the record's print fields.
-constexpr int NameValue = 0;
-constexpr int RegionValue = 2;
-constexpr int ActivityValue = 7;
-constexpr int FoundersValue = 9;
+// The report year as the section's key gives it, else its report's, else the main window's.
+int yearOf(const section::PrintRow& row)
+{
+    if (row.section && row.section->ZvitGod != 0)
+        return row.section->ZvitGod;
+    if (row.report && row.report->year != 0)
+        return row.report->year;
+    const Selection& s = Selection::instance();
+    return s.reportType == rtQuarter ? s.quarterlyYear() : s.reportType == rtAnnual ? s.annualYear() : 0;
+}
+
+// The issuer's name, which the title page of the report's edition holds.
+QString issuerName(const section::PrintRow& row)
+{
+    const QString set = yearOf(row) < NewEditionYear2 ? u"adodsTitlist"_s : u"adodsTitlist1"_s;
+    data::DataSet* title = row.report ? row.report->dataSet(set) : nullptr;
+    return title ? FieldText(*title, u"E_NAME"_s).trimmed() : QString();
+}
+
+QString regionName(const section::PrintRow& row)
+{
+    return TfQUrosob_o72::regionText(row.text(u"E_OBL"_s), row.report ? row.report->reference : nullptr);
+}
+
+// The activities given, each code and name joined by " - ", the next one in a paragraph of its own.
+QString activities(const section::PrintRow& row)
+{
+    QString text;
+    const std::pair<const char*, bool> parts[] = {{"KVED1", false}, {"KVED_NM1", false}, {"KVED2", true},
+                                                  {"KVED_NM2", false}, {"KVED3", true}, {"KVED_NM3", false}};
+    for (const auto& [field, breakBefore] : parts) {
+        const QString v = row.text(QString::fromLatin1(field)).trimmed();
+        if (v.isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text += breakBefore ? ActivityBreak : u" - "_s;
+        text += TextToRtf(v);
+    }
+    return text;
+}
 
 // Code and name of an activity, side by side.
 Control activity(int n)
@@ -123,19 +158,19 @@ const section::SectionSpec& TfQUrosob_o72::record()
                 .minimumSize = QSize(900, 700),
             },
         .check = {.none = true},
-        // Name, region, activities and founders are made by the section (printValues); the
-        // fields stand for what they are made of.
+        // Name, region, activities and founders are made of the row and the report; the fields
+        // stand for what they are made of.
         .print = {.text = LayoutQUrosob_o72Table,
-                  .fields = {{u"E_NAME"_s},
+                  .fields = {{.field = u"E_NAME"_s, .kind = ValueKind::Computed, .compute = issuerName},
                              {u"DAT_GOS"_s},
-                             {u"E_OBL"_s, ValueKind::Classifier, u"a_obl_katottg"_s},
+                             {.field = u"E_OBL"_s, .kind = ValueKind::Computed, .compute = regionName},
                              {u"STATUT"_s},
                              {u"DERG_AK"_s},
                              {u"DAT_AK"_s},
                              {u"PERS_KL"_s},
-                             {u"KVED1"_s},
+                             {.field = u"KVED1"_s, .kind = ValueKind::ComputedRtf, .compute = activities},
                              {u"ORG_UPR"_s, ValueKind::Memo},
-                             {u"FND_NAME"_s},
+                             {.field = u"FND_NAME"_s, .kind = ValueKind::ComputedRtf, .compute = founderRows},
                              {u"FND_PCNT"_s, ValueKind::Number, {}, {}, u"#,##0"_s},
                              {u"NAC_BANK"_s},
                              {u"NAC_MFO"_s},
@@ -208,47 +243,19 @@ QString TfQUrosob_o72::regionText(const QString& code, data::SqlConnection* refe
     return CitiesOfTheirOwn.contains(kd) ? nu : nu + u" обл."_s;
 }
 
-QString TfQUrosob_o72::founderRows()
+QString TfQUrosob_o72::founderRows(const section::PrintRow& row)
 {
+    data::DataSet* ds = row.report ? row.report->dataSet(FoundersSet) : nullptr;
+    if (!ds)
+        throw PlatformError(u"Розділ \"%1\": немає набору даних %2"_s.arg(record().caption, FoundersSet));
     QStringList layout;
     LayoutQUrosob_o72Row(layout);
     QStringList rows;
-    data::DataSet& ds = dataSet(1);
-    eachRow(ds, [&] {
-        rows << layout::fill(layout, {TextToRtf(textOf(ds, u"fnd_name"_s)), TextToRtf(textOf(ds, u"fnd_addr"_s)),
-                                      TextToRtf(textOf(ds, u"fnd_edrp"_s))});
+    eachRow(*ds, [&] {
+        rows << layout::fill(layout, {TextToRtf(textOf(*ds, u"fnd_name"_s)), TextToRtf(textOf(*ds, u"fnd_addr"_s)),
+                                      TextToRtf(textOf(*ds, u"fnd_edrp"_s))});
     });
     return rows.join(u"\r\n"_s);
-}
-
-QString TfQUrosob_o72::issuerName()
-{
-    // The title page of the report's edition holds the name.
-    const QString set = reportYear() < NewEditionYear2 ? u"adodsTitlist"_s : u"adodsTitlist1"_s;
-    data::DataSet* title = context().dataSet(set);
-    return title ? textOf(*title, u"E_NAME"_s) : QString();
-}
-
-QVariantList TfQUrosob_o72::printValues(data::DataSet& ds)
-{
-    QVariantList values = Section::printValues(ds);
-    QString activities;
-    const std::pair<const char*, const QString*> parts[] = {
-        {"KVED1", nullptr},  {"KVED_NM1", nullptr}, {"KVED2", &ActivityBreak},
-        {"KVED_NM2", nullptr}, {"KVED3", &ActivityBreak}, {"KVED_NM3", nullptr}};
-    for (const auto& [field, breakBefore] : parts) {
-        const QString v = textOf(ds, QString::fromLatin1(field));
-        if (v.isEmpty())
-            continue;
-        if (!activities.isEmpty())
-            activities += breakBefore ? *breakBefore : u" - "_s;
-        activities += TextToRtf(v);
-    }
-    values[NameValue] = TextToRtf(issuerName());
-    values[RegionValue] = TextToRtf(regionText(textOf(ds, u"E_OBL"_s), context().reference));
-    values[ActivityValue] = activities;
-    values[FoundersValue] = founderRows();
-    return values;
 }
 
 } // namespace vz

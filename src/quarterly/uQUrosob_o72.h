@@ -30,12 +30,11 @@ public:
     void FormActivate();
 
 protected:
-    QVariantList printValues(data::DataSet& ds) override;
     void showEvent(QShowEvent* e) override;
 
 private:
-    QString founderRows();
-    QString issuerName();
+    // The founders' rows of the printout, each value escaped.
+    static QString founderRows(const section::PrintRow& row);
 };
 
 } // namespace vz

@@ -141,7 +141,11 @@ const section::SectionSpec& TfQVshqty854::record()
                              {u"LIMSUBJ"_s, ValueKind::Memo},
                              {u"LIMTERM"_s}},
                   .table = Restrictions,
-                  .headWhenEmpty = false},
+                  .headWhenEmpty = false,
+                  // The item always lies on a landscape section of its own under its heading,
+                  // whatever its tables hold.
+                  .closing = u"\\pard\\sect\\sectd"_s,
+                  .frame = {.before = LayoutQLandscapePage(Heading)}},
         .morePrints = {votingPrint()},
     };
     return s;
@@ -150,14 +154,5 @@ const section::SectionSpec& TfQVshqty854::record()
 TfQVshqty854::TfQVshqty854(QWidget* parent) : Section(record(), parent) {}
 
 TfQVshqty854::~TfQVshqty854() = default;
-
-void TfQVshqty854::framePrint(QStringList& list)
-{
-    // The item always opens a landscape section under its heading, whatever its tables hold.
-    list = QStringList{u"\\pard\\sect "_s, u"\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 "_s,
-                       u"\\pard\\nowidctlpar\\qc\\b\\fs28 "_s + Heading + u"\\par"_s}
-           + list;
-    list.append(u"\\pard\\sect\\sectd"_s);
-}
 
 } // namespace vz

@@ -13,9 +13,6 @@ public:
     ~TfQVshqty854() override;
 
     static const section::SectionSpec& record();
-
-protected:
-    void framePrint(QStringList& list) override;
 };
 
 } // namespace vz

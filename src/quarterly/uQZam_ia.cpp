@@ -91,12 +91,15 @@ const section::SectionSpec& TfQZam_ia::record()
                              {u"n_ia_vyk"_s},
                              {u"v_ia_vyk"_s, ValueKind::Number},
                              {u"n_ia_vk"_s},
-                             {u"v_ia_vk"_s}}},
+                             {u"v_ia_vk"_s}},
+                  // Its head opens the group itself.
+                  .closing = u"\\pard\\par"_s,
+                  .frame = {.group = &MortgageCoverGroup(), .closing = u"\\sect "_s}},
     };
     return s;
 }
 
-TfQZam_ia::TfQZam_ia(QWidget* parent) : MortgageCoverSection(record(), 0, parent) {}
+TfQZam_ia::TfQZam_ia(QWidget* parent) : Section(record(), parent) {}
 
 TfQZam_ia::~TfQZam_ia() = default;
 

@@ -6,7 +6,7 @@
 
 namespace vz {
 
-class TfQZam_ia final : public MortgageCoverSection {
+class TfQZam_ia final : public Section {
     Q_OBJECT
 public:
     explicit TfQZam_ia(QWidget* parent = nullptr);

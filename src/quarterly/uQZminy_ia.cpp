@@ -93,12 +93,16 @@ const section::SectionSpec& TfQZminy_ia::record()
                                                    {u"vkl_ia"_s},
                                                    {u"dod_ia"_s},
                                                    {u"ch_ia"_s, ValueKind::Number},
-                                                   {u"prich"_s, ValueKind::Memo}}},
+                                                   {u"prich"_s, ValueKind::Memo}},
+                  // The last part always closes the group.
+                  .frame = {.group = &MortgageCoverGroup(),
+                            .join = section::FrameJoin::Prefix,
+                            .closing = u"\\pard\\sect"_s}},
     };
     return s;
 }
 
-TfQZminy_ia::TfQZminy_ia(QWidget* parent) : MortgageCoverSection(record(), 3, parent) {}
+TfQZminy_ia::TfQZminy_ia(QWidget* parent) : Section(record(), parent) {}
 
 TfQZminy_ia::~TfQZminy_ia() = default;
 

@@ -6,7 +6,7 @@
 
 namespace vz {
 
-class TfQZminy_ia final : public MortgageCoverSection {
+class TfQZminy_ia final : public Section {
     Q_OBJECT
 public:
     explicit TfQZminy_ia(QWidget* parent = nullptr);

@@ -69,12 +69,16 @@ const section::SectionSpec& TfQZob_ip::record()
                       + QList<section::PrintField>{{u"dt_r_ip"_s},
                                                    {u"rozm_ip"_s, ValueKind::Number},
                                                    {u"zob_ip"_s, ValueKind::Number},
-                                                   {u"koef_ip"_s, ValueKind::Number}}},
+                                                   {u"koef_ip"_s, ValueKind::Number}},
+                  .closing = u"\\pard\\par"_s,
+                  .frame = {.group = &MortgageCoverGroup(),
+                            .join = section::FrameJoin::Prefix,
+                            .closing = u"\\sect"_s}},
     };
     return s;
 }
 
-TfQZob_ip::TfQZob_ip(QWidget* parent) : MortgageCoverSection(record(), 2, parent) {}
+TfQZob_ip::TfQZob_ip(QWidget* parent) : Section(record(), parent) {}
 
 TfQZob_ip::~TfQZob_ip() = default;
 

@@ -6,7 +6,7 @@
 
 namespace vz {
 
-class TfQZob_ip final : public MortgageCoverSection {
+class TfQZob_ip final : public Section {
     Q_OBJECT
 public:
     explicit TfQZob_ip(QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 // Values into a layout: each field kind as it prints, and the count held to the layout's.
 #include "framework/LayoutValues.h"
+#include "framework/RtfText.h"
 
 #include "platform/Error.h"
 
@@ -97,6 +98,10 @@ TEST(LayoutValues, MadeValuesComeFromTheRowNotFromOneStoredField)
          u"01001, Київ (центр/"_s},
         {{.kind = ValueKind::RowNumber, .pattern = u"#,##0"_s}, u"1\u00A0234"_s},
         {{.kind = ValueKind::Computed, .compute = town}, u"м. Київ (центр/"_s},
+        // A function that makes RTF escapes its texts itself: nothing of its RTF is escaped again.
+        {{.kind = ValueKind::ComputedRtf,
+          .compute = [](const vz::section::PrintRow& r) { return u"\\par "_s + vz::TextToRtf(r.text(u"TOWN"_s)); }},
+         u"\\par Київ (центр/"_s},
         {{.field = u"FORM"_s, .kind = ValueKind::Choice, .choices = {{u"1"_s, u"так"_s}}, .noChoice = {}}, u""_s},
     };
     for (const auto& c : cases)

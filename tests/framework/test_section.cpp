@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -301,6 +302,90 @@ TEST_F(SectionTest, AnEmptyGridPrintsItsHeadOnly)
     EXPECT_EQ(section.PrintFile(), QStringList{u"{\\b HEAD}"_s});
 }
 
+// ---- the frame of a group ----
+
+struct FrameCase {
+    const char* what;
+    QStringList members;       // the group's, the printed section's item code among them
+    section::PrintFrame frame; // its group set by the test
+    QSet<QString> ticked;      // the contents items ticked besides it
+    QStringList printed;
+};
+
+TEST_F(SectionTest, AGroupsOpeningGoesBeforeALaterMemberWithNoEarlierOneTickedAndItsClosingAfterTheLastTicked)
+{
+    using section::FrameJoin;
+    const QString Head = u"{\\b HEAD}"_s;
+    const QString Me = issues().itemCode;
+    const FrameCase cases[] = {
+        {"a later member alone: the opening as a line of its own, the closing",
+         {u"FIRST"_s, Me, u"LAST"_s},
+         {.closing = u"END"_s},
+         {},
+         {u"OPEN"_s, Head, u"END"_s}},
+        {"an earlier member ticked: no opening; a later one ticked: no closing",
+         {u"FIRST"_s, Me, u"LAST"_s},
+         {.closing = u"END"_s},
+         {u"FIRST"_s, u"LAST"_s},
+         {Head}},
+        {"items outside the group count for nothing",
+         {u"FIRST"_s, Me, u"LAST"_s},
+         {.closing = u"END"_s},
+         {u"OTHER"_s},
+         {u"OPEN"_s, Head, u"END"_s}},
+        {"the first member's head opens the group itself",
+         {Me, u"LAST"_s},
+         {.closing = u"END"_s},
+         {},
+         {Head, u"END"_s}},
+        {"put before the first line with a blank",
+         {u"FIRST"_s, Me},
+         {.join = FrameJoin::Prefix, .spaced = true},
+         {},
+         {u"OPEN "_s + Head}},
+        {"its own sub-heading after the opening, on the first line",
+         {u"FIRST"_s, Me},
+         {.lead = {u"SUB"_s}, .join = FrameJoin::Prefix},
+         {},
+         {u"OPENSUB"_s + Head}},
+        {"the sub-heading alone when an earlier member opened the group",
+         {u"FIRST"_s, Me},
+         {.lead = {u"SUB"_s}, .join = FrameJoin::Prefix},
+         {u"FIRST"_s},
+         {u"SUB"_s + Head}},
+        {"a page of its own, the opening and the sub-heading on one line",
+         {u"FIRST"_s, Me},
+         {.before = {u"PAGE"_s}, .lead = {u"SUB"_s}, .join = FrameJoin::Line},
+         {},
+         {u"PAGEOPENSUB"_s, Head}},
+        {"each a line of its own",
+         {u"FIRST"_s, Me},
+         {.before = {u"PAGE"_s}, .lead = {u"SUB"_s}},
+         {},
+         {u"PAGE"_s, u"OPEN"_s, u"SUB"_s, Head}},
+    };
+    for (const FrameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const section::PrintGroup group{.opening = u"OPEN"_s, .members = c.members};
+        section::SectionSpec record = gridRecord();
+        record.print.frame = c.frame;
+        record.print.frame.group = &group;
+        Section framed(record);
+        auto ticks = std::make_shared<ReportContext>(*context);
+        ticks->isTicked = [&](const QString& code) { return code == Me || c.ticked.contains(code); };
+        framed.SetContext(ticks);
+        ASSERT_TRUE(framed.ReadFromTable());
+        EXPECT_EQ(framed.PrintFile(), c.printed);
+    }
+    // Without a group the section's own lines and closing frame it whatever is ticked.
+    section::SectionSpec record = gridRecord();
+    record.print.frame = {.before = {u"PAGE"_s, u"HEADING"_s}, .closing = u"END"_s};
+    Section alone(record);
+    alone.SetContext(context);
+    ASSERT_TRUE(alone.ReadFromTable());
+    EXPECT_EQ(alone.PrintFile(), (QStringList{u"PAGE"_s, u"HEADING"_s, Head, u"END"_s}));
+}
+
 // ---- the check ----
 
 struct CheckCase {
@@ -409,18 +494,22 @@ TEST(SectionRecords, AFieldsControlDeclaresItsCheckRuleAndItsPlaceInThePrintout)
     s.print.fields = {{.field = u"OPYS"_s, .kind = ValueKind::Memo}};
     s.window.controls = {
         {.kind = Kind::Grid,
-         .columns = {{.field = u"DT_STOCK"_s, .caption = u"Дата реєстрації"_s, .use = {.check = 1, .print = 2}},
-                     {.field = u"KD_STOCK"_s,
-                      .caption = u"ISIN"_s,
-                      .use = {.check = 3,
-                              .rule = Rule::Isin,
-                              .checkLabel = u"Міжнародний ідентифікаційний номер"_s,
-                              .print = 1}},
-                     {.field = u"TP_STOCK"_s, .caption = u"Тип"_s, .classifier = u"total_typ_cp"_s, .use = {.print = 3}},
-                     {.field = u"FV_STOCK"_s, .caption = u"Форма"_s, .choices = {{u"1"_s, u"Так"_s}}, .use = {.print = 4}},
-                     {.field = u"NV_STOCK"_s,
-                      .caption = u"Номінал"_s,
-                      .use = {.print = 6, .printAs = ValueKind::Number, .pattern = u"#,##0"_s}}}},
+         .columns =
+             {{.field = u"DT_STOCK"_s, .caption = u"Дата реєстрації"_s, .use = {.check = 1, .print = 2}},
+              {.field = u"KD_STOCK"_s,
+               .caption = u"ISIN"_s,
+               .use =
+                   {.check = 3, .rule = Rule::Isin, .checkLabel = u"Міжнародний ідентифікаційний номер"_s, .print = 1}},
+              {.field = u"TP_STOCK"_s, .caption = u"Тип"_s, .classifier = u"total_typ_cp"_s, .use = {.print = 3}},
+              {.field = u"FV_STOCK"_s, .caption = u"Форма"_s, .choices = {{u"1"_s, u"Так"_s}}, .use = {.print = 4}},
+              {.field = u"NV_STOCK"_s,
+               .caption = u"Номінал"_s,
+               .use = {.print = 6, .printAs = ValueKind::Number, .pattern = u"#,##0"_s}},
+              // Choices stored as they are shown: the stored text prints, escaped.
+              {.field = u"OR_STOCK"_s,
+               .caption = u"Орган"_s,
+               .choices = {{u"НКЦПФР"_s, u"НКЦПФР"_s}},
+               .use = {.print = 7}}}},
         {.kind = Kind::Memo, .field = u"OPYS"_s, .label = u"Опис"_s}};
     const section::SectionSpec d = section::declared(s);
 
@@ -433,8 +522,9 @@ TEST(SectionRecords, AFieldsControlDeclaresItsCheckRuleAndItsPlaceInThePrintout)
     for (const section::PrintField& f : d.print.fields)
         fields << f.field + u'|' + QString::number(int(f.kind)) + u'|' + f.classifier + u'|' +
                       QString::number(f.choices.size()) + u'|' + f.pattern;
-    EXPECT_EQ(fields, (QStringList{u"KD_STOCK|0||0|"_s, u"DT_STOCK|0||0|"_s, u"TP_STOCK|3|total_typ_cp|0|"_s,
-                                   u"FV_STOCK|4||1|"_s, u"OPYS|1||0|"_s, u"NV_STOCK|2||0|#,##0"_s}));
+    EXPECT_EQ(fields,
+              (QStringList{u"KD_STOCK|0||0|"_s, u"DT_STOCK|0||0|"_s, u"TP_STOCK|3|total_typ_cp|0|"_s,
+                           u"FV_STOCK|4||1|"_s, u"OPYS|1||0|"_s, u"NV_STOCK|2||0|#,##0"_s, u"OR_STOCK|0||0|"_s}));
 }
 
 // ---- the registry ----

@@ -221,12 +221,12 @@ TEST_F(MortgageCoverTest, EachPartOpensTheGroupWhenNoEarlierPartIsTickedAndTheLa
         QStringList expected;
         heads[c.part](expected);
         if (c.opens)
-            expected.first().prepend(MortgageCoverOpening());
+            expected.first().prepend(MortgageCoverGroup().opening);
         expected += c.after;
         EXPECT_EQ(list.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     }
     EXPECT_EQ(
-        MortgageCoverOpening(),
+        MortgageCoverGroup().opening,
         u"\\pard\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906\\pard\\nowidctlpar\\qc\\b\\fs28 ІНФОРМАЦІЯ\\par"
         u"\\pard\\nowidctlpar\\qc\\b\\fs28 про іпотечне покриття\\par\\par "_s);
 }
@@ -241,7 +241,7 @@ TEST_F(MortgageCoverTest, OnlyTheRatiosTickedPrintTheHeadingTheHeadTheRowsThenTh
     QStringList head;
     LayoutQZob_ipHead(head);
     ASSERT_GT(list.size(), head.size() + 2);
-    EXPECT_TRUE(list.first().startsWith(MortgageCoverOpening()));
+    EXPECT_TRUE(list.first().startsWith(MortgageCoverGroup().opening));
     EXPECT_EQ(list.mid(1, head.size() - 1), head.mid(1));
     const QString rows = list.mid(head.size(), list.size() - head.size() - 2).join(u'\n');
     EXPECT_LT(rows.indexOf(u"15.05.2024"_s), rows.indexOf(u"30.06.2024"_s)); // in dataset order

@@ -9,7 +9,7 @@
 #include "framework/RtfText.h"
 #include "platform/Format.h"
 #include "print/sections/QuarterlyLayouts.h"
-#include "quarterly/SecuritiesGroup.h"
+#include "quarterly/QuarterGroups.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,7 +74,7 @@ TEST_F(TfQPaper_dr72Test, TheFragmentOpensTheGroupAfterNoShareOrBondItemAndClose
         ticked = c.ticked;
         auto s = open<TfQPaper_dr72>();
         const QStringList list = s->PrintFile();
-        EXPECT_EQ(list.first(), c.opens ? SecuritiesGroupOpening() + u' ' + head.first() : head.first());
+        EXPECT_EQ(list.first(), c.opens ? SecuritiesGroup().opening + u' ' + head.first() : head.first());
         const QStringList ending =
             c.closes ? QStringList{u"\\pard\\par"_s, u"\\sect\\sectd"_s} : QStringList{u"\\pard\\par"_s};
         EXPECT_EQ(list.mid(list.size() - ending.size()), ending);

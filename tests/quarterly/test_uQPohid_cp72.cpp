@@ -8,7 +8,7 @@
 #include "framework/RtfText.h"
 #include "platform/Format.h"
 #include "print/sections/QuarterlyLayouts.h"
-#include "quarterly/SecuritiesGroup.h"
+#include "quarterly/QuarterGroups.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -89,14 +89,14 @@ TEST_F(TfQPohid_cp72Test, TheSubHeadingLeadsTheFragmentAndTheGroupOpensBeforeItW
         QStringList head;
         LayoutQPohid_cp72Head(head);
         ASSERT_EQ(list.size(), head.size() + 1); // an empty table: the head and the closing
-        const QString lead = c.opens ? SecuritiesGroupOpening() + SubHeading : SubHeading;
+        const QString lead = c.opens ? SecuritiesGroup().opening + SubHeading : SubHeading;
         EXPECT_EQ(list.first(), lead + head.first());
         EXPECT_EQ(list.mid(1, head.size() - 1), head.mid(1));
         EXPECT_EQ(list.last(), Closing); // the derivatives always close the group
         EXPECT_EQ(list.join(u'\n').count(u"VII. Відомості про цінні папери емітента"_s), c.opens ? 1 : 0);
     }
     // The opening has no blank before the sub-heading.
-    EXPECT_FALSE(SecuritiesGroupOpening().endsWith(u' '));
+    EXPECT_FALSE(SecuritiesGroup().opening.endsWith(u' '));
 }
 
 TEST_F(TfQPohid_cp72Test, ARowPrintsItsValuesEscapedWithTheClassifierNamesAndCodesTheyLack)

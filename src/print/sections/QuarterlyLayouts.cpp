@@ -1047,4 +1047,61 @@ void LayoutQAuditq854Table(QStringList& list)
     addReviewText(list);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Frames of grouped sections and pages of their own
+
+namespace {
+// A centred bold 14 pt line as the group openings write it.
+QString groupHeading(const QString& text)
+{
+    return u"\\pard\\nowidctlpar\\qc\\b\\fs28 "_s + text + u"\\par"_s;
+}
+} // namespace
+
+QString LayoutQIssuerOpening()
+{
+    return u"\\sectd\\slmult1\\qc\\b\\f0\\fs28 ІІІ. Основні відомості про емітента\\par"_s;
+}
+
+QString LayoutQActivityOpening()
+{
+    return u"\\pard\\slmult1\\qc\\b\\f0\\fs28 VI. Інформація про господарську та фінансову діяльність\\par\\par"_s;
+}
+
+QString LayoutQSecuritiesOpening()
+{
+    return u"\\pard\\sect"_s + Landscape + groupHeading(u"VII. Відомості про цінні папери емітента"_s) + EmptyPar;
+}
+
+QString LayoutQMortgageCoverOpening()
+{
+    return u"\\pard\\sect"_s + Landscape + groupHeading(u"ІНФОРМАЦІЯ"_s) + groupHeading(u"про іпотечне покриття"_s)
+        + EmptyPar + u' ';
+}
+
+QString LayoutQLandscapeStart()
+{
+    return u"\\pard\\sect "_s + Landscape + u' ';
+}
+
+QStringList LayoutQLandscapePage(const QString& heading)
+{
+    return {u"\\pard\\sect "_s, Landscape + u' ', groupHeading(heading)};
+}
+
+QString LayoutQObs_prodHeading()
+{
+    return u"\\pard\\qc\\b\\i\\fs24 2. Інформація про обсяги виробництва та реалізації основних видів продукції\\i0\\par"_s;
+}
+
+QString LayoutQCvrpHeading()
+{
+    return u"\\pard\\qc\\b\\i\\fs24 3. Інформація про собівартість реалізованої продукції\\i0\\par"_s;
+}
+
+QString LayoutQPohid_cp72Heading()
+{
+    return u"\\pard\\b\\i\\fs24 4. Інформація про похідні цінні папери емітента\\i0\\par"_s;
+}
+
 } // namespace vz

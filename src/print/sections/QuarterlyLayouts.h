@@ -107,4 +107,21 @@ void LayoutQZminy_iaRow(QStringList& list); // 9 values
 void LayoutQAuditqTable(QStringList& list);    // 7 values; before the current edition, opens a portrait page
 void LayoutQAuditq854Table(QStringList& list); // 17 values; the current edition, keeps the page
 
+// What frames the sections that share a part of the report or lie on a page of their own. A
+// group's opening, which a later member prints when no earlier member is ticked (the first
+// member's head opens the group itself): section III on the portrait page, section VI within the
+// page, section VII and the mortgage cover each on a landscape section they open.
+QString LayoutQIssuerOpening();
+QString LayoutQActivityOpening();
+QString LayoutQSecuritiesOpening();
+QString LayoutQMortgageCoverOpening(); // ends with a blank: the head follows on its line
+// A landscape section of its own: its start as one line (production and sales), or as the two
+// lines and the heading of the restrictions and voting shares.
+QString LayoutQLandscapeStart();
+QStringList LayoutQLandscapePage(const QString& heading);
+// The sub-headings the heads of production, cost of sales and derivative securities lack.
+QString LayoutQObs_prodHeading();
+QString LayoutQCvrpHeading();
+QString LayoutQPohid_cp72Heading();
+
 } // namespace vz

@@ -2,6 +2,7 @@
 
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
+#include "framework/LayoutValues.h"
 #include "framework/RtfText.h"
 #include "print/sections/MemoParagraph.h"
 
@@ -13,6 +14,16 @@ namespace {
 
 const QString kMainText = u"PRIM_OSN"_s;
 const QString kContinuations[] = {u"PRIM_D1"_s, u"PRIM_D2"_s, u"PRIM_D3"_s};
+
+// The main text, and each continuation that holds text after a paragraph break.
+QString notesText(const section::PrintRow& row)
+{
+    QString body = TextToRtf(row.text(kMainText));
+    for (const QString& field : kContinuations)
+        if (const QString text = row.text(field); !text.trimmed().isEmpty())
+            body += u"\\par "_s + TextToRtf(text);
+    return body;
+}
 
 section::SectionSpec notesRecord(bool consolidated)
 {
@@ -32,7 +43,10 @@ section::SectionSpec notesRecord(bool consolidated)
         .annualKey = true,
         .window = {.heading = caption, .controls = memos, .okCaption = u"Ok"_s, .minimumSize = QSize(760, 680)},
         .check = {.none = true},
-        .print = {.text = LayoutMemoParagraph},
+        // The heading, then the notes.
+        .print = {.text = LayoutMemoParagraph,
+                  .fields = {{.kind = section::ValueKind::Fixed, .text = caption},
+                             {.kind = section::ValueKind::ComputedRtf, .compute = notesText}}},
     };
 }
 
@@ -112,15 +126,6 @@ QStringList TfAIfrSPrim::PrintFile()
     if (FieldText(dataSet(), kMainText).trimmed().isEmpty())
         return {};
     return Section::PrintFile();
-}
-
-QVariantList TfAIfrSPrim::printValues(data::DataSet& ds)
-{
-    QString body = TextToRtf(FieldText(ds, kMainText));
-    for (const QString& field : kContinuations)
-        if (const QString text = FieldText(ds, field); !text.trimmed().isEmpty())
-            body += u"\\par "_s + TextToRtf(text);
-    return {spec().caption, body};
 }
 
 TfAIfrSPrimk::TfAIfrSPrimk(QWidget* parent) : TfAIfrSPrim(record(), parent) {}

@@ -34,8 +34,6 @@ public:
 
 protected:
     TfAIfrSPrim(const section::SectionSpec& spec, QWidget* parent);
-    // The heading, and the main text with each continuation that holds text after a paragraph break.
-    QVariantList printValues(data::DataSet& ds) override;
 };
 
 // The consolidated set's notes: the same window on IfrSPrmk.
