@@ -1,6 +1,7 @@
 #include "quarterly/uQZam_ia.h"
 
 #include "print/sections/QuarterlyLayouts.h"
+#include "quarterly/QuarterGroups.h"
 
 using namespace Qt::StringLiterals;
 

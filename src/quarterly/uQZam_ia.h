@@ -2,7 +2,7 @@
 // Item 17.1 of the quarterly report: the replacements of mortgage assets in the mortgage cover,
 // one row per bond issue; its head opens the landscape section of item 17.
 
-#include "quarterly/MortgageCoverGroup.h"
+#include "framework/Section.h"
 
 namespace vz {
 
