@@ -38,6 +38,9 @@ struct Line {
     int firstMember = -1; // a heading: the lines of its members
     int lastMember = -1;
     bool alwaysSaved = false; // saved ticked or not (the title page)
+    bool enabled = true;      // false: listed, but neither ticked nor opened
+    bool optionalForPrivate = false; // not required of an issuer whose securities were placed privately only
+    bool madeFirst = false;          // of a record whose windows are made on opening: made with the contents
 };
 
 // One part of Report.xml, in the order the record lists them.
@@ -68,6 +71,10 @@ struct ContentsSpec {
     QString noteField{};
     QList<Line> lines{};
     bool ticks = true; // false: a plain list whose every line is saved
+    // The lines' windows made when a line is first opened (but those made first), and a line
+    // opened whether ticked or not; else every window is made with the contents and only a ticked
+    // line opens.
+    bool madeOnOpening = false;
 
     // Report.xml: the schema of the header, the first year whose header has REGDATE and REGNUM
     // (-1: none), the children in order.

@@ -7,7 +7,6 @@
 #include "test_create_support.h"
 #include "test_gui_support.h"
 
-#include "annual/older/AnnualForms.h"
 #include "annual/older/uAZmist.h"
 #include "app/uAnnualContents.h"
 #include "framework/FolderTreeDialog.h"
@@ -356,13 +355,11 @@ TEST_F(GoldenReports, AFilledOlderAnnualReportBuildsTheContentsAndFolderItDidBef
     s.reportType = rtAnnual;
     s.aZvitGod = QString::number(OlderYear);
     dmAnnual().pointReference();
-    ClearAnnualForms();
     const QString work = useOlderAnnualFolder(u"annual"_s);
     {
         auto first = std::make_unique<TfAZmist>();
         first->SetAnnualKey(Code, OlderYear);
         app::CreateAnnualZmist(1, 1, 1, 0, 0, false);
-        ClearAnnualForms();
     }
     fillTables(work, OlderYear, 0, {u"Zmist"_s});
     // The previous contents record marks every item present.
@@ -379,7 +376,6 @@ TEST_F(GoldenReports, AFilledOlderAnnualReportBuildsTheContentsAndFolderItDidBef
     expectGolden(u"older-annual"_s, u"contents.txt"_s, linesOf(zmist->clbZmist));
     expectGolden(u"older-annual"_s, u"tables.txt"_s, tablesOf(work));
     zmist.reset();
-    ClearAnnualForms();
 }
 
 // Records every section window that comes up and closes it at once, as a user who looks and
@@ -427,7 +423,6 @@ TEST_F(GoldenReports, TheOlderAnnualContentsOfEveryKindListsAndOpensTheLinesItDi
     QByteArray out;
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
-        ClearAnnualForms();
         useOlderAnnualFolder(u"older-"_s + QString::fromLatin1(v.name));
         s.aE_type = v.issuerKind;
         auto zmist = std::make_unique<TfAZmist>();
@@ -449,7 +444,6 @@ TEST_F(GoldenReports, TheOlderAnnualContentsOfEveryKindListsAndOpensTheLinesItDi
             out += line.join(u' ').toUtf8() + '\n';
         }
         zmist.reset();
-        ClearAnnualForms();
     }
     s.aE_type = 0;
     expectGolden(u"older-annual"_s, u"windows.txt"_s, rooted(out, root.path()));
