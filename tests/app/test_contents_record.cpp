@@ -186,7 +186,15 @@ TEST_F(ContentsRecord, TwoPlainRecordsAndAGroupAreBuiltCheckedSavedPrintedRebuil
     // Carried over into a later report: both sections come and are ticked, the heading is not.
     ContentsWindow& later = build(u"later"_s);
     EXPECT_EQ(memo("adodsKer_ip"), QString());
-    later.CarryOver(result, Selection::instance().WorkDir);
+    // Through its command: the warning answered, the earlier folder chosen.
+    answerModal(named(u"fGetDir"_s), [result](QWidget* d) {
+        static_cast<FolderTreeDialog*>(d)->setSelectedFolder(result);
+        support::clickButton(d, u"bOk"_s);
+    });
+    shown.clear();
+    support::clickButton(&later, u"bFromOldZvit"_s);
+    EXPECT_EQ(shown,
+              QStringList{u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені."_s});
     EXPECT_FALSE(later.isTicked(1));
     EXPECT_TRUE(later.isTicked(2));
     EXPECT_TRUE(later.isTicked(3));
