@@ -1,8 +1,6 @@
 #include "app/RegisterSections.h"
 
 #include "annual/older/RegisterSections.h"
-#include "annual/older/uAZmist.h"
-#include "app/uAnnualContents.h"
 #include "framework/SectionRegistry.h"
 #include "quarterly/RegisterSections.h"
 #include "statements/general/RegisterSections.h"
@@ -18,8 +16,6 @@ void RegisterSections()
     registerAnnualOlderSections();
     finzvit::registerGeneralStatementSections();
     garfin::registerGuarantorSections();
-    // The older annual contents window makes its item windows through the main window's routine.
-    TfAZmist::setCreateFormHook(&myCreateForm);
 }
 
 } // namespace vz::app

@@ -77,7 +77,9 @@ public:
     // Save and printout as the record says; a window without a record leaves them as they are.
     virtual void bSaveResultClick();
     virtual void bShowReportClick();
-    virtual void bFromOldZvitClick() {}
+    // "Завантажити звіт попереднього періоду": CarryOverFromEarlier in the program's words; a
+    // window without a record does nothing.
+    virtual void bFromOldZvitClick();
 
     // ---- the operations of a kind declared by its record ----
     const contents::ContentsSpec* contentsSpec() const { return spec_; }
@@ -102,6 +104,10 @@ public:
     // Each enabled line's data brought over from the earlier report in `oldDir`, ticked when
     // anything came (every line of a plain list, nothing ticked).
     void CarryOver(const QString& oldDir, const QString& workDir);
+    // The carry-over command as the record says: the warning that data may be lost, the earlier
+    // report's folder chosen (the record's proposal first), the kind's checks of it, then
+    // CarryOver into the work folder. Nothing after a Cancel or a check that stopped it.
+    void CarryOverFromEarlier();
     // The contents record's note; empty without one.
     QString contentsNote() const;
     // The ticks and the note a contents page is laid from.

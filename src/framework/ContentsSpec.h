@@ -9,8 +9,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace vz {
+
+class ContentsForm;
 
 // Which legal forms the issuer register abbreviates.
 enum class EmitentAbbreviations {
@@ -38,6 +41,9 @@ struct Line {
     int firstMember = -1; // a heading: the lines of its members
     int lastMember = -1;
     bool alwaysSaved = false; // saved ticked or not (the title page)
+    bool enabled = true;      // false: listed, but neither ticked nor opened
+    bool optionalForPrivate = false; // not required of an issuer whose securities were placed privately only
+    bool madeFirst = false;          // of a record whose windows are made on opening: made with the contents
 };
 
 // One part of Report.xml, in the order the record lists them.
@@ -60,6 +66,20 @@ struct PageMarks {
     int year = 0;
 };
 
+// The carry-over from an earlier report ("Завантажити звіт попереднього періоду") beyond the
+// generic steps (the warning, the folder chosen, every enabled line carried over): what the kind
+// adds, each step left out when not given.
+struct EarlierReport {
+    // The folder the dialog opens on; empty: none.
+    std::function<QString(const ContentsForm&)> proposedFolder{};
+    // The kind's checks of the folder chosen, and a conversion of one kept otherwise: the folder
+    // the lines carry over from, or none when it stopped (the user told).
+    std::function<std::optional<QString>(ContentsForm&, const QString& chosen)> prepare{};
+    // Done before the lines carry over from `oldDir`, and after they did.
+    std::function<void(ContentsForm&, const QString& oldDir)> before{};
+    std::function<void(const QString& workDir)> after{};
+};
+
 struct ContentsSpec {
     // The contents table: its template folder and name, its note field; no name: the kind keeps none.
     QString templateFolder{};
@@ -68,6 +88,10 @@ struct ContentsSpec {
     QString noteField{};
     QList<Line> lines{};
     bool ticks = true; // false: a plain list whose every line is saved
+    // The lines' windows made when a line is first opened (but those made first), and a line
+    // opened whether ticked or not; else every window is made with the contents and only a ticked
+    // line opens.
+    bool madeOnOpening = false;
 
     // Report.xml: the schema of the header, the first year whose header has REGDATE and REGNUM
     // (-1: none), the children in order.
@@ -92,6 +116,8 @@ struct ContentsSpec {
     QString closeQuestion{};
     QString registerOType{}; // "" the quarterly report, "pr" the consolidated one
     EmitentAbbreviations abbreviations = EmitentAbbreviations::All;
+
+    EarlierReport earlier{};
 
     // Whether line `line` is a line of the statements entry done by the first.
     bool isStatements(int line) const

@@ -3,9 +3,11 @@
 #include "framework/Folders.h"
 #include "framework/Section.h"
 #include "framework/SectionRegistry.h"
+#include "framework/StubSection.h"
 #include "framework/XmlTables.h"
 #include "framework/uFakeForm.h"
 #include "platform/FileLookup.h"
+#include "platform/data/DataSet.h"
 
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -14,13 +16,17 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
+ContentsWindow::ContentsWindow(Kind kind, QWidget* parent) : ContentsForm(kind, parent)
+{
+    makeContentsList([this] { openLine(clbZmist->currentRow()); });
+    connect(clbZmist, &QListWidget::itemDoubleClicked, this, [this] { openLine(clbZmist->currentRow()); });
+}
+
 ContentsWindow::ContentsWindow(Kind kind, const contents::ContentsSpec& spec, QWidget* parent)
-    : ContentsForm(kind, parent)
+    : ContentsWindow(kind, parent)
 {
     setContentsSpec(&spec);
     setObjectName(u"fZmist"_s);
-    makeContentsList([this] { clbZmistDblClick(); });
-    connect(clbZmist, &QListWidget::itemDoubleClicked, this, [this] { clbZmistDblClick(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(clbZmist, 1);
     layout->addLayout(makeCommandButtons());
@@ -33,30 +39,80 @@ void ContentsWindow::Build(std::shared_ptr<ReportContext> context)
     setReportContext(context);
     SetKey(context->edrpou, context->year, context->quarter);
     clearItems();
-    forms_.clear();
-    for (const contents::Line& line : contentsSpec()->lines) {
-        tBaseForm* w =
-            line.kind == contents::LineKind::Heading ? new TFakeForm(this) : createSection(line.className, this);
-        forms_.append(w);
-        if (!line.caption.isEmpty())
-            w->setWindowTitle(line.caption);
-        if (line.kind != contents::LineKind::Heading) {
-            if (const section::SectionSpec* record = sectionSpec(line.className))
-                for (const TableFile& f : SectionFiles(*record, context->year))
-                    Folders::myCopyFile(f.file, Folders::GetTemplatesPath(f.folder), context->workDir, false);
-            w->SetKey(context->edrpou, context->year, context->quarter);
-            w->TargetDir = context->workDir;
-            if (auto* section = qobject_cast<Section*>(w))
-                section->SetContext(context);
-            w->ReadFromTable();
-        }
-        addItem(w->windowTitle(), line.kind != contents::LineKind::Heading);
+    freeLines();
+    const contents::ContentsSpec& spec = *contentsSpec();
+    for (const contents::Line& line : spec.lines) {
+        tBaseForm* heading = line.kind == contents::LineKind::Heading ? new TFakeForm(this) : nullptr;
+        if (heading)
+            heading->setWindowTitle(line.caption);
+        forms_.append(heading);
     }
+    for (int i = 0; i < spec.lines.size(); ++i)
+        if (!spec.madeOnOpening || spec.lines[i].madeFirst)
+            makeLine(i);
+    for (int i = 0; i < spec.lines.size(); ++i) {
+        const contents::Line& line = spec.lines[i];
+        const tBaseForm* w = forms_[i];
+        addItem(!line.caption.isEmpty() || !w ? line.caption : w->windowTitle(),
+                line.enabled && line.kind != contents::LineKind::Heading);
+    }
+}
+
+tBaseForm* ContentsWindow::makeLine(int i)
+{
+    if (i < 0 || i >= forms_.size())
+        return nullptr;
+    const contents::Line& line = contentsSpec()->lines[i];
+    if (forms_[i] || line.className.isEmpty() || !line.enabled)
+        return forms_[i];
+    const ReportContext& c = *reportContext();
+    tBaseForm* w = createSection(line.className, this);
+    forms_[i] = w;
+    // The contents line names a window that has no caption of its own.
+    if (!line.caption.isEmpty() && (qobject_cast<TStubSection*>(w) || w->windowTitle().isEmpty()))
+        w->setWindowTitle(line.caption);
+    w->SetKey(c.edrpou, c.year, c.quarter);
+    w->TargetDir = c.workDir;
+    if (auto* section = qobject_cast<Section*>(w))
+        section->SetContext(reportContext());
+    if (w->NeedsTemplateCopy())
+        w->CopyEmptyTableRik(Folders::GetTemplatesPath(contentsSpec()->templateFolder), c.workDir, 0);
+    w->ReadFromTable();
+    return w;
 }
 
 tBaseForm* ContentsWindow::lineForm(int line) const
 {
     return line >= 0 && line < forms_.size() ? forms_[line].data() : nullptr;
+}
+
+void ContentsWindow::openLine(int line)
+{
+    const contents::ContentsSpec* spec = contentsSpec();
+    if (!spec || line < 0 || line >= spec->lines.size() || line >= lineCount() || !spec->lines[line].enabled)
+        return;
+    if (!spec->madeOnOpening && !isTicked(line))
+        return;
+    // The second statements entry opens the statements window.
+    if (spec->lines[line].kind == contents::LineKind::AltStatements && spec->statementsLine() >= 0)
+        line = spec->statementsLine();
+    guarded([this, line, spec] {
+        tBaseForm* w = spec->madeOnOpening ? makeLine(line) : lineForm(line);
+        if (w)
+            w->exec();
+    });
+}
+
+void ContentsWindow::TickFromFlags(data::DataSet& contents)
+{
+    const QList<contents::Line>& lines = contentsSpec()->lines;
+    for (int i = 0; i < lines.size() && i < lineCount(); ++i) {
+        if (lines[i].flag.isEmpty())
+            continue;
+        const std::optional<data::Field> f = contents.findField(lines[i].flag);
+        if (f)
+            setTicked(i, contents.recNo() > 0 && !f->isNull() && f->asInteger() == 1);
+    }
 }
 
 bool ContentsWindow::RebuildFromXml(const QString& folder)
@@ -76,18 +132,16 @@ bool ContentsWindow::RebuildFromXml(const QString& folder)
     return true;
 }
 
-void ContentsWindow::clbZmistDblClick()
-{
-    const int line = clbZmist->currentRow();
-    if (tBaseForm* w = lineForm(line); w && isTicked(line))
-        guarded([w] { w->exec(); });
-}
-
-void ContentsWindow::FormClose()
+void ContentsWindow::freeLines()
 {
     for (const QPointer<tBaseForm>& w : forms_)
         delete w.data();
     forms_.clear();
+}
+
+void ContentsWindow::FormClose()
+{
+    freeLines();
     freeExtparts();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A contents window that is its contents record alone: its lines' sections made from the record's
-// classes, their templates laid, keyed and read, the list filled from the record; check, save,
-// Report.xml, printout, carry-over and the close query are the record's; and the sections
-// rebuilt from a Report.xml.
+// classes (with the contents, or each when its line is first opened), their templates laid, keyed
+// and read, the list filled from the record; check, save, Report.xml, printout, carry-over and
+// the close query are the record's; the ticks read from the contents table's flags; and the
+// sections rebuilt from a Report.xml. A kind's own window derives from it only for the rules its
+// kind adds.
 
 #include "framework/ContentsForm.h"
 
@@ -11,23 +13,44 @@
 
 namespace vz {
 
-class ContentsWindow final : public ContentsForm {
+namespace data {
+class DataSet;
+}
+
+class ContentsWindow : public ContentsForm {
     Q_OBJECT
 public:
     ContentsWindow(Kind kind, const contents::ContentsSpec& spec, QWidget* parent = nullptr);
     ~ContentsWindow() override;
 
-    // Makes every line's window (a heading holds its place), lays the missing templates of its
-    // tables into the context's work folder, keys it with the context's report and reads it; one
-    // line per record line, the headings neither ticked nor enabled. Faults of a section propagate.
+    // Makes the lines' windows (a heading holds its place; a record made on opening makes only
+    // those made first), lays the missing templates of their tables into the context's work
+    // folder, keys them with the context's report and reads them; one line per record line, the
+    // headings and the lines the record disables neither ticked nor enabled. The windows of an
+    // earlier build go. Faults of a section propagate.
     void Build(std::shared_ptr<ReportContext> context);
     tBaseForm* lineForm(int line) const override;
+    // The window of line `line` made, laid, keyed and read when it has none yet and the line is
+    // enabled and has a class; the line's window or null.
+    tBaseForm* makeLine(int line);
+    // Opens line `line` as a double click does: nothing for a disabled line (or an unticked one
+    // unless the record opens those), the statements entry's window for its second entry, the
+    // window made when the record makes it on opening, shown modally; errors in an error box.
+    virtual void openLine(int line);
+    // Each line with a flag ticked as the contents table's current row marks it (1 present); a
+    // line whose flag the table lacks keeps its tick.
+    void TickFromFlags(data::DataSet& contents);
     // Every section's datasets refilled from the Report.xml of `folder`; false when there is none.
     bool RebuildFromXml(const QString& folder);
 
-private:
-    void clbZmistDblClick();
+protected:
+    // A window of a kind of its own, which lays its controls and sets its record itself; the
+    // contents list made, Enter and a double click opening the current line.
+    explicit ContentsWindow(Kind kind, QWidget* parent = nullptr);
     void FormClose() override;
+
+private:
+    void freeLines();
 
     QList<QPointer<tBaseForm>> forms_;
 };

@@ -4,8 +4,9 @@
 #include "framework/RtfText.h"
 #include "framework/Selection.h"
 #include "print/RtfDocument.h"
-#include "quarterly/QuarterForms.h"
 #include "print/sections/QuarterlyLayouts.h"
+#include "quarterly/QuarterForms.h"
+#include "quarterly/uQFromOldZvit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +52,7 @@ const contents::ContentsSpec& QuarterContentsSpec()
             .closeQuestion = u"Зберегти проміжну інформацію?"_s,
             .registerOType = {},
             .abbreviations = EmitentAbbreviations::All,
+            .earlier = QFromOldZvit::Earlier(false),
         };
         s.lines.append(contents::Line{.alwaysSaved = true});
         const auto toc = QuarterTocTable();
@@ -91,6 +93,7 @@ const contents::ContentsSpec& QuarterConsContentsSpec()
         .closeQuestion = u"Зберегти консолідовану проміжну інформацію?"_s,
         .registerOType = u"pr"_s,
         .abbreviations = EmitentAbbreviations::KeepEnterprises,
+        .earlier = QFromOldZvit::Earlier(true),
     };
     return spec;
 }

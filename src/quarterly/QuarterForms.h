@@ -2,7 +2,7 @@
 // The program-wide contents of the open quarterly report: its section windows, the contents indices,
 // and the one table that ties every contents item to its Zmist flag and its Report.xml item code.
 
-#include "framework/ContentsIndices.h"
+#include "quarterly/ContentsIndices.h"
 #include "framework/StubSection.h"
 #include "framework/tBaseForm.h"
 

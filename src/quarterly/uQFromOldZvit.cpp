@@ -6,7 +6,6 @@
 #include "framework/ReportSchemes.h"
 #include "framework/Selection.h"
 #include "framework/XmlTables.h"
-#include "framework/uGetDir.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
 #include "platform/xml/XmlDocument.h"
@@ -24,7 +23,6 @@ namespace vz {
 
 namespace {
 
-const QString kWarnLoss = u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені."_s;
 const QString kNoTitlist =
     u"У вказаній директорії немає файлу TITLIST.DBF або Report.xml. Завантажити цей звіт неможливо"_s;
 const QString kNoZmistDbf = u"У вказаній директорії немає файлу ZMIST.DBF. Завантажити цей звіт неможливо"_s;
@@ -45,28 +43,15 @@ QString tempFolder(const QString& workDir)
     return Folders::AppendSlash(workDir) + u"temp"_s;
 }
 
-// The earlier report chosen and opened for a carry-over into `window`: its folder (the `temp`
-// conversion of one kept only as its Report.xml), or nothing when the user or a check stopped it.
-// The consolidated report needs no contents table in the earlier folder and only its statement
-// type from the earlier title.
-std::optional<QString> openEarlier(ContentsForm& window, bool consolidated)
+// The earlier report chosen for a carry-over into `window` checked and opened: its folder (the
+// `temp` conversion of one kept only as its Report.xml), or nothing when a check stopped it. The
+// consolidated report needs no contents table in the earlier folder and only its statement type
+// from the earlier title.
+std::optional<QString> openEarlier(ContentsForm& window, const QString& chosen, bool consolidated)
 {
     Selection& s = Selection::instance();
     const QString workDir = s.WorkDir;
-
-    if (msg::warning(&window, kWarnLoss, msg::Buttons::YesCancel) == msg::Answer::Cancel)
-        return std::nullopt;
-
-    TfGetDir dialog(&window);
-    const QuarterPeriod earlier = QFromOldZvit::EarlierQuarter(window.ZvitGod, window.ZvitKv);
-    const QString registered =
-        QFromOldZvit::RegisteredFolder(window.Edrpou, earlier.year, earlier.quarter, consolidated);
-    if (!registered.isEmpty() && QFileInfo(registered).isDir())
-        dialog.setSelectedFolder(registered);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    QString oldDir = dialog.selectedFolder();
-    s.OldWorkDir = oldDir;
+    QString oldDir = chosen;
 
     if (!hasFile(oldDir, u"titlist.dbf"_s)) {
         if (!hasFile(oldDir, u"Report.xml"_s)) {
@@ -143,13 +128,10 @@ void emptyTemp(const QString& workDir)
         Folders::RemoveAllFiles(temp, true);
 }
 
-void loadOld(TfQZmist& window)
+// The earlier contents table's note into the open report's, before the sections carry over; the
+// title page is ticked.
+void carryNote(ContentsForm& window)
 {
-    const QString workDir = Selection::instance().WorkDir;
-    const std::optional<QString> oldDir = openEarlier(window, false);
-    if (!oldDir)
-        return;
-
     TdmQuarter& dm = dmQuarter();
     data::DataSet& oldZmist = *dm.adodsOldZmist;
     window.setTicked(0, true);
@@ -165,20 +147,6 @@ void loadOld(TfQZmist& window)
         zmist.setValue(u"prim"_s, oldZmist.value(u"prim"_s));
         zmist.post();
     }
-
-    window.CarryOver(*oldDir, workDir);
-    emptyTemp(workDir);
-}
-
-// The consolidated report: both entries load what the earlier report holds; nothing is ticked.
-void loadOldCons(TfQZmist854Cons& window)
-{
-    const QString workDir = Selection::instance().WorkDir;
-    const std::optional<QString> oldDir = openEarlier(window, true);
-    if (!oldDir)
-        return;
-    window.CarryOver(*oldDir, workDir);
-    emptyTemp(workDir);
 }
 
 } // namespace
@@ -290,14 +258,32 @@ bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder, const QString& edr
     return true;
 }
 
+contents::EarlierReport QFromOldZvit::Earlier(bool consolidated)
+{
+    contents::EarlierReport how{
+        .proposedFolder =
+            [consolidated](const ContentsForm& window) {
+                const QuarterPeriod earlier = EarlierQuarter(window.ZvitGod, window.ZvitKv);
+                return RegisteredFolder(window.Edrpou, earlier.year, earlier.quarter, consolidated);
+            },
+        .prepare = [consolidated](ContentsForm& window,
+                                  const QString& chosen) { return openEarlier(window, chosen, consolidated); },
+        .after = emptyTemp,
+    };
+    // The consolidated report: both entries load what the earlier report holds; nothing is ticked.
+    if (!consolidated)
+        how.before = [](ContentsForm& window, const QString&) { carryNote(window); };
+    return how;
+}
+
 void QFromOldZvit::bFromOldZvitClick(TfQZmist& window)
 {
-    loadOld(window);
+    window.CarryOverFromEarlier();
 }
 
 void QFromOldZvit::bFromOldZvitConsClick(TfQZmist854Cons& window)
 {
-    loadOldCons(window);
+    window.CarryOverFromEarlier();
 }
 
 void QFromOldZvit::install()

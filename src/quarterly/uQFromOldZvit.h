@@ -2,6 +2,8 @@
 // "Завантажити звіт попереднього періоду": fills the open quarterly report from the issuer's report
 // of the previous quarter, kept as tables or only as its Report.xml.
 
+#include "framework/ContentsSpec.h"
+
 #include <QString>
 
 namespace vz {
@@ -25,6 +27,12 @@ public:
     // The folder the reference register keeps for the issuer's quarterly report of that period,
     // the ordinary or the consolidated one; empty when the register has none.
     static QString RegisteredFolder(const QString& edrpou, int year, int quarter, bool consolidated = false);
+
+    // What the quarterly (or the consolidated) report adds to the generic carry-over: the folder
+    // the register keeps for the earlier quarter proposed; the earlier folder's title table (or its
+    // Report.xml, converted into `temp` of the work folder, emptied after the run) and contents
+    // table required, its issuer confirmed; the earlier note and the title's tick carried first.
+    static contents::EarlierReport Earlier(bool consolidated);
 
     // The carry-over command of the contents window.
     static void bFromOldZvitClick(TfQZmist& window);

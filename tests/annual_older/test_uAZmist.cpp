@@ -1,10 +1,10 @@
 // The older annual contents window: its controls, its caption and title page on showing, the rules
 // of opening an item by a double click, and the freeing of the item windows when it closes.
 
-#include "annual/older/AnnualForms.h"
 #include "annual/older/RegisterSections.h"
 #include "annual/older/uAZmist.h"
 #include "framework/MessageBoxes.h"
+#include "framework/ReportContext.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
 #include "platform/Error.h"
@@ -41,28 +41,25 @@ public:
     }
 };
 
-// Stands in for the program's myCreateForm: a probe for an item that has a class, is enabled and
-// has no window yet; every call recorded.
+// Makes the windows of the test's classes TfAItem<i>: a probe, every call recorded.
 struct Maker {
     QList<int> calls;
     QString failWith; // when set, making a window throws PlatformError with it
-
-    void operator()(int index)
-    {
-        calls.append(index);
-        if (!failWith.isEmpty())
-            throw PlatformError(failWith);
-        TFormRec& item = AnnualForms[index];
-        if (item.Created || item.FormClass.isEmpty() || !item.Enabled)
-            return;
-        item.Form = new Probe(fAZmist());
-        item.Created = true;
-    }
 };
 
-Probe* probeOf(int index)
+Maker* g_maker = nullptr;
+
+void registerItems()
 {
-    return static_cast<Probe*>(AnnualForms[index].Form.data());
+    for (int i = 0; i <= 54; ++i)
+        registerSection(u"TfAItem%1"_s.arg(i), [i](QWidget* parent) -> tBaseForm* {
+            if (g_maker) {
+                g_maker->calls.append(i);
+                if (!g_maker->failWith.isEmpty())
+                    throw PlatformError(g_maker->failWith);
+            }
+            return new Probe(parent);
+        });
 }
 
 class AZmistWindow : public ::testing::Test {
@@ -70,9 +67,8 @@ protected:
     void SetUp() override
     {
         Selection::instance().reset();
-        ClearAnnualForms();
-        maker = std::make_shared<Maker>();
-        TfAZmist::setCreateFormHook([m = maker](int index) { (*m)(index); });
+        registerItems();
+        g_maker = &maker;
         zmist = std::make_unique<TfAZmist>();
         zmist->SetAnnualKey(u"12345678"_s, 2008);
     }
@@ -80,32 +76,42 @@ protected:
     void TearDown() override
     {
         zmist.reset();
-        TfAZmist::setCreateFormHook({});
-        ClearAnnualForms();
+        g_maker = nullptr;
         Selection::instance().reset();
     }
 
-    // The contents of a securities issuer with statements items 50 (statements) and 51: every
-    // item has a class and is enabled unless `disabled` names it.
-    void fill(int statements = 50, int alternative = 51, QList<int> disabled = {})
+    Probe* probeOf(int line) const { return static_cast<Probe*>(zmist->lineForm(line)); }
+
+    // The contents of a securities issuer with statements lines 50 (statements, -1 none) and 51
+    // (its second entry, or the statements alone without line 50): every line has a class and is
+    // enabled unless `disabled` names it; `lines` lines in all.
+    void fill(int statements = 50, int alternative = 51, QList<int> disabled = {}, QList<int> notPrivate = {},
+              int lines = 54)
     {
-        for (int i = 0; i <= 53; ++i) {
-            TFormRec& item = AnnualForms[i];
-            item.Caption = u"Пункт %1"_s.arg(i);
-            item.FormClass = u"TfAItem%1"_s.arg(i);
-            item.Enabled = !disabled.contains(i);
-            zmist->addItem(item.Caption, item.Enabled);
-        }
-        ZmistLastIndex = 53;
-        FinZvitIndex = statements;
-        FinZvitAltIndex = alternative;
+        contents::ContentsSpec record{.madeOnOpening = true};
+        for (int i = 0; i < lines; ++i)
+            record.lines.append(contents::Line{.className = u"TfAItem%1"_s.arg(i),
+                                               .caption = u"Пункт %1"_s.arg(i),
+                                               .enabled = !disabled.contains(i),
+                                               .optionalForPrivate = notPrivate.contains(i)});
+        if (statements >= 0 && statements < lines)
+            record.lines[statements].kind = contents::LineKind::Statements;
+        if (alternative >= 0 && alternative < lines)
+            record.lines[alternative].kind =
+                statements >= 0 ? contents::LineKind::AltStatements : contents::LineKind::Statements;
+        auto context = std::make_shared<ReportContext>();
+        context->kind = ReportContext::Kind::Annual;
+        context->edrpou = u"12345678"_s;
+        context->year = 2008;
+        zmist->Build(std::move(record), std::move(context));
+        maker.calls.clear();
     }
 
     void showWindow()
     {
         zmist->show();
         QCoreApplication::processEvents();
-        maker->calls.clear();
+        maker.calls.clear();
     }
 
     void doubleClickLine(int line)
@@ -116,7 +122,7 @@ protected:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
 
-    std::shared_ptr<Maker> maker;
+    Maker maker;
     std::unique_ptr<TfAZmist> zmist;
 };
 
@@ -163,8 +169,7 @@ TEST_F(AZmistWindow, OnShowingItIsCaptionedWithTheKeyAndMakesTheTitlePage)
     zmist->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(zmist->windowTitle(), u"Зміст. Річна регулярна інформація за 2008 рік емітента 12345678"_s);
-    EXPECT_EQ(maker->calls, QList<int>{0});
-    EXPECT_TRUE(AnnualForms[0].Created);
+    EXPECT_EQ(maker.calls, QList<int>{0});
     ASSERT_NE(probeOf(0), nullptr);
     EXPECT_EQ(probeOf(0)->shown, 0); // made, not shown
 }
@@ -198,12 +203,8 @@ TEST_F(AZmistWindow, ADoubleClickOpensTheItemUnderTheCursorByTheContentsRules)
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ClearAnnualForms();
-        zmist->clearItems();
         Selection::instance().aE_type = c.issuerKind;
-        fill(c.statements, c.alternative, c.disabled);
-        for (int i : c.notPrivate)
-            AnnualForms[i].NotPrivate = true;
+        fill(c.statements, c.alternative, c.disabled, c.notPrivate);
         showWindow();
         msg::Recorder recorder;
 
@@ -218,16 +219,16 @@ TEST_F(AZmistWindow, ADoubleClickOpensTheItemUnderTheCursorByTheContentsRules)
             EXPECT_TRUE(recorder.requests.isEmpty());
         }
         if (c.opened < 0) {
-            EXPECT_TRUE(maker->calls.isEmpty());
+            EXPECT_TRUE(maker.calls.isEmpty());
             for (int i = 1; i <= 53; ++i)
-                EXPECT_FALSE(AnnualForms[i].Created) << i;
+                EXPECT_EQ(probeOf(i), nullptr) << i;
             continue;
         }
-        EXPECT_EQ(maker->calls, QList<int>{c.opened});
+        EXPECT_EQ(maker.calls, QList<int>{c.opened});
         ASSERT_NE(probeOf(c.opened), nullptr);
         EXPECT_EQ(probeOf(c.opened)->shown, 1);
         if (c.opened != c.line) {
-            EXPECT_FALSE(AnnualForms[c.line].Created);
+            EXPECT_EQ(probeOf(c.line), nullptr);
         }
         zmist->hide();
     }
@@ -236,20 +237,23 @@ TEST_F(AZmistWindow, ADoubleClickOpensTheItemUnderTheCursorByTheContentsRules)
 TEST_F(AZmistWindow, AnItemOpenedAgainShowsItsOneWindowAndAnItemWithoutAWindowShowsNothing)
 {
     fill();
-    AnnualForms[7].FormClass.clear(); // a heading
     showWindow();
 
     doubleClickLine(3);
     QPointer<Probe> first = probeOf(3);
     doubleClickLine(3);
-    EXPECT_EQ(maker->calls, (QList<int>{3, 3}));
+    EXPECT_EQ(maker.calls, QList<int>{3}); // made once
     EXPECT_EQ(probeOf(3), first.data());
     EXPECT_EQ(first->shown, 2);
 
-    maker->calls.clear();
+    // A heading: a line without a class.
+    contents::ContentsSpec record = *zmist->contentsSpec();
+    record.lines[7].className.clear();
+    zmist->Build(record, zmist->reportContext());
+    maker.calls.clear();
     doubleClickLine(7);
-    EXPECT_EQ(maker->calls, QList<int>{7});
-    EXPECT_EQ(AnnualForms[7].Form, nullptr);
+    EXPECT_TRUE(maker.calls.isEmpty());
+    EXPECT_EQ(probeOf(7), nullptr);
 }
 
 TEST_F(AZmistWindow, TheCurrentLineOpensAsTheDoubleClickDoesAndNoLineOpensNothing)
@@ -257,16 +261,16 @@ TEST_F(AZmistWindow, TheCurrentLineOpensAsTheDoubleClickDoesAndNoLineOpensNothin
     fill();
     zmist->clbZmist->setCurrentRow(12);
     zmist->clbZmistDblClick();
-    EXPECT_EQ(maker->calls, QList<int>{12});
+    EXPECT_EQ(maker.calls, QList<int>{12});
     ASSERT_NE(probeOf(12), nullptr);
     EXPECT_EQ(probeOf(12)->shown, 1);
 
-    maker->calls.clear();
+    maker.calls.clear();
     zmist->clbZmist->setCurrentRow(-1);
     zmist->clbZmistDblClick();
-    zmist->OpenItem(54); // no line
-    zmist->OpenItem(-3);
-    EXPECT_TRUE(maker->calls.isEmpty());
+    zmist->openLine(54); // no line
+    zmist->openLine(-3);
+    EXPECT_TRUE(maker.calls.isEmpty());
 }
 
 TEST_F(AZmistWindow, EnterOpensTheCurrentLineAndScreenReadersReadItsTick)
@@ -278,7 +282,7 @@ TEST_F(AZmistWindow, EnterOpensTheCurrentLineAndScreenReadersReadItsTick)
     list->setFocus();
     list->setCurrentRow(12);
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(maker->calls, QList<int>{12});
+    EXPECT_EQ(maker.calls, QList<int>{12});
     ASSERT_NE(probeOf(12), nullptr);
     EXPECT_EQ(probeOf(12)->shown, 1);
     EXPECT_TRUE(zmist->isVisible());
@@ -291,52 +295,50 @@ TEST_F(AZmistWindow, EnterOpensTheCurrentLineAndScreenReadersReadItsTick)
     EXPECT_FALSE(a->child(3)->state().checked);
 }
 
-TEST_F(AZmistWindow, NoItemBeyondTheLastIndexOfTheContentsIsReached)
+TEST_F(AZmistWindow, NoLineBeyondTheRecordOfTheReportIsReached)
 {
     fill();
-    ZmistLastIndex = 1; // a local-loan-bond report after a securities-issuer report
-    zmist->OpenItem(5);
-    EXPECT_TRUE(maker->calls.isEmpty());
-    zmist->OpenItem(1);
-    EXPECT_EQ(maker->calls, QList<int>{1});
+    fill(-1, -1, {}, {}, 2); // a local-loan-bond report after a securities-issuer report
+    zmist->openLine(5);
+    EXPECT_TRUE(maker.calls.isEmpty());
+    zmist->openLine(1);
+    EXPECT_EQ(maker.calls, QList<int>{1});
 }
 
 TEST_F(AZmistWindow, AWindowThatCannotBeMadeIsReportedInAnErrorBox)
 {
     fill();
-    maker->failWith = u"Zmist.dbf: not a table"_s;
+    maker.failWith = u"Zmist.dbf: not a table"_s;
     msg::Recorder recorder;
-    zmist->OpenItem(2);
+    zmist->openLine(2);
     ASSERT_EQ(recorder.requests.size(), 1);
     EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Error);
     EXPECT_EQ(recorder.requests[0].text, u"Zmist.dbf: not a table"_s);
-    EXPECT_EQ(AnnualForms[2].Form, nullptr);
+    EXPECT_EQ(probeOf(2), nullptr);
 }
 
-TEST_F(AZmistWindow, WithoutAHookNothingIsMadeOrShown)
+TEST_F(AZmistWindow, WithoutAReportNothingIsMadeOrShown)
 {
-    fill();
-    TfAZmist::setCreateFormHook({});
-    zmist->OpenItem(4);
+    zmist->openLine(4);
     zmist->show();
     QCoreApplication::processEvents();
-    for (const TFormRec& item : AnnualForms)
-        EXPECT_FALSE(item.Created);
+    EXPECT_TRUE(maker.calls.isEmpty());
+    EXPECT_EQ(zmist->lineCount(), 0);
 }
 
 // ---- closing ----
 
-TEST_F(AZmistWindow, ClosingFreesEveryItemWindowMadeForTheReportAndClearsTheMarks)
+TEST_F(AZmistWindow, ClosingFreesEveryItemWindowMadeForTheReportAndKeepsTheContents)
 {
     fill();
     showWindow();
     for (int i : {1, 12, 50})
-        zmist->OpenItem(i);
+        zmist->openLine(i);
     QList<QPointer<tBaseForm>> made;
     for (int i : {0, 1, 12, 50})
-        made.append(AnnualForms[i].Form);
+        made.append(zmist->lineForm(i));
     // A window that the statements window made goes with it.
-    QPointer<QWidget> entry = new QWidget(AnnualForms[50].Form);
+    QPointer<QWidget> entry = new QWidget(zmist->lineForm(50));
 
     zmist->reject();
 
@@ -345,9 +347,8 @@ TEST_F(AZmistWindow, ClosingFreesEveryItemWindowMadeForTheReportAndClearsTheMark
         EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(entry.isNull());
     for (int i = 0; i <= 53; ++i) {
-        EXPECT_FALSE(AnnualForms[i].Created) << i;
-        EXPECT_EQ(AnnualForms[i].Form, nullptr) << i;
-        EXPECT_EQ(AnnualForms[i].Caption, u"Пункт %1"_s.arg(i)) << i; // the contents stay
+        EXPECT_EQ(zmist->lineForm(i), nullptr) << i;
+        EXPECT_EQ(zmist->contentsSpec()->lines[i].caption, u"Пункт %1"_s.arg(i)) << i; // the contents stay
     }
 }
 
@@ -355,12 +356,10 @@ TEST_F(AZmistWindow, EveryWayOfClosingFreesTheItemWindows)
 {
     for (const char* way : {"accept", "close box", "Escape"}) {
         SCOPED_TRACE(way);
-        ClearAnnualForms();
-        zmist->clearItems();
         fill();
         showWindow();
-        zmist->OpenItem(9);
-        QPointer<tBaseForm> w = AnnualForms[9].Form;
+        zmist->openLine(9);
+        QPointer<tBaseForm> w = zmist->lineForm(9);
         ASSERT_FALSE(w.isNull());
         const QString how = QString::fromLatin1(way);
         if (how == u"accept"_s)
@@ -370,19 +369,18 @@ TEST_F(AZmistWindow, EveryWayOfClosingFreesTheItemWindows)
         else
             QTest::keyClick(zmist.get(), Qt::Key_Escape);
         EXPECT_TRUE(w.isNull());
-        EXPECT_FALSE(AnnualForms[9].Created);
+        EXPECT_EQ(zmist->lineForm(9), nullptr);
     }
 }
 
-TEST_F(AZmistWindow, ClosingLeavesItemsBeyondTheLastIndexAlone)
+TEST_F(AZmistWindow, TheNextReportFreesTheWindowsOfTheEarlierOneBeyondItsLinesToo)
 {
     fill();
-    zmist->OpenItem(5);
-    QPointer<tBaseForm> w = AnnualForms[5].Form;
-    ZmistLastIndex = 1;
-    zmist->reject();
-    EXPECT_FALSE(w.isNull());
-    EXPECT_TRUE(AnnualForms[5].Created);
+    zmist->openLine(5);
+    QPointer<tBaseForm> w = zmist->lineForm(5);
+    ASSERT_FALSE(w.isNull());
+    fill(-1, -1, {}, {}, 2);
+    EXPECT_TRUE(w.isNull());
 }
 
 // ---- the window of the program ----
@@ -399,14 +397,14 @@ TEST_F(AZmistWindow, TheRegistryMakesTheRealWindowWhichBecomesTheProgramsContent
     EXPECT_EQ(fAZmist(), nullptr);
 }
 
-TEST_F(AZmistWindow, FreeingTheWindowTakesItsItemWindowsAndTheirMarks)
+TEST_F(AZmistWindow, FreeingTheWindowTakesItsItemWindows)
 {
     fill();
-    zmist->OpenItem(3);
-    QPointer<tBaseForm> w = AnnualForms[3].Form;
+    zmist->openLine(3);
+    QPointer<tBaseForm> w = zmist->lineForm(3);
+    ASSERT_FALSE(w.isNull());
     zmist.reset();
     EXPECT_TRUE(w.isNull());
-    EXPECT_FALSE(AnnualForms[3].Created);
 }
 
 } // namespace

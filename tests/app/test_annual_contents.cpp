@@ -5,7 +5,6 @@
 
 #include "test_create_support.h"
 
-#include "annual/older/AnnualForms.h"
 #include "annual/older/uAZmist.h"
 #include "app/uAnnualContents.h"
 #include "framework/Folders.h"
@@ -108,7 +107,6 @@ protected:
         s.reportType = rtAnnual;
         s.aZvitGod = u"2008"_s;
         dmAnnual().pointReference();
-        ClearAnnualForms();
         zmist = std::make_unique<TfAZmist>();
         zmist->SetAnnualKey(Code, 2008);
     }
@@ -116,7 +114,6 @@ protected:
     void TearDown() override
     {
         zmist.reset();
-        ClearAnnualForms();
         CreateTest::TearDown();
     }
 
@@ -177,6 +174,14 @@ protected:
         return rows;
     }
 
+    // Line i of the contents record the window was built from.
+    const contents::Line& line(int i) const { return zmist->contentsSpec()->lines.at(i); }
+    int lines() const { return int(zmist->contentsSpec()->lines.size()); }
+    // The window of line i once it is made.
+    tBaseForm* made(int i) const { return zmist->lineForm(i); }
+    int statementsLine() const { return zmist->contentsSpec()->statementsLine(); }
+    contents::LineKind kindOf(int i) const { return line(i).kind; }
+
     std::unique_ptr<TfAZmist> zmist;
 };
 
@@ -189,32 +194,31 @@ TEST_F(AnnualContents, ANewReportListsTheItemsOfAFormListWithTheirClassesAndTick
 
     EXPECT_EQ(&z, zmist.get());
     EXPECT_EQ(Selection::instance().AnnualKind, 0);
-    EXPECT_EQ(ZmistLastIndex, 53);
-    EXPECT_EQ(FinZvitIndex, 50);
-    EXPECT_EQ(FinZvitAltIndex, 51);
+    EXPECT_EQ(lines(), 54);
+    EXPECT_EQ(statementsLine(), 50);
+    EXPECT_EQ(kindOf(51), contents::LineKind::AltStatements);
     EXPECT_TRUE(z.bNewspaperPrint->isEnabled());
 
     const QList<QStringList> rows = formList(0);
     ASSERT_EQ(rows.size(), 54);
     ASSERT_EQ(z.lineCount(), 54);
     for (int i = 0; i <= 53; ++i) {
-        const TFormRec& item = AnnualForms[i];
+        const contents::Line& item = line(i);
         EXPECT_EQ(rows[i][0].toInt(), i);
         EXPECT_EQ(z.clbZmist->item(i)->text(), rows[i][1]) << i;
-        EXPECT_EQ(item.Caption, rows[i][1]) << i;
-        EXPECT_EQ(item.NotPrivate, rows[i][2] == u"1"_s) << i;
-        EXPECT_EQ(item.ZmistField, rows[i][4]) << i;
-        EXPECT_EQ(item.FormClass, QString::fromLatin1(IssuerClasses[i])) << i;
+        EXPECT_EQ(item.caption, rows[i][1]) << i;
+        EXPECT_EQ(item.optionalForPrivate, rows[i][2] == u"1"_s) << i;
+        EXPECT_EQ(item.flag, rows[i][4]) << i;
+        EXPECT_EQ(item.className, QString::fromLatin1(IssuerClasses[i])) << i;
         EXPECT_EQ(z.isTicked(i), i == 0) << i;
     }
-    EXPECT_EQ(AnnualForms[0].Caption, u"Титульний аркуш"_s);
-    EXPECT_EQ(AnnualForms[7].Caption, u"7. Інформація про посадових осіб  емітента:"_s);
-    EXPECT_EQ(AnnualForms[20].Caption, u"13. Опис бізнесу"_s);
-    EXPECT_EQ(AnnualForms[50].Caption, u"30. Річна фінансова звітність"_s);
-    EXPECT_EQ(AnnualForms[50].ZmistField, u"INF_43"_s);
-    EXPECT_EQ(AnnualForms[51].ZmistField, u"INF_46"_s);
-    EXPECT_EQ(AnnualForms[53].Caption.left(38), u"33. Звіт про стан об'єкта нерухомості "_s);
-    EXPECT_EQ(AnnualForms[54].Caption, QString());
+    EXPECT_EQ(line(0).caption, u"Титульний аркуш"_s);
+    EXPECT_EQ(line(7).caption, u"7. Інформація про посадових осіб  емітента:"_s);
+    EXPECT_EQ(line(20).caption, u"13. Опис бізнесу"_s);
+    EXPECT_EQ(line(50).caption, u"30. Річна фінансова звітність"_s);
+    EXPECT_EQ(line(50).flag, u"INF_43"_s);
+    EXPECT_EQ(line(51).flag, u"INF_46"_s);
+    EXPECT_EQ(line(53).caption.left(38), u"33. Звіт про стан об'єкта нерухомості "_s);
 
     // Every item is enabled but the headings and, with nothing placed, the secured-securities items.
     std::set<int> expected;
@@ -224,9 +228,9 @@ TEST_F(AnnualContents, ANewReportListsTheItemsOfAFormListWithTheirClassesAndTick
     EXPECT_EQ(enabledLines(), expected);
 
     // Only the statements window is made at once; the progress window is gone.
-    for (int i = 0; i <= 54; ++i)
-        EXPECT_EQ(AnnualForms[i].Created, i == 50) << i;
-    tBaseForm* fin = AnnualForms[50].Form;
+    for (int i = 0; i <= 53; ++i)
+        EXPECT_EQ(made(i) != nullptr, i == 50) << i;
+    tBaseForm* fin = made(50);
     ASSERT_NE(fin, nullptr);
     EXPECT_EQ(classOf(fin), u"TfQFinzvit73"_s);
     EXPECT_EQ(fin->parent(), &z);
@@ -248,38 +252,41 @@ struct StatementCase {
     const char* item50;
     const char* item51;
     bool enabled50, enabled51;
-    int fin, alt;
+    contents::LineKind kind50, kind51;
     int lines;
 };
 
-TEST_F(AnnualContents, TheStatementTypeGivesTheStatementsItemsTheirClassesIndicesAndEnabledStates)
+TEST_F(AnnualContents, TheStatementTypeGivesTheStatementsItemsTheirClassesKindsAndEnabledStates)
 {
+    constexpr auto Statements = contents::LineKind::Statements;
+    constexpr auto AltStatements = contents::LineKind::AltStatements;
+    constexpr auto Plain = contents::LineKind::Section;
     const StatementCase cases[] = {
-        {0, "TfQFinzvit73", "", true, true, 50, 51, 54},
-        {1, "TfFinzvitS48", "", true, false, 50, -1, 54},
-        {2, "TfFinzvitSs48", "", true, false, 50, -1, 54},
-        {3, "", "TfFinzvitISB", false, true, -1, 51, 54},
-        {4, "", "TfFinzvitISB", false, true, -1, 51, 54},
+        {0, "TfQFinzvit73", "", true, true, Statements, AltStatements, 54},
+        {1, "TfFinzvitS48", "", true, false, Statements, Plain, 54},
+        {2, "TfFinzvitSs48", "", true, false, Statements, Plain, 54},
+        {3, "", "TfFinzvitISB", false, true, Plain, Statements, 54},
+        {4, "", "TfFinzvitISB", false, true, Plain, Statements, 54},
     };
     for (const StatementCase& c : cases) {
         SCOPED_TRACE(c.type);
-        ClearAnnualForms();
         useAnnualFolder(u"type%1/12345678_2008"_s.arg(c.type));
         TfAZmist& z = build(c.type);
 
-        EXPECT_EQ(AnnualForms[50].FormClass, QString::fromLatin1(c.item50));
-        EXPECT_EQ(AnnualForms[51].FormClass, QString::fromLatin1(c.item51));
+        EXPECT_EQ(line(50).className, QString::fromLatin1(c.item50));
+        EXPECT_EQ(line(51).className, QString::fromLatin1(c.item51));
         EXPECT_EQ(z.isLineEnabled(50), c.enabled50);
         EXPECT_EQ(z.isLineEnabled(51), c.enabled51);
-        EXPECT_EQ(FinZvitIndex, c.fin);
-        EXPECT_EQ(FinZvitAltIndex, c.alt);
+        EXPECT_EQ(kindOf(50), c.kind50);
+        EXPECT_EQ(kindOf(51), c.kind51);
         EXPECT_EQ(z.lineCount(), c.lines);
-        EXPECT_EQ(ZmistLastIndex, c.lines - 1);
-        // The statements window is made at once; the bank statements only when first opened.
-        EXPECT_EQ(AnnualForms[50].Created, c.fin == 50);
-        EXPECT_FALSE(AnnualForms[51].Created);
-        EXPECT_EQ(AnnualForms[52].FormClass, u"TfAGarfin"_s);
-        EXPECT_EQ(AnnualForms[53].FormClass, u"TfAZv_son"_s);
+        EXPECT_EQ(lines(), c.lines);
+        // The general and small statements window is made at once; the bank statements only when
+        // first opened.
+        EXPECT_EQ(made(50) != nullptr, c.type < 3);
+        EXPECT_EQ(made(51), nullptr);
+        EXPECT_EQ(line(52).className, u"TfAGarfin"_s);
+        EXPECT_EQ(line(53).className, u"TfAZv_son"_s);
         z.reject();
     }
 }
@@ -288,20 +295,20 @@ TEST_F(AnnualContents, ABankReportMakesItsStatementsWindowWhenItsItemIsFirstOpen
 {
     useAnnualFolder(u"12345678_2008"_s);
     TfAZmist& z = build(3);
-    ASSERT_FALSE(AnnualForms[51].Created);
+    ASSERT_EQ(made(51), nullptr);
 
     const auto shown = std::make_shared<bool>(false);
     answerModal([](QWidget* w) { return classOf(w) == u"TfFinzvitISB"_s; },
                 [](QWidget* w) { static_cast<QDialog*>(w)->reject(); }, shown);
-    z.OpenItem(51);
+    z.openLine(51);
 
     EXPECT_TRUE(*shown);
-    EXPECT_TRUE(AnnualForms[51].Created);
-    EXPECT_EQ(classOf(AnnualForms[51].Form), u"TfFinzvitISB"_s);
-    EXPECT_EQ(AnnualForms[51].Form->ZvitGod, 2008);
+    ASSERT_NE(made(51), nullptr);
+    EXPECT_EQ(classOf(made(51)), u"TfFinzvitISB"_s);
+    EXPECT_EQ(made(51)->ZvitGod, 2008);
     // The disabled general statements item opens nothing.
-    z.OpenItem(50);
-    EXPECT_FALSE(AnnualForms[50].Created);
+    z.openLine(50);
+    EXPECT_EQ(made(50), nullptr);
 }
 
 TEST_F(AnnualContents, AStatementTypeOutsideTheFiveMovesTheGuarantorAndPropertyItemsUpAndEndsALineEarlier)
@@ -310,13 +317,13 @@ TEST_F(AnnualContents, AStatementTypeOutsideTheFiveMovesTheGuarantorAndPropertyI
     TfAZmist& z = build(7);
 
     EXPECT_EQ(z.lineCount(), 53);
-    EXPECT_EQ(ZmistLastIndex, 52);
-    EXPECT_EQ(FinZvitIndex, 50);
-    EXPECT_EQ(FinZvitAltIndex, -1);
-    EXPECT_EQ(AnnualForms[50].FormClass, QString()); // keeps what it held
-    EXPECT_EQ(AnnualForms[51].FormClass, u"TfAGarfin"_s);
-    EXPECT_EQ(AnnualForms[52].FormClass, u"TfAZv_son"_s);
-    EXPECT_FALSE(AnnualForms[50].Created);
+    EXPECT_EQ(lines(), 53);
+    EXPECT_EQ(statementsLine(), 50);
+    EXPECT_EQ(kindOf(51), contents::LineKind::Section);
+    EXPECT_EQ(line(50).className, QString()); // no statements window
+    EXPECT_EQ(line(51).className, u"TfAGarfin"_s);
+    EXPECT_EQ(line(52).className, u"TfAZv_son"_s);
+    EXPECT_EQ(made(50), nullptr);
 }
 
 struct PlacementCase {
@@ -349,7 +356,7 @@ TEST_F(AnnualContents, ThePlacementFlagsEnableTheSecuredSecuritiesItemsWhateverA
         for (int i = 33; i <= 47; ++i) {
             const bool expected = i == 34 ? QString::fromLatin1(c.formDisabled) == u"0"_s : c.enabled.count(i) > 0;
             EXPECT_EQ(z.isLineEnabled(i), expected) << i;
-            EXPECT_EQ(AnnualForms[i].Enabled, expected) << i;
+            EXPECT_EQ(line(i).enabled, expected) << i;
         }
     }
 }
@@ -367,11 +374,11 @@ TEST_F(AnnualContents, RowsOfAFormListOutsideTheContentsAreSkipped)
     TfAZmist& z = build();
 
     EXPECT_EQ(z.lineCount(), 54);
-    for (const TFormRec& item : AnnualForms) {
-        EXPECT_NE(item.Caption, u"Зайвий"_s);
-        EXPECT_NE(item.Caption, u"Без номера"_s);
+    for (const contents::Line& item : zmist->contentsSpec()->lines) {
+        EXPECT_NE(item.caption, u"Зайвий"_s);
+        EXPECT_NE(item.caption, u"Без номера"_s);
     }
-    EXPECT_EQ(AnnualForms[0].Caption, u"Титульний аркуш"_s);
+    EXPECT_EQ(line(0).caption, u"Титульний аркуш"_s);
 }
 
 // ---- the contents marks ----
@@ -411,7 +418,6 @@ TEST_F(AnnualContents, AStatementsEntryWithoutItsItemStaysUntickedWhenZmistMarks
     const TickCase cases[] = {{0, true, true}, {1, true, false}, {2, true, false}, {3, false, true}, {4, false, true}};
     for (const TickCase& c : cases) {
         SCOPED_TRACE(c.type);
-        ClearAnnualForms();
         const QString dir = useAnnualFolder(u"type%1/12345678_2008"_s.arg(c.type));
         writeZmist(dir, {{u"INF_43"_s, 1}, {u"INF_46"_s, 1}});
         TfAZmist& z = build(c.type);
@@ -446,7 +452,6 @@ TEST_F(AnnualContents, ARebuildRefillsTheFoldersTablesFromReportXmlBeforeTheStat
 {
     for (bool rebuild : {false, true}) {
         SCOPED_TRACE(rebuild);
-        ClearAnnualForms();
         const QString dir = useAnnualFolder(rebuild ? u"rebuilt/12345678_2008"_s : u"kept/12345678_2008"_s);
         QList<dbf::FieldDef> fields;
         for (const auto& [name, type, width] : {std::tuple{"E_EDRPOU", 'C', 10}, {"ZVIT_GOD", 'N', 4}, {"NOM", 'C', 20}}) {
@@ -483,20 +488,19 @@ TEST_F(AnnualContents, ALocalLoanBondReportShowsTwoEntriesTickedOnlyWhenOpened)
     TfAZmist& z = build(0, 1, 1, 1, 1);
 
     EXPECT_EQ(Selection::instance().AnnualKind, 1);
-    EXPECT_EQ(ZmistLastIndex, 1);
-    EXPECT_EQ(FinZvitIndex, -1);
-    EXPECT_EQ(FinZvitAltIndex, -1);
+    EXPECT_EQ(lines(), 2);
+    EXPECT_EQ(statementsLine(), -1);
     EXPECT_FALSE(z.bNewspaperPrint->isEnabled());
     ASSERT_EQ(z.lineCount(), 2);
     EXPECT_EQ(z.clbZmist->item(0)->text(), u"Титульний аркуш"_s);
     EXPECT_EQ(z.clbZmist->item(1)->text(), u"Інформація щодо облігацій місцевих позик"_s);
-    EXPECT_EQ(AnnualForms[0].FormClass, u"TfAOmpTitlist"_s);
-    EXPECT_EQ(AnnualForms[1].FormClass, u"TfAOmpObl_inf"_s);
+    EXPECT_EQ(line(0).className, u"TfAOmpTitlist"_s);
+    EXPECT_EQ(line(1).className, u"TfAOmpObl_inf"_s);
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(z.isLineEnabled(i));
         EXPECT_FALSE(z.isTicked(i));
-        EXPECT_FALSE(AnnualForms[i].Created);
-        EXPECT_TRUE(AnnualForms[i].ZmistField.isEmpty());
+        EXPECT_EQ(made(i), nullptr);
+        EXPECT_TRUE(line(i).flag.isEmpty());
     }
     for (const QString& file : {u"Titlist.dbf"_s, u"Obl_inf.dbf"_s, u"Obl_inf.dbt"_s})
         EXPECT_TRUE(holds(dir, file)) << file.toStdString();
@@ -520,11 +524,10 @@ TEST_F(AnnualContents, ALocalLoanBondReportAfterAnIssuerReportReachesNoItemBeyon
     EXPECT_EQ(z.lineCount(), 2);
     const auto shown = std::make_shared<bool>(false);
     answerModal(ofType<tBaseForm>(), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); }, shown, 30);
-    z.OpenItem(5);
+    z.openLine(5);
     QTest::qWait(400);
     EXPECT_FALSE(*shown);
-    for (int i = 2; i <= 54; ++i)
-        EXPECT_FALSE(AnnualForms[i].Created) << i;
+    EXPECT_EQ(lines(), 2);
 }
 
 // ---- the item windows ----
@@ -536,21 +539,21 @@ TEST_F(AnnualContents, AnItemWindowIsMadeOnceKeyedGivenItsMissingTemplatesAndRea
     build(3); // no statements window made at once
     probes.log.clear();
 
-    app::myCreateForm(1);
-    app::myCreateForm(1); // made already
+    zmist->makeLine(1);
+    zmist->makeLine(1); // made already
     EXPECT_EQ(probes.log, (QList<QString>{
                               u"TfAUrosob1: copy %1 -> %2 0"_s.arg(Folders::GetTemplatesPath(u"Annual/cp"_s), dir),
                               u"TfAUrosob1: read 12345678 2008"_s,
                           }));
-    EXPECT_TRUE(AnnualForms[1].Created);
-    EXPECT_EQ(AnnualForms[1].Form->parent(), zmist.get());
+    ASSERT_NE(made(1), nullptr);
+    EXPECT_EQ(made(1)->parent(), zmist.get());
 
     // A disabled item, an item without a class, and indices outside the contents make nothing.
     probes.log.clear();
     for (int index : {35, 7, 54, -1, 55})
-        app::myCreateForm(index);
-    for (int i : {35, 7, 54})
-        EXPECT_FALSE(AnnualForms[i].Created) << i;
+        EXPECT_EQ(zmist->makeLine(index), nullptr) << index;
+    for (int i : {35, 7})
+        EXPECT_EQ(made(i), nullptr) << i;
     EXPECT_TRUE(probes.log.isEmpty());
 
     // The local-loan-bond kind lays its own templates; a window that needs none gets no copy.
@@ -558,7 +561,7 @@ TEST_F(AnnualContents, AnItemWindowIsMadeOnceKeyedGivenItsMissingTemplatesAndRea
     useAnnualFolder(u"omp/12345678_2008"_s);
     build(0, 2, 2, 2, 1);
     probes.log.clear();
-    app::myCreateForm(1);
+    zmist->makeLine(1);
     EXPECT_EQ(probes.log.size(), 2);
     EXPECT_TRUE(probes.log.value(0).startsWith(u"TfAOmpObl_inf: copy "_s + Folders::GetTemplatesPath(u"Annual/omp"_s)));
 }
@@ -569,7 +572,7 @@ TEST_F(AnnualContents, AnItemWindowThatNeedsNoTemplatesIsOnlyRead)
     Probe::copies = false;
     useAnnualFolder(u"12345678_2008"_s);
     build(3);
-    app::myCreateForm(6);
+    zmist->makeLine(6);
     EXPECT_EQ(probes.log, QList<QString>{u"TfAZasn: read 12345678 2008"_s});
 }
 
@@ -577,9 +580,9 @@ TEST_F(AnnualContents, ASecondReportInTheRunMakesItsItemWindowsAnew)
 {
     useAnnualFolder(u"first/12345678_2008"_s);
     build(0);
-    app::myCreateForm(1);
-    QPointer<tBaseForm> title = AnnualForms[1].Form;
-    QPointer<tBaseForm> fin = AnnualForms[50].Form;
+    zmist->makeLine(1);
+    QPointer<tBaseForm> title = made(1);
+    QPointer<tBaseForm> fin = made(50);
     ASSERT_FALSE(title.isNull());
     ASSERT_FALSE(fin.isNull());
 
@@ -588,12 +591,10 @@ TEST_F(AnnualContents, ASecondReportInTheRunMakesItsItemWindowsAnew)
 
     EXPECT_TRUE(title.isNull());
     EXPECT_TRUE(fin.isNull());
-    EXPECT_FALSE(AnnualForms[1].Created);
-    EXPECT_EQ(AnnualForms[1].Form, nullptr);
-    ASSERT_TRUE(AnnualForms[50].Created);
-    EXPECT_NE(AnnualForms[50].Form, nullptr);
-    app::myCreateForm(1);
-    EXPECT_TRUE(AnnualForms[1].Created);
+    EXPECT_EQ(made(1), nullptr);
+    EXPECT_NE(made(50), nullptr);
+    zmist->makeLine(1);
+    EXPECT_NE(made(1), nullptr);
 }
 
 TEST_F(AnnualContents, ShowingTheWindowMakesTheTitlePageAndClosingFreesEveryItemWindow)
@@ -603,19 +604,22 @@ TEST_F(AnnualContents, ShowingTheWindowMakesTheTitlePageAndClosingFreesEveryItem
     const auto shown = std::make_shared<bool>(false);
     QPointer<tBaseForm> title;
     bool titleMade = false;
-    answerModal(named(u"TfAZmist"_s), [&title, &titleMade](QWidget* w) {
-        title = AnnualForms[0].Form;
-        titleMade = AnnualForms[0].Created && title && classOf(title) == u"TfATitlist"_s;
-        static_cast<QDialog*>(w)->reject();
-    }, shown);
+    answerModal(
+        named(u"TfAZmist"_s),
+        [this, &title, &titleMade](QWidget* w) {
+            title = made(0);
+            titleMade = title && classOf(title) == u"TfATitlist"_s;
+            static_cast<QDialog*>(w)->reject();
+        },
+        shown);
     z.exec();
 
     EXPECT_TRUE(*shown);
     EXPECT_EQ(z.windowTitle(), u"Зміст. Річна регулярна інформація за 2008 рік емітента 12345678"_s);
     EXPECT_TRUE(titleMade);
     EXPECT_TRUE(title.isNull());
-    for (const TFormRec& item : AnnualForms)
-        EXPECT_FALSE(item.Created);
+    for (int i = 0; i < lines(); ++i)
+        EXPECT_EQ(made(i), nullptr) << i;
 }
 
 // ---- the templates ----

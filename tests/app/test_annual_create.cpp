@@ -5,7 +5,6 @@
 #include "test_create_support.h"
 #include "test_gui_support.h"
 
-#include "annual/older/AnnualForms.h"
 #include "annual/older/uAZmist.h"
 #include "app/Application.h"
 #include "app/uMain.h"
@@ -39,16 +38,11 @@ bool holds(const QString& dir, const QString& file)
 
 class AnnualCreate : public guitest::RoadTest {
 protected:
-    void SetUp() override
-    {
-        RoadTest::SetUp();
-        ClearAnnualForms();
-    }
+    void SetUp() override { RoadTest::SetUp(); }
     void TearDown() override
     {
         answers.reset();
         session.reset();
-        ClearAnnualForms();
         RoadTest::TearDown();
     }
 };
@@ -121,8 +115,8 @@ TEST_F(AnnualCreate, AReportBefore2010FromTheMainWindowShowsTheOlderContentsOfTh
             seen->publication = z->bNewspaperPrint->isEnabled();
             for (int i = 0; i < z->lineCount(); ++i)
                 seen->enabled << z->isLineEnabled(i);
-            seen->titleMade = AnnualForms[0].Created;
-            seen->titleClass = classOf(AnnualForms[0].Form);
+            seen->titleMade = z->lineForm(0) != nullptr;
+            seen->titleClass = classOf(z->lineForm(0));
             QTest::keyClick(z, Qt::Key_Escape);
         });
         apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
@@ -149,8 +143,7 @@ TEST_F(AnnualCreate, AReportBefore2010FromTheMainWindowShowsTheOlderContentsOfTh
             EXPECT_TRUE(seen->enabled.value(40));
             EXPECT_FALSE(seen->enabled.value(41));
             EXPECT_FALSE(seen->enabled.value(43));
-            EXPECT_EQ(FinZvitIndex, -1);
-            EXPECT_EQ(FinZvitAltIndex, 51);
+            EXPECT_EQ(contents->contentsSpec()->statementsLine(), 51);
             EXPECT_TRUE(holds(s.WorkDir, u"Zmist.dbf"_s));
         } else {
             EXPECT_TRUE(holds(s.WorkDir, u"Obl_inf.dbf"_s));
@@ -158,10 +151,8 @@ TEST_F(AnnualCreate, AReportBefore2010FromTheMainWindowShowsTheOlderContentsOfTh
         }
         EXPECT_TRUE(holds(s.WorkDir, u"Titlist.dbf"_s));
         // The window closed: every item window made for the report is gone.
-        for (const TFormRec& item : AnnualForms) {
-            EXPECT_FALSE(item.Created);
-            EXPECT_EQ(item.Form, nullptr);
-        }
+        for (int i = 0; i < contents->lineCount(); ++i)
+            EXPECT_EQ(contents->lineForm(i), nullptr) << i;
     }
 }
 

@@ -1,7 +1,8 @@
 // A report kind that is its contents record alone: two plain section records under a group
 // heading, run by the generic contents window with no code of its own. It is built over a report
 // folder, ticked, checked, saved (tables, Report.xml, registers, one closing message), printed,
-// rebuilt from its Report.xml and carried over into a later report.
+// rebuilt from its Report.xml and carried over into a later report; a ticked line opens its
+// section's window, and every way of closing asks the record's question.
 
 #include "test_create_support.h"
 #include "test_gui_support.h"
@@ -16,6 +17,8 @@
 #include "platform/xml/XmlDocument.h"
 
 #include <QListWidget>
+#include <QPointer>
+#include <QTest>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -183,11 +186,60 @@ TEST_F(ContentsRecord, TwoPlainRecordsAndAGroupAreBuiltCheckedSavedPrintedRebuil
     // Carried over into a later report: both sections come and are ticked, the heading is not.
     ContentsWindow& later = build(u"later"_s);
     EXPECT_EQ(memo("adodsKer_ip"), QString());
-    later.CarryOver(result, Selection::instance().WorkDir);
+    // Through its command: the warning answered, the earlier folder chosen.
+    answerModal(named(u"fGetDir"_s), [result](QWidget* d) {
+        static_cast<FolderTreeDialog*>(d)->setSelectedFolder(result);
+        support::clickButton(d, u"bOk"_s);
+    });
+    shown.clear();
+    support::clickButton(&later, u"bFromOldZvit"_s);
+    EXPECT_EQ(shown,
+              QStringList{u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені."_s});
     EXPECT_FALSE(later.isTicked(1));
     EXPECT_TRUE(later.isTicked(2));
     EXPECT_TRUE(later.isTicked(3));
     EXPECT_EQ(memo("adodsTrans_ia"), u"Транш переведено"_s);
+}
+
+TEST_F(ContentsRecord, ATickedLineOpensItsSectionAndEveryWayOfClosingAsksTheRecordsQuestion)
+{
+    ContentsWindow& w = build(u"open"_s);
+    w.show();
+    QCoreApplication::processEvents();
+    QPointer<tBaseForm> section = w.lineForm(2);
+    ASSERT_FALSE(section.isNull());
+    const auto answer = [section](const std::shared_ptr<bool>& seen, int tries) {
+        answerModal([section](QWidget* x) { return x == section.data(); },
+                    [](QWidget* x) { static_cast<QDialog*>(x)->reject(); }, seen, tries);
+    };
+
+    // An unticked line opens nothing; a ticked one its section's window, by a double click.
+    const auto unticked = std::make_shared<bool>(false);
+    answer(unticked, 20);
+    w.openLine(2);
+    QTest::qWait(300);
+    EXPECT_FALSE(*unticked);
+    w.setTicked(2, true);
+    const auto ticked = std::make_shared<bool>(false);
+    answer(ticked, 500);
+    guitest::doubleClickLine(w.clbZmist, 2);
+    EXPECT_TRUE(*ticked);
+
+    // Cancel keeps the window open; No closes it, and the sections it made go with it.
+    auto answers = std::make_shared<QList<msg::Answer>>(QList<msg::Answer>{msg::Answer::Cancel, msg::Answer::No});
+    responder.reset();
+    responder = std::make_unique<msg::ResponderGuard>([this, answers](const msg::MessageRequest& r) {
+        shown << r.text;
+        return answers->isEmpty() ? msg::answersOf(r.buttons).first() : answers->takeFirst();
+    });
+    shown.clear();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(section.isNull());
+    w.close();
+    EXPECT_EQ(shown, (QStringList{u"Зберегти звіт?"_s, u"Зберегти звіт?"_s}));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(section.isNull());
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "test_create_support.h"
 #include "test_gui_support.h"
 
-#include "annual/older/AnnualForms.h"
 #include "annual/older/uAZmist.h"
 #include "app/uAnnualContents.h"
 #include "framework/FolderTreeDialog.h"
@@ -259,6 +258,20 @@ protected:
         return rooted((out.join(u'\n') + u'\n').toUtf8(), root.path());
     }
 
+    // A folder made the older annual report's work folder, its modules' connections opened on it.
+    QString useOlderAnnualFolder(const QString& name)
+    {
+        const QString work = parentFolder + u'/' + name;
+        EXPECT_TRUE(QDir().mkpath(work));
+        Selection::instance().WorkDir = work;
+        const files::Path folder = files::toPath(work);
+        dmAnnual().openReportFolder(folder);
+        dmFinzvit73().openReportFolder(folder);
+        dmFinzvit48().openReportFolder(folder);
+        dmFinzvitISB().openReportFolder(folder);
+        return work;
+    }
+
     QByteArray messages() const { return rooted((shown.join(u"\n--\n"_s) + u'\n').toUtf8(), root.path()); }
 
     // The saved report of `kind` in `result` against its golden files.
@@ -342,20 +355,11 @@ TEST_F(GoldenReports, AFilledOlderAnnualReportBuildsTheContentsAndFolderItDidBef
     s.reportType = rtAnnual;
     s.aZvitGod = QString::number(OlderYear);
     dmAnnual().pointReference();
-    ClearAnnualForms();
-    const QString work = parentFolder + u"/annual"_s;
-    ASSERT_TRUE(QDir().mkpath(work));
-    s.WorkDir = work;
-    const files::Path folder = files::toPath(work);
-    dmAnnual().openReportFolder(folder);
-    dmFinzvit73().openReportFolder(folder);
-    dmFinzvit48().openReportFolder(folder);
-    dmFinzvitISB().openReportFolder(folder);
+    const QString work = useOlderAnnualFolder(u"annual"_s);
     {
         auto first = std::make_unique<TfAZmist>();
         first->SetAnnualKey(Code, OlderYear);
         app::CreateAnnualZmist(1, 1, 1, 0, 0, false);
-        ClearAnnualForms();
     }
     fillTables(work, OlderYear, 0, {u"Zmist"_s});
     // The previous contents record marks every item present.
@@ -372,7 +376,77 @@ TEST_F(GoldenReports, AFilledOlderAnnualReportBuildsTheContentsAndFolderItDidBef
     expectGolden(u"older-annual"_s, u"contents.txt"_s, linesOf(zmist->clbZmist));
     expectGolden(u"older-annual"_s, u"tables.txt"_s, tablesOf(work));
     zmist.reset();
-    ClearAnnualForms();
+}
+
+// Records every section window that comes up and closes it at once, as a user who looks and
+// closes does.
+class OpenedWindows final : public QObject {
+public:
+    OpenedWindows() { qApp->installEventFilter(this); }
+    ~OpenedWindows() override { qApp->removeEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* w = qobject_cast<tBaseForm*>(watched); w && w->isModal() && !qobject_cast<ContentsForm*>(w)) {
+                seen << u"%1 | %2 | %3 %4"_s.arg(classOf(w), w->windowTitle(), w->Edrpou).arg(w->ZvitGod);
+                QMetaObject::invokeMethod(w, &QDialog::reject, Qt::QueuedConnection);
+            }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// For each statement type, the placements, the issuer kind of a private placement and the
+// local-loan-bond kind: the contents lines, and what a double click on each line opens (the
+// section window's class, caption and key) and tells.
+TEST_F(GoldenReports, TheOlderAnnualContentsOfEveryKindListsAndOpensTheLinesItDidBefore)
+{
+    struct Variant {
+        const char* name;
+        int placement; // the three placement flags
+        int statementType;
+        int kind;
+        int issuerKind; // the main window's issuer kind: 2 a private placement
+    };
+    const Variant variants[] = {
+        {"general", 1, 0, 0, 0},       {"small", 1, 1, 0, 0},
+        {"small-simple", 1, 2, 0, 0},  {"bank", 1, 3, 0, 0},
+        {"bank-two", 1, 4, 0, 0},      {"no-statements", 1, 5, 0, 0},
+        {"no-placements", 2, 0, 0, 2}, {"local-loan-bonds", 1, 0, 1, 0},
+    };
+    Selection& s = Selection::instance();
+    s.reportType = rtAnnual;
+    s.aZvitGod = QString::number(OlderYear);
+    dmAnnual().pointReference();
+    QByteArray out;
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        useOlderAnnualFolder(u"older-"_s + QString::fromLatin1(v.name));
+        s.aE_type = v.issuerKind;
+        auto zmist = std::make_unique<TfAZmist>();
+        zmist->SetAnnualKey(Code, OlderYear);
+        app::CreateAnnualZmist(v.placement, v.placement, v.placement, v.statementType, v.kind, false);
+        app::CheckAnnualZmist();
+        out += "== " + QByteArray(v.name) + '\n' + linesOf(zmist->clbZmist);
+        zmist->show();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < zmist->clbZmist->count(); ++i) {
+            OpenedWindows windows;
+            shown.clear();
+            guitest::doubleClickLine(zmist->clbZmist, i);
+            QCoreApplication::processEvents();
+            QStringList line{QString::number(i) + u':'};
+            line << (windows.seen.isEmpty() ? u"-"_s : windows.seen.join(u" / "_s));
+            if (!shown.isEmpty())
+                line << u"tells: "_s + shown.join(u" / "_s);
+            out += line.join(u' ').toUtf8() + '\n';
+        }
+        zmist.reset();
+    }
+    s.aE_type = 0;
+    expectGolden(u"older-annual"_s, u"windows.txt"_s, rooted(out, root.path()));
 }
 
 } // namespace

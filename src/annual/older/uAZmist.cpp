@@ -1,6 +1,5 @@
 #include "annual/older/uAZmist.h"
 
-#include "annual/older/AnnualForms.h"
 #include "framework/MessageBoxes.h"
 #include "framework/Selection.h"
 
@@ -22,13 +21,7 @@ namespace {
 
 QPointer<TfAZmist> g_current;
 
-TfAZmist::CreateFormHook& createFormHook()
-{
-    static TfAZmist::CreateFormHook hook;
-    return hook;
-}
-
-// The issuer kind of the main window that makes some items optional.
+// The issuer kind of the main window that makes some lines optional.
 constexpr int PrivatePlacementKind = 2;
 
 } // namespace
@@ -38,9 +31,10 @@ TfAZmist* fAZmist()
     return g_current;
 }
 
-TfAZmist::TfAZmist(QWidget* parent) : ContentsForm(Kind::Annual, parent)
+TfAZmist::TfAZmist(QWidget* parent) : ContentsWindow(Kind::Annual, parent)
 {
     g_current = this;
+    setContentsSpec(&record_);
     // Named after its class, as the other windows that program start makes are.
     setObjectName(u"TfAZmist"_s);
     resize(850, 627);
@@ -49,7 +43,6 @@ TfAZmist::TfAZmist(QWidget* parent) : ContentsForm(Kind::Annual, parent)
     Label1->setObjectName(u"Label1"_s);
     Label1->setWordWrap(true);
 
-    makeContentsList([this] { clbZmistDblClick(); });
     // Watched on the viewport: a list does not report double clicks on its disabled lines, and the
     // private-placement notice comes before the enabled test.
     clbZmist->viewport()->installEventFilter(this);
@@ -72,51 +65,28 @@ TfAZmist::TfAZmist(QWidget* parent) : ContentsForm(Kind::Annual, parent)
     layout->addWidget(pButtons);
 }
 
-TfAZmist::~TfAZmist()
+TfAZmist::~TfAZmist() = default;
+
+void TfAZmist::Build(contents::ContentsSpec record, std::shared_ptr<ReportContext> context)
 {
-    // Item windows are children of this window and go with it; their records must not keep them.
-    for (TFormRec& item : AnnualForms)
-        if (item.Form && item.Form->parent() == this)
-            item.Created = false;
+    record_ = std::move(record);
+    ContentsWindow::Build(std::move(context));
 }
 
-// ---- opening an item ----
+// ---- opening a line ----
 
-void TfAZmist::setCreateFormHook(CreateFormHook hook)
+void TfAZmist::openLine(int line)
 {
-    createFormHook() = std::move(hook);
-}
-
-void TfAZmist::CreateForm(int index)
-{
-    if (createFormHook())
-        createFormHook()(index);
-}
-
-void TfAZmist::OpenItem(int line)
-{
-    if (line < 0 || line >= lineCount() || line > ZmistLastIndex || !IsAnnualFormIndex(line))
+    if (line < 0 || line >= lineCount() || line >= record_.lines.size())
         return;
-    if (AnnualForms[line].NotPrivate && Selection::instance().aE_type == PrivatePlacementKind)
+    if (record_.lines[line].optionalForPrivate && Selection::instance().aE_type == PrivatePlacementKind)
         msg::information(this, PrivatePlacementText, msg::Buttons::Yes);
-    if (!AnnualForms[line].Enabled)
-        return;
-    // In the general statement type both statements items open the one statements window.
-    int index = line;
-    if (index == FinZvitAltIndex && FinZvitIndex != -1)
-        index = FinZvitIndex;
-    if (!IsAnnualFormIndex(index))
-        return;
-    guarded([index] {
-        CreateForm(index);
-        if (tBaseForm* form = AnnualForms[index].Form)
-            form->exec();
-    });
+    ContentsWindow::openLine(line);
 }
 
 void TfAZmist::clbZmistDblClick()
 {
-    OpenItem(clbZmist->currentRow());
+    openLine(clbZmist->currentRow());
 }
 
 bool TfAZmist::eventFilter(QObject* watched, QEvent* event)
@@ -126,39 +96,27 @@ bool TfAZmist::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() == Qt::LeftButton) {
             const int line = clbZmist->indexAt(mouse->position().toPoint()).row();
             if (line >= 0) {
-                OpenItem(line);
+                openLine(line);
                 return true;
             }
         }
     }
-    return ContentsForm::eventFilter(watched, event);
+    return ContentsWindow::eventFilter(watched, event);
 }
 
-// ---- showing and closing ----
+// ---- showing ----
 
 void TfAZmist::showEvent(QShowEvent* e)
 {
-    ContentsForm::showEvent(e);
+    ContentsWindow::showEvent(e);
     FormShow();
 }
 
 void TfAZmist::FormShow()
 {
     setWindowTitle(u"Зміст. Річна регулярна інформація за %1 рік емітента %2"_s.arg(ZvitGod).arg(Edrpou));
-    guarded([] { CreateForm(0); });
-}
-
-void TfAZmist::FormClose()
-{
-    // Windows that an item window makes as its children go with it.
-    for (int i = 0; i <= ZmistLastIndex && IsAnnualFormIndex(i); ++i) {
-        TFormRec& item = AnnualForms[i];
-        if (!item.Created)
-            continue;
-        delete item.Form.data();
-        item.Form = nullptr;
-        item.Created = false;
-    }
+    if (reportContext())
+        guarded([this] { makeLine(0); });
 }
 
 } // namespace vz

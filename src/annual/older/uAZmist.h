@@ -1,11 +1,13 @@
 #pragma once
-// The contents window of an older annual report (report years before 2010): the contents list
-// over AnnualForms, from which the item windows are opened and made on demand.
+// The contents window of an older annual report (report years before 2010): the generic contents
+// window over the kind's record (older::Record), with the rules the kind adds: the notice of a line
+// not required of a private placement, given on a double click even on a disabled line; the
+// publication button; the caption and the title page on showing.
 
-#include "framework/ContentsForm.h"
+#include "annual/older/OlderAnnualContents.h"
+#include "framework/ContentsWindow.h"
 
 #include <QString>
-#include <functional>
 
 class QFrame;
 class QLabel;
@@ -13,47 +15,43 @@ class QPushButton;
 
 namespace vz {
 
-class TfAZmist final : public ContentsForm {
+class TfAZmist final : public ContentsWindow {
     Q_OBJECT
 public:
     // The new window becomes the program's older annual contents window (fAZmist()).
     explicit TfAZmist(QWidget* parent = nullptr);
     ~TfAZmist() override;
 
-    // Controls, named as the program names them; line i of the contents list (clbZmist, as the
-    // contents building fills it) is AnnualForms item i.
+    // Controls, named as the program names them; line i of the contents list (clbZmist) is line i
+    // of the record.
     QLabel* Label1 = nullptr;
     QFrame* pButtons = nullptr;
     QPushButton* bNewspaperPrint = nullptr; // enabled by the contents building
 
-    // Opens item `line` as a double click on it does: the private-placement notice for an item
-    // not required of such issuers, nothing for a disabled item, the statements item for the
-    // alternative one while there is a statements item, the window made on demand and shown
-    // modally. Errors of making or reading the window are shown in an error box.
-    void OpenItem(int line);
-    // The item of the current line.
-    void clbZmistDblClick();
+    // The contents of a report from its record, over the context's folder (ContentsWindow::Build);
+    // the windows of an earlier report go.
+    void Build(contents::ContentsSpec record, std::shared_ptr<ReportContext> context);
 
-    // The item windows are made by the program's myCreateForm, which program start installs.
-    using CreateFormHook = std::function<void(int index)>;
-    static void setCreateFormHook(CreateFormHook hook);
-    // Runs the hook for item `index`; nothing without one.
-    static void CreateForm(int index);
+    // Opens line `line` as a double click on it does: the private-placement notice for a line not
+    // required of such issuers, then as the generic window opens it.
+    void openLine(int line) override;
+    // The current line.
+    void clbZmistDblClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Every way of closing (close box, Escape, code) frees the item windows here.
-    void FormClose() override;
 
 private:
     void FormShow();
+
+    contents::ContentsSpec record_;
 };
 
 // The program's older annual contents window; null while none lives.
 TfAZmist* fAZmist();
 
-// The private-placement notice of an item not required of such issuers.
+// The private-placement notice of a line not required of such issuers.
 inline const QString PrivatePlacementText = QStringLiteral(
     "Для емітентів, які здійснили приватне (закрите) розміщення цінних паперів, а також приватних (закритих) "
     "акціонерних товариств, які не здійснювали публічне (відкрите) розміщення цінних паперів, крім публічних "

@@ -1,6 +1,5 @@
 #pragma once
-// The contents indices that the quarterly and the older annual contents share: the last used
-// item and the items of the statements.
+// The quarterly contents' indices: the last used item and the items of the statements.
 
 namespace vz {
 

@@ -1,4 +1,4 @@
-#include "framework/ContentsIndices.h"
+#include "quarterly/ContentsIndices.h"
 
 namespace vz {
 
