@@ -117,6 +117,7 @@ void ContentsForm::setReportContext(std::shared_ptr<ReportContext> context)
 void ContentsForm::finishSave(const QString& workDir, const QString& resultDir)
 {
     errors_.clear();
+    replaced_ = false;
     bool ok = false;
     try {
         ok = saveReport(workDir, resultDir);
@@ -125,14 +126,19 @@ void ContentsForm::finishSave(const QString& workDir, const QString& resultDir)
         errors_.report(QString(), msg::errorText(e));
     }
     if (!errors_.isEmpty()) {
-        msg::error(this, errors_.saveText());
+        msg::error(this, replaced_ ? errors_.saveText() : errors_.refusedSaveText());
         errors_.clear();
         return;
     }
     if (!ok)
         return;
     saved_ = true;
-    msg::information(this, kind_ == Kind::Annual ? u"Річну інформацію збережено"_s : u"Проміжну інформацію збережено"_s);
+    const QString done = kind_ == Kind::Annual ? u"Річну інформацію збережено"_s : u"Проміжну інформацію збережено"_s;
+    // What the save left out without failing is told with its closing message.
+    if (const QStringList notes = errors_.takeNotes(); !notes.isEmpty())
+        msg::warning(this, done + u'\n' + notes.join(u'\n'));
+    else
+        msg::information(this, done);
 }
 
 void ContentsForm::bCheckzvitClick()

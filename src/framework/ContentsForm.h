@@ -96,8 +96,8 @@ public:
     bool Check() override;
     // Report.xml of the report into `folder`, replacing one of that name in any letter case: the
     // record's parts in its order. Throws PlatformError when the title table cannot be read or the
-    // file cannot be written.
-    void SaveResultToXML(const QString& folder);
+    // file cannot be written, naming the folder as `shownAs` (a save's stage as its folder).
+    void SaveResultToXML(const QString& folder, const QString& shownAs = {});
     // Writes the printout: the title page, the contents page and every saved line; its path, or
     // empty after the warning when the file cannot be written.
     QString WritePrintout();
@@ -134,9 +134,10 @@ protected:
     // success message; when anything failed, one message names every failure and no success follows.
     void finishSave(const QString& workDir, const QString& resultDir);
     // The save's steps after the folder is chosen, as the record says: the previous report backed
-    // up, every saved line's tables, the contents record, the attached documents, Report.xml and
-    // last the registers; true when nothing failed. Failures go to errors(); a fault it does not
-    // catch propagates.
+    // up, every saved line's tables, the contents record, the attached documents and Report.xml
+    // written aside (SaveStage) and put in place only when all of them went in, and last the
+    // registers; true when nothing failed. Failures go to errors(), and `replaced_` says whether the
+    // report was put in place; a fault it does not catch propagates.
     virtual bool saveReport(const QString& workDir, const QString& resultDir);
     // The record the generic operations read; the kind's window sets it once.
     void setContentsSpec(const contents::ContentsSpec* spec);
@@ -165,6 +166,7 @@ protected:
     void showError(const std::exception& e);
 
     bool saved_ = false;
+    bool replaced_ = false; // the last save put its files in place
     QPointer<tBaseForm> extparts_;
     ErrorSink errors_;
     std::shared_ptr<ReportContext> context_;

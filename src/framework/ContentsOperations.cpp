@@ -12,6 +12,7 @@
 #include "framework/StubSection.h"
 #include "framework/XmlTables.h"
 #include "platform/Error.h"
+#include "platform/FileLookup.h"
 #include "platform/Shell.h"
 #include "platform/data/TableCommand.h"
 
@@ -19,6 +20,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -123,8 +125,17 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
 {
     if (!spec_)
         return false;
-    if (!BackupAndClearWorkFolder(this, workDir, resultDir))
+    if (!BackupPreviousReport(this, workDir, resultDir))
         return false;
+    // Every table is written aside and the report replaced only when all of it went in.
+    std::unique_ptr<SaveStage> stage;
+    if (!RunSaveStep(errors_, [&] {
+            stage = std::make_unique<SaveStage>(workDir, resultDir);
+            return true;
+        }))
+        return false;
+    const QString stageDir = stage->workDir();
+    const QString stageResult = stage->resultDir();
 
     bool failed = false;
     const QString templates = Folders::GetTemplatesPath(spec_->templateFolder);
@@ -133,33 +144,38 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
         if (zm && zm->state() == data::DataSet::State::Browse)
             zm->edit();
     };
-    if (zm) {
-        Folders::myCopyFile(spec_->contentsTable + u".dbf"_s, templates, workDir, true);
-        Folders::myCopyFile(spec_->contentsTable + u".dbt"_s, templates, workDir, true);
-        // The contents record: the key, the note (never empty), every flag "absent" until its
-        // section is written.
-        if (!zm->isActive())
-            zm->open();
-        if (zm->isEmpty()) {
-            zm->append();
-        } else {
-            zm->first();
-            zm->edit();
-        }
-        zm->setValue(u"e_edrpou"_s, Edrpou);
-        zm->setValue(u"zvit_god"_s, ZvitGod);
-        zm->setValue(u"zvit_kv"_s, ZvitKv);
-        for (const data::FieldInfo& f : zm->fieldDefs()) {
-            if (IsKeyField(f.name))
-                continue;
-            if (f.name.compare(spec_->noteField, Qt::CaseInsensitive) == 0) {
-                if (zm->value(f.name).toString().isEmpty())
-                    zm->setValue(f.name, u" "_s);
+    if (zm && !RunSaveStep(errors_, [&] {
+            for (const QString& file : {spec_->contentsTable + u".dbf"_s, spec_->contentsTable + u".dbt"_s})
+                if (!Folders::myCopyFile(file, templates, stageDir, true)
+                    && files::existsNoCase(files::toPath(templates), file))
+                    throw PlatformError(
+                        u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(file, templates, workDir));
+            // The contents record: the key, the note (never empty), every flag "absent" until its
+            // section is written.
+            if (!zm->isActive())
+                zm->open();
+            if (zm->isEmpty()) {
+                zm->append();
             } else {
-                zm->setValue(f.name, 2);
+                zm->first();
+                zm->edit();
             }
-        }
-    }
+            zm->setValue(u"e_edrpou"_s, Edrpou);
+            zm->setValue(u"zvit_god"_s, ZvitGod);
+            zm->setValue(u"zvit_kv"_s, ZvitKv);
+            for (const data::FieldInfo& f : zm->fieldDefs()) {
+                if (IsKeyField(f.name))
+                    continue;
+                if (f.name.compare(spec_->noteField, Qt::CaseInsensitive) == 0) {
+                    if (zm->value(f.name).toString().isEmpty())
+                        zm->setValue(f.name, u" "_s);
+                } else {
+                    zm->setValue(f.name, 2);
+                }
+            }
+            return true;
+        }))
+        failed = true;
     for (int i = 0; i < contentsLines(); ++i)
         if (spec_->ticks && spec_->lines[i].alwaysSaved)
             setTicked(i, true);
@@ -170,7 +186,7 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
             continue;
         // The second statements entry is flagged with the statements the first one wrote.
         if (!doneByStatements(i)
-            && !WriteSectionTables(errors_, *form, lineCaption(i), templates, workDir, resultDir, editing)) {
+            && !WriteSectionTables(errors_, *form, lineCaption(i), templates, stageDir, stageResult, editing)) {
             failed = true;
             continue;
         }
@@ -190,14 +206,14 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
                 context_ && context_->command ? context_->command : ReportContext::standard(kind_).command;
             const WriteReport written = WriteDataSetToTableQ(*this, *command, *zm);
             errors_.report(spec_->contentsCaption, written.refused);
-            Folders::CopyReportFiles({spec_->contentsTable + u".dbf"_s, spec_->contentsTable + u".dbt"_s}, workDir,
-                                     resultDir);
+            Folders::CopyReportFiles({spec_->contentsTable + u".dbf"_s, spec_->contentsTable + u".dbt"_s}, stageDir,
+                                     stageResult);
             return written.ok();
         }))
         failed = true;
 
     return FinishQuarterSave(
-        errors_, failed, extparts_, workDir, resultDir, [&] { SaveResultToXML(resultDir); },
+        errors_, failed, extparts_, *stage, replaced_, [&] { SaveResultToXML(stageResult, resultDir); },
         [&] { RegisterQuarterReport(Edrpou, ZvitGod, ZvitKv, resultDir, spec_->registerOType, spec_->abbreviations); });
 }
 
@@ -271,7 +287,7 @@ void ContentsForm::writeStatements(xml::Element root)
         root.appendChild(spec_->emptyStatementsElement);
 }
 
-void ContentsForm::SaveResultToXML(const QString& folder)
+void ContentsForm::SaveResultToXML(const QString& folder, const QString& shownAs)
 {
     if (!spec_)
         return;
@@ -299,7 +315,7 @@ void ContentsForm::SaveResultToXML(const QString& folder)
             break;
         }
     }
-    SaveReportXml(doc, folder);
+    SaveReportXml(doc, folder, shownAs);
 }
 
 // ---- printout ----
@@ -328,8 +344,13 @@ void ContentsForm::bShowReportClick()
     if (!spec_)
         return;
     try {
-        if (const QString path = WritePrintout(); !path.isEmpty())
+        errors_.takeNotes();
+        if (const QString path = WritePrintout(); !path.isEmpty()) {
+            // What the sections could not print is told once, before the printout opens.
+            if (const QStringList notes = errors_.takeNotes(); !notes.isEmpty())
+                msg::warning(this, notes.join(u'\n'));
             shell::openFile(path);
+        }
     } catch (const std::exception& e) {
         showError(e);
     }

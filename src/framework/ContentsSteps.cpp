@@ -115,7 +115,7 @@ std::optional<QString> ChooseResultFolder(QWidget* parent)
     return QDir::cleanPath(s.ResultDir);
 }
 
-bool BackupAndClearWorkFolder(QWidget* parent, const QString& workDir, const QString& resultDir)
+bool BackupPreviousReport(QWidget* parent, const QString& workDir, const QString& resultDir)
 {
     // Nothing is replaced before the previous report is safe. A result folder whose report the
     // work folder does not hold is kept the same way.
@@ -127,30 +127,91 @@ bool BackupAndClearWorkFolder(QWidget* parent, const QString& workDir, const QSt
                                QDir(resultDir).filePath(u"backup"_s)));
         return false;
     }
-    if (!Folders::RemoveAllFiles(workDir, false)) {
-        msg::error(parent,
-                   u"Не вдалося видалити файли попереднього звіту з папки %1. Звіт не збережено."_s.arg(workDir));
-        return false;
-    }
     return true;
+}
+
+SaveStage::SaveStage(const QString& workDir, const QString& resultDir)
+    : work_(workDir), result_(resultDir), workStage_(workDir, StagedFolder::Start::Fresh)
+{
+    if (!sameFolder(workDir, resultDir))
+        resultStage_ = std::make_unique<StagedFolder>(resultDir, StagedFolder::Start::Empty);
+    if (!DataModules::exist())
+        return;
+    const files::Path work = files::toPath(workDir);
+    for (ReportDataModule* m : std::initializer_list<ReportDataModule*>{&dmQuarter(), &dmAnnual(), &dmFinzvit73(),
+                                                                        &dmFinzvit48(), &dmFinzvitISB()}) {
+        data::DbfConnection& c = m->reportConnection();
+        std::error_code ec;
+        if (c.folder().empty() || !std::filesystem::equivalent(c.folder(), work, ec))
+            continue;
+        // Only the folder changes: the datasets keep the rows they hold, and open on the stage's
+        // tables when they read again.
+        moved_.emplace_back(&c, c.folder());
+        c.setFolder(files::toPath(workStage_.path()));
+    }
+}
+
+SaveStage::~SaveStage()
+{
+    restore();
+}
+
+void SaveStage::restore()
+{
+    for (const auto& [connection, folder] : moved_)
+        connection->setFolder(folder);
+    moved_.clear();
+}
+
+QString SaveStage::workDir() const
+{
+    return workStage_.path();
+}
+
+QString SaveStage::resultDir() const
+{
+    return resultStage_ ? resultStage_->path() : workStage_.path();
+}
+
+void SaveStage::commit()
+{
+    if (resultStage_)
+        resultStage_->commit();
+    workStage_.commit();
+    // What reads the report after this (the registers) reads it where it now is.
+    restore();
+}
+
+QString SaveStage::shown(QString text) const
+{
+    if (resultStage_)
+        text.replace(resultStage_->path(), result_);
+    return text.replace(workStage_.path(), work_);
 }
 
 bool WriteSectionTables(ErrorSink& faults, tBaseForm& form, const QString& caption, const QString& templates,
                         const QString& workDir, const QString& resultDir, const std::function<void()>& beforeWrite)
 {
     const qsizetype before = faults.size();
+    bool laid = true;
+    int written = 1;
     try {
         if (beforeWrite)
             beforeWrite();
-        form.CopyEmptyTable(templates, workDir);
-        form.WriteToTable(workDir, resultDir);
+        laid = form.CopyEmptyTable(templates, workDir);
+        written = form.WriteToTable(workDir, resultDir);
     } catch (const std::exception& e) {
         faults.report(caption, SaveErrorText(e));
     }
+    auto* section = qobject_cast<Section*>(&form);
     // A generic section reports to its report's sink; one driven without a report keeps its own.
-    if (auto* section = qobject_cast<Section*>(&form); section && &section->errors() != &faults)
+    if (section && &section->errors() != &faults)
         for (SectionFault& f : section->errors().take())
             faults.report(std::move(f));
+    // A section says what failed; a failure it answered without a word is still one. (The other
+    // windows' operations answer whether they had anything to do.)
+    if (section && faults.size() == before && (!laid || written == 0))
+        faults.report(caption, u"Таблиці розділу не записано"_s);
     return faults.size() == before;
 }
 
@@ -170,20 +231,26 @@ bool RunSaveStep(ErrorSink& faults, const std::function<bool()>& step)
     }
 }
 
-bool FinishQuarterSave(ErrorSink& faults, bool failed, tBaseForm* extparts, const QString& workDir,
-                       const QString& resultDir, const std::function<void()>& writeXml,
-                       const std::function<void()>& registerReport)
+bool FinishQuarterSave(ErrorSink& faults, bool failed, tBaseForm* extparts, SaveStage& stage, bool& replaced,
+                       const std::function<void()>& writeXml, const std::function<void()>& registerReport)
 {
-    if (extparts && !WriteExtpartsTable(faults, *extparts, workDir, resultDir))
+    replaced = false;
+    if (extparts && !WriteExtpartsTable(faults, *extparts, stage.workDir(), stage.resultDir()))
         failed = true;
-    // Report.xml is written after a failed section too: it keeps what did go in, and the previous
-    // report waits in backup.
-    if (!RunSaveStep(faults, [&] {
+    if (!failed && !RunSaveStep(faults, [&] {
             writeXml();
             return true;
         }))
-        return false;
-    if (failed)
+        failed = true;
+    if (!failed && !faults.isEmpty())
+        failed = true;
+    if (!failed && RunSaveStep(faults, [&] {
+            stage.commit();
+            return true;
+        }))
+        replaced = true;
+    faults.rename([&stage](const QString& text) { return stage.shown(text); });
+    if (!replaced)
         return false;
     return RunSaveStep(faults, [&] {
         registerReport();
@@ -286,7 +353,7 @@ xml::Document StartQuarterReportXml(const QString& schema, const QString& code, 
     return doc;
 }
 
-void SaveReportXml(const xml::Document& doc, const QString& folder)
+void SaveReportXml(const xml::Document& doc, const QString& folder, const QString& shownAs)
 {
     // One Report.xml remains, spelt as the program spells it.
     const files::Path dir = files::toPath(folder);
@@ -301,7 +368,8 @@ void SaveReportXml(const xml::Document& doc, const QString& folder)
         doc.save(dir / "Report.xml");
     } catch (const PlatformError&) {
         // The platform's text says nothing a user can act on; the folder does.
-        throw PlatformError(u"Не вдалося записати файл Report.xml у папку %1. Звіт не збережено."_s.arg(folder));
+        throw PlatformError(u"Не вдалося записати файл Report.xml у папку %1. Звіт не збережено."_s.arg(
+            shownAs.isEmpty() ? folder : shownAs));
     }
     for (const files::Path& p : otherSpellings)
         std::filesystem::remove(p, ec);

@@ -3,17 +3,26 @@
 // are made of.
 
 #include "framework/ContentsSpec.h"
+#include "framework/StagedFolder.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
 namespace vz {
+
+namespace data {
+class DbfConnection;
+}
 
 class ErrorSink;
 class tBaseForm;
@@ -30,9 +39,40 @@ QString SaveErrorText(const std::exception& e);
 std::optional<QString> ChooseResultFolder(QWidget* parent);
 
 // Backs up the previous report (of the work folder, and of a result folder the work folder does
-// not hold) and removes the work folder's report files. False, after telling the user, when
-// either fails: nothing may then be replaced.
-bool BackupAndClearWorkFolder(QWidget* parent, const QString& workDir, const QString& resultDir);
+// not hold). False, after telling the user, when that fails: nothing may then be replaced.
+bool BackupPreviousReport(QWidget* parent, const QString& workDir, const QString& resultDir);
+
+// Where a save writes its report before it replaces the one there: an empty staging folder inside
+// the work folder, and one inside the result folder when that is another, both made before
+// anything is written (a folder that takes no files refuses the save here). While it lives, the
+// report modules' folder connections that were on the work folder are on its stage, so every table
+// is laid and written there. commit() puts the report in place: the result folder's files first
+// (added, or replacing those of their names), then the work folder's, whose report files are then
+// the new ones alone, and the connections are back on the work folder. Without commit() both
+// folders stay as they were, byte for byte. Throws PlatformError in the program's words, naming
+// the real folders.
+class SaveStage final {
+public:
+    SaveStage(const QString& workDir, const QString& resultDir);
+    ~SaveStage(); // the connections back on the work folder
+    SaveStage(const SaveStage&) = delete;
+    SaveStage& operator=(const SaveStage&) = delete;
+
+    QString workDir() const;   // where the tables are laid and written
+    QString resultDir() const; // where their copies and Report.xml go
+    void commit();
+    // `text` naming the real folders where it names a stage.
+    QString shown(QString text) const;
+
+private:
+    void restore();
+
+    QString work_;
+    QString result_;
+    StagedFolder workStage_;
+    std::unique_ptr<StagedFolder> resultStage_;
+    std::vector<std::pair<data::DbfConnection*, std::filesystem::path>> moved_;
+};
 
 // Lays a section's empty tables from `templates` into the work folder and writes its data into
 // them and into the result folder. What fails (a fault, a refused row) goes to `faults`, naming
@@ -47,13 +87,14 @@ bool WriteExtpartsTable(ErrorSink& faults, tBaseForm& extparts, const QString& w
 // Runs one step of a save: false when the step says it failed, or after its fault went to `faults`.
 bool RunSaveStep(ErrorSink& faults, const std::function<bool()>& step);
 
-// The end of a save once the sections and the contents are written (`failed` when any of them
-// failed): the attached-documents table, Report.xml through `writeXml`, and last
-// `registerReport`, only when everything before went in, so the registers never point at a
-// folder that holds no whole report. True when the report is saved; every fault goes to `faults`.
-bool FinishQuarterSave(ErrorSink& faults, bool failed, tBaseForm* extparts, const QString& workDir,
-                       const QString& resultDir, const std::function<void()>& writeXml,
-                       const std::function<void()>& registerReport);
+// The end of a save once the sections and the contents are written into `stage` (`failed` when any
+// of them failed): the attached-documents table, Report.xml through `writeXml` into the stage's
+// result folder, and when every step went in, the stage put in place (`replaced` set) and last
+// `registerReport`, so the registers never point at a folder that holds no whole report. After a
+// failure nothing is put in place. True when the report is saved; every fault goes to `faults`,
+// naming the real folders.
+bool FinishQuarterSave(ErrorSink& faults, bool failed, tBaseForm* extparts, SaveStage& stage, bool& replaced,
+                       const std::function<void()>& writeXml, const std::function<void()>& registerReport);
 
 // Registers the issuer (name from the work folder's title table) and the report of r_type 1 with
 // `oType` ("" for the quarterly report, whose lookup ignores r_o_type) in the reference database,
@@ -69,8 +110,9 @@ xml::Document StartQuarterReportXml(const QString& schema, const QString& code, 
                                     bool withRegistration);
 
 // Saves Report.xml into `folder`, replacing one of that name in any letter case. A file that
-// cannot be written raises PlatformError in the program's words, naming the file and the folder.
-void SaveReportXml(const xml::Document& doc, const QString& folder);
+// cannot be written raises PlatformError in the program's words, naming the file and the folder
+// (as `shownAs` when given).
+void SaveReportXml(const xml::Document& doc, const QString& folder, const QString& shownAs = {});
 
 // A list's text as the layouts join it: every line ended by CR LF.
 QString PrintText(const QStringList& lines);

@@ -2,6 +2,8 @@
 
 #include "framework/RowWriters.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace vz {
@@ -50,6 +52,28 @@ QList<SectionFault> ErrorSink::take()
 QString ErrorSink::saveText() const
 {
     return u"Звіт збережено не повністю:\n"_s + lines().join(u'\n');
+}
+
+QString ErrorSink::refusedSaveText() const
+{
+    return u"Звіт не збережено:\n"_s + lines().join(u'\n');
+}
+
+void ErrorSink::rename(const std::function<QString(const QString&)>& f)
+{
+    for (SectionFault& fault : faults_)
+        fault.message = f(fault.message);
+}
+
+void ErrorSink::note(const QString& text)
+{
+    if (!notes_.contains(text))
+        notes_ << text;
+}
+
+QStringList ErrorSink::takeNotes()
+{
+    return std::exchange(notes_, {});
 }
 
 } // namespace vz

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace vz {
 
 struct RefusedRow;
@@ -35,11 +37,26 @@ public:
     QStringList lines() const; // SectionFault::text() of each, in the order reported
     // What a save that did not finish tells: "Звіт збережено не повністю:" and a line per fault.
     QString saveText() const;
+    // What a save that replaced nothing tells: "Звіт не збережено:" and a line per fault.
+    QString refusedSaveText() const;
     QList<SectionFault> take(); // the faults, leaving the sink empty
-    void clear() { faults_.clear(); }
+    // Each fault's message as `f` gives it (a save names the real folders where a fault names its stage's).
+    void rename(const std::function<QString(const QString&)>& f);
+
+    // What an operation that went through tells afterwards: no fault, something left out (a
+    // guarantor's statements whose file is missing). Each text once, in the order noted.
+    void note(const QString& text);
+    QStringList takeNotes();
+
+    void clear()
+    {
+        faults_.clear();
+        notes_.clear();
+    }
 
 private:
     QList<SectionFault> faults_;
+    QStringList notes_;
 };
 
 } // namespace vz

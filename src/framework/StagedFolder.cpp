@@ -5,7 +5,11 @@
 #include "platform/Faults.h"
 #include "platform/FileLookup.h"
 
+#include <QSet>
+
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -39,28 +43,22 @@ bool sameBytes(const fs::path& a, const fs::path& b)
     return true;
 }
 
-// Calls `f` for each report table file of `dir` that is a plain file, not a link.
+// Calls `f` for each report table file of `dir` (each file with `anyFile`) that is a plain file,
+// not a link.
 template <typename F>
-void forEachTableFile(const fs::path& dir, const QString& shownDir, F&& f)
+void forEachTableFile(const fs::path& dir, const QString& shownDir, F&& f, bool anyFile = false)
 {
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (isTableFile(it->path()) && isPlainFile(it->path()))
+        if ((anyFile || isTableFile(it->path())) && isPlainFile(it->path()))
             f(it->path());
     if (ec)
         throw PlatformError(faults::fileFault(u"Не вдалося прочитати папку"_s, shownDir, faults::reason(ec)));
 }
 
-} // namespace
-
-StagedFolder::StagedFolder(const QString& folder, const QStringList& only) : folder_(folder)
+void copyReportFiles(const QString& folder, const fs::path& stage, const QStringList& only)
 {
-    const fs::path dir = files::toPath(folder);
-    work_ = std::make_unique<QTemporaryDir>(files::fromPath(dir / ".vzstage-XXXXXX"));
-    if (!work_->isValid())
-        throw PlatformError(faults::fileFault(u"Не вдалося записати в папку"_s, folder, faults::folderReason(folder)));
-    const fs::path stage = files::toPath(work_->path());
-    forEachTableFile(dir, folder, [&](const fs::path& file) {
+    forEachTableFile(files::toPath(folder), folder, [&](const fs::path& file) {
         if (!only.isEmpty() && !only.contains(files::fromPath(file.filename()), Qt::CaseInsensitive))
             return;
         std::error_code copyError;
@@ -69,6 +67,40 @@ StagedFolder::StagedFolder(const QString& folder, const QStringList& only) : fol
             throw PlatformError(faults::fileFault(u"Не вдалося скопіювати файл"_s, files::fromPath(file),
                                                   faults::reason(copyError)));
     });
+}
+
+// What stands where a staged file is to go: nothing, a plain file, or what the stage may not replace.
+std::optional<fs::path> entryInTheWay(const fs::path& dir, const fs::path& copy, bool linksGo)
+{
+    const std::optional<fs::path> existing = files::findEntry(dir, files::fromPath(copy.filename()));
+    if (!existing)
+        return std::nullopt;
+    std::error_code ec;
+    const fs::file_type type = fs::symlink_status(*existing, ec).type();
+    const QString shown = files::fromPath(dir / copy.filename());
+    if (type == fs::file_type::directory)
+        throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, shown, faults::reasonOfErrno(EISDIR)));
+    if (type == fs::file_type::symlink && !linksGo)
+        throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, shown,
+                                              u"Файл є символьним посиланням, а програма не пише через посилання"_s));
+    return existing;
+}
+
+} // namespace
+
+StagedFolder::StagedFolder(const QString& folder, const QStringList& only) : StagedFolder(folder, Start::Empty)
+{
+    start_ = Start::Copies;
+    copyReportFiles(folder, files::toPath(work_->path()), only);
+}
+
+StagedFolder::StagedFolder(const QString& folder, Start start) : folder_(folder), start_(start)
+{
+    work_ = std::make_unique<QTemporaryDir>(files::fromPath(files::toPath(folder) / ".vzstage-XXXXXX"));
+    if (!work_->isValid())
+        throw PlatformError(faults::fileFault(u"Не вдалося записати в папку"_s, folder, faults::folderReason(folder)));
+    if (start == Start::Copies)
+        copyReportFiles(folder, files::toPath(work_->path()), {});
 }
 
 StagedFolder::~StagedFolder() = default;
@@ -82,17 +114,53 @@ void StagedFolder::commit()
 {
     const fs::path dir = files::toPath(folder_);
     const fs::path stage = files::toPath(work_->path());
-    forEachTableFile(stage, work_->path(), [&](const fs::path& copy) {
-        const fs::path target = dir / copy.filename();
-        if (isPlainFile(target) && sameBytes(copy, target))
-            return;
-        files::syncFile(copy);
+    // Every move is checked before the first is made, so a file that cannot go in changes nothing.
+    struct Move {
+        fs::path copy;
+        std::optional<fs::path> replaced;
+    };
+    QList<Move> moves;
+    QSet<QString> staged;
+    // A stage the caller filled from nothing gives every file written into it.
+    forEachTableFile(
+        stage, work_->path(),
+        [&](const fs::path& copy) {
+            staged.insert(files::fromPath(copy.filename()));
+            const std::optional<fs::path> existing = entryInTheWay(dir, copy, start_ == Start::Fresh);
+            if (existing && existing->filename() == copy.filename() && isPlainFile(*existing)
+                && sameBytes(copy, *existing))
+                return;
+            moves.append({copy, existing});
+        },
+        start_ != Start::Copies);
+    for (const Move& m : moves) {
+        const fs::path target = dir / m.copy.filename();
+        files::syncFile(m.copy);
         std::error_code moveError;
-        fs::rename(copy, target, moveError);
+        fs::rename(m.copy, target, moveError);
         if (moveError)
             throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, files::fromPath(target),
                                                   faults::reason(moveError)));
-    });
+        std::error_code ec;
+        if (m.replaced && m.replaced->filename() != target.filename())
+            fs::remove(*m.replaced, ec);
+    }
+    if (start_ != Start::Fresh)
+        return;
+    // The report files the stage does not hold go, as the save that laid every table afresh means.
+    std::error_code ec;
+    QList<fs::path> stale;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const QString name = files::fromPath(it->path().filename());
+        std::error_code typeError;
+        if (it->path() != stage && Folders::IsReportFile(name) && !staged.contains(name)
+            && fs::symlink_status(it->path(), typeError).type() != fs::file_type::directory)
+            stale.append(it->path());
+    }
+    for (const fs::path& file : stale)
+        if (std::error_code removeError; !fs::remove(file, removeError) && removeError)
+            throw PlatformError(
+                faults::fileFault(u"Не вдалося видалити файл"_s, files::fromPath(file), faults::reason(removeError)));
 }
 
 } // namespace vz

@@ -12,13 +12,23 @@ namespace vz {
 // Made on a report folder, it copies the folder's report files (Report.xml, every .dbf and .dbt,
 // in any letter case; links are left out, so nothing is read or written through them) into a
 // hidden folder inside it. The caller writes through path(); commit() moves every copy that
-// changed over its file (a rename, so each file is replaced whole) and adds the new ones. Without
-// commit() the copies go when the object does, and the report folder is as it was, byte for byte.
-// Raise PlatformError, in the program's words naming the file, when a copy or a move fails.
+// changed over its file (a rename, so each file is replaced whole, synced first) and adds the new
+// ones, a file spelt in another letter case giving way to it. Without commit() the copies go when
+// the object does, and the report folder is as it was, byte for byte.
+// Raise PlatformError, in the program's words naming the file, when a copy or a move fails; a
+// folder or a link where a file is to go is refused before anything moves.
 // Given `only`, just the report files of those names (in any letter case) are copied.
 class StagedFolder final {
 public:
+    // What the stage starts with and what commit() leaves beside it.
+    enum class Start {
+        Copies, // the folder's report files (or those of `only`); the others stay
+        Empty,  // nothing: every file of the stage is added or replaces the one of its name; the others stay
+        Fresh,  // nothing: the same, and afterwards the folder's report files are the stage's alone (a
+                // link among them goes, as a file; what it points at stays)
+    };
     explicit StagedFolder(const QString& folder, const QStringList& only = {});
+    StagedFolder(const QString& folder, Start start);
     ~StagedFolder();
     StagedFolder(const StagedFolder&) = delete;
     StagedFolder& operator=(const StagedFolder&) = delete;
@@ -28,6 +38,7 @@ public:
 
 private:
     QString folder_;
+    Start start_ = Start::Copies;
     std::unique_ptr<QTemporaryDir> work_;
 };
 

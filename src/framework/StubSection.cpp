@@ -109,7 +109,8 @@ bool TStubSection::ReadFromTable()
     if (!holdsData_)
         return false;
 
-    // Copies of the files: the save empties the work folder before the sections write theirs.
+    // Copies of the files: the save lays every table afresh from its template, and the folder's
+    // own are replaced once it is done.
     kept_ = std::make_unique<QTemporaryDir>(QDir(Folders::GetProgramTempPath()).filePath(u"kept-XXXXXX"_s));
     if (!kept_->isValid())
         throw PlatformError(u"Не вдалося створити тимчасову папку у %1"_s.arg(Folders::GetProgramTempPath()));

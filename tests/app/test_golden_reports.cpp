@@ -326,7 +326,8 @@ TEST_F(GoldenReports, AFullyFilledConsolidatedReportSavesWritesAndPrintsWhatItDi
     const QString work = useReportFolder(u"consolidated"_s);
     const QString result = parentFolder + u"/consolidated-saved"_s;
     ASSERT_TRUE(QDir().mkpath(result));
-    // The issuer's data the statements print reads, as a folder of a quarterly report holds them.
+    // An issuer table left in the folder, as a quarterly report's folder holds one: the consolidated
+    // report's print does not read it.
     catalog::copyTemplate(VZ_PROGRAM_DIR, u"Quarter"_s, u"Urosob_o"_s, files::toPath(work));
     app::CreateQuarterConsZmist(0, false);
     app::FreeQuarterContentsWindows();
@@ -338,13 +339,22 @@ TEST_F(GoldenReports, AFullyFilledConsolidatedReportSavesWritesAndPrintsWhatItDi
 
     expectGolden(u"consolidated"_s, u"contents.txt"_s, linesOf(support::childOf<QListWidget>(&cons, u"lstZmist"_s)));
     expectGolden(u"consolidated"_s, u"check.txt"_s, checked(&cons));
-    // Printed before the save: the save leaves in the folder only the consolidated report's own
-    // tables, and the statements' print reads the issuer's data from the quarterly one's.
     expectGolden(u"consolidated"_s, u"printout.rtf"_s, printed(&cons));
     shown.clear();
     save(&cons, result);
     expectGolden(u"consolidated"_s, u"messages.txt"_s, messages());
     expectSaved(u"consolidated"_s, result);
+    // The save leaves in the work folder only the consolidated report's own tables: the report
+    // opened again from them prints what it printed before, with no message.
+    EXPECT_FALSE(files::existsNoCase(files::toPath(work), u"Urosob_o.dbf"_s));
+    app::FreeQuarterContentsWindows();
+    useReportFolder(u"consolidated"_s);
+    tBaseForm& reopened = app::CreateQuarterConsZmist(0, false);
+    reopened.show();
+    QCoreApplication::processEvents();
+    shown.clear();
+    expectGolden(u"consolidated"_s, u"printout.rtf"_s, printed(&reopened));
+    EXPECT_TRUE(shown.isEmpty()) << messages().toStdString();
 }
 
 // The older annual contents has no save, Report.xml or printout of its own yet: what it does is

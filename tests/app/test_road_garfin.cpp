@@ -103,5 +103,43 @@ TEST_F(GarfinRoad, AnAddedGuarantorFileIsSavedIntoReportXmlAndRecreatedFromItWhe
     EXPECT_FALSE(top.firstChild(u"z:Fin-small"_s).firstChild(u"z:DTSBM48_A"_s).isNull());
 }
 
+// The guarantor's section shows no box of its own while the report is printed and saved: a value its
+// print cannot read is told once after the printout is written, and a guarantor whose file is gone
+// by the save is told in the save's one closing message; the report is saved all the same.
+TEST_F(GarfinRoad, WhatThePrintAndTheSaveLeaveOutIsToldOnceAfterThemNeverInTheirMidst)
+{
+    keepOpened();
+    const QString files = root.filePath(u"guarantors"_s);
+    ASSERT_TRUE(QDir().mkpath(files));
+    const QString file = files + u"/report.xml"_s;
+    QByteArray bytes = roadtest::guarantorFile();
+    bytes.replace("<z:DTSBM48_A>", "<z:DTSBM48><z:row BM_CHISP=\"many\"/></z:DTSBM48><z:DTSBM48_A>");
+    support::writeFile(file, bytes);
+
+    auto printTexts = std::make_shared<QStringList>();
+    ASSERT_TRUE(createReport(main, parent, first, u"ПрАТ Позика"_s, [&](QWidget* z, QListWidget* list) {
+        tickLine(list, GarfinLine);
+        roadtest::inEntryWindow(z, GarfinLine, Class, u"Button1"_s,
+                                [file](QWidget* w) { support::pickFile(w, u"AddBtn"_s, file); });
+        const qsizetype before = texts.size();
+        clickButton(z, u"bShowReport"_s);
+        *printTexts = texts.mid(before);
+        ASSERT_TRUE(QFile::remove(file));
+        texts.clear();
+    }));
+
+    ASSERT_EQ(printTexts->size(), 1) << printTexts->join(u" / "_s).toStdString();
+    EXPECT_TRUE(printTexts->first().contains(file)) << printTexts->first().toStdString();
+    EXPECT_TRUE(printTexts->first().contains(u"many"_s)) << printTexts->first().toStdString();
+    EXPECT_EQ(opened.size(), 1);
+
+    const QString gone = u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не знайдено файл з "
+                         u"фінансовою звітністю! Фінансову звітність поручителя (страховика/гаранта) не буде "
+                         u"збережено в report.xml!"_s;
+    EXPECT_EQ(texts.filter(u"поручителя"_s), QStringList{u"Проміжну інформацію збережено\n"_s + gone})
+        << texts.join(u" / "_s).toStdString();
+    EXPECT_EQ(xmllint(first + u"/Report.xml"_s).exitCode, 0);
+}
+
 } // namespace
 } // namespace vz

@@ -10,8 +10,10 @@
 #include "framework/FolderTreeDialog.h"
 
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -22,6 +24,42 @@ using namespace vz::createtest;
 using namespace vz::guitest;
 
 namespace {
+
+// A folder no file can be written into while this lives: its permissions taken away, and for a
+// user the system lets write anyway (root), its immutable attribute set.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder) : folder_(folder)
+    {
+        QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (!writable())
+            return;
+        immutable_ = QProcess::execute(u"chattr"_s, {u"+i"_s, folder_}) == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (immutable_)
+            QProcess::execute(u"chattr"_s, {u"-i"_s, folder_});
+        QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool holds() const { return !writable(); }
+
+private:
+    bool writable() const
+    {
+        QFile probe(folder_ + u"/probe"_s);
+        const bool made = probe.open(QIODevice::WriteOnly);
+        if (made)
+            probe.remove();
+        return made;
+    }
+
+    QString folder_;
+    bool immutable_ = false;
+};
 
 const QString SavedText = u"Проміжну інформацію збережено"_s;
 
@@ -121,6 +159,29 @@ protected:
         return t;
     }
 
+    // The entries of a folder whose names start with a dot.
+    static QStringList hiddenEntries(const QString& folder)
+    {
+        QStringList out;
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (name.startsWith(u'.'))
+                out << name;
+        return out;
+    }
+
+    // Every file of the folders and their subfolders with its bytes, by its path under its folder.
+    static QMap<QString, QByteArray> filesOf(const QStringList& folders)
+    {
+        QMap<QString, QByteArray> out;
+        for (const QString& folder : folders)
+            for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+                const QString file = it.next();
+                out.insert(QDir(folder).dirName() + u'/' + QDir(folder).relativeFilePath(file),
+                           support::fileBytes(file));
+            }
+        return out;
+    }
+
     QWidget* main = nullptr;
 };
 
@@ -146,7 +207,63 @@ TEST_F(RoadSave, TheIssuerGridShowsTheRegisteredShortNameRightAfterTheSave)
     EXPECT_EQ(gridName(), shortName);
     EXPECT_EQ(Selection::instance().emitentName, shortName);
     EXPECT_EQ(Selection::instance().edrpou, Code);
+    // The tables were written aside and moved in: no staging folder is left in either folder.
+    for (const QString& folder : {saved, Selection::instance().WorkDir})
+        EXPECT_EQ(hiddenEntries(folder), QStringList()) << folder.toStdString();
 }
+
+// Either folder of a save read-only: the chosen one (its backup cannot be made) or the report's own
+// (the tables cannot be written aside). One message names it, and neither folder loses anything of
+// the earlier save (the chosen folder's backup of it aside).
+class RoadSaveReadOnly : public RoadSave, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RoadSaveReadOnly, SaysSoAndLosesNothingOfTheEarlierSave)
+{
+    const bool lockWork = GetParam();
+    const QString saved = root.filePath(u"saved"_s);
+    ASSERT_TRUE(QDir().mkpath(saved));
+    QString work;
+    QMap<QString, QByteArray> before;
+    QMap<QString, QByteArray> after;
+    bool readOnly = false;
+    qsizetype firstSave = -1;
+    qsizetype secondSave = -1;
+    road([&](QWidget* z) {
+        typeTitleName(z, u"ПрАТ Дорога"_s);
+        saveInto(z, saved);
+        firstSave = boxes.size();
+        work = Selection::instance().WorkDir;
+        const QString locked = lockWork ? work : saved;
+        before = filesOf({work, saved});
+        ReadOnlyFolder lock(locked);
+        readOnly = lock.holds();
+        if (readOnly)
+            saveInto(z, saved);
+        secondSave = boxes.size();
+        after = filesOf({work, saved});
+    });
+    if (!readOnly)
+        GTEST_SKIP() << "no way to make a folder this user cannot write into";
+
+    ASSERT_GT(firstSave, 0);
+    QStringList shown;
+    for (const msg::MessageRequest& r : boxes.mid(firstSave, secondSave - firstSave))
+        shown << r.text;
+    ASSERT_EQ(shown.size(), 2) << shown.join(u" / "_s).toStdString(); // the question, then one message
+    EXPECT_EQ(boxes[secondSave - 1].kind, msg::Kind::Error);
+    EXPECT_TRUE(shown.last().startsWith(lockWork ? u"Звіт не збережено:\nНе вдалося записати в папку \""_s + work
+                                                 : u"Не вдалося зберегти попередній звіт у папку "_s + saved))
+        << shown.last().toStdString();
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (!it.key().contains(u"/backup/"_s))
+            EXPECT_TRUE(before.value(it.key()) == it.value()) << it.key().toStdString();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_TRUE(after.contains(it.key())) << it.key().toStdString();
+    EXPECT_EQ(registerRow(u"select r_path from Report where r_edrpou = ? and r_type = 1"_s), QVariantList{saved});
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, RoadSaveReadOnly, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "TheReportFolder" : "TheChosenFolder"; });
 
 TEST_F(RoadSave, ASaveIntoAFolderThatCannotTakeTheTitleTableKeepsTheRegisterOnTheEarlierSave)
 {
@@ -170,9 +287,9 @@ TEST_F(RoadSave, ASaveIntoAFolderThatCannotTakeTheTitleTableKeepsTheRegisterOnTh
     for (const msg::MessageRequest& r : boxes.mid(firstSave))
         if (r.kind == msg::Kind::Error)
             errors << r.text;
-    EXPECT_EQ(errors, QStringList{u"Звіт збережено не повністю:\nРозділ \"Титульний аркуш\": "
-                                  u"Не вдалося скопіювати файл Titlist.dbf у "
-                                  u"папку %1."_s.arg(blocked)});
+    EXPECT_EQ(errors,
+              QStringList{u"Звіт не збережено:\nНе вдалося записати файл \"%1/Titlist.dbf\": "
+                          u"Це папка, а не файл"_s.arg(blocked)});
     EXPECT_FALSE(all.mid(firstSave).contains(SavedText)) << all.join(u" / "_s).toStdString();
     EXPECT_EQ(registerRow(u"select r_path from Report where r_edrpou = ? and r_type = 1"_s), QVariantList{saved});
     EXPECT_EQ(support::dbfreadRows(saved + u"/Titlist.dbf"_s).size(), 1);

@@ -63,7 +63,7 @@ struct Difference {
     QStringList filledAtSave;
     bool rebuildsFromXml = true; // its tables are filled again from Report.xml alone
     const char* why;
-    bool warnsAtXml = false; // writing Report.xml warns of each of its rows, and goes on
+    bool notesAtXml = false; // writing Report.xml notes each of its rows for the save's closing message, and goes on
 };
 
 const QList<Difference> Differences = {
@@ -83,15 +83,15 @@ const QList<Difference> Differences = {
      {},
      true,
      "a row's file path is the user's own statements file, which the filled rows do not name: each row is "
-     "warned of and written without statements",
+     "noted and written without statements",
      true},
 };
 
-bool warnsAtXml(const SectionSpec& spec)
+bool notesAtXml(const SectionSpec& spec)
 {
     for (const Difference& d : Differences)
         if (d.className == spec.className)
-            return d.warnsAtXml;
+            return d.notesAtXml;
     return false;
 }
 
@@ -424,7 +424,9 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
             });
             xmlFile = writeReportXml(*s);
         }
-        EXPECT_EQ(!boxes.isEmpty(), warnsAtXml(spec)) << boxes.join(u'\n').toStdString();
+        // Data code shows no box: what it leaves out goes to the report's sink.
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+        EXPECT_EQ(!sink.takeNotes().isEmpty(), notesAtXml(spec));
         const support::ProcessResult lint = support::xmllint(xmlFile);
         EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
         // A stand-in passes on only the elements its folder's Report.xml held, and writes none

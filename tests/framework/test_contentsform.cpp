@@ -18,7 +18,8 @@ class Window final : public ContentsForm {
 public:
     using ContentsForm::ContentsForm;
 
-    std::function<bool()> save;
+    std::function<bool(Window&)> save;
+    bool replace = false; // the save says it put its files in place before what it does
     bool mayClose = true;
     int closed = 0;
 
@@ -27,7 +28,11 @@ public:
     void command(F f) { guarded(f); }
 
 protected:
-    bool saveReport(const QString&, const QString&) override { return save(); }
+    bool saveReport(const QString&, const QString&) override
+    {
+        replaced_ = replace;
+        return save(*this);
+    }
     bool FormCloseQuery() override { return mayClose; }
     void FormClose() override { ++closed; }
 };
@@ -38,23 +43,51 @@ TEST(ContentsForm, SaveEndsWithTheReportKindsMessageOnlyWhenItFinished)
 {
     const struct {
         ContentsForm::Kind kind;
-        std::function<bool()> save;
+        std::function<bool(Window&)> save;
+        bool replace;
         QStringList messages;
         bool saved;
     } cases[] = {
-        {ContentsForm::Kind::Quarterly, [] { return true; }, {u"Проміжну інформацію збережено"_s}, true},
-        {ContentsForm::Kind::Annual, [] { return true; }, {u"Річну інформацію збережено"_s}, true},
+        {ContentsForm::Kind::Quarterly, [](Window&) { return true; }, true, {u"Проміжну інформацію збережено"_s}, true},
+        {ContentsForm::Kind::Annual, [](Window&) { return true; }, true, {u"Річну інформацію збережено"_s}, true},
+        // What the save left out without failing comes with its closing message, each text once.
+        {ContentsForm::Kind::Quarterly,
+         [](Window& w) {
+             w.errors().note(u"Звітність поручителя не буде збережено"_s);
+             w.errors().note(u"Звітність поручителя не буде збережено"_s);
+             return true;
+         },
+         true,
+         {u"Проміжну інформацію збережено\nЗвітність поручителя не буде збережено"_s},
+         true},
         // A step that failed and told nothing to the sink: no success message.
-        {ContentsForm::Kind::Annual, [] { return false; }, {}, false},
-        {ContentsForm::Kind::Quarterly, []() -> bool { throw vz::PlatformError(u"Файл /r/Zmist.dbf не записано"_s); },
-         {u"Звіт збережено не повністю:\nФайл /r/Zmist.dbf не записано"_s}, false},
-        {ContentsForm::Kind::Quarterly, []() -> bool { throw std::runtime_error("disk"); },
-         {u"Звіт збережено не повністю:\nВнутрішня помилка програми"_s}, false},
+        {ContentsForm::Kind::Annual, [](Window&) { return false; }, false, {}, false},
+        // A fault before the report was put in place: nothing of it was saved.
+        {ContentsForm::Kind::Quarterly,
+         [](Window&) -> bool { throw vz::PlatformError(u"Файл /r/Zmist.dbf не записано"_s); },
+         false,
+         {u"Звіт не збережено:\nФайл /r/Zmist.dbf не записано"_s},
+         false},
+        {ContentsForm::Kind::Quarterly,
+         [](Window&) -> bool { throw std::runtime_error("disk"); },
+         false,
+         {u"Звіт не збережено:\nВнутрішня помилка програми"_s},
+         false},
+        // After it (the registers): the report is in its folder, the rest is not done.
+        {ContentsForm::Kind::Quarterly,
+         [](Window& w) {
+             w.errors().report(QString(), u"Реєстр звітів не оновлено"_s);
+             return false;
+         },
+         true,
+         {u"Звіт збережено не повністю:\nРеєстр звітів не оновлено"_s},
+         false},
     };
     for (const auto& c : cases) {
         vz::msg::Recorder boxes;
         Window w(c.kind);
         w.save = c.save;
+        w.replace = c.replace;
         w.saveTo(u"/result"_s);
         EXPECT_EQ(boxes.texts(), c.messages);
         EXPECT_EQ(w.Saved(), c.saved);

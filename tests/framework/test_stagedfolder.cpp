@@ -1,5 +1,6 @@
 // A folder's tables changed all at once: written into copies, swapped in whole or not at all.
 #include "framework/StagedFolder.h"
+#include "platform/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,69 @@ TEST(StagedFolder, CopiesReplaceTheFilesOnlyOnCommitAndLinksAreLeftAlone)
         EXPECT_EQ(got(tmp.filePath(u"outside.dbf"_s)), "outside");
         EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                   (QStringList{u"Ker_ip.DBF"_s, u"Ker_ip.dbt"_s, u"Linked.dbf"_s, u"notes.txt"_s}));
+    }
+}
+
+// Entries of a folder, hidden ones included.
+QStringList entries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A save lays every table afresh: the stage starts empty, and what commit() leaves beside the
+// staged files depends on the folder: the work folder keeps no other report file, a result folder
+// keeps them all. Another spelling of a staged file gives way to it.
+TEST(StagedFolder, AFreshOrEmptyStageAddsItsFilesAndTheFreshOneLeavesNoOtherReportFile)
+{
+    for (const StagedFolder::Start start : {StagedFolder::Start::Fresh, StagedFolder::Start::Empty}) {
+        const bool fresh = start == StagedFolder::Start::Fresh;
+        SCOPED_TRACE(fresh ? "fresh" : "empty");
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath(u"report"_s);
+        ASSERT_TRUE(QDir().mkpath(dir + u"/backup"_s));
+        put(dir + u"/TITLIST.DBF"_s, "old title");
+        put(dir + u"/Ker_ip.dbf"_s, "unticked section");
+        put(dir + u"/Report.xml"_s, "old report");
+        put(dir + u"/notes.txt"_s, "other");
+        {
+            StagedFolder stage(dir, start);
+            EXPECT_TRUE(entries(stage.path()).isEmpty());
+            put(stage.path() + u"/Titlist.dbf"_s, "new title");
+            put(stage.path() + u"/Zmist.dbf"_s, "contents");
+            stage.commit();
+        }
+        const QStringList kept = fresh ? QStringList{u"Titlist.dbf"_s, u"Zmist.dbf"_s, u"backup"_s, u"notes.txt"_s}
+                                       : QStringList{u"Ker_ip.dbf"_s, u"Report.xml"_s, u"Titlist.dbf"_s,
+                                                     u"Zmist.dbf"_s,  u"backup"_s,     u"notes.txt"_s};
+        EXPECT_EQ(entries(dir), kept);
+        EXPECT_EQ(got(dir + u"/Titlist.dbf"_s), "new title");
+        EXPECT_EQ(got(dir + u"/notes.txt"_s), "other");
+    }
+}
+
+// A folder where a staged file is to go refuses the commit before anything moves: the folder is as
+// it was, and the message names the file.
+TEST(StagedFolder, AFolderInTheWayRefusesTheCommitBeforeAnyFileMoves)
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(u"report"_s);
+    ASSERT_TRUE(QDir().mkpath(dir + u"/zmist.DBF"_s));
+    put(dir + u"/Titlist.dbf"_s, "old title");
+    for (const StagedFolder::Start start : {StagedFolder::Start::Fresh, StagedFolder::Start::Empty}) {
+        QString message;
+        {
+            StagedFolder stage(dir, start);
+            put(stage.path() + u"/Titlist.dbf"_s, "new title");
+            put(stage.path() + u"/Zmist.dbf"_s, "contents");
+            try {
+                stage.commit();
+            } catch (const PlatformError& e) {
+                message = e.message();
+            }
+        }
+        EXPECT_EQ(message, u"Не вдалося записати файл \"%1/Zmist.dbf\": Це папка, а не файл"_s.arg(dir));
+        EXPECT_EQ(entries(dir), (QStringList{u"Titlist.dbf"_s, u"zmist.DBF"_s}));
+        EXPECT_EQ(got(dir + u"/Titlist.dbf"_s), "old title");
     }
 }
 

@@ -375,12 +375,15 @@ TEST_P(QZmist854ConsFailure, IsReportedTheOtherEntryWrittenThePreviousReportKept
     EXPECT_EQ(title->written, 1); // both entries are always written
     EXPECT_EQ(statements->written, 2);
     EXPECT_EQ(support::fileBytes(cons + u"/backup/Report.xml"_s), firstXml);
+    // The saved report is as it was, and no staging folder is left behind.
+    EXPECT_EQ(support::fileBytes(cons + u"/Report.xml"_s), firstXml);
+    EXPECT_EQ(QDir(cons).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{u"backup"_s});
 }
 
 const FailCase kFailCases[] = {
-    {"Title", 0, u"Звіт збережено не повністю:\nРозділ \"Титульний аркуш\": Disk full"_s},
+    {"Title", 0, u"Звіт не збережено:\nРозділ \"Титульний аркуш\": Disk full"_s},
     {"Statements", 1,
-     u"Звіт збережено не повністю:\nРозділ \"Консолідована проміжна фінансова звітність емітента\": Disk full"_s},
+     u"Звіт не збережено:\nРозділ \"Консолідована проміжна фінансова звітність емітента\": Disk full"_s},
 };
 INSTANTIATE_TEST_SUITE_P(Failures, QZmist854ConsFailure, ::testing::ValuesIn(kFailCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -519,9 +522,9 @@ TEST_F(QZmist854Cons, IsRegisteredAndTheRealTitlePageSaves)
 
 const BlockedCase kBlockedCases[] = {
     {"ReportXml", u"Report.xml"_s,
-     u"Звіт збережено не повністю:\nНе вдалося записати файл Report.xml у папку %1. Звіт не збережено."_s},
+     u"Звіт не збережено:\nНе вдалося записати файл \"%1/Report.xml\": Це папка, а не файл"_s},
     {"TitleTable", u"Titlist.dbf"_s,
-     u"Звіт збережено не повністю:\nРозділ \"Титульний аркуш\": Не вдалося скопіювати файл Titlist.dbf у папку %1."_s},
+     u"Звіт не збережено:\nНе вдалося записати файл \"%1/Titlist.dbf\": Це папка, а не файл"_s},
 };
 
 class QZmist854ConsBlocked : public QZmist854Cons, public ::testing::WithParamInterface<BlockedCase> {};

@@ -48,6 +48,10 @@ TEST_F(QZmistSave, WritesTheTickedSectionsTablesAndReportXmlIntoTheChosenFolder)
     EXPECT_TRUE(window->Saved());
     EXPECT_EQ(Selection::instance().ResultDir, result);
     EXPECT_TRUE(window->isTicked(0)); // the title page is always saved
+    // Written aside and moved in whole: no staging folder is left in the work or the result folder.
+    for (const QString& dir : {work, result})
+        for (const QString& name : QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            EXPECT_FALSE(name.startsWith(u'.')) << dir.toStdString() << ": " << name.toStdString();
 
     // The tables, as another program reads them.
     for (const char* file : {"Zmist.dbf", "Zmist.dbt", "Titlist.dbf", "Report.xml"})
@@ -363,8 +367,9 @@ struct FailCase {
 
 void refuseARow(Probe& p)
 {
-    // A table of the section's own whose two-digit field cannot take the row's value.
-    const QString work = Selection::instance().WorkDir;
+    // A table of the section's own, laid where the save writes, whose two-digit field cannot take
+    // the row's value.
+    const QString work = files::fromPath(dmQuarter().adocKvartal->folder());
     dbf::Table::create(files::toPath(work + u"/Probe.dbf"_s), {{u"E_EDRPOU"_s, 'C', 10}, {u"ZVIT_GOD"_s, 'N', 4}, {u"ZVIT_KV"_s, 'N', 1}, {u"QTY"_s, 'N', 2}});
     data::DataSet ds(u"adodsProbe"_s);
     ds.setConnection(dmQuarter().adocKvartal);
@@ -378,22 +383,35 @@ void refuseARow(Probe& p)
 
 const FailCase kFailCases[] = {
     {"ThrowingSection", [](Probe&) { throw PlatformError(u"Disk full"_s); },
-     u"Звіт збережено не повністю:\nРозділ \"14. Інформація про керуючого іпотекою\": Disk full"_s},
+     u"Звіт не збережено:\nРозділ \"14. Інформація про керуючого іпотекою\": Disk full"_s},
     {"RefusedRow", refuseARow,
-     u"Звіт збережено не повністю:\nРозділ \"14. Інформація про керуючого іпотекою\": не збережено рядки:\nProbe, рядок 1"_s},
+     u"Звіт не збережено:\nРозділ \"14. Інформація про керуючого іпотекою\": не збережено рядки:\nProbe, рядок 1"_s},
 };
+
+// The entries of a folder with the bytes of each file, hidden entries and folders named too; the
+// backup folder, which a save fills before it writes, left out.
+QMap<QString, QByteArray> folderFiles(const QString& dir)
+{
+    QMap<QString, QByteArray> out;
+    for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (f.fileName() != u"backup"_s)
+            out.insert(f.fileName(), f.isDir() ? QByteArray("(folder)") : support::fileBytes(f.filePath()));
+    return out;
+}
 
 class QZmistSaveFailure : public QZmistTest, public ::testing::WithParamInterface<FailCase> {};
 
-TEST_P(QZmistSaveFailure, TellsWhichSectionShowsNoSuccessAndKeepsThePreviousReport)
+TEST_P(QZmistSaveFailure, TellsWhichSectionShowsNoSuccessAndKeepsThePreviousReportByteForByte)
 {
     build();
     window->setTicked(1, true);
     msg::Recorder rec;
     save(work);
     ASSERT_TRUE(window->Saved());
-    const QByteArray firstXml = support::fileBytes(work + u"/Report.xml"_s);
+    const QMap<QString, QByteArray> before = folderFiles(work);
+    ASSERT_TRUE(before.contains(u"Report.xml"_s));
 
+    // A section after the title page fails midway; the ones before and after it write.
     Probe* p = probe(21, u"14. Інформація про керуючого іпотекою"_s);
     p->write = GetParam().write;
     window->setTicked(21, true);
@@ -408,10 +426,13 @@ TEST_P(QZmistSaveFailure, TellsWhichSectionShowsNoSuccessAndKeepsThePreviousRepo
     ASSERT_EQ(texts.size(), 2) << texts.join(u" / "_s).toStdString();
     EXPECT_EQ(rec.requests[1].kind, msg::Kind::Error);
     EXPECT_TRUE(texts[1].startsWith(GetParam().message)) << texts[1].toStdString();
-    // The previous report is in backup; the save went on with the other items and the XML.
-    EXPECT_EQ(support::fileBytes(work + u"/backup/Report.xml"_s), firstXml);
-    EXPECT_TRUE(QFile::exists(work + u"/Report.xml"_s));
-    EXPECT_EQ(support::dbfreadRows(work + u"/Zmist.dbf"_s)[0].toObject()[u"INF_35"_s].toString(), u"1"_s);
+    // Nothing of the failed save is in the folder: every file of the earlier save is as it was,
+    // and no staging folder is left behind.
+    const QMap<QString, QByteArray> after = folderFiles(work);
+    EXPECT_EQ(QStringList(after.keys()), QStringList(before.keys()));
+    EXPECT_EQ(support::fileBytes(work + u"/backup/Report.xml"_s), before.value(u"Report.xml"_s));
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
 
     // The close query keeps a window whose save failed open.
     rec.answers = {msg::Answer::Yes};
@@ -427,13 +448,13 @@ INSTANTIATE_TEST_SUITE_P(Failures, QZmistSaveFailure, ::testing::ValuesIn(kFailC
 
 const BlockedCase kBlockedCases[] = {
     {"ReportXml", u"Report.xml"_s,
-     u"Звіт збережено не повністю:\nНе вдалося записати файл Report.xml у папку %1. Звіт не збережено."_s},
-    {"ContentsMemo", u"Zmist.dbt"_s, u"Звіт збережено не повністю:\nНе вдалося скопіювати файл Zmist.dbt у папку %1."_s},
+     u"Звіт не збережено:\nНе вдалося записати файл \"%1/Report.xml\": Це папка, а не файл"_s},
+    {"ContentsMemo", u"Zmist.dbt"_s,
+     u"Звіт не збережено:\nНе вдалося записати файл \"%1/Zmist.dbt\": Це папка, а не файл"_s},
     {"SectionTable", u"Ker_ip.dbf"_s,
-     u"Звіт збережено не повністю:\nРозділ \"14. Інформація про керуючого іпотекою\": "
-     u"Не вдалося скопіювати файл Ker_ip.dbf у папку %1."_s},
+     u"Звіт не збережено:\nНе вдалося записати файл \"%1/Ker_ip.dbf\": Це папка, а не файл"_s},
     {"AttachedDocuments", u"Extparts.dbf"_s,
-     u"Звіт збережено не повністю:\nРозділ \"Зовнішні файли\": Не вдалося скопіювати файл Extparts.dbf у папку %1."_s},
+     u"Звіт не збережено:\nНе вдалося записати файл \"%1/Extparts.dbf\": Це папка, а не файл"_s},
 };
 
 class QZmistSaveBlocked : public QZmistTest, public ::testing::WithParamInterface<BlockedCase> {};

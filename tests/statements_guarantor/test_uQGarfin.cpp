@@ -174,7 +174,7 @@ TEST_F(GarfinSection, ReadingTheTablePointsARowWhoseFileIsGoneAtItsRecreatedFile
     EXPECT_EQ(rows().recNo(), 3);
 }
 
-TEST_F(GarfinSection, WritesEachGuarantorsCodeWithACopyOfItsStatementsAndWarnsOfRowsWithoutAFile)
+TEST_F(GarfinSection, WritesEachGuarantorsCodeWithACopyOfItsStatementsAndNotesRowsWithoutAFile)
 {
     const QString own = file(u"own.xml"_s, test::reportFile(u"<z:Fin-general/>"_s + SmallStatements));
     TfQGarfin& s = read({{Guarantor, own}, {u"22222222"_s, QString()}, {u"33333333"_s, dir.filePath(u"gone.xml"_s)}});
@@ -195,13 +195,17 @@ TEST_F(GarfinSection, WritesEachGuarantorsCodeWithACopyOfItsStatementsAndWarnsOf
     EXPECT_EQ(lines, (QStringList{u"z:DTSGARFIN"_s, u"  z:row G_EDRPOU=87654321 > z:Fin-small > z:DTSBM48_A"_s,
                                   u"  z:row G_EDRPOU=22222222"_s, u"  z:row G_EDRPOU=33333333"_s}));
     const QString tail = u" Фінансову звітність поручителя (страховика/гаранта) не буде збережено в report.xml!"_s;
-    // Each row without its file is a warning; the report is still saved, so nothing reaches the
-    // save's faults.
-    EXPECT_EQ(boxes, (QStringList{u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не зазначено шлях "
-                                  u"до файлу з фінансовою звітністю!"_s + tail,
-                                  u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не знайдено файл з "
-                                  u"фінансовою звітністю!"_s + tail}));
+    // Each row without its file is noted for the window to tell when the save is over; the data
+    // code shows nothing itself, and the report is still saved, so nothing reaches the save's faults.
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u" / "_s).toStdString();
     EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
+    EXPECT_EQ(sink.takeNotes(),
+              (QStringList{u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не "
+                           u"зазначено шлях до файлу з фінансовою звітністю!"_s
+                               + tail,
+                           u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не "
+                           u"знайдено файл з фінансовою звітністю!"_s
+                               + tail}));
 
     // Without guarantors the element is still written, empty.
     rows().first();
@@ -269,6 +273,22 @@ TEST_F(GarfinSection, PrintsEachGuarantorsStatementsUnderTheItemsHeading)
     EXPECT_TRUE(text.contains(u"малого підприємництва"_s));
     EXPECT_TRUE(text.contains(u"1801006"_s));
     EXPECT_EQ(list.indexOf(u"\\pard\\par\\sectd"_s) + 1, list.size() - 1);
+}
+
+TEST_F(GarfinSection, AValueThePrintCannotReadIsNotedOnceForTheWindowAndNoBoxIsShown)
+{
+    const QString odd = file(
+        u"odd.xml"_s,
+        test::reportFile(u"<z:Fin-small>"_s + test::table(u"BM48"_s, u"BM_CHISP=\"багато\""_s) + u"</z:Fin-small>"_s));
+    TfQGarfin& s = read({{Guarantor, odd}});
+    EXPECT_FALSE(s.PrintFile().isEmpty());
+    EXPECT_FALSE(s.PrintFile().isEmpty()); // printed again: the file's values are read afresh
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u" / "_s).toStdString();
+    EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
+    const QStringList notes = sink.takeNotes();
+    ASSERT_EQ(notes.size(), 1) << notes.join(u" / "_s).toStdString();
+    EXPECT_TRUE(notes[0].contains(odd)) << notes[0].toStdString();
+    EXPECT_TRUE(notes[0].contains(u"багато"_s)) << notes[0].toStdString();
 }
 
 } // namespace

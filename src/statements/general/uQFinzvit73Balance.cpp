@@ -20,9 +20,11 @@ QStringList codesBlock(const TfQFinzvit73& form, const StatementValues& values, 
 {
     const QString table = tableName(Sheet::Assets, consolidated);
     // The issuer's region: of the annual report's issuer, of the quarterly issuer for the
-    // individual set and of the title page for the consolidated one.
+    // individual set and of the title page for the consolidated one. The consolidated report keeps
+    // no issuer table of its own (its save leaves none in its folder): its title page gives the
+    // region for both sets.
     QString region;
-    if (dmFinzvit73().AnnualMode || consolidated) {
+    if (dmFinzvit73().AnnualMode || consolidated || dmQuarter().IsConsolidated) {
         region = dmFinzvit73().AnnualMode ? form.GetIssuerField(u"e_obl"_s) : form.GetTitlistField(u"e_obl"_s);
     } else if (data::DataSet* issuer = dmQuarter().ds(u"adodsUrosob_o"_s)) {
         if (!issuer->isActive())

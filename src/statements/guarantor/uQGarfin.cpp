@@ -263,11 +263,12 @@ xml::Element TfQGarfin::WriteToXML(xml::Element Node, bool WithRows)
             return;
         const xml::Element row = rows[at++];
         const QString path = FieldText(ds, PathField).trimmed();
-        // A warning only: the report is saved, without this guarantor's statements.
+        // Not a fault: the report is saved without this guarantor's statements, and the user is
+        // told once the operation is over.
         if (path.isEmpty())
-            msg::warning(this, NoPath + NotSaved);
+            errors().note(NoPath + NotSaved);
         else if (!fileExists(path))
-            msg::warning(this, NoFile + NotSaved);
+            errors().note(NoFile + NotSaved);
         else
             wrapper.AppendFinNode(row, path);
     });
@@ -301,9 +302,10 @@ QStringList TfQGarfin::PrintFile()
         else if (kind == u"Fin-bank")
             list += print.PrintFinBank(fin);
         list << u"\\pard\\par\\sectd"_s;
-        // Values the print could not read are told once per file; they printed empty.
+        // Values the print could not read are told once per file when the printout is done; they
+        // printed empty.
         if (const QString unread = print.wrapper().unreadableValuesMessage(path); !unread.isEmpty())
-            msg::warning(unread);
+            errors().note(unread);
         print.wrapper().clearUnreadableValues();
     });
     return list;

@@ -25,9 +25,11 @@ public:
     // sections read their tables, into the report folder itself.
     bool ReadFromXMLTable(const QString& TableName, const QString& Folder) override;
     // z:DTSGARFIN, one z:row per guarantor with its code and a copy of its file's statements; a
-    // row without a file is written with its code alone, and that is reported to errors().
+    // row without a file is written with its code alone, and that is noted in errors() for the
+    // window to tell when the save is over.
     xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
-    // Under the item's heading, each guarantor's statements printed by their kind.
+    // Under the item's heading, each guarantor's statements printed by their kind; values that could
+    // not be read print empty and are noted in errors(), once per file.
     QStringList PrintFile() override;
 
     // The guarantor's statements held in Folder's Report.xml written as {Folder}/{code}/Report.xml:
