@@ -74,8 +74,8 @@ void registerQuarterRecords()
     registerSection(TfQAuditq854::record());
     registerSection(TfQManrep::record());
     registerSection(TfQRepcons::record());
-    registerSection<TfQDeal_bc>(TfQDeal_bc::record());
-    registerSection<TfQDeal_wi>(TfQDeal_wi::record());
+    registerSection(TfQDeal_bc::record());
+    registerSection(TfQDeal_wi::record());
     registerSection(TfQGar_to::record());
     registerSection(TfQTrans_ia::record());
     registerSection(TfQZm_rzis::record());
