@@ -17,6 +17,9 @@ enum class Rule {
     Required, // the field's text is empty: "   Не заповнене поле "<label>"" (or `text`)
     Isin,     // filled and not an ISIN: "   Значення поля "<label>" має невірний формат"
     Whole,    // a number with a fractional part: `text` (there is no standard wording)
+    // Filled and beginning with neither "http://" nor "https://" as typed: a warning box
+    // "Значення поля "<label>" має починатись з 'http://' або 'https://'", and no finding.
+    WebAddress,
 };
 
 } // namespace vz::section

@@ -478,6 +478,10 @@ QString Section::checkText(data::DataSet& ds, const CheckRule& rule) const
         const double v = f->value().toDouble(&ok);
         return ok && v != std::trunc(v) ? rule.text : QString();
     }
+    case Rule::WebAddress:
+        if (text.isEmpty() || text.startsWith(u"http://"_s) || text.startsWith(u"https://"_s))
+            return {};
+        return u"Значення поля \"%1\" має починатись з 'http://' або 'https://'"_s.arg(rule.label);
     }
     return {};
 }
@@ -508,10 +512,17 @@ bool Section::Check()
             ++headers;
         }
         auto rowRules = [&] {
-            for (const CheckRule& rule : c.rules)
-                if (rule.table == t)
-                    if (const QString finding = checkText(ds, rule); !finding.isEmpty())
-                        findings << finding;
+            for (const CheckRule& rule : c.rules) {
+                if (rule.table != t)
+                    continue;
+                const QString finding = checkText(ds, rule);
+                if (finding.isEmpty())
+                    continue;
+                if (rule.rule == Rule::WebAddress) // a box to heed, the report is not wrong for it
+                    msg::warning(this, finding);
+                else
+                    findings << finding;
+            }
             if (t == 0)
                 checkRow(ds, findings);
         };

@@ -4,7 +4,7 @@
 // replacements opens it, a later part opens it when no earlier part is ticked, and the last
 // ticked part closes it. Parts 2, 3 and 4 begin their rows alike.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 #include "quarterly/QuarterGroups.h"
 
 namespace vz {

@@ -54,39 +54,39 @@ void registerQuarterRecords()
     // The built sections, each with its own record, and with its own class where it adds rules.
     registerSection<TfQTitlist72>(TfQTitlist72::record());
     registerSection<TfQTitlist854>(TfQTitlist854::record());
-    registerSection<TfQLicence>(TfQLicence::record());
+    registerSection(TfQLicence::record());
     registerSection<TfQPerson_p>(TfQPerson_p::record());
     registerSection(TfQPerson_p854::record());
-    registerSection<TfQPapery_a>(TfQPapery_a::record());
-    registerSection<TfQOblig>(TfQOblig::record());
-    registerSection<TfQPaper_dr72>(TfQPaper_dr72::record());
-    registerSection<TfQPohid_cp72>(TfQPohid_cp72::record());
+    registerSection(TfQPapery_a::record());
+    registerSection(TfQOblig::record());
+    registerSection(TfQPaper_dr72::record());
+    registerSection(TfQPohid_cp72::record());
     registerSection(TfQKer_ip::record());
     registerSection<TfQUrosob_o72>(TfQUrosob_o72::record());
     registerSection(TfQKonv_cp::record());
     registerSection(TfQStv_uo::record());
     registerSection<TfQKorp_sec>(TfQKorp_sec::record());
     registerSection(TfQVshqty::record());
-    registerSection<TfQVshqty854>(TfQVshqty854::record());
+    registerSection(TfQVshqty854::record());
     registerSection(TfQZam_upr::record());
     registerSection(TfQZv_son::record());
     registerSection(TfQAuditq::record());
     registerSection(TfQAuditq854::record());
     registerSection(TfQManrep::record());
     registerSection(TfQRepcons::record());
-    registerSection<TfQDeal_bc>(TfQDeal_bc::record());
-    registerSection<TfQDeal_wi>(TfQDeal_wi::record());
+    registerSection(TfQDeal_bc::record());
+    registerSection(TfQDeal_wi::record());
     registerSection(TfQGar_to::record());
     registerSection(TfQTrans_ia::record());
     registerSection(TfQZm_rzis::record());
-    registerSection<TfQZam_ia>(TfQZam_ia::record());
-    registerSection<TfQRozm_ip>(TfQRozm_ip::record());
-    registerSection<TfQZob_ip>(TfQZob_ip::record());
-    registerSection<TfQZminy_ia>(TfQZminy_ia::record());
+    registerSection(TfQZam_ia::record());
+    registerSection(TfQRozm_ip::record());
+    registerSection(TfQZob_ip::record());
+    registerSection(TfQZminy_ia::record());
     registerSection(TfQZam_ofu::record());
     registerSection(TfQZobovyaz::record());
-    registerSection<TfQObs_prod>(TfQObs_prod::record());
-    registerSection<TfQCvrp>(TfQCvrp::record());
+    registerSection(TfQObs_prod::record());
+    registerSection(TfQCvrp::record());
 }
 
 const section::SectionSpec* QuarterSlotRecord(int slot, int year)

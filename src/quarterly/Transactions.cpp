@@ -1,7 +1,5 @@
 #include "quarterly/Transactions.h"
 
-#include "framework/MessageBoxes.h"
-
 using namespace Qt::StringLiterals;
 
 namespace vz {
@@ -66,7 +64,9 @@ section::SectionSpec transactionRecord(const TransactionTexts& t)
                             {u"decsrc"_s, u"Найменування уповноваженого органу, що прийняв рішення"_s},
                             {u"SUBJ"_s, u"Предмет правочину"_s},
                             {u"ZMIST"_s, u"Зміст інформації в описовій формі"_s},
-                            {u"dealdt"_s, u"Дата вчинення правочину"_s}}},
+                            {u"dealdt"_s, u"Дата вчинення правочину"_s},
+                            // The scheme is compared as typed: a capitalised one is warned about too.
+                            {.field = u"disclweb"_s, .label = t.webCaption, .rule = section::Rule::WebAddress}}},
         .print = {.row = t.printRow,
                   .fields = {{.kind = ValueKind::RowNumber, .pattern = u"#,##0"_s}, // the row's counter
                              {u"decdt"_s},
@@ -83,22 +83,6 @@ section::SectionSpec transactionRecord(const TransactionTexts& t)
                   .closing = t.closing,
                   .frame = t.frame},
     };
-}
-
-TransactionSection::TransactionSection(const section::SectionSpec& spec, QString webCaption, QWidget* parent)
-    : Section(spec, parent), webCaption_(std::move(webCaption))
-{
-}
-
-TransactionSection::~TransactionSection() = default;
-
-void TransactionSection::checkRow(data::DataSet& ds, QStringList&)
-{
-    // The scheme is compared as typed: a capitalised one is warned about too.
-    const QString web = FieldText(ds, u"disclweb"_s);
-    if (web.isEmpty() || web.startsWith(u"http://"_s) || web.startsWith(u"https://"_s))
-        return;
-    msg::warning(this, u"Значення поля \"%1\" має починатись з 'http://' або 'https://'"_s.arg(webCaption_));
 }
 
 } // namespace vz

@@ -1,9 +1,9 @@
 #pragma once
 // What the two transaction sections of the quarterly report share (items 8 and 9, the decisions
 // on significant and on interested-party transactions): one record shape, told apart by their
-// own texts, and the rules both add to the generic section.
+// own texts.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
 namespace vz {
 
@@ -20,6 +20,7 @@ struct TransactionTexts {
     QString footnote;         // its second paragraph
     QString placedTitle;      // the grid title of discldt
     QString webTitle;         // the grid title of disclweb
+    QString webCaption;       // its name in the warning about its form
     QString checkHeader;
     section::YearLayoutFn printHead = nullptr;
     section::LayoutFn printRow = nullptr;
@@ -28,22 +29,8 @@ struct TransactionTexts {
 };
 
 // The record of a transaction section: a grid of decisions with row move and copy buttons, two
-// memos, never carried over, the regulator's page address left out of Report.xml.
+// memos, never carried over, the regulator's page address left out of Report.xml, a web address
+// of another form warned of.
 section::SectionSpec transactionRecord(const TransactionTexts& texts);
-
-class TransactionSection : public Section {
-    Q_OBJECT
-public:
-    // `webCaption` names the web address in the warning about its form.
-    TransactionSection(const section::SectionSpec& spec, QString webCaption, QWidget* parent = nullptr);
-    ~TransactionSection() override;
-
-protected:
-    // A web address that begins with neither scheme gets a warning box, no finding.
-    void checkRow(data::DataSet& ds, QStringList& findings) override;
-
-private:
-    QString webCaption_;
-};
 
 } // namespace vz

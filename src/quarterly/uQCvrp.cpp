@@ -11,10 +11,6 @@ namespace {
 const QString Caption = u"3) Інформація про собівартість реалізованої продукції"_s;
 } // namespace
 
-TfQCvrp::TfQCvrp(QWidget* parent) : Section(record(), parent) {}
-
-TfQCvrp::~TfQCvrp() = default;
-
 const section::SectionSpec& TfQCvrp::record()
 {
     static const section::SectionSpec s = section::declared({

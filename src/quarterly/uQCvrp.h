@@ -1,18 +1,11 @@
 #pragma once
-// Item 4.3 of the quarterly report: the components of the cost of goods sold, one per row of a
-// grid, printed in the section the items before it opened.
+// Item 4.3 of the quarterly report: the components of the cost of goods sold, one per row of a grid, printed in the
+// section the items before it opened. The section is its record alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQCvrp {
 
-class TfQCvrp final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQCvrp(QWidget* parent = nullptr);
-    ~TfQCvrp() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQCvrp

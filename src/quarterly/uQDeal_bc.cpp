@@ -2,6 +2,7 @@
 
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterGroups.h"
+#include "quarterly/Transactions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,8 @@ const section::SectionSpec& TfQDeal_bc::record()
                        u"ринку"_s,
         .webTitle = u"URL-адреса  сторінки  власного веб-сайту товариства, на якій розміщена особлива інформація "
                     u"про прийняття рішення щодо надання згоди на вчинення значних правочинів"_s,
+        .webCaption = u"Адреса сторінки власного веб-сайту товариства, на якій розміщена особлива інформація про "
+                      u"прийняття рішення про надання згоди на вчинення значних правочинів"_s,
         .checkHeader = u"8. Інформація про прийняття рішення про надання згоди на вчинення значних правочинів"_s,
         .printHead = LayoutQDeal_bcHead,
         .printRow = LayoutQDeal_bcRow,
@@ -35,15 +38,5 @@ const section::SectionSpec& TfQDeal_bc::record()
     });
     return s;
 }
-
-TfQDeal_bc::TfQDeal_bc(QWidget* parent)
-    : TransactionSection(record(),
-                         u"Адреса сторінки власного веб-сайту товариства, на якій розміщена особлива інформація про "
-                         u"прийняття рішення про надання згоди на вчинення значних правочинів"_s,
-                         parent)
-{
-}
-
-TfQDeal_bc::~TfQDeal_bc() = default;
 
 } // namespace vz

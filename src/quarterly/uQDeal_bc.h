@@ -1,18 +1,11 @@
 #pragma once
-// Item 8 of the quarterly report: the decisions on significant transactions, one decision per
-// row of a grid.
+// Item 8 of the quarterly report: the decisions on significant transactions, one decision per row of a grid. The
+// section is its record alone: the generic section does the rest.
 
-#include "quarterly/Transactions.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQDeal_bc {
 
-class TfQDeal_bc final : public TransactionSection {
-    Q_OBJECT
-public:
-    explicit TfQDeal_bc(QWidget* parent = nullptr);
-    ~TfQDeal_bc() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQDeal_bc

@@ -2,6 +2,7 @@
 
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterGroups.h"
+#include "quarterly/Transactions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,8 @@ const section::SectionSpec& TfQDeal_wi::record()
                        u"інформації від імені учасників фондового ринку"_s,
         .webTitle = u"URL-адреса  сторінки  власного веб-сайту товариства, на якій розміщена особлива інформація "
                     u"про прийняття рішення щодо вчинення правочинів із заінтересованістю"_s,
+        .webCaption = u"Адреса сторінки власного веб-сайту товариства, на якій розміщена особлива інформація про "
+                      u"прийняття рішення про вчинення правочинів із заінтересованістю"_s,
         .checkHeader = u"9. Інформація про вчинення правочинів, щодо вчинення яких є заінтересованість, осіб, "
                        u"заінтересованих у вчиненні товариством правочинів із заінтересованістю, та обставини, "
                        u"існування яких створює заінтересованість"_s,
@@ -41,15 +44,5 @@ const section::SectionSpec& TfQDeal_wi::record()
     });
     return s;
 }
-
-TfQDeal_wi::TfQDeal_wi(QWidget* parent)
-    : TransactionSection(record(),
-                         u"Адреса сторінки власного веб-сайту товариства, на якій розміщена особлива інформація про "
-                         u"прийняття рішення про вчинення правочинів із заінтересованістю"_s,
-                         parent)
-{
-}
-
-TfQDeal_wi::~TfQDeal_wi() = default;
 
 } // namespace vz

@@ -1,18 +1,11 @@
 #pragma once
-// Item 9 of the quarterly report: the decisions on transactions in which there is an interest,
-// one decision per row of a grid; the twin of item 8.
+// Item 9 of the quarterly report: the decisions on transactions in which there is an interest, one decision per row of
+// a grid; the twin of item 8. The section is its record alone: the generic section does the rest.
 
-#include "quarterly/Transactions.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQDeal_wi {
 
-class TfQDeal_wi final : public TransactionSection {
-    Q_OBJECT
-public:
-    explicit TfQDeal_wi(QWidget* parent = nullptr);
-    ~TfQDeal_wi() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQDeal_wi

@@ -65,8 +65,4 @@ const section::SectionSpec& TfQLicence::record()
     return s;
 }
 
-TfQLicence::TfQLicence(QWidget* parent) : Section(record(), parent) {}
-
-TfQLicence::~TfQLicence() = default;
-
 } // namespace vz

@@ -1,18 +1,11 @@
 #pragma once
-// Item 2 of the quarterly report: the licences for particular kinds of business activity, one
-// licence per row of a grid.
+// Item 2 of the quarterly report: the licences for particular kinds of business activity, one licence per row of a
+// grid. The section is its record alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQLicence {
 
-class TfQLicence final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQLicence(QWidget* parent = nullptr);
-    ~TfQLicence() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQLicence

@@ -96,8 +96,4 @@ const section::SectionSpec& TfQOblig::record()
     return s;
 }
 
-TfQOblig::TfQOblig(QWidget* parent) : Section(record(), parent) {}
-
-TfQOblig::~TfQOblig() = default;
-
 } // namespace vz

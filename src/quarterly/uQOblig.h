@@ -1,18 +1,12 @@
 #pragma once
-// Item 5.2 of the quarterly report: the issuer's bonds, one issue per row of a grid. A table of an
-// older report, without ISIN, is brought up to the template when the report opens.
+// Item 5.2 of the quarterly report: the issuer's bonds, one issue per row of a grid. A table of an older report,
+// without ISIN, is brought up to the template when the report opens. The section is its record alone: the generic
+// section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQOblig {
 
-class TfQOblig final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQOblig(QWidget* parent = nullptr);
-    ~TfQOblig() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQOblig

@@ -18,10 +18,6 @@ const QString InMoney = u"у грошовій формі (тис.грн.)"_s;
 const QString Caption = u"2) Інформація про обсяги виробництва та реалізації основних видів продукції"_s;
 } // namespace
 
-TfQObs_prod::TfQObs_prod(QWidget* parent) : Section(record(), parent) {}
-
-TfQObs_prod::~TfQObs_prod() = default;
-
 const section::SectionSpec& TfQObs_prod::record()
 {
     static const section::SectionSpec s{

@@ -1,18 +1,11 @@
 #pragma once
-// Item 4.2 of the quarterly report: production and sales of the main kinds of products, one kind
-// per row of a grid, printed on a landscape page of section VI.
+// Item 4.2 of the quarterly report: production and sales of the main kinds of products, one kind per row of a grid,
+// printed on a landscape page of section VI. The section is its record alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQObs_prod {
 
-class TfQObs_prod final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQObs_prod(QWidget* parent = nullptr);
-    ~TfQObs_prod() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQObs_prod

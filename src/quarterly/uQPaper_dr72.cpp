@@ -83,8 +83,4 @@ const section::SectionSpec& TfQPaper_dr72::record()
     return s;
 }
 
-TfQPaper_dr72::TfQPaper_dr72(QWidget* parent) : Section(record(), parent) {}
-
-TfQPaper_dr72::~TfQPaper_dr72() = default;
-
 } // namespace vz

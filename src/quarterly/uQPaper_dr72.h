@@ -1,19 +1,12 @@
 #pragma once
-// Item 5.3 of the quarterly report: the other securities the issuer has issued, one issue per row
-// of a grid. A table of an older report, without ISIN, is brought up to the template when the
-// report opens.
+// Item 5.3 of the quarterly report: the other securities the issuer has issued, one issue per row of a grid. A table of
+// an older report, without ISIN, is brought up to the template when the report opens. The section is its record alone:
+// the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQPaper_dr72 {
 
-class TfQPaper_dr72 final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQPaper_dr72(QWidget* parent = nullptr);
-    ~TfQPaper_dr72() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQPaper_dr72

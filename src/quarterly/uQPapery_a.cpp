@@ -83,8 +83,4 @@ const section::SectionSpec& TfQPapery_a::record()
     return s;
 }
 
-TfQPapery_a::TfQPapery_a(QWidget* parent) : Section(record(), parent) {}
-
-TfQPapery_a::~TfQPapery_a() = default;
-
 } // namespace vz

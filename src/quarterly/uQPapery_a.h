@@ -1,17 +1,11 @@
 #pragma once
-// Item 5.1 of the quarterly report: the issuer's share issues, one issue per row of a grid.
+// Item 5.1 of the quarterly report: the issuer's share issues, one issue per row of a grid. The section is its record
+// alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQPapery_a {
 
-class TfQPapery_a final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQPapery_a(QWidget* parent = nullptr);
-    ~TfQPapery_a() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQPapery_a

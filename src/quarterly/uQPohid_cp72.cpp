@@ -102,8 +102,4 @@ const section::SectionSpec& TfQPohid_cp72::record()
     return s;
 }
 
-TfQPohid_cp72::TfQPohid_cp72(QWidget* parent) : Section(record(), parent) {}
-
-TfQPohid_cp72::~TfQPohid_cp72() = default;
-
 } // namespace vz

@@ -1,19 +1,12 @@
 #pragma once
-// Item 5.4 of the quarterly report: the issuer's derivative securities, one unredeemed issue per
-// row of a grid. A table of an older report, without ISIN, is brought up to the template when the
-// report opens.
+// Item 5.4 of the quarterly report: the issuer's derivative securities, one unredeemed issue per row of a grid. A table
+// of an older report, without ISIN, is brought up to the template when the report opens. The section is its record
+// alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQPohid_cp72 {
 
-class TfQPohid_cp72 final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQPohid_cp72(QWidget* parent = nullptr);
-    ~TfQPohid_cp72() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQPohid_cp72

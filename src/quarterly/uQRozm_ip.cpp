@@ -1,6 +1,7 @@
 #include "quarterly/uQRozm_ip.h"
 
 #include "print/sections/QuarterlyLayouts.h"
+#include "quarterly/MortgageCoverGroup.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,9 +85,5 @@ const section::SectionSpec& TfQRozm_ip::record()
     };
     return s;
 }
-
-TfQRozm_ip::TfQRozm_ip(QWidget* parent) : Section(record(), parent) {}
-
-TfQRozm_ip::~TfQRozm_ip() = default;
 
 } // namespace vz

@@ -1,18 +1,11 @@
 #pragma once
-// Item 17.2 of the quarterly report: the size of the mortgage cover against the liabilities on the
-// mortgage bonds, one row per bond issue.
+// Item 17.2 of the quarterly report: the size of the mortgage cover against the liabilities on the mortgage bonds, one
+// row per bond issue. The section is its record alone: the generic section does the rest.
 
-#include "quarterly/MortgageCoverGroup.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQRozm_ip {
 
-class TfQRozm_ip final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQRozm_ip(QWidget* parent = nullptr);
-    ~TfQRozm_ip() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQRozm_ip

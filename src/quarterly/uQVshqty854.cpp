@@ -151,8 +151,4 @@ const section::SectionSpec& TfQVshqty854::record()
     return s;
 }
 
-TfQVshqty854::TfQVshqty854(QWidget* parent) : Section(record(), parent) {}
-
-TfQVshqty854::~TfQVshqty854() = default;
-
 } // namespace vz

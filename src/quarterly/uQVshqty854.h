@@ -1,18 +1,12 @@
 #pragma once
-// Item 10 of a quarterly report from 2010: the restrictions on the circulation of the issuer's
-// securities (page "1") and its voting shares (page "2"), each a grid of its own.
+// Item 10 of a quarterly report from 2010: the restrictions on the circulation of the issuer's securities (page "1")
+// and its voting shares (page "2"), each a grid of its own. The section is its record alone: the generic section does
+// the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQVshqty854 {
 
-class TfQVshqty854 final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQVshqty854(QWidget* parent = nullptr);
-    ~TfQVshqty854() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQVshqty854

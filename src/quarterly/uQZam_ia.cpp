@@ -100,8 +100,4 @@ const section::SectionSpec& TfQZam_ia::record()
     return s;
 }
 
-TfQZam_ia::TfQZam_ia(QWidget* parent) : Section(record(), parent) {}
-
-TfQZam_ia::~TfQZam_ia() = default;
-
 } // namespace vz

@@ -1,18 +1,11 @@
 #pragma once
-// Item 17.1 of the quarterly report: the replacements of mortgage assets in the mortgage cover,
-// one row per bond issue; its head opens the landscape section of item 17.
+// Item 17.1 of the quarterly report: the replacements of mortgage assets in the mortgage cover, one row per bond issue;
+// its head opens the landscape section of item 17. The section is its record alone: the generic section does the rest.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQZam_ia {
 
-class TfQZam_ia final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQZam_ia(QWidget* parent = nullptr);
-    ~TfQZam_ia() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQZam_ia

@@ -1,6 +1,7 @@
 #include "quarterly/uQZminy_ia.h"
 
 #include "print/sections/QuarterlyLayouts.h"
+#include "quarterly/MortgageCoverGroup.h"
 
 using namespace Qt::StringLiterals;
 
@@ -101,9 +102,5 @@ const section::SectionSpec& TfQZminy_ia::record()
     };
     return s;
 }
-
-TfQZminy_ia::TfQZminy_ia(QWidget* parent) : Section(record(), parent) {}
-
-TfQZminy_ia::~TfQZminy_ia() = default;
 
 } // namespace vz

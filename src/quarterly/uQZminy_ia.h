@@ -1,18 +1,12 @@
 #pragma once
-// Item 17.4 of the quarterly report: the replacements and additions of mortgage assets, one row per
-// bond issue with its reasons in a memo; it always closes the landscape section of item 17.
+// Item 17.4 of the quarterly report: the replacements and additions of mortgage assets, one row per bond issue with its
+// reasons in a memo; it always closes the landscape section of item 17. The section is its record alone: the generic
+// section does the rest.
 
-#include "quarterly/MortgageCoverGroup.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQZminy_ia {
 
-class TfQZminy_ia final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQZminy_ia(QWidget* parent = nullptr);
-    ~TfQZminy_ia() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQZminy_ia

@@ -1,6 +1,7 @@
 #include "quarterly/uQZob_ip.h"
 
 #include "print/sections/QuarterlyLayouts.h"
+#include "quarterly/MortgageCoverGroup.h"
 
 using namespace Qt::StringLiterals;
 
@@ -77,9 +78,5 @@ const section::SectionSpec& TfQZob_ip::record()
     };
     return s;
 }
-
-TfQZob_ip::TfQZob_ip(QWidget* parent) : Section(record(), parent) {}
-
-TfQZob_ip::~TfQZob_ip() = default;
 
 } // namespace vz

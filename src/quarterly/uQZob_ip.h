@@ -1,18 +1,12 @@
 #pragma once
-// Item 17.3 of the quarterly report: the mortgage cover against the liabilities on the mortgage
-// bonds on each date after a replacement of assets, one row per bond issue and date.
+// Item 17.3 of the quarterly report: the mortgage cover against the liabilities on the mortgage bonds on each date
+// after a replacement of assets, one row per bond issue and date. The section is its record alone: the generic section
+// does the rest.
 
-#include "quarterly/MortgageCoverGroup.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfQZob_ip {
 
-class TfQZob_ip final : public Section {
-    Q_OBJECT
-public:
-    explicit TfQZob_ip(QWidget* parent = nullptr);
-    ~TfQZob_ip() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-};
-
-} // namespace vz
+} // namespace vz::TfQZob_ip

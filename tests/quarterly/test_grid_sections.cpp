@@ -5,6 +5,7 @@
 #include "quarterly/uQPapery_a.h"
 
 #include "framework/DataModules.h"
+#include "framework/Section.h"
 #include "framework/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
@@ -48,10 +49,10 @@ protected:
         paths::setProgramFolder(QString());
     }
 
-    template <class S>
-    std::unique_ptr<S> open()
+    // The section of the record over the report folder, as the contents building makes it.
+    std::unique_ptr<Section> open(const section::SectionSpec& record)
     {
-        auto s = std::make_unique<S>();
+        auto s = std::make_unique<Section>(record);
         s->SetKey(u"12345678"_s, 2024, 2);
         s->TargetDir = report;
         EXPECT_TRUE(s->ReadFromTable());
@@ -74,7 +75,7 @@ protected:
 
 TEST_F(GridSectionsTest, TheLicenceWindowTakesRowsThroughItsGridAndTheSaveWritesThem)
 {
-    auto s = open<TfQLicence>();
+    auto s = open(TfQLicence::record());
     s->show();
     auto* grid = s->findChild<QTableView*>(u"DBGrid1"_s);
     ASSERT_NE(grid, nullptr);
@@ -117,7 +118,7 @@ TEST_F(GridSectionsTest, TheLicenceWindowTakesRowsThroughItsGridAndTheSaveWrites
 
 TEST_F(GridSectionsTest, TheLicencesPrintOpenSectionThreeOnlyWithoutItemOne)
 {
-    auto s = open<TfQLicence>();
+    auto s = open(TfQLicence::record());
     for (bool first : {false, true}) {
         auto context = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Quarterly));
         context->isTicked = [first](const QString& code) { return first && code == u"UROSOB"_s; };
@@ -131,7 +132,7 @@ TEST_F(GridSectionsTest, TheLicencesPrintOpenSectionThreeOnlyWithoutItemOne)
 
 TEST_F(GridSectionsTest, AnIsinIsTwoCapitalsAndTenDigitsOrEmpty)
 {
-    auto s = open<TfQOblig>();
+    auto s = open(TfQOblig::record());
     const struct {
         const char* isin;
         bool finding;
@@ -153,7 +154,7 @@ TEST_F(GridSectionsTest, AnIsinIsTwoCapitalsAndTenDigitsOrEmpty)
 
 TEST_F(GridSectionsTest, ABondOfTypeFourPrintsABlankTypeAndTheTicksFrameTheSecuritiesSection)
 {
-    auto s = open<TfQOblig>();
+    auto s = open(TfQOblig::record());
     addRow(s->dataSet(), {{u"typ_obl"_s, u"4"_s}, {u"dt_obl"_s, u"01.02.2024"_s}});
     auto context = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Quarterly));
     context->isTicked = [](const QString& code) { return code == u"POHID_CP"_s; };
@@ -166,7 +167,7 @@ TEST_F(GridSectionsTest, ABondOfTypeFourPrintsABlankTypeAndTheTicksFrameTheSecur
     // No type text beyond the head's column title.
     EXPECT_EQ(list.join(u"\n"_s).count(u"відсоткові"_s), head.join(u"\n"_s).count(u"відсоткові"_s));
 
-    auto shares = open<TfQPapery_a>();
+    auto shares = open(TfQPapery_a::record());
     shares->SetContext(std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Quarterly)));
     const QStringList alone = shares->PrintFile();
     ASSERT_GE(alone.size(), 2);
@@ -187,7 +188,7 @@ TEST_F(GridSectionsTest, AnOlderBondTableWithoutIsinKeepsItsRowsWhenTheSectionRe
         t.appendRecord({u"12345678"_s, 2023, 4, u"N-2"_s, QVariant()});
         t.close();
     }
-    auto s = open<TfQOblig>();
+    auto s = open(TfQOblig::record());
     ASSERT_EQ(s->dataSet().recordCount(), 2);
     EXPECT_TRUE(s->dataSet().findField(u"ISIN"_s).has_value());
     const QJsonArray rows = support::dbfreadRows(report + u"/Oblig.dbf"_s);

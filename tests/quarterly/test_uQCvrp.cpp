@@ -17,7 +17,7 @@ const QString GroupHeading =
 const QString Heading = u"\\pard\\qc\\b\\i\\fs24 3. Інформація про собівартість реалізованої продукції\\i0\\par"_s;
 const QString Header = u"4. 3) Інформація про собівартість реалізованої продукції"_s;
 
-using TfQCvrpTest = OneSectionTest<TfQCvrp>;
+using TfQCvrpTest = OneSectionTest<Section, TfQCvrp::record>;
 
 struct HeadingCase {
     const char* name;

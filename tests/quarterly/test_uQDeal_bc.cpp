@@ -24,7 +24,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
-#include <type_traits>
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -105,10 +104,12 @@ const Twin Wi{"Deal_wi",
               u"рішення про вчинення правочинів із заінтересованістю"_s,
               46};
 
-template <class S>
-class TransactionTest : public OneSectionTest<S> {
+// Record: the section's record; item 8's or item 9's.
+template <const section::SectionSpec& (*Record)()>
+class TransactionTest : public OneSectionTest<Section, Record> {
 protected:
-    static const Twin& twin() { return std::is_same_v<S, TfQDeal_bc> ? Bc : Wi; }
+    static bool significant() { return Record == &TfQDeal_bc::record; } // item 8
+    static const Twin& twin() { return significant() ? Bc : Wi; }
 
     void add(const Values& v) { this->addRow(v); }
 
@@ -244,7 +245,7 @@ protected:
     QString rowText(const QVariantList& values)
     {
         QStringList layout;
-        if (std::is_same_v<S, TfQDeal_bc>)
+        if (significant())
             LayoutQDeal_bcRow(layout);
         else
             LayoutQDeal_wiRow(layout);
@@ -254,7 +255,7 @@ protected:
     QStringList head(int year)
     {
         QStringList layout;
-        if (std::is_same_v<S, TfQDeal_bc>)
+        if (significant())
             LayoutQDeal_bcHead(layout, year);
         else
             LayoutQDeal_wiHead(layout, year);
@@ -337,8 +338,8 @@ protected:
     }
 };
 
-using TfQDeal_bcTest = TransactionTest<TfQDeal_bc>;
-using TfQDeal_wiTest = TransactionTest<TfQDeal_wi>;
+using TfQDeal_bcTest = TransactionTest<TfQDeal_bc::record>;
+using TfQDeal_wiTest = TransactionTest<TfQDeal_wi::record>;
 
 TEST_F(TfQDeal_bcTest, TheGridMovesAndCopiesRowsOnlyWhenThereAreAnyAndShowsNumbersByTheirMasks) { window(); }
 TEST_F(TfQDeal_wiTest, TheGridMovesAndCopiesRowsOnlyWhenThereAreAnyAndShowsNumbersByTheirMasks) { window(); }

@@ -85,21 +85,21 @@ protected:
     {
         switch (part) {
         case 0:
-            return open<TfQZam_ia>();
+            return open(TfQZam_ia::record());
         case 1:
-            return open<TfQRozm_ip>();
+            return open(TfQRozm_ip::record());
         case 2:
-            return open<TfQZob_ip>();
+            return open(TfQZob_ip::record());
         default:
-            return open<TfQZminy_ia>();
+            return open(TfQZminy_ia::record());
         }
     }
 };
 
 TEST_F(MortgageCoverTest, EachRowOfTheReplacementsIsCheckedInFieldOrder)
 {
-    expectChecks<TfQZam_ia>(
-        Replacements,
+    expectChecks(
+        TfQZam_ia::record(), Replacements,
         {
             {"no rows", {}, {NotFilled}},
             {"a full row", {fullReplacement()}, {}},
@@ -124,8 +124,8 @@ TEST_F(MortgageCoverTest, EachRowOfTheReplacementsIsCheckedInFieldOrder)
 
 TEST_F(MortgageCoverTest, EachRowOfTheCoverSizeIsCheckedInFieldOrder)
 {
-    expectChecks<TfQRozm_ip>(
-        Size,
+    expectChecks(
+        TfQRozm_ip::record(), Size,
         {
             {"no rows", {}, {NotFilled}},
             {"a full row", {fullSize()}, {}},
@@ -144,28 +144,27 @@ TEST_F(MortgageCoverTest, EachRowOfTheCoverSizeIsCheckedInFieldOrder)
 
 TEST_F(MortgageCoverTest, EachRowOfTheCoverRatiosIsCheckedInFieldOrderUnderTheFullCaptionOnOneLine)
 {
-    expectChecks<TfQZob_ip>(
-        Ratio,
-        {
-            {"no rows", {}, {NotFilled}},
-            {"a full row", {fullRatio()}, {}},
-            {"an empty row",
-             {{}},
-             {missing(NumberLabel), missing(DateLabel), missing(CertificateLabel),
-              missing(u"Дата, на яку визначається розмір іпотечного покриття"_s),
-              missing(u"Розмір іпотечного покриття (грн.)"_s),
-              missing(u"Загальна сума зобов'язань за іпотечними облігаціями (грн.)"_s),
-              missing(u"Співвідношення (у відсотках)  розміру іпотечного покриття і розміру зобов'язань за "
-                      u"іпотечними облігаціями (коефіцієнт іпотечного покриття)"_s)}},
-        });
+    expectChecks(TfQZob_ip::record(), Ratio,
+                 {
+                     {"no rows", {}, {NotFilled}},
+                     {"a full row", {fullRatio()}, {}},
+                     {"an empty row",
+                      {{}},
+                      {missing(NumberLabel), missing(DateLabel), missing(CertificateLabel),
+                       missing(u"Дата, на яку визначається розмір іпотечного покриття"_s),
+                       missing(u"Розмір іпотечного покриття (грн.)"_s),
+                       missing(u"Загальна сума зобов'язань за іпотечними облігаціями (грн.)"_s),
+                       missing(u"Співвідношення (у відсотках)  розміру іпотечного покриття і розміру зобов'язань за "
+                               u"іпотечними облігаціями (коефіцієнт іпотечного покриття)"_s)}},
+                 });
 }
 
 TEST_F(MortgageCoverTest, EachRowOfTheChangesIsCheckedInFieldOrderTheReasonsMemoLast)
 {
     Values noReasons = fullChange();
     noReasons.removeLast();
-    expectChecks<TfQZminy_ia>(
-        Changes,
+    expectChecks(
+        TfQZminy_ia::record(), Changes,
         {
             {"no rows", {}, {NotFilled}},
             {"a full row", {fullChange()}, {}},
@@ -234,7 +233,7 @@ TEST_F(MortgageCoverTest, EachPartOpensTheGroupWhenNoEarlierPartIsTickedAndTheLa
 TEST_F(MortgageCoverTest, OnlyTheRatiosTickedPrintTheHeadingTheHeadTheRowsThenTheParagraphAndTheSectionsEnd)
 {
     ticked = {u"ZOB_IP"_s};
-    auto s = open<TfQZob_ip>();
+    auto s = open(TfQZob_ip::record());
     addRow(s->dataSet(), fullRatio());
     addRow(s->dataSet(), {{u"nzp"_s, u"2"_s}, {u"dt_r_ip"_s, u"30.06.2024"_s}});
     const QStringList list = s->PrintFile();
@@ -253,7 +252,7 @@ TEST_F(MortgageCoverTest, OnlyTheRatiosTickedPrintTheHeadingTheHeadTheRowsThenTh
 TEST_F(MortgageCoverTest, ARowPrintsItsNumbersAsNumbersAndItsTextsEscaped)
 {
     ticked = {u"ZAM_IA"_s, u"ROZM_IP"_s, u"ZOB_IP"_s, u"ZMINY_IA"_s};
-    auto replacements = open<TfQZam_ia>();
+    auto replacements = open(TfQZam_ia::record());
     Values r = fullReplacement();
     r << std::pair{u"org_rish"_s, QVariant(u"Рада {наглядова}\\1"_s)};
     addRow(replacements->dataSet(), r);
@@ -262,14 +261,14 @@ TEST_F(MortgageCoverTest, ARowPrintsItsNumbersAsNumbersAndItsTextsEscaped)
                              u"Iпотека Б"_s, u"1 600,00"_s, TextToRtf(u"Рада {наглядова}\\1"_s)})
         EXPECT_TRUE(a.contains(v)) << v.toStdString();
 
-    auto size = open<TfQRozm_ip>();
+    auto size = open(TfQRozm_ip::record());
     addRow(size->dataSet(), fullSize());
     const QString b = size->PrintFile().join(u'\n');
     for (const double v : {1000000.5, 950000.0, 800000.0, 118.75})
         EXPECT_TRUE(b.contains(fmt::FloatToStr(v))) << v;
 
     // The reasons are a memo: their braces print as "(" and "/", and so do those of every text.
-    auto changes = open<TfQZminy_ia>();
+    auto changes = open(TfQZminy_ia::record());
     Values c = fullChange();
     c << std::pair{u"prich"_s, QVariant(u"Заміна {кредит}\nпогашено"_s)} << std::pair{u"vykl_ia"_s, QVariant(u"{А}"_s)};
     addRow(changes->dataSet(), c);
@@ -283,14 +282,14 @@ TEST_F(MortgageCoverTest, ARowPrintsItsNumbersAsNumbersAndItsTextsEscaped)
 
 TEST_F(MortgageCoverTest, TheReplacementsComeOverByRowsWithTheNewKeyAndAFolderWithoutThemKeepsTheCurrentRows)
 {
-    auto s = open<TfQZam_ia>();
+    auto s = open(TfQZam_ia::record());
     addRow(s->dataSet(), {{u"nzp"_s, u"поточний"_s}});
     EXPECT_EQ(s->LoadOldTable(old, report), 0); // the earlier folder has no Zam_ia.dbf
     ASSERT_EQ(s->dataSet().recordCount(), 1);
     EXPECT_EQ(s->dataSet().value(u"nzp"_s).toString().trimmed(), u"поточний"_s);
 
     layOld(u"Zam_ia"_s, u"Zam_ia"_s, {{{u"NZP"_s, u"7"_s}, {u"CH_IA_IP"_s, 12.5}, {u"V_IA_VK"_s, u"100"_s}}});
-    s = open<TfQZam_ia>();
+    s = open(TfQZam_ia::record());
     EXPECT_EQ(s->LoadOldTable(old, report), 1);
     data::DataSet& ds = s->dataSet();
     ASSERT_EQ(ds.recordCount(), 1);
@@ -304,7 +303,7 @@ TEST_F(MortgageCoverTest, TheReplacementsComeOverByRowsWithTheNewKeyAndAFolderWi
 
 TEST_F(MortgageCoverTest, TheOtherPartsComeOverByTheirFilesAndAFolderWithoutThemLeavesTheCurrentRowsToDecide)
 {
-    auto s = open<TfQRozm_ip>();
+    auto s = open(TfQRozm_ip::record());
     EXPECT_EQ(s->LoadOldTable(old, report), 0); // nothing there, and nothing here
     addRow(s->dataSet(), fullSize());
     s->dataSet().applyUpdates();
@@ -312,7 +311,7 @@ TEST_F(MortgageCoverTest, TheOtherPartsComeOverByTheirFilesAndAFolderWithoutThem
     EXPECT_EQ(s->dataSet().recordCount(), 1);
 
     layOld(u"Zminy_ia"_s, u"Zminy_ia"_s, {{{u"NZP"_s, u"3"_s}, {u"PRICH"_s, u"причини"_s}}, {{u"NZP"_s, u"4"_s}}});
-    auto changes = open<TfQZminy_ia>();
+    auto changes = open(TfQZminy_ia::record());
     EXPECT_EQ(changes->LoadOldTable(old, report), 1);
     ASSERT_EQ(changes->dataSet().recordCount(), 2);
     changes->dataSet().first();
@@ -376,7 +375,7 @@ TEST_F(MortgageCoverTest, TheWindowsShowTheirHeadingsFootnotesAndTheColumnTitles
                 EXPECT_EQ(grid->model()->headerData(t.column, Qt::Horizontal).toString(), t.title) << t.column;
     }
     // The reasons of a change are typed under the grid.
-    auto changes = open<TfQZminy_ia>();
+    auto changes = open(TfQZminy_ia::record());
     changes->show();
     auto* reasons = changes->findChild<QPlainTextEdit*>(u"PRICH"_s);
     ASSERT_NE(reasons, nullptr);

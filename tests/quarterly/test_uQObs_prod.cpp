@@ -16,7 +16,7 @@ const QString GroupHeading =
 const QString Heading =
     u"\\pard\\qc\\b\\i\\fs24 2. Інформація про обсяги виробництва та реалізації основних видів продукції\\i0\\par"_s;
 
-class TfQObs_prodTest : public OneSectionTest<TfQObs_prod> {
+class TfQObs_prodTest : public OneSectionTest<Section, TfQObs_prod::record> {
 protected:
     void addProduct(const QVariant& inMoney)
     {

@@ -36,20 +36,19 @@ class TfQPaper_dr72Test : public SecuritiesTest {};
 
 TEST_F(TfQPaper_dr72Test, EachRowIsCheckedInTheSectionsOrder)
 {
-    expectChecks<TfQPaper_dr72>(
-        Header,
-        {
-            {"no rows", {}, {NotFilled}},
-            {"a full row", {fullRow()}, {}},
-            {"an empty number", {fullRow(QString())}, {}}, // not required here
-            {"a lower-case number", {fullRow(u"ua4000123456"_s)}, {BadIsin}},
-            {"an empty row after a bad one",
-             {fullRow(u"UA400012345"_s), {}},
-             {BadIsin, missing(u"Дата випуску"_s), missing(u"Вид цінних паперів"_s),
-              missing(u"Найменування органу, що зареєстрував випуск"_s), missing(u"Обсяг випуску (грн)"_s),
-              missing(u"Обсяг розміщених цінних паперів на звітну дату (грн)"_s),
-              missing(u"Умови обігу та погашення"_s), missing(u"Опис"_s)}},
-        });
+    expectChecks(TfQPaper_dr72::record(), Header,
+                 {
+                     {"no rows", {}, {NotFilled}},
+                     {"a full row", {fullRow()}, {}},
+                     {"an empty number", {fullRow(QString())}, {}}, // not required here
+                     {"a lower-case number", {fullRow(u"ua4000123456"_s)}, {BadIsin}},
+                     {"an empty row after a bad one",
+                      {fullRow(u"UA400012345"_s), {}},
+                      {BadIsin, missing(u"Дата випуску"_s), missing(u"Вид цінних паперів"_s),
+                       missing(u"Найменування органу, що зареєстрував випуск"_s), missing(u"Обсяг випуску (грн)"_s),
+                       missing(u"Обсяг розміщених цінних паперів на звітну дату (грн)"_s),
+                       missing(u"Умови обігу та погашення"_s), missing(u"Опис"_s)}},
+                 });
 }
 
 struct FrameCase {
@@ -72,7 +71,7 @@ TEST_F(TfQPaper_dr72Test, TheFragmentOpensTheGroupAfterNoShareOrBondItemAndClose
     for (const FrameCase& c : cases) {
         SCOPED_TRACE(c.what);
         ticked = c.ticked;
-        auto s = open<TfQPaper_dr72>();
+        auto s = open(TfQPaper_dr72::record());
         const QStringList list = s->PrintFile();
         EXPECT_EQ(list.first(), c.opens ? SecuritiesGroup().opening + u' ' + head.first() : head.first());
         const QStringList ending =
@@ -85,7 +84,7 @@ TEST_F(TfQPaper_dr72Test, TheFragmentOpensTheGroupAfterNoShareOrBondItemAndClose
 TEST_F(TfQPaper_dr72Test, ARowPrintsItsValuesEscapedWithTheKindsName)
 {
     ticked = {u"PAPER_DR"_s};
-    auto s = open<TfQPaper_dr72>();
+    auto s = open(TfQPaper_dr72::record());
     Values row = fullRow();
     row.append({u"or_pap"_s, u"Орган {1}\\2"_s});
     row.append({u"UMOV_PAP"_s, u"Умови {обігу}"_s});
@@ -102,7 +101,7 @@ TEST_F(TfQPaper_dr72Test, ARowPrintsItsValuesEscapedWithTheKindsName)
 
 TEST_F(TfQPaper_dr72Test, TheKindsDropDownOffersEveryTypeOfSecurity)
 {
-    auto s = open<TfQPaper_dr72>();
+    auto s = open(TfQPaper_dr72::record());
     addRow(s->dataSet(), {{u"vid_pap"_s, u"1110101"_s}});
     s->show();
     EXPECT_EQ(shownCell(s.get(), 0, 1), u"Акція привілейована бездокументарна іменна"_s);
@@ -116,7 +115,7 @@ TEST_F(TfQPaper_dr72Test, TheKindsDropDownOffersEveryTypeOfSecurity)
 
 TEST_F(TfQPaper_dr72Test, TheCarryOverTakesTheEarlierRowsWithTheNewKeyOrLeavesTheRowsWithoutTheTable)
 {
-    auto s = open<TfQPaper_dr72>();
+    auto s = open(TfQPaper_dr72::record());
     addRow(s->dataSet(), {{u"or_pap"_s, u"поточний"_s}});
     EXPECT_EQ(s->LoadOldTable(old, report), 0); // no table in the earlier folder
     ASSERT_EQ(s->dataSet().recordCount(), 1);
@@ -150,7 +149,7 @@ TEST_F(TfQPaper_dr72Test, AnOlderTableWithoutIsinKeepsItsRowsWhenTheSectionReads
         t.appendRecord({Code, 2023, 4, u"НКЦПФР"_s, u"старий текст"_s});
         t.close();
     }
-    auto s = open<TfQPaper_dr72>();
+    auto s = open(TfQPaper_dr72::record());
     ASSERT_EQ(s->dataSet().recordCount(), 1);
     EXPECT_TRUE(s->dataSet().findField(u"ISIN"_s).has_value());
     const QJsonArray rows = support::dbfreadRows(report + u"/Paper_dr.dbf"_s);
@@ -164,7 +163,7 @@ TEST_F(TfQPaper_dr72Test, AnOlderTableWithoutIsinKeepsItsRowsWhenTheSectionReads
 
 TEST_F(TfQPaper_dr72Test, TheSaveFlagsTheItemAndTheRowsGoIntoReportXmlByFieldName)
 {
-    auto s = open<TfQPaper_dr72>();
+    auto s = open(TfQPaper_dr72::record());
     addRow(s->dataSet(), fullRow());
     dmQuarter().adodsZmist->open();
     dmQuarter().adodsZmist->append();

@@ -47,8 +47,8 @@ class TfQPohid_cp72Test : public SecuritiesTest {};
 
 TEST_F(TfQPohid_cp72Test, EachRowIsCheckedInTheSectionsOrder)
 {
-    expectChecks<TfQPohid_cp72>(
-        Header,
+    expectChecks(
+        TfQPohid_cp72::record(), Header,
         {
             {"no rows", {}, {NotFilled}},
             {"a full row", {fullRow()}, {}},
@@ -84,7 +84,7 @@ TEST_F(TfQPohid_cp72Test, TheSubHeadingLeadsTheFragmentAndTheGroupOpensBeforeItW
     for (const FrameCase& c : cases) {
         SCOPED_TRACE(c.what);
         ticked = c.ticked;
-        auto s = open<TfQPohid_cp72>();
+        auto s = open(TfQPohid_cp72::record());
         const QStringList list = s->PrintFile();
         QStringList head;
         LayoutQPohid_cp72Head(head);
@@ -103,7 +103,7 @@ TEST_F(TfQPohid_cp72Test, ARowPrintsItsValuesEscapedWithTheClassifierNamesAndCod
 {
     addClassifierRows(u"total_vyd_cp"_s, {{u"0710"_s, u"Опціонні сертифікати"_s}});
     ticked = {u"OBLIG"_s, u"POHID_CP"_s};
-    auto s = open<TfQPohid_cp72>();
+    auto s = open(TfQPohid_cp72::record());
     Values row = fullRow();
     row.append({u"ser_pcp"_s, u"{A}\\1"_s});
     row.append({u"OPYS"_s, u"Опис {у дужках}\\кінець"_s});
@@ -138,7 +138,7 @@ TEST_F(TfQPohid_cp72Test, TheDropDownsOfferTheKindsAndVarietiesOfDerivativesOnly
                        {u"1710"_s, u"Інше"_s},
                        {u"071"_s, u"Закороткий"_s},
                        {u"07101"_s, u"Задовгий"_s}});
-    auto s = open<TfQPohid_cp72>();
+    auto s = open(TfQPohid_cp72::record());
     addRow(s->dataSet(), {{u"v_pcp"_s, u"0820"_s}, {u"rv_pcp"_s, u"2110710"_s}});
     s->show();
     EXPECT_EQ(shownCell(s.get(), 0, 3), u"Форвард"_s);
@@ -183,7 +183,7 @@ TEST_F(TfQPohid_cp72Test, TheCarryOverTakesTheRowsOfPohidCpElsePohidcpWithTheNew
         ASSERT_TRUE(QDir().mkpath(old));
         for (const QString& t : c.oldTables)
             layOld(u"Pohid_cp"_s, t, {{{u"NS_PCP"_s, t}, {u"ISIN"_s, u"UA4000123456"_s}, {u"OPYS"_s, u"з "_s + t}}});
-        auto s = open<TfQPohid_cp72>();
+        auto s = open(TfQPohid_cp72::record());
         addRow(s->dataSet(), {{u"ns_pcp"_s, u"поточний"_s}});
         const int before = s->dataSet().recordCount();
         const int came = s->LoadOldTable(old, report);
@@ -209,7 +209,7 @@ TEST_F(TfQPohid_cp72Test, TheCarryOverTakesTheRowsOfPohidCpElsePohidcpWithTheNew
 TEST_F(TfQPohid_cp72Test, AnEarlierTableWithoutRowsUnticksTheItem)
 {
     layOld(u"Pohid_cp"_s, u"Pohid_cp"_s, {});
-    auto s = open<TfQPohid_cp72>();
+    auto s = open(TfQPohid_cp72::record());
     EXPECT_EQ(s->LoadOldTable(old, report), 0);
 }
 
@@ -231,7 +231,7 @@ TEST_F(TfQPohid_cp72Test, AnOlderTableWithoutIsinUnderALowerCaseNameKeepsItsRows
         t.appendRecord({Code, 2023, 4, u"П-2"_s, 20, QVariant()});
         t.close();
     }
-    auto s = open<TfQPohid_cp72>();
+    auto s = open(TfQPohid_cp72::record());
     ASSERT_EQ(s->dataSet().recordCount(), 2);
     EXPECT_TRUE(s->dataSet().findField(u"ISIN"_s).has_value());
     const auto file = files::findEntry(folder, u"pohid_cp.dbf"_s);
@@ -248,7 +248,7 @@ TEST_F(TfQPohid_cp72Test, AnOlderTableWithoutIsinUnderALowerCaseNameKeepsItsRows
 
 TEST_F(TfQPohid_cp72Test, TheSaveFlagsTheItemAndTheRowsGoIntoReportXmlByFieldName)
 {
-    auto s = open<TfQPohid_cp72>();
+    auto s = open(TfQPohid_cp72::record());
     addRow(s->dataSet(), fullRow());
     dmQuarter().adodsZmist->open();
     dmQuarter().adodsZmist->append();

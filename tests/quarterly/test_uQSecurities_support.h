@@ -113,14 +113,13 @@ protected:
         ds.post();
     }
 
-    // Each case checked on a fresh section: the error list's block is the empty line, `header` and
-    // the case's findings, or the clean line.
-    template <class S>
-    void expectChecks(const QString& header, const QList<CheckCase>& cases)
+    // Each case checked on a fresh section of the record: the error list's block is the empty line,
+    // `header` and the case's findings, or the clean line.
+    void expectChecks(const section::SectionSpec& record, const QString& header, const QList<CheckCase>& cases)
     {
         for (const CheckCase& c : cases) {
             SCOPED_TRACE(c.what);
-            auto s = open<S>();
+            auto s = open(record);
             s->dataSet().refresh();
             for (const Values& r : c.rows)
                 addRow(s->dataSet(), r);

@@ -4,9 +4,10 @@
 // element first and carries both tables over.
 #include "test_uQZmist_support.h"
 
-#include "framework/LayoutValues.h"
-#include "framework/uGetDir.h"
 #include "framework/ContentsSteps.h"
+#include "framework/LayoutValues.h"
+#include "framework/Section.h"
+#include "framework/uGetDir.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQVshqty.h"
@@ -70,18 +71,12 @@ void addRow(data::DataSet& ds, const Values& values)
 
 class VshqtyTest : public QZmistTest {
 protected:
-    // The contents of a report of `year` with the edition's own section in the item's line.
-    // The older edition's section is its record alone (S = Section); the later one has its class.
-    template <class S>
-    S* place(int year)
+    // The contents of a report of `year` with the edition's section (its record) in the item's line.
+    Section* place(const section::SectionSpec& record, int year)
     {
         build(year, 2);
         delete QuarterForms[Slot].data();
-        S* s = nullptr;
-        if constexpr (std::is_same_v<S, Section>)
-            s = new Section(TfQVshqty::record());
-        else
-            s = new S;
+        auto* s = new Section(record);
         s->SetKey(Code, year, 2);
         s->TargetDir = work;
         s->ReadFromTable();
@@ -141,7 +136,7 @@ TEST_F(VshqtyTest, TheOlderEditionFindsAnEmptyTableAndEachRowsGapsBeforeItsIsin)
               "іншій особі"),
           BadIsin, gap("Кількість акцій у випуску")}},
     };
-    auto* s = place<Section>(2009);
+    auto* s = place(TfQVshqty::record(), 2009);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         votingShares().refresh();
@@ -175,7 +170,7 @@ TEST_F(VshqtyTest, TheLaterEditionChecksBothTablesInOneBlockUnderTwoHeadersAndPa
          {gap("Вид цінних паперів"), gap("Найменування органу, що наклав обмеження"), gap("Строк обмеження")},
          {}},
     };
-    auto* s = place<TfQVshqty854>(2024);
+    auto* s = place(TfQVshqty854::record(), 2024);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fill(c.restricted, c.voting);
@@ -192,7 +187,7 @@ TEST_F(VshqtyTest, TheLaterEditionChecksBothTablesInOneBlockUnderTwoHeadersAndPa
 
 TEST_F(VshqtyTest, TheOlderEditionPrintsItsHeadEvenEmptyAndItsCountsByTheirMasks)
 {
-    auto* s = place<Section>(2009);
+    auto* s = place(TfQVshqty::record(), 2009);
     QStringList head;
     LayoutQVshqtyHead(head, 2009);
     EXPECT_EQ(s->PrintFile(), head + QStringList{u"\\pard\\sect\\sectd"_s});
@@ -241,7 +236,7 @@ TEST_F(VshqtyTest, TheLaterEditionPrintsItsOpeningOnlyTheTablesWithRowsAndItsClo
         {"restrictions only", {restrictionRow(), restrictionRow(u"UA4000123456"_s, u"9990999"_s)}, {}, true, false},
         {"both", {restrictionRow()}, {votingRow()}, true, true},
     };
-    auto* s = place<TfQVshqty854>(2024);
+    auto* s = place(TfQVshqty854::record(), 2024);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fill(c.restricted, c.voting);
@@ -267,7 +262,7 @@ TEST_F(VshqtyTest, TheLaterEditionPrintsItsOpeningOnlyTheTablesWithRowsAndItsClo
 
 TEST_F(VshqtyTest, ReportXmlHoldsTheRestrictionsFirstAndTheRenamedCountWhichTheReaderTakesBack)
 {
-    auto* s = place<TfQVshqty854>(2024);
+    auto* s = place(TfQVshqty854::record(), 2024);
     addRow(restrictions(), restrictionRow());
     addRow(votingShares(), votingRow());
 
@@ -359,9 +354,9 @@ TEST_F(VshqtyTest, ACarryOverBringsBothTablesIntoALaterReportAndNothingIntoAnOld
 
         support::layQuarterTemplates(work); // what the case before carried over goes
         if (c.year < NewEditionYear2)
-            place<Section>(c.year);
+            place(TfQVshqty::record(), c.year);
         else
-            place<TfQVshqty854>(c.year);
+            place(TfQVshqty854::record(), c.year);
         Selection::instance().WorkDir = work;
         // The current report holds a voting-share row of its own, which only carried rows replace.
         addRow(votingShares(), {{u"ns_v_cp"_s, u"поточний"_s}});
