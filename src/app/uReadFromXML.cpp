@@ -261,7 +261,7 @@ bool ReadFromXML()
                 toc = job.element;
                 break;
             case Job::Guarantor:
-                job.guarantor->ReadFromXMLTable(job.table, copies);
+                job.guarantor->ReadFromXMLTable(doc, job.table, copies);
                 break;
             }
         }

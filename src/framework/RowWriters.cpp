@@ -11,6 +11,7 @@
 #include "platform/data/FieldValues.h"
 
 #include <QVariant>
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,19 +61,35 @@ QVariant typedValue(const data::Field& f, Written as)
     }
 }
 
-// The value the row writers put into the table for field `f` of the current row; empty when
-// the field is not written. Throws PlatformError for a VALUE field that holds no number.
-std::optional<QVariant> writtenValue(const data::Field& f, bool annual)
+// How the row writers write a field of the dataset: the same for every row, so told once.
+struct FieldPlan {
+    int field;
+    Written as;
+    bool number; // a VALUE field: its shown text is written as a number
+};
+
+// The fields the row writers put into the table: neither key fields nor kinds never written.
+QList<FieldPlan> writtenFields(const data::DataSet& ds, bool annual)
 {
-    if (IsKeyField(f.name(), annual))
-        return std::nullopt;
-    const Written as = writtenAs(f.kind());
-    if (as == Written::No)
-        return std::nullopt;
+    QList<FieldPlan> plan;
+    const QList<data::FieldInfo>& fields = ds.fieldDefs();
+    for (int i = 0; i < fields.size(); ++i) {
+        const Written as = writtenAs(fields[i].kind);
+        if (as != Written::No && !IsKeyField(fields[i].name, annual))
+            plan.append({i, as, fields[i].name.compare(u"value"_s, Qt::CaseInsensitive) == 0});
+    }
+    return plan;
+}
+
+// The value the row writers put into the table for field `f` of the current row, written as
+// `plan` says; empty when it is empty. Throws PlatformError for a VALUE field that holds no number.
+std::optional<QVariant> writtenValue(const data::Field& f, const FieldPlan& plan)
+{
+    const Written as = plan.as;
     const QString shown = f.displayText();
     if (shown.isEmpty())
         return std::nullopt;
-    if (f.name().compare(u"value"_s, Qt::CaseInsensitive) == 0) {
+    if (plan.number) {
         const std::optional<double> n = fmt::ParseNumber(shown);
         if (!n)
             throw PlatformError(QStringLiteral("Поле %1: \"%2\" не є числом").arg(f.name(), shown));
@@ -119,6 +136,7 @@ WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSe
 
     // One open of the table for all the rows, written once after the last.
     data::TableBatch batch(Command, table);
+    const QList<FieldPlan> plan = writtenFields(ds, annual);
     int rowNo = 0;
     ds.first();
     while (!ds.eof()) {
@@ -133,10 +151,12 @@ WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSe
                 refuse(rowNo, {}, e.message());
                 inserted = false;
             }
-            for (int i = 0; inserted && i < ds.fieldCount(); ++i) {
-                const data::Field f = ds.field(i);
+            for (const FieldPlan& p : plan) {
+                if (!inserted)
+                    break;
+                const data::Field f = ds.field(p.field);
                 try {
-                    if (const auto v = writtenValue(f, annual))
+                    if (const auto v = writtenValue(f, p))
                         Command.updateField(table, f.name(), *v);
                 } catch (const PlatformError& e) {
                     refuse(rowNo, f.name(), e.message());
@@ -145,9 +165,10 @@ WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSe
         } else {
             try {
                 data::FieldValues values = key;
-                for (int i = 0; i < ds.fieldCount(); ++i) {
-                    const data::Field f = ds.field(i);
-                    if (const auto v = writtenValue(f, annual))
+                values.reserve(key.size() + plan.size());
+                for (const FieldPlan& p : plan) {
+                    const data::Field f = ds.field(p.field);
+                    if (const auto v = writtenValue(f, p))
                         values.append({f.name(), *v});
                 }
                 Command.insertRow(table, values);
@@ -262,6 +283,11 @@ bool IsOneRowComponent(const QString& componentName)
 
 QString CleanTableText(const QString& text, bool memo)
 {
+    const bool cut = !memo && text.size() > kMaxTextLength;
+    if (!cut && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c == u'ґ' || c == u'Ґ' || c == u'і' || c == u'І' || c == u'»' || c == u'«';
+        }))
+        return text; // most texts have nothing to clean
     QString s = (!memo && text.size() > kMaxTextLength) ? text.left(kMaxTextLength) : text;
     s.replace(u'ґ', u'г');
     s.replace(u'Ґ', u'Г');

@@ -191,27 +191,35 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
     const QList<data::FieldInfo>& fields = ds.fieldDefs();
     const std::optional<data::Field> itemCodeField = isToc ? ds.findField(u"ITEMCODE"_s) : std::nullopt;
 
+    // What each field is written as holds for every row, so it is looked up once.
+    struct Written {
+        int field;
+        QString name;
+        disknames::ValueForm form;
+    };
+    QList<Written> written;
+    for (int f = 0; f < fields.size(); ++f) {
+        const QString field = fields[f].name.toUpper();
+        if (annual && NoRNOKPP() && hasPersonalId(field))
+            continue;
+        const disknames::Attribute* rule = disknames::writtenAs(table, kv, form.ZvitGod, field);
+        if (rule && !rule->attribute)
+            continue;
+        const QString name = form.ConvertFNToXml(table, rule ? QString::fromLatin1(rule->attribute) : field);
+        if (name.isEmpty() || isKeyField(name) || (consolidated && consolidatedFields.contains(name)))
+            continue;
+        written.append({f, name, rule ? rule->form : disknames::ValueForm::Usual});
+    }
+
     const int rows = ds.recordCount();
     for (int r = 0; r < rows; ++r) {
         xml::Element row = element.appendChild(kRow);
-        for (int f = 0; f < fields.size(); ++f) {
-            const data::FieldInfo& info = fields[f];
-            const QString field = info.name.toUpper();
-            if (annual && NoRNOKPP() && hasPersonalId(field))
-                continue;
-            const disknames::Attribute* rule = disknames::writtenAs(table, kv, form.ZvitGod, field);
-            if (rule && !rule->attribute)
-                continue;
-            const QString name = form.ConvertFNToXml(table, rule ? QString::fromLatin1(rule->attribute) : field);
-            if (name.isEmpty())
-                continue;
-            const QVariant v = ds.rowValue(r, f);
-            const QString text = data::values::displayText(info.kind, v);
-            if (text.isEmpty() || isKeyField(name))
-                continue;
-            if (consolidated && consolidatedFields.contains(name))
-                continue;
-            setValue(row, name, info.kind, v, text, rule ? rule->form : disknames::ValueForm::Usual);
+        for (const Written& w : std::as_const(written)) {
+            const data::FieldKind kind = fields[w.field].kind;
+            const QVariant v = ds.rowValue(r, w.field);
+            const QString text = data::values::displayText(kind, v);
+            if (!text.isEmpty())
+                setValue(row, w.name, kind, v, text, w.form);
         }
         if (isFp && !fpOzn.isEmpty())
             row.setAttribute(u"FST_OZN"_s, fpOzn);

@@ -17,6 +17,10 @@ bool tBaseForm::CopyEmptyTableRik(const QString&, const QString&, int) { return 
 int tBaseForm::LoadOldTable(const QString&, const QString&) { return 0; }
 
 bool tBaseForm::ReadFromXMLTable(const QString&, const QString&) { return false; }
+bool tBaseForm::ReadFromXMLTable(const xml::Document&, const QString& TableName, const QString& Folder)
+{
+    return ReadFromXMLTable(TableName, Folder);
+}
 
 QString tBaseForm::ConvertFNToXml(const QString&, const QString& FieldName) { return FieldName; }
 

@@ -31,6 +31,9 @@ public:
     virtual int LoadOldTable(const QString& OldDir, const QString& ReportDir);
     virtual bool NeedsTemplateCopy() { return true; }
     virtual bool ReadFromXMLTable(const QString& TableName, const QString& Folder);
+    // The same from `Doc`, Folder's Report.xml already read (a rebuild reads it once for every
+    // table); the base reads the file itself.
+    virtual bool ReadFromXMLTable(const xml::Document& Doc, const QString& TableName, const QString& Folder);
     virtual QString ConvertFNToXml(const QString& TableName, const QString& FieldName);
     virtual QString ConvertFNToDbf(const QString& TableName, const QString& XmlName);
     virtual bool IsEmptyForm() { return false; }

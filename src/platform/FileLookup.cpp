@@ -16,6 +16,17 @@ std::optional<Path> findEntry(const Path& dir, const QString& name)
     const Path exact = dir / toPath(name);
     if (std::filesystem::exists(exact, ec))
         return exact;
+    // The spellings files mostly have ("bp_a.dbf", "BP_A.DBF", "Bp_a.dbf") are tried before the
+    // folder is read through: a report folder holds a few hundred files, and tables are looked up
+    // all the time.
+    const QString lower = name.toLower();
+    for (const QString& spelling : {lower, name.toUpper(), lower.left(1).toUpper() + lower.mid(1)}) {
+        if (spelling == name || spelling.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        const Path candidate = dir / toPath(spelling);
+        if (std::filesystem::exists(candidate, ec))
+            return candidate;
+    }
     std::filesystem::directory_iterator it(dir, ec), end;
     if (ec)
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QVariant>
@@ -165,18 +166,39 @@ std::optional<QVariant> fieldValue(const data::FieldInfo& f, QString text, int c
     }
 }
 
-// Adds `value` for `name` when the table has such a field, replacing a column of that field.
-void addColumn(data::DataSet& ds, QList<QPair<int, QVariant>>& columns, const QString& name, const QVariant& value)
+// Adds `value` for the field `field`, replacing a column of that field.
+void addColumn(QList<QPair<int, QVariant>>& columns, int field, const QVariant& value)
 {
-    const std::optional<data::Field> f = ds.findField(name);
-    if (!f)
-        return;
     for (auto& c : columns)
-        if (c.first == f->index()) {
+        if (c.first == field) {
             c.second = value;
             return;
         }
-    columns.append({f->index(), value});
+    columns.append({field, value});
+}
+
+// Adds `value` for `name` when the table has such a field, replacing a column of that field.
+void addColumn(data::DataSet& ds, QList<QPair<int, QVariant>>& columns, const QString& name, const QVariant& value)
+{
+    if (const std::optional<data::Field> f = ds.findField(name))
+        addColumn(columns, f->index(), value);
+}
+
+// The field an attribute goes into and the width its text is cut to, found once per attribute
+// name: the rows of an element repeat the same attributes.
+struct AttributeField {
+    int field = -1; // none: the attribute is not read
+    int cut = 0;
+};
+using AttributeFields = QHash<QString, AttributeField>;
+
+template <typename Find>
+AttributeField attributeField(AttributeFields& known, const QString& attribute, Find&& find)
+{
+    auto it = known.constFind(attribute);
+    if (it == known.cend())
+        it = known.insert(attribute, find());
+    return *it;
 }
 
 QVariant quarterOf(const QString& std)
@@ -252,6 +274,7 @@ bool TfQTitlist::ReadFromXMLTable(const xml::Document& Doc, const QString& Table
     const bool title = upperTable == u"TITLIST";
 
     t.clear();
+    AttributeFields known;
     for (const xml::Element& row : element.children()) {
         if (!row.hasAttributes()) {
             t.write();
@@ -259,15 +282,20 @@ bool TfQTitlist::ReadFromXMLTable(const xml::Document& Doc, const QString& Table
         }
         QList<QPair<int, QVariant>> columns;
         for (const auto& [attribute, value] : row.attributes()) {
-            const QString name = xmlreadnames::MapAttributeName(upperTable, ZvitKv, attribute);
-            const std::optional<data::Field> f = ds.findField(name);
-            if (!f)
+            const AttributeField a = attributeField(known, attribute, [&] {
+                const std::optional<data::Field> f =
+                    ds.findField(xmlreadnames::MapAttributeName(upperTable, ZvitKv, attribute));
+                if (!f)
+                    return AttributeField{};
+                const data::FieldInfo& info = f->info();
+                return AttributeField{f->index(),
+                                      disknames::cutWidth(disknames::Cut::OnRead, table, info.name,
+                                                          info.kind == FieldKind::Memo, ZvitKv, ZvitGod)};
+            });
+            if (a.field < 0)
                 continue;
-            const data::FieldInfo& info = f->info();
-            const int cut = disknames::cutWidth(disknames::Cut::OnRead, table, info.name,
-                                                info.kind == FieldKind::Memo, ZvitKv, ZvitGod);
-            if (const std::optional<QVariant> v = fieldValue(info, value, cut, false))
-                addColumn(ds, columns, info.name, *v);
+            if (const std::optional<QVariant> v = fieldValue(ds.fieldDefs()[a.field], value, a.cut, false))
+                addColumn(columns, a.field, *v);
         }
         if (title)
             addTitleKey(ds, columns, root);
@@ -309,6 +337,7 @@ bool TfQTitlist::ReadFzFromXMLTable(const xml::Document& Doc, const QString& Ele
     const QString std = root.attributeValue(u"STD"_s);
 
     t.clear();
+    AttributeFields known;
     for (const xml::Element& row : element.children()) {
         if (!row.hasAttributes()) {
             t.write();
@@ -316,11 +345,14 @@ bool TfQTitlist::ReadFzFromXMLTable(const xml::Document& Doc, const QString& Ele
         }
         QList<QPair<int, QVariant>> columns;
         for (const auto& [attribute, value] : row.attributes()) {
-            const std::optional<data::Field> f = ds.findField(disknames::fieldOf(ElementName, ZvitKv, attribute));
-            if (!f)
+            const AttributeField a = attributeField(known, attribute, [&] {
+                const std::optional<data::Field> f = ds.findField(disknames::fieldOf(ElementName, ZvitKv, attribute));
+                return f ? AttributeField{f->index(), 0} : AttributeField{};
+            });
+            if (a.field < 0)
                 continue;
-            if (const std::optional<QVariant> v = fieldValue(f->info(), value, 0, true))
-                addColumn(ds, columns, f->name(), *v);
+            if (const std::optional<QVariant> v = fieldValue(ds.fieldDefs()[a.field], value, 0, true))
+                addColumn(columns, a.field, *v);
         }
         if (interim) {
             addColumn(ds, columns, u"E_EDRPOU"_s, root.attributeValue(u"D_EDRPOU"_s));

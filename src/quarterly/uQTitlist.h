@@ -33,7 +33,7 @@ public:
     // element, the rows before it written.
     bool ReadFromXMLTable(const QString& TableName, const QString& Folder) override;
     // The same from Folder's Report.xml loaded already (the rebuild reads one document throughout).
-    bool ReadFromXMLTable(const xml::Document& Doc, const QString& TableName, const QString& Folder);
+    bool ReadFromXMLTable(const xml::Document& Doc, const QString& TableName, const QString& Folder) override;
 
     // Reads "z:DTS" + ElementName in capitals, found under the statements wrapper WrapperName
     // ("z:Fin-general") of the document element, into Folder's table TableName. Each table takes

@@ -7,9 +7,12 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -26,6 +29,8 @@ constexpr int MaxNumericWidth = 20;
 constexpr int MaxNumericDecimals = 18;
 constexpr std::uint8_t LanguageCp1251 = 0xC9; // Russian Windows, written by some Windows tools
 constexpr std::uint8_t VersionDbase3Memo = 0x83;
+// A memo file up to this size is read whole when its table is read.
+constexpr qint64 MaxMemoFileInMemory = 64 * 1024 * 1024;
 // dBase keeps file offsets in 32 signed bits, so no table file is longer.
 constexpr qint64 MaxFileBytes = INT32_MAX;
 
@@ -208,7 +213,8 @@ void openFile(QFile& file, const Path& path, QIODevice::OpenMode mode)
         fail(faults::fileFault(QStringLiteral("Не вдалося прочитати файл"), files::fromPath(path),
                                QStringLiteral("Файл є символьним посиланням, а програма не читає через посилання")));
     file.setFileName(files::fromPath(path));
-    if (!file.open(mode))
+    // Tables are read and written in large pieces, which Qt's buffer would only copy once more.
+    if (!file.open(mode | QIODevice::Unbuffered))
         fail(faults::fileFault(QStringLiteral("Не вдалося відкрити файл"), files::fromPath(path), faults::reason(file)));
 }
 
@@ -239,11 +245,30 @@ QByteArray emptyMemoHeader(const Path& dbfFile)
     return h;
 }
 
+// `v` to 15 significant digits, rounded to nearest with halves away from zero:
+// [-]d.dddddddddddddde[+-]xx. std::to_chars rounds as fast as a table of numbers needs, but it
+// breaks an exact half to even, so a value that may lie at a half (its 16th and 17th digits "50")
+// is left to Qt, which breaks it away from zero.
+QByteArray fifteenDigits(double v)
+{
+    if (v == 0)
+        v = 0; // no "-0"
+    char b[40];
+    auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 16);
+    const char* d = b + (b[0] == '-' ? 1 : 0); // d[0] the first digit, d[1] the point
+    if (r.ec != std::errc() || (d[16] == '5' && d[17] == '0'))
+        return QByteArray::number(v, 'e', 14);
+    r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 14);
+    if (r.ec != std::errc())
+        return QByteArray::number(v, 'e', 14);
+    return QByteArray(b, r.ptr - b);
+}
+
 // A number in a field of `width` with exactly `decimals` digits after '.', rounded half away
 // from zero at the program's 15 significant digits (so 2.675 with 2 decimals is "2.68").
 QByteArray formatNumber(double v, int decimals)
 {
-    const QByteArray e = QByteArray::number(v, 'e', 14); // [-]d.dddddddddddddde[+-]xx
+    const QByteArray e = fifteenDigits(v);
     const bool negative = e.startsWith('-');
     const qsizetype ePos = e.indexOf('e');
     QByteArray digits = e.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0));
@@ -293,7 +318,24 @@ QByteArray formatNumber(double v, int decimals)
     return out;
 }
 
-bool isBlankOrStars(const QByteArray& raw)
+// A date field's eight digits; the few that are not (blank, broken) go to Qt's own parsing.
+QDate readDate(QByteArrayView raw)
+{
+    if (raw.size() == 8 && std::all_of(raw.begin(), raw.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        auto number = [&](int from, int digits) {
+            int n = 0;
+            for (int i = from; i < from + digits; ++i)
+                n = n * 10 + (raw[i] - '0');
+            return n;
+        };
+        const QDate d(number(0, 4), number(4, 2), number(6, 2));
+        if (d.isValid() && d.year() >= 1)
+            return d;
+    }
+    return QDate::fromString(QString::fromLatin1(raw), QStringLiteral("yyyyMMdd"));
+}
+
+bool isBlankOrStars(QByteArrayView raw)
 {
     for (char c : raw)
         if (c != ' ' && c != '*' && c != '\0')
@@ -321,6 +363,7 @@ struct Table::Impl {
     std::uint32_t recordCount = 0; // within MaxRecords once open
     QList<FieldDef> fields;
     QList<int> offsets; // of each field within a record, after the deletion flag
+    QHash<QString, int> fieldByName; // the first field of each name, in capitals
     int memoBlockSize = MemoBlockSize;
 
     // The records from bodyFrom on: all of them, read at open, for reading; for writing only those
@@ -334,6 +377,10 @@ struct Table::Impl {
     // Memo blocks added since the last flush, to go at block memoTailBlock of the .dbt.
     QByteArray memoTail;
     qint64 memoTailBlock = 0;
+    // A table opened for reading has its memo file read whole with the first memo (when it is no
+    // larger than MaxMemoFileInMemory), so each memo is not a seek and a read of its own.
+    mutable QByteArray memoFile;
+    mutable bool memoFileRead = false;
 
     // What is wrong with the files; memo faults are found as records are read, each kind once.
     enum class MemoFault { PastEnd, Cut, TooLong };
@@ -423,6 +470,15 @@ struct Table::Impl {
         if (record < bodyFrom)
             load();
         return body[(record - bodyFrom) * recordLength];
+    }
+
+    // A record's bytes in place, valid until the table changes.
+    QByteArrayView view(int record) const
+    {
+        checkRecord(record);
+        if (record < bodyFrom)
+            load();
+        return QByteArrayView(body).sliced((record - bodyFrom) * recordLength, recordLength);
     }
 
     QByteArray raw(int record) const
@@ -521,14 +577,15 @@ struct Table::Impl {
             fail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(dbfPath)));
         const_cast<Impl*>(this)->flushMemo(); // a memo written since the last flush is read from the file
         QFile& f = const_cast<QFile&>(dbt);
+        readMemoFile();
         const qint64 pos = qint64(block) * memoBlockSize;
-        const qint64 size = f.size();
+        const qint64 size = memoFileRead ? memoFile.size() : f.size();
         if (pos >= size) {
             noteMemo(MemoFault::PastEnd, record, field);
             return QString();
         }
         const qint64 available = size - pos;
-        QByteArray head = readAt(f, pos, 8);
+        QByteArray head = memoFileRead ? memoFile.mid(pos, 8) : readAt(f, pos, 8);
         QByteArray text;
         if (head.size() == 8 && std::uint8_t(head[0]) == 0xFF && std::uint8_t(head[1]) == 0xFF
             && head[2] == 0x08 && head[3] == 0x00) {
@@ -541,13 +598,20 @@ struct Table::Impl {
                 noteMemo(MemoFault::Cut, record, field);
             else if (wanted < declared)
                 noteMemo(MemoFault::TooLong, record, field);
-            text = f.read(wanted);
+            text = memoFileRead ? memoFile.mid(pos + 8, wanted) : f.read(wanted);
         } else {
             // dBase III block: text up to the end-of-text mark (0x1A 0x1A; some writers put one).
             const qint64 limit = std::min<qint64>(available, MaxMemoLength);
-            f.seek(pos);
             bool ended = false;
-            while (text.size() < limit) {
+            if (memoFileRead) {
+                const char* from = memoFile.constData() + pos;
+                const void* end = std::memchr(from, EndOfFile, size_t(limit));
+                ended = end != nullptr;
+                text = QByteArray(from, ended ? static_cast<const char*>(end) - from : limit);
+            } else {
+                f.seek(pos);
+            }
+            while (!memoFileRead && text.size() < limit) {
                 const QByteArray chunk = f.read(std::min<qint64>(memoBlockSize, limit - text.size()));
                 if (chunk.isEmpty())
                     break;
@@ -566,6 +630,19 @@ struct Table::Impl {
         while (!text.isEmpty() && (text.endsWith(EndOfFile) || text.endsWith('\x1F')))
             text.chop(1);
         return fromDisk(text);
+    }
+
+    // The whole memo file into memoFile, once, for a table opened for reading.
+    void readMemoFile() const
+    {
+        if (memoFileRead || writable)
+            return;
+        QFile& f = const_cast<QFile&>(dbt);
+        const qint64 size = f.size();
+        if (size > MaxMemoFileInMemory)
+            return;
+        memoFile = readAt(f, 0, size);
+        memoFileRead = true;
     }
 
     std::uint32_t writeMemo(const QByteArray& text)
@@ -662,10 +739,10 @@ struct Table::Impl {
 
     // ---- fields ----
 
-    QVariant decode(const QByteArray& rec, int record, int field) const
+    QVariant decode(QByteArrayView rec, int record, int field) const
     {
         const FieldDef& f = fields[field];
-        const QByteArray raw = rec.mid(1 + offsets[field], f.width);
+        const QByteArrayView raw = rec.sliced(1 + offsets[field], f.width);
         if (tooNarrow(f))
             return QVariant(); // told at open; there are not enough bytes for a value
         switch (f.type) {
@@ -675,17 +752,17 @@ struct Table::Impl {
             // and tables from other programs leave empty numbers blank (or NUL-filled).
             if (isBlankOrStars(raw))
                 return QVariant();
-            QByteArray t = raw.trimmed();
-            t.replace(',', '.'); // some Windows tools write the locale's decimal comma
+            const QByteArrayView t = raw.trimmed();
             bool ok = false;
-            const double v = t.toDouble(&ok);
+            // some Windows tools write the locale's decimal comma
+            const double v = t.contains(',') ? t.toByteArray().replace(',', '.').toDouble(&ok) : t.toDouble(&ok);
             return ok ? QVariant(v) : QVariant();
         }
         case 'I':
-            return QVariant(int(le32(raw.constData())));
+            return QVariant(int(le32(raw.data())));
         case 'D': {
             // Blank, zero-filled (Clipper) or invalid dates all read as no date.
-            const QDate d = QDate::fromString(QString::fromLatin1(raw.left(8)), QStringLiteral("yyyyMMdd"));
+            const QDate d = readDate(raw.first(8));
             return d.isValid() ? QVariant(d) : QVariant();
         }
         case 'L':
@@ -697,10 +774,10 @@ struct Table::Impl {
         case 'M': {
             std::uint32_t block = 0;
             if (f.width == 4) {
-                block = le32(raw.constData()); // Visual FoxPro style binary pointer
+                block = le32(raw.data()); // Visual FoxPro style binary pointer
             } else {
                 bool ok = false;
-                const QByteArray t = raw.trimmed();
+                const QByteArrayView t = raw.trimmed();
                 block = t.isEmpty() ? 0 : t.toUInt(&ok);
                 if (!ok)
                     block = 0;
@@ -708,10 +785,10 @@ struct Table::Impl {
             return QVariant(readMemo(block, record, field));
         }
         default: {
-            QByteArray t = raw;
+            QByteArrayView t = raw;
             while (!t.isEmpty() && (t.endsWith(' ') || t.endsWith('\0')))
                 t.chop(1);
-            return QVariant(fromDisk(t));
+            return QVariant(fromDisk(QByteArray::fromRawData(t.data(), t.size())));
         }
         }
     }
@@ -1038,6 +1115,8 @@ Table Table::open(const Path& dbfFile, bool writable)
         if (f.name.isEmpty() || f.width == 0)
             broken(QStringLiteral("Файл пошкоджено: опис поля %1 у заголовку не має назви або ширини")
                        .arg(d.fields.size() + 1));
+        if (const QString upper = f.name.toUpper(); !d.fieldByName.contains(upper))
+            d.fieldByName.insert(upper, int(d.fields.size())); // a later twin is not found by name
         d.fields.append(f);
         d.offsets.append(offset);
         offset += f.width;
@@ -1125,6 +1204,12 @@ const QList<FieldDef>& Table::fields() const { return d->fields; }
 
 int Table::fieldIndex(const QString& name) const
 {
+    // Writers look fields up by name for every value: by the name as given (mostly already in
+    // capitals), then in capitals, then compared one by one.
+    if (const auto it = d->fieldByName.constFind(name); it != d->fieldByName.cend())
+        return *it;
+    if (const auto it = d->fieldByName.constFind(name.toUpper()); it != d->fieldByName.cend())
+        return *it;
     for (int i = 0; i < d->fields.size(); ++i)
         if (d->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -1151,7 +1236,7 @@ QVariant Table::value(int record, int field) const
 
 QVariantList Table::record(int record) const
 {
-    const QByteArray rec = d->raw(record);
+    const QByteArrayView rec = d->view(record);
     QVariantList out;
     out.reserve(d->fields.size());
     for (int i = 0; i < d->fields.size(); ++i)

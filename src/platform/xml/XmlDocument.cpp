@@ -116,8 +116,16 @@ QByteArray checkedName(const QString& qname)
 }
 
 // XML 1.0 has no way to write most control characters, not even as references.
+bool isBadChar(char16_t c)
+{
+    return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF;
+}
+
 QByteArray cleanText(const QString& s)
 {
+    // Nearly every value is clean: converted as it is, without a copy made character by character.
+    if (std::none_of(s.cbegin(), s.cend(), [](QChar c) { return isBadChar(c.unicode()); }))
+        return s.toUtf8();
     QString out;
     out.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {
@@ -127,9 +135,7 @@ QByteArray cleanText(const QString& s)
             out += s.at(++i);
             continue;
         }
-        const bool bad = (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || QChar::isSurrogate(c)
-            || c == 0xFFFE || c == 0xFFFF;
-        out += bad ? QChar(u'?') : s.at(i);
+        out += isBadChar(c) ? QChar(u'?') : s.at(i);
     }
     return out.toUtf8();
 }

@@ -18,6 +18,7 @@
 #include <QTableView>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -147,15 +148,47 @@ bool TfQGarfin::ReadFromTable()
     return true;
 }
 
+// A folder's Report.xml, read by the first extraction that needs it: a report with many
+// guarantors whose files are gone is read once, not once for each of them.
+class ReportOnce {
+public:
+    explicit ReportOnce(const QString& folder) : folder_(folder) {}
+
+    // Null when the folder holds no Report.xml; throws, each time asked, why it could not be read.
+    const xml::Document* get()
+    {
+        if (!read_) {
+            read_ = true;
+            try {
+                const auto source = files::findEntry(files::toPath(folder_), ReportXml);
+                if (source && QFileInfo(files::fromPath(*source)).isFile())
+                    doc_ = xml::Document::load(*source);
+            } catch (const PlatformError& e) {
+                fault_ = e.message();
+            }
+        }
+        if (!fault_.isEmpty())
+            throw PlatformError(fault_);
+        return doc_ ? &*doc_ : nullptr;
+    }
+
+private:
+    QString folder_;
+    bool read_ = false;
+    std::optional<xml::Document> doc_;
+    QString fault_;
+};
+
 void TfQGarfin::extractMissing(const QString& folder)
 {
     data::DataSet& ds = dataSet();
     if (folder.isEmpty() || !ds.isActive() || ds.isEmpty())
         return;
+    ReportOnce report(folder);
     eachRow(ds, [&] {
         if (fileExists(FieldText(ds, PathField)))
             return;
-        const QString extracted = ExtractGuarantorReport(FieldText(ds, CodeField).trimmed(), folder);
+        const QString extracted = extract(FieldText(ds, CodeField).trimmed(), folder, report);
         if (!fileExists(extracted))
             return;
         ds.edit();
@@ -164,12 +197,22 @@ void TfQGarfin::extractMissing(const QString& folder)
     });
 }
 
-bool TfQGarfin::ReadFromXMLTable(const QString& TableName, const QString& Folder)
+// The program's generic reader refills the codes (the paths have no place in Report.xml).
+std::unique_ptr<tBaseForm> TfQGarfin::codeReader() const
 {
-    // The program's generic reader refills the codes (the paths have no place in Report.xml).
     std::unique_ptr<tBaseForm> reader(createSection(u"TfQTitlist"_s, nullptr));
     reader->SetKey(Edrpou, ZvitGod, ZvitKv);
-    return reader->ReadFromXMLTable(TableName, Folder);
+    return reader;
+}
+
+bool TfQGarfin::ReadFromXMLTable(const QString& TableName, const QString& Folder)
+{
+    return codeReader()->ReadFromXMLTable(TableName, Folder);
+}
+
+bool TfQGarfin::ReadFromXMLTable(const xml::Document& Doc, const QString& TableName, const QString& Folder)
+{
+    return codeReader()->ReadFromXMLTable(Doc, TableName, Folder);
 }
 
 QString TfQGarfin::GetGuarantorName(const QString& Code)
@@ -189,15 +232,20 @@ QString TfQGarfin::GetGuarantorName(const QString& Code)
 
 QString TfQGarfin::ExtractGuarantorReport(const QString& Code, const QString& Folder)
 {
+    ReportOnce report(Folder);
+    return extract(Code, Folder, report);
+}
+
+QString TfQGarfin::extract(const QString& Code, const QString& Folder, ReportOnce& report)
+{
     // The code names the folder: anything but digits could lead out of the report folder.
     if (!IsGuarantorFolderCode(Code))
         return {};
     try {
-        const auto source = files::findEntry(files::toPath(Folder), ReportXml);
-        if (!source || !QFileInfo(files::fromPath(*source)).isFile())
+        const xml::Document* source = report.get();
+        if (!source)
             return {};
-        const xml::Document report = xml::Document::load(*source);
-        const xml::Element root = report.documentElement();
+        const xml::Element root = source->documentElement();
 
         QList<xml::Element> statements;
         for (const xml::Element& list : root.children(Element))

@@ -7,8 +7,11 @@
 #include "framework/Section.h"
 
 #include <functional>
+#include <memory>
 
 namespace vz::garfin {
+
+class ReportOnce;
 
 class TfQGarfin final : public Section {
     Q_OBJECT
@@ -24,6 +27,7 @@ public:
     // The rebuild from Report.xml refills the codes; the files are recreated when the report's
     // sections read their tables, into the report folder itself.
     bool ReadFromXMLTable(const QString& TableName, const QString& Folder) override;
+    bool ReadFromXMLTable(const xml::Document& Doc, const QString& TableName, const QString& Folder) override;
     // z:DTSGARFIN, one z:row per guarantor with its code and a copy of its file's statements; a
     // row without a file is written with its code alone, and that is noted in errors() for the
     // window to tell when the save is over.
@@ -53,6 +57,8 @@ protected:
 
 private:
     void extractMissing(const QString& folder);
+    QString extract(const QString& Code, const QString& Folder, ReportOnce& report);
+    std::unique_ptr<tBaseForm> codeReader() const;
     QString startFolder_;
 };
 
