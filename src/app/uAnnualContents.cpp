@@ -55,12 +55,8 @@ TfAZmist& CreateAnnualZmist(int rozmIo, int rozmIs, int rozmFon, int statementTy
     if (issuer && rebuild && !ReadFromXML())
         throw RebuildRefused();
 
-    auto context = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Annual));
     // The sections are keyed with the main window's issuer and annual year.
-    context->edrpou = sel.edrpou;
-    context->year = StrToInt(sel.aZvitGod);
-    context->quarter = 0;
-    context->workDir = workDir;
+    auto context = NewReportContext(ReportContext::Kind::Annual, sel.edrpou, StrToInt(sel.aZvitGod), 0, workDir);
     progress->setMax(int(record.lines.size()) - 1);
     z.Build(std::move(record), std::move(context));
     for (int i = 0; i < z.lineCount(); ++i)

@@ -4,17 +4,16 @@
 
 #include "app/ErrorHandler.h"
 #include "app/uMain.h"
+#include "framework/ContentsWindow.h"
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/ReportContext.h"
 #include "framework/RowWriters.h"
-#include "framework/Section.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
 #include "framework/ZmistCarry.h"
 #include "framework/uFakeForm.h"
 #include "platform/FileLookup.h"
-#include "framework/ContentsForm.h"
 #include "quarterly/QuarterForms.h"
 #include "quarterly/QuarterSections.h"
 #include "quarterly/uQZmist.h"
@@ -75,16 +74,18 @@ void lay(const QList<QuarterSlotFile>& files, const QString& workDir, bool overw
         Folders::myCopyFile(f.file, Folders::GetTemplatesPath(f.folder), workDir, overwrite);
 }
 
-// A window of the class under the contents window. A window not built yet takes its contents line
-// as caption, so the list and the save name it as the real one will, and keeps the slot's tables
-// that the folder holds.
+// A window of the slot's class under the contents window; a heading is a placeholder named by its
+// line, and a stand-in keeps the slot's tables that the folder holds.
 tBaseForm* makeSlotWindow(const QuarterSlot& s, QWidget* owner)
 {
-    tBaseForm* w = s.heading() ? new TFakeForm(owner) : createSection(s.className, owner);
+    if (s.heading()) {
+        tBaseForm* w = new TFakeForm(owner);
+        w->setWindowTitle(s.caption);
+        return w;
+    }
+    tBaseForm* w = MakeLineWindow(s.className, s.caption, owner);
     if (auto* stub = qobject_cast<TStubSection*>(w))
         stub->SetStandIn(s.templates);
-    if (s.heading() || qobject_cast<TStubSection*>(w) || w->windowTitle().isEmpty())
-        w->setWindowTitle(s.caption);
     return w;
 }
 
@@ -121,11 +122,7 @@ private:
 std::shared_ptr<ReportContext> makeContext(ContentsForm& window, const Key& key, const QString& workDir,
                                            const std::function<bool(int slot)>& ticked)
 {
-    auto context = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Quarterly));
-    context->edrpou = key.edrpou;
-    context->year = key.year;
-    context->quarter = key.quarter;
-    context->workDir = workDir;
+    auto context = NewReportContext(ReportContext::Kind::Quarterly, key.edrpou, key.year, key.quarter, workDir);
     if (ticked)
         context->isTicked = [ticked](const QString& itemCode) {
             const int entry = GetTocIndex(itemCode);
@@ -133,12 +130,6 @@ std::shared_ptr<ReportContext> makeContext(ContentsForm& window, const Key& key,
         };
     window.setReportContext(context);
     return context;
-}
-
-void handOver(tBaseForm* w, const std::shared_ptr<ReportContext>& context)
-{
-    if (auto* section = qobject_cast<Section*>(w))
-        section->SetContext(context);
 }
 
 QListWidget* consList(tBaseForm& window)
@@ -229,9 +220,7 @@ TfQZmist& CreateQuarterZmist(int rozmOp, int rozmIo, int rozmIs, int rozmFon, in
         tBaseForm* w = QuarterForms[slot];
         if (w->IsEmptyForm())
             continue;
-        w->SetKey(key.edrpou, key.year, key.quarter);
-        w->TargetDir = workDir;
-        handOver(w, context);
+        KeyLineWindow(*w, context);
         w->ReadFromTable();
     }
     zmist->FillContents(rozmIo, rozmIs, rozmFon, statementType);
@@ -272,16 +261,16 @@ tBaseForm& CreateQuarterConsZmist(int statementType, bool rebuild)
         list->clear();
     if (rebuild && !ReadFromXML())
         throw RebuildRefused();
-    std::shared_ptr<ReportContext> context;
-    if (auto* window = qobject_cast<ContentsForm*>(cons))
-        context = makeContext(*window, key, workDir, {});
+    auto* window = qobject_cast<ContentsForm*>(cons);
+    const std::shared_ptr<ReportContext> context = window
+        ? makeContext(*window, key, workDir, {})
+        : NewReportContext(ReportContext::Kind::Quarterly, key.edrpou, key.year, key.quarter, workDir);
     for (tBaseForm* w : {QuarterConsForms[0].data(), QuarterConsForms[1].data()}) {
         if (list)
             list->addItem(w->windowTitle());
         if (w->IsEmptyForm())
             continue;
-        w->SetKey(key.edrpou, key.year, key.quarter);
-        handOver(w, context);
+        KeyLineWindow(*w, context);
         w->ReadFromTable();
     }
     guard.release();

@@ -16,6 +16,33 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
+std::shared_ptr<ReportContext> NewReportContext(ReportContext::Kind kind, const QString& edrpou, int year, int quarter,
+                                                const QString& workDir)
+{
+    auto context = std::make_shared<ReportContext>(ReportContext::standard(kind));
+    context->edrpou = edrpou;
+    context->year = year;
+    context->quarter = quarter;
+    context->workDir = workDir;
+    return context;
+}
+
+tBaseForm* MakeLineWindow(const QString& className, const QString& caption, QWidget* owner)
+{
+    tBaseForm* w = createSection(className, owner);
+    if (!caption.isEmpty() && (qobject_cast<TStubSection*>(w) || w->windowTitle().isEmpty()))
+        w->setWindowTitle(caption);
+    return w;
+}
+
+void KeyLineWindow(tBaseForm& w, const std::shared_ptr<ReportContext>& context)
+{
+    w.SetKey(context->edrpou, context->year, context->quarter);
+    w.TargetDir = context->workDir;
+    if (auto* section = qobject_cast<Section*>(&w))
+        section->SetContext(context);
+}
+
 ContentsWindow::ContentsWindow(Kind kind, QWidget* parent) : ContentsForm(kind, parent)
 {
     makeContentsList([this] { openLine(clbZmist->currentRow()); });
@@ -65,18 +92,11 @@ tBaseForm* ContentsWindow::makeLine(int i)
     const contents::Line& line = contentsSpec()->lines[i];
     if (forms_[i] || line.className.isEmpty() || !line.enabled)
         return forms_[i];
-    const ReportContext& c = *reportContext();
-    tBaseForm* w = createSection(line.className, this);
+    tBaseForm* w = MakeLineWindow(line.className, line.caption, this);
     forms_[i] = w;
-    // The contents line names a window that has no caption of its own.
-    if (!line.caption.isEmpty() && (qobject_cast<TStubSection*>(w) || w->windowTitle().isEmpty()))
-        w->setWindowTitle(line.caption);
-    w->SetKey(c.edrpou, c.year, c.quarter);
-    w->TargetDir = c.workDir;
-    if (auto* section = qobject_cast<Section*>(w))
-        section->SetContext(reportContext());
+    KeyLineWindow(*w, reportContext());
     if (w->NeedsTemplateCopy())
-        w->CopyEmptyTableRik(Folders::GetTemplatesPath(contentsSpec()->templateFolder), c.workDir, 0);
+        w->CopyEmptyTableRik(Folders::GetTemplatesPath(contentsSpec()->templateFolder), reportContext()->workDir, 0);
     w->ReadFromTable();
     return w;
 }

@@ -17,6 +17,20 @@ namespace data {
 class DataSet;
 }
 
+// The report a contents window's sections work with: the kind's standard data, the key and the
+// report folder.
+std::shared_ptr<ReportContext> NewReportContext(ReportContext::Kind kind, const QString& edrpou, int year, int quarter,
+                                                const QString& workDir);
+
+// A section window of class `className` under `owner`. One that stands in for a section not built
+// yet, or has no caption of its own, takes its contents line `caption` (when there is one), so the
+// list and the save name it as the real one will.
+tBaseForm* MakeLineWindow(const QString& className, const QString& caption, QWidget* owner);
+
+// Hands a line's window its report before it reads its tables: the key, the report folder and,
+// for a section, the context itself.
+void KeyLineWindow(tBaseForm& w, const std::shared_ptr<ReportContext>& context);
+
 class ContentsWindow : public ContentsForm {
     Q_OBJECT
 public:
