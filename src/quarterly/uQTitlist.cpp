@@ -281,7 +281,10 @@ bool TfQTitlist::ReadFromXMLTable(const xml::Document& Doc, const QString& Table
             return false;
         }
         QList<QPair<int, QVariant>> columns;
-        for (const auto& [attribute, value] : row.attributes()) {
+        for (const auto& [name, text] : row.attributes()) {
+            // plain references: clang 14 cannot capture a structured binding in a lambda
+            const QString& attribute = name;
+            const QString& value = text;
             const AttributeField a = attributeField(known, attribute, [&] {
                 const std::optional<data::Field> f =
                     ds.findField(xmlreadnames::MapAttributeName(upperTable, ZvitKv, attribute));
@@ -344,7 +347,10 @@ bool TfQTitlist::ReadFzFromXMLTable(const xml::Document& Doc, const QString& Ele
             return false;
         }
         QList<QPair<int, QVariant>> columns;
-        for (const auto& [attribute, value] : row.attributes()) {
+        for (const auto& [name, text] : row.attributes()) {
+            // plain references: clang 14 cannot capture a structured binding in a lambda
+            const QString& attribute = name;
+            const QString& value = text;
             const AttributeField a = attributeField(known, attribute, [&] {
                 const std::optional<data::Field> f = ds.findField(disknames::fieldOf(ElementName, ZvitKv, attribute));
                 return f ? AttributeField{f->index(), 0} : AttributeField{};
