@@ -49,7 +49,7 @@ public:
 
     // ---- the contents list ----
     void clearItems();
-    // A new unticked line at the end.
+    // A new unticked line at the end; on a plain list, a line without a tick mark.
     void addItem(const QString& caption, bool enabled = true);
     void setLineEnabled(int line, bool enabled);
     bool isLineEnabled(int line) const;

@@ -11,6 +11,10 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+#include <span>
+
 namespace vz {
 
 namespace data {
@@ -38,11 +42,15 @@ public:
     ~ContentsWindow() override;
 
     // Makes the lines' windows (a heading holds its place; a record made on opening makes only
-    // those made first), lays the missing templates of their tables into the context's work
-    // folder, keys them with the context's report and reads them; one line per record line, the
-    // headings and the lines the record disables neither ticked nor enabled. The windows of an
-    // earlier build go. Faults of a section propagate.
-    void Build(std::shared_ptr<ReportContext> context);
+    // those made first), keys them with the context's report and lays the missing templates of
+    // their tables into the context's work folder, line by line; then runs `beforeReading` (a
+    // rebuild of the folder's tables) and reads them; one line per record line, the headings and
+    // the lines the record disables or greys neither ticked nor enabled. The windows of an earlier
+    // build go. Faults of a section propagate.
+    void Build(std::shared_ptr<ReportContext> context, const std::function<void()>& beforeReading = {});
+    // The same over `record`, which the window keeps as its record from now on.
+    void Build(contents::ContentsSpec record, std::shared_ptr<ReportContext> context,
+               const std::function<void()>& beforeReading = {});
     tBaseForm* lineForm(int line) const override;
     // The window of line `line` made, laid, keyed and read when it has none yet and the line is
     // enabled and has a class; the line's window or null.
@@ -62,11 +70,22 @@ protected:
     // contents list made, Enter and a double click opening the current line.
     explicit ContentsWindow(Kind kind, QWidget* parent = nullptr);
     void FormClose() override;
-
-private:
+    // The line windows kept in `kept` (slot k line k) rather than in the window's own list: the
+    // kind's other code reaches them there. The slots outlive the window.
+    void keepLinesIn(std::span<QPointer<tBaseForm>> kept) { external_ = kept; }
+    // Frees every line's window.
     void freeLines();
 
+private:
+    std::span<QPointer<tBaseForm>> lineSlots();
+    std::span<const QPointer<tBaseForm>> lineSlots() const;
+    // Line `line`'s window made, keyed and its tables laid, not read; its window or null.
+    tBaseForm* placeLine(int line);
+    static void readLine(tBaseForm* w);
+
     QList<QPointer<tBaseForm>> forms_;
+    std::span<QPointer<tBaseForm>> external_;
+    std::unique_ptr<contents::ContentsSpec> record_;
 };
 
 } // namespace vz
