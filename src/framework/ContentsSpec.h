@@ -123,6 +123,11 @@ struct ContentsSpec {
     QString noteItemCode{};           // the row of the note, last
     int tocFromYear = 0;              // a report before this year writes its contents table instead
     QString emptyStatementsElement{}; // what marks the statements' place when no entry wrote
+    // The keys of the statements wrappers a rebuild reads (capitals, as the names table keys them).
+    QStringList statementsWrappers{};
+    // After a rebuild of `folder` whose tables all went in: the kind's decisions of its ticks (some
+    // items ticked from other rows), before the lines read; none: the contents flags as rebuilt.
+    std::function<void(ContentsForm&, const QString& folder)> ticksAfterRebuild{};
 
     // The printout: its file name (%1 the issuer's code, %2 the quarter, %3 the year), the RTF head
     // before the title page and the margins after it, and the contents page after the title page;

@@ -4,9 +4,7 @@
 #include "framework/Section.h"
 #include "framework/SectionRegistry.h"
 #include "framework/StubSection.h"
-#include "framework/XmlTables.h"
 #include "framework/uFakeForm.h"
-#include "platform/FileLookup.h"
 #include "platform/data/DataSet.h"
 
 #include <QListWidget>
@@ -194,23 +192,6 @@ void ContentsWindow::TickFromFlags(data::DataSet& contents)
         if (f)
             setTicked(i, contents.recNo() > 0 && !f->isNull() && f->asInteger() == 1);
     }
-}
-
-bool ContentsWindow::RebuildFromXml(const QString& folder)
-{
-    const std::optional<files::Path> file = files::findEntry(files::toPath(folder), u"Report.xml"_s);
-    if (!file)
-        return false;
-    const xml::Document doc = xml::Document::load(*file);
-    for (const QPointer<tBaseForm>& w : lineSlots()) {
-        auto* section = qobject_cast<Section*>(w.data());
-        if (!section)
-            continue;
-        for (const section::TableSpec& t : section->spec().tables)
-            if (data::DataSet* ds = reportContext()->dataSet(t.dataSetName()))
-                ReadTableFromQuarterXML(*section, doc, t.table, true, *ds, section->errors());
-    }
-    return true;
 }
 
 void ContentsWindow::freeLines()

@@ -2,8 +2,8 @@
 // A contents window that is its contents record alone: its lines' sections made from the record's
 // classes (with the contents, or each when its line is first opened), their templates laid, keyed
 // and read, the list filled from the record; check, save, Report.xml, printout, carry-over and
-// the close query are the record's; the ticks read from the contents table's flags; and the
-// sections rebuilt from a Report.xml. A kind's own window derives from it only for the rules its
+// the close query are the record's; the ticks read from the contents table's flags; a rebuild
+// from Report.xml runs between the laying and the reading. A kind's own window derives from it only for the rules its
 // kind adds.
 
 #include "framework/ContentsForm.h"
@@ -62,8 +62,6 @@ public:
     // Each line with a flag ticked as the contents table's current row marks it (1 present); a
     // line whose flag the table lacks keeps its tick.
     void TickFromFlags(data::DataSet& contents);
-    // Every section's datasets refilled from the Report.xml of `folder`; false when there is none.
-    bool RebuildFromXml(const QString& folder);
 
 protected:
     // A window of a kind of its own, which lays its controls and sets its record itself; the

@@ -1,8 +1,8 @@
 #pragma once
 // The contents window of an open quarterly report: the generic contents window over the quarterly
 // contents record, its line windows kept in QuarterForms. What it adds is its ticks, the note the
-// check asks for, opening an item, the contents element read back and the change of statement
-// type; and the help window of the quarterly sections.
+// check asks for, opening an item and the change of statement type; and the help window of the
+// quarterly sections.
 
 #include "framework/ContentsWindow.h"
 #include "platform/xml/XmlDocument.h"
@@ -55,13 +55,6 @@ public:
     bool Check() override;
     // The contents element: z:DTSTOC (years from 2010) or the table element of Zmist.
     xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
-    // Fills the contents record from a z:DTSTOC element (years from 2010 only) and writes it into
-    // the folder's Zmist. Attributes are read by name; a non-integer ITEMEXIST, or a record the
-    // table refuses, throws PlatformError.
-    void ReadFromXML(const xml::Element& Node);
-    // What ReadFromXML refuses in the element, thrown as PlatformError before anything is written:
-    // the rebuild checks it along with the tables.
-    static void CheckXMLRows(const xml::Element& Node);
     static int GetTocIndex(const QString& code);
 
     // ---- commands ----
