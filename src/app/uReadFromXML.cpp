@@ -68,6 +68,22 @@ private:
     TfQTitlist* reader_ = nullptr;
 };
 
+// The program's title window as a rebuild's reader, made only once the document is accepted.
+class LazyTitleReader {
+public:
+    std::function<TfQTitlist*()> get()
+    {
+        return [this]() -> TfQTitlist* {
+            if (!reader_)
+                reader_.emplace();
+            return &**reader_;
+        };
+    }
+
+private:
+    std::optional<TitleReader> reader_;
+};
+
 // The key of a report rebuilt without its contents window: the older annual contents window's, else
 // the main window's choices.
 ReportKey rebuildKey(int reportType)
@@ -130,24 +146,32 @@ tBaseForm* fAGarfin()
     return g_fAGarfin.data();
 }
 
+tBaseForm& AnnualGuarantor(const QString& edrpou, int year)
+{
+    tBaseForm& garfin = annualGuarantor();
+    garfin.SetAnnualKey(edrpou, year);
+    return garfin;
+}
+
+bool RebuildContents(ContentsForm& window)
+{
+    LazyTitleReader reader;
+    return window.RebuildFromReportXml(Selection::instance().WorkDir, reader.get());
+}
+
 bool ReadFromXML()
 {
     const Selection& s = Selection::instance();
     const int reportType = s.reportType;
-    // The program's title window reads the tables, made only once the document is accepted.
-    std::optional<TitleReader> reader;
-    const auto readerOf = [&reader]() -> TfQTitlist* {
-        if (!reader)
-            reader.emplace();
-        return &**reader;
-    };
     if (reportType == rtQuarter) {
         const bool consolidated = DataModules::exist() && dmQuarter().IsConsolidated;
         ContentsForm* contents =
             consolidated ? qobject_cast<ContentsForm*>(app::fQZmist854Cons()) : static_cast<ContentsForm*>(fQZmist());
         if (contents)
-            return contents->RebuildFromReportXml(s.WorkDir, readerOf);
+            return RebuildContents(*contents);
     }
+
+    LazyTitleReader reader;
 
     const ReportKey key = rebuildKey(reportType);
     ReportRebuild how;
@@ -155,7 +179,7 @@ bool ReadFromXML()
     how.edrpou = key.edrpou;
     how.year = key.year;
     how.quarter = key.quarter;
-    how.reader = readerOf;
+    how.reader = reader.get();
     how.statementsWrappers = StatementsWrapperKeys();
     // The guarantors' section reads its element itself.
     how.ownReader = [reportType, key](const QString& table) -> tBaseForm* {
@@ -163,11 +187,7 @@ bool ReadFromXML()
             return nullptr;
         if (reportType == rtQuarter)
             return quarterlyGuarantor();
-        if (reportType != rtAnnual)
-            return nullptr;
-        tBaseForm& garfin = annualGuarantor();
-        garfin.SetAnnualKey(key.edrpou, key.year);
-        return &garfin;
+        return reportType == rtAnnual ? &AnnualGuarantor(key.edrpou, key.year) : nullptr;
     };
     return RebuildReportFolder(s.WorkDir, how);
 }

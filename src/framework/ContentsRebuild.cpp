@@ -108,7 +108,7 @@ bool ContentsForm::RebuildFromReportXml(const QString& folder, std::function<TfQ
         for (int i = 0; i < spec_->lines.size(); ++i)
             if (spec_->lines[i].itemCode == code)
                 return lineForm(i);
-        return nullptr;
+        return spec_->guarantorWindow ? spec_->guarantorWindow(*this) : nullptr;
     };
     if (!RebuildReportFolder(folder, how))
         return false;

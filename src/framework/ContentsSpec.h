@@ -16,6 +16,7 @@
 namespace vz {
 
 class ContentsForm;
+class tBaseForm;
 
 // Which legal forms the issuer register abbreviates.
 enum class EmitentAbbreviations {
@@ -128,6 +129,9 @@ struct ContentsSpec {
     // After a rebuild of `folder` whose tables all went in: the kind's decisions of its ticks (some
     // items ticked from other rows), before the lines read; none: the contents flags as rebuilt.
     std::function<void(ContentsForm&, const QString& folder)> ticksAfterRebuild{};
+    // The window that reads the guarantors' element where no line's window does (the older annual
+    // report's, which the program keeps); none: the table reader.
+    std::function<tBaseForm*(ContentsForm&)> guarantorWindow{};
 
     // The printout: its file name (%1 the issuer's code, %2 the quarter, %3 the year), the RTF head
     // before the title page and the margins after it, and the contents page after the title page;
