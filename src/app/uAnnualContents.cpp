@@ -10,6 +10,7 @@
 #include "framework/Selection.h"
 #include "framework/ZmistCarry.h"
 #include "framework/uProgressBar.h"
+#include "quarterly/QuarterForms.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -52,13 +53,18 @@ TfAZmist& CreateAnnualZmist(int rozmIo, int rozmIs, int rozmFon, int statementTy
     }
     z.clearItems();
     Folders::CopyAllFiles(templates, workDir, false);
-    if (issuer && rebuild && !ReadFromXML())
-        throw RebuildRefused();
+    // The rebuild reads the statements wrappers the quarterly report names, and the guarantors'
+    // element through the program's annual guarantors' section.
+    record.statementsWrappers = StatementsWrapperKeys();
+    record.guarantorWindow = [](ContentsForm& w) { return &AnnualGuarantor(w.Edrpou, w.ZvitGod); };
 
     // The sections are keyed with the main window's issuer and annual year.
     auto context = NewReportContext(ReportContext::Kind::Annual, sel.edrpou, StrToInt(sel.aZvitGod), 0, workDir);
     progress->setMax(int(record.lines.size()) - 1);
-    z.Build(std::move(record), std::move(context));
+    z.Build(std::move(record), std::move(context), [&z, issuer, rebuild] {
+        if (issuer && rebuild && !RebuildContents(z))
+            throw RebuildRefused();
+    });
     for (int i = 0; i < z.lineCount(); ++i)
         progress->stepIt();
     // The title page of a securities issuer's report is always there.

@@ -13,11 +13,11 @@
 #include "framework/RadioGroup.h"
 #include "framework/ReportSchemes.h"
 #include "framework/Selection.h"
+#include "framework/uQTitlist.h"
 #include "framework/uSetEmitent.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/xml/XmlDocument.h"
-#include "quarterly/uQTitlist.h"
 #include "quarterly/uQZmist.h"
 
 #include <QCheckBox>

@@ -8,37 +8,21 @@
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/ReportContext.h"
-#include "framework/RowWriters.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
-#include "framework/ZmistCarry.h"
-#include "framework/uFakeForm.h"
-#include "platform/FileLookup.h"
 #include "quarterly/QuarterForms.h"
-#include "quarterly/QuarterSections.h"
 #include "quarterly/uQZmist.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QPointer>
 
-#include <algorithm>
-#include <climits>
 #include <utility>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace vz::app {
 
 namespace {
-
-const QString T = u"Quarter"_s;
-const QString T854 = u"Quarter/854"_s;
-const QString FakeClass = u"TFakeForm"_s;
-const QString ConsCaption = u"Консолідована проміжна фінансова звітність емітента"_s;
-
-QList<QuarterSlotFile> in854(const QString& names) { return TableFilesIn(T854, names); }
 
 QList<QPointer<tBaseForm>>& contentsWindows()
 {
@@ -65,28 +49,6 @@ void remember(tBaseForm* window)
     auto& list = contentsWindows();
     list.removeAll(nullptr);
     list.append(window);
-}
-
-// Copies that fail (a missing source, or a target that is there already) do nothing.
-void lay(const QList<QuarterSlotFile>& files, const QString& workDir, bool overwrite = false)
-{
-    for (const QuarterSlotFile& f : files)
-        Folders::myCopyFile(f.file, Folders::GetTemplatesPath(f.folder), workDir, overwrite);
-}
-
-// A window of the slot's class under the contents window; a heading is a placeholder named by its
-// line, and a stand-in keeps the slot's tables that the folder holds.
-tBaseForm* makeSlotWindow(const QuarterSlot& s, QWidget* owner)
-{
-    if (s.heading()) {
-        tBaseForm* w = new TFakeForm(owner);
-        w->setWindowTitle(s.caption);
-        return w;
-    }
-    tBaseForm* w = MakeLineWindow(s.className, s.caption, owner);
-    if (auto* stub = qobject_cast<TStubSection*>(w))
-        stub->SetStandIn(s.templates);
-    return w;
 }
 
 struct Key {
@@ -117,57 +79,26 @@ private:
 };
 
 // The report the contents window's sections work with, owned by the window: the quarterly module,
-// its contents table, command and connections, the key, the main window's choices as they are now,
-// and the window's ticks by item code.
-std::shared_ptr<ReportContext> makeContext(ContentsForm& window, const Key& key, const QString& workDir,
-                                           const std::function<bool(int slot)>& ticked)
+// its contents table, command and connections, the key and the main window's choices as they are now.
+std::shared_ptr<ReportContext> makeContext(const Key& key, const QString& workDir)
 {
-    auto context = NewReportContext(ReportContext::Kind::Quarterly, key.edrpou, key.year, key.quarter, workDir);
-    if (ticked)
-        context->isTicked = [ticked](const QString& itemCode) {
-            const int entry = GetTocIndex(itemCode);
-            return entry >= 0 && ticked(entry + 1);
-        };
-    window.setReportContext(context);
-    return context;
+    return NewReportContext(ReportContext::Kind::Quarterly, key.edrpou, key.year, key.quarter, workDir);
 }
 
-QListWidget* consList(tBaseForm& window)
+// What the building does once every line is laid and before any reads: the attached documents'
+// tables laid (a copy that fails, as over a table the folder holds, does nothing), and the folder's
+// tables refilled from its Report.xml when asked.
+std::function<void()> beforeReading(const QString& workDir, bool rebuild)
 {
-    return window.findChild<QListWidget*>(u"lstZmist"_s);
+    return [workDir, rebuild] {
+        for (const QString& file : {u"Extparts.dbf"_s, u"Extparts.dbt"_s})
+            Folders::myCopyFile(file, Folders::GetTemplatesPath(u"Quarter/854"_s), workDir, false);
+        if (rebuild && !ReadFromXML())
+            throw RebuildRefused();
+    };
 }
 
 } // namespace
-
-QuarterSlot QuarterSlotOf(int slot, int year, int statementType)
-{
-    QuarterSlot s;
-    if (slot < 0 || slot > QuarterLastSlot)
-        return s;
-    const bool heading = slot >= 1 && QuarterTocTable()[slot - 1].firstMember >= 0;
-    if (heading) {
-        s.className = FakeClass;
-        s.caption = QuarterSlotCaption(slot);
-    } else if (slot == QuarterFinSlot || slot == QuarterFinAltSlot) {
-        const QString container = FinzvitContainerClass(statementType);
-        s.className = year >= GetLatestYearInNewFormat() && !container.isEmpty() ? container : FakeClass;
-        s.caption = QuarterSlotCaption(slot);
-        // Both containers read the same tables; the first lays them.
-        if (slot == QuarterFinSlot)
-            s.templates = QuarterStatementTemplates(statementType, year, false);
-    } else if (const section::SectionSpec* r = QuarterSlotRecord(slot, year)) {
-        s.className = r->className;
-        s.caption = r->caption;
-        s.templates = SectionFiles(*r, year);
-    } else {
-        return s;
-    }
-    s.slot = slot;
-    s.flag = QuarterSlotFlag(slot);
-    if (slot >= 1 && slot <= QuarterTocCount)
-        s.itemCode = QString::fromLatin1(QuarterTocTable()[slot - 1].itemCode);
-    return s;
-}
 
 TfQZmist& CreateQuarterZmist(int rozmOp, int rozmIo, int rozmIs, int rozmFon, int statementType, bool rebuild)
 {
@@ -182,48 +113,20 @@ TfQZmist& CreateQuarterZmist(int rozmOp, int rozmIo, int rozmIs, int rozmFon, in
     FreeOnFailure guard(zmist);
     zmist->SetKey(key.edrpou, key.year, key.quarter);
     zmist->NewSchema = true;
-
-    dm.adodsTitlist->close();
-
-    for (int slot = 0; slot <= QuarterLastSlot; ++slot) {
-        const QuarterSlot s = QuarterSlotOf(slot, key.year, statementType);
-        tBaseForm* w = makeSlotWindow(s, zmist);
-        if (slot == QuarterFinSlot || slot == QuarterFinAltSlot) {
-            w->setWindowTitle(s.caption);
-            // Either container may be the one ticked: both keep the statements.
-            SetStatementsStandIn(*w, statementType, key.year, false);
-        }
-        QuarterForms[slot] = w;
-        lay(s.templates, workDir);
-        // The contents table goes in between the title page and the sections, as the program lays it.
-        if (slot == 0)
-            RenewZmist(*zmist, workDir, Folders::GetTemplatesPath(T), *dmQuarter().adodsZmist,
-                       *dmQuarter().adodsTryTable, *dmQuarter().ADOCommand1);
-        // The rebuild from Report.xml reads guarantor statements through this section before the
-        // sections get their keys.
-        if (slot == 30)
-            w->SetKey(zmist->Edrpou, zmist->ZvitGod, zmist->ZvitKv);
-    }
     FinZvitIndex = QuarterFinSlot;
     FinZvitAltIndex = QuarterFinAltSlot;
-
-    lay(in854(u"Extparts.dbf Extparts.dbt"_s), workDir);
-
-    zmist->clbZmist->clear();
     ZmistLastIndex = QuarterLastSlot;
-    if (rebuild && !ReadFromXML())
-        throw RebuildRefused();
+
+    dm.adodsTitlist->close();
+    const auto context = makeContext(key, workDir);
+    // Print rules that depend on the neighbouring items ask the window's ticks by item code.
     const QPointer<TfQZmist> ticks(zmist);
-    const auto context =
-        makeContext(*zmist, key, workDir, [ticks](int slot) { return ticks && ticks->isTicked(slot); });
-    for (int slot = 0; slot <= QuarterLastSlot; ++slot) {
-        tBaseForm* w = QuarterForms[slot];
-        if (w->IsEmptyForm())
-            continue;
-        KeyLineWindow(*w, context);
-        w->ReadFromTable();
-    }
-    zmist->FillContents(rozmIo, rozmIs, rozmFon, statementType);
+    context->isTicked = [ticks](const QString& itemCode) {
+        const int entry = GetTocIndex(itemCode);
+        return ticks && entry >= 0 && ticks->isTicked(entry + 1);
+    };
+    zmist->Build(QuarterContentsRecord(key.year, statementType, {rozmIo, rozmIs, rozmFon}), context,
+                 beforeReading(workDir, rebuild));
     guard.release();
     return *zmist;
 }
@@ -241,38 +144,10 @@ tBaseForm& CreateQuarterConsZmist(int statementType, bool rebuild)
     g_cons = cons;
     cons->SetKey(key.edrpou, key.year, key.quarter);
 
-    // The consolidated statements are laid whatever the year; outside 0-4 the entry is a placeholder.
-    const QString container = FinzvitContainerClass(statementType);
-    tBaseForm* fin = container.isEmpty() ? new TFakeForm(cons) : createSection(container, cons);
-    SetStatementsStandIn(*fin, statementType, key.year, true);
-
     dm.adodsTitlist->close();
-    QuarterConsForms[0] = makeSlotWindow(QuarterSlotOf(0, std::max(key.year, NewEditionYear), 0), cons);
-    lay(in854(u"Titlist.dbf"_s), workDir);
-
-    QuarterConsForms[1] = fin;
-    lay(QuarterStatementTemplates(statementType, key.year, true), workDir);
-    fin->setWindowTitle(ConsCaption);
-
-    lay(in854(u"Extparts.dbf Extparts.dbt"_s), workDir);
-
-    QListWidget* list = consList(*cons);
-    if (list)
-        list->clear();
-    if (rebuild && !ReadFromXML())
-        throw RebuildRefused();
-    auto* window = qobject_cast<ContentsForm*>(cons);
-    const std::shared_ptr<ReportContext> context = window
-        ? makeContext(*window, key, workDir, {})
-        : NewReportContext(ReportContext::Kind::Quarterly, key.edrpou, key.year, key.quarter, workDir);
-    for (tBaseForm* w : {QuarterConsForms[0].data(), QuarterConsForms[1].data()}) {
-        if (list)
-            list->addItem(w->windowTitle());
-        if (w->IsEmptyForm())
-            continue;
-        KeyLineWindow(*w, context);
-        w->ReadFromTable();
-    }
+    if (auto* window = qobject_cast<ContentsWindow*>(cons))
+        window->Build(QuarterConsContentsRecord(key.year, statementType), makeContext(key, workDir),
+                      beforeReading(workDir, rebuild));
     guard.release();
     return *cons;
 }

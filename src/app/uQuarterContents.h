@@ -3,6 +3,7 @@
 // the report folder, the contents list filled and enabled; and the two-entry consolidated contents.
 
 #include "framework/StubSection.h"
+#include "quarterly/QuarterContents.h"
 #include "quarterly/QuarterForms.h"
 
 #include <QList>
@@ -15,35 +16,22 @@ class tBaseForm;
 
 namespace vz::app {
 
-// One template file of a slot: the template folder ("Quarter" or "Quarter/854") and the file name.
+// The contents slots as the quarterly contents record has them (quarterly/QuarterContents).
 using QuarterSlotFile = TableFile;
-
-// A contents slot as a report of a given year has it.
-struct QuarterSlot {
-    int slot = -1;
-    QString className; // "TFakeForm" for a group heading; the statements container for 32 and 33
-    QString caption;   // the contents line
-    QList<QuarterSlotFile> templates;
-    QString flag;      // the Zmist flag field; empty for the title page and the headings
-    QString itemCode;  // the item code of Report.xml; empty for the title page
-    bool heading() const { return className == QStringLiteral("TFakeForm"); }
-};
-
-// Slot 0-36 for the report year and statement type (the rgQE_OZN index); an empty class outside
-// 0-36. Slot 32 carries the statement set of the type as its templates (slot 33 reads the same
-// tables); outside 0-4, or before GetLatestYearInNewFormat(), both are placeholders (TFakeForm with
-// the slot caption), and slot 32 still lays the set of the type.
-QuarterSlot QuarterSlotOf(int slot, int year, int statementType);
+using vz::QuarterSlot;
+using vz::QuarterSlotOf;
 
 // The statement templates of a type (quarterly/QuarterForms).
 using vz::QuarterStatementTemplates;
 
 // Builds the quarterly contents over the report folder Selection::WorkDir, whose connections the
 // caller has opened: a new contents window (fQZmist()) with the key from the main window's choices,
-// one window per slot in QuarterForms, the missing templates laid, the marks of the folder's previous
-// Zmist carried into a fresh one, Report.xml read back when `rebuild`, every section's tables read,
-// and the list filled (nothing ticked). Flags: 1 placed, anything else not. Section read errors
-// reach the caller; the half-built window is freed with its section windows first.
+// built by the generic contents window over the quarterly record of the year, statement type and
+// placements (one window per slot in QuarterForms, the missing templates laid, the marks of the
+// folder's previous Zmist carried into a fresh one), the attached documents' tables laid, Report.xml
+// read back when `rebuild`, every section's tables read, and the list filled (nothing ticked).
+// Flags: 1 placed, anything else not. Section read errors reach the caller; the half-built window
+// is freed with its section windows first.
 TfQZmist& CreateQuarterZmist(int rozmOp, int rozmIo, int rozmIs, int rozmFon, int statementType, bool rebuild);
 
 // The consolidated interim report: a new TfQZmist854Cons (fQZmist854Cons()), its title page and

@@ -3,34 +3,32 @@
 #include "app/Application.h"
 #include "app/uMain.h"
 #include "app/uQuarterContents.h"
+#include "framework/ContentsForm.h"
 #include "framework/DataModules.h"
 #include "framework/MessageBoxes.h"
+#include "framework/ReportRebuild.h"
 #include "framework/ReportSchemes.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
 #include "framework/XmlTables.h"
+#include "framework/uQTitlist.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/QuarterForms.h"
-#include "quarterly/uQTitlist.h"
 #include "quarterly/uQZmist.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace vz::app {
 
 namespace {
-
-const QString kReportXml = u"Report.xml"_s;
-
-// The older reports' wrapper, read back though no report kind writes it any more.
-const char* const kOlderWrapperKey = "Z:FIN";
 
 QPointer<tBaseForm> g_fAGarfin;
 
@@ -70,18 +68,30 @@ private:
     TfQTitlist* reader_ = nullptr;
 };
 
-// The key of the report being rebuilt: that of the contents window being built, else the main
-// window's choices.
+// The program's title window as a rebuild's reader, made only once the document is accepted.
+class LazyTitleReader {
+public:
+    std::function<TfQTitlist*()> get()
+    {
+        return [this]() -> TfQTitlist* {
+            if (!reader_)
+                reader_.emplace();
+            return &**reader_;
+        };
+    }
+
+private:
+    std::optional<TitleReader> reader_;
+};
+
+// The key of a report rebuilt without its contents window: the older annual contents window's, else
+// the main window's choices.
 ReportKey rebuildKey(int reportType)
 {
     const Selection& s = Selection::instance();
     if (reportType == rtQuarter) {
         const bool consolidated = DataModules::exist() && dmQuarter().IsConsolidated;
-        const QString ns = schemaOf(consolidated ? skQuarterCons : skQuarter);
-        const tBaseForm* contents = consolidated ? app::fQZmist854Cons() : static_cast<tBaseForm*>(fQZmist());
-        if (contents && contents->ZvitGod != 0)
-            return {contents->Edrpou, contents->ZvitGod, contents->ZvitKv, ns};
-        return {s.edrpou, s.quarterlyYear(), s.quarter(), ns};
+        return {s.edrpou, s.quarterlyYear(), s.quarter(), schemaOf(consolidated ? skQuarterCons : skQuarter)};
     }
     if (reportType == rtAnnual) {
         ProgramSession* session = ProgramSession::current();
@@ -111,76 +121,6 @@ tBaseForm& annualGuarantor()
     return *g_fAGarfin;
 }
 
-// What the rebuild does with one table element (a statements wrapper gives one per target table).
-struct Job {
-    enum Kind { Skip, Table, Statement, Contents, Guarantor } kind = Skip;
-    QString elementName{}; // as written in the file, for the messages
-    QString table{};       // the table key, or a statement element's key
-    QString target{};      // a statement's table
-    QString wrapper{};
-    xml::Element element{};
-    tBaseForm* guarantor = nullptr;
-};
-
-// The walk of the document element, decided from the names alone.
-QList<Job> plan(const xml::Element& root, int reportType, const ReportKey& key)
-{
-    QList<Job> jobs;
-    for (const xml::Element& element : root.children()) {
-        const QString name = element.qualifiedName();
-        const QString table = xmlreadnames::XmlTableKey(name);
-        if (table == u"TITLIST" || table == u"ZMIST")
-            continue;
-        // A prefix bound elsewhere names no table of the report.
-        if (!InReportNamespace(element)) {
-            jobs << Job{Job::Skip, name, table};
-            continue;
-        }
-
-        if (IsStatementsWrapper(table)) {
-            for (const xml::Element& child : element.children()) {
-                if (!InReportNamespace(child)) {
-                    jobs << Job{Job::Skip, child.qualifiedName(), {}};
-                    continue;
-                }
-                const QString childKey = xmlreadnames::XmlTableKey(child.qualifiedName());
-                for (const QString& target : xmlreadnames::StatementTables(childKey)) {
-                    Job job{Job::Statement, child.qualifiedName(), childKey, target, name};
-                    if (!files::isPlainFileName(target))
-                        job.kind = Job::Skip;
-                    jobs << job;
-                }
-            }
-            continue;
-        }
-
-        if (table == u"TOC" && reportType == rtQuarter && fQZmist() && fQZmist()->ZvitGod >= NewEditionYear2) {
-            Job job{Job::Contents, name, table};
-            job.element = element;
-            jobs << job;
-            continue;
-        }
-
-        // A guarantor section that is not built yet has its table refilled as any other table.
-        tBaseForm* garfin = nullptr;
-        if (table == u"GARFIN" && reportType == rtQuarter)
-            garfin = quarterlyGuarantor();
-        if (table == u"GARFIN" && reportType == rtAnnual) {
-            garfin = &annualGuarantor();
-            garfin->SetAnnualKey(key.edrpou, key.year);
-        }
-        if (garfin && !qobject_cast<TStubSection*>(garfin)) {
-            Job job{Job::Guarantor, name, table};
-            job.guarantor = garfin;
-            jobs << job;
-            continue;
-        }
-
-        jobs << Job{files::isPlainFileName(table) ? Job::Table : Job::Skip, name, table};
-    }
-    return jobs;
-}
-
 } // namespace
 
 bool ReadTableFromReportXml(const QString& table, const QString& folder, const QString& edrpou, int year,
@@ -193,13 +133,7 @@ bool ReadTableFromReportXml(const QString& table, const QString& folder, const Q
 
 bool IsStatementsWrapper(const QString& key)
 {
-    if (key == QLatin1String(kOlderWrapperKey))
-        return true;
-    // The wrappers the statement sets write, one per statement type.
-    for (int type = 0; !FinzvitWrapperElement(type).isEmpty(); ++type)
-        if (key == FinzvitWrapperElement(type).toUpper())
-            return true;
-    return false;
+    return StatementsWrapperKeys().contains(key);
 }
 
 QString SkippedElementsText(const QStringList& elementNames)
@@ -212,72 +146,50 @@ tBaseForm* fAGarfin()
     return g_fAGarfin.data();
 }
 
+tBaseForm& AnnualGuarantor(const QString& edrpou, int year)
+{
+    tBaseForm& garfin = annualGuarantor();
+    garfin.SetAnnualKey(edrpou, year);
+    return garfin;
+}
+
+bool RebuildContents(ContentsForm& window)
+{
+    LazyTitleReader reader;
+    return window.RebuildFromReportXml(Selection::instance().WorkDir, reader.get());
+}
+
 bool ReadFromXML()
 {
     const Selection& s = Selection::instance();
-    const QString dir = s.WorkDir;
     const int reportType = s.reportType;
-    const std::optional<files::Path> file = files::findEntry(files::toPath(dir), kReportXml);
-    std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec))
-        return true;
-    const xml::Document doc = xml::Document::load(*file);
-    // The readers serve the quarterly and the annual reports only.
-    if (reportType != rtQuarter && reportType != rtAnnual)
-        return true;
+    if (reportType == rtQuarter) {
+        const bool consolidated = DataModules::exist() && dmQuarter().IsConsolidated;
+        ContentsForm* contents =
+            consolidated ? qobject_cast<ContentsForm*>(app::fQZmist854Cons()) : static_cast<ContentsForm*>(fQZmist());
+        if (contents)
+            return RebuildContents(*contents);
+    }
+
+    LazyTitleReader reader;
 
     const ReportKey key = rebuildKey(reportType);
-    const xml::Element root = doc.documentElement();
-    if (const std::optional<QString> refusal = ReportXmlRefusal(root, key.ns, key.edrpou)) {
-        msg::warning(*refusal, msg::Buttons::Ok);
-        return false;
-    }
-
-    // Every element is judged by its name before anything is read.
-    const QList<Job> jobs = plan(root, reportType, key);
-    QStringList skipped;
-    for (const Job& job : jobs)
-        if (job.kind == Job::Skip)
-            skipped << job.elementName;
-
-    TitleReader reader;
-    reader->SetKey(key.edrpou, key.year, key.quarter);
-    xml::Element toc;
-    const auto readJobs = [&](const QString& copies, QString& current) {
-        for (const Job& job : jobs) {
-            current = job.elementName;
-            switch (job.kind) {
-            case Job::Skip:
-                break;
-            case Job::Table:
-                reader->ReadFromXMLTable(doc, job.table, copies);
-                break;
-            case Job::Statement:
-                reader->ReadFzFromXMLTable(doc, job.table, job.target, job.wrapper, copies);
-                break;
-            case Job::Contents:
-                // Written into the contents record once every table went in.
-                TfQZmist::CheckXMLRows(job.element);
-                toc = job.element;
-                break;
-            case Job::Guarantor:
-                job.guarantor->ReadFromXMLTable(doc, job.table, copies);
-                break;
-            }
-        }
+    ReportRebuild how;
+    how.ns = key.ns;
+    how.edrpou = key.edrpou;
+    how.year = key.year;
+    how.quarter = key.quarter;
+    how.reader = reader.get();
+    how.statementsWrappers = StatementsWrapperKeys();
+    // The guarantors' section reads its element itself.
+    how.ownReader = [reportType, key](const QString& table) -> tBaseForm* {
+        if (table != u"GARFIN")
+            return nullptr;
+        if (reportType == rtQuarter)
+            return quarterlyGuarantor();
+        return reportType == rtAnnual ? &AnnualGuarantor(key.edrpou, key.year) : nullptr;
     };
-    try {
-        ReadReportXmlWhole(dir, files::fromPath(*file), readJobs);
-    } catch (const PlatformError& e) {
-        msg::error(e.message());
-        return false;
-    }
-    if (toc)
-        fQZmist()->ReadFromXML(toc);
-
-    if (!skipped.isEmpty())
-        msg::warning(SkippedElementsText(skipped));
-    return true;
+    return RebuildReportFolder(s.WorkDir, how);
 }
 
 } // namespace vz::app

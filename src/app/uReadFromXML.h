@@ -6,6 +6,7 @@
 #include <exception>
 
 namespace vz {
+class ContentsForm;
 class tBaseForm;
 } // namespace vz
 
@@ -37,6 +38,14 @@ bool IsStatementsWrapper(const QString& key);
 // report to fAGarfin(), given the folder of the copies; while that section is not built yet, the
 // generic reader refills the guarantor table.
 bool ReadFromXML();
+
+// The rebuild of the contents window's report folder (Selection::WorkDir) from its Report.xml as
+// its record says (ContentsForm::RebuildFromReportXml), the tables read by the program's title
+// window. As ReadFromXML.
+bool RebuildContents(ContentsForm& window);
+
+// The annual guarantors' section keyed (edrpou, year), made when the program has none (fAGarfin()).
+tBaseForm& AnnualGuarantor(const QString& edrpou, int year);
 
 // Thrown by the contents builders when the rebuild they asked for was refused: the user has been
 // told, and the open routine stops and takes back what it laid.

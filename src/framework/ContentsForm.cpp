@@ -46,8 +46,11 @@ void ContentsForm::clearItems()
 void ContentsForm::addItem(const QString& caption, bool enabled)
 {
     auto* item = new QListWidgetItem(caption, clbZmist);
-    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setCheckState(Qt::Unchecked);
+    // A plain list, whose every line is saved, shows no tick marks: its lines have no check state.
+    if (!spec_ || spec_->ticks) {
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
+    }
     setLineEnabled(clbZmist->count() - 1, enabled);
 }
 

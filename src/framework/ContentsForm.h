@@ -27,6 +27,8 @@ namespace data {
 class DataSet;
 }
 
+class TfQTitlist;
+
 class ContentsForm : public tBaseForm {
     Q_OBJECT
 public:
@@ -49,7 +51,7 @@ public:
 
     // ---- the contents list ----
     void clearItems();
-    // A new unticked line at the end.
+    // A new unticked line at the end; on a plain list, a line without a tick mark.
     void addItem(const QString& caption, bool enabled = true);
     void setLineEnabled(int line, bool enabled);
     bool isLineEnabled(int line) const;
@@ -108,6 +110,21 @@ public:
     // report's folder chosen (the record's proposal first), the kind's checks of it, then
     // CarryOver into the work folder. Nothing after a Cancel or a check that stopped it.
     void CarryOverFromEarlier();
+    // The report folder `folder` refilled from its Report.xml (RebuildReportFolder) as the record
+    // says: its schema, the window's key (the main window's choices while it has none), the
+    // record's statements wrappers, the contents element read back from the record's year, the
+    // guarantors' item read by its line's window; the tables read by `reader` (none: one of the
+    // rebuild's own). Then the record's decision of the ticks. True when the tables went in or
+    // there was nothing to read; false after a refusal the user has been told of.
+    bool RebuildFromReportXml(const QString& folder, std::function<TfQTitlist*()> reader = {});
+    // Fills the contents record from the contents element (years from the record's tocFromYear
+    // only) and writes it into the folder's table: each item code's flag 1 or 2, the note.
+    // Attributes are read by name; a non-integer ITEMEXIST, or a record the table refuses, throws
+    // PlatformError.
+    void readContentsElement(const xml::Element& toc);
+    // What readContentsElement refuses in the element, thrown as PlatformError before anything is
+    // written: the rebuild checks it along with the tables.
+    static void checkContentsElement(const xml::Element& toc);
     // The contents record's note; empty without one.
     QString contentsNote() const;
     // The ticks and the note a contents page is laid from.

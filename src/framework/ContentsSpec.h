@@ -4,6 +4,8 @@
 // operations of ContentsForm (save, Report.xml, printout, check, carry-over, close query) read it;
 // a kind's own window adds only the rules its kind has beyond it.
 
+#include "framework/TableFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,7 @@
 namespace vz {
 
 class ContentsForm;
+class tBaseForm;
 
 // Which legal forms the issuer register abbreviates.
 enum class EmitentAbbreviations {
@@ -44,6 +47,18 @@ struct Line {
     bool enabled = true;      // false: listed, but neither ticked nor opened
     bool optionalForPrivate = false; // not required of an issuer whose securities were placed privately only
     bool madeFirst = false;          // of a record whose windows are made on opening: made with the contents
+    // Made, keyed, read and written as an enabled line, but shown disabled (neither ticked nor
+    // opened by the user): the quarterly lines the placements leave out.
+    bool greyed = false;
+    // Without a class, a window that holds the line's place under its caption (neither keyed nor
+    // read): the statements entry of a year before the statements were built.
+    bool placeholder = false;
+    bool ownCaption = false; // the line's caption replaces its window's
+    // Of a record that lists its lines' tables: the template tables laid for the line, and those a
+    // stand-in of it keeps with its Report.xml elements (none: one per table).
+    QList<TableFile> tables{};
+    bool laysTables = true; // false: the first statements entry lays them
+    QStringList standInElements{};
 };
 
 // One part of Report.xml, in the order the record lists them.
@@ -92,6 +107,13 @@ struct ContentsSpec {
     // opened whether ticked or not; else every window is made with the contents and only a ticked
     // line opens.
     bool madeOnOpening = false;
+    // The lines' template tables are the record's lists (Line::tables); else each window lays its own.
+    bool listsTables = false;
+    // The list names a section's line by its window's caption; else by the line's caption when it has one.
+    bool listsWindowCaptions = false;
+    // Done as the building has laid line `line`, before the next one (the quarterly report renews its
+    // contents table right after its title page); none: nothing.
+    std::function<void(ContentsForm&, int line)> lineLaid{};
 
     // Report.xml: the schema of the header, the first year whose header has REGDATE and REGNUM
     // (-1: none), the children in order.
@@ -102,6 +124,14 @@ struct ContentsSpec {
     QString noteItemCode{};           // the row of the note, last
     int tocFromYear = 0;              // a report before this year writes its contents table instead
     QString emptyStatementsElement{}; // what marks the statements' place when no entry wrote
+    // The keys of the statements wrappers a rebuild reads (capitals, as the names table keys them).
+    QStringList statementsWrappers{};
+    // After a rebuild of `folder` whose tables all went in: the kind's decisions of its ticks (some
+    // items ticked from other rows), before the lines read; none: the contents flags as rebuilt.
+    std::function<void(ContentsForm&, const QString& folder)> ticksAfterRebuild{};
+    // The window that reads the guarantors' element where no line's window does (the older annual
+    // report's, which the program keeps); none: the table reader.
+    std::function<tBaseForm*(ContentsForm&)> guarantorWindow{};
 
     // The printout: its file name (%1 the issuer's code, %2 the quarter, %3 the year), the RTF head
     // before the title page and the margins after it, and the contents page after the title page;

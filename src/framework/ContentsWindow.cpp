@@ -4,9 +4,7 @@
 #include "framework/Section.h"
 #include "framework/SectionRegistry.h"
 #include "framework/StubSection.h"
-#include "framework/XmlTables.h"
 #include "framework/uFakeForm.h"
-#include "platform/FileLookup.h"
 #include "platform/data/DataSet.h"
 
 #include <QListWidget>
@@ -61,49 +59,109 @@ ContentsWindow::ContentsWindow(Kind kind, const contents::ContentsSpec& spec, QW
 
 ContentsWindow::~ContentsWindow() = default;
 
-void ContentsWindow::Build(std::shared_ptr<ReportContext> context)
+void ContentsWindow::Build(contents::ContentsSpec record, std::shared_ptr<ReportContext> context,
+                           const std::function<void()>& beforeReading)
+{
+    auto kept = std::make_unique<contents::ContentsSpec>(std::move(record));
+    setContentsSpec(kept.get());
+    record_ = std::move(kept);
+    Build(std::move(context), beforeReading);
+}
+
+void ContentsWindow::Build(std::shared_ptr<ReportContext> context, const std::function<void()>& beforeReading)
 {
     setReportContext(context);
     SetKey(context->edrpou, context->year, context->quarter);
     clearItems();
     freeLines();
     const contents::ContentsSpec& spec = *contentsSpec();
-    for (const contents::Line& line : spec.lines) {
-        tBaseForm* heading = line.kind == contents::LineKind::Heading ? new TFakeForm(this) : nullptr;
-        if (heading)
-            heading->setWindowTitle(line.caption);
-        forms_.append(heading);
+    if (external_.empty())
+        forms_.resize(spec.lines.size());
+    const int count = std::min<int>(int(spec.lines.size()), int(lineSlots().size()));
+    for (int i = 0; i < count; ++i) {
+        const contents::Line& line = spec.lines[i];
+        if (line.kind != contents::LineKind::Heading)
+            continue;
+        tBaseForm* heading = new TFakeForm(this);
+        heading->setWindowTitle(line.caption);
+        lineSlots()[i] = heading;
     }
-    for (int i = 0; i < spec.lines.size(); ++i)
+    // Every window is laid before any reads: a rebuild in between refills the tables they read.
+    QList<tBaseForm*> placed;
+    for (int i = 0; i < count; ++i) {
         if (!spec.madeOnOpening || spec.lines[i].madeFirst)
-            makeLine(i);
+            if (tBaseForm* w = !lineSlots()[i] ? placeLine(i) : nullptr)
+                placed << w;
+        if (spec.lineLaid)
+            spec.lineLaid(*this, i);
+    }
+    if (beforeReading)
+        beforeReading();
+    for (tBaseForm* w : placed)
+        readLine(w);
     for (int i = 0; i < spec.lines.size(); ++i) {
         const contents::Line& line = spec.lines[i];
-        const tBaseForm* w = forms_[i];
-        addItem(!line.caption.isEmpty() || !w ? line.caption : w->windowTitle(),
-                line.enabled && line.kind != contents::LineKind::Heading);
+        const tBaseForm* w = i < count ? lineSlots()[i].data() : nullptr;
+        const bool windowCaption = w && (line.caption.isEmpty() || spec.listsWindowCaptions);
+        addItem(windowCaption ? w->windowTitle() : line.caption,
+                line.enabled && !line.greyed && line.kind != contents::LineKind::Heading);
     }
+}
+
+tBaseForm* ContentsWindow::placeLine(int i)
+{
+    const contents::ContentsSpec& spec = *contentsSpec();
+    const contents::Line& line = spec.lines[i];
+    if (!line.enabled || (line.className.isEmpty() && !line.placeholder))
+        return nullptr;
+    tBaseForm* w = line.className.isEmpty() ? new TFakeForm(this) : MakeLineWindow(line.className, line.caption, this);
+    if (line.ownCaption || line.className.isEmpty())
+        w->setWindowTitle(line.caption);
+    if (auto* stub = qobject_cast<TStubSection*>(w); stub && spec.listsTables)
+        stub->SetStandIn(line.tables, line.standInElements);
+    lineSlots()[i] = w;
+    if (!w->IsEmptyForm())
+        KeyLineWindow(*w, reportContext());
+    const QString workDir = reportContext()->workDir;
+    if (spec.listsTables) {
+        // Copies that fail (a missing template, or a table the folder holds already) do nothing.
+        if (line.laysTables)
+            for (const TableFile& f : line.tables)
+                Folders::myCopyFile(f.file, Folders::GetTemplatesPath(f.folder), workDir, false);
+    } else if (w->NeedsTemplateCopy()) {
+        w->CopyEmptyTableRik(Folders::GetTemplatesPath(spec.templateFolder), workDir, 0);
+    }
+    return w;
+}
+
+void ContentsWindow::readLine(tBaseForm* w)
+{
+    if (w && !w->IsEmptyForm())
+        w->ReadFromTable();
 }
 
 tBaseForm* ContentsWindow::makeLine(int i)
 {
-    if (i < 0 || i >= forms_.size())
+    if (i < 0 || i >= int(lineSlots().size()) || i >= contentsSpec()->lines.size())
         return nullptr;
-    const contents::Line& line = contentsSpec()->lines[i];
-    if (forms_[i] || line.className.isEmpty() || !line.enabled)
-        return forms_[i];
-    tBaseForm* w = MakeLineWindow(line.className, line.caption, this);
-    forms_[i] = w;
-    KeyLineWindow(*w, reportContext());
-    if (w->NeedsTemplateCopy())
-        w->CopyEmptyTableRik(Folders::GetTemplatesPath(contentsSpec()->templateFolder), reportContext()->workDir, 0);
-    w->ReadFromTable();
-    return w;
+    if (!lineSlots()[i])
+        readLine(placeLine(i));
+    return lineSlots()[i];
+}
+
+std::span<QPointer<tBaseForm>> ContentsWindow::lineSlots()
+{
+    return external_.empty() ? std::span<QPointer<tBaseForm>>(forms_.data(), forms_.size()) : external_;
+}
+
+std::span<const QPointer<tBaseForm>> ContentsWindow::lineSlots() const
+{
+    return external_.empty() ? std::span<const QPointer<tBaseForm>>(forms_.data(), forms_.size()) : external_;
 }
 
 tBaseForm* ContentsWindow::lineForm(int line) const
 {
-    return line >= 0 && line < forms_.size() ? forms_[line].data() : nullptr;
+    return line >= 0 && line < int(lineSlots().size()) ? lineSlots()[line].data() : nullptr;
 }
 
 void ContentsWindow::openLine(int line)
@@ -111,7 +169,8 @@ void ContentsWindow::openLine(int line)
     const contents::ContentsSpec* spec = contentsSpec();
     if (!spec || line < 0 || line >= spec->lines.size() || line >= lineCount() || !spec->lines[line].enabled)
         return;
-    if (!spec->madeOnOpening && !isTicked(line))
+    // A plain list opens every line; a ticked one only its ticked lines, unless made on opening.
+    if (spec->ticks && !spec->madeOnOpening && !isTicked(line))
         return;
     // The second statements entry opens the statements window.
     if (spec->lines[line].kind == contents::LineKind::AltStatements && spec->statementsLine() >= 0)
@@ -135,27 +194,12 @@ void ContentsWindow::TickFromFlags(data::DataSet& contents)
     }
 }
 
-bool ContentsWindow::RebuildFromXml(const QString& folder)
-{
-    const std::optional<files::Path> file = files::findEntry(files::toPath(folder), u"Report.xml"_s);
-    if (!file)
-        return false;
-    const xml::Document doc = xml::Document::load(*file);
-    for (const QPointer<tBaseForm>& w : forms_) {
-        auto* section = qobject_cast<Section*>(w.data());
-        if (!section)
-            continue;
-        for (const section::TableSpec& t : section->spec().tables)
-            if (data::DataSet* ds = reportContext()->dataSet(t.dataSetName()))
-                ReadTableFromQuarterXML(*section, doc, t.table, true, *ds, section->errors());
-    }
-    return true;
-}
-
 void ContentsWindow::freeLines()
 {
-    for (const QPointer<tBaseForm>& w : forms_)
+    for (QPointer<tBaseForm>& w : lineSlots()) {
         delete w.data();
+        w = nullptr;
+    }
     forms_.clear();
 }
 

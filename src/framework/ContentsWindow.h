@@ -2,14 +2,18 @@
 // A contents window that is its contents record alone: its lines' sections made from the record's
 // classes (with the contents, or each when its line is first opened), their templates laid, keyed
 // and read, the list filled from the record; check, save, Report.xml, printout, carry-over and
-// the close query are the record's; the ticks read from the contents table's flags; and the
-// sections rebuilt from a Report.xml. A kind's own window derives from it only for the rules its
+// the close query are the record's; the ticks read from the contents table's flags; a rebuild
+// from Report.xml runs between the laying and the reading. A kind's own window derives from it only for the rules its
 // kind adds.
 
 #include "framework/ContentsForm.h"
 
 #include <QList>
 #include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <span>
 
 namespace vz {
 
@@ -38,11 +42,15 @@ public:
     ~ContentsWindow() override;
 
     // Makes the lines' windows (a heading holds its place; a record made on opening makes only
-    // those made first), lays the missing templates of their tables into the context's work
-    // folder, keys them with the context's report and reads them; one line per record line, the
-    // headings and the lines the record disables neither ticked nor enabled. The windows of an
-    // earlier build go. Faults of a section propagate.
-    void Build(std::shared_ptr<ReportContext> context);
+    // those made first), keys them with the context's report and lays the missing templates of
+    // their tables into the context's work folder, line by line; then runs `beforeReading` (a
+    // rebuild of the folder's tables) and reads them; one line per record line, the headings and
+    // the lines the record disables or greys neither ticked nor enabled. The windows of an earlier
+    // build go. Faults of a section propagate.
+    void Build(std::shared_ptr<ReportContext> context, const std::function<void()>& beforeReading = {});
+    // The same over `record`, which the window keeps as its record from now on.
+    void Build(contents::ContentsSpec record, std::shared_ptr<ReportContext> context,
+               const std::function<void()>& beforeReading = {});
     tBaseForm* lineForm(int line) const override;
     // The window of line `line` made, laid, keyed and read when it has none yet and the line is
     // enabled and has a class; the line's window or null.
@@ -54,19 +62,28 @@ public:
     // Each line with a flag ticked as the contents table's current row marks it (1 present); a
     // line whose flag the table lacks keeps its tick.
     void TickFromFlags(data::DataSet& contents);
-    // Every section's datasets refilled from the Report.xml of `folder`; false when there is none.
-    bool RebuildFromXml(const QString& folder);
 
 protected:
     // A window of a kind of its own, which lays its controls and sets its record itself; the
     // contents list made, Enter and a double click opening the current line.
     explicit ContentsWindow(Kind kind, QWidget* parent = nullptr);
     void FormClose() override;
-
-private:
+    // The line windows kept in `kept` (slot k line k) rather than in the window's own list: the
+    // kind's other code reaches them there. The slots outlive the window.
+    void keepLinesIn(std::span<QPointer<tBaseForm>> kept) { external_ = kept; }
+    // Frees every line's window.
     void freeLines();
 
+private:
+    std::span<QPointer<tBaseForm>> lineSlots();
+    std::span<const QPointer<tBaseForm>> lineSlots() const;
+    // Line `line`'s window made, keyed and its tables laid, not read; its window or null.
+    tBaseForm* placeLine(int line);
+    static void readLine(tBaseForm* w);
+
     QList<QPointer<tBaseForm>> forms_;
+    std::span<QPointer<tBaseForm>> external_;
+    std::unique_ptr<contents::ContentsSpec> record_;
 };
 
 } // namespace vz

@@ -2,6 +2,7 @@
 // The stand-in for a section whose window is not built yet: it keeps what the report folder holds
 // of the section (its tables and its elements of Report.xml) and hands that on unchanged.
 
+#include "framework/TableFile.h"
 #include "framework/tBaseForm.h"
 
 #include <QList>
@@ -12,16 +13,6 @@
 class QTemporaryDir;
 
 namespace vz {
-
-// One table file of a section: its template folder ("Quarter", "Quarter/854") and its file name.
-struct TableFile {
-    QString folder;
-    QString file;
-    bool operator==(const TableFile&) const = default;
-};
-
-// The files named in `names` (separated by blanks), all of the template folder `folder`.
-QList<TableFile> TableFilesIn(const QString& folder, const QString& names);
 
 class TStubSection final : public tBaseForm {
     Q_OBJECT

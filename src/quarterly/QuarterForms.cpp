@@ -162,6 +162,15 @@ QString FinzvitWrapperElement(int type)
     return kind ? QString::fromLatin1(kind->wrapper) : QString();
 }
 
+QStringList StatementsWrapperKeys()
+{
+    QStringList keys{u"Z:FIN"_s};
+    for (const FinzvitKind& kind : kFinzvitKinds)
+        if (const QString key = QString::fromLatin1(kind.wrapper).toUpper(); !keys.contains(key))
+            keys << key;
+    return keys;
+}
+
 QStringList FinzvitEntryWindows(int type)
 {
     switch (type) {

@@ -63,6 +63,10 @@ QList<TableFile> QuarterStatementTemplates(int statementType, int year, bool con
 // "z:Fin-smallsimple", "z:Fin-bank"); empty outside 0-4.
 QString FinzvitWrapperElement(int type);
 
+// The keys of the statements wrappers a rebuild reads ("Z:FIN-GENERAL" ...), with the older
+// reports' "Z:FIN", which no report kind writes any more.
+QStringList StatementsWrapperKeys();
+
 // A statements container that is not built yet keeps the statement tables of its type and its
 // statements element; a built container is left alone.
 void SetStatementsStandIn(tBaseForm& container, int statementType, int year, bool consolidated);

@@ -1,9 +1,9 @@
 #include "quarterly/RegisterSections.h"
 
 #include "framework/SectionRegistry.h"
+#include "framework/uQTitlist.h"
 #include "quarterly/QuarterSections.h"
 #include "quarterly/uQFromOldZvit.h"
-#include "quarterly/uQTitlist.h"
 #include "quarterly/uQZmist.h"
 #include "quarterly/uQZmist854Cons.h"
 

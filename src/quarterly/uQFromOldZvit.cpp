@@ -6,11 +6,11 @@
 #include "framework/ReportSchemes.h"
 #include "framework/Selection.h"
 #include "framework/XmlTables.h"
+#include "framework/uQTitlist.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/QuarterForms.h"
-#include "quarterly/uQTitlist.h"
 #include "quarterly/uQZmist.h"
 #include "quarterly/uQZmist854Cons.h"
 

@@ -68,19 +68,17 @@ QString ShortEmitentName(const QString& name)
     return AbbreviateEmitentName(name, EmitentAbbreviations::All);
 }
 
-TfQZmist::TfQZmist(QWidget* parent) : ContentsForm(Kind::Quarterly, parent)
+TfQZmist::TfQZmist(QWidget* parent) : ContentsWindow(Kind::Quarterly, parent)
 {
     g_current = this;
     setContentsSpec(&QuarterContentsSpec());
+    keepLinesIn(QuarterForms);
     setObjectName(u"fQZmist"_s);
     resize(860, 667);
 
     Label2 = new QLabel(u"Відмітьте пункт змісту, якщо відповідна інформація міститься у проміжній інформації"_s, this);
     Label2->setObjectName(u"Label2"_s);
     Label2->setWordWrap(true);
-
-    makeContentsList([this] { clbZmistDblClick(); });
-    connect(clbZmist, &QListWidget::itemDoubleClicked, this, [this] { clbZmistDblClick(); });
 
     lPrim = new QLabel(u"Примітки"_s, this);
     lPrim->setObjectName(u"lPrim"_s);
@@ -123,19 +121,8 @@ void TfQZmist::FillContents(int rozmIo, int rozmIs, int rozmFon, int statementTy
         tBaseForm* form = QuarterForms[i];
         addItem(form ? form->windowTitle() : QString());
     }
-    auto enable = [this](std::initializer_list<int> lines, bool on) {
-        for (int line : lines)
-            setLineEnabled(line, on);
-    };
-    enable({4, 8, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, false);
-    if (statementType == 1 || statementType == 2)
-        enable({FinZvitAltIndex >= 0 ? FinZvitAltIndex : QuarterFinAltSlot}, false);
-    if (rozmIo == 1)
-        enable({19, 20, 25, 26, 27, 28, 29}, true);
-    if (rozmIs == 1)
-        enable({19, 20, 21, 22, 23, 25, 26, 27, 28, 29}, true);
-    if (rozmFon == 1)
-        enable({19, 20}, true);
+    for (int line = 0; line < lineCount(); ++line)
+        setLineEnabled(line, QuarterLineEnabled(line, {rozmIo, rozmIs, rozmFon}, statementType));
 }
 
 void TfQZmist::CheckQuarterZmist()
@@ -171,11 +158,6 @@ int TfQZmist::GetTocIndex(const QString& code)
 
 // ---- check ----
 
-tBaseForm* TfQZmist::lineForm(int line) const
-{
-    return line >= 0 && line < QuarterFormsCount ? QuarterForms[line].data() : nullptr;
-}
-
 bool TfQZmist::Check()
 {
     bool ok = checkLines();
@@ -203,14 +185,18 @@ QStringList TfQZmist::PrintFile72()
 
 void TfQZmist::clbZmistDblClick()
 {
-    const int line = clbZmist->currentRow();
+    openLine(clbZmist->currentRow());
+}
+
+void TfQZmist::openLine(int line)
+{
     if (line < 0 || !isTicked(line))
         return;
     static const QList<int> optionalInQ4{4, 5, 6, 7, 32, 33, 34};
     if (ZvitKv == 4 && ZvitGod >= NewEditionYear2 && optionalInQ4.contains(line))
         msg::information(this, u"Заповнення цієї інформації не є обов'язковим при розкритті проміжної інформації за 4й квартал."_s);
-    if (line < QuarterFormsCount && QuarterForms[line])
-        guarded([line] { QuarterForms[line]->exec(); });
+    if (tBaseForm* form = lineForm(line))
+        guarded([form] { form->exec(); });
 }
 
 // ---- change of statement type ----
@@ -361,11 +347,7 @@ void TfQZmist::FormClose()
     const int type = Selection::instance().qE_OZN;
     if (type != 0 || ZvitGod >= NewEditionYear)
         FreeWindowsOfClasses(FinzvitEntryWindows(type));
-    for (int i = 0; i < lineCount() && i < QuarterFormsCount; ++i) {
-        delete QuarterForms[i].data();
-        QuarterForms[i] = nullptr;
-    }
-    freeExtparts();
+    ContentsWindow::FormClose();
 }
 
 // ---- the help window ----

@@ -1,10 +1,10 @@
 #pragma once
-// The contents window of an open quarterly report on the generic contents operations, run by the
-// quarterly contents record: what it adds is its list's enabled lines and ticks, the note the check
-// asks for, opening an item, the contents element read back and the change of statement type; and
-// the help window of the quarterly sections.
+// The contents window of an open quarterly report: the generic contents window over the quarterly
+// contents record, its line windows kept in QuarterForms. What it adds is its ticks, the note the
+// check asks for, opening an item and the change of statement type; and the help window of the
+// quarterly sections.
 
-#include "framework/ContentsForm.h"
+#include "framework/ContentsWindow.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <QPointer>
@@ -24,7 +24,7 @@ namespace vz {
 
 class DataBinding;
 
-class TfQZmist final : public ContentsForm {
+class TfQZmist final : public ContentsWindow {
     Q_OBJECT
 public:
     // The new window becomes the current contents window (fQZmist()).
@@ -42,9 +42,7 @@ public:
 
     // ---- the contents list ----
     // One line per slot 0 to ZmistLastIndex with its window's caption, nothing ticked; lines
-    // enabled as the contents building enables them: 19-29 by the placement flags (1 placed) of
-    // mortgage bonds, mortgage certificates and FON certificates, never the headings 4, 8, 24,
-    // and not 33 for statement types 1 and 2.
+    // enabled as the contents building enables them (QuarterLineEnabled).
     void FillContents(int rozmIo, int rozmIs, int rozmFon, int statementType);
     // Ticks the lines from the contents record of Zmist: line 0 always, the headings never, every
     // other line when its flag holds 1. The optional flags (INF_59 to INF_63) may be absent; any
@@ -52,23 +50,16 @@ public:
     void CheckQuarterZmist();
     int lastIndex() const; // ZmistLastIndex, within the list
 
-    tBaseForm* lineForm(int line) const override;
-
     // ---- section operations ----
     // Every ticked item's check; an enabled item left unticked asks for the note.
     bool Check() override;
     // The contents element: z:DTSTOC (years from 2010) or the table element of Zmist.
     xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
-    // Fills the contents record from a z:DTSTOC element (years from 2010 only) and writes it into
-    // the folder's Zmist. Attributes are read by name; a non-integer ITEMEXIST, or a record the
-    // table refuses, throws PlatformError.
-    void ReadFromXML(const xml::Element& Node);
-    // What ReadFromXML refuses in the element, thrown as PlatformError before anything is written:
-    // the rebuild checks it along with the tables.
-    static void CheckXMLRows(const xml::Element& Node);
     static int GetTocIndex(const QString& code);
 
     // ---- commands ----
+    // Opens a ticked line's window, told first when the item is optional in the fourth quarter.
+    void openLine(int line) override;
     void clbZmistDblClick();
     void btnChangeFinClick();
     void bFromOldZvitClick() override;

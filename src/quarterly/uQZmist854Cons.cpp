@@ -2,7 +2,6 @@
 
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
-#include "framework/OpenOnEnter.h"
 #include "framework/Selection.h"
 #include "framework/uExtparts.h"
 #include "framework/uWrongs.h"
@@ -40,21 +39,17 @@ TfQZmist854Cons* fQZmist854Cons()
     return g_current;
 }
 
-TfQZmist854Cons::TfQZmist854Cons(QWidget* parent) : ContentsForm(Kind::Quarterly, parent)
+TfQZmist854Cons::TfQZmist854Cons(QWidget* parent) : ContentsWindow(Kind::Quarterly, parent)
 {
     g_current = this;
     setContentsSpec(&QuarterConsContentsSpec());
+    keepLinesIn(QuarterConsForms);
     setObjectName(u"fQZmist854Cons"_s);
     setWindowTitle(u"Консолідована проміжна фінансова звітність"_s);
     resize(860, 360);
 
-    lstZmist = new QListWidget(this);
+    lstZmist = clbZmist;
     lstZmist->setObjectName(u"lstZmist"_s);
-    lstZmist->setToolTip(u"Двічі натисніть лівою кнопкою миші на потрібному пункті змісту"_s);
-    lstZmist->setCursor(Qt::PointingHandCursor);
-    lstZmist->setWordWrap(true);
-    connect(lstZmist, &QListWidget::itemDoubleClicked, this, [this] { lstZmistDblClick(); });
-    openOnEnter(lstZmist, [this] { lstZmistDblClick(); });
 
     auto* buttons = makeCommandButtons();
     makeVedarLink();
@@ -69,26 +64,18 @@ TfQZmist854Cons::~TfQZmist854Cons() = default;
 
 void TfQZmist854Cons::FillContents()
 {
-    lstZmist->clear();
+    clearItems();
     for (const QPointer<tBaseForm>& form : QuarterConsForms) {
         auto* item = new QListWidgetItem(form ? form->windowTitle() : QString(), lstZmist);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); // a plain list: no tick marks
     }
 }
 
-tBaseForm* TfQZmist854Cons::lineForm(int line) const
-{
-    return line >= 0 && line < int(QuarterConsForms.size()) ? QuarterConsForms[line].data() : nullptr;
-}
-
 // ---- opening an entry ----
 
 void TfQZmist854Cons::lstZmistDblClick()
 {
-    const int line = lstZmist->currentRow();
-    if (line < 0 || line >= int(QuarterConsForms.size()) || !QuarterConsForms[line])
-        return;
-    guarded([line] { QuarterConsForms[line]->exec(); });
+    openLine(lstZmist->currentRow());
 }
 
 // ---- the other commands ----
@@ -123,11 +110,7 @@ void TfQZmist854Cons::FormShow()
 void TfQZmist854Cons::FormClose()
 {
     FreeWindowsOfClasses(FinzvitEntryWindows(Selection::instance().qE_OZN));
-    for (QPointer<tBaseForm>& form : QuarterConsForms) {
-        delete form.data();
-        form = nullptr;
-    }
-    freeExtparts();
+    ContentsWindow::FormClose();
 }
 
 } // namespace vz

@@ -1,8 +1,8 @@
 #pragma once
-// The contents window of a consolidated interim report on the generic contents operations, run by
-// its contents record: its title page and statements on a plain list.
+// The contents window of a consolidated interim report: the generic contents window over its
+// contents record, its title page and statements on a plain list kept in QuarterConsForms.
 
-#include "framework/ContentsForm.h"
+#include "framework/ContentsWindow.h"
 
 #include <QPointer>
 #include <QString>
@@ -14,20 +14,18 @@ class QPushButton;
 
 namespace vz {
 
-class TfQZmist854Cons final : public ContentsForm {
+class TfQZmist854Cons final : public ContentsWindow {
     Q_OBJECT
 public:
     // The new window becomes the current consolidated contents window (fQZmist854Cons()).
     explicit TfQZmist854Cons(QWidget* parent = nullptr);
     ~TfQZmist854Cons() override;
 
-    // Controls, named as the program names them.
+    // Controls, named as the program names them: the contents list.
     QListWidget* lstZmist = nullptr;
 
     // One line per entry of QuarterConsForms with its window's caption.
     void FillContents();
-
-    tBaseForm* lineForm(int line) const override;
 
     // ---- commands ----
     void lstZmistDblClick();
@@ -43,7 +41,6 @@ protected:
 private:
     void FormShow();
     void FormClose() override;
-    QListWidget* lineList() const override { return lstZmist; }
 };
 
 // The current consolidated contents window; null when none lives.

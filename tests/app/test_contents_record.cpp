@@ -16,6 +16,7 @@
 #include "platform/Shell.h"
 #include "platform/xml/XmlDocument.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
@@ -88,18 +89,25 @@ protected:
         CreateTest::TearDown();
     }
 
-    // A window of the kind built over the report folder `name`.
-    ContentsWindow& build(const QString& name)
+    // A window of the kind built over the report folder `name`; given a Report.xml, the folder gets
+    // it and is rebuilt from it between the laying and the reading.
+    ContentsWindow& build(const QString& name, const QString& reportXml = {})
     {
         window.reset();
         const QString dir = useReportFolder(name);
+        if (!reportXml.isEmpty())
+            EXPECT_TRUE(QFile::copy(reportXml, dir + u"/Report.xml"_s));
         auto context = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Quarterly));
         context->edrpou = Code;
         context->year = 2024;
         context->quarter = 2;
         context->workDir = dir;
         window = std::make_unique<ContentsWindow>(ReportContext::Kind::Quarterly, testKind());
-        window->Build(context);
+        ContentsWindow* w = window.get();
+        window->Build(context, [w, dir, rebuild = !reportXml.isEmpty()] {
+            if (rebuild)
+                EXPECT_TRUE(w->RebuildFromReportXml(dir));
+        });
         return *window;
     }
 
@@ -178,10 +186,12 @@ TEST_F(ContentsRecord, TwoPlainRecordsAndAGroupAreBuiltCheckedSavedPrintedRebuil
     for (int line : {2, 3})
         EXPECT_TRUE(rtf.contains(codepage::toCp1251(PrintText(w.lineForm(line)->PrintFile())))) << line;
 
-    // Rebuilt: the datasets emptied and refilled from Report.xml alone.
-    type("adodsKer_ip", QString());
-    ASSERT_TRUE(w.RebuildFromXml(result));
+    // Rebuilt: a new folder holding the saved Report.xml alone gets both sections' rows from it.
+    shown.clear();
+    build(u"rebuilt"_s, result + u"/Report.xml"_s);
     EXPECT_EQ(memo("adodsKer_ip"), u"ТОВ Керуючий"_s);
+    EXPECT_EQ(memo("adodsTrans_ia"), u"Транш переведено"_s);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u" / "_s).toStdString();
 
     // Carried over into a later report: both sections come and are ticked, the heading is not.
     ContentsWindow& later = build(u"later"_s);

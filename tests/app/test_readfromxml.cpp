@@ -11,7 +11,7 @@
 #include "platform/Error.h"
 #include "quarterly/QuarterForms.h"
 #include "framework/ContentsSteps.h"
-#include "quarterly/uQTitlist.h"
+#include "framework/uQTitlist.h"
 #include "quarterly/uQZmist.h"
 
 #include <QJsonObject>

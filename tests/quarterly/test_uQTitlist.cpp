@@ -3,7 +3,7 @@
 #include "framework/Selection.h"
 #include "platform/Error.h"
 #include "platform/Faults.h"
-#include "quarterly/uQTitlist.h"
+#include "framework/uQTitlist.h"
 #include "support/Printing.h"
 
 #include <QJsonObject>

@@ -602,7 +602,7 @@ TEST_F(QZmistWindow, ReadsTheContentsElementByAttributeName)
   </z:DTSTOC>
 </z:root>)";
     const xml::Document doc = xml::Document::fromBytes(xml);
-    window->ReadFromXML(doc.documentElement().firstChild(u"z:DTSTOC"_s));
+    window->readContentsElement(doc.documentElement().firstChild(u"z:DTSTOC"_s));
     data::DataSet& zm = *dmQuarter().adodsZmist;
     EXPECT_EQ(zm.value(u"INF_10"_s).toInt(), 1);
     EXPECT_EQ(zm.value(u"INF_20"_s).toInt(), 1);
@@ -622,7 +622,7 @@ TEST_F(QZmistWindow, ANonIntegerItemExistIsAnError)
     build();
     const xml::Document doc = xml::Document::fromBytes(
         R"(<z:root xmlns:z="urn:x"><z:DTSTOC><z:row ITEMCODE="UROSOB" ITEMEXIST="так"/></z:DTSTOC></z:root>)");
-    EXPECT_THROW(window->ReadFromXML(doc.documentElement().firstChild(u"z:DTSTOC"_s)), PlatformError);
+    EXPECT_THROW(window->readContentsElement(doc.documentElement().firstChild(u"z:DTSTOC"_s)), PlatformError);
     EXPECT_EQ(dmQuarter().adodsZmist->state(), data::DataSet::State::Browse);
 }
 

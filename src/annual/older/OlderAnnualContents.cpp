@@ -198,6 +198,7 @@ contents::ContentsSpec Record(int kind, int statementType, Placements placements
         .noteField = kind == KindLocalBonds ? QString() : u"PRIM"_s,
         .lines = lines,
         .madeOnOpening = true,
+        .xmlSchema = u"YearEmEs"_s,
     };
 }
 

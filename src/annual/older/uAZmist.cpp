@@ -34,7 +34,6 @@ TfAZmist* fAZmist()
 TfAZmist::TfAZmist(QWidget* parent) : ContentsWindow(Kind::Annual, parent)
 {
     g_current = this;
-    setContentsSpec(&record_);
     // Named after its class, as the other windows that program start makes are.
     setObjectName(u"TfAZmist"_s);
     resize(850, 627);
@@ -67,19 +66,14 @@ TfAZmist::TfAZmist(QWidget* parent) : ContentsWindow(Kind::Annual, parent)
 
 TfAZmist::~TfAZmist() = default;
 
-void TfAZmist::Build(contents::ContentsSpec record, std::shared_ptr<ReportContext> context)
-{
-    record_ = std::move(record);
-    ContentsWindow::Build(std::move(context));
-}
-
 // ---- opening a line ----
 
 void TfAZmist::openLine(int line)
 {
-    if (line < 0 || line >= lineCount() || line >= record_.lines.size())
+    const contents::ContentsSpec* record = contentsSpec();
+    if (!record || line < 0 || line >= lineCount() || line >= record->lines.size())
         return;
-    if (record_.lines[line].optionalForPrivate && Selection::instance().aE_type == PrivatePlacementKind)
+    if (record->lines[line].optionalForPrivate && Selection::instance().aE_type == PrivatePlacementKind)
         msg::information(this, PrivatePlacementText, msg::Buttons::Yes);
     ContentsWindow::openLine(line);
 }

@@ -28,9 +28,9 @@ public:
     QFrame* pButtons = nullptr;
     QPushButton* bNewspaperPrint = nullptr; // enabled by the contents building
 
-    // The contents of a report from its record, over the context's folder (ContentsWindow::Build);
-    // the windows of an earlier report go.
-    void Build(contents::ContentsSpec record, std::shared_ptr<ReportContext> context);
+    // The contents of a report from its record, over the context's folder; the windows of an
+    // earlier report go.
+    using ContentsWindow::Build;
 
     // Opens line `line` as a double click on it does: the private-placement notice for a line not
     // required of such issuers, then as the generic window opens it.
@@ -44,8 +44,6 @@ protected:
 
 private:
     void FormShow();
-
-    contents::ContentsSpec record_;
 };
 
 // The program's older annual contents window; null while none lives.

@@ -1,4 +1,4 @@
-#include "quarterly/uQTitlist.h"
+#include "framework/uQTitlist.h"
 
 #include "framework/DiskNames.h"
 #include "framework/Selection.h"
