@@ -422,13 +422,13 @@ QStringList Section::PrintFile()
     const auto print = [&](const section::PrintSpec& p) {
         data::DataSet& ds = dataSet(p.table);
         const auto values = [&] { return fieldValues(p, ds); };
+        if (!p.headWhenEmpty && (!ds.isActive() || ds.isEmpty()))
+            return;
         if (p.text) {
             onFirstRow(ds, [&] { list += filledLines(p.text, values()); });
             return;
         }
         if (!p.head && !p.yearHead && !p.row && !p.yearRow)
-            return;
-        if (!p.headWhenEmpty && (!ds.isActive() || ds.isEmpty()))
             return;
         if (p.yearHead)
             p.yearHead(list, reportYear());
@@ -497,7 +497,7 @@ bool Section::Check()
     int headers = 0; // lines of findings that are a table's header
     data::DataSet& first = dataSet(0);
     if (c.emptyTable && (!first.isActive() || first.isEmpty()))
-        findings << u"   Таблиця не заповнена"_s;
+        findings << (c.emptyText.isEmpty() ? u"   Таблиця не заповнена"_s : c.emptyText);
     // The first table's one row, whose totals the sum rules compare.
     const auto stated = [&](const QString& field) {
         long double v = 0;

@@ -1,5 +1,7 @@
 #include "framework/SectionSpec.h"
 
+#include "framework/Selection.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -130,6 +132,23 @@ QStringList SectionSpec::files() const
     for (const TableSpec& t : tables)
         names += t.files();
     return names;
+}
+
+SectionSpec annualSection(SectionSpec spec)
+{
+    spec.report = Report::Annual;
+    if (spec.fromYear == 0)
+        spec.fromYear = NewEditionYear;
+    const TableSpec quarterly{};
+    for (TableSpec& t : spec.tables)
+        if (t.folder == quarterly.folder)
+            t.folder = AnnualTemplates;
+    if (spec.carry == CarryOver::FileCopy)
+        spec.carry = CarryOver::RowCopy;
+    spec.print.headWhenEmpty = false;
+    spec.check.leadingEmptyLine = false;
+    spec.check.emptyTable = true;
+    return spec;
 }
 
 } // namespace vz::section

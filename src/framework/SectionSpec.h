@@ -107,6 +107,7 @@ struct PrintSpec {
     int table = 0;              // the table whose rows a grid prints
     YearLayoutFn yearHead = nullptr; // a grid's head given the report year, in place of `head`
     bool headWhenEmpty = true;       // false: a table without rows prints nothing, not even its head
+                                     // (nor a text section its layout)
     // A form whose every row prints by the row layout, not only its first. A row layout that is
     // a whole page by itself needs no head.
     bool everyRow = false;
@@ -144,6 +145,7 @@ struct CheckSpec {
     QString header{};              // the block's first line; empty: the caption
     bool leadingEmptyLine = true;
     bool emptyTable = false;       // a table without rows: "   Таблиця не заповнена"
+    QString emptyText{};           // that finding in the section's own words, where it has them
     QList<CheckRule> rules{};      // per row for a grid; on the one row (or none) of a form
     // A line written before the findings of table i, unindented, whether or not it has any.
     QStringList tableHeaders{};
@@ -188,6 +190,18 @@ struct SectionSpec {
     // Every table file of the section, in table order.
     QStringList files() const;
 };
+
+// The template folder of the annual report's tables from 2010, under db/.
+inline const QString AnnualTemplates = QStringLiteral("Annual/854");
+
+// A record of the annual report from 2010 made a standard annual section: it serves the annual
+// report from 2010 on (unless it names another first year), its tables' templates lie in
+// "Annual/854" (a table that names a folder of its own keeps it), its rows are keyed by the
+// issuer and the year and come over row by row from last year's folder (a record without
+// carry-over keeps none), a first table without rows prints nothing, not even its head, and its
+// check block follows the list's line before it with no empty line and finds a table without rows
+// ("   Таблиця не заповнена"). A section whose rules differ sets the field after the call.
+SectionSpec annualSection(SectionSpec spec);
 
 // The record with what its window's controls declare of their fields (form::FieldUse): each
 // checked field's rule at its place among the check's rules, named by the control's caption unless

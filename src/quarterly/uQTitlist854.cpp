@@ -30,10 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
-// The sixth word begins with a Latin "i", as the regulator's register spells the agent.
-const QString TfQTitlist854::AgentName =
-    u"Державна установа \"Агентство з розвитку iнфраструктури фондового ринку України\""_s;
-
 namespace {
 
 const QString DataSetName = u"adodsTitlist1"_s;
@@ -192,23 +188,6 @@ QString address(const section::PrintRow& row)
                                 row.text(u"E_STREET"_s)});
 }
 
-QString agent(const section::PrintRow& row, const QString& prefix)
-{
-    return QStringList{row.text(prefix + u"_NAME"_s), row.text(prefix + u"_EDRP"_s), Ukraine,
-                       row.text(prefix + u"_LICN"_s)}
-        .join(u", "_s);
-}
-
-QString depositary(const section::PrintRow& row)
-{
-    return row.text(u"ARM_NAME"_s).isEmpty() ? QString() : agent(row, u"ARM"_s);
-}
-
-QString registrar(const section::PrintRow& row)
-{
-    return agent(row, u"APA"_s);
-}
-
 section::PrintField made(section::ValueFn fn)
 {
     return {.kind = section::ValueKind::Computed, .compute = fn};
@@ -257,28 +236,28 @@ const section::SectionSpec& TfQTitlist854::record()
                             {u"E_STREET"_s, u"Вулиця, будинок"_s},
                             {u"E_PHONE"_s, u"Міжміський код та телефон"_s},
                             {u"E_MAIL"_s, u"Електронна поштова адреса емітента"_s},
-                            {u"ADR_WWW"_s, u"Адреса власної сторінки в мережі Інтернет, на якій розміщена Інформація"_s},
+                            {u"ADR_WWW"_s,
+                             u"Адреса власної сторінки в мережі Інтернет, на якій розміщена Інформація"_s},
                             {u"DAT_WWW"_s, u"Дата розміщення на власній сторінці в мережі Інтернет"_s}}},
-        .print = {.text = LayoutQTitlist854Page,
-                  .fields = {{u"REGDATE"_s},
-                             {u"REGNUM"_s},
-                             {u"POS_PODP"_s},
-                             {u"FIO_PODP"_s},
-                             made(titleWord),
-                             qtitle::quarterValue(),
-                             qtitle::yearValue(),
-                             {u"E_NAME"_s},
-                             qtitle::legalFormValue(),
-                             qtitle::issuerCodeValue(),
-                             made(address),
-                             {.kind = section::ValueKind::Joined,
-                              .parts = {u"E_PHONE"_s, u"E_FAX"_s},
-                              .separator = u", "_s},
-                             {u"E_MAIL"_s},
-                             made(depositary),
-                             made(registrar),
-                             {u"ADR_WWW"_s},
-                             {u"DAT_WWW"_s}}},
+        .print =
+            {.text = LayoutQTitlist854Page,
+             .fields = {{u"REGDATE"_s},
+                        {u"REGNUM"_s},
+                        {u"POS_PODP"_s},
+                        {u"FIO_PODP"_s},
+                        made(titleWord),
+                        qtitle::quarterValue(),
+                        qtitle::yearValue(),
+                        {u"E_NAME"_s},
+                        qtitle::legalFormValue(),
+                        qtitle::issuerCodeValue(),
+                        made(address),
+                        {.kind = section::ValueKind::Joined, .parts = {u"E_PHONE"_s, u"E_FAX"_s}, .separator = u", "_s},
+                        {u"E_MAIL"_s},
+                        agent::publisherValue(),
+                        agent::submitterValue(),
+                        {u"ADR_WWW"_s},
+                        {u"DAT_WWW"_s}}},
     };
     return s;
 }

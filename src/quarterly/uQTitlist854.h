@@ -1,6 +1,7 @@
 #pragma once
 // The title page of the quarterly report from 2010 and of the consolidated interim report.
 
+#include "framework/InformationAgent.h"
 #include "framework/Section.h"
 
 #include <QStringList>
@@ -17,11 +18,11 @@ public:
     ~TfQTitlist854() override;
 
     // The fixed details of the two information agents.
-    static const QString AgentName;
-    static constexpr char AgentEdrpou[] = "21676262";
-    static constexpr char AgentCountry[] = "804";
-    static constexpr char ArmLicence[] = "DR/00001/APA";
-    static constexpr char ApaLicence[] = "DR/00002/ARM";
+    static inline const QString& AgentName = agent::Name;
+    static constexpr const char* AgentEdrpou = agent::Edrpou;
+    static constexpr const char* AgentCountry = agent::Country;
+    static constexpr const char* ArmLicence = agent::PublisherLicence;
+    static constexpr const char* ApaLicence = agent::SubmitterLicence;
 
     // What the title page adds to the generic section: the item-9 agent filled after reading,
     // the main window's values and the own flags stored before writing, the carry-over's skip list.

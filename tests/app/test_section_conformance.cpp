@@ -1,5 +1,5 @@
-// Every section record registered for the quarterly report, stand-ins included, meets the
-// pattern: its rows are saved, go into Report.xml and come back, are rebuilt from Report.xml, print
+// Every section record registered for the quarterly report and for the annual report from 2010,
+// stand-ins included, meets the pattern: its rows are saved, go into Report.xml and come back, are rebuilt from Report.xml, print
 // with the characters RTF reserves, an empty section gives its findings, and an earlier report's
 // rows come over by the record's form. A new section adds nothing here; what it does differently
 // has tests of its own.
@@ -64,6 +64,7 @@ struct Difference {
     bool rebuildsFromXml = true; // its tables are filled again from Report.xml alone
     const char* why;
     bool notesAtXml = false; // writing Report.xml notes each of its rows for the save's closing message, and goes on
+    QStringList filledAtRead{}; // fields it fills itself where reading finds them empty: no finding of an empty section
 };
 
 const QList<Difference> Differences = {
@@ -79,6 +80,13 @@ const QList<Difference> Differences = {
      false,
      "the report kind and the flags come from the main window's choices and the title's own boxes at the save; "
      "the rebuild leaves its table empty: a fault still open"},
+    {u"TfATitlist854"_s,
+     {u"E_OZN"_s, u"ROZM_IO"_s, u"ROZM_IS"_s, u"ROZM_FON"_s, u"ROZM_OMP"_s},
+     false,
+     "the statement type and the placement flags come from the main window's choices at the save, the submitting "
+     "agent is the regulator's own from reading on; the rebuild leaves the title table to the open routine",
+     false,
+     {u"APA_NAME"_s, u"APA_EDRP"_s, u"APA_CONT"_s, u"APA_LICN"_s}},
     {u"TfQGarfin"_s,
      {},
      true,
@@ -101,6 +109,14 @@ bool rebuildsFromXml(const SectionSpec& spec)
         if (d.className == spec.className)
             return d.rebuildsFromXml;
     return true;
+}
+
+QStringList filledAtRead(const SectionSpec& spec)
+{
+    for (const Difference& d : Differences)
+        if (d.className == spec.className)
+            return d.filledAtRead;
+    return {};
 }
 
 QStringList filledAtSave(const SectionSpec& spec)
@@ -139,20 +155,36 @@ struct Entry {
     Section* section() const { return form->inherits("vz::Section") ? static_cast<Section*>(form.get()) : nullptr; }
 };
 
+bool annual(const SectionSpec& spec)
+{
+    return spec.report == section::Report::Annual;
+}
+
 // Every record the registry holds for the quarterly report, each at the year or, serving only
-// the reports before 2010, at the older year.
-std::vector<Entry> quarterlySections()
+// the reports before 2010, at the older year; then those of the annual report from 2010, at the year.
+std::vector<Entry> registeredSections()
 {
     std::vector<Entry> entries;
-    for (const SectionSpec* spec : sectionSpecs(section::Report::Quarterly)) {
-        const int year = spec->serves(Year) ? Year : spec->serves(OlderYear) ? OlderYear : 0;
-        if (year == 0)
-            continue;
+    auto add = [&](const SectionSpec* spec, int year) {
         Entry e{spec, year, std::unique_ptr<tBaseForm>(createSection(spec->className))};
         EXPECT_EQ(e.section() != nullptr, spec->builtIn) << spec->className.toStdString();
         entries.push_back(std::move(e));
+    };
+    for (const SectionSpec* spec : sectionSpecs(section::Report::Quarterly)) {
+        const int year = spec->serves(Year) ? Year : spec->serves(OlderYear) ? OlderYear : 0;
+        if (year != 0)
+            add(spec, year);
     }
+    for (const SectionSpec* spec : sectionSpecs(section::Report::Annual))
+        if (spec->serves(Year))
+            add(spec, Year);
     return entries;
+}
+
+// The report folder's module of the record's report kind.
+ReportDataModule& moduleOf(const SectionSpec& spec)
+{
+    return annual(spec) ? static_cast<ReportDataModule&>(dmAnnual()) : dmQuarter();
 }
 
 // A value for each field the user fills (the key is the section's), by the field's type and
@@ -176,10 +208,14 @@ QVariant valueFor(const dbf::FieldDef& f, int r)
     }
 }
 
-// A quarterly folder laid from the templates of the year: before 2010 the older tables of the
-// same names win.
-void layTemplatesOf(const QString& dir, int year)
+// A folder laid from the templates of the record's report kind and year: a quarterly one before
+// 2010 takes the older tables of the same names.
+void layTemplatesOf(const SectionSpec& spec, const QString& dir, int year)
 {
+    if (annual(spec)) {
+        catalog::copyTemplates(VZ_PROGRAM_DIR, section::AnnualTemplates, files::toPath(dir));
+        return;
+    }
     support::layQuarterTemplates(dir);
     if (year < NewEditionYear2)
         catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter"_s, files::toPath(dir));
@@ -269,34 +305,47 @@ protected:
         earlier = parentFolder + u'/' + name + u"/earlier"_s;
         QDir().mkpath(result);
         QDir().mkpath(earlier);
-        layTemplatesOf(work, e.year);
+        layTemplatesOf(*e.spec, work, e.year);
         sink.clear();
+        const bool isAnnual = annual(*e.spec);
+        quarter = isAnnual ? 0 : Quarter;
         auto context = std::make_shared<ReportContext>();
-        context->kind = ReportContext::Kind::Quarterly;
-        context->module = &dmQuarter();
-        context->contents = dmQuarter().adodsZmist;
-        context->command = dmQuarter().ADOCommand1;
-        context->reference = dmQuarter().adocReference;
-        context->oldReport = dmQuarter().adocOldKvartal;
+        context->kind = isAnnual ? ReportContext::Kind::Annual : ReportContext::Kind::Quarterly;
+        context->module = &moduleOf(*e.spec);
+        context->contents = isAnnual ? nullptr : dmQuarter().adodsZmist;
+        context->command = moduleOf(*e.spec).ADOCommand1;
+        context->reference = moduleOf(*e.spec).adocReference;
+        context->oldReport = isAnnual ? dmAnnual().adocOldRik : dmQuarter().adocOldKvartal;
         context->edrpou = Code;
         year = e.year;
-        Selection::instance().qZvitGod = QString::number(year);
+        Selection& selection = Selection::instance();
+        selection.reportType = isAnnual ? rtAnnual : rtQuarter;
+        (isAnnual ? selection.aZvitGod : selection.qZvitGod) = QString::number(year);
         context->year = year;
-        context->quarter = Quarter;
+        context->quarter = quarter;
         context->workDir = work;
-        context->selection = Selection::instance().values();
+        context->selection = selection.values();
         context->errors = &sink;
-        e.form->SetKey(Code, year, Quarter);
+        e.form->SetKey(Code, year, quarter);
         e.form->TargetDir = work;
+        if (isAnnual) {
+            dmAnnual().pointReference();
+            dmAnnual().openReportFolder(files::toPath(work));
+        }
         if (Section* s = e.section())
             s->SetContext(context);
-        dmQuarter().adodsZmist->open();
-        if (dmQuarter().adodsZmist->isEmpty())
-            dmQuarter().adodsZmist->append(); // the save's one row of the contents table
+        if (!isAnnual) {
+            dmQuarter().adodsZmist->open();
+            if (dmQuarter().adodsZmist->isEmpty())
+                dmQuarter().adodsZmist->append(); // the save's one row of the contents table
+        }
         e.form->ReadFromTable();
     }
 
-    static QString templates() { return Folders::GetTemplatesPath(u"Quarter"_s); }
+    static QString templates(const Entry& e)
+    {
+        return Folders::GetTemplatesPath(annual(*e.spec) ? section::AnnualTemplates : u"Quarter"_s);
+    }
 
     // The rows of every table of the section, one for a form and two for a grid; a built section
     // takes them through its datasets, a stand-in finds them in its folder's tables.
@@ -318,7 +367,7 @@ protected:
                 tr.rows << row;
             }
             if (throughDataSets) {
-                data::DataSet* ds = dmQuarter().ds(t.dataSetName());
+                data::DataSet* ds = moduleOf(*e.spec).ds(t.dataSetName());
                 EXPECT_NE(ds, nullptr) << t.dataSetName().toStdString();
                 if (!ds)
                     continue;
@@ -340,7 +389,8 @@ protected:
                 for (support::Row& row : keyed) {
                     row.insert(u"E_EDRPOU"_s, Code);
                     row.insert(u"ZVIT_GOD"_s, year);
-                    row.insert(u"ZVIT_KV"_s, Quarter);
+                    if (!annual(*e.spec))
+                        row.insert(u"ZVIT_KV"_s, Quarter);
                 }
                 support::writeRows(folder, t.table, keyed);
             }
@@ -352,22 +402,24 @@ protected:
 
     // The save of one section as the contents window does it: its empty tables laid, its rows
     // written into them and copied to the result folder.
-    int save(tBaseForm& s)
+    int save(const Entry& e)
     {
-        EXPECT_TRUE(s.CopyEmptyTable(templates(), work));
+        tBaseForm& s = *e.form;
+        EXPECT_TRUE(s.CopyEmptyTable(templates(e), work));
         const int written = s.WriteToTable(work, result);
         EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
         return written;
     }
 
-    // Report.xml of the work folder: the quarterly header, then the section's elements.
-    QString writeReportXml(tBaseForm& s)
+    // Report.xml of the work folder: the header of the report kind, then the section's elements.
+    QString writeReportXml(const Entry& e)
     {
+        tBaseForm& s = *e.form;
         xml::Document doc = xml::Document::create(u"z:root"_s);
         xml::Element root = doc.documentElement();
-        const QString ns = settings::regulatorNamespace();
+        const QString ns = annual(*e.spec) ? settings::schemaNamespace(u"YearEmEs"_s) : settings::regulatorNamespace();
         root.setAttribute(u"xmlns:xsi"_s, u"http://www.w3.org/2001/XMLSchema-instance"_s);
-        root.setAttribute(u"xsi:schemaLocation"_s, ns + u" QwartEmEs.xsd"_s);
+        root.setAttribute(u"xsi:schemaLocation"_s, ns + (annual(*e.spec) ? u" YearEmEs.xsd"_s : u" QwartEmEs.xsd"_s));
         root.setAttribute(u"xmlns:z"_s, ns);
         root.setAttribute(u"D_EDRPOU"_s, Code);
         root.setAttribute(u"STD"_s, QString::number(year) + u"-07-01T00:00:00"_s);
@@ -377,11 +429,11 @@ protected:
         return file;
     }
 
-    // Every quarterly record's section opened in turn and handed to `test`; without a record the
-    // test is skipped.
+    // Every record's section opened in turn and handed to `test`; without a record the test is
+    // skipped.
     void eachSection(const std::function<void(Entry&)>& test)
     {
-        auto sections = quarterlySections();
+        auto sections = registeredSections();
         if (sections.empty())
             GTEST_SKIP() << "no section records registered";
         for (Entry& e : sections) {
@@ -394,6 +446,7 @@ protected:
     ErrorSink sink;
     QString work, result, earlier;
     int year = Year; // of the section opened last
+    int quarter = Quarter; // its key's quarter: 0 in an annual report
 };
 
 TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuildsThem)
@@ -407,7 +460,7 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
         if (!spec.builtIn) {
             ASSERT_TRUE(s->ReadFromTable());
         }
-        EXPECT_EQ(save(*s), 1);
+        EXPECT_EQ(save(e), 1);
         for (const TableRows& t : tables) {
             SCOPED_TRACE(t.file.toStdString());
             const auto read = readBack(result + u'/' + t.file, t);
@@ -422,7 +475,7 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
                 boxes << r.text;
                 return msg::answersOf(r.buttons).first();
             });
-            xmlFile = writeReportXml(*s);
+            xmlFile = writeReportXml(e);
         }
         // Data code shows no box: what it leaves out goes to the report's sink.
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
@@ -459,7 +512,7 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
         for (const TableSpec& t : spec.tables)
             for (const QString& file : t.files())
                 QFile::remove(work + u'/' + file);
-        ASSERT_TRUE(s->CopyEmptyTable(templates(), work));
+        ASSERT_TRUE(s->CopyEmptyTable(templates(e), work));
         for (const TableRows& t : tables)
             ASSERT_EQ(support::dbfreadRows(work + u'/' + t.file).size(), 0);
         {
@@ -473,7 +526,7 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
             // What the names table or the record never writes into Report.xml cannot come back from it.
             for (support::Row& row : t.rows)
                 for (const dbf::FieldDef& f : t.fields) {
-                    if (const disknames::Attribute* a = disknames::writtenAs(t.file.chopped(4), Quarter, Year, f.name);
+                    if (const disknames::Attribute* a = disknames::writtenAs(t.file.chopped(4), quarter, Year, f.name);
                         (a && !a->attribute) || skippedInXml(spec, f.name))
                         row.remove(f.name.toUpper());
                     if (spec.xmlSkip.contains(f.name, Qt::CaseInsensitive))
@@ -506,12 +559,13 @@ TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
         }
         QStringList empty, rules; // the empty table's finding, then the findings of a form's rules
         if (spec.check.emptyTable) // a form whose table has no row says so too
-            empty << u"   Таблиця не заповнена"_s;
+            empty << (spec.check.emptyText.isEmpty() ? u"   Таблиця не заповнена"_s : spec.check.emptyText);
         if (!spec.grid)
             for (const section::CheckRule& rule : spec.check.rules)
                 // A detail table of the form has no rows to check.
-                if (rule.rule == section::Rule::Required && rule.whenField.isEmpty() &&
-                    !spec.tables.value(rule.table).detail)
+                if (rule.rule == section::Rule::Required && rule.whenField.isEmpty()
+                    && !spec.tables.value(rule.table).detail
+                    && !filledAtRead(spec).contains(rule.field, Qt::CaseInsensitive))
                     rules << (rule.text.isEmpty() ? u"   Не заповнене поле \"%1\""_s.arg(rule.label) : rule.text);
         QStringList expected;
         if (spec.check.leadingEmptyLine)
@@ -535,7 +589,7 @@ TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
         tBaseForm* s = e.form.get();
 
         // The earlier report, quarter 1, its tables under the first name the record looks for.
-        layTemplatesOf(earlier, year);
+        layTemplatesOf(spec, earlier, year);
         QList<TableRows> tables;
         for (const TableSpec& t : spec.tables) {
             const QString name = t.carryFrom.isEmpty() ? t.table : t.carryFrom.first();
@@ -557,7 +611,10 @@ TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
             dropFilledAtSave(spec, tr.rows);
             keyed.insert(u"E_EDRPOU"_s, Code);
             keyed.insert(u"ZVIT_GOD"_s, year);
-            keyed.insert(u"ZVIT_KV"_s, 1);
+            if (!annual(spec))
+                keyed.insert(u"ZVIT_KV"_s, 1);
+            else
+                keyed.insert(u"ZVIT_GOD"_s, year - 1);
             support::writeRows(earlier, name, {keyed});
             tables << tr;
         }
@@ -573,7 +630,7 @@ TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
         }
         EXPECT_EQ(came, 1);
         // What the section holds now is what its save writes.
-        EXPECT_EQ(save(*s), 1);
+        EXPECT_EQ(save(e), 1);
         for (int i = 0; i < tables.size(); ++i) {
             SCOPED_TRACE(tables[i].file.toStdString());
             const auto read = readBack(result + u'/' + tables[i].file, tables[i]);
@@ -581,7 +638,11 @@ TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
             // Whatever the form, the rows the save writes carry the new report's key.
             const QJsonArray keyed = support::dbfreadRows(result + u'/' + tables[i].file);
             ASSERT_EQ(keyed.size(), 1);
-            EXPECT_EQ(keyed[0].toObject().value(u"ZVIT_KV"_s).toString().toInt(), Quarter);
+            const QJsonObject row = keyed[0].toObject();
+            if (annual(spec))
+                EXPECT_EQ(row.value(u"ZVIT_GOD"_s).toString().toInt(), year);
+            else
+                EXPECT_EQ(row.value(u"ZVIT_KV"_s).toString().toInt(), Quarter);
         }
     });
 }
@@ -590,7 +651,7 @@ TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
 // their escaped forms, and a stand-in prints nothing.
 TEST_F(SectionConformance, EveryRecordPrintsTheReservedCharactersOfItsValuesEscaped)
 {
-    auto sections = quarterlySections();
+    auto sections = registeredSections();
     if (sections.empty())
         GTEST_SKIP() << "no section records registered";
     const QString rtfDir = parentFolder + u"/rtf"_s;

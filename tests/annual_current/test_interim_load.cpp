@@ -1,0 +1,145 @@
+// The annual report's load from an interim report: the nine tables of a quarterly Report.xml go
+// into the annual datasets, and a file of another issuer or schema, or one that does not read,
+// changes nothing.
+#include "annual/current/InterimLoad.h"
+
+#include "framework/DataModules.h"
+#include "framework/ErrorSink.h"
+#include "framework/XmlTables.h"
+#include "framework/tBaseForm.h"
+#include "platform/Catalog.h"
+#include "platform/Codepage.h"
+#include "platform/FileLookup.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "support/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace vz;
+
+namespace {
+
+const QString Code = u"12345678"_s;
+
+// A quarterly Report.xml as this program writes it: licences with two rows, officials with one,
+// an empty corporate-secretary element; the root's attributes, the official's year of birth and a
+// prolog change it for a case.
+QByteArray interimXml(const QString& rootAttributes, const QString& personYear = u"1970"_s,
+                      const QString& prolog = QString())
+{
+    const QString ns = settings::regulatorNamespace();
+    return codepage::toCp1251(
+        u"<?xml version=\"1.0\" encoding=\"Windows-1251\"?>\n"_s + prolog + u"<z:root xmlns:z=\""_s + ns + u"\" "_s
+        + rootAttributes
+        + u">"
+          "<z:DTSKORP_SEC/>"
+          "<z:DTSLICENCE><z:row L_DIYAL=\"Брокерська\" L_NUMBER=\"АЕ 1\"/><z:row L_DIYAL=\"Дилерська\"/></z:DTSLICENCE>"
+          "<z:DTSPERSON_P><z:row POSADA=\"Голова\" P_I_B=\"Петренко П.П.\" RIK=\""_s
+        + personYear + u"\"/></z:DTSPERSON_P></z:root>\n"_s);
+}
+
+class InterimLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        report = tmp.filePath(u"report"_s);
+        ASSERT_TRUE(QDir().mkpath(report));
+        paths::setProgramFolder(QStringLiteral(VZ_PROGRAM_DIR));
+        catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/854"_s, files::toPath(report));
+        dmAnnual().openReportFolder(files::toPath(report));
+        form.SetAnnualKey(Code, 2024);
+        // What the report holds already.
+        const std::pair<const char*, QString> held[] = {
+            {"adodsLicence", u"L_DIYAL"_s}, {"adodsPerson_p", u"P_I_B"_s}, {"adodsKorp_sec", u"PIB_SECR"_s}};
+        for (const auto& [name, field] : held) {
+            data::DataSet& d = ds(name);
+            d.open();
+            d.append();
+            d.setValue(field, u"Наявний"_s);
+            d.post();
+        }
+    }
+
+    void TearDown() override { paths::setProgramFolder(QString()); }
+
+    data::DataSet& ds(const char* name) { return *dmAnnual().ds(QString::fromLatin1(name)); }
+
+    QStringList column(const char* dataSet, const QString& field)
+    {
+        data::DataSet& d = ds(dataSet);
+        QStringList out;
+        for (d.first(); !d.eof(); d.next())
+            out << d.fieldByName(field).displayText();
+        return out;
+    }
+
+    QString write(const QByteArray& bytes)
+    {
+        const QString file = tmp.filePath(u"Report.xml"_s);
+        support::writeFile(file, bytes);
+        return file;
+    }
+
+    QTemporaryDir tmp;
+    QString report;
+    DataModules modules;
+    tBaseForm form;
+    ErrorSink errors;
+};
+
+TEST_F(InterimLoadTest, TheTablesWithRowsReplaceTheirDataSetsRowsAndAnEmptyOneLeavesItsAlone)
+{
+    const QStringList loaded =
+        LoadFromInterimXml(form, write(interimXml(u"D_EDRPOU=\"12345678\""_s)), dmAnnual(), errors);
+    EXPECT_TRUE(errors.isEmpty()) << errors.lines().join(u'\n').toStdString();
+    EXPECT_EQ(loaded, (QStringList{u"LICENCE"_s, u"PERSON_P"_s}));
+    EXPECT_EQ(column("adodsLicence", u"L_DIYAL"_s), (QStringList{u"Брокерська"_s, u"Дилерська"_s}));
+    EXPECT_EQ(column("adodsLicence", u"L_NUMBER"_s), (QStringList{u"АЕ 1"_s, QString()}));
+    EXPECT_EQ(column("adodsPerson_p", u"P_I_B"_s), QStringList{u"Петренко П.П."_s});
+    EXPECT_EQ(column("adodsPerson_p", u"RIK"_s), QStringList{u"1970"_s});
+    EXPECT_EQ(column("adodsKorp_sec", u"PIB_SECR"_s), QStringList{u"Наявний"_s});
+    EXPECT_EQ(InterimTables().size(), 9u);
+}
+
+TEST_F(InterimLoadTest, AFileOfAnotherIssuerOrSchemaOrThatDoesNotReadChangesNothing)
+{
+    const QString annualNs = settings::schemaNamespace(u"YearEmEs"_s);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString message; // how the refusal begins
+    };
+    const QList<Case> cases = {
+        {"another issuer", interimXml(u"D_EDRPOU=\"87654321\""_s), OtherIssuerText()},
+        {"the annual schema",
+         (u"<?xml version=\"1.0\"?><z:root xmlns:z=\""_s + annualNs
+          + u"\" D_EDRPOU=\"12345678\"><z:DTSLICENCE><z:row L_DIYAL=\"Інша\"/></z:DTSLICENCE></z:root>"_s)
+             .toUtf8(),
+         WrongSchemaText()},
+        {"not well-formed", QByteArrayLiteral("<?xml version=\"1.0\"?><z:root><z:DTSLICENCE>"),
+         u"Помилка при завантаженні файлу: "_s},
+        {"a document type",
+         interimXml(u"D_EDRPOU=\"12345678\""_s, u"1970"_s, u"<!DOCTYPE z:root [<!ENTITY e \"x\">]>\n"_s),
+         u"Помилка при завантаженні файлу: "_s},
+        {"a value its field refuses", interimXml(u"D_EDRPOU=\"12345678\""_s, u"рік"_s),
+         u"Помилка при завантаженні файлу: "_s},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        const QStringList loaded = LoadFromInterimXml(form, write(c.bytes), dmAnnual(), errors);
+        EXPECT_TRUE(loaded.isEmpty()) << c.name;
+        ASSERT_EQ(errors.size(), 1) << c.name;
+        EXPECT_TRUE(errors.lines().first().contains(c.message))
+            << c.name << ": " << errors.lines().first().toStdString();
+        EXPECT_EQ(column("adodsLicence", u"L_DIYAL"_s), QStringList{u"Наявний"_s}) << c.name;
+        EXPECT_EQ(column("adodsPerson_p", u"P_I_B"_s), QStringList{u"Наявний"_s}) << c.name;
+    }
+}
+
+} // namespace
