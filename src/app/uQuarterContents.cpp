@@ -19,6 +19,7 @@
 #include "quarterly/uQZmist.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QListWidget>
 #include <QPointer>
 
@@ -70,8 +71,15 @@ void remember(tBaseForm* window)
 // Copies that fail (a missing source, or a target that is there already) do nothing.
 void lay(const QList<QuarterSlotFile>& files, const QString& workDir, bool overwrite = false)
 {
-    for (const QuarterSlotFile& f : files)
-        Folders::myCopyFile(f.file, Folders::GetTemplatesPath(f.folder), workDir, overwrite);
+    QHash<QString, QString> folders; // each template folder looked up once
+    QList<std::pair<QString, QString>> copies;
+    for (const QuarterSlotFile& f : files) {
+        auto folder = folders.constFind(f.folder);
+        if (folder == folders.cend())
+            folder = folders.insert(f.folder, Folders::GetTemplatesPath(f.folder));
+        copies.append({f.file, *folder});
+    }
+    Folders::CopyFilesInto(copies, workDir, overwrite);
 }
 
 // A window of the slot's class under the contents window; a heading is a placeholder named by its
@@ -185,6 +193,8 @@ TfQZmist& CreateQuarterZmist(int rozmOp, int rozmIo, int rozmIs, int rozmFon, in
 
     dm.adodsTitlist->close();
 
+    // The templates are laid in the order of the lines, those of the sections in one pass.
+    QList<QuarterSlotFile> templates;
     for (int slot = 0; slot <= QuarterLastSlot; ++slot) {
         const QuarterSlot s = QuarterSlotOf(slot, key.year, statementType);
         tBaseForm* w = makeSlotWindow(s, zmist);
@@ -194,11 +204,13 @@ TfQZmist& CreateQuarterZmist(int rozmOp, int rozmIo, int rozmIs, int rozmFon, in
             SetStatementsStandIn(*w, statementType, key.year, false);
         }
         QuarterForms[slot] = w;
-        lay(s.templates, workDir);
+        templates += s.templates;
         // The contents table goes in between the title page and the sections, as the program lays it.
-        if (slot == 0)
+        if (slot == 0) {
+            lay(std::exchange(templates, {}), workDir);
             RenewZmist(*zmist, workDir, Folders::GetTemplatesPath(T), *dmQuarter().adodsZmist,
                        *dmQuarter().adodsTryTable, *dmQuarter().ADOCommand1);
+        }
         // The rebuild from Report.xml reads guarantor statements through this section before the
         // sections get their keys.
         if (slot == 30)
@@ -207,7 +219,7 @@ TfQZmist& CreateQuarterZmist(int rozmOp, int rozmIo, int rozmIs, int rozmFon, in
     FinZvitIndex = QuarterFinSlot;
     FinZvitAltIndex = QuarterFinAltSlot;
 
-    lay(in854(u"Extparts.dbf Extparts.dbt"_s), workDir);
+    lay(templates + in854(u"Extparts.dbf Extparts.dbt"_s), workDir);
 
     zmist->clbZmist->clear();
     ZmistLastIndex = QuarterLastSlot;

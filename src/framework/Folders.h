@@ -44,6 +44,10 @@ public:
     // SourceDir/FileName to TargetDir/FileName. FileName must be one plain file name.
     static bool myCopyFile(const QString& FileName, const QString& SourceDir, const QString& TargetDir,
                            bool Overwrite);
+    // myCopyFile for each of Files (its name, the folder it comes from), TargetDir read once for
+    // them all; the names not copied.
+    static QStringList CopyFilesInto(const QList<std::pair<QString, QString>>& Files, const QString& TargetDir,
+                                     bool Overwrite);
     // myCopyFile, overwriting, for each of FileNames. Raises PlatformError with one line in the
     // program's words for every file that could not be copied, naming it and TargetDir; the
     // other files are copied all the same. For the copies a save cannot do without.

@@ -70,9 +70,10 @@ void copyReportFiles(const QString& folder, const fs::path& stage, const QString
 }
 
 // What stands where a staged file is to go: nothing, a plain file, or what the stage may not replace.
-std::optional<fs::path> entryInTheWay(const fs::path& dir, const fs::path& copy, bool linksGo)
+std::optional<fs::path> entryInTheWay(const fs::path& dir, const files::FolderNames& names, const fs::path& copy,
+                                      bool linksGo)
 {
-    const std::optional<fs::path> existing = files::findEntry(dir, files::fromPath(copy.filename()));
+    const std::optional<fs::path> existing = names.find(files::fromPath(copy.filename()));
     if (!existing)
         return std::nullopt;
     std::error_code ec;
@@ -121,12 +122,13 @@ void StagedFolder::commit()
     };
     QList<Move> moves;
     QSet<QString> staged;
+    const files::FolderNames names(dir);
     // A stage the caller filled from nothing gives every file written into it.
     forEachTableFile(
         stage, work_->path(),
         [&](const fs::path& copy) {
             staged.insert(files::fromPath(copy.filename()));
-            const std::optional<fs::path> existing = entryInTheWay(dir, copy, start_ == Start::Fresh);
+            const std::optional<fs::path> existing = entryInTheWay(dir, names, copy, start_ == Start::Fresh);
             if (existing && existing->filename() == copy.filename() && isPlainFile(*existing)
                 && sameBytes(copy, *existing))
                 return;
