@@ -60,6 +60,13 @@ bool isRegularFile(const fs::path& p)
 
 bool copyContents(const fs::path& source, const fs::path& target)
 {
+    // A save's stage is synced whole before it is put in place and dropped whole when the save
+    // fails, so a copy into it is neither synced nor written aside on its own.
+    if (Folders::IsStage(fromPath(target.parent_path()))) {
+        std::error_code ec;
+        fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+        return !ec;
+    }
     QFile in(fromPath(source));
     if (!in.open(QIODevice::ReadOnly))
         return false;
@@ -274,6 +281,16 @@ int Folders::CopyAllFiles(const QString& SourceDir, const QString& TargetDir, bo
             ++copied;
     });
     return copied;
+}
+
+QString Folders::StageName()
+{
+    return QStringLiteral(".vzstage-XXXXXX");
+}
+
+bool Folders::IsStage(const QString& Folder)
+{
+    return fromPath(toPath(Folder).filename()).startsWith(StageName().chopped(6));
 }
 
 bool Folders::IsReportFile(const QString& FileName)

@@ -97,7 +97,8 @@ StagedFolder::StagedFolder(const QString& folder, const QStringList& only) : Sta
 
 StagedFolder::StagedFolder(const QString& folder, Start start) : folder_(folder), start_(start)
 {
-    work_ = std::make_unique<QTemporaryDir>(files::fromPath(files::toPath(folder) / ".vzstage-XXXXXX"));
+    work_ =
+        std::make_unique<QTemporaryDir>(files::fromPath(files::toPath(folder) / files::toPath(Folders::StageName())));
     if (!work_->isValid())
         throw PlatformError(faults::fileFault(u"Не вдалося записати в папку"_s, folder, faults::folderReason(folder)));
     if (start == Start::Copies)
