@@ -125,9 +125,12 @@ tBaseForm* ContentsWindow::placeLine(int i)
     const QString workDir = reportContext()->workDir;
     if (spec.listsTables) {
         // Copies that fail (a missing template, or a table the folder holds already) do nothing.
-        if (line.laysTables)
+        if (line.laysTables) {
+            QList<std::pair<QString, QString>> copies;
             for (const TableFile& f : line.tables)
-                Folders::myCopyFile(f.file, Folders::GetTemplatesPath(f.folder), workDir, false);
+                copies.append({f.file, Folders::GetTemplatesPath(f.folder)});
+            Folders::CopyFilesInto(copies, workDir, false);
+        }
     } else if (w->NeedsTemplateCopy()) {
         w->CopyEmptyTableRik(Folders::GetTemplatesPath(spec.templateFolder), workDir, 0);
     }

@@ -60,6 +60,13 @@ bool isRegularFile(const fs::path& p)
 
 bool copyContents(const fs::path& source, const fs::path& target)
 {
+    // A save's stage is synced whole before it is put in place and dropped whole when the save
+    // fails, so a copy into it is neither synced nor written aside on its own.
+    if (Folders::IsStage(fromPath(target.parent_path()))) {
+        std::error_code ec;
+        fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+        return !ec;
+    }
     QFile in(fromPath(source));
     if (!in.open(QIODevice::ReadOnly))
         return false;
@@ -82,13 +89,13 @@ bool copyContents(const fs::path& source, const fs::path& target)
 // Copies `source` to targetDir/targetName under the program's spelling. A target already there
 // under any spelling is left alone without `overwrite`; with it, the new file replaces it and
 // a differently spelt old file is removed once the copy is in place.
-bool copyInto(const fs::path& source, const QString& targetDir, const QString& targetName, bool overwrite)
+// `existing`: what targetDir holds under any spelling of targetName.
+bool copyInto(const fs::path& source, const QString& targetDir, const QString& targetName, bool overwrite,
+              const std::optional<fs::path>& existing)
 {
     if (!isRegularFile(source))
         return false;
-    const fs::path dir = toPath(targetDir);
-    const fs::path target = dir / toPath(targetName);
-    const std::optional<fs::path> existing = files::findEntry(dir, targetName);
+    const fs::path target = toPath(targetDir) / toPath(targetName);
     std::error_code ec;
     if (existing) {
         // A report file that is a symbolic link is never written through (the temporary file's
@@ -103,6 +110,11 @@ bool copyInto(const fs::path& source, const QString& targetDir, const QString& t
     if (existing && existing->filename() != target.filename())
         fs::remove(*existing, ec);
     return true;
+}
+
+bool copyInto(const fs::path& source, const QString& targetDir, const QString& targetName, bool overwrite)
+{
+    return copyInto(source, targetDir, targetName, overwrite, files::findEntry(toPath(targetDir), targetName));
 }
 
 template <typename F>
@@ -229,13 +241,33 @@ bool Folders::myCopyFile(const QString& FileName, const QString& SourceDir, cons
     return source && copyInto(*source, TargetDir, FileName, Overwrite);
 }
 
+QStringList Folders::CopyFilesInto(const QList<std::pair<QString, QString>>& Files, const QString& TargetDir,
+                                   bool Overwrite)
+{
+    files::FolderNames names(toPath(TargetDir));
+    QStringList notCopied;
+    for (const auto& [name, sourceDir] : Files) {
+        const auto source = files::isPlainFileName(name) ? files::findEntry(toPath(sourceDir), name) : std::nullopt;
+        const std::optional<fs::path> existing = names.find(name);
+        if (!source || !copyInto(*source, TargetDir, name, Overwrite, existing)) {
+            notCopied << name;
+            continue;
+        }
+        names.add(name);
+        if (existing && existing->filename() != toPath(name))
+            names.remove(fromPath(existing->filename()));
+    }
+    return notCopied;
+}
+
 void Folders::CopyReportFiles(const QStringList& FileNames, const QString& SourceDir, const QString& TargetDir)
 {
+    QList<std::pair<QString, QString>> copies;
+    for (const QString& name : FileNames)
+        copies.append({name, SourceDir});
     QStringList failed;
-    for (const QString& name : FileNames) {
-        if (!myCopyFile(name, SourceDir, TargetDir, true))
-            failed << QStringLiteral("Не вдалося скопіювати файл %1 у папку %2.").arg(name, TargetDir);
-    }
+    for (const QString& name : CopyFilesInto(copies, TargetDir, true))
+        failed << QStringLiteral("Не вдалося скопіювати файл %1 у папку %2.").arg(name, TargetDir);
     if (!failed.isEmpty())
         throw PlatformError(failed.join(u'\n'));
 }
@@ -249,6 +281,16 @@ int Folders::CopyAllFiles(const QString& SourceDir, const QString& TargetDir, bo
             ++copied;
     });
     return copied;
+}
+
+QString Folders::StageName()
+{
+    return QStringLiteral(".vzstage-XXXXXX");
+}
+
+bool Folders::IsStage(const QString& Folder)
+{
+    return fromPath(toPath(Folder).filename()).startsWith(StageName().chopped(6));
 }
 
 bool Folders::IsReportFile(const QString& FileName)
@@ -284,13 +326,14 @@ bool Folders::BackupReport(const QString& SourceDir, const QString& BaseDir)
         return false;
     // Report files of an earlier backup go; anything else kept in the backup folder stays.
     bool ok = RemoveAllFiles(backup, false);
+    QList<std::pair<QString, QString>> copies;
     forEachEntry(SourceDir, [&](const fs::directory_entry& e) {
         std::error_code ec;
         const QString name = fromPath(e.path().filename());
-        if (e.is_regular_file(ec) && IsReportFile(name) && !myCopyFile(name, SourceDir, backup, false))
-            ok = false;
+        if (e.is_regular_file(ec) && IsReportFile(name))
+            copies.append({name, SourceDir});
     });
-    return ok;
+    return CopyFilesInto(copies, backup, false).isEmpty() && ok;
 }
 
 int Folders::GetDbfCodepage(const QString& File)

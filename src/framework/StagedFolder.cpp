@@ -70,9 +70,10 @@ void copyReportFiles(const QString& folder, const fs::path& stage, const QString
 }
 
 // What stands where a staged file is to go: nothing, a plain file, or what the stage may not replace.
-std::optional<fs::path> entryInTheWay(const fs::path& dir, const fs::path& copy, bool linksGo)
+std::optional<fs::path> entryInTheWay(const fs::path& dir, const files::FolderNames& names, const fs::path& copy,
+                                      bool linksGo)
 {
-    const std::optional<fs::path> existing = files::findEntry(dir, files::fromPath(copy.filename()));
+    const std::optional<fs::path> existing = names.find(files::fromPath(copy.filename()));
     if (!existing)
         return std::nullopt;
     std::error_code ec;
@@ -96,7 +97,8 @@ StagedFolder::StagedFolder(const QString& folder, const QStringList& only) : Sta
 
 StagedFolder::StagedFolder(const QString& folder, Start start) : folder_(folder), start_(start)
 {
-    work_ = std::make_unique<QTemporaryDir>(files::fromPath(files::toPath(folder) / ".vzstage-XXXXXX"));
+    work_ =
+        std::make_unique<QTemporaryDir>(files::fromPath(files::toPath(folder) / files::toPath(Folders::StageName())));
     if (!work_->isValid())
         throw PlatformError(faults::fileFault(u"Не вдалося записати в папку"_s, folder, faults::folderReason(folder)));
     if (start == Start::Copies)
@@ -121,12 +123,13 @@ void StagedFolder::commit()
     };
     QList<Move> moves;
     QSet<QString> staged;
+    const files::FolderNames names(dir);
     // A stage the caller filled from nothing gives every file written into it.
     forEachTableFile(
         stage, work_->path(),
         [&](const fs::path& copy) {
             staged.insert(files::fromPath(copy.filename()));
-            const std::optional<fs::path> existing = entryInTheWay(dir, copy, start_ == Start::Fresh);
+            const std::optional<fs::path> existing = entryInTheWay(dir, names, copy, start_ == Start::Fresh);
             if (existing && existing->filename() == copy.filename() && isPlainFile(*existing)
                 && sameBytes(copy, *existing))
                 return;

@@ -211,6 +211,8 @@ QString fromCp866(const QByteArray& bytes) { return decode(bytes, cp866()); }
 QByteArray toCp1251(const QString& text) { return encode(text, cp1251()); }
 QString fromCp1251(const QByteArray& bytes) { return decode(bytes, cp1251()); }
 
+const std::uint8_t* cp1251Bytes() { return cp1251().encode.data(); }
+
 bool inCp866(char32_t ch) { return cp866().has(ch); }
 bool inCp1251(char32_t ch) { return cp1251().has(ch); }
 

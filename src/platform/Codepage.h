@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
+
 namespace vz::codepage {
 
 // Conversions to a code page never fail and never drop a character: one the page lacks becomes
@@ -17,6 +19,10 @@ QString fromCp866(const QByteArray& bytes);
 
 QByteArray toCp1251(const QString& text);
 QString fromCp1251(const QByteArray& bytes); // a byte 1251 leaves undefined (0x98) reads as U+FFFD
+
+// Windows-1251's byte for each code point of the basic plane at and above 0x80; 0 where the page
+// has none. For writers that convert text themselves, a character at a time.
+const std::uint8_t* cp1251Bytes();
 
 // Whether a code point has a byte of its own in the code page.
 bool inCp866(char32_t ch);

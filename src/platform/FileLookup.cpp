@@ -51,6 +51,47 @@ bool existsNoCase(const Path& dir, const QString& name)
     return findEntry(dir, name).has_value();
 }
 
+FolderNames::FolderNames(const Path& dir) : dir_(dir)
+{
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        add(fromPath(it->path().filename()));
+}
+
+std::optional<Path> FolderNames::find(const QString& name) const
+{
+    if (exact_.contains(name))
+        return dir_ / toPath(name);
+    const auto it = byFolded_.constFind(name.toCaseFolded());
+    if (it == byFolded_.cend())
+        return std::nullopt;
+    return dir_ / toPath(*it);
+}
+
+void FolderNames::add(const QString& name)
+{
+    exact_.insert(name);
+    const QString folded = name.toCaseFolded();
+    if (!byFolded_.contains(folded))
+        byFolded_.insert(folded, name);
+}
+
+void FolderNames::remove(const QString& name)
+{
+    exact_.remove(name);
+    const QString folded = name.toCaseFolded();
+    const auto it = byFolded_.find(folded);
+    if (it == byFolded_.end() || *it != name)
+        return;
+    byFolded_.erase(it);
+    // Another spelling of the same name takes its place.
+    for (const QString& other : std::as_const(exact_))
+        if (other.toCaseFolded() == folded) {
+            byFolded_.insert(folded, other);
+            break;
+        }
+}
+
 void syncFile(const Path& file)
 {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);

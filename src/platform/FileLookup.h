@@ -1,6 +1,8 @@
 #pragma once
 // Finds files in a folder without regard to letter case, as the program's files were named on Windows.
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <filesystem>
 #include <optional>
@@ -18,6 +20,23 @@ std::optional<Path> findEntry(const Path& dir, const QString& name);
 Path resolve(const Path& dir, const QString& name);
 
 bool existsNoCase(const Path& dir, const QString& name);
+
+// The names of one folder, read once for many look-ups in a row: findEntry reads a folder through
+// for every name it lacks, and a report folder holds a few hundred files. It knows of later
+// changes only those it is told with `add`.
+class FolderNames {
+public:
+    explicit FolderNames(const Path& dir); // a folder that cannot be read has no names
+    // As findEntry: the exact spelling wins, else the first entry spelt otherwise.
+    std::optional<Path> find(const QString& name) const;
+    void add(const QString& name);
+    void remove(const QString& name);
+
+private:
+    Path dir_;
+    QSet<QString> exact_;
+    QHash<QString, QString> byFolded_; // case-folded name -> the first spelling read
+};
 
 // True when `name` is one plain file-name component: no separator, not "." or "..", not empty.
 bool isPlainFileName(const QString& name);

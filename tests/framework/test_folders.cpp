@@ -231,17 +231,51 @@ TEST_F(FoldersTest, CopyingAFileRespectsTheTargetWhateverItsCase)
         {"TITLIST.DBF", false, false, {"TITLIST.DBF"}, "old"},
         {"TITLIST.DBF", true, true, {"Titlist.dbf"}, "new"},
     };
+    // One file alone, and among others copied in one pass.
+    for (const bool batch : {false, true}) {
+        for (const auto& c : cases) {
+            QDir(src).removeRecursively();
+            QDir(dst).removeRecursively();
+            vz::support::writeFile(src + "/TitList.DBF", "new"); // the source is found without regard to case
+            QDir().mkpath(dst);
+            if (c.existing)
+                vz::support::writeFile(dst + "/" + c.existing, "old");
+            const std::string what = std::string(c.existing ? c.existing : "none") + (c.overwrite ? " overwrite" : "")
+                + (batch ? " batch" : "");
+            if (batch)
+                EXPECT_EQ(Folders::CopyFilesInto({{"Absent.dbf", src}, {"Titlist.dbf", src}}, dst, c.overwrite),
+                          c.copied ? QStringList{"Absent.dbf"} : (QStringList{"Absent.dbf", "Titlist.dbf"}))
+                    << what;
+            else
+                EXPECT_EQ(Folders::myCopyFile("Titlist.dbf", src, dst, c.overwrite), c.copied) << what;
+            EXPECT_EQ(entries(dst), c.after) << what;
+            EXPECT_EQ(readFile(dst + "/" + c.after[0]), QByteArray(c.content)) << what;
+        }
+    }
+}
+
+TEST_F(FoldersTest, CopyingInOnePassKnowsWhatItLaidItself)
+{
+    const QString a = root.path() + "/a";
+    const QString b = root.path() + "/b";
+    const QString dst = root.path() + "/dst";
+    vz::support::writeFile(a + "/Titlist.dbf", "a");
+    vz::support::writeFile(b + "/TITLIST.DBF", "b");
+    const struct {
+        bool overwrite;
+        QStringList notCopied;
+        QStringList after;
+        const char* content;
+    } cases[] = {
+        {false, {"TITLIST.DBF"}, {"Titlist.dbf"}, "a"},
+        {true, {}, {"TITLIST.DBF"}, "b"},
+    };
     for (const auto& c : cases) {
-        QDir(src).removeRecursively();
         QDir(dst).removeRecursively();
-        vz::support::writeFile(src + "/TitList.DBF", "new"); // the source is found without regard to case
         QDir().mkpath(dst);
-        if (c.existing)
-            vz::support::writeFile(dst + "/" + c.existing, "old");
-        const std::string what = std::string(c.existing ? c.existing : "none") + (c.overwrite ? " overwrite" : "");
-        EXPECT_EQ(Folders::myCopyFile("Titlist.dbf", src, dst, c.overwrite), c.copied) << what;
-        EXPECT_EQ(entries(dst), c.after) << what;
-        EXPECT_EQ(readFile(dst + "/" + c.after[0]), QByteArray(c.content)) << what;
+        EXPECT_EQ(Folders::CopyFilesInto({{"Titlist.dbf", a}, {"TITLIST.DBF", b}}, dst, c.overwrite), c.notCopied);
+        EXPECT_EQ(entries(dst), c.after);
+        EXPECT_EQ(readFile(dst + "/" + c.after[0]), QByteArray(c.content));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/xml/XmlDocument.h"
+#include "platform/xml/XmlWriter.h"
 #include "support/Errors.h"
 #include "support/Tools.h"
 
@@ -13,6 +14,8 @@
 #include <QUrl>
 
 #include <functional>
+
+#include <libxml/xmlsave.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -421,6 +424,110 @@ TEST_F(XmlDocumentTest, CopyFromAnotherDocumentKeepsItsNamespace)
 
     // The source is untouched.
     EXPECT_EQ(source.documentElement().firstChild(u"z:Fin-general"_s).children().size(), 1);
+}
+
+// What libxml2's own indented save writes of a document in Windows-1251.
+QByteArray savedByLibxml2(const Document& doc)
+{
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, "Windows-1251", XML_SAVE_FORMAT);
+    xmlSaveDoc(save, doc.handle());
+    xmlSaveClose(save);
+    QByteArray out(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    return out;
+}
+
+TEST_F(XmlDocumentTest, TheDirectWriterWritesWhatLibxml2Writes)
+{
+    const QString guarantorNs = u"http://www.ssmsc.gov.ua/Schem/FinGeneral"_s;
+    const QByteArray loaded = ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<z:root xmlns:z=\"" + guarantorNs
+                               + "\" xmlns=\"urn:plain\" xmlns:q=\"urn:щα\" xmlns:xsi=\"" + kXsiNs + "\" xsi:type=\"t\" D=\"\">\n"
+                               + "<z:DTSBP><z:row KFV=\"1\" N1=\"Сума &amp; &#945; &lt;\" E=\"\"/></z:DTSBP>"
+                               + "<plain A=\"&#9;&#10;&#13;\"/></z:root>")
+                                  .toUtf8();
+    struct WriterCase {
+        const char* what;
+        std::function<Document()> make;
+    };
+    const WriterCase cases[] = {
+        {"a report's shape", [] { return reportLike(); }},
+        {"every character escaped in a value, each alone and together",
+         [] {
+             Document doc = Document::create(u"root"_s);
+             Element e = doc.documentElement().appendChild(u"z:row"_s);
+             const QString special = u"&<>\"'\t\n\r"_s;
+             for (qsizetype i = 0; i < special.size(); ++i)
+                 e.setAttribute(u"A%1"_s.arg(i), special.mid(i, 1));
+             e.setAttribute(u"ALL"_s, u"x"_s + special + u"y;&amp;"_s);
+             e.setAttribute(u"EMPTY"_s, QString());
+             return doc;
+         }},
+        {"characters Windows-1251 has and lacks",
+         [] {
+             Document doc = Document::create(u"root"_s);
+             doc.documentElement().setAttribute(u"T"_s, u"ЇжакҐґІіЄє€№\u00A0«»–— a→b ā α \u0098 \U0001F600 \uFFFD ї"_s);
+             return doc;
+         }},
+        {"a name in Cyrillic",
+         [] {
+             Document doc = Document::create(u"корінь"_s);
+             doc.documentElement().appendChild(u"рядок"_s).setAttribute(u"ПОЛЕ"_s, u"значення"_s);
+             return doc;
+         }},
+        {"nested past libxml2's deepest indentation",
+         [] {
+             Document doc = Document::create(u"root"_s);
+             Element e = doc.documentElement();
+             for (int i = 0; i < 40; ++i) {
+                 e = e.appendChild(u"z:level"_s);
+                 e.setAttribute(u"N"_s, QString::number(i));
+                 e.parent().appendChild(u"z:empty"_s);
+             }
+             return doc;
+         }},
+        {"a value set again in its place",
+         [] {
+             Document doc = reportLike();
+             doc.documentElement().setAttribute(u"STD"_s, u"змінено"_s);
+             doc.documentElement().setAttribute(u"xmlns:z"_s, u"urn:other"_s);
+             return doc;
+         }},
+        {"a loaded document with namespaces, prefixed and empty attributes",
+         [&] { return Document::fromBytes(loaded); }},
+        {"a loaded element copied into a report",
+         [&] {
+             const Document source = Document::fromBytes(loaded);
+             Document doc = reportLike();
+             doc.documentElement().appendChild(u"z:DTSGARFIN"_s).appendCopy(source.documentElement());
+             return doc;
+         }},
+    };
+    for (const WriterCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Document doc = c.make();
+        const std::optional<QByteArray> direct = vz::xml::writeWindows1251(doc.handle());
+        ASSERT_TRUE(direct.has_value());
+        EXPECT_EQ(*direct, savedByLibxml2(doc));
+        EXPECT_EQ(doc.toBytes(), *direct);
+    }
+}
+
+TEST_F(XmlDocumentTest, TextAndCommentsAreLeftToLibxml2)
+{
+    const QByteArray files[] = {
+        "<root><a>text &amp; more</a></root>",
+        "<root><!-- note --><a/></root>",
+        "<!-- before --><root/>",
+        "<root><?pi data?></root>",
+        "<root><a><![CDATA[x]]></a></root>",
+    };
+    for (const QByteArray& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const Document doc = Document::fromBytes(file);
+        EXPECT_FALSE(vz::xml::writeWindows1251(doc.handle()).has_value());
+        EXPECT_EQ(doc.toBytes(), savedByLibxml2(doc));
+    }
 }
 
 TEST_F(XmlDocumentTest, CopyOfABuiltElementCarriesTheDeclarationItNeeds)

@@ -4,6 +4,7 @@
 #include "platform/Error.h"
 #include "platform/Faults.h"
 #include "platform/FileLookup.h"
+#include "platform/xml/XmlWriter.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -154,9 +155,8 @@ bool hasName(const xmlAttr* a, const QByteArray& name)
     return name == local;
 }
 
-xmlAttr* findAttr(xmlNode* n, const QString& name)
+xmlAttr* findAttr(xmlNode* n, const QByteArray& uname)
 {
-    const QByteArray uname = name.toUtf8();
     for (xmlAttr* a = n->properties; a; a = a->next)
         if (hasName(a, uname))
             return a;
@@ -636,7 +636,7 @@ std::optional<QString> Element::attribute(const QString& name) const
     if (isDeclName(name))
         if (const xmlNs* ns = findDecl(node_, name))
             return qs(ns->href);
-    if (const xmlAttr* a = findAttr(node_, name))
+    if (const xmlAttr* a = findAttr(node_, name.toUtf8()))
         return listText(a->children);
     return std::nullopt;
 }
@@ -689,7 +689,7 @@ void Element::setAttribute(const QString& name, const QString& value)
             return;
         }
     }
-    if (xmlAttr* a = findAttr(node_, name)) {
+    if (xmlAttr* a = findAttr(node_, uname)) {
         // Replaces the value and keeps the attribute where it stands.
         if (!xmlSetNsProp(node_, a->ns, a->name, xc(uvalue)))
             throw PlatformError(u"Не вдалося задати атрибут XML %1"_s.arg(name));
@@ -954,6 +954,9 @@ QByteArray Document::toBytes() const
 {
     if (!doc_)
         throw PlatformError(u"Зберігається документ XML, якого немає"_s);
+    // A report's tree of elements and attributes is written directly; anything else by libxml2.
+    if (std::optional<QByteArray> bytes = writeWindows1251(doc_))
+        return *std::move(bytes);
     if (const QString name = nameWithoutWindows1251(documentElement()); !name.isEmpty())
         throw PlatformError(unwritableNameText(name));
     xmlBufferPtr buf = xmlBufferCreate();
