@@ -1,5 +1,6 @@
 #include "app/RegisterSections.h"
 
+#include "annual/current/RegisterSections.h"
 #include "annual/older/RegisterSections.h"
 #include "framework/SectionRegistry.h"
 #include "quarterly/RegisterSections.h"
@@ -14,6 +15,7 @@ void RegisterSections()
     // createSection() as stub sections.
     registerQuarterlySections();
     registerAnnualOlderSections();
+    registerAnnualCurrentSections();
     finzvit::registerGeneralStatementSections();
     garfin::registerGuarantorSections();
 }

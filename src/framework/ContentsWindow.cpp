@@ -11,6 +11,7 @@
 
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -95,6 +96,8 @@ tBaseForm* ContentsWindow::makeLine(int i)
     tBaseForm* w = MakeLineWindow(line.className, line.caption, this);
     forms_[i] = w;
     KeyLineWindow(*w, reportContext());
+    if (!line.tocCode.isEmpty())
+        w->SetTocCode(line.tocCode);
     if (w->NeedsTemplateCopy())
         w->CopyEmptyTableRik(Folders::GetTemplatesPath(contentsSpec()->templateFolder), reportContext()->workDir, 0);
     w->ReadFromTable();
@@ -150,6 +153,17 @@ bool ContentsWindow::RebuildFromXml(const QString& folder)
                 ReadTableFromQuarterXML(*section, doc, t.table, true, *ds, section->errors());
     }
     return true;
+}
+
+void ContentsWindow::setLineForm(int line, tBaseForm* w)
+{
+    if (line < 0 || line >= forms_.size())
+        return;
+    tBaseForm* earlier = forms_[line].data();
+    forms_[line] = w;
+    if (earlier && earlier != w
+        && std::none_of(forms_.cbegin(), forms_.cend(), [earlier](const auto& f) { return f.data() == earlier; }))
+        delete earlier;
 }
 
 void ContentsWindow::freeLines()

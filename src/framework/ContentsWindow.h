@@ -56,6 +56,9 @@ public:
     void TickFromFlags(data::DataSet& contents);
     // Every section's datasets refilled from the Report.xml of `folder`; false when there is none.
     bool RebuildFromXml(const QString& folder);
+    // Puts `w` (made, keyed and read by the caller; null for none) in line `line`'s place; the
+    // line's earlier window goes unless another line still holds it.
+    void setLineForm(int line, tBaseForm* w);
 
 protected:
     // A window of a kind of its own, which lays its controls and sets its record itself; the
