@@ -8,6 +8,7 @@
 
 #include "annual/current/uAZmist854.h"
 #include "app/uMain.h"
+#include "framework/DataModules.h"
 #include "framework/FolderTreeDialog.h"
 #include "framework/Folders.h"
 #include "framework/RadioGroup.h"
@@ -40,6 +41,8 @@ using namespace vz::guitest;
 namespace {
 
 const QString CloseQuery = u"Зберегти річну інформацію?"_s;
+const QString HoldingQuestion = u"Інформація розкривається ПАТ, щодо акцій якого здійснено публічну пропозицію акцій, "
+                                u"згідно статті 64-1 Закону України \"Про акціонерні товариства\" ?"_s;
 const QString Note = u"Інформація про дивіденди відсутня"_s;
 // As the tables keep it: the letter і as the Latin i.
 const QString StoredNote = CleanTableText(Note, true);
@@ -158,6 +161,8 @@ protected:
             boxes.append(r);
             if (r.text == CloseQuery)
                 return msg::Answer::No;
+            if (r.text == HoldingQuestion && !holdingAnswers.isEmpty())
+                return holdingAnswers.takeFirst();
             return msg::answersOf(r.buttons).first();
         });
     }
@@ -224,6 +229,7 @@ protected:
     QString parent;
     QString workDir;
     QWidget* main = nullptr;
+    QList<msg::Answer> holdingAnswers; // the holding-change question's answers in turn
 };
 
 struct EnablingCase {
@@ -539,6 +545,234 @@ TEST_F(Annual854Road, TheTextReportHoldsTheContentsPageAndBreaksThePagesOnlyWher
     for (const QString& heading : {u"IV. Нефінансова інформація"_s, u"1) звіт про корпоративне управління"_s,
                                    u"3. Дивідендна політика"_s, u"Розділ VLA_RES"_s, u"Розділ DYVIDEND_P"_s})
         EXPECT_TRUE(second.contains(heading)) << heading.toStdString();
+}
+
+// A table of the folder made with one row of the values.
+void layRow(const QString& folder, const QString& table, const QList<dbf::FieldDef>& fields,
+            const QList<std::pair<QString, QVariant>>& values)
+{
+    dbf::Table::create(files::toPath(folder + u'/' + table + u".dbf"_s), fields);
+    data::DbfConnection conn(u"adocLay"_s);
+    conn.setFolder(files::toPath(folder));
+    conn.open();
+    data::DataSet ds(u"adodsLay"_s);
+    ds.setConnection(&conn);
+    ds.setCommandText(u"select * from "_s + table);
+    ds.open();
+    ds.append();
+    for (const auto& [field, value] : values)
+        ds.setValue(field, value);
+    ds.post();
+    ds.applyUpdates();
+}
+
+QString classOfLine(TfAZmist854& z, int line)
+{
+    tBaseForm* w = z.lineForm(line);
+    return w ? QString::fromLatin1(w->metaObject()->className()) + u':' + w->objectName() : u"none"_s;
+}
+
+struct HoldingCase {
+    const char* what;
+    int type;
+    bool holdchRows;            // the folder's Holdch holds a row
+    int opened;                 // the item double-clicked
+    QList<msg::Answer> answers; // to the question, each opening in turn
+    int openings;
+    int questions;
+    QString shown;       // the window shown (its object name), empty for none
+    bool shared;         // items 39-41 hold one window
+    bool othersDisabled; // items 40 and 41 are out of the report
+};
+
+TEST_F(Annual854Road, TheHoldingChangeItemsGetTheirWindowFromTheFolderOrTheQuestionWhenFirstOpened)
+{
+    const HoldingCase cases[] = {
+        {"type 0, item 40", 0, false, 40, {}, 1, 0, u"TfAHoldch854"_s, true, false},
+        {"type 0, item 39, Yes", 0, false, 39, {msg::Answer::Yes}, 1, 1, u"TfAHoldch854"_s, true, false},
+        {"type 0, item 39, Cancel then No",
+         0,
+         false,
+         39,
+         {msg::Answer::Cancel, msg::Answer::No},
+         2,
+         2,
+         u"TfAVlasn_tpr854"_s,
+         false,
+         true},
+        {"type 0, holding rows", 0, true, 39, {}, 1, 0, u"TfAHoldch854"_s, true, false},
+        {"type 2, item 39", 2, false, 39, {}, 1, 0, u"TfAVlasn_tpr854"_s, false, true},
+    };
+    for (const HoldingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        holdingAnswers = c.answers;
+        QStringList shown;
+        bool shared = false, othersDisabled = false;
+        QString placeholder;
+        road(c.type, {}, [&](TfAZmist854& z) {
+            placeholder = classOfLine(z, 39);
+            const QString work = Selection::instance().WorkDir;
+            QFile::remove(work + u"/Holdch.dbf"_s);
+            if (c.holdchRows)
+                layRow(work, u"Holdch"_s, {{"NAME", 'C', 20}, {"REASON", 'N', 1}},
+                       {{u"NAME"_s, u"А"_s}, {u"REASON"_s, 1}});
+            for (int i = 0; i < c.openings; ++i) {
+                for (const QString& name : {u"TfAHoldch854"_s, u"TfAVlasn_tpr854"_s})
+                    answerModal(
+                        named(name),
+                        [&shown](QWidget* w) {
+                            shown << w->objectName();
+                            static_cast<QDialog*>(w)->reject();
+                        },
+                        {}, 30);
+                doubleClickLine(z.clbZmist, c.opened);
+                QTest::qWait(400);
+            }
+            shared = z.lineForm(39) && z.lineForm(39) == z.lineForm(40) && z.lineForm(40) == z.lineForm(41);
+            othersDisabled = !z.isLineEnabled(40) && !z.isLineEnabled(41) && !z.lineForm(40) && !z.lineForm(41);
+        });
+        EXPECT_EQ(placeholder, u"vz::TFakeTprForm:"_s);
+        EXPECT_EQ(shown, QStringList{c.shown});
+        EXPECT_EQ(texts().count(HoldingQuestion), c.questions);
+        EXPECT_EQ(shared, c.shared);
+        EXPECT_EQ(othersDisabled, c.othersDisabled);
+    }
+}
+
+// An item window that counts its checks.
+class CountedCheck final : public tBaseForm {
+public:
+    using tBaseForm::tBaseForm;
+    int checks = 0;
+    bool Check() override
+    {
+        ++checks;
+        return true;
+    }
+};
+
+TEST_F(Annual854Road, AWindowTheHoldingItemsShareIsCheckedOnceAndEveryTickedItemIsChecked)
+{
+    int holding = -1, other = -1;
+    road(0, {}, [&](TfAZmist854& z) {
+        auto* shared = new CountedCheck(&z);
+        auto* title = new CountedCheck(&z);
+        auto* item5 = new CountedCheck(&z);
+        z.setLineForm(0, title);
+        for (int line : {39, 40, 41})
+            z.setLineForm(line, shared);
+        z.setLineForm(5, item5);
+        for (int line : {39, 40, 5})
+            tickLine(z.clbZmist, line);
+        clickButton(&z, u"bCheckzvit"_s);
+        holding = shared->checks;
+        other = item5->checks + title->checks;
+    });
+    EXPECT_EQ(holding, 1);
+    EXPECT_EQ(other, 2);
+    EXPECT_TRUE(texts().contains(u"Звіт не містить критичних помилок."_s)) << texts().join(u" / "_s).toStdString();
+}
+
+TEST_F(Annual854Road, AnOpenedReportTakesItsTicksAndNoteFromTocOrFromAnOlderZmist)
+{
+    QList<int> fromToc, fromZmist, fromEmptyZmist, fromRebuild;
+    QString tocNote, zmistNote, rebuiltNote;
+    int zmistRows = -1, emptyZmistRows = -1;
+    road(0, {}, [&](TfAZmist854& z) {
+        const QString work = Selection::instance().WorkDir;
+        const auto ticked = [&z] {
+            QList<int> t;
+            for (int i = 0; i < z.lineCount(); ++i)
+                if (z.isTicked(i))
+                    t << i;
+            return t;
+        };
+        const auto note = [&z] { return childOf<QPlainTextEdit>(&z, u"dbmPrim"_s)->toPlainText(); };
+        data::DataSet& toc = *dmAnnual().adodsToc;
+        const auto tocRows = [&toc](const QList<std::tuple<QString, int, QString>>& rows) {
+            toc.close();
+            toc.open();
+            while (!toc.isEmpty()) {
+                toc.first();
+                toc.deleteRecord();
+            }
+            for (const auto& [code, exists, prim] : rows) {
+                toc.append();
+                toc.setValue(u"itemcode"_s, code);
+                toc.setValue(u"itemexis"_s, exists);
+                toc.setValue(u"prim"_s, prim);
+                toc.post();
+            }
+            toc.applyUpdates();
+        };
+
+        // A code that is no item is left alone; the note comes from the note's row.
+        tocRows({{u"DTSTITLIST"_s, 1, {}},
+                 {u"DTSLICENCE"_s, 1, {}},
+                 {u"DTSNOITEM"_s, 1, {}},
+                 {u"DTSCAPSTRU"_s, 0, u"інше"_s},
+                 {u"DTSPRIM"_s, 1, u"Нотатка"_s}});
+        z.CheckZmist();
+        fromToc = ticked();
+        tocNote = note();
+
+        // A report saved with the older contents table.
+        tocRows({});
+        Folders::myCopyFile(u"Zmist.dbf"_s, Folders::GetTemplatesPath(u"Annual/cp"_s), work, true);
+        Folders::myCopyFile(u"Zmist.dbt"_s, Folders::GetTemplatesPath(u"Annual/cp"_s), work, true);
+        z.CheckZmist();
+        fromEmptyZmist = ticked();
+        emptyZmistRows = [&toc] {
+            toc.close();
+            toc.open();
+            return toc.recordCount();
+        }();
+        data::DataSet& zmist = *dmAnnual().adodsZmist;
+        zmist.close();
+        zmist.open();
+        zmist.append();
+        for (const auto& [field, value] : {std::pair{u"INF_5"_s, QVariant(1)}, std::pair{u"INF_43"_s, QVariant(0)},
+                                           std::pair{u"INF_46"_s, QVariant(1)}, std::pair{u"INF_1"_s, QVariant(1)},
+                                           std::pair{u"PRIM"_s, QVariant(u"Старий план"_s)}})
+            zmist.setValue(field, value);
+        zmist.post();
+        zmist.applyUpdates();
+        zmist.close();
+        z.CheckZmist();
+        fromZmist = ticked();
+        zmistNote = note();
+        toc.close();
+        toc.open();
+        zmistRows = toc.recordCount();
+        QFile::remove(work + u"/Zmist.dbf"_s);
+        QFile::remove(work + u"/Zmist.dbt"_s);
+
+        // The contents rebuilt from Report.xml: the rows its element never holds come from the
+        // rebuilt tables' rows.
+        tocRows({{u"DTSTITLIST"_s, 1, {}},
+                 {u"DTSOWNER_UR"_s, 1, {}},
+                 {u"DTSOWNER_FZ"_s, 0, {}},
+                 {u"DTSVLASN_TPR"_s, 0, {}},
+                 {u"FIN"_s, 1, {}},
+                 {u"DTSO_FON_UR"_s, 0, u"Поновлено"_s},
+                 {u"DTSOFON_ALL"_s, 1, u"Поновлено"_s}});
+        TicksFromRebuiltToc();
+        z.CheckZmist();
+        fromRebuild = ticked();
+        rebuiltNote = note();
+    });
+    EXPECT_EQ(fromToc, (QList<int>{0, 15, 117}));
+    EXPECT_EQ(tocNote, u"Нотатка"_s);
+    // An older contents table without rows ticks nothing and writes no row; the note stays.
+    EXPECT_EQ(fromEmptyZmist, (QList<int>{0, 117}));
+    EXPECT_EQ(emptyZmistRows, 0);
+    // Either of the statements' flags ticks them; UROSOB is no item of this edition.
+    EXPECT_EQ(fromZmist, (QList<int>{0, 15, 116, 117}));
+    EXPECT_EQ(zmistNote, u"Старий план"_s);
+    EXPECT_EQ(zmistRows, 117);
+    EXPECT_EQ(fromRebuild, (QList<int>{0, 38, 111, 116, 117}));
+    EXPECT_EQ(rebuiltNote, u"Поновлено"_s);
 }
 
 } // namespace
