@@ -352,10 +352,14 @@ xml::Document ContentsForm::reportXml()
         case XmlPart::Kind::Statements:
             writeStatements(root);
             break;
-        case XmlPart::Kind::Extparts:
+        case XmlPart::Kind::Extparts: {
+            const qsizetype before = root.children().size();
             if (extparts_)
                 extparts_->WriteToXML(root, true);
+            if (root.children().size() == before && !spec_->emptyExtpartsElement.isEmpty())
+                root.appendChild(spec_->emptyExtpartsElement);
             break;
+        }
         }
     }
     return doc;

@@ -107,6 +107,7 @@ struct ContentsSpec {
     QString noteItemCode{};           // the row of the note, last
     int tocFromYear = 0;              // a report before this year writes its contents table instead
     QString emptyStatementsElement{}; // what marks the statements' place when no entry wrote
+    QString emptyExtpartsElement{};   // what marks the attached documents' place when they wrote nothing
 
     // The printout: its file name (%1 the issuer's code, %2 the quarter, %3 the year, each where it
     // stands), the RTF head

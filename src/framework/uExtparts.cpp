@@ -205,12 +205,6 @@ bool TfExtpartsQ::CopyEmptyTable(const QString&, const QString& ReportDir)
 
 TfExtparts::TfExtparts(QWidget* parent) : TExtpartsForm(ExtpartsTwin::Annual, parent) {}
 
-xml::Element TfExtparts::WriteToXML(xml::Element Node, bool WithRows)
-{
-    DataSetToXML(*this, dataSet(), Node, WithRows);
-    return Node;
-}
-
 bool TfExtparts::CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite)
 {
     return CopyTableFiles(SourceDir, Target, Overwrite == 1);

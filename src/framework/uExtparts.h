@@ -78,8 +78,6 @@ public:
     explicit TfExtparts(QWidget* parent = nullptr);
     // The table files from SourceDir to Target; Overwrite 1 replaces existing files.
     bool CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite) override;
-    // z:extparts always: an annual report of the current edition holds the element without documents too.
-    xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
 };
 
 } // namespace vz

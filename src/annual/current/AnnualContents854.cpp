@@ -511,6 +511,7 @@ contents::ContentsSpec Record(int issuerType, int statementType)
                 {XmlPart::Kind::Lines, 1, HoldchItem},
                 {XmlPart::Kind::Lines, HoldchItem + 3, PrimItem},
                 {.kind = XmlPart::Kind::Extparts}},
+        .emptyExtpartsElement = u"z:extparts"_s,
         .printFileName = u"%1_%3.rtf"_s,
         .printHead = print::documentHead(print::AnnualMargins),
         .printMargins = print::marginGroup(print::AnnualMargins),
