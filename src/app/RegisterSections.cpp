@@ -1,6 +1,6 @@
 #include "app/RegisterSections.h"
 
-#include "annual/current/AnnualSections.h"
+#include "annual/current/RegisterSections.h"
 #include "annual/older/RegisterSections.h"
 #include "framework/SectionRegistry.h"
 #include "quarterly/RegisterSections.h"
@@ -15,7 +15,7 @@ void RegisterSections()
     // createSection() as stub sections.
     registerQuarterlySections();
     registerAnnualOlderSections();
-    registerAnnualSections();
+    registerAnnualCurrentSections();
     finzvit::registerGeneralStatementSections();
     garfin::registerGuarantorSections();
 }

@@ -1,5 +1,7 @@
 #include "app/uAnnualContents.h"
 
+#include "annual/current/AnnualContents854.h"
+#include "annual/current/uAZmist854.h"
 #include "annual/older/OlderAnnualContents.h"
 #include "annual/older/uAZmist.h"
 #include "app/ErrorHandler.h"
@@ -11,6 +13,7 @@
 #include "framework/ZmistCarry.h"
 #include "framework/uProgressBar.h"
 #include "quarterly/QuarterForms.h"
+#include "platform/FileLookup.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -21,14 +24,26 @@ using namespace Qt::StringLiterals;
 
 namespace vz::app {
 
-TfAZmist& AnnualContentsWindow()
+namespace {
+
+// The living window, or a new one: a child of the main window, or without one freed when the
+// application quits.
+template <class W>
+W& programWindow(W* living)
 {
-    if (TfAZmist* z = fAZmist())
-        return *z;
-    auto* z = new TfAZmist(fMain());
+    if (living)
+        return *living;
+    auto* z = new W(fMain());
     if (!fMain() && qApp)
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, z, &QObject::deleteLater);
     return *z;
+}
+
+} // namespace
+
+TfAZmist& AnnualContentsWindow()
+{
+    return programWindow(fAZmist());
 }
 
 TfAZmist& CreateAnnualZmist(int rozmIo, int rozmIs, int rozmFon, int statementType, int kind, bool rebuild)
@@ -89,6 +104,30 @@ void CheckAnnualZmist()
         zm.open();
     }
     z->TickFromFlags(zm);
+}
+
+TfAZmist854& AnnualContents854Window()
+{
+    return programWindow(fAZmist854());
+}
+
+TfAZmist854& CreateAnnualZmist854(int issuerType, int statementType, int bonds, int certificates, int fon, bool rebuild)
+{
+    Selection& sel = Selection::instance();
+    TfAZmist854& z = AnnualContents854Window();
+    const QString workDir = sel.WorkDir;
+    const int year = StrToInt(sel.aZvitGod);
+    z.SetAnnualKey(sel.edrpou, year);
+    auto context = NewReportContext(ReportContext::Kind::Annual, sel.edrpou, year, 0, workDir);
+    const auto refill = [workDir] {
+        const bool held = files::existsNoCase(files::toPath(workDir), u"Report.xml"_s);
+        if (!ReadFromXML())
+            throw RebuildRefused();
+        return held;
+    };
+    z.InitializeToc(issuerType, statementType, bonds, certificates, fon, std::move(context),
+                    rebuild ? std::function<bool()>(refill) : std::function<bool()>());
+    return z;
 }
 
 } // namespace vz::app

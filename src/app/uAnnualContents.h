@@ -7,6 +7,7 @@
 
 namespace vz {
 class TfAZmist;
+class TfAZmist854;
 } // namespace vz
 
 namespace vz::app {
@@ -25,5 +26,16 @@ TfAZmist& CreateAnnualZmist(int rozmIo, int rozmIs, int rozmFon, int statementTy
 // TfMain.CheckAnnualZmist: ticks the lines of fAZmist()'s list from the contents record of Zmist
 // (opened when closed); both lines of a local-loan-bond report.
 void CheckAnnualZmist();
+
+// fAZmist854(): the window of the current edition, made as AnnualContentsWindow() makes its own.
+TfAZmist854& AnnualContents854Window();
+
+// The contents of an annual report of report years from 2010 over Selection::WorkDir, whose
+// connections the caller has opened, built into AnnualContents854Window() keyed with the main
+// window's issuer and annual year: issuer type 0..3, statement type the rgAE_OZN index, flags 1
+// placed or 2 not. With `rebuild` the folder is first refilled from its Report.xml (RebuildRefused
+// when that was refused). Faults reach the caller.
+TfAZmist854& CreateAnnualZmist854(int issuerType, int statementType, int bonds, int certificates, int fon,
+                                  bool rebuild);
 
 } // namespace vz::app

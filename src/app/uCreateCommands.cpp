@@ -1,5 +1,7 @@
 #include "app/uCreateCommands.h"
 
+#include "annual/current/AnnualContents854.h"
+#include "annual/current/uAZmist854.h"
 #include "annual/older/uAZmist.h"
 #include "app/ErrorHandler.h"
 #include "app/uAnnualContents.h"
@@ -130,12 +132,6 @@ void CreateNewAnnualZvit(QWidget* parent)
         return;
     }
     const int year = sel.aZvitGod.toInt();
-    if (year >= NewEditionYear) {
-        // The current annual contents window is not part of this version yet: refused before the
-        // folder dialog, which would back up and empty a folder the report then never fills.
-        msg::information(parent, AnnualNotAvailableText);
-        return;
-    }
     if (!askReportFolder(parent))
         return;
 
@@ -147,9 +143,18 @@ void CreateNewAnnualZvit(QWidget* parent)
     const int rozmFon = Selection::flagValue(sel.aRozm_fon);
     const int statementType = sel.aE_OZN;
 
+    // A setting of this report alone.
+    sel.ForceNewFormat = year < NewEditionYear;
+    if (year >= NewEditionYear) {
+        TfAZmist854& zmist = AnnualContents854Window();
+        zmist.SetAnnualKey(sel.edrpou, year);
+        zmist.CopyEmptyTableRik(Folders::GetTemplatesPath(annual854::TemplatesFolder), workDir, 1);
+        CreateAnnualZmist854(sel.aE_type, statementType, rozmIo, rozmIs, rozmFon, false);
+        zmist.exec();
+        return;
+    }
     // A private-placement issuer keeps the securities issuer's contents.
     const int kind = sel.aE_type == 2 ? 0 : sel.aE_type;
-    sel.ForceNewFormat = true;
     TfAZmist& zmist = AnnualContentsWindow();
     zmist.SetAnnualKey(sel.edrpou, year);
     CreateAnnualZmist(rozmIo, rozmIs, rozmFon, statementType, kind, false);

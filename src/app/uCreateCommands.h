@@ -13,8 +13,6 @@ inline const QString NoYearText = QStringLiteral("Вкажіть звітний 
 inline const QString NoQuarterText = QStringLiteral("Вкажіть звітний квартал!");
 inline const QString BadYearText = QStringLiteral("Звітний рік вказано невірно. Вкажіть рік чотирма цифрами!");
 inline const QString BadQuarterText = QStringLiteral("Звітний квартал вказано невірно. Вкажіть квартал від 1 до 4!");
-inline const QString AnnualNotAvailableText =
-    QStringLiteral("Створення річного звіту в цій версії програми ще не підтримується.");
 
 // The period as the command takes it: a year of four digits, a quarter from 1 to 4.
 bool IsReportYear(const QString& text);

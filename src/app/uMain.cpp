@@ -377,6 +377,11 @@ void TfMain::connectControls()
         connect(group, &RadioGroup::itemIndexChanged, this, follow);
     connect(dtpDAT_POD, &QDateEdit::dateChanged, this, follow);
     connect(sgE_edrpou, &QTableWidget::currentCellChanged, this, follow);
+    connect(&Selection::instance(), &Selection::statementTypeChanged, this, [this] {
+        const Selection& s = Selection::instance();
+        rgQE_OZN->setItemIndex(s.qE_OZN);
+        rgAE_OZN->setItemIndex(s.aE_OZN);
+    });
     // A save registers the issuer's name: the grid shows it at once, on the row that was current.
     connect(&Selection::instance(), &Selection::registersChanged, this, [this] {
         Guarded([this] {

@@ -1,5 +1,7 @@
 #include "app/uOpenCommands.h"
 
+#include "annual/current/AnnualContents854.h"
+#include "annual/current/uAZmist854.h"
 #include "annual/older/uAZmist.h"
 #include "app/uAnnualContents.h"
 #include "app/uCreateCommands.h"
@@ -505,8 +507,6 @@ void OpenAnnualZvit(TfMain& main)
         bonds = intValue(title, u"Rozm_io"_s);
         certificates = intValue(title, u"Rozm_is"_s);
         fon = intValue(title, u"Rozm_fon"_s);
-        if (year == 2011)
-            sel.ForceNewFormat = true;
         main.cbARozm_io->setChecked(bonds == 1);
         main.cbARozm_is->setChecked(certificates == 1);
         main.cbARozm_fon->setChecked(fon == 1);
@@ -525,6 +525,8 @@ void OpenAnnualZvit(TfMain& main)
     }
     title.close();
     main.UpdateSelection();
+    // A setting of this report alone.
+    sel.ForceNewFormat = year == 2011;
 
     if (year < NewEditionYear) {
         listAccepts();
@@ -540,11 +542,18 @@ void OpenAnnualZvit(TfMain& main)
         contents.exec();
         return;
     }
-    // The contents window of the current annual edition is not part of this version: the list
-    // stays open, and the title rebuilt for it stays in the folder.
+    listAccepts();
+    TfAZmist854& contents = AnnualContents854Window();
+    contents.SetAnnualKey(selected, year);
+    contents.CopyEmptyTableRik(Folders::GetTemplatesPath(annual854::TemplatesFolder), workDir(), 0);
+    try {
+        CreateAnnualZmist854(issuerType, code, bonds == 1 ? 1 : 2, certificates == 1 ? 1 : 2, fon == 1 ? 1 : 2, true);
+    } catch (const RebuildRefused&) {
+        return;
+    }
     undo.release();
-    dm.adodsTitlist->close();
-    msg::information(&main, CurrentAnnualNotAvailableText);
+    contents.CheckZmist();
+    contents.exec();
 }
 
 void OpenAuditorZvit(TfMain& main, int id)

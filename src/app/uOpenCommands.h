@@ -31,10 +31,8 @@ inline const QString NoZmistDbtText =
 inline const QString NoTitleRowsText = QStringLiteral("Файл Titlist.dbf не містить даних.");
 inline const QString AnnualAsQuarterText = QStringLiteral(
     "У вказаній директорії знаходиться річний звіт. Завантажити цей звіт як квартальний неможливо.");
-inline const QString QuarterAsAnnualText = QStringLiteral(
-    "У вказаній директорії знаходиться квартальний звіт. Завантажити цей звіт як річний неможливо.");
-inline const QString CurrentAnnualNotAvailableText = QStringLiteral(
-    "Відкриття річної інформації за звітні роки з 2010 в цій версії програми ще не підтримується.");
+inline const QString QuarterAsAnnualText =
+    QStringLiteral("У вказаній директорії знаходиться квартальний звіт. Завантажити цей звіт як річний неможливо.");
 inline const QString NoticeNotAvailableText = QStringLiteral(
     "Відкриття повідомлення про суб'єкта аудиторської діяльності в цій версії програми ще не підтримується.");
 

@@ -94,8 +94,11 @@ ReportKey rebuildKey(int reportType)
         return {s.edrpou, s.quarterlyYear(), s.quarter(), schemaOf(consolidated ? skQuarterCons : skQuarter)};
     }
     if (reportType == rtAnnual) {
+        // The contents window of the report's edition is the one being built.
         ProgramSession* session = ProgramSession::current();
-        const tBaseForm* contents = session ? session->windows().fAZmist.get() : nullptr;
+        const tBaseForm* contents = !session   ? nullptr
+            : s.annualYear() >= NewEditionYear ? session->windows().fAZmist854.get()
+                                               : session->windows().fAZmist.get();
         if (contents && contents->ZvitGod != 0)
             return {contents->Edrpou, contents->ZvitGod, 0, schemaOf(skAnnual)};
         return {s.edrpou, s.annualYear(), 0, schemaOf(skAnnual)};

@@ -32,7 +32,8 @@ bool IsStatementsWrapper(const QString& key);
 //
 // The reader is the program's title window (created when the program has none) keyed from the
 // contents window being built: the quarterly fQZmist(), the consolidated one, or for an annual
-// report the older annual contents window; from the main window's choices when that has no key.
+// report the annual contents window of its edition; from the main window's choices when that has
+// no key.
 // The quarterly contents element of a report from 2010 goes to fQZmist(), after the tables. The
 // guarantor element goes to the quarterly guarantor section of the contents, or for an annual
 // report to fAGarfin(), given the folder of the copies; while that section is not built yet, the

@@ -160,6 +160,8 @@ protected:
     void setContentsSpec(const contents::ContentsSpec* spec);
     // Every saved line's check, the statements once; true when all passed.
     bool checkLines();
+    // Report.xml of the report as the record lays it out.
+    xml::Document reportXml();
     // The contents element: rows of item codes and presence, the note last; a report before the
     // record's year writes its contents table instead.
     void writeContentsElement(xml::Element root);

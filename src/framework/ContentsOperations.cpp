@@ -67,6 +67,8 @@ data::DataSet* ContentsForm::contentsData() const
 
 QString ContentsForm::contentsNote() const
 {
+    if (spec_ && spec_->note)
+        return spec_->note(*this);
     data::DataSet* zm = contentsData();
     if (!zm || spec_->noteField.isEmpty() || !zm->isActive() || zm->recNo() == 0)
         return {};
@@ -79,11 +81,16 @@ QString ContentsForm::contentsNote() const
 bool ContentsForm::checkLines()
 {
     bool ok = true;
+    QList<const tBaseForm*> checked; // a window several lines share checks them all at once
     for (int i = 0; i < contentsLines(); ++i) {
         // Only what the user ticked is checked, the title page too.
         if ((spec_->ticks && !isTicked(i)) || doneByStatements(i))
             continue;
-        if (tBaseForm* form = lineForm(i); form && !form->Check())
+        tBaseForm* form = lineForm(i);
+        if (!form || checked.contains(form))
+            continue;
+        checked.append(form);
+        if (!form->Check())
             ok = false;
     }
     return ok;
@@ -144,6 +151,14 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
         if (zm && zm->state() == data::DataSet::State::Browse)
             zm->edit();
     };
+    for (int i = 0; i < contentsLines(); ++i)
+        if (spec_->ticks && spec_->lines[i].alwaysSaved)
+            setTicked(i, true);
+    if (spec_->writeContents && !RunSaveStep(errors_, [&] {
+            spec_->writeContents(*this, stageDir, stageResult);
+            return true;
+        }))
+        failed = true;
     if (zm && !RunSaveStep(errors_, [&] {
             for (const QString& file : {spec_->contentsTable + u".dbf"_s, spec_->contentsTable + u".dbt"_s})
                 if (!Folders::myCopyFile(file, templates, stageDir, true)
@@ -176,9 +191,6 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
             return true;
         }))
         failed = true;
-    for (int i = 0; i < contentsLines(); ++i)
-        if (spec_->ticks && spec_->lines[i].alwaysSaved)
-            setTicked(i, true);
 
     for (int i = 0; i < contentsLines(); ++i) {
         tBaseForm* form = lineForm(i);
@@ -212,9 +224,18 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
         }))
         failed = true;
 
-    return FinishQuarterSave(
-        errors_, failed, extparts_, *stage, replaced_, [&] { SaveResultToXML(stageResult, resultDir); },
-        [&] { RegisterQuarterReport(Edrpou, ZvitGod, ZvitKv, resultDir, spec_->registerOType, spec_->abbreviations); });
+    const auto writeXml = [&] {
+        SaveResultToXML(stageResult, resultDir);
+        if (spec_->xmlInWorkFolder && stageResult != stageDir)
+            SaveResultToXML(stageDir, workDir);
+    };
+    const auto registerReport = [&] {
+        if (spec_->registerType == 2)
+            RegisterAnnualReport(Edrpou, ZvitGod, resultDir);
+        else
+            RegisterQuarterReport(Edrpou, ZvitGod, ZvitKv, resultDir, spec_->registerOType, spec_->abbreviations);
+    };
+    return FinishQuarterSave(errors_, failed, extparts_, *stage, replaced_, writeXml, registerReport);
 }
 
 bool ContentsForm::FormCloseQuery()
@@ -244,6 +265,10 @@ bool flagPresent(data::DataSet* zm, const QString& field)
 
 void ContentsForm::writeContentsElement(xml::Element root)
 {
+    if (spec_->contentsElement) {
+        spec_->contentsElement(*this, root);
+        return;
+    }
     data::DataSet* zm = contentsData();
     if (!zm)
         return;
@@ -291,6 +316,24 @@ void ContentsForm::SaveResultToXML(const QString& folder, const QString& shownAs
 {
     if (!spec_)
         return;
+    SaveReportXml(reportXml(), folder, shownAs);
+    if (spec_->xmlWithoutPersonalIds.isEmpty())
+        return;
+    // The twin leaves the personal numbers out; every file written after it keeps them again,
+    // whatever way this one ends.
+    struct PersonalIdsLeftOut {
+        PersonalIdsLeftOut() { NoRNOKPP() = true; }
+        ~PersonalIdsLeftOut() { NoRNOKPP() = false; }
+    };
+    xml::Document twin = [this] {
+        PersonalIdsLeftOut leftOut;
+        return reportXml();
+    }();
+    SaveReportXml(twin, folder, shownAs, spec_->xmlWithoutPersonalIds);
+}
+
+xml::Document ContentsForm::reportXml()
+{
     xml::Document doc =
         StartQuarterReportXml(spec_->xmlSchema, Edrpou, ZvitGod, ZvitKv,
                               spec_->xmlRegistrationFromYear >= 0 && ZvitGod >= spec_->xmlRegistrationFromYear);
@@ -309,13 +352,17 @@ void ContentsForm::SaveResultToXML(const QString& folder, const QString& shownAs
         case XmlPart::Kind::Statements:
             writeStatements(root);
             break;
-        case XmlPart::Kind::Extparts:
+        case XmlPart::Kind::Extparts: {
+            const qsizetype before = root.children().size();
             if (extparts_)
                 extparts_->WriteToXML(root, true);
+            if (root.children().size() == before && !spec_->emptyExtpartsElement.isEmpty())
+                root.appendChild(spec_->emptyExtpartsElement);
             break;
         }
+        }
     }
-    SaveReportXml(doc, folder, shownAs);
+    return doc;
 }
 
 // ---- printout ----
@@ -332,11 +379,19 @@ QString ContentsForm::WritePrintout()
     QString body;
     if (spec_->contentsPage)
         body = PrintText(spec_->contentsPage(pageMarks()));
-    for (int i = 1; i < contentsLines(); ++i)
-        if (lineSaved(i) && !doneByStatements(i))
-            body += printOf(i);
-    return WriteQuarterPrintout(this, spec_->printFileName.arg(Edrpou).arg(ZvitKv).arg(ZvitGod), spec_->printHead,
-                                title, spec_->printMargins, body);
+    if (spec_->printBody) {
+        body += spec_->printBody(*this, printOf);
+    } else {
+        for (int i = 1; i < contentsLines(); ++i)
+            if (lineSaved(i) && !doneByStatements(i))
+                body += printOf(i);
+    }
+    // By name: a kind's file name may leave out the quarter.
+    const QString fileName = QString(spec_->printFileName)
+                                 .replace(u"%1"_s, Edrpou)
+                                 .replace(u"%2"_s, QString::number(ZvitKv))
+                                 .replace(u"%3"_s, QString::number(ZvitGod));
+    return WriteQuarterPrintout(this, fileName, spec_->printHead, title, spec_->printMargins, body);
 }
 
 void ContentsForm::bShowReportClick()

@@ -18,6 +18,10 @@ namespace vz {
 class ContentsForm;
 class tBaseForm;
 
+namespace xml {
+class Element;
+}
+
 // Which legal forms the issuer register abbreviates.
 enum class EmitentAbbreviations {
     All,             // the quarterly report
@@ -41,6 +45,7 @@ struct Line {
     QString caption{};    // a heading's line; a section's is its window's
     QString flag{};       // its flag in the contents table (1 present, 2 absent); empty: none
     QString itemCode{};   // ITEMCODE of its row in the contents element; empty: no row
+    QString tocCode{};    // told to its window (SetTocCode) before the window lays and reads its tables
     int firstMember = -1; // a heading: the lines of its members
     int lastMember = -1;
     bool alwaysSaved = false; // saved ticked or not (the title page)
@@ -132,8 +137,10 @@ struct ContentsSpec {
     // The window that reads the guarantors' element where no line's window does (the older annual
     // report's, which the program keeps); none: the table reader.
     std::function<tBaseForm*(ContentsForm&)> guarantorWindow{};
+    QString emptyExtpartsElement{};   // what marks the attached documents' place when they wrote nothing
 
-    // The printout: its file name (%1 the issuer's code, %2 the quarter, %3 the year), the RTF head
+    // The printout: its file name (%1 the issuer's code, %2 the quarter, %3 the year, each where it
+    // stands), the RTF head
     // before the title page and the margins after it, and the contents page after the title page;
     // no page when empty.
     QString printFileName{};
@@ -148,6 +155,26 @@ struct ContentsSpec {
     EmitentAbbreviations abbreviations = EmitentAbbreviations::All;
 
     EarlierReport earlier{};
+
+    // What a kind keeps in contents tables of its own (the annual report's row per line and its
+    // note) rather than in one record of flags; each left to the generic steps when not given.
+    // The tables written into a save's stage (`workDir`, copies into `resultDir`); a fault fails the save.
+    std::function<void(ContentsForm&, const QString& workDir, const QString& resultDir)> writeContents{};
+    // The contents element of Report.xml.
+    std::function<void(ContentsForm&, xml::Element root)> contentsElement{};
+    // The contents page's note.
+    std::function<QString(const ContentsForm&)> note{};
+    // The printout after the contents page, given each line's printout (empty for none); else the
+    // saved lines' printouts one after another.
+    std::function<QString(ContentsForm&, const std::function<QString(int line)>& printOf)> printBody{};
+
+    // Report.xml is written also as this file without the personal numbers (RNOKPP, UNZR); none
+    // when empty.
+    QString xmlWithoutPersonalIds{};
+    // Report.xml (and its twin) go into the work folder as well when the result folder is another.
+    bool xmlInWorkFolder = false;
+    // The registers' r_type: 1 a quarterly report, 2 an annual one (keyed by year alone).
+    int registerType = 1;
 
     // Whether line `line` is a line of the statements entry done by the first.
     bool isStatements(int line) const

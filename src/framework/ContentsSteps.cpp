@@ -198,7 +198,9 @@ bool WriteSectionTables(ErrorSink& faults, tBaseForm& form, const QString& capti
     try {
         if (beforeWrite)
             beforeWrite();
-        laid = form.CopyEmptyTable(templates, workDir);
+        // An annual window lays its tables as the annual contents asks it, overwriting.
+        laid = (form.ZvitKv == 0 && form.CopyEmptyTableRik(templates, workDir, 1))
+            || form.CopyEmptyTable(templates, workDir);
         written = form.WriteToTable(workDir, resultDir);
     } catch (const std::exception& e) {
         faults.report(caption, SaveErrorText(e));
@@ -217,8 +219,8 @@ bool WriteSectionTables(ErrorSink& faults, tBaseForm& form, const QString& capti
 
 bool WriteExtpartsTable(ErrorSink& faults, tBaseForm& extparts, const QString& workDir, const QString& resultDir)
 {
-    return WriteSectionTables(faults, extparts, ExtpartsCaption, Folders::GetTemplatesPath(u"Quarter/854"_s),
-                              workDir, resultDir);
+    const QString folder = extparts.ZvitKv == 0 ? u"Annual/854"_s : u"Quarter/854"_s;
+    return WriteSectionTables(faults, extparts, ExtpartsCaption, Folders::GetTemplatesPath(folder), workDir, resultDir);
 }
 
 bool RunSaveStep(ErrorSink& faults, const std::function<bool()>& step)
@@ -258,25 +260,50 @@ bool FinishQuarterSave(ErrorSink& faults, bool failed, tBaseForm* extparts, Save
     });
 }
 
-void RegisterQuarterReport(const QString& code, int year, int quarter, const QString& resultDir,
-                           const QString& oType, EmitentAbbreviations which)
-{
-    TdmGeneral& g = dmGeneral();
-    SqlCommand& cmd = *g.ADOCommand1;
+namespace {
 
-    data::DataSet& title = *dmQuarter().adodsTryTable;
+// The issuer's row of the register of issuers, named from `title` (the report's title table),
+// inside the caller's transaction; the name as registered.
+QString registerEmitent(SqlCommand& cmd, data::DataSet& title, const QString& code, EmitentAbbreviations which)
+{
     title.close();
     title.setCommandText(u"select * from titlist"_s);
     title.open();
     const QString name = title.recNo() > 0 ? title.value(u"e_name"_s).toString() : QString();
     const QString shortName = AbbreviateEmitentName(name, which);
-
-    if (!g.adocReference->isOpen())
-        g.adocReference->open();
-    sql::Transaction transaction(g.adocReference->database());
     if (cmd.query(u"select em_edrpou from Emitent where em_edrpou = ?"_s, {code}).rows.isEmpty())
         cmd.exec(u"insert into Emitent (em_edrpou, em_paper_type) values (?, 0)"_s, {code});
     cmd.exec(u"update Emitent set em_name = ?, em_paper_type = 0 where em_edrpou = ?"_s, {shortName, code});
+    return shortName;
+}
+
+// The register's new name shown in the current selection, and the registers told changed.
+void tellRegistered(const QString& code, const QString& shortName)
+{
+    Selection& s = Selection::instance();
+    if (s.edrpou == code) {
+        s.emitentName = shortName;
+        emit s.changed();
+    }
+    emit s.registersChanged();
+}
+
+sql::Transaction openRegisters(TdmGeneral& g)
+{
+    if (!g.adocReference->isOpen())
+        g.adocReference->open();
+    return sql::Transaction(g.adocReference->database());
+}
+
+} // namespace
+
+void RegisterQuarterReport(const QString& code, int year, int quarter, const QString& resultDir, const QString& oType,
+                           EmitentAbbreviations which)
+{
+    TdmGeneral& g = dmGeneral();
+    SqlCommand& cmd = *g.ADOCommand1;
+    sql::Transaction transaction = openRegisters(g);
+    const QString shortName = registerEmitent(cmd, *dmQuarter().adodsTryTable, code, which);
 
     // Drive letters mean nothing here: the report is registered where it was saved.
     const QDateTime now = QDateTime::currentDateTime();
@@ -302,22 +329,39 @@ void RegisterQuarterReport(const QString& code, int year, int quarter, const QSt
                  {code, oType, year, quarter, now, resultDir});
     }
     transaction.commit();
+    tellRegistered(code, shortName);
+}
 
-    Selection& s = Selection::instance();
-    if (s.edrpou == code) {
-        s.emitentName = shortName;
-        emit s.changed();
-    }
-    emit s.registersChanged();
+void RegisterAnnualReport(const QString& code, int year, const QString& resultDir)
+{
+    TdmGeneral& g = dmGeneral();
+    SqlCommand& cmd = *g.ADOCommand1;
+    sql::Transaction transaction = openRegisters(g);
+    const QString shortName = registerEmitent(cmd, *dmAnnual().adodsTryTable, code, EmitentAbbreviations::All);
+
+    // As the quarterly report's: registered where it was saved, whatever its drive.
+    const QDateTime now = QDateTime::currentDateTime();
+    const sql::QueryResult found =
+        cmd.query(u"select r_id from Report where r_type = 2 and r_edrpou = ? and r_zvit_god = ?"_s, {code, year});
+    if (!found.rows.isEmpty())
+        cmd.exec(u"update Report set r_update_datetime = ?, r_path = ? where r_id = ?"_s,
+                 {now, resultDir, found.rows.first().first()});
+    else
+        cmd.exec(u"insert into Report (r_edrpou, r_type, r_zvit_god, r_update_datetime, r_path) "
+                 u"values (?, 2, ?, ?, ?)"_s,
+                 {code, year, now, resultDir});
+    transaction.commit();
+    tellRegistered(code, shortName);
 }
 
 xml::Document StartQuarterReportXml(const QString& schema, const QString& code, int year, int quarter,
                                     bool withRegistration)
 {
+    const bool annual = quarter == 0;
     const int kv = std::clamp(quarter, 1, 4) - 1;
     const QString yearText = QString::number(year);
-    const QString std_ = yearText + u'-' + QLatin1String(kQuarterStart[kv]) + u"T00:00:00"_s;
-    const QString fid = yearText + u'-' + QLatin1String(kQuarterEnd[kv]) + u"T00:00:00"_s;
+    const QString std_ = yearText + u'-' + QLatin1String(kQuarterStart[annual ? 0 : kv]) + u"T00:00:00"_s;
+    const QString fid = yearText + u'-' + QLatin1String(kQuarterEnd[annual ? 3 : kv]) + u"T00:00:00"_s;
 
     xml::Document doc = xml::Document::create(u"z:root"_s);
     xml::Element root = doc.documentElement();
@@ -326,7 +370,7 @@ xml::Document StartQuarterReportXml(const QString& schema, const QString& code, 
     root.setAttribute(u"xsi:schemaLocation"_s, schemaNs + u' ' + schema + u".xsd"_s);
     root.setAttribute(u"xmlns:z"_s, schemaNs);
 
-    data::DataSet& title = *dmQuarter().adodsTryTable;
+    data::DataSet& title = annual ? *dmAnnual().adodsTryTable : *dmQuarter().adodsTryTable;
     title.close();
     title.setCommandText(u"select * from titlist"_s);
     title.open();
@@ -344,32 +388,32 @@ xml::Document StartQuarterReportXml(const QString& schema, const QString& code, 
     root.setAttribute(u"NREG"_s, u"False"_s);
     root.setAttribute(u"TTYPE"_s, u"010"_s);
     if (withRegistration) {
-        const auto regDate = titleField(u"REGDATE"_s);
+        const auto regDate = titleField(annual ? u"DAT_ED"_s : u"REGDATE"_s);
         const QDate d = regDate && !regDate->isNull() ? regDate->asDate() : QDate();
         root.setAttribute(u"REGDATE"_s, d.isValid() ? d.toString(u"yyyy-MM-dd"_s) + u"T00:00:00"_s : QString());
-        const auto regNum = titleField(u"REGNUM"_s);
+        const auto regNum = titleField(annual ? u"NUM_ED"_s : u"REGNUM"_s);
         root.setAttribute(u"REGNUM"_s, regNum ? regNum->value().toString() : QString());
     }
     return doc;
 }
 
-void SaveReportXml(const xml::Document& doc, const QString& folder, const QString& shownAs)
+void SaveReportXml(const xml::Document& doc, const QString& folder, const QString& shownAs, const QString& name)
 {
-    // One Report.xml remains, spelt as the program spells it.
+    // One file of the name remains, spelt as the program spells it.
     const files::Path dir = files::toPath(folder);
     std::error_code ec;
     QList<files::Path> otherSpellings;
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const QString n = files::fromPath(it->path().filename());
-        if (n != u"Report.xml"_s && n.compare(u"Report.xml"_s, Qt::CaseInsensitive) == 0)
+        if (n != name && n.compare(name, Qt::CaseInsensitive) == 0)
             otherSpellings.append(it->path());
     }
     try {
-        doc.save(dir / "Report.xml");
+        doc.save(dir / files::toPath(name));
     } catch (const PlatformError&) {
         // The platform's text says nothing a user can act on; the folder does.
-        throw PlatformError(u"Не вдалося записати файл Report.xml у папку %1. Звіт не збережено."_s.arg(
-            shownAs.isEmpty() ? folder : shownAs));
+        throw PlatformError(u"Не вдалося записати файл %1 у папку %2. Звіт не збережено."_s.arg(
+            name, shownAs.isEmpty() ? folder : shownAs));
     }
     for (const files::Path& p : otherSpellings)
         std::filesystem::remove(p, ec);

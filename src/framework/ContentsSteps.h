@@ -103,16 +103,22 @@ bool FinishQuarterSave(ErrorSink& faults, bool failed, tBaseForm* extparts, Save
 void RegisterQuarterReport(const QString& code, int year, int quarter, const QString& resultDir,
                            const QString& oType, EmitentAbbreviations which);
 
+// Registers the issuer (name from the work folder's annual title table) and the annual report
+// (r_type 2, keyed by issuer and year) in the reference database, as RegisterQuarterReport does.
+void RegisterAnnualReport(const QString& code, int year, const QString& resultDir);
+
 // Report.xml's root with the header every quarterly report carries: the schema `schema` under the
 // regulator's namespace, the issuer, the period, and REGDATE/REGNUM when `withRegistration`.
+// Quarter 0 is an annual report: the whole year, its title's DAT_ED and NUM_ED the registration.
 // Reads the work folder's title table; faults propagate.
 xml::Document StartQuarterReportXml(const QString& schema, const QString& code, int year, int quarter,
                                     bool withRegistration);
 
-// Saves Report.xml into `folder`, replacing one of that name in any letter case. A file that
-// cannot be written raises PlatformError in the program's words, naming the file and the folder
-// (as `shownAs` when given).
-void SaveReportXml(const xml::Document& doc, const QString& folder, const QString& shownAs = {});
+// Saves Report.xml (or the file `name`) into `folder`, replacing one of that name in any letter
+// case. A file that cannot be written raises PlatformError in the program's words, naming the file
+// and the folder (as `shownAs` when given).
+void SaveReportXml(const xml::Document& doc, const QString& folder, const QString& shownAs = {},
+                   const QString& name = QStringLiteral("Report.xml"));
 
 // A list's text as the layouts join it: every line ended by CR LF.
 QString PrintText(const QStringList& lines);

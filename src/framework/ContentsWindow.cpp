@@ -9,6 +9,7 @@
 
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -122,6 +123,8 @@ tBaseForm* ContentsWindow::placeLine(int i)
     lineSlots()[i] = w;
     if (!w->IsEmptyForm())
         KeyLineWindow(*w, reportContext());
+    if (!line.tocCode.isEmpty())
+        w->SetTocCode(line.tocCode);
     const QString workDir = reportContext()->workDir;
     if (spec.listsTables) {
         // Copies that fail (a missing template, or a table the folder holds already) do nothing.
@@ -195,6 +198,18 @@ void ContentsWindow::TickFromFlags(data::DataSet& contents)
         if (f)
             setTicked(i, contents.recNo() > 0 && !f->isNull() && f->asInteger() == 1);
     }
+}
+
+void ContentsWindow::setLineForm(int line, tBaseForm* w)
+{
+    const std::span<QPointer<tBaseForm>> held = lineSlots();
+    if (line < 0 || line >= int(held.size()))
+        return;
+    tBaseForm* earlier = held[line].data();
+    held[line] = w;
+    if (earlier && earlier != w
+        && std::none_of(held.begin(), held.end(), [earlier](const auto& f) { return f.data() == earlier; }))
+        delete earlier;
 }
 
 void ContentsWindow::freeLines()

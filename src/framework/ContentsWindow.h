@@ -62,6 +62,9 @@ public:
     // Each line with a flag ticked as the contents table's current row marks it (1 present); a
     // line whose flag the table lacks keeps its tick.
     void TickFromFlags(data::DataSet& contents);
+    // Puts `w` (made, keyed and read by the caller; null for none) in line `line`'s place; the
+    // line's earlier window goes unless another line still holds it.
+    void setLineForm(int line, tBaseForm* w);
 
 protected:
     // A window of a kind of its own, which lays its controls and sets its record itself; the

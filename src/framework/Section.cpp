@@ -183,7 +183,10 @@ void Section::openTable(const TableSpec& table, data::DataSet& ds)
         const auto* folder = qobject_cast<const data::DbfConnection*>(ds.connection());
         const QString reportDir = folder ? files::fromPath(folder->folder()) : context().workDir;
         try {
-            UpgradeTableToTemplate(*this, table, reportDir, Folders::GetTemplatesPath(table.folderFor(reportYear())));
+            // A dataset left open on the older shape would not see the fields the upgrade added.
+            if (UpgradeTableToTemplate(*this, table, reportDir, Folders::GetTemplatesPath(table.folderFor(reportYear())))
+                && ds.isActive())
+                ds.close();
         } catch (const PlatformError& e) {
             // The table is as it was and opens so; the report's sink tells the user, or without
             // one the caller does.

@@ -76,6 +76,9 @@ signals:
     // The issuer or report registers of the reference database changed (a report was saved):
     // whoever lists issuers or reports reads them again.
     void registersChanged();
+    // A contents window changed the report's statement type (qE_OZN or aE_OZN): the main window
+    // shows it.
+    void statementTypeChanged();
 
 private:
     Selection() = default;

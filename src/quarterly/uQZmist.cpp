@@ -5,19 +5,18 @@
 
 #include "framework/DataBinding.h"
 #include "framework/DataModules.h"
-#include "framework/FormBuilder.h"
 #include "framework/Folders.h"
+#include "framework/FormBuilder.h"
 #include "framework/MessageBoxes.h"
-#include "framework/RadioGroup.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
+#include "framework/TFinzvitChangeTypeForm.h"
 #include "framework/uExtparts.h"
 #include "framework/uWrongs.h"
 #include "platform/Error.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
 #include "quarterly/QuarterForms.h"
-#include "quarterly/TFinzvitChangeTypeForm.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -205,21 +204,10 @@ void TfQZmist::btnChangeFinClick()
 {
     Selection& s = Selection::instance();
     const int current = s.qE_OZN;
-    int chosen = current;
-    {
-        TFinzvitChangeTypeForm dialog(this);
-        dialog.rgE_OZN->setItemIndex(current);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        chosen = dialog.rgE_OZN->itemIndex();
-    }
-    if (chosen == current || chosen < 0)
+    const std::optional<int> type = AskNewStatementType(this, current);
+    if (!type)
         return;
-    if (msg::confirm(this,
-                     u"УВАГА! При зміні типу фінансової звітності вся інформація, внесена до фінансової звітності буде втрачена. Продовжити?"_s,
-                     msg::Buttons::YesNo)
-        != msg::Answer::Yes)
-        return;
+    const int chosen = *type;
 
     FreeWindowsOfClasses(FinzvitEntryWindows(current));
     const int finSlots[2] = {FinZvitIndex >= 0 ? FinZvitIndex : QuarterFinSlot,

@@ -273,7 +273,7 @@ TEST_F(CreateCommand, TheConsolidatedBoxBuildsTheConsolidatedContentsInItsOwnFol
 
 // ---- the annual report ----
 
-TEST_F(CreateCommand, AnAnnualReportFrom2010IsRefusedBeforeTheFolderDialog)
+TEST_F(CreateCommand, AnAnnualReportFrom2010AsksForItsFolderAndACancelLaysNothing)
 {
     Selection& s = Selection::instance();
     s.reportType = rtAnnual;
@@ -284,12 +284,8 @@ TEST_F(CreateCommand, AnAnnualReportFrom2010IsRefusedBeforeTheFolderDialog)
     create::bNewZvitClick(nullptr);
     settle();
 
-    EXPECT_FALSE(*dialog);
-    ASSERT_EQ(recorder.requests.size(), 1);
-    EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Information);
-    EXPECT_EQ(recorder.requests[0].caption, u"Information"_s);
-    EXPECT_EQ(recorder.requests[0].text, u"Створення річного звіту в цій версії програми ще не підтримується."_s);
-    EXPECT_TRUE(s.WorkDir.isEmpty());
+    EXPECT_TRUE(*dialog);
+    EXPECT_TRUE(recorder.requests.isEmpty()) << recorder.texts().join(u" / "_s).toStdString();
     EXPECT_TRUE(QDir(parentFolder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     EXPECT_FALSE(dmAnnual().adocRik->isOpen());
     EXPECT_EQ(lastOpened(), std::make_pair(Code, int(rtAnnual)));

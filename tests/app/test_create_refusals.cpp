@@ -75,7 +75,7 @@ protected:
     std::shared_ptr<bool> contents;
 };
 
-TEST_F(CreateRefused, AnAnnualReportFrom2010LeavesAnExistingReportFolderAsItWas)
+TEST_F(CreateRefused, AnAnnualReportFrom2010OverAnExistingReportFolderKeepsTheSavedReportInItsBackup)
 {
     const struct {
         const char* what;
@@ -92,23 +92,33 @@ TEST_F(CreateRefused, AnAnnualReportFrom2010LeavesAnExistingReportFolderAsItWas)
         support::writeFile(folder + u"/Zmist.DBF"_s, "contents table");
         support::writeFile(folder + u"/zmist.dbt"_s, "contents memo");
         support::writeFile(folder + u"/backup/Titlist.dbf"_s, "an earlier backup");
-        const QMap<QString, QByteArray> before = snapshot(parent);
 
         apptest::click(childOf<QRadioButton>(main, u"rgReportType_2"_s));
         typeInto(childOf<QComboBox>(main, u"cbAZvit_god"_s), u"2023"_s);
         ASSERT_EQ(Selection::instance().aZvitGod, u"2023"_s);
 
-        msg::Recorder recorder;
-        createNew();
+        // The contents window of the new report comes up and is closed without saving.
+        const auto shown = std::make_shared<bool>(false);
+        answerModal(named(u"fSetDir"_s), [this](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
+            clickButton(d, u"bOk"_s);
+        });
+        answerModal(
+            named(u"TfAZmist854"_s), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); }, shown);
+        msg::ResponderGuard no([](const msg::MessageRequest& r) {
+            return r.buttons == msg::Buttons::YesNoCancel ? msg::Answer::No : msg::answersOf(r.buttons).first();
+        });
+        apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
 
-        EXPECT_FALSE(*folderDialog);
-        EXPECT_FALSE(*contents);
-        ASSERT_EQ(recorder.requests.size(), 1);
-        EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Information);
-        EXPECT_EQ(recorder.requests[0].text, u"Створення річного звіту в цій версії програми ще не підтримується."_s);
-        const QMap<QString, QByteArray> after = snapshot(parent);
-        EXPECT_EQ(after.keys(), before.keys());
-        EXPECT_TRUE(after == before);
+        EXPECT_TRUE(*shown);
+        EXPECT_NE(fileBytes(folder + u"/Titlist.dbf"_s), QByteArray("titlist table"));
+        EXPECT_TRUE(QFile::exists(folder + u"/Toc.dbf"_s));
+        if (c.reportXml) {
+            EXPECT_EQ(fileBytes(folder + u"/backup/Report.xml"_s), QByteArray("<?xml version=\"1.0\"?><Zvit/>"));
+            EXPECT_EQ(fileBytes(folder + u"/backup/Titlist.dbf"_s), QByteArray("titlist table"));
+        } else {
+            EXPECT_EQ(fileBytes(folder + u"/backup/Titlist.dbf"_s), QByteArray("an earlier backup"));
+        }
     }
 }
 

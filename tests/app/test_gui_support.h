@@ -20,12 +20,14 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
-#include <QUrl>
 #include <QTest>
+#include <QUrl>
 #include <QWidget>
 
 namespace vz::guitest {
@@ -127,6 +129,42 @@ inline msg::Responder answerNoToCloseQuery(QStringList& texts)
     return answerNoToCloseQuery([&texts](const msg::MessageRequest& r) { texts << r.text; });
 }
 
+// A folder no file can be written into while this lives: its permissions taken away, and for a
+// user the system lets write anyway (root), its immutable attribute set.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder) : folder_(folder)
+    {
+        QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (!writable())
+            return;
+        immutable_ = QProcess::execute(u"chattr"_s, {u"+i"_s, folder_}) == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (immutable_)
+            QProcess::execute(u"chattr"_s, {u"-i"_s, folder_});
+        QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool holds() const { return !writable(); }
+
+private:
+    bool writable() const
+    {
+        QFile probe(folder_ + u"/probe"_s);
+        const bool made = probe.open(QIODevice::WriteOnly);
+        if (made)
+            probe.remove();
+        return made;
+    }
+
+    QString folder_;
+    bool immutable_ = false;
+};
+
 // A user's road through the program: a session of its own, modal windows answered by timers that
 // cannot outlive the test, the desktop opener put back afterwards.
 class RoadTest : public apptest::AppTest {
@@ -171,6 +209,18 @@ protected:
         main->show();
         QCoreApplication::processEvents();
         return main;
+    }
+
+    // The first row `query` gives with the issuer's code as its one parameter; empty for none.
+    QVariantList registerRow(const QString& query) const
+    {
+        QVariantList row;
+        onReference([&](sql::Database& db) {
+            const sql::QueryResult r = db.query(query, {createtest::Code});
+            if (!r.rows.isEmpty())
+                row = r.rows.first();
+        });
+        return row;
     }
 
     // "Додати новий" with the issuer's code typed into its dialog.

@@ -5,6 +5,8 @@
 #include "test_create_support.h"
 #include "quarterly/test_uQTitlist_support.h"
 
+#include "annual/current/uAZmist854.h"
+#include "annual/older/uAZmist.h"
 #include "app/Application.h"
 #include "app/uMain.h"
 #include "app/uMigration.h"
@@ -15,7 +17,6 @@
 #include "framework/RadioGroup.h"
 #include "framework/ReportSchemes.h"
 #include "framework/uSetEmitent.h"
-#include "annual/older/uAZmist.h"
 #include "quarterly/uQZmist.h"
 
 #include <QCheckBox>
@@ -496,7 +497,7 @@ TEST_F(OpenTest, AnAnnualTitleWithoutItsIssuerTypeAsksForItAndCancelEndsTheOpenQ
     EXPECT_EQ(dmFinzvit73().AnnualMode, true);
 }
 
-TEST_F(OpenTest, AnAnnualReportOfTheCurrentEditionPutsItsChoicesBackAndSaysItsWindowIsNotAvailable)
+TEST_F(OpenTest, AnAnnualReportOfTheCurrentEditionPutsItsChoicesBackAndOpensItsContents)
 {
     annualFolder(u"12345678_2011"_s, {{u"E_EDRPOU"_s, qtitlisttest::Code},
                                       {u"ZVIT_GOD"_s, 2011},
@@ -508,10 +509,35 @@ TEST_F(OpenTest, AnAnnualReportOfTheCurrentEditionPutsItsChoicesBackAndSaysItsWi
     ASSERT_FALSE(Selection::instance().ForceNewFormat);
     // The year box still shows an older report's year, whose list of issuer kinds has three.
     main().cbAZvit_god->setCurrentText(u"2008"_s);
-    msg::Recorder recorder;
+    struct Seen {
+        bool shown = false;
+        QString caption;
+        bool bonds = false;    // item 100, the mortgage bonds placed
+        bool fon = false;      // item 108, the FON certificates placed
+        bool holdings = false; // item 40, not of issuer type 3
+        QString statements;    // item 116's window
+    };
+    auto seen = std::make_shared<Seen>();
+    answerModal(named(u"TfAZmist854"_s), [seen](QWidget* w) {
+        auto* z = static_cast<TfAZmist854*>(w);
+        seen->shown = true;
+        seen->caption = z->windowTitle();
+        seen->bonds = z->isLineEnabled(100);
+        seen->fon = z->isLineEnabled(108);
+        seen->holdings = z->isLineEnabled(40);
+        seen->statements = z->lineForm(116) ? z->lineForm(116)->objectName() : QString();
+        z->reject();
+    });
+    QStringList texts;
+    const msg::ResponderGuard answers = closeWithoutSaving(&texts);
     app::open::OpenAnnualZvit(main());
-    ASSERT_EQ(recorder.requests.size(), 1);
-    EXPECT_EQ(recorder.requests[0].text, app::open::CurrentAnnualNotAvailableText);
+    ASSERT_TRUE(seen->shown) << texts.join(u" / "_s).toStdString();
+    EXPECT_EQ(texts, QStringList{u"Зберегти річну інформацію?"_s});
+    EXPECT_EQ(seen->caption, u"Зміст. Річна регулярна інформація за 2011 рік емітента 12345678"_s);
+    EXPECT_TRUE(seen->bonds);
+    EXPECT_TRUE(seen->fon);
+    EXPECT_FALSE(seen->holdings);
+    EXPECT_EQ(seen->statements, u"TfFinzvitISB"_s);
     EXPECT_TRUE(Selection::instance().ForceNewFormat);
     EXPECT_EQ(main().cbAZvit_god->currentText(), u"2011"_s);
     EXPECT_EQ(main().rgAE_type->itemIndex(), 3);

@@ -25,42 +25,6 @@ using namespace vz::guitest;
 
 namespace {
 
-// A folder no file can be written into while this lives: its permissions taken away, and for a
-// user the system lets write anyway (root), its immutable attribute set.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const QString& folder) : folder_(folder)
-    {
-        QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (!writable())
-            return;
-        immutable_ = QProcess::execute(u"chattr"_s, {u"+i"_s, folder_}) == 0;
-    }
-    ~ReadOnlyFolder()
-    {
-        if (immutable_)
-            QProcess::execute(u"chattr"_s, {u"-i"_s, folder_});
-        QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-    bool holds() const { return !writable(); }
-
-private:
-    bool writable() const
-    {
-        QFile probe(folder_ + u"/probe"_s);
-        const bool made = probe.open(QIODevice::WriteOnly);
-        if (made)
-            probe.remove();
-        return made;
-    }
-
-    QString folder_;
-    bool immutable_ = false;
-};
-
 const QString SavedText = u"Проміжну інформацію збережено"_s;
 
 class RoadSave : public guitest::RoadTest {
@@ -138,17 +102,6 @@ protected:
         auto* grid = childOf<QTableWidget>(main, u"sgE_edrpou"_s);
         const QTableWidgetItem* item = grid ? grid->item(grid->currentRow(), 1) : nullptr;
         return item ? item->text() : u"(no row)"_s;
-    }
-
-    QVariantList registerRow(const QString& query) const
-    {
-        QVariantList row;
-        onReference([&](sql::Database& db) {
-            const sql::QueryResult r = db.query(query, {Code});
-            if (!r.rows.isEmpty())
-                row = r.rows.first();
-        });
-        return row;
     }
 
     QStringList texts() const

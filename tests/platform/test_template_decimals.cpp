@@ -36,6 +36,7 @@ const Keeps Rules[] = {
     // Whole numbers.
     {".*", "ZVIT_GOD|ZVIT_KV|PERIOD_Y|PERIOD_Q|INF_\\d+", 0, "the report key, its period and the contents flags"},
     {"Extparts", "NN|FILESIZE", 0, "a counter and a file's size in bytes"},
+    {"Toc", "ITEMEXIS", 0, "whether a contents item is present: 1 or 0"},
     {"Titlist", "E_\\w+|ROZM_\\w+|FST_\\w+", 0, "the title page's choices, codes of one digit"},
     {"Bp_a|Bp73k?_a|Fp73k?", "FILL_00|FST_OZN", 0, "the transition-column switch and the standards chosen"},
     {"Bp73k?_a|Bms?48_a", "BP_CHISP|BM_CHISP", 0, "the average number of employees, printed with no decimals"},

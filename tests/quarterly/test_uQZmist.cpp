@@ -3,9 +3,9 @@
 #include "test_uQZmist_support.h"
 
 #include "framework/RadioGroup.h"
-#include "platform/dbf/DbfTable.h"
+#include "framework/TFinzvitChangeTypeForm.h"
 #include "platform/Shell.h"
-#include "quarterly/TFinzvitChangeTypeForm.h"
+#include "platform/dbf/DbfTable.h"
 
 #include <QAccessible>
 #include <QLabel>

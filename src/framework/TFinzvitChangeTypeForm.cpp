@@ -1,5 +1,6 @@
-#include "quarterly/TFinzvitChangeTypeForm.h"
+#include "framework/TFinzvitChangeTypeForm.h"
 
+#include "framework/MessageBoxes.h"
 #include "framework/RadioGroup.h"
 
 #include <QHBoxLayout>
@@ -35,6 +36,27 @@ TFinzvitChangeTypeForm::TFinzvitChangeTypeForm(QWidget* parent) : QDialog(parent
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rgE_OZN);
     layout->addLayout(buttons);
+}
+
+std::optional<int> AskNewStatementType(QWidget* parent, int current)
+{
+    int chosen = current;
+    {
+        TFinzvitChangeTypeForm dialog(parent);
+        dialog.rgE_OZN->setItemIndex(current);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        chosen = dialog.rgE_OZN->itemIndex();
+    }
+    if (chosen == current || chosen < 0)
+        return std::nullopt;
+    if (msg::confirm(parent,
+                     u"УВАГА! При зміні типу фінансової звітності вся інформація, внесена до фінансової звітності буде "
+                     u"втрачена. Продовжити?"_s,
+                     msg::Buttons::YesNo)
+        != msg::Answer::Yes)
+        return std::nullopt;
+    return chosen;
 }
 
 } // namespace vz

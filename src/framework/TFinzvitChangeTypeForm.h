@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QPushButton;
 
 namespace vz {
@@ -19,5 +21,10 @@ public:
     QPushButton* bOk = nullptr;     // "OK": accepted
     QPushButton* bCancel = nullptr; // "Відмінити": rejected
 };
+
+// A contents window's "Змінити тип фінансової звітності": the dialog preset to `current`, then the
+// warning that the statements typed are lost. The type chosen, or none after a Cancel, the same
+// type or a No.
+std::optional<int> AskNewStatementType(QWidget* parent, int current);
 
 } // namespace vz

@@ -1,0 +1,778 @@
+// An annual report of the current edition on the user's road: created from the main window for an
+// issuer type and placements, its contents window with the items each enables, the note that ticks
+// its item, the notice of an item the issuer type need not fill, the change of statement type, the
+// save (the contents tables, both XML files, the backup, the register) and the text report.
+
+#include "test_create_support.h"
+#include "test_gui_support.h"
+
+#include "annual/current/uAZmist854.h"
+#include "app/uMain.h"
+#include "framework/DataModules.h"
+#include "framework/FolderTreeDialog.h"
+#include "framework/Folders.h"
+#include "framework/RadioGroup.h"
+#include "framework/RowWriters.h"
+#include "framework/TFinzvitChangeTypeForm.h"
+#include "framework/XmlTables.h"
+#include "platform/Codepage.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataSet.h"
+#include "platform/dbf/DbfTable.h"
+#include "support/Files.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace vz;
+using namespace vz::createtest;
+using namespace vz::guitest;
+
+namespace {
+
+const QString CloseQuery = u"Зберегти річну інформацію?"_s;
+const QString HoldingQuestion = u"Інформація розкривається ПАТ, щодо акцій якого здійснено публічну пропозицію акцій, "
+                                u"згідно статті 64-1 Закону України \"Про акціонерні товариства\" ?"_s;
+const QString Note = u"Інформація про дивіденди відсутня"_s;
+// As the tables keep it: the letter і as the Latin i.
+const QString StoredNote = CleanTableText(Note, true);
+
+// An item window of the test's own: a table with personal numbers written into Report.xml, and a
+// printout on a page of the orientation it is given.
+class OwnItem final : public tBaseForm {
+public:
+    OwnItem(const QString& code, bool portrait, QWidget* parent) : tBaseForm(parent), portrait_(portrait)
+    {
+        TocCode = code;
+        setWindowTitle(code);
+        conn_.setFolder(files::toPath(dir_.path()));
+        conn_.open();
+        dbf::Table::create(files::toPath(dir_.filePath(u"Owner_po.dbf"_s)),
+                           {{"OB_RNOKPP", 'C', 10}, {"P_UNZR", 'C', 14}, {"NAME", 'C', 40}});
+        ds_.setConnection(&conn_);
+        ds_.setCommandText(u"select * from Owner_po"_s);
+        ds_.open();
+        ds_.append();
+        ds_.setValue(u"OB_RNOKPP"_s, u"1234567890"_s);
+        ds_.setValue(u"P_UNZR"_s, u"19900101-12345"_s);
+        ds_.setValue(u"NAME"_s, u"Петренко"_s);
+        ds_.post();
+    }
+    xml::Element WriteToXML(xml::Element node, bool withRows) override
+    {
+        return DataSetToXML(*this, ds_, node, withRows);
+    }
+    QStringList PrintFile() override { return {u"\\pard Розділ %1\\par"_s.arg(TocCode)}; }
+    bool IsPortrait() override { return portrait_; }
+
+private:
+    bool portrait_;
+    QTemporaryDir dir_;
+    data::DbfConnection conn_{u"adocOwnItem"_s};
+    data::DataSet ds_{u"adodsOwner_po"_s};
+};
+
+// A title page of the test's own: its table with the issuer's full name and the electronic
+// document's registration, and its element of Report.xml.
+class OwnTitle final : public tBaseForm {
+public:
+    using tBaseForm::tBaseForm;
+    static inline const QString Name = u"Приватне акцiонерне товариство \"Тест'\""_s;
+
+    int WriteToTable(const QString& ReportDir, const QString& ResultDir) override
+    {
+        dbf::Table::create(files::toPath(ReportDir + u"/Titlist.dbf"_s),
+                           {{"E_EDRPOU", 'C', 10},
+                            {"ZVIT_GOD", 'N', 4},
+                            {"E_NAME", 'C', 254},
+                            {"NUM_ED", 'C', 50},
+                            {"DAT_ED", 'D', 8}});
+        data::DbfConnection conn(u"adocOwnTitle"_s);
+        conn.setFolder(files::toPath(ReportDir));
+        conn.open();
+        data::DataSet title(u"adodsTitlist"_s);
+        title.setConnection(&conn);
+        title.setCommandText(u"select * from Titlist"_s);
+        title.open();
+        title.append();
+        title.setValue(u"E_EDRPOU"_s, Edrpou);
+        title.setValue(u"ZVIT_GOD"_s, ZvitGod);
+        title.setValue(u"E_NAME"_s, Name);
+        title.setValue(u"NUM_ED"_s, u"77"_s);
+        title.setValue(u"DAT_ED"_s, QDate(2016, 3, 1));
+        title.post();
+        title.applyUpdates();
+        Folders::CopyReportFiles({u"Titlist.dbf"_s}, ReportDir, ResultDir);
+        return 1;
+    }
+    xml::Element WriteToXML(xml::Element node, bool) override
+    {
+        node.appendChild(u"z:DTSTITLIST"_s).appendChild(u"z:row"_s).setAttribute(u"E_NAME"_s, Name);
+        return node;
+    }
+};
+
+QStringList rootChildren(const xml::Document& doc)
+{
+    QStringList names;
+    for (const xml::Element& e : doc.documentElement().children())
+        names << e.qualifiedName();
+    return names;
+}
+
+xml::Element childNamed(const xml::Document& doc, const QString& name)
+{
+    for (const xml::Element& e : doc.documentElement().children())
+        if (e.qualifiedName() == name)
+            return e;
+    return {};
+}
+
+QString rowsText(const xml::Element& e)
+{
+    QStringList rows;
+    for (const xml::Element& row : e.children()) {
+        QStringList attributes;
+        for (const QString& a : row.attributeNames())
+            attributes << a + u'=' + row.attributeValue(a);
+        rows << attributes.join(u' ');
+    }
+    return rows.join(u'\n');
+}
+
+class Annual854Road : public guitest::RoadTest {
+protected:
+    void SetUp() override
+    {
+        RoadTest::SetUp();
+        parent = root.filePath(u"reports"_s);
+        ASSERT_TRUE(QDir().mkpath(parent));
+        responder = std::make_unique<msg::ResponderGuard>([this](const msg::MessageRequest& r) {
+            boxes.append(r);
+            if (r.text == CloseQuery)
+                return msg::Answer::No;
+            if (r.text == HoldingQuestion && !holdingAnswers.isEmpty())
+                return holdingAnswers.takeFirst();
+            return msg::answersOf(r.buttons).first();
+        });
+    }
+    void TearDown() override
+    {
+        responder.reset();
+        RoadTest::TearDown();
+    }
+
+    // A new annual report of 2015 for issuer type `type` with the placements ticked (and the others
+    // not), made with "Створити новий звіт" (the program started and the issuer added the first
+    // time); `inContents` runs in its contents window, which is closed after it.
+    void road(int type, const QStringList& placements, const std::function<void(TfAZmist854&)>& inContents)
+    {
+        if (!main) {
+            main = showProgram();
+            addIssuer(main);
+            apptest::click(childOf<QRadioButton>(main, u"rgReportType_2"_s));
+            auto* year = childOf<QComboBox>(main, u"cbAZvit_god"_s);
+            year->lineEdit()->clear();
+            QTest::keyClicks(year->lineEdit(), u"2015"_s);
+        }
+        apptest::click(childOf<QRadioButton>(main, u"rgAE_type_%1"_s.arg(type)));
+        for (const QString& name : {u"cbARozm_io"_s, u"cbARozm_is"_s, u"cbARozm_fon"_s})
+            if (auto* box = childOf<QCheckBox>(main, name); box && box->isChecked() != placements.contains(name))
+                apptest::click(box);
+        ASSERT_EQ(Selection::instance().aE_type, type);
+
+        answerModal(named(u"fSetDir"_s), [this](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
+            clickButton(d, u"bOk"_s);
+        });
+        const auto answered = std::make_shared<bool>(false);
+        answerModal(
+            named(u"TfAZmist854"_s),
+            [inContents](QWidget* z) {
+                inContents(*static_cast<TfAZmist854*>(z));
+                static_cast<QDialog*>(z)->reject();
+            },
+            answered);
+        apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
+        ASSERT_TRUE(*answered);
+        workDir = Selection::instance().WorkDir;
+    }
+
+    // "Зберегти звіт" into `folder`.
+    static void save(TfAZmist854& z, const QString& folder)
+    {
+        answerModal(named(u"fSetResultDir"_s), [folder](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(folder);
+            clickButton(d, u"bOk"_s);
+        });
+        clickButton(&z, u"bSaveResult"_s);
+    }
+
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const msg::MessageRequest& r : boxes)
+            t << r.text;
+        return t;
+    }
+
+    QString parent;
+    QString workDir;
+    QWidget* main = nullptr;
+    QList<msg::Answer> holdingAnswers; // the holding-change question's answers in turn
+};
+
+struct EnablingCase {
+    const char* what;
+    int type;
+    QStringList placements;
+    QList<int> disabled;
+};
+
+QList<int> span(int first, int last)
+{
+    QList<int> items;
+    for (int i = first; i <= last; ++i)
+        items << i;
+    return items;
+}
+
+TEST_F(Annual854Road, TheContentsOfANewReportEnablesTheItemsOfItsIssuerTypeAndPlacementsWithOnlyTheTitleTicked)
+{
+    const EnablingCase cases[] = {
+        // The holding changes of other issuers than type 0 are item 39's alone.
+        {"type 2, nothing placed", 2, {}, QList<int>{40, 41} + span(100, 113) + QList<int>{117}},
+        {"type 1, FON certificates", 1, {u"cbARozm_fon"_s}, QList<int>{40, 41} + span(100, 107) + QList<int>{117}},
+        {"type 0, mortgage bonds", 0, {u"cbARozm_io"_s}, span(108, 113) + QList<int>{117}},
+    };
+    for (const EnablingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString caption;
+        QList<int> disabled, ticked;
+        int lines = 0;
+        road(c.type, c.placements, [&](TfAZmist854& z) {
+            caption = z.windowTitle();
+            lines = z.lineCount();
+            for (int i = 0; i < z.lineCount(); ++i) {
+                if (!z.isLineEnabled(i))
+                    disabled << i;
+                if (z.isTicked(i))
+                    ticked << i;
+            }
+        });
+        EXPECT_EQ(caption, u"Зміст. Річна регулярна інформація за 2015 рік емітента 12345678"_s);
+        EXPECT_EQ(lines, 118);
+        EXPECT_EQ(disabled, c.disabled);
+        EXPECT_EQ(ticked, QList<int>{0});
+        EXPECT_TRUE(files::existsNoCase(files::toPath(workDir), u"Toc.dbf"_s));
+        EXPECT_TRUE(files::existsNoCase(files::toPath(workDir), u"Tocz.dbf"_s));
+    }
+}
+
+TEST_F(Annual854Road, TypingTheNoteTicksItsItemAndClearingItUnticksIt)
+{
+    road(2, {}, [](TfAZmist854& z) {
+        auto* note = childOf<QPlainTextEdit>(&z, u"dbmPrim"_s);
+        EXPECT_EQ(note->toolTip(), u"У разі відсутності певної інформації вкажіть причини відсутності у примітках"_s);
+        note->setFocus();
+        typeText(note, u"Н"_s);
+        EXPECT_TRUE(z.isTicked(117));
+        EXPECT_TRUE(z.ZmistItemChecked(u"PRIM"_s));
+        QTest::keyClick(note, Qt::Key_Backspace);
+        EXPECT_FALSE(z.isTicked(117));
+        EXPECT_TRUE(z.ZmistItemChecked(u"TITLIST"_s));
+        EXPECT_FALSE(z.ZmistItemChecked(u"NOITEM"_s));
+    });
+}
+
+struct NoticeCase {
+    int type;
+    int item;
+    bool notice;
+};
+
+TEST_F(Annual854Road, AnItemTheIssuerTypeNeedNotFillOpensAfterTheNoticeAndADisabledItemOpensNothing)
+{
+    const NoticeCase cases[] = {{3, 24, true}, {0, 24, false}, {1, 10, true}, {1, 9, false}};
+    for (const NoticeCase& c : cases) {
+        SCOPED_TRACE(c.item);
+        boxes.clear();
+        QString opened;
+        road(c.type, {}, [&](TfAZmist854& z) {
+            auto* list = childOf<QListWidget>(&z, u"clbZmist"_s);
+            const QString cls = z.lineForm(c.item)->objectName();
+            answerModal(named(cls), [&opened](QWidget* w) {
+                opened = w->objectName();
+                static_cast<QDialog*>(w)->reject();
+            });
+            doubleClickLine(list, c.item);
+            // The note's item has no window of its own.
+            doubleClickLine(list, 117);
+        });
+        EXPECT_FALSE(opened.isEmpty());
+        const QString notice = u"Для %1 заповнення рокриття цієї інформації не є обов'язковим."_s.arg(
+            QStringList{u"ПАТ"_s, u"ПрАТ, щодо інших ЦП не здійcнено ПП,"_s, u"ПрАТ/ТОВ, щодо інших ЦП здійcнено ПП,"_s,
+                        u"ТОВ, щодо ЦП не здійcнено ПП,"_s}[c.type]);
+        QStringList expected;
+        if (c.notice)
+            expected << notice;
+        expected << CloseQuery;
+        EXPECT_EQ(texts(), expected);
+    }
+}
+
+TEST_F(Annual854Road, AChangeOfStatementTypeRebuildsTheStatementsItemAndTheSameTypeAsksNothing)
+{
+    QStringList classes;
+    road(0, {}, [&](TfAZmist854& z) {
+        classes << z.lineForm(116)->objectName();
+        for (int chosen : {0, 2}) {
+            answerModal(ofType<TFinzvitChangeTypeForm>(), [chosen](QWidget* w) {
+                auto* d = static_cast<TFinzvitChangeTypeForm*>(w);
+                d->rgE_OZN->setItemIndex(chosen);
+                d->accept();
+            });
+            clickButton(&z, u"btnChangeFin"_s);
+            classes << z.lineForm(116)->objectName();
+        }
+    });
+    EXPECT_EQ(classes, (QStringList{u"TfQFinzvit73"_s, u"TfQFinzvit73"_s, u"TfFinzvitSs48"_s}));
+    EXPECT_EQ(Selection::instance().aE_OZN, 2);
+    EXPECT_EQ(texts(),
+              (QStringList{u"УВАГА! При зміні типу фінансової звітності вся інформація, внесена до фінансової "
+                           u"звітності буде втрачена. Продовжити?"_s,
+                           u"Зміну типу фінансової звітності завершено!"_s, CloseQuery}));
+}
+
+TEST_F(Annual854Road, ASaveWritesTheContentsTablesBothReportFilesAndTheRegisterAndBacksUpTheFirstOnTheSecond)
+{
+    const QString result = root.filePath(u"result"_s);
+    ASSERT_TRUE(QDir().mkpath(result));
+    road(2, {}, [&](TfAZmist854& z) {
+        auto* title = new OwnTitle(&z);
+        title->SetAnnualKey(Code, 2015);
+        z.setLineForm(0, title);
+        // Item 11 holds personal numbers.
+        z.setLineForm(11, new OwnItem(u"OWNER_PO"_s, true, &z));
+        tickLine(z.clbZmist, 11);
+        auto* note = childOf<QPlainTextEdit>(&z, u"dbmPrim"_s);
+        note->setFocus();
+        typeText(note, Note);
+        save(z, result);
+        EXPECT_TRUE(z.Saved());
+        EXPECT_FALSE(NoRNOKPP());
+        save(z, result);
+    });
+    EXPECT_EQ(texts().count(u"Річну інформацію збережено"_s), 2) << texts().join(u" / "_s).toStdString();
+
+    // A row per item, the ticked ones without the note.
+    const QJsonArray toc = support::dbfreadRows(result + u"/Toc.dbf"_s);
+    ASSERT_EQ(toc.size(), 118);
+    for (int i = 0; i < toc.size(); ++i) {
+        const QJsonObject row = toc[i].toObject();
+        const bool ticked = i == 0 || i == 11 || i == 117;
+        EXPECT_EQ(row[u"ITEMEXIS"_s].toString().trimmed(), ticked ? u"1"_s : u"0"_s) << i;
+        EXPECT_EQ(row[u"PRIM"_s].toString(), !ticked || i == 117 ? StoredNote : QString()) << i;
+    }
+    EXPECT_EQ(toc[0].toObject()[u"ITEMCODE"_s].toString().trimmed(), u"DTSTITLIST"_s);
+    EXPECT_EQ(toc[116].toObject()[u"ITEMCODE"_s].toString().trimmed(), u"DTSFIN"_s);
+    const QJsonArray tocz = support::dbfreadRows(result + u"/Tocz.dbf"_s);
+    ASSERT_EQ(tocz.size(), 1);
+    EXPECT_EQ(tocz[0].toObject()[u"PRIM"_s].toString(), StoredNote);
+    EXPECT_EQ(tocz[0].toObject()[u"E_EDRPOU"_s].toString().trimmed(), Code);
+
+    for (const QString& folder : {result, workDir}) {
+        for (const QString& name : {u"Report.xml"_s, u"ReportNoRNOKPP.xml"_s}) {
+            SCOPED_TRACE((folder + u'/' + name).toStdString());
+            const support::ProcessResult lint = xmllint(folder + u'/' + name);
+            EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+            const xml::Document doc = xml::Document::load(files::toPath(folder + u'/' + name));
+            const xml::Element rootElement = doc.documentElement();
+            // The attributes in the file's order.
+            const QString text = codepage::fromCp1251(support::fileBytes(folder + u'/' + name));
+            const QString head = text.left(text.indexOf(u'>', text.indexOf(u"<z:root"_s)));
+            qsizetype at = 0;
+            for (const QString& a :
+                 {u"xmlns:xsi="_s, u"xsi:schemaLocation="_s, u"xmlns:z="_s, u"D_EDRPOU="_s, u"D_NAME="_s, u"STD="_s,
+                  u"FID="_s, u"NREG="_s, u"TTYPE="_s, u"REGDATE="_s, u"REGNUM="_s}) {
+                const qsizetype next = head.indexOf(u' ' + a, at);
+                EXPECT_GT(next, at - 1) << a.toStdString() << " in " << head.toStdString();
+                at = next + 1;
+            }
+            EXPECT_TRUE(rootElement.attributeValue(u"xsi:schemaLocation"_s).endsWith(u" YearEmEs.xsd"_s));
+            EXPECT_EQ(rootElement.attributeValue(u"STD"_s), u"2015-01-01T00:00:00"_s);
+            EXPECT_EQ(rootElement.attributeValue(u"FID"_s), u"2015-12-31T00:00:00"_s);
+            EXPECT_EQ(rootElement.attributeValue(u"NREG"_s), u"False"_s);
+            EXPECT_EQ(rootElement.attributeValue(u"TTYPE"_s), u"010"_s);
+            EXPECT_EQ(rootElement.attributeValue(u"D_NAME"_s), OwnTitle::Name);
+            EXPECT_EQ(rootElement.attributeValue(u"REGDATE"_s), u"2016-03-01T00:00:00"_s);
+            EXPECT_EQ(rootElement.attributeValue(u"REGNUM"_s), u"77"_s);
+
+            // The title page, the contents, the items; the attached documents close it.
+            const QStringList children = rootChildren(doc);
+            ASSERT_GE(children.size(), 3);
+            EXPECT_EQ(children[0], u"z:DTSTITLIST"_s);
+            EXPECT_EQ(children[1], u"z:DTSTOC"_s);
+            EXPECT_EQ(children.last(), u"z:extparts"_s);
+
+            const QString rows = rowsText(childNamed(doc, u"z:DTSTOC"_s));
+            EXPECT_TRUE(rows.contains(u"ITEMCODE=FIN ITEMEXIST=0"_s)) << rows.toStdString();
+            EXPECT_TRUE(rows.contains(u"ITEMCODE=DTSTITLIST ITEMEXIST=1\n"_s)) << rows.toStdString();
+            EXPECT_TRUE(rows.contains(u"ITEMCODE=DTSZOBOVYAZ ITEMEXIST=0 PRIM="_s + StoredNote
+                                      + u"\nITEMCODE=DTSZ_KREDIT "
+                                        u"ITEMEXIST=0"_s));
+            for (const QString& gone : {u"DTSOWNER "_s, u"DTSHOLDCH1"_s, u"DTSHOLDCH2"_s, u"DTSHOLDCH3"_s,
+                                        u"DTSO_FON "_s, u"DTSPRIM"_s, u"DTSFIN "_s})
+                EXPECT_FALSE(rows.contains(u"ITEMCODE="_s + gone)) << gone.toStdString();
+
+            const QString personal = rowsText(childNamed(doc, u"z:DTSOWNER_PO"_s));
+            EXPECT_EQ(personal,
+                      name == u"Report.xml"_s ? u"OB_RNOKPP=1234567890 P_UNZR=19900101-12345 NAME=Петренко"_s
+                                              : u"NAME=Петренко"_s);
+        }
+    }
+    // The second save kept the first one's files.
+    EXPECT_TRUE(files::existsNoCase(files::toPath(result + u"/backup"_s), u"Report.xml"_s));
+    EXPECT_EQ(support::dbfreadRows(result + u"/backup/Toc.dbf"_s).size(), 118);
+
+    QStringList registered;
+    for (const QVariant& v : registerRow(u"select r_type, r_zvit_god, r_path from Report where r_edrpou = ?"_s))
+        registered << v.toString();
+    EXPECT_EQ(registered, (QStringList{u"2"_s, u"2015"_s, result}));
+    // The legal form shortened, the apostrophe a backtick.
+    EXPECT_EQ(registerRow(u"select em_name from Emitent where em_edrpou = ?"_s), QVariantList{u"ПрАТ \"Тест`\""_s});
+}
+
+TEST_F(Annual854Road, ASaveIntoAFolderThatTakesNoFileLeavesTheReportAndTheRegisterAsTheyWere)
+{
+    const QString locked = root.filePath(u"locked"_s);
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QMap<QString, QByteArray> before;
+    bool held = false;
+    road(2, {}, [&](TfAZmist854& z) {
+        const QString work = Selection::instance().WorkDir;
+        for (const QString& f : QDir(work).entryList(QDir::Files))
+            before.insert(f, support::fileBytes(work + u'/' + f));
+        ReadOnlyFolder lock(locked);
+        held = lock.holds();
+        if (!held)
+            return;
+        save(z, locked);
+        EXPECT_FALSE(z.Saved());
+        EXPECT_FALSE(NoRNOKPP());
+    });
+    if (!held)
+        GTEST_SKIP() << "the folder stays writable for this user";
+    ASSERT_FALSE(before.isEmpty());
+    QMap<QString, QByteArray> after;
+    for (const QString& f : QDir(workDir).entryList(QDir::Files))
+        after.insert(f, support::fileBytes(workDir + u'/' + f));
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(QDir(locked).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(registerRow(u"select r_id from Report where r_edrpou = ?"_s).isEmpty());
+    ASSERT_FALSE(boxes.isEmpty());
+    bool refused = false;
+    for (const QString& t : texts())
+        refused = refused || t.startsWith(u"Звіт не збережено:"_s);
+    EXPECT_TRUE(refused) << texts().join(u" / "_s).toStdString();
+}
+
+TEST_F(Annual854Road, TheTextReportHoldsTheContentsPageAndBreaksThePagesOnlyWhereTheOrientationChanges)
+{
+    keepOpened();
+    QStringList printouts;
+    road(0, {}, [&](TfAZmist854& z) {
+        auto* note = childOf<QPlainTextEdit>(&z, u"dbmPrim"_s);
+        note->setFocus();
+        typeText(note, Note);
+        clickButton(&z, u"bShowReport"_s);
+        ASSERT_FALSE(opened.isEmpty());
+        printouts << opened.last().toLocalFile();
+        const QString titleOnly = root.filePath(u"title-only.rtf"_s);
+        QFile::remove(titleOnly);
+        ASSERT_TRUE(QFile::copy(printouts.last(), titleOnly));
+        printouts.last() = titleOnly;
+
+        // Two landscape items and a portrait one after them; item 52 runs on into the next.
+        for (const auto& [item, code, portrait] :
+             {std::tuple{51, u"CORP_KD"_s, true}, std::tuple{52, u"CORP_AS"_s, true},
+              std::tuple{82, u"VLA_CSHIP"_s, false}, std::tuple{83, u"VLA_RES"_s, false},
+              std::tuple{97, u"DYVIDEND_P"_s, true}}) {
+            z.setLineForm(item, new OwnItem(code, portrait, &z));
+            tickLine(z.clbZmist, item);
+        }
+        clickButton(&z, u"bShowReport"_s);
+        printouts << opened.last().toLocalFile();
+    });
+    ASSERT_EQ(printouts.size(), 2);
+    EXPECT_TRUE(printouts[1].endsWith(u"/12345678_2015.rtf"_s)) << printouts[1].toStdString();
+
+    const QString whole = codepage::fromCp1251(support::fileBytes(printouts[1]));
+    EXPECT_TRUE(whole.startsWith(u"{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl"_s));
+    EXPECT_TRUE(whole.contains(u"\\viewkind1\\uc1\\margl720\\margr720\\margt570\\margb570"_s));
+    const QString landscape = u"\\pard\\sect\r\n\\sectd\\lndscpsxn\\pgwsxn16837\\pghsxn11905\r\n"_s;
+    const QString portrait = u"\\pard\\sect\r\n\\sectd\\lndscpsxn\\pgwsxn11905\\pghsxn16837\r\n"_s;
+    EXPECT_EQ(whole.count(landscape), 1);
+    EXPECT_EQ(whole.count(portrait), 1);
+    const QString gap = u"\\pard\\par \r\n"_s;
+    EXPECT_TRUE(whole.contains(u"\\pard Розділ CORP_KD\\par\r\n"_s + gap + u"\\pard Розділ CORP_AS\\par\r\n"_s
+                               + landscape + u"\\pard Розділ VLA_CSHIP\\par\r\n"_s + gap
+                               + u"\\pard Розділ VLA_RES\\par\r\n"_s + gap + portrait
+                               + u"\\pard Розділ DYVIDEND_P\\par\r\n"_s + gap))
+        << whole.toStdString();
+    EXPECT_TRUE(whole.endsWith(u"}"_s));
+
+    // Both printouts in one LibreOffice run.
+    const QString out = root.filePath(u"pdf"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    ASSERT_TRUE(support::convertWithLibreOffice(root.path(), u"pdf"_s, out, printouts));
+    const QString first = support::pdfText(out + u"/title-only.pdf"_s);
+    EXPECT_TRUE(first.contains(u"Зміст"_s));
+    EXPECT_TRUE(first.contains(u"до річного звіту"_s));
+    EXPECT_TRUE(first.contains(Note));
+    EXPECT_FALSE(first.contains(u"Загальна інформація"_s));
+    const QString second = support::pdfText(out + u"/12345678_2015.pdf"_s);
+    for (const QString& heading : {u"IV. Нефінансова інформація"_s, u"1) звіт про корпоративне управління"_s,
+                                   u"3. Дивідендна політика"_s, u"Розділ VLA_RES"_s, u"Розділ DYVIDEND_P"_s})
+        EXPECT_TRUE(second.contains(heading)) << heading.toStdString();
+}
+
+// A table of the folder made with one row of the values.
+void layRow(const QString& folder, const QString& table, const QList<dbf::FieldDef>& fields,
+            const QList<std::pair<QString, QVariant>>& values)
+{
+    dbf::Table::create(files::toPath(folder + u'/' + table + u".dbf"_s), fields);
+    data::DbfConnection conn(u"adocLay"_s);
+    conn.setFolder(files::toPath(folder));
+    conn.open();
+    data::DataSet ds(u"adodsLay"_s);
+    ds.setConnection(&conn);
+    ds.setCommandText(u"select * from "_s + table);
+    ds.open();
+    ds.append();
+    for (const auto& [field, value] : values)
+        ds.setValue(field, value);
+    ds.post();
+    ds.applyUpdates();
+}
+
+QString classOfLine(TfAZmist854& z, int line)
+{
+    tBaseForm* w = z.lineForm(line);
+    return w ? QString::fromLatin1(w->metaObject()->className()) + u':' + w->objectName() : u"none"_s;
+}
+
+struct HoldingCase {
+    const char* what;
+    int type;
+    bool holdchRows;            // the folder's Holdch holds a row
+    int opened;                 // the item double-clicked
+    QList<msg::Answer> answers; // to the question, each opening in turn
+    int openings;
+    int questions;
+    QString shown;       // the window shown (its object name), empty for none
+    bool shared;         // items 39-41 hold one window
+    bool othersDisabled; // items 40 and 41 are out of the report
+};
+
+TEST_F(Annual854Road, TheHoldingChangeItemsGetTheirWindowFromTheFolderOrTheQuestionWhenFirstOpened)
+{
+    const HoldingCase cases[] = {
+        {"type 0, item 40", 0, false, 40, {}, 1, 0, u"TfAHoldch854"_s, true, false},
+        {"type 0, item 39, Yes", 0, false, 39, {msg::Answer::Yes}, 1, 1, u"TfAHoldch854"_s, true, false},
+        {"type 0, item 39, Cancel then No",
+         0,
+         false,
+         39,
+         {msg::Answer::Cancel, msg::Answer::No},
+         2,
+         2,
+         u"TfAVlasn_tpr854"_s,
+         false,
+         true},
+        {"type 0, holding rows", 0, true, 39, {}, 1, 0, u"TfAHoldch854"_s, true, false},
+        {"type 2, item 39", 2, false, 39, {}, 1, 0, u"TfAVlasn_tpr854"_s, false, true},
+    };
+    for (const HoldingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        holdingAnswers = c.answers;
+        QStringList shown;
+        bool shared = false, othersDisabled = false;
+        QString placeholder;
+        road(c.type, {}, [&](TfAZmist854& z) {
+            placeholder = classOfLine(z, 39);
+            const QString work = Selection::instance().WorkDir;
+            QFile::remove(work + u"/Holdch.dbf"_s);
+            if (c.holdchRows)
+                layRow(work, u"Holdch"_s, {{"NAME", 'C', 20}, {"REASON", 'N', 1}},
+                       {{u"NAME"_s, u"А"_s}, {u"REASON"_s, 1}});
+            for (int i = 0; i < c.openings; ++i) {
+                for (const QString& name : {u"TfAHoldch854"_s, u"TfAVlasn_tpr854"_s})
+                    answerModal(
+                        named(name),
+                        [&shown](QWidget* w) {
+                            shown << w->objectName();
+                            static_cast<QDialog*>(w)->reject();
+                        },
+                        {}, 30);
+                doubleClickLine(z.clbZmist, c.opened);
+                QTest::qWait(400);
+            }
+            shared = z.lineForm(39) && z.lineForm(39) == z.lineForm(40) && z.lineForm(40) == z.lineForm(41);
+            othersDisabled = !z.isLineEnabled(40) && !z.isLineEnabled(41) && !z.lineForm(40) && !z.lineForm(41);
+        });
+        EXPECT_EQ(placeholder, u"vz::TFakeTprForm:"_s);
+        EXPECT_EQ(shown, QStringList{c.shown});
+        EXPECT_EQ(texts().count(HoldingQuestion), c.questions);
+        EXPECT_EQ(shared, c.shared);
+        EXPECT_EQ(othersDisabled, c.othersDisabled);
+    }
+}
+
+// An item window that counts its checks.
+class CountedCheck final : public tBaseForm {
+public:
+    using tBaseForm::tBaseForm;
+    int checks = 0;
+    bool Check() override
+    {
+        ++checks;
+        return true;
+    }
+};
+
+TEST_F(Annual854Road, AWindowTheHoldingItemsShareIsCheckedOnceAndEveryTickedItemIsChecked)
+{
+    int holding = -1, other = -1;
+    road(0, {}, [&](TfAZmist854& z) {
+        auto* shared = new CountedCheck(&z);
+        auto* title = new CountedCheck(&z);
+        auto* item5 = new CountedCheck(&z);
+        z.setLineForm(0, title);
+        for (int line : {39, 40, 41})
+            z.setLineForm(line, shared);
+        z.setLineForm(5, item5);
+        for (int line : {39, 40, 5})
+            tickLine(z.clbZmist, line);
+        clickButton(&z, u"bCheckzvit"_s);
+        holding = shared->checks;
+        other = item5->checks + title->checks;
+    });
+    EXPECT_EQ(holding, 1);
+    EXPECT_EQ(other, 2);
+    EXPECT_TRUE(texts().contains(u"Звіт не містить критичних помилок."_s)) << texts().join(u" / "_s).toStdString();
+}
+
+TEST_F(Annual854Road, AnOpenedReportTakesItsTicksAndNoteFromTocOrFromAnOlderZmist)
+{
+    QList<int> fromToc, fromZmist, fromEmptyZmist, fromRebuild;
+    QString tocNote, zmistNote, rebuiltNote;
+    int zmistRows = -1, emptyZmistRows = -1;
+    road(0, {}, [&](TfAZmist854& z) {
+        const QString work = Selection::instance().WorkDir;
+        const auto ticked = [&z] {
+            QList<int> t;
+            for (int i = 0; i < z.lineCount(); ++i)
+                if (z.isTicked(i))
+                    t << i;
+            return t;
+        };
+        const auto note = [&z] { return childOf<QPlainTextEdit>(&z, u"dbmPrim"_s)->toPlainText(); };
+        data::DataSet& toc = *dmAnnual().adodsToc;
+        const auto tocRows = [&toc](const QList<std::tuple<QString, int, QString>>& rows) {
+            toc.close();
+            toc.open();
+            while (!toc.isEmpty()) {
+                toc.first();
+                toc.deleteRecord();
+            }
+            for (const auto& [code, exists, prim] : rows) {
+                toc.append();
+                toc.setValue(u"itemcode"_s, code);
+                toc.setValue(u"itemexis"_s, exists);
+                toc.setValue(u"prim"_s, prim);
+                toc.post();
+            }
+            toc.applyUpdates();
+        };
+
+        // A code that is no item is left alone; the note comes from the note's row.
+        tocRows({{u"DTSTITLIST"_s, 1, {}},
+                 {u"DTSLICENCE"_s, 1, {}},
+                 {u"DTSNOITEM"_s, 1, {}},
+                 {u"DTSCAPSTRU"_s, 0, u"інше"_s},
+                 {u"DTSPRIM"_s, 1, u"Нотатка"_s}});
+        z.CheckZmist();
+        fromToc = ticked();
+        tocNote = note();
+
+        // A report saved with the older contents table.
+        tocRows({});
+        Folders::myCopyFile(u"Zmist.dbf"_s, Folders::GetTemplatesPath(u"Annual/cp"_s), work, true);
+        Folders::myCopyFile(u"Zmist.dbt"_s, Folders::GetTemplatesPath(u"Annual/cp"_s), work, true);
+        z.CheckZmist();
+        fromEmptyZmist = ticked();
+        emptyZmistRows = [&toc] {
+            toc.close();
+            toc.open();
+            return toc.recordCount();
+        }();
+        data::DataSet& zmist = *dmAnnual().adodsZmist;
+        zmist.close();
+        zmist.open();
+        zmist.append();
+        for (const auto& [field, value] : {std::pair{u"INF_5"_s, QVariant(1)}, std::pair{u"INF_43"_s, QVariant(0)},
+                                           std::pair{u"INF_46"_s, QVariant(1)}, std::pair{u"INF_1"_s, QVariant(1)},
+                                           std::pair{u"PRIM"_s, QVariant(u"Старий план"_s)}})
+            zmist.setValue(field, value);
+        zmist.post();
+        zmist.applyUpdates();
+        zmist.close();
+        z.CheckZmist();
+        fromZmist = ticked();
+        zmistNote = note();
+        toc.close();
+        toc.open();
+        zmistRows = toc.recordCount();
+        QFile::remove(work + u"/Zmist.dbf"_s);
+        QFile::remove(work + u"/Zmist.dbt"_s);
+
+        // The contents rebuilt from Report.xml: the rows its element never holds come from the
+        // rebuilt tables' rows.
+        tocRows({{u"DTSTITLIST"_s, 1, {}},
+                 {u"DTSOWNER_UR"_s, 1, {}},
+                 {u"DTSOWNER_FZ"_s, 0, {}},
+                 {u"DTSVLASN_TPR"_s, 0, {}},
+                 {u"FIN"_s, 1, {}},
+                 {u"DTSO_FON_UR"_s, 0, u"Поновлено"_s},
+                 {u"DTSOFON_ALL"_s, 1, u"Поновлено"_s}});
+        TicksFromRebuiltToc();
+        z.CheckZmist();
+        fromRebuild = ticked();
+        rebuiltNote = note();
+    });
+    EXPECT_EQ(fromToc, (QList<int>{0, 15, 117}));
+    EXPECT_EQ(tocNote, u"Нотатка"_s);
+    // An older contents table without rows ticks nothing and writes no row; the note stays.
+    EXPECT_EQ(fromEmptyZmist, (QList<int>{0, 117}));
+    EXPECT_EQ(emptyZmistRows, 0);
+    // Either of the statements' flags ticks them; UROSOB is no item of this edition.
+    EXPECT_EQ(fromZmist, (QList<int>{0, 15, 116, 117}));
+    EXPECT_EQ(zmistNote, u"Старий план"_s);
+    EXPECT_EQ(zmistRows, 117);
+    EXPECT_EQ(fromRebuild, (QList<int>{0, 38, 111, 116, 117}));
+    EXPECT_EQ(rebuiltNote, u"Поновлено"_s);
+}
+
+} // namespace
