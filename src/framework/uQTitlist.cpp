@@ -201,6 +201,37 @@ AttributeField attributeField(AttributeFields& known, const QString& attribute, 
     return *it;
 }
 
+// The rows of `element` into `t`, emptied first: each attribute into the field `find` gives it (found
+// once per attribute name), `addKey` adding the key columns the rows do not carry; false when a row
+// has no attributes (the rows before it kept).
+template <typename Find, typename AddKey>
+bool readRows(FolderTable& t, const xml::Element& element, bool statements, Find&& find, AddKey&& addKey)
+{
+    data::DataSet& ds = t.ds();
+    t.clear();
+    AttributeFields known;
+    for (const xml::Element& row : element.children()) {
+        if (!row.hasAttributes()) {
+            t.write();
+            return false;
+        }
+        QList<QPair<int, QVariant>> columns;
+        for (const auto& [name, text] : row.attributes()) {
+            // plain references: clang 14 cannot capture a structured binding in a lambda
+            const QString& attribute = name;
+            const AttributeField a = attributeField(known, attribute, [&] { return find(attribute); });
+            if (a.field < 0)
+                continue;
+            if (const std::optional<QVariant> v = fieldValue(ds.fieldDefs()[a.field], text, a.cut, statements))
+                addColumn(columns, a.field, *v);
+        }
+        addKey(columns);
+        t.insert(columns);
+    }
+    t.write();
+    return true;
+}
+
 QVariant quarterOf(const QString& std)
 {
     const int q = xmlreadnames::QuarterOfStd(std);
@@ -273,43 +304,26 @@ bool TfQTitlist::ReadFromXMLTable(const xml::Document& Doc, const QString& Table
     const QString upperTable = table.toUpper();
     const bool title = upperTable == u"TITLIST";
 
-    t.clear();
-    AttributeFields known;
-    for (const xml::Element& row : element.children()) {
-        if (!row.hasAttributes()) {
-            t.write();
-            return false;
-        }
-        QList<QPair<int, QVariant>> columns;
-        for (const auto& [name, text] : row.attributes()) {
-            // plain references: clang 14 cannot capture a structured binding in a lambda
-            const QString& attribute = name;
-            const QString& value = text;
-            const AttributeField a = attributeField(known, attribute, [&] {
-                const std::optional<data::Field> f =
-                    ds.findField(xmlreadnames::MapAttributeName(upperTable, ZvitKv, attribute));
-                if (!f)
-                    return AttributeField{};
-                const data::FieldInfo& info = f->info();
-                return AttributeField{f->index(),
-                                      disknames::cutWidth(disknames::Cut::OnRead, table, info.name,
-                                                          info.kind == FieldKind::Memo, ZvitKv, ZvitGod)};
-            });
-            if (a.field < 0)
-                continue;
-            if (const std::optional<QVariant> v = fieldValue(ds.fieldDefs()[a.field], value, a.cut, false))
-                addColumn(columns, a.field, *v);
-        }
-        if (title)
-            addTitleKey(ds, columns, root);
-        t.insert(columns);
-    }
-    t.write();
-    return true;
+    return readRows(
+        t, element, false,
+        [&](const QString& attribute) {
+            const std::optional<data::Field> f =
+                ds.findField(xmlreadnames::MapAttributeName(upperTable, ZvitKv, attribute));
+            if (!f)
+                return AttributeField{};
+            const data::FieldInfo& info = f->info();
+            return AttributeField{f->index(),
+                                  disknames::cutWidth(disknames::Cut::OnRead, table, info.name,
+                                                      info.kind == FieldKind::Memo, ZvitKv, ZvitGod)};
+        },
+        [&](QList<QPair<int, QVariant>>& columns) {
+            if (title)
+                addTitleKey(ds, columns, root);
+        });
 }
 
-bool TfQTitlist::ReadFzFromXMLTable(const QString& ElementName, const QString& TableName,
-                                    const QString& WrapperName, const QString& Folder)
+bool TfQTitlist::ReadFzFromXMLTable(const QString& ElementName, const QString& TableName, const QString& WrapperName,
+                                    const QString& Folder)
 {
     if (!readerWorks())
         return false;
@@ -339,37 +353,20 @@ bool TfQTitlist::ReadFzFromXMLTable(const xml::Document& Doc, const QString& Ele
     const bool interim = interimReport();
     const QString std = root.attributeValue(u"STD"_s);
 
-    t.clear();
-    AttributeFields known;
-    for (const xml::Element& row : element.children()) {
-        if (!row.hasAttributes()) {
-            t.write();
-            return false;
-        }
-        QList<QPair<int, QVariant>> columns;
-        for (const auto& [name, text] : row.attributes()) {
-            // plain references: clang 14 cannot capture a structured binding in a lambda
-            const QString& attribute = name;
-            const QString& value = text;
-            const AttributeField a = attributeField(known, attribute, [&] {
-                const std::optional<data::Field> f = ds.findField(disknames::fieldOf(ElementName, ZvitKv, attribute));
-                return f ? AttributeField{f->index(), 0} : AttributeField{};
-            });
-            if (a.field < 0)
-                continue;
-            if (const std::optional<QVariant> v = fieldValue(ds.fieldDefs()[a.field], value, 0, true))
-                addColumn(columns, a.field, *v);
-        }
-        if (interim) {
+    return readRows(
+        t, element, true,
+        [&](const QString& attribute) {
+            const std::optional<data::Field> f = ds.findField(disknames::fieldOf(ElementName, ZvitKv, attribute));
+            return f ? AttributeField{f->index(), 0} : AttributeField{};
+        },
+        [&](QList<QPair<int, QVariant>>& columns) {
+            if (!interim)
+                return;
             addColumn(ds, columns, u"E_EDRPOU"_s, root.attributeValue(u"D_EDRPOU"_s));
             addColumn(ds, columns, u"ZVIT_GOD"_s, std.left(4));
             if (ds.findField(u"ZVIT_KV"_s))
                 addColumn(ds, columns, u"ZVIT_KV"_s, quarterOf(std));
-        }
-        t.insert(columns);
-    }
-    t.write();
-    return true;
+        });
 }
 
 } // namespace vz
