@@ -1,6 +1,7 @@
 #include "framework/InformationAgent.h"
 
 #include "framework/LayoutValues.h"
+#include "platform/data/DataSet.h"
 
 #include <QStringList>
 
@@ -17,6 +18,14 @@ QList<std::pair<QString, QString>> fieldValues(const QString& prefix)
             {prefix + u"_EDRP"_s, QString::fromLatin1(Edrpou)},
             {prefix + u"_CONT"_s, QString::fromLatin1(Country)},
             {prefix + u"_LICN"_s, QString::fromLatin1(licence)}};
+}
+
+void fillGroup(data::DataSet& ds, const QString& prefix, bool on)
+{
+    ds.edit(); // stays in the edit it may be in already
+    for (const auto& [field, value] : fieldValues(prefix))
+        ds.setValue(field, on ? QVariant(value) : QVariant());
+    ds.post();
 }
 
 QString printedLine(const std::function<QString(const QString& field)>& text, const QString& prefix)

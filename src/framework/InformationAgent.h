@@ -10,6 +10,10 @@
 #include <functional>
 #include <utility>
 
+namespace vz::data {
+class DataSet;
+}
+
 namespace vz::agent {
 
 // The sixth word begins with a Latin "i", as the regulator's register spells the agency.
@@ -22,6 +26,10 @@ inline constexpr char SubmitterLicence[] = "DR/00002/ARM";
 // The agency's value of each of the four fields of the group with this prefix ("ARM" publishes,
 // "APA" submits): name, code, country, certificate number.
 QList<std::pair<QString, QString>> fieldValues(const QString& prefix);
+
+// The current row's four fields of the group with this prefix set to the agency's values, or
+// cleared; posted.
+void fillGroup(data::DataSet& ds, const QString& prefix, bool on);
 
 // The line a title page prints of a group's person: its name, code, country and certificate number,
 // the row's texts of the group's fields (`text` gives a field's text), the country printed as its name.

@@ -343,21 +343,11 @@ void TfQTitlist854::FormShow()
     for (QWidget* w : grp9->findChildren<QWidget*>())
         w->setEnabled(true);
     if (ds.isActive()) {
-        const std::pair<const char*, QString> fixed[] = {
-            {"APA_NAME", AgentName},
-            {"APA_EDRP", QString::fromLatin1(AgentEdrpou)},
-            {"APA_LICN", QString::fromLatin1(ApaLicence)},
-            {"APA_CONT", QString::fromLatin1(AgentCountry)},
-        };
         bool same = hasRow(ds);
-        for (const auto& [field, value] : fixed)
-            same = same && text(QString::fromLatin1(field)) == value;
-        if (!same) {
-            ds.edit();
-            for (const auto& [field, value] : fixed)
-                ds.setValue(QString::fromLatin1(field), value);
-            ds.post();
-        }
+        for (const auto& [field, value] : agent::fieldValues(u"APA"_s))
+            same = same && text(field) == value;
+        if (!same)
+            agent::fillGroup(ds, u"APA"_s, true);
     }
 
     QLabel* heading = view()->headingLabel();
@@ -386,12 +376,7 @@ void TfQTitlist854::chkArmClick()
     data::DataSet& ds = dataSet();
     if (!ds.isActive())
         return;
-    ds.edit(); // stays in the edit it may be in already
-    ds.setValue(u"ARM_NAME"_s, on ? QVariant(AgentName) : QVariant());
-    ds.setValue(u"ARM_EDRP"_s, on ? QVariant(QString::fromLatin1(AgentEdrpou)) : QVariant());
-    ds.setValue(u"ARM_LICN"_s, on ? QVariant(QString::fromLatin1(ArmLicence)) : QVariant());
-    ds.setValue(u"ARM_CONT"_s, on ? QVariant(QString::fromLatin1(AgentCountry)) : QVariant());
-    ds.post();
+    agent::fillGroup(ds, u"ARM"_s, on);
 }
 
 void TfQTitlist854::cbbe_oblCloseUp()

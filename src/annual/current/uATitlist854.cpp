@@ -426,14 +426,7 @@ void TfATitlist854::chkArmClick()
     data::DataSet& ds = dataSet();
     if (!ds.isActive())
         return;
-    if (on) {
-        fillAgent(u"ARM"_s, false);
-        return;
-    }
-    ds.edit();
-    for (const auto& [field, value] : agent::fieldValues(u"ARM"_s))
-        ds.setValue(field, QVariant());
-    ds.post();
+    agent::fillGroup(ds, u"ARM"_s, on);
 }
 
 } // namespace vz
