@@ -7,6 +7,7 @@
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
 #include "framework/OpenOnEnter.h"
+#include "framework/ReportXmlDialog.h"
 #include "framework/Selection.h"
 #include "framework/uGetDir.h"
 #include "platform/Format.h"
@@ -151,14 +152,7 @@ TfReportList::TfReportList(QWidget* parent) : QDialog(parent)
     connect(bOpenZvitDir, &QPushButton::clicked, this, [this] { bOpenZvitDirClick(); });
     connect(bDeleteZvit, &QPushButton::clicked, this, [this] { bDeleteZvitClick(); });
 
-    dlgOpenReportXml = new QFileDialog(this);
-    dlgOpenReportXml->setObjectName(u"dlgOpenReportXml"_s);
-    dlgOpenReportXml->setAcceptMode(QFileDialog::AcceptOpen);
-    dlgOpenReportXml->setFileMode(QFileDialog::ExistingFile);
-    // The program's own dialog, so that it looks the same on every desktop.
-    dlgOpenReportXml->setOption(QFileDialog::DontUseNativeDialog);
-    dlgOpenReportXml->setOption(QFileDialog::HideNameFilterDetails);
-    dlgOpenReportXml->setNameFilters({u"Файл з особливою інформацією (*.xml)"_s, u"Всі файли (*.*)"_s});
+    dlgOpenReportXml = NewReportXmlDialog(this);
 
     adocReference = new data::SqlConnection(u"adocReference"_s, this);
     adocReference->setPasswordSource(DbPasswordSource);

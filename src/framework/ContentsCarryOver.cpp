@@ -5,12 +5,36 @@
 #include "framework/MessageBoxes.h"
 #include "framework/Selection.h"
 #include "framework/uGetDir.h"
+#include "framework/uProgressBar.h"
+#include "platform/FileLookup.h"
+#include "platform/data/DataSet.h"
 
 #include <QFileInfo>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace vz {
+
+bool EarlierFolderHolds(const QString& folder, const QString& name)
+{
+    const std::optional<files::Path> f = files::findEntry(files::toPath(folder), name);
+    std::error_code ec;
+    return f && std::filesystem::is_regular_file(*f, ec);
+}
+
+std::optional<QString> EarlierTitleIssuer(QWidget* window, data::DataSet& oldTitle)
+{
+    if (!oldTitle.isActive())
+        oldTitle.open();
+    if (oldTitle.isEmpty()) {
+        msg::information(window, u"Файл Titlist.dbf не містить даних."_s, msg::Buttons::Ok);
+        return std::nullopt;
+    }
+    oldTitle.first();
+    return oldTitle.fieldByName(u"e_edrpou"_s).asString().trimmed();
+}
 
 void ContentsForm::bFromOldZvitClick()
 {
@@ -22,9 +46,12 @@ void ContentsForm::CarryOverFromEarlier()
 {
     const contents::EarlierReport& how = spec_->earlier;
     Selection& s = Selection::instance();
-    if (msg::warning(this, u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені."_s,
-                     msg::Buttons::YesCancel)
-        == msg::Answer::Cancel)
+    const bool go = how.question.isEmpty()
+        ? msg::warning(this, u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені."_s,
+                       msg::Buttons::YesCancel)
+            != msg::Answer::Cancel
+        : msg::confirm(this, how.question, msg::Buttons::YesCancel) == msg::Answer::Yes;
+    if (!go)
         return;
 
     TfGetDir dialog(this);
@@ -40,9 +67,23 @@ void ContentsForm::CarryOverFromEarlier()
     if (!oldDir)
         return;
     const QString workDir = s.WorkDir;
+    // Freed on every way out, a fault of a line included.
+    std::unique_ptr<TfProgressBar> progress;
+    if (!how.progressCaption.isEmpty()) {
+        progress = std::make_unique<TfProgressBar>(this);
+        progress->setCaption(how.progressCaption);
+        progress->setMax(contentsLines() + 1);
+        progress->show();
+    }
+    const auto step = [&progress] {
+        if (progress)
+            progress->stepIt();
+    };
     if (how.before)
         how.before(*this, *oldDir);
-    CarryOver(*oldDir, workDir);
+    step();
+    CarryOver(*oldDir, workDir, step);
+    progress.reset();
     if (how.after)
         how.after(workDir);
 }

@@ -29,6 +29,12 @@ class DataSet;
 
 class TfQTitlist;
 
+// Whether the earlier report's folder holds the file `name` (any letter case).
+bool EarlierFolderHolds(const QString& folder, const QString& name);
+// The earlier report's title table (opened on the earlier folder's connection): its issuer code,
+// or none after the message that it holds no row.
+std::optional<QString> EarlierTitleIssuer(QWidget* window, data::DataSet& oldTitle);
+
 class ContentsForm : public tBaseForm {
     Q_OBJECT
 public:
@@ -104,11 +110,12 @@ public:
     // empty after the warning when the file cannot be written.
     QString WritePrintout();
     // Each enabled line's data brought over from the earlier report in `oldDir`, ticked when
-    // anything came (every line of a plain list, nothing ticked).
-    void CarryOver(const QString& oldDir, const QString& workDir);
-    // The carry-over command as the record says: the warning that data may be lost, the earlier
-    // report's folder chosen (the record's proposal first), the kind's checks of it, then
-    // CarryOver into the work folder. Nothing after a Cancel or a check that stopped it.
+    // anything came (every line of a plain list, nothing ticked); `step` after each line.
+    void CarryOver(const QString& oldDir, const QString& workDir, const std::function<void()>& step = {});
+    // The carry-over command as the record says: the warning that data may be lost (or the
+    // record's question), the earlier report's folder chosen (the record's proposal first), the
+    // kind's checks of it, then CarryOver into the work folder under the record's progress window.
+    // Nothing after a Cancel or a check that stopped it.
     void CarryOverFromEarlier();
     // The report folder `folder` refilled from its Report.xml (RebuildReportFolder) as the record
     // says: its schema, the window's key (the main window's choices while it has none), the

@@ -421,21 +421,27 @@ contents::PageMarks ContentsForm::pageMarks() const
 
 // ---- carry-over ----
 
-void ContentsForm::CarryOver(const QString& oldDir, const QString& workDir)
+void ContentsForm::CarryOver(const QString& oldDir, const QString& workDir, const std::function<void()>& step)
 {
     if (!spec_)
         return;
+    const contents::EarlierReport& how = spec_->earlier;
     for (int i = 0; i < contentsLines(); ++i) {
         tBaseForm* form = lineForm(i);
         if (!spec_->ticks) {
             if (form)
                 form->LoadOldTable(oldDir, workDir);
-            continue;
-        }
-        if (form && isLineEnabled(i))
-            setTicked(i, form->LoadOldTable(oldDir, workDir) != 0);
-        else
+        } else if (form && isLineEnabled(i)) {
+            const bool brought = form->LoadOldTable(oldDir, workDir) != 0;
+            if (brought || !how.keepsTicks)
+                setTicked(i, brought);
+            if (brought && how.carried)
+                how.carried(*this, i);
+        } else if (!how.keepsTicks) {
             setTicked(i, false);
+        }
+        if (step)
+            step();
     }
 }
 

@@ -90,6 +90,8 @@ struct PageMarks {
 // generic steps (the warning, the folder chosen, every enabled line carried over): what the kind
 // adds, each step left out when not given.
 struct EarlierReport {
+    // Asked first as a confirmation (Yes and Cancel); empty: the warning that data may be lost.
+    QString question{};
     // The folder the dialog opens on; empty: none.
     std::function<QString(const ContentsForm&)> proposedFolder{};
     // The kind's checks of the folder chosen, and a conversion of one kept otherwise: the folder
@@ -98,6 +100,12 @@ struct EarlierReport {
     // Done before the lines carry over from `oldDir`, and after they did.
     std::function<void(ContentsForm&, const QString& oldDir)> before{};
     std::function<void(const QString& workDir)> after{};
+    // A line that brought nothing keeps its tick (else it is unticked), and `carried` is told of
+    // each line that brought something, once it is ticked.
+    bool keepsTicks = false;
+    std::function<void(ContentsForm&, int line)> carried{};
+    // Shown from `before` on, stepped once after it and once per line; empty: no progress window.
+    QString progressCaption{};
 };
 
 struct ContentsSpec {

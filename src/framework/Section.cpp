@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <functional>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -203,6 +204,18 @@ bool Section::ReadFromTable()
     for (int i = 0; i < spec_.tables.size(); ++i)
         openTable(spec_.tables[i], dataSet(i));
     return true;
+}
+
+data::DataSet* Section::TableDataSet(const QString& Table)
+{
+    for (int i = 0; i < spec_.tables.size(); ++i)
+        if (spec_.tables[i].table.compare(Table, Qt::CaseInsensitive) == 0) {
+            data::DataSet& ds = dataSet(i);
+            if (!ds.isActive())
+                openTable(spec_.tables[i], ds);
+            return &ds;
+        }
+    return nullptr;
 }
 
 // ---- the save ----
@@ -571,9 +584,27 @@ void Section::Button1Click()
     accept();
 }
 
+namespace {
+
+std::map<ReportContext::Kind, form::HelpHandler>& kindHelp()
+{
+    static std::map<ReportContext::Kind, form::HelpHandler> handlers;
+    return handlers;
+}
+
+} // namespace
+
+void Section::setKindHelp(ReportContext::Kind kind, form::HelpHandler handler)
+{
+    kindHelp()[kind] = std::move(handler);
+}
+
 void Section::sbHelpClick()
 {
-    form::showSectionHelp(spec_.helpTopic, this);
+    if (const auto it = kindHelp().find(context().kind); it != kindHelp().end() && it->second)
+        it->second(spec_.helpTopic, this);
+    else
+        form::showSectionHelp(spec_.helpTopic, this);
 }
 
 } // namespace vz

@@ -50,14 +50,18 @@ public:
     // earlier table had rows (row copy), else 0.
     int LoadOldTable(const QString& OldDir, const QString& ReportDir) override;
     xml::Element WriteToXML(xml::Element Node, bool WithRows) override;
+    // The dataset of the record's table of that name, opened as ReadFromTable opens it.
+    data::DataSet* TableDataSet(const QString& Table) override;
     // The record's skipped fields get no attribute; every other name is the base's.
     QString ConvertFNToXml(const QString& TableName, const QString& FieldName) override;
     QStringList PrintFile() override;
     bool Check() override;
 
-    // Window handlers.
+    // Window handlers. The help is that of the section's report kind (its contents window's, as
+    // setKindHelp made it), else the program's section help.
     void Button1Click();
     void sbHelpClick();
+    static void setKindHelp(ReportContext::Kind kind, form::HelpHandler handler);
     form::FormView* view() const { return view_; }
 
 protected:

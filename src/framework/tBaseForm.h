@@ -10,6 +10,10 @@
 
 namespace vz {
 
+namespace data {
+class DataSet;
+}
+
 class tBaseForm : public QDialog {
     Q_OBJECT
 public:
@@ -47,6 +51,9 @@ public:
     virtual void SetAnnualKey(const QString& Code, int Year);
     virtual xml::Element WriteToXML(xml::Element Node, bool WithRows);
     virtual bool LoadFromOldXML(const xml::Element& Root);
+    // The dataset, open, in which the section keeps its table `Table` (any letter case), for a
+    // load into it from outside; null when it keeps none (a stand-in keeps only the folder's files).
+    virtual data::DataSet* TableDataSet(const QString& /*Table*/) { return nullptr; }
 
     // Takes the period from the main window's choices while no key year is set.
     bool EnsureKey();

@@ -29,14 +29,6 @@ const QString kNoZmistDbf = u"У вказаній директорії нема�
 const QString kNoZmistDbt = u"У вказаній директорії немає файлу ZMIST.DBT. Завантажити цей звіт неможливо"_s;
 // r_o_type of a consolidated interim report's register row.
 const QString ConsolidatedOType = u"pr"_s;
-const QString kNoTitleRows = u"Файл Titlist.dbf не містить даних."_s;
-
-bool hasFile(const QString& folder, const QString& name)
-{
-    const std::optional<files::Path> f = files::findEntry(files::toPath(folder), name);
-    std::error_code ec;
-    return f && std::filesystem::is_regular_file(*f, ec);
-}
 
 QString tempFolder(const QString& workDir)
 {
@@ -53,8 +45,8 @@ std::optional<QString> openEarlier(ContentsForm& window, const QString& chosen, 
     const QString workDir = s.WorkDir;
     QString oldDir = chosen;
 
-    if (!hasFile(oldDir, u"titlist.dbf"_s)) {
-        if (!hasFile(oldDir, u"Report.xml"_s)) {
+    if (!EarlierFolderHolds(oldDir, u"titlist.dbf"_s)) {
+        if (!EarlierFolderHolds(oldDir, u"Report.xml"_s)) {
             msg::warning(&window, kNoTitlist, msg::Buttons::Yes);
             return std::nullopt;
         }
@@ -79,11 +71,11 @@ std::optional<QString> openEarlier(ContentsForm& window, const QString& chosen, 
     }
 
     if (!consolidated) {
-        if (!hasFile(oldDir, u"zmist.dbf"_s)) {
+        if (!EarlierFolderHolds(oldDir, u"zmist.dbf"_s)) {
             msg::warning(&window, kNoZmistDbf, msg::Buttons::Yes);
             return std::nullopt;
         }
-        if (!hasFile(oldDir, u"zmist.dbt"_s)) {
+        if (!EarlierFolderHolds(oldDir, u"zmist.dbt"_s)) {
             msg::warning(&window, kNoZmistDbt, msg::Buttons::Yes);
             return std::nullopt;
         }
@@ -97,17 +89,15 @@ std::optional<QString> openEarlier(ContentsForm& window, const QString& chosen, 
     if (!consolidated)
         dm.adodsOldZmist->open();
 
-    if (oldTitle.isEmpty()) {
-        msg::information(&window, kNoTitleRows, msg::Buttons::Ok);
+    const std::optional<QString> oldCode = EarlierTitleIssuer(&window, oldTitle);
+    if (!oldCode)
         return std::nullopt;
-    }
-    const QString oldCode = oldTitle.fieldByName(u"e_edrpou"_s).asString().trimmed();
-    if (oldCode != window.Edrpou.trimmed()) {
+    if (*oldCode != window.Edrpou.trimmed()) {
         const QString question = (consolidated ? u"У вказаній директорії знаходиться звіт іншого підприємства "
                                                  u"(ідентифікаційний код "_s
                                                : u"У вказаній директорії знаходиться звіт іншого підприємства "
                                                  u"(код за ЄДРПОУ "_s)
-                                 + oldCode + u"). Завантажити ці дані?"_s;
+            + *oldCode + u"). Завантажити ці дані?"_s;
         if (msg::confirm(&window, question, msg::Buttons::YesCancel) != msg::Answer::Yes)
             return std::nullopt;
     }

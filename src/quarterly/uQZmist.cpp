@@ -7,6 +7,7 @@
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/FormBuilder.h"
+#include "framework/HelpWindow.h"
 #include "framework/MessageBoxes.h"
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
@@ -264,28 +265,9 @@ void TfQZmist::bFromOldZvitClick()
 
 void TfQZmist::ShowHelp(int topic, QWidget* from)
 {
-    // The section is named as its window is captioned: its contents line.
-    const QString section = from ? from->windowTitle() : QString();
-    bool hasText = false;
-    try {
-        data::DataSet& q = *dmQuarter().adoqHelp;
-        q.close();
-        q.setCommandText(u"select * from q_help where kd=?"_s);
-        q.setParameters({topic});
-        q.open();
-        hasText = !q.isEmpty() && !q.value(u"help"_s).toString().trimmed().isEmpty();
-    } catch (const PlatformError&) {
-        msg::error(from, u"Не вдалося прочитати довідку з бази даних Reference.mdb."_s);
+    if (!OpenHelpTopic(*dmQuarter().adoqHelp, u"q_help"_s, topic, from))
         return;
-    }
-    if (!hasText) {
-        msg::information(from, section.isEmpty() ? u"Довідка до цього розділу відсутня."_s
-                                                 : u"Довідка до розділу \"%1\" відсутня."_s.arg(section));
-        return;
-    }
-    auto* help = new TfQHelp;
-    help->setAttribute(Qt::WA_DeleteOnClose);
-    help->show();
+    (new TfQHelp)->show();
 }
 
 void TfQZmist::InstallSectionHelp()
@@ -340,35 +322,9 @@ void TfQZmist::FormClose()
 
 // ---- the help window ----
 
-TfQHelp::TfQHelp(QWidget* parent) : QWidget(parent, Qt::Window)
+TfQHelp::TfQHelp(QWidget* parent) : HelpWindow(*dmQuarter().adoqHelp, 96, 0, parent)
 {
     setObjectName(u"fQHelp"_s);
-    data::DataSet& q = *dmQuarter().adoqHelp;
-    const bool hasRow = q.isActive() && q.recNo() > 0;
-    auto text = [&](const char* field) { return hasRow ? q.value(QString::fromLatin1(field)).toString() : QString(); };
-    setWindowTitle(text("nu"));
-
-    dbtPunkt = new QLineEdit(text("punkt"), this);
-    dbtPunkt->setObjectName(u"dbtPunkt"_s);
-    dbtPunkt->setReadOnly(true);
-    dbtPunkt->setFrame(false);
-    dbreHelp = new QTextEdit(this);
-    dbreHelp->setObjectName(u"dbreHelp"_s);
-    dbreHelp->setReadOnly(true);
-    dbreHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    dbreHelp->setPlainText(text("help"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(dbtPunkt);
-    layout->addWidget(dbreHelp, 1);
-    resize(600, 400);
-}
-
-void TfQHelp::showEvent(QShowEvent* e)
-{
-    const int lines = dbreHelp->document()->blockCount();
-    resize(width(), lines * 14 + 96);
-    QWidget::showEvent(e);
 }
 
 } // namespace vz

@@ -5,6 +5,7 @@
 // quarterly sections.
 
 #include "framework/ContentsWindow.h"
+#include "framework/HelpWindow.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <QPointer>
@@ -94,15 +95,10 @@ TfQZmist* fQZmist();
 // backticks.
 QString ShortEmitentName(const QString& name);
 
-class TfQHelp final : public QWidget {
+class TfQHelp final : public HelpWindow {
     Q_OBJECT
 public:
     explicit TfQHelp(QWidget* parent = nullptr); // from the current row of dmQuarter's help query
-    QLineEdit* dbtPunkt = nullptr;
-    QTextEdit* dbreHelp = nullptr;
-
-protected:
-    void showEvent(QShowEvent* e) override;
 };
 
 } // namespace vz

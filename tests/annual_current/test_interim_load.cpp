@@ -1,10 +1,11 @@
 // The annual report's load from an interim report: the nine tables of a quarterly Report.xml go
-// into the annual datasets, and a file of another issuer or schema, or one that does not read,
-// changes nothing.
+// into the datasets of the sections that hold them, a stand-in takes nothing and is named, and a
+// file of another issuer or schema, or one that does not read, changes nothing.
 #include "annual/current/InterimLoad.h"
 
 #include "framework/DataModules.h"
-#include "framework/ErrorSink.h"
+#include "framework/Section.h"
+#include "framework/StubSection.h"
 #include "framework/XmlTables.h"
 #include "framework/tBaseForm.h"
 #include "platform/Catalog.h"
@@ -13,11 +14,15 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "support/Files.h"
+#include "support/SectionRecords.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <map>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -40,8 +45,11 @@ QByteArray interimXml(const QString& rootAttributes, const QString& personYear =
           "<z:DTSKORP_SEC/>"
           "<z:DTSLICENCE><z:row L_DIYAL=\"Брокерська\" L_NUMBER=\"АЕ 1\"/><z:row L_DIYAL=\"Дилерська\"/></z:DTSLICENCE>"
           "<z:DTSPERSON_P><z:row POSADA=\"Голова\" P_I_B=\"Петренко П.П.\" RIK=\""_s
-        + personYear + u"\"/></z:DTSPERSON_P></z:root>\n"_s);
+        + personYear
+        + u"\"/></z:DTSPERSON_P>"
+          "<z:DTSOBLIG><z:row NS_OBL=\"А\"/></z:DTSOBLIG></z:root>\n"_s);
 }
+
 
 class InterimLoadTest : public ::testing::Test {
 protected:
@@ -86,19 +94,40 @@ protected:
         return file;
     }
 
+    // The sections of the contents: licences and officials built, the corporate secretary's and
+    // the bonds' stand-ins, no section for the others.
+    tBaseForm* sectionOf(const QString& code)
+    {
+        auto& held = sections[code];
+        if (!held) {
+            if (code == u"LICENCE"_s)
+                held = std::make_unique<Section>(support::AnnualTableRecord(u"Licence"_s));
+            else if (code == u"PERSON_P"_s)
+                held = std::make_unique<Section>(support::AnnualTableRecord(u"Person_p"_s));
+            else if (code == u"KORP_SEC"_s || code == u"OBLIG"_s)
+                held = std::make_unique<TStubSection>(u"TfA"_s + code);
+        }
+        return held.get();
+    }
+    InterimLoad load(const QByteArray& bytes)
+    {
+        return LoadFromInterimXml(form, write(bytes), [this](const QString& code) { return sectionOf(code); });
+    }
+
     QTemporaryDir tmp;
     QString report;
     DataModules modules;
     tBaseForm form;
-    ErrorSink errors;
+    std::map<QString, std::unique_ptr<tBaseForm>> sections;
 };
 
-TEST_F(InterimLoadTest, TheTablesWithRowsReplaceTheirDataSetsRowsAndAnEmptyOneLeavesItsAlone)
+TEST_F(InterimLoadTest, TheTablesWithRowsReplaceTheirSectionsRowsAndAStandInTakesNothing)
 {
-    const QStringList loaded =
-        LoadFromInterimXml(form, write(interimXml(u"D_EDRPOU=\"12345678\""_s)), dmAnnual(), errors);
-    EXPECT_TRUE(errors.isEmpty()) << errors.lines().join(u'\n').toStdString();
-    EXPECT_EQ(loaded, (QStringList{u"LICENCE"_s, u"PERSON_P"_s}));
+    const InterimLoad loaded = load(interimXml(u"D_EDRPOU=\"12345678\""_s));
+    EXPECT_TRUE(loaded.refusal.isEmpty()) << loaded.refusal.toStdString();
+    EXPECT_EQ(loaded.loaded, (QStringList{u"LICENCE"_s, u"PERSON_P"_s}));
+    // The corporate secretary's element is empty; the bonds' has a row their stand-in cannot take.
+    EXPECT_EQ(loaded.notBuilt, QStringList{u"OBLIG"_s});
     EXPECT_EQ(column("adodsLicence", u"L_DIYAL"_s), (QStringList{u"Брокерська"_s, u"Дилерська"_s}));
     EXPECT_EQ(column("adodsLicence", u"L_NUMBER"_s), (QStringList{u"АЕ 1"_s, QString()}));
     EXPECT_EQ(column("adodsPerson_p", u"P_I_B"_s), QStringList{u"Петренко П.П."_s});
@@ -110,33 +139,39 @@ TEST_F(InterimLoadTest, TheTablesWithRowsReplaceTheirDataSetsRowsAndAnEmptyOneLe
 TEST_F(InterimLoadTest, AFileOfAnotherIssuerOrSchemaOrThatDoesNotReadChangesNothing)
 {
     const QString annualNs = settings::schemaNamespace(u"YearEmEs"_s);
+    const QString head = u"<?xml version=\"1.0\"?><z:root xmlns:z=\""_s + settings::regulatorNamespace()
+        + u"\" D_EDRPOU=\"12345678\">"_s;
     struct Case {
         const char* name;
         QByteArray bytes;
         QString message; // how the refusal begins
+        bool fault;      // a fault of the file, else of its schema or issuer
     };
     const QList<Case> cases = {
-        {"another issuer", interimXml(u"D_EDRPOU=\"87654321\""_s), OtherIssuerText()},
+        {"another issuer", interimXml(u"D_EDRPOU=\"87654321\""_s), OtherIssuerText(), false},
         {"the annual schema",
          (u"<?xml version=\"1.0\"?><z:root xmlns:z=\""_s + annualNs
           + u"\" D_EDRPOU=\"12345678\"><z:DTSLICENCE><z:row L_DIYAL=\"Інша\"/></z:DTSLICENCE></z:root>"_s)
              .toUtf8(),
-         WrongSchemaText()},
+         WrongSchemaText(), false},
         {"not well-formed", QByteArrayLiteral("<?xml version=\"1.0\"?><z:root><z:DTSLICENCE>"),
-         u"Помилка при завантаженні файлу: "_s},
+         u"Помилка при завантаженні файлу: "_s, true},
         {"a document type",
          interimXml(u"D_EDRPOU=\"12345678\""_s, u"1970"_s, u"<!DOCTYPE z:root [<!ENTITY e \"x\">]>\n"_s),
-         u"Помилка при завантаженні файлу: "_s},
+         u"Помилка при завантаженні файлу: "_s, true},
         {"a value its field refuses", interimXml(u"D_EDRPOU=\"12345678\""_s, u"рік"_s),
-         u"Помилка при завантаженні файлу: "_s},
+         u"Помилка при завантаженні файлу: "_s, true},
+        // The reading would stop there, with the table emptied and half read.
+        {"a row without values",
+         (head + u"<z:DTSLICENCE><z:row L_DIYAL=\"Перша\"/><z:row/></z:DTSLICENCE></z:root>"_s).toUtf8(),
+         u"Помилка при завантаженні файлу: елемент z:DTSLICENCE містить рядок без значень"_s, true},
     };
     for (const Case& c : cases) {
-        errors.clear();
-        const QStringList loaded = LoadFromInterimXml(form, write(c.bytes), dmAnnual(), errors);
-        EXPECT_TRUE(loaded.isEmpty()) << c.name;
-        ASSERT_EQ(errors.size(), 1) << c.name;
-        EXPECT_TRUE(errors.lines().first().contains(c.message))
-            << c.name << ": " << errors.lines().first().toStdString();
+        const InterimLoad loaded = load(c.bytes);
+        EXPECT_TRUE(loaded.loaded.isEmpty()) << c.name;
+        EXPECT_TRUE(loaded.notBuilt.isEmpty()) << c.name;
+        EXPECT_TRUE(loaded.refusal.startsWith(c.message)) << c.name << ": " << loaded.refusal.toStdString();
+        EXPECT_EQ(loaded.fault, c.fault) << c.name;
         EXPECT_EQ(column("adodsLicence", u"L_DIYAL"_s), QStringList{u"Наявний"_s}) << c.name;
         EXPECT_EQ(column("adodsPerson_p", u"P_I_B"_s), QStringList{u"Наявний"_s}) << c.name;
     }

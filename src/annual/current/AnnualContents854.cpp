@@ -1,5 +1,6 @@
 #include "annual/current/AnnualContents854.h"
 
+#include "annual/current/PreviousYearLoad.h"
 #include "framework/LayoutValues.h"
 #include "framework/RtfText.h"
 #include "print/RtfDocument.h"
@@ -530,6 +531,7 @@ contents::ContentsSpec Record(int issuerType, int statementType)
                                       .itemCode = u"DTS"_s + item.code,
                                       .alwaysSaved = i == TitleItem});
     }
+    s.earlier = PreviousYear();
     return s;
 }
 

@@ -1,12 +1,27 @@
 #include "annual/current/InterimLoad.h"
 
-#include "framework/DataModule.h"
+#include "annual/current/AnnualContents854.h"
+#include "annual/current/uAZmist854.h"
+#include "framework/DiskNames.h"
+#include "framework/ErrorSink.h"
+#include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
+#include "framework/ReportXmlDialog.h"
 #include "framework/XmlTables.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataSet.h"
+#include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -14,67 +29,137 @@ namespace vz {
 
 namespace {
 
-const InterimTable kTables[] = {
-    {"KORP_SEC", "adodsKorp_sec"}, {"LICENCE", "adodsLicence"}, {"PERSON_P", "adodsPerson_p"},
-    {"PAPERY_A", "adodsPapery_a"}, {"OBLIG", "adodsOblig"},     {"PAPER_DR", "adodsPaper_dr"},
-    {"POHID_CP", "adodsPohidcp"},  {"DEAL_BC", "adodsDeal_bc"}, {"DEAL_WI", "adodsDeal_wi"},
-};
+const char* const kTables[] = {"KORP_SEC", "LICENCE",  "PERSON_P", "PAPERY_A", "OBLIG",
+                               "PAPER_DR", "POHID_CP", "DEAL_BC",  "DEAL_WI"};
 
 const QString LoadFault = u"Помилка при завантаженні файлу: "_s;
 
-data::DataSet& dataSetOf(ReportDataModule& module, const InterimTable& t)
+// The rows of the table's element; none when the file has no such element.
+QList<xml::Element> rowsOf(const xml::Document& doc, const QString& code)
 {
-    data::DataSet* ds = module.ds(QString::fromLatin1(t.dataSet));
-    if (!ds)
-        throw PlatformError(u"Немає набору даних "_s + QString::fromLatin1(t.dataSet));
-    return *ds;
+    const xml::Element element = ReportChild(doc.documentElement(), disknames::elementOf(code));
+    return element ? element.children() : QList<xml::Element>{};
+}
+
+InterimLoad refused(const QString& text, bool fault)
+{
+    InterimLoad r;
+    r.refusal = text;
+    r.fault = fault;
+    return r;
 }
 
 } // namespace
 
-std::span<const InterimTable> InterimTables()
+std::span<const char* const> InterimTables()
 {
     return kTables;
 }
 
-QStringList LoadFromInterimXml(tBaseForm& form, const QString& file, ReportDataModule& module, ErrorSink& errors)
+InterimLoad LoadFromInterimXml(tBaseForm& form, const QString& file,
+                               const std::function<tBaseForm*(const QString& code)>& sectionOf)
 {
     xml::Document doc;
     try {
         doc = xml::Document::load(files::toPath(file));
     } catch (const std::exception& e) {
-        errors.report(QString(), LoadFault + msg::errorText(e));
-        return {};
+        return refused(LoadFault + msg::errorText(e), true);
     }
     if (const std::optional<QString> refusal =
-            ReportXmlRefusal(doc.documentElement(), settings::regulatorNamespace(), form.Edrpou)) {
-        errors.report(QString(), *refusal);
-        return {};
+            ReportXmlRefusal(doc.documentElement(), settings::regulatorNamespace(), form.Edrpou))
+        return refused(*refusal, false);
+
+    struct Target {
+        QString code;
+        data::DataSet* ds;
+    };
+    InterimLoad result;
+    QList<Target> targets;
+    for (const char* c : kTables) {
+        const QString code = QString::fromLatin1(c);
+        const QList<xml::Element> rows = rowsOf(doc, code);
+        if (rows.isEmpty())
+            continue;
+        tBaseForm* section = sectionOf ? sectionOf(code) : nullptr;
+        data::DataSet* ds = section ? section->TableDataSet(code) : nullptr;
+        if (ds)
+            targets.append({code, ds});
+        else
+            result.notBuilt << code;
     }
-    // Every table is read into a scratch copy first, so a value one refuses changes none of them.
+
+    // Every table is read into an empty table of its fields aside first, so a value one refuses
+    // changes none of them (a section's table file need not lie in the folder: a save keeps only
+    // the ticked items' there).
     try {
+        const QTemporaryDir aside(QDir(Folders::GetProgramTempPath()).filePath(u"interim-XXXXXX"_s));
+        if (!aside.isValid())
+            throw PlatformError(u"Не вдалося створити тимчасову папку у %1"_s.arg(Folders::GetProgramTempPath()));
+        data::DbfConnection folder(u"adocInterim"_s);
+        folder.setFolder(files::toPath(aside.path()));
+        folder.open();
         ErrorSink scratchErrors;
-        for (const InterimTable& t : kTables) {
-            data::DataSet& ds = dataSetOf(module, t);
+        for (const Target& t : targets) {
+            QList<dbf::FieldDef> fields;
+            for (const data::FieldInfo& f : t.ds->fieldDefs())
+                fields.append({f.name, f.dbfType ? f.dbfType : 'C', f.size, f.decimals});
+            dbf::Table::create(files::toPath(aside.filePath(t.code + u".dbf"_s)), fields);
             data::DataSet scratch(u"adodsTryTable"_s);
-            scratch.setConnection(ds.connection());
-            scratch.setCommandText(ds.commandText());
+            scratch.setConnection(&folder);
+            scratch.setCommandText(u"select * from "_s + t.code);
             scratch.open();
-            ReadTableFromQuarterXML(form, doc, QString::fromLatin1(t.code), true, scratch, scratchErrors);
+            // The reading stops at a row without values: such a file would leave the table half read.
+            if (!ReadTableFromQuarterXML(form, doc, t.code, true, scratch, scratchErrors))
+                return refused(LoadFault + u"елемент %1 містить рядок без значень"_s.arg(disknames::elementOf(t.code)),
+                               true);
         }
     } catch (const std::exception& e) {
-        errors.report(QString(), LoadFault + msg::errorText(e));
-        return {};
+        return refused(LoadFault + msg::errorText(e), true);
     }
-    QStringList loaded;
-    for (const InterimTable& t : kTables) {
-        data::DataSet& ds = dataSetOf(module, t);
-        if (!ds.isActive())
-            ds.open();
-        if (ReadTableFromQuarterXML(form, doc, QString::fromLatin1(t.code), true, ds, errors))
-            loaded << QString::fromLatin1(t.code);
+    ErrorSink errors;
+    for (const Target& t : targets)
+        if (ReadTableFromQuarterXML(form, doc, t.code, true, *t.ds, errors))
+            result.loaded << t.code;
+    return result;
+}
+
+void btnLoadFromQClick(TfAZmist854& window)
+{
+    if (msg::confirm(&window,
+                     u"УВАГА! При завантаженні проміжної регулярної інформації деякі дані можуть бути втрачені. "
+                     u"Завантажити дані?"_s,
+                     msg::Buttons::YesCancel)
+        != msg::Answer::Yes)
+        return;
+    const std::unique_ptr<QFileDialog> dialog(NewReportXmlDialog(&window));
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    const QString file = dialog->selectedFiles().value(0);
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+
+    const InterimLoad load = LoadFromInterimXml(
+        window, file, [&window](const QString& code) { return window.lineForm(annual854::ItemOf(code)); });
+    if (!load.refusal.isEmpty()) {
+        if (load.fault)
+            msg::error(&window, load.refusal, msg::Buttons::Ok);
+        else
+            msg::warning(&window, load.refusal, msg::Buttons::Ok);
+        return;
     }
-    return loaded;
+    for (const QString& code : load.loaded)
+        if (!window.ZmistItemChecked(code))
+            window.CheckItemAndParents(code, true);
+    if (!load.notBuilt.isEmpty()) {
+        QStringList captions;
+        for (const QString& code : load.notBuilt)
+            captions << annual854::GetTocCaption(annual854::ItemOf(code));
+        msg::warning(&window,
+                     u"Дані проміжної інформації не завантажено до розділів, які ще не підтримуються цією версією "
+                     u"програми:\n"_s
+                         + captions.join(u'\n'),
+                     msg::Buttons::Ok);
+    }
 }
 
 } // namespace vz

@@ -1,6 +1,7 @@
 #include "annual/current/uAZmist854.h"
 
 #include "annual/current/AnnualContents854.h"
+#include "annual/current/InterimLoad.h"
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
@@ -141,11 +142,9 @@ TfAZmist854::TfAZmist854(QWidget* parent) : ContentsWindow(Kind::Annual, parent)
     connect(btnChangeFin, &QPushButton::clicked, this, [this] { btnChangeFinClick(); });
     buttons->addWidget(btnChangeFin, 1, 2);
     bFromOldZvit->setToolTip(u"Завантажити дані з попереднього річного звіту"_s);
-    // The loads of an earlier report are not part of this version yet.
-    bFromOldZvit->setEnabled(false);
     btnLoadFromQ = new QPushButton(u"Завантажити з проміжної інформації"_s, this);
     btnLoadFromQ->setObjectName(u"btnLoadFromQ"_s);
-    btnLoadFromQ->setEnabled(false);
+    connect(btnLoadFromQ, &QPushButton::clicked, this, [this] { guarded([this] { btnLoadFromQClick(*this); }); });
     buttons->addWidget(btnLoadFromQ, 2, 0);
 
     auto* layout = new QVBoxLayout(this);

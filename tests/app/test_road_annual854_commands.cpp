@@ -1,0 +1,460 @@
+// The loads of an annual report of the current edition and the help its sections call, on the
+// user's road: "Завантажити звіт попереднього періоду" from last year's folder (the register's
+// folder proposed, the note from the earlier contents, each enabled item ticked when its section
+// brought rows, a disabled one never asked), "Завантажити з проміжної інформації" from a
+// quarterly Report.xml this program saved (the sections that take its tables ticked, a stand-in
+// named, a file of another issuer or the annual schema refused with nothing changed), and the
+// title page's help button.
+
+#include "test_create_support.h"
+#include "test_gui_support.h"
+
+#include "annual/current/uAZmist854.h"
+#include "app/uMain.h"
+#include "framework/ContentsWindow.h"
+#include "framework/DataModules.h"
+#include "framework/FolderTreeDialog.h"
+#include "framework/Folders.h"
+#include "framework/HelpWindow.h"
+#include "framework/Section.h"
+#include "framework/StubSection.h"
+#include "framework/XmlTables.h"
+#include "framework/uProgressBar.h"
+#include "platform/Codepage.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataSet.h"
+#include "support/Files.h"
+#include "support/SectionRecords.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+using namespace vz;
+using namespace vz::createtest;
+using namespace vz::guitest;
+
+namespace {
+
+const QString CloseQuery = u"Зберегти річну інформацію?"_s;
+const QString YearQuestion = u"УВАГА! При завантаженні річної регулярної інформації попереднього періоду деякі дані "
+                             u"можуть бути втрачені. Завантажити дані?"_s;
+const QString InterimQuestion =
+    u"УВАГА! При завантаженні проміжної регулярної інформації деякі дані можуть бути втрачені. Завантажити дані?"_s;
+
+
+// Item `item` of the contents held by a standard section of `table`, keyed and read as the
+// contents' own windows are.
+Section& putSection(TfAZmist854& z, int item, const QString& table)
+{
+    auto* s = new Section(support::AnnualTableRecord(table), &z);
+    KeyLineWindow(*s, z.reportContext());
+    s->CopyEmptyTableRik(QString(), Selection::instance().WorkDir, 0);
+    s->ReadFromTable();
+    z.setLineForm(item, s);
+    return *s;
+}
+
+// The rows of `field` in a dataset, in order.
+QStringList column(data::DataSet& ds, const QString& field)
+{
+    QStringList out;
+    for (ds.first(); !ds.eof(); ds.next())
+        out << ds.fieldByName(field).displayText();
+    return out;
+}
+
+void addRow(data::DataSet& ds, const QList<std::pair<QString, QVariant>>& values)
+{
+    if (!ds.isActive())
+        ds.open();
+    ds.append();
+    for (const auto& [field, value] : values)
+        ds.setValue(field, value);
+    ds.post();
+}
+
+// Rows written into a table of a folder.
+void writeRows(const QString& folder, const QString& table, const QList<QList<std::pair<QString, QVariant>>>& rows)
+{
+    data::DbfConnection conn(u"adocEarlier"_s);
+    conn.setFolder(files::toPath(folder));
+    conn.open();
+    data::DataSet ds(u"adodsEarlier"_s);
+    ds.setConnection(&conn);
+    ds.setCommandText(u"select * from "_s + table);
+    ds.open();
+    for (const auto& row : rows)
+        addRow(ds, row);
+    ds.applyUpdates();
+}
+
+bool progressShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TfProgressBar*>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
+QList<int> tickedItems(TfAZmist854& z)
+{
+    QList<int> t;
+    for (int i = 0; i < z.lineCount(); ++i)
+        if (z.isTicked(i))
+            t << i;
+    return t;
+}
+
+class Annual854Loads : public guitest::RoadTest {
+protected:
+    void SetUp() override
+    {
+        RoadTest::SetUp();
+        parent = root.filePath(u"reports"_s);
+        ASSERT_TRUE(QDir().mkpath(parent));
+        responder = std::make_unique<msg::ResponderGuard>([this](const msg::MessageRequest& r) {
+            boxes.append(r);
+            if (r.text == CloseQuery || r.text == u"Зберегти проміжну інформацію?"_s)
+                return msg::Answer::No;
+            return msg::answersOf(r.buttons).first();
+        });
+    }
+    void TearDown() override
+    {
+        responder.reset();
+        RoadTest::TearDown();
+    }
+
+    QWidget* program()
+    {
+        if (!main) {
+            main = showProgram();
+            addIssuer(main);
+        }
+        return main;
+    }
+
+    // A new annual report of 2024 for issuer type 2 without placements, made with "Створити новий
+    // звіт"; `inContents` runs in its contents window, which is closed after it.
+    void annualRoad(const std::function<void(TfAZmist854&)>& inContents)
+    {
+        QWidget* m = program();
+        apptest::click(childOf<QRadioButton>(m, u"rgReportType_2"_s));
+        auto* year = childOf<QComboBox>(m, u"cbAZvit_god"_s);
+        year->lineEdit()->clear();
+        QTest::keyClicks(year->lineEdit(), u"2024"_s);
+        apptest::click(childOf<QRadioButton>(m, u"rgAE_type_2"_s));
+        runContents(u"TfAZmist854"_s, [&](QWidget* z) { inContents(*static_cast<TfAZmist854*>(z)); });
+    }
+
+    // The quarterly report of quarter 3 of 2024; `inContents` runs in its contents window.
+    void quarterlyRoad(const std::function<void(ContentsForm&)>& inContents)
+    {
+        QWidget* m = program();
+        apptest::click(childOf<QRadioButton>(m, u"rgReportType_1"_s));
+        typePeriod(m, u"2024"_s, u"3"_s);
+        runContents(u"fQZmist"_s, [&](QWidget* z) { inContents(*static_cast<ContentsForm*>(z)); });
+    }
+
+    void runContents(const QString& name, const std::function<void(QWidget*)>& inContents)
+    {
+        answerModal(named(u"fSetDir"_s), [this](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
+            clickButton(d, u"bOk"_s);
+        });
+        const auto answered = std::make_shared<bool>(false);
+        answerModal(
+            named(name),
+            [inContents](QWidget* z) {
+                inContents(z);
+                static_cast<QDialog*>(z)->reject();
+            },
+            answered);
+        apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
+        ASSERT_TRUE(*answered);
+    }
+
+    // "Завантажити звіт попереднього періоду" with `folder` chosen in the folder dialog; the folder
+    // the dialog opened on goes to `proposed`.
+    static void loadYear(TfAZmist854& z, const QString& folder, QString* proposed = nullptr)
+    {
+        answerModal(named(u"fGetDir"_s), [folder, proposed](QWidget* d) {
+            auto* dialog = static_cast<FolderTreeDialog*>(d);
+            if (proposed)
+                *proposed = dialog->selectedFolder();
+            dialog->setSelectedFolder(folder);
+            clickButton(d, u"bOk"_s);
+        });
+        clickButton(&z, u"bFromOldZvit"_s);
+    }
+
+    static void loadInterim(TfAZmist854& z, const QString& file) { support::pickFile(&z, u"btnLoadFromQ"_s, file); }
+
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const msg::MessageRequest& r : boxes)
+            t << r.text;
+        return t;
+    }
+
+    // An earlier annual report's folder: its templates, the title's row of `year` for `issuer`,
+    // licences with two rows, an empty officials' table, the officials' shareholdings of item 100
+    // with a row, and the contents note in TocZ (from 2010) or Zmist (before).
+    QString earlierFolder(const QString& name, int year, const QString& issuer = Code)
+    {
+        const QString dir = root.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(dir));
+        Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Annual/854"_s), dir, true);
+        writeRows(dir, u"Titlist"_s, {{{u"E_EDRPOU"_s, issuer}, {u"ZVIT_GOD"_s, year}}});
+        writeRows(dir, u"Licence"_s,
+                  {{{u"L_DIYAL"_s, u"Брокерська"_s}, {u"ZVIT_GOD"_s, year}}, {{u"L_DIYAL"_s, u"Дилерська"_s}}});
+        writeRows(dir, u"Owner_po"_s, {{{u"ZVIT_GOD"_s, year}}});
+        if (year >= NewEditionYear) {
+            writeRows(dir, u"TocZ"_s,
+                      {{{u"E_EDRPOU"_s, issuer}, {u"ZVIT_GOD"_s, year}, {u"PRIM"_s, u"Нотатка з TocZ"_s}}});
+        } else {
+            Folders::myCopyFile(u"Zmist.dbf"_s, Folders::GetTemplatesPath(u"Annual/cp"_s), dir, true);
+            Folders::myCopyFile(u"Zmist.dbt"_s, Folders::GetTemplatesPath(u"Annual/cp"_s), dir, true);
+            writeRows(dir, u"Zmist"_s, {{{u"PRIM"_s, u"Нотатка Zmist"_s}}});
+        }
+        return dir;
+    }
+
+    QString parent;
+    QWidget* main = nullptr;
+};
+
+struct YearCase {
+    const char* what;
+    int year;
+    QString issuer;
+    QStringList removed;  // files taken out of the earlier folder
+    bool loads;           // the sections came over
+    QString note;         // the note afterwards
+    QStringList messages; // after the question
+};
+
+TEST_F(Annual854Loads, LastYearsReportTicksTheEnabledItemsWhoseTablesHadRowsAndTakesItsNote)
+{
+    program();
+    const QString tocz = u"Нотатка з TocZ"_s;
+    const YearCase cases[] = {
+        {"a report of 2012", 2012, Code, {}, true, tocz, {}},
+        {"a report of 2009", 2009, Code, {}, true, u"Нотатка Zmist"_s, {}},
+        {"another issuer's, after Yes",
+         2012,
+         u"87654321"_s,
+         {},
+         true,
+         tocz,
+         {u"У вказаній директорії знаходиться річна регулярна інформація іншого підприємства (ідентифікаційний "
+          u"код 87654321). Завантажити ці дані?"_s}},
+        {"a report of 2009 without Zmist.dbt",
+         2009,
+         Code,
+         {u"Zmist.dbt"_s},
+         false,
+         QString(),
+         {u"У вказаній директорії немає файлу Zmist.dbt. Завантажити цю річну регулярну інформацію неможливо."_s}},
+        {"a folder without the title",
+         2012,
+         Code,
+         {u"Titlist.dbf"_s, u"Titlist.dbt"_s},
+         false,
+         QString(),
+         {u"У вказаній директорії немає файлу Titlist.dbf. Завантажити цю річну регулярну інформацію неможливо."_s}},
+    };
+    for (const YearCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString earlier = earlierFolder(u"earlier-%1-%2"_s.arg(c.year).arg(c.issuer), c.year, c.issuer);
+        for (const QString& f : c.removed)
+            QFile::remove(earlier + u'/' + f);
+        // The register keeps last year's report elsewhere: the dialog opens there.
+        const QString registered = root.filePath(u"registered"_s);
+        ASSERT_TRUE(QDir().mkpath(registered));
+        onReference([&](sql::Database& db) {
+            db.exec(u"delete from Report"_s);
+            db.exec(u"insert into Report (r_edrpou, r_type, r_zvit_god, r_path) values (?, 2, 2023, ?)"_s,
+                    {Code, registered});
+        });
+        boxes.clear();
+        QString proposed, note;
+        QList<int> ticked;
+        QStringList licences, officials, shareholdings;
+        bool progressLeft = true;
+        annualRoad([&](TfAZmist854& z) {
+            Section& licence = putSection(z, 15, u"Licence"_s);
+            Section& person = putSection(z, 9, u"Person_p"_s);
+            // Item 100 is not enabled for issuer type 2 without placements.
+            Section& disabled = putSection(z, 100, u"Owner_po"_s);
+            addRow(person.dataSet(), {{u"P_I_B"_s, u"Наявний"_s}});
+            tickLine(z.clbZmist, 9);
+            loadYear(z, earlier, &proposed);
+            progressLeft = progressShown();
+            ticked = tickedItems(z);
+            note = childOf<QPlainTextEdit>(&z, u"dbmPrim"_s)->toPlainText();
+            licences = column(licence.dataSet(), u"L_DIYAL"_s);
+            officials = column(person.dataSet(), u"P_I_B"_s);
+            shareholdings = column(disabled.dataSet(), u"ZVIT_GOD"_s);
+        });
+        EXPECT_EQ(proposed, registered);
+        EXPECT_EQ(texts(), QStringList{YearQuestion} + c.messages + QStringList{CloseQuery});
+        EXPECT_FALSE(progressLeft);
+        // The officials' earlier table had no rows: their item keeps its tick and its rows.
+        const QList<int> expected = c.loads ? QList<int>{0, 9, 15, 117} : QList<int>{0, 9};
+        EXPECT_EQ(ticked, expected);
+        EXPECT_EQ(note, c.note);
+        EXPECT_EQ(licences, c.loads ? (QStringList{u"Брокерська"_s, u"Дилерська"_s}) : QStringList{});
+        EXPECT_EQ(officials, QStringList{u"Наявний"_s});
+        EXPECT_TRUE(shareholdings.isEmpty());
+    }
+}
+
+TEST_F(Annual854Loads, AnInterimReportThisProgramSavedFillsTheSectionsThatTakeItsTables)
+{
+    // The quarterly report with officials and a corporate secretary, and its licences ticked without rows.
+    const QString interim = root.filePath(u"interim"_s);
+    ASSERT_TRUE(QDir().mkpath(interim));
+    quarterlyRoad([&](ContentsForm& q) {
+        int filled = 0;
+        for (int line = 0; line < q.lineCount(); ++line) {
+            auto* s = qobject_cast<Section*>(q.lineForm(line));
+            if (!s || s->spec().tables.isEmpty())
+                continue;
+            const QString table = s->spec().tables.first().table;
+            if (table.compare(u"Person_p"_s, Qt::CaseInsensitive) == 0)
+                addRow(s->dataSet(), {{u"POSADA"_s, u"Голова правління"_s}, {u"P_I_B"_s, u"Петренко П.П."_s}});
+            else if (table.compare(u"Korp_sec"_s, Qt::CaseInsensitive) == 0)
+                addRow(s->dataSet(), {{u"PIB_SECR"_s, u"Коваль О.О."_s}});
+            else if (table.compare(u"Licence"_s, Qt::CaseInsensitive) != 0)
+                continue;
+            ++filled;
+            tickLine(q.clbZmist, line);
+        }
+        ASSERT_EQ(filled, 3);
+        answerModal(named(u"fSetResultDir"_s), [interim](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(interim);
+            clickButton(d, u"bOk"_s);
+        });
+        clickButton(&q, u"bSaveResult"_s);
+    });
+    const QString interimXml = interim + u"/Report.xml"_s;
+    const QString saved = codepage::fromCp1251(support::fileBytes(interimXml));
+    ASSERT_TRUE(saved.contains(u"<z:DTSLICENCE/>"_s)) << texts().join(u" / "_s).toStdString();
+    const QString foreign = root.filePath(u"foreign.xml"_s);
+    support::writeFile(
+        foreign, codepage::toCp1251(QString(saved).replace(u"D_EDRPOU=\"12345678\""_s, u"D_EDRPOU=\"87654321\""_s)));
+
+    const QString annualSaved = root.filePath(u"annual"_s);
+    ASSERT_TRUE(QDir().mkpath(annualSaved));
+    boxes.clear();
+    struct Seen {
+        QList<int> ticked;
+        QStringList officials, licences;
+    };
+    QList<Seen> seen;
+    annualRoad([&](TfAZmist854& z) {
+        Section& person = putSection(z, 9, u"Person_p"_s);
+        Section& licence = putSection(z, 15, u"Licence"_s);
+        // The corporate secretary's section is not built yet.
+        auto* secretary = new TStubSection(u"TfAKorp_sec"_s, &z);
+        KeyLineWindow(*secretary, z.reportContext());
+        z.setLineForm(10, secretary);
+        const auto look = [&] {
+            seen.append(
+                {tickedItems(z), column(person.dataSet(), u"P_I_B"_s), column(licence.dataSet(), u"L_DIYAL"_s)});
+        };
+        // The annual report's own Report.xml, of the annual schema.
+        answerModal(named(u"fSetResultDir"_s), [annualSaved](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(annualSaved);
+            clickButton(d, u"bOk"_s);
+        });
+        clickButton(&z, u"bSaveResult"_s);
+        addRow(licence.dataSet(), {{u"L_DIYAL"_s, u"Наявна"_s}});
+        for (const QString& file : {foreign, annualSaved + u"/Report.xml"_s, interimXml}) {
+            loadInterim(z, file);
+            look();
+        }
+    });
+    ASSERT_EQ(seen.size(), 3);
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].ticked, QList<int>{0});
+        EXPECT_EQ(seen[i].officials, QStringList{});
+        EXPECT_EQ(seen[i].licences, QStringList{u"Наявна"_s});
+    }
+    // The officials came and are ticked; the empty licences' element left them and their tick alone.
+    EXPECT_EQ(seen[2].ticked, (QList<int>{0, 9}));
+    EXPECT_EQ(seen[2].officials, QStringList{u"Петренко П.П."_s});
+    EXPECT_EQ(seen[2].licences, QStringList{u"Наявна"_s});
+
+    QList<msg::MessageRequest> loads;
+    for (const msg::MessageRequest& r : boxes)
+        if (r.text != CloseQuery && !r.text.startsWith(u"УВАГА! Будуть збережені"_s)
+            && r.text != u"Річну інформацію збережено"_s)
+            loads << r;
+    ASSERT_EQ(loads.size(), 6) << texts().join(u" / "_s).toStdString();
+    for (int i : {0, 2, 4})
+        EXPECT_EQ(loads[i].text, InterimQuestion);
+    EXPECT_EQ(loads[1].kind, msg::Kind::Warning);
+    EXPECT_EQ(loads[1].text, OtherIssuerText());
+    EXPECT_EQ(loads[3].kind, msg::Kind::Warning);
+    EXPECT_EQ(loads[3].text, WrongSchemaText());
+    EXPECT_EQ(loads[5].kind, msg::Kind::Warning);
+    EXPECT_EQ(loads[5].text,
+              u"Дані проміжної інформації не завантажено до розділів, які ще не підтримуються цією "
+              u"версією програми:\n2.3. Інформація щодо корпоративного секретаря"_s);
+}
+
+TEST_F(Annual854Loads, TheTitlePagesHelpButtonShowsItsTopicOrSaysThereIsNone)
+{
+    QList<msg::MessageRequest> none;
+    QStringList texts;
+    QList<int> heights;
+    annualRoad([&](TfAZmist854& z) {
+        const QString title = z.lineForm(0)->objectName();
+        answerModal(named(title), [&](QWidget* t) {
+            boxes.clear();
+            clickButton(t, u"sbHelp"_s);
+            none = boxes;
+            // The title page's topic, in two lines and then in fifty.
+            for (int lines : {2, 50}) {
+                onReference([lines](sql::Database& db) {
+                    db.exec(u"delete from a_help781"_s);
+                    QStringList text;
+                    for (int i = 1; i <= lines; ++i)
+                        text << u"Рядок %1"_s.arg(i);
+                    db.exec(u"insert into a_help781 (kd, nu, punkt, help) values (1, ?, ?, ?)"_s,
+                            {u"Титульний аркуш"_s, u"Пункт 1"_s, text.join(u'\n')});
+                });
+                clickButton(t, u"sbHelp"_s);
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* h = qobject_cast<TfAHelp*>(w); h && h->isVisible()) {
+                        texts << h->windowTitle() + u'|' + h->dbtPunkt->text() + u'|'
+                                + h->dbreHelp->toPlainText().section(u'\n', 0, 0);
+                        heights << h->height();
+                        h->close();
+                    }
+            }
+            static_cast<QDialog*>(t)->reject();
+        });
+        doubleClickLine(z.clbZmist, 0);
+    });
+    ASSERT_EQ(none.size(), 1);
+    EXPECT_EQ(none[0].kind, msg::Kind::Information);
+    EXPECT_EQ(none[0].text, u"Довідка до розділу \"Титульний аркуш\" відсутня."_s);
+    EXPECT_EQ(texts, QStringList(2, u"Титульний аркуш|Пункт 1|Рядок 1"_s));
+    // As tall as its lines, at most 600.
+    EXPECT_EQ(heights, (QList<int>{2 * 14 + 100, 600}));
+}
+
+} // namespace
