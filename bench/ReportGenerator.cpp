@@ -1,6 +1,9 @@
 #include "ReportGenerator.h"
 
+#include "annual/current/uAZmist854.h"
 #include "app/uQuarterContents.h"
+#include "framework/ContentsSteps.h"
+#include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/Selection.h"
 #include "framework/XmlTables.h"
@@ -9,13 +12,14 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "quarterly/QuarterForms.h"
-#include "framework/ContentsSteps.h"
 #include "quarterly/uQZmist.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,8 +41,9 @@ struct Key {
 struct TableJob {
     int slot = -1;
     QPointer<tBaseForm> form;
-    TableFile file; // the .dbf and its template folder
-    QString table;  // the file's name without ".dbf"
+    TableFile file;    // the .dbf and its template folder
+    QString table;     // the file's name without ".dbf"
+    QString dataSet{}; // the dataset's name, which names the XML element; empty: "adods" + table
 };
 
 bool isTitleOrContents(const QString& table)
@@ -222,42 +227,36 @@ xml::Document reportXml(std::vector<OpenTable>& tables, const Key& key, int stat
     return doc;
 }
 
-} // namespace
+using ReportXmlOf = std::function<xml::Document(std::vector<OpenTable>& tables, bool listRows)>;
 
-GeneratedReport GenerateQuarterReport(const QString& workDir, const QString& dataDir, qint64 targetBytes)
+// The jobs' tables given rows and the folder's Report.xml, laid out by `xmlOf`, of about
+// `targetBytes`; lists as `isList` says.
+GeneratedReport generate(const QString& workDir, const QString& dataDir, qint64 targetBytes, const Key& key,
+                         const std::vector<TableJob>& jobs, const std::function<bool(const TableJob&)>& isList,
+                         const ReportXmlOf& xmlOf)
 {
-    TfQZmist* contents = fQZmist();
-    if (!contents)
-        throw PlatformError(u"Немає вікна змісту квартального звіту"_s);
-    const Key key{contents->Edrpou, contents->ZvitGod, contents->ZvitKv};
-    const int statementType = Selection::instance().qE_OZN;
     const files::Path folder = files::toPath(workDir);
-
     std::vector<OpenTable> tables;
-    for (const TableJob& job : reportTables(key, statementType)) {
-        if (isTitleOrContents(job.table) && !job.table.startsWith(u"Titlist"_s, Qt::CaseInsensitive))
-            continue;
+    for (const TableJob& job : jobs) {
         if (!files::existsNoCase(folder, job.file.file))
             continue;
         OpenTable t;
         t.job = job;
-        // Statements and the title hold one row whatever their field lists say.
-        t.list = job.slot != QuarterFinSlot && job.slot != 0 && holdsList(dataDir, job.file);
+        t.list = isList(job) && holdsList(dataDir, job.file);
         t.connection = std::make_unique<data::DbfConnection>(u"adocBench"_s);
         t.connection->setFolder(folder);
         t.connection->open();
-        t.rows = std::make_unique<data::DataSet>(u"adods"_s + job.table);
+        t.rows = std::make_unique<data::DataSet>(job.dataSet.isEmpty() ? u"adods"_s + job.table : job.dataSet);
         t.rows->setConnection(t.connection.get());
         t.rows->setCommandText(u"select * from "_s + job.table);
         t.rows->open();
         appendRows(t, 1, key);
         tables.push_back(std::move(t));
     }
-
     // Every list grows by the same number of rows: one row of each costs what the file with them
     // is longer than the file without.
-    const qint64 bare = reportXml(tables, key, statementType, false).toBytes().size();
-    const qint64 withRow = reportXml(tables, key, statementType, true).toBytes().size();
+    const qint64 bare = xmlOf(tables, false).toBytes().size();
+    const qint64 withRow = xmlOf(tables, true).toBytes().size();
     if (withRow <= bare)
         throw PlatformError(u"Жодна таблиця звіту не тримає список: описів полів шаблонів немає в папці %1"_s.arg(dataDir));
     const qint64 perRow = withRow - bare;
@@ -267,7 +266,7 @@ GeneratedReport GenerateQuarterReport(const QString& workDir, const QString& dat
         if (t.list)
             appendRows(t, listRows - 1, key);
     // Rows differ in length: a file that came out short gets the rows it lacks at the measured rate.
-    const qint64 written = reportXml(tables, key, statementType, true).toBytes().size();
+    const qint64 written = xmlOf(tables, true).toBytes().size();
     if (written < targetBytes && written > bare) {
         const double rate = double(written - bare) / double(listRows);
         const int more = int(double(targetBytes - written) / rate);
@@ -282,10 +281,79 @@ GeneratedReport GenerateQuarterReport(const QString& workDir, const QString& dat
         ++report.tables;
         report.rows += t.rows->recordCount();
     }
-    const xml::Document doc = reportXml(tables, key, statementType, true);
+    const xml::Document doc = xmlOf(tables, true);
     report.xmlBytes = doc.toBytes().size();
     SaveReportXml(doc, workDir);
     return report;
+}
+
+// The tables of the annual report's template folder but its contents tables, each once, with
+// the datasets the annual data module keeps them in.
+std::vector<TableJob> annualTables()
+{
+    std::vector<TableJob> jobs;
+    const QString folder = u"Annual/854"_s;
+    const QDir templates(Folders::GetTemplatesPath(folder));
+    for (const QString& file : templates.entryList({u"*.dbf"_s}, QDir::Files, QDir::Name)) {
+        const QString table = file.left(file.size() - 4);
+        if (table.compare(u"Toc"_s, Qt::CaseInsensitive) == 0 || table.compare(u"Tocz"_s, Qt::CaseInsensitive) == 0)
+            continue;
+        TableJob job{
+            table.compare(u"Titlist"_s, Qt::CaseInsensitive) == 0 ? 0 : 1, fAZmist854(), {folder, file}, table};
+        for (const TableEntry& e : TdmAnnual::tables())
+            if (QString::fromLatin1(e.table).compare(table, Qt::CaseInsensitive) == 0)
+                job.dataSet = e.componentName();
+        jobs.push_back(job);
+    }
+    return jobs;
+}
+
+} // namespace
+
+GeneratedReport GenerateQuarterReport(const QString& workDir, const QString& dataDir, qint64 targetBytes)
+{
+    TfQZmist* contents = fQZmist();
+    if (!contents)
+        throw PlatformError(u"Немає вікна змісту квартального звіту"_s);
+    const Key key{contents->Edrpou, contents->ZvitGod, contents->ZvitKv};
+    const int statementType = Selection::instance().qE_OZN;
+    std::vector<TableJob> jobs;
+    for (const TableJob& job : reportTables(key, statementType))
+        if (!isTitleOrContents(job.table) || job.table.startsWith(u"Titlist"_s, Qt::CaseInsensitive))
+            jobs.push_back(job);
+    // Statements and the title hold one row whatever their field lists say.
+    return generate(
+        workDir, dataDir, targetBytes, key, jobs,
+        [](const TableJob& job) { return job.slot != QuarterFinSlot && job.slot != 0; },
+        [&](std::vector<OpenTable>& tables, bool listRows) { return reportXml(tables, key, statementType, listRows); });
+}
+
+GeneratedReport GenerateAnnualReport(const QString& workDir, const QString& dataDir, qint64 targetBytes)
+{
+    TfAZmist854* contents = fAZmist854();
+    if (!contents)
+        throw PlatformError(u"Немає вікна змісту річного звіту"_s);
+    const Key key{contents->Edrpou, contents->ZvitGod, 0};
+    return generate(
+        workDir, dataDir, targetBytes, key, annualTables(), [](const TableJob& job) { return job.slot != 0; },
+        [&](std::vector<OpenTable>& tables, bool listRows) {
+            xml::Document doc = StartQuarterReportXml(u"YearEmEs"_s, key.edrpou, key.year, 0, true);
+            xml::Element root = doc.documentElement();
+            for (OpenTable& t : tables)
+                DataSetToXML(*contents, *t.rows, root, listRows || !t.list);
+            return doc;
+        });
+}
+
+void RelayAnnualTemplates(const QString& workDir)
+{
+    for (const TableJob& job : annualTables()) {
+        if (job.slot == 0)
+            continue;
+        const QString templates = Folders::GetTemplatesPath(job.file.folder);
+        Folders::myCopyFile(job.file.file, templates, workDir, true);
+        Folders::myCopyFile(job.table + u".dbt"_s, templates, workDir, true);
+    }
 }
 
 void RelayQuarterTemplates(const QString& workDir)

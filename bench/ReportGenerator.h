@@ -1,7 +1,7 @@
 #pragma once
-// A large quarterly report for the benchmark: rows for every table the contents building laid in
-// the report folder, made from the tables' own fields, and the folder's Report.xml written from
-// them by the program's table writer.
+// A large report for the benchmark, quarterly or annual: rows for every table the contents building
+// laid in the report folder, made from the tables' own fields, and the folder's Report.xml written
+// from them by the program's table writer.
 
 #include <QString>
 
@@ -25,5 +25,11 @@ GeneratedReport GenerateQuarterReport(const QString& workDir, const QString& dat
 // Lays the empty templates of every table but the title and the contents over the folder's
 // tables again, as a folder that came with a Report.xml only is laid before its rebuild.
 void RelayQuarterTemplates(const QString& workDir);
+
+// The same for the annual report of the current edition open in its contents window: every table
+// of its template folder but the contents tables, one element each under Report.xml's root of the
+// annual schema.
+GeneratedReport GenerateAnnualReport(const QString& workDir, const QString& dataDir, qint64 targetBytes);
+void RelayAnnualTemplates(const QString& workDir);
 
 } // namespace vz::bench

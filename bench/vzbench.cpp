@@ -1,17 +1,20 @@
-// vzbench: how long a large quarterly report takes to create, save and rebuild from its
-// Report.xml, next to what copying the same files (cp -r) and parsing the same XML
-// (xmllint --noout) take on this machine. The program's own windows do the work, headless: the
+// vzbench: how long a large quarterly report and a large annual report of the current edition take
+// to create, save and rebuild from their Report.xml, next to what copying the same files (cp -r)
+// and parsing the same XML (xmllint --noout) take on this machine. The program's own windows do the work, headless: the
 // folder dialogs and the contents window are answered as a user would, message boxes through the
 // message service's responder. Everything runs as a user of its own in the work folder.
 
 #include "ReportGenerator.h"
 
+#include "annual/current/uAZmist854.h"
 #include "app/Application.h"
+#include "app/uAnnualContents.h"
 #include "app/uCreateCommands.h"
 #include "app/uMain.h"
 #include "app/uMigration.h"
 #include "app/uQuarterContents.h"
 #include "app/uReadFromXML.h"
+#include "framework/ContentsSteps.h"
 #include "framework/DataModules.h"
 #include "framework/FolderTreeDialog.h"
 #include "framework/Folders.h"
@@ -22,7 +25,6 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/sql/SqlDatabase.h"
-#include "framework/ContentsSteps.h"
 #include "quarterly/uQZmist.h"
 
 #include <QAbstractButton>
@@ -95,8 +97,8 @@ std::optional<qint64> parseSize(QString text)
 Options parseOptions(const QCoreApplication& app)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"Times the quarterly report's create, save and rebuild on a large generated "
-                                     u"report, next to cp -r and xmllint --noout."_s);
+    parser.setApplicationDescription(u"Times the quarterly and the annual report's create, save and rebuild on a "
+                                     u"large generated report, next to cp -r and xmllint --noout."_s);
     parser.addHelpOption();
     const QCommandLineOption size(u"size"_s, u"Size of the generated Report.xml (e.g. 5M, 100k). Default 5M."_s,
                                   u"bytes"_s);
@@ -254,7 +256,22 @@ void failOnBoxes(const QString& step)
         fail(step + u": "_s + boxTexts());
 }
 
-Run runOnce(app::TfMain& main, const Options& o, const QString& dir)
+// A report kind as the run drives it.
+struct KindRun {
+    QString name;     // in the run's failures
+    QString contents; // the contents window's object name
+    std::function<void(Selection&)> select;
+    std::function<bench::GeneratedReport(const QString& work, const QString& data, qint64 size)> generate;
+    std::function<void(const QString& work)> relay;
+    // The contents built again over the rebuilt work folder, as the open command builds it.
+    std::function<ContentsForm&()> reopen;
+};
+
+// Create: from the folder dialog's OK to the contents window on the screen. While it is open
+// (its section windows live as long as it does), the report's rows and its Report.xml are made,
+// the folder is laid afresh as one that came with its Report.xml only, and rebuilt. Save: the
+// folder opened again, every line it enables ticked, "Зберегти звіт" into the result folder.
+Run runOnce(app::TfMain& main, const Options& o, const QString& dir, const KindRun& kind)
 {
     Run run;
     const QString parent = dir + u"/reports"_s;
@@ -264,43 +281,35 @@ Run runOnce(app::TfMain& main, const Options& o, const QString& dir)
 
     Selection& s = Selection::instance();
     s.edrpou = Code;
-    s.reportType = rtQuarter;
-    s.qZvitGod = Year;
-    s.qZvitKv = Quarter;
-    s.cons = false;
-    s.qE_OZN = 0;
-    s.qRozm_op = s.qRozm_io = s.qRozm_is = s.qRozm_fon = true;
+    kind.select(s);
     app::FreeQuarterContentsWindows();
     boxes().clear();
 
-    // Create: from the folder dialog's OK to the contents window on the screen. While it is open
-    // (its section windows live as long as it does), the report's rows and its Report.xml are
-    // made, the folder is laid afresh as one that came with its Report.xml only, and rebuilt.
     QElapsedTimer clock;
     bool shown = false;
     whenModal(u"fSetDir"_s, [&](QWidget* d) {
         clock.start();
         chooseFolder(d, parent);
     });
-    whenModal(u"fQZmist"_s, [&](QWidget* z) {
+    whenModal(kind.contents, [&](QWidget* z) {
         run.create = seconds(clock);
         shown = true;
         try {
-            failOnBoxes(u"create"_s);
+            failOnBoxes(kind.name + u" create"_s);
             const QString work = s.WorkDir;
             run.copyNew = timeCommand(u"cp"_s, {u"-r"_s, work, dir + u"/copy-new"_s});
 
-            run.report = bench::GenerateQuarterReport(work, o.data, o.size);
+            run.report = kind.generate(work, o.data, o.size);
             const QString source = dir + u"/source.xml"_s;
             if (!QFile::copy(QDir(work).filePath(u"Report.xml"_s), source))
                 fail(u"cannot copy the generated Report.xml to "_s + source);
             run.parse = timeCommand(u"xmllint"_s, {u"--noout"_s, source});
-            bench::RelayQuarterTemplates(work);
+            kind.relay(work);
 
             clock.restart();
             app::ReadFromXML();
             run.rebuild = seconds(clock);
-            failOnBoxes(u"rebuild"_s);
+            failOnBoxes(kind.name + u" rebuild"_s);
         } catch (const std::exception& e) {
             fail(msg::errorText(e));
         }
@@ -308,17 +317,12 @@ Run runOnce(app::TfMain& main, const Options& o, const QString& dir)
     });
     app::create::bNewZvitClick(&main);
     if (!shown)
-        fail(u"create: the contents window did not show. "_s + boxTexts());
+        fail(kind.name + u" create: the contents window did not show. "_s + boxTexts());
 
-    // Save: the folder opened again as the open command opens it, its contents built over the
-    // rebuilt tables, every line it enables ticked, "Зберегти звіт" into the result folder.
-    app::FreeQuarterContentsWindows();
-    OpenReportFolders(dmQuarter(), s.WorkDir, false);
-    TfQZmist& contents = app::CreateQuarterZmist(1, 1, 1, 1, s.qE_OZN, false);
-    contents.SetKey(Code, Year.toInt(), Quarter.toInt());
+    ContentsForm& contents = kind.reopen();
     bool saved = false;
-    whenModal(u"fQZmist"_s, [&](QWidget* z) {
-        auto* window = static_cast<TfQZmist*>(z);
+    whenModal(kind.contents, [&](QWidget* z) {
+        auto* window = static_cast<ContentsForm*>(z);
         for (int line = 0; line < window->lineCount(); ++line)
             if (window->isLineEnabled(line))
                 window->setTicked(line, true);
@@ -337,10 +341,68 @@ Run runOnce(app::TfMain& main, const Options& o, const QString& dir)
     });
     contents.exec();
     if (!saved)
-        fail(u"save: the report was not saved. "_s + boxTexts());
+        fail(kind.name + u" save: the report was not saved. "_s + boxTexts());
     run.saved = sizeOf(result);
     run.copySaved = timeCommand(u"cp"_s, {u"-r"_s, result, dir + u"/copy-saved"_s});
     return run;
+}
+
+// The quarterly report, every placement flagged.
+const KindRun& quarterly()
+{
+    static const KindRun kind{
+        .name = u"quarterly"_s,
+        .contents = u"fQZmist"_s,
+        .select =
+            [](Selection& s) {
+                s.reportType = rtQuarter;
+                s.qZvitGod = Year;
+                s.qZvitKv = Quarter;
+                s.cons = false;
+                s.qE_OZN = 0;
+                s.qRozm_op = s.qRozm_io = s.qRozm_is = s.qRozm_fon = true;
+            },
+        .generate = bench::GenerateQuarterReport,
+        .relay = bench::RelayQuarterTemplates,
+        .reopen = []() -> ContentsForm& {
+            app::FreeQuarterContentsWindows();
+            Selection& s = Selection::instance();
+            OpenReportFolders(dmQuarter(), s.WorkDir, false);
+            TfQZmist& contents = app::CreateQuarterZmist(1, 1, 1, 1, s.qE_OZN, false);
+            contents.SetKey(Code, Year.toInt(), Quarter.toInt());
+            return contents;
+        },
+    };
+    return kind;
+}
+
+// The annual report of the current edition, issuer type 0, every placement flagged.
+const KindRun& annual()
+{
+    static const KindRun kind{
+        .name = u"annual"_s,
+        .contents = u"TfAZmist854"_s,
+        .select =
+            [](Selection& s) {
+                s.reportType = rtAnnual;
+                s.AnnualKind = 0;
+                s.aZvitGod = Year;
+                s.aE_type = 0;
+                s.aE_OZN = 0;
+                s.aRozm_io = s.aRozm_is = s.aRozm_fon = true;
+            },
+        .generate = bench::GenerateAnnualReport,
+        .relay = bench::RelayAnnualTemplates,
+        .reopen = []() -> ContentsForm& {
+            Selection& s = Selection::instance();
+            OpenReportFolders(dmAnnual(), s.WorkDir, true);
+            TfAZmist854& contents = app::AnnualContents854Window();
+            contents.SetAnnualKey(Code, Year.toInt());
+            app::CreateAnnualZmist854(s.aE_type, s.aE_OZN, 1, 1, 1, false);
+            return contents;
+        },
+    };
+    return kind;
 }
 
 double median(std::vector<double> v)
@@ -388,15 +450,16 @@ int main(int argc, char** argv)
         fail(u"cannot make the work folder "_s + work);
     }
 
-    std::vector<Run> runs;
+    std::vector<Run> runs, annualRuns;
     try {
         becomePrivateUser(work + u"/user"_s);
         paths::setProgramFolder(o.program);
         const msg::ResponderGuard responder([](const msg::MessageRequest& r) {
-            if (r.text == u"Зберегти проміжну інформацію?"_s)
+            if (r.text == u"Зберегти проміжну інформацію?"_s || r.text == u"Зберегти річну інформацію?"_s)
                 return msg::Answer::No;
             // The save's question and its closing message are part of every save.
-            if (!r.text.startsWith(u"УВАГА! Будуть збережені"_s) && r.text != u"Проміжну інформацію збережено"_s)
+            if (!r.text.startsWith(u"УВАГА! Будуть збережені"_s) && r.text != u"Проміжну інформацію збережено"_s
+                && r.text != u"Річну інформацію збережено"_s)
                 boxes().append(r);
             return msg::answersOf(r.buttons).first();
         });
@@ -405,8 +468,10 @@ int main(int argc, char** argv)
         session.main().show();
         QCoreApplication::processEvents();
         for (int i = 1; i <= o.repeats; ++i)
-            runs.push_back(runOnce(session.main(), o, work + u"/run-"_s + QString::number(i)));
+            runs.push_back(runOnce(session.main(), o, work + u"/run-"_s + QString::number(i), quarterly()));
         app::FreeQuarterContentsWindows();
+        for (int i = 1; i <= o.repeats; ++i)
+            annualRuns.push_back(runOnce(session.main(), o, work + u"/annual-"_s + QString::number(i), annual()));
     } catch (const std::exception& e) {
         fail(msg::errorText(e));
     }
@@ -429,6 +494,26 @@ int main(int argc, char** argv)
     std::printf("save: %.3f s, %.1f × cp -r (the saved folder); of it the folder dialog alone takes %.3f s\n", save,
                 save / copySaved, medianOf(runs, &Run::dialog));
     std::printf("rebuild: %.3f s, %.1f × xmllint --noout (the same Report.xml)\n", rebuild, rebuild / parse);
+
+    const Run& annual = annualRuns.front();
+    const double aCopyNew = medianOf(annualRuns, &Run::copyNew);
+    const double aCopySaved = medianOf(annualRuns, &Run::copySaved);
+    const double aParse = medianOf(annualRuns, &Run::parse);
+    const double aCreate = medianOf(annualRuns, &Run::create);
+    const double aSave = medianOf(annualRuns, &Run::save);
+    const double aRebuild = medianOf(annualRuns, &Run::rebuild);
+    std::printf("vzbench: annual report of %s for %s, every placement flagged; median of %d run(s)\n", qPrintable(Code),
+                qPrintable(Year), o.repeats);
+    std::printf("annual Report.xml: %.2f MB, %d tables, %d rows; saved folder: %.2f MB in %d files\n",
+                megabytes(annual.report.xmlBytes), annual.report.tables, annual.report.rows,
+                megabytes(annual.saved.bytes), annual.saved.files);
+    std::printf("annual baselines: cp -r of the new folder %.3f s, cp -r of the saved folder %.3f s, xmllint --noout "
+                "%.3f s\n",
+                aCopyNew, aCopySaved, aParse);
+    std::printf("annual create: %.3f s, %.1f × cp -r (the new folder)\n", aCreate, aCreate / aCopyNew);
+    std::printf("annual save: %.3f s, %.1f × cp -r (the saved folder); of it the folder dialog alone takes %.3f s\n",
+                aSave, aSave / aCopySaved, medianOf(annualRuns, &Run::dialog));
+    std::printf("annual rebuild: %.3f s, %.1f × xmllint --noout (the same Report.xml)\n", aRebuild, aRebuild / aParse);
     std::fflush(stdout);
     return 0;
 }
