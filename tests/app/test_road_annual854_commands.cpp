@@ -9,6 +9,7 @@
 #include "test_create_support.h"
 #include "test_gui_support.h"
 
+#include "annual/current/AnnualHelp.h"
 #include "annual/current/uAZmist854.h"
 #include "app/uMain.h"
 #include "framework/ContentsWindow.h"
@@ -455,6 +456,30 @@ TEST_F(Annual854Loads, TheTitlePagesHelpButtonShowsItsTopicOrSaysThereIsNone)
     EXPECT_EQ(texts, QStringList(2, u"Титульний аркуш|Пункт 1|Рядок 1"_s));
     // As tall as its lines, at most 600.
     EXPECT_EQ(heights, (QList<int>{2 * 14 + 100, 600}));
+}
+
+TEST_F(Annual854Loads, ASectionOfAReportBefore2010TakesItsHelpFromTheOlderEditionsTable)
+{
+    program();
+    onReference([](sql::Database& db) {
+        db.exec(u"insert into a_help (kd, nu, punkt, help) values (5, ?, '', ?)"_s, {u"Старий"_s, u"Старий текст"_s});
+        db.exec(u"insert into a_help781 (kd, nu, punkt, help) values (5, ?, '', ?)"_s, {u"Новий"_s, u"Новий текст"_s});
+    });
+    QStringList shown;
+    annualRoad([&](TfAZmist854&) {
+        for (int year : {2009, 2024}) {
+            tBaseForm section;
+            section.SetAnnualKey(Code, year);
+            annual854::ShowHelp(5, &section);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* h = qobject_cast<TfAHelp*>(w); h && h->isVisible()) {
+                    shown << h->dbreHelp->toPlainText();
+                    h->close();
+                }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    });
+    EXPECT_EQ(shown, (QStringList{u"Старий текст"_s, u"Новий текст"_s})) << texts().join(u" / "_s).toStdString();
 }
 
 } // namespace
