@@ -8,6 +8,7 @@
 #include "annual/current/uAPerson_p854.h"
 #include "test_annual_section_support.h"
 
+#include "framework/LayoutValues.h"
 #include "framework/MessageBoxes.h"
 #include "print/sections/IssuerLayouts.h"
 
@@ -144,6 +145,16 @@ TEST_F(TfAOwner_po854Test, APrintedHoldingHasEmptyPersonalNumberCellsAndZeroForE
     EXPECT_FALSE(text.contains(u"19700101-00001"_s));
     EXPECT_TRUE(text.contains(u"1\u00A0234\u00A0567"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"12,345678901234"_s));
+
+    // A row without counts: 0 in each count cell and in the percentage.
+    ds.append();
+    ds.setValue(u"O_PIB"_s, u"Без акцій"_s);
+    ds.post();
+    QStringList row;
+    LayoutAOwner_po854Row(row);
+    const QString zeros =
+        layout::fill(row, {u""_s, u""_s, u"Без акцій"_s, u""_s, u""_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s});
+    EXPECT_TRUE(s.PrintFile().join(u"\r\n"_s).endsWith(zeros));
 
     TfAOwner_po854 alone;
     read(alone);
