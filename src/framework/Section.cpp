@@ -126,6 +126,11 @@ QString FieldText(data::DataSet& ds, const QString& field)
     return f ? f->displayText() : QString();
 }
 
+void ForEachRow(data::DataSet& ds, const std::function<void()>& each)
+{
+    forEachRow(ds, each);
+}
+
 Section::Section(const section::SectionSpec& spec, QWidget* parent) : tBaseForm(parent), spec_(spec)
 {
     // The caption is the section's contents line, read before the window is ever shown.
@@ -245,6 +250,8 @@ int Section::WriteToTable(const QString& ReportDir, const QString& ResultDir)
         fault(e);
     }
     for (int i = 0; i < spec_.tables.size(); ++i) {
+        if (spec_.tables[i].unwritten)
+            continue;
         try {
             data::DataSet& ds = dataSet(i);
             const WriteReport written = c.annual() || spec_.annualKey ? WriteDataSetToTable(*this, *c.command, ds)
@@ -355,7 +362,8 @@ xml::Element Section::WriteToXML(xml::Element Node, bool WithRows)
 {
     if (spec_.xmlElement.isEmpty()) {
         for (int i = 0; i < spec_.tables.size(); ++i)
-            DataSetToXML(*this, dataSet(spec_.xmlOrder.isEmpty() ? i : spec_.xmlOrder.at(i)), Node, WithRows);
+            if (const int t = spec_.xmlOrder.isEmpty() ? i : spec_.xmlOrder.at(i); !spec_.tables[t].unwritten)
+                DataSetToXML(*this, dataSet(t), Node, WithRows);
         return Node;
     }
     // One element of the record's own name holding the rows of the first table.
@@ -429,7 +437,7 @@ QStringList Section::filled(section::LayoutFn layout, const QVariantList& values
 
 void Section::eachRow(data::DataSet& ds, const std::function<void()>& each)
 {
-    forEachRow(ds, each);
+    ForEachRow(ds, each);
 }
 
 QStringList Section::PrintFile()

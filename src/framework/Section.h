@@ -16,6 +16,10 @@ namespace vz {
 // without a row or without the field.
 QString FieldText(data::DataSet& ds, const QString& field);
 
+// Runs `each` on every row of `ds` in dataset order; the current row stays, and the bound
+// controls follow none of the rows walked.
+void ForEachRow(data::DataSet& ds, const std::function<void()>& each);
+
 class Section : public tBaseForm {
     Q_OBJECT
 public:

@@ -34,10 +34,14 @@ struct TableSpec {
     QStringList carrySkip{};    // row copy: fields an earlier report never gives (any letter case)
     QString upgradeProbe{};     // a field whose absence makes the table be upgraded from its template
     bool upgradeWhenPresent = false; // the probe names a field of the older shape: having it upgrades
+    QStringList upgradeSkip{};       // fields of the older shape the upgrade leaves behind (any letter case)
     // Years whose templates lie elsewhere: the first pair whose year is <= the report year wins.
     QList<std::pair<int, QString>> folderFrom{};
     // A detail table of a form, its rows edited one at a time beside it: every row is checked.
     bool detail = false;
+    // Laid, read, carried over and rebuilt, but never written by the save nor put into Report.xml:
+    // the save leaves its empty template.
+    bool unwritten = false;
 
     QString dataSetName() const;     // dataSet, or "adods" + table
     QStringList files() const;       // "<table>.dbf" and, with a memo, "<table>.dbt"

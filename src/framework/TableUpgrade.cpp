@@ -84,7 +84,7 @@ void upgradeStaged(tBaseForm& form, const section::TableSpec& spec, const QStrin
         fresh.setConnection(&conn);
         fresh.setCommandText(u"select * from "_s + spec.table);
         fresh.open();
-        CopyRowsFromOldTable(form, fresh, old, {}, {});
+        CopyRowsFromOldTable(form, fresh, old, spec.upgradeSkip, {});
         fresh.close();
         fresh.open();
         if (fresh.recordCount() != rows)

@@ -18,8 +18,8 @@ struct TableSpec;
 // `spec.upgradeProbe` (named in any letter case), or with `spec.upgradeWhenPresent` still has
 // that field of its older shape: the table's files are set aside as
 // "_<table>.dbf" and ".dbt", the template's files from `templatesDir` are laid in their place,
-// and every row is copied into it (CopyRowsFromOldTable with empty lists: the fields both
-// tables have, the key from `form`). The new table replaces the old one only when every row
+// and every row is copied into it (CopyRowsFromOldTable: the fields both tables have but those
+// of `spec.upgradeSkip`, the key from `form`). The new table replaces the old one only when every row
 // went in. Answers whether the table was upgraded: false for a table that has the field, for a
 // folder without the table, and for a spec without a probe.
 // Throws PlatformError, naming the table's file, when the upgrade cannot finish: the table is

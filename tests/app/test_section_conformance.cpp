@@ -135,6 +135,12 @@ void dropFilledAtSave(const SectionSpec& spec, QList<support::Row>& rows)
             row.remove(field);
 }
 
+// A table of the record that the save never writes nor puts into Report.xml.
+bool unwritten(const SectionSpec& spec, qsizetype table)
+{
+    return spec.tables.value(table).unwritten;
+}
+
 // A field the record never writes into Report.xml.
 bool skippedInXml(const SectionSpec& spec, const QString& field)
 {
@@ -461,10 +467,13 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
             ASSERT_TRUE(s->ReadFromTable());
         }
         EXPECT_EQ(save(e), 1);
-        for (const TableRows& t : tables) {
+        for (int i = 0; i < tables.size(); ++i) {
+            const TableRows& t = tables[i];
             SCOPED_TRACE(t.file.toStdString());
             const auto read = readBack(result + u'/' + t.file, t);
-            EXPECT_EQ(read, t.expected()) << show(read);
+            // A table the save never writes is its empty template there.
+            const QList<QMap<QString, QString>> none;
+            EXPECT_EQ(read, unwritten(spec, i) ? none : t.expected()) << show(read);
         }
 
         // Report.xml: well formed, the section's element found by its name, every text back.
@@ -491,6 +500,10 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
             const QString element = elementOf(spec, spec.tables[i]);
             SCOPED_TRACE(element.toStdString());
             const xml::Element e = doc.documentElement().firstChild(element);
+            if (unwritten(spec, i)) {
+                EXPECT_TRUE(e.isNull());
+                continue;
+            }
             ASSERT_FALSE(e.isNull());
             const QList<xml::Element> rows = e.children(u"z:row"_s);
             ASSERT_EQ(rows.size(), tables[i].rows.size());
@@ -521,8 +534,13 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
         }
         if (!rebuildsFromXml(spec))
             return;
-        for (TableRows t : tables) {
+        for (int i = 0; i < tables.size(); ++i) {
+            TableRows t = tables[i];
             SCOPED_TRACE(t.file.toStdString());
+            if (unwritten(spec, i)) { // Report.xml has nothing of it
+                EXPECT_EQ(support::dbfreadRows(work + u'/' + t.file).size(), 0);
+                continue;
+            }
             // What the names table or the record never writes into Report.xml cannot come back from it.
             for (support::Row& row : t.rows)
                 for (const dbf::FieldDef& f : t.fields) {
@@ -629,10 +647,20 @@ TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
             return;
         }
         EXPECT_EQ(came, 1);
+        // A table the save never writes holds what came over in the report folder.
+        for (int i = 0; i < tables.size(); ++i)
+            if (unwritten(spec, i)) {
+                const auto read = readBack(work + u'/' + tables[i].file, tables[i]);
+                EXPECT_EQ(read, tables[i].expected()) << show(read);
+            }
         // What the section holds now is what its save writes.
         EXPECT_EQ(save(e), 1);
         for (int i = 0; i < tables.size(); ++i) {
             SCOPED_TRACE(tables[i].file.toStdString());
+            if (unwritten(spec, i)) {
+                EXPECT_EQ(support::dbfreadRows(result + u'/' + tables[i].file).size(), 0);
+                continue;
+            }
             const auto read = readBack(result + u'/' + tables[i].file, tables[i]);
             EXPECT_EQ(read, tables[i].expected()) << show(read);
             // Whatever the form, the rows the save writes carry the new report's key.

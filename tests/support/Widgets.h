@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QTableView;
+
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,23 @@ T* childOf(QWidget* w, const QString& name)
 // Types text as a user does, one key press per character, Cyrillic included (QTest::keyClicks
 // knows only ASCII keys); digits carry their own key.
 void typeText(QWidget* w, const QString& text);
+
+// Types into one cell of a grid as a user does: the cell made current, F2, the text, Enter. A
+// drop-down takes the entry of that text, or of that code.
+void typeCell(QTableView* grid, int row, int column, const QString& text);
+
+// The navigator's post, when a row is being edited.
+void postRow(QWidget* window);
+
+// A new row from the navigator's insert (above the current row), its cells typed in column order
+// (a null text leaves a cell), the row posted. A window with more than one grid names the grid;
+// its navigator is the one beside it.
+void typeRow(QWidget* window, const QStringList& cells, const QString& gridName = QStringLiteral("DBGrid1"));
+
+// The rows of the window's grid `gridName` as shown, each cell's text joined by "|", and then the
+// text of each memo named.
+QStringList shownRows(QWidget* window, const QStringList& memos = {QStringLiteral("OPYS")},
+                      const QString& gridName = QStringLiteral("DBGrid1"));
 
 // A real mouse click on a button, once pending shows and layouts have run. Check and radio
 // buttons take clicks on their indicator and caption only, so they are clicked near the left
