@@ -59,6 +59,7 @@ public:
     // The record's skipped fields get no attribute; every other name is the base's.
     QString ConvertFNToXml(const QString& TableName, const QString& FieldName) override;
     QStringList PrintFile() override;
+    bool IsPortrait() override { return !spec_.landscape; }
     bool Check() override;
 
     // Window handlers. The help is that of the section's report kind (its contents window's, as

@@ -126,6 +126,11 @@ QStringList TableSpec::carryNames() const
     return carryFrom.isEmpty() ? QStringList{table} : carryFrom;
 }
 
+QString TableSpec::asideName() const
+{
+    return upgradeAside.isEmpty() ? u"_"_s + table : upgradeAside;
+}
+
 QStringList SectionSpec::files() const
 {
     QStringList names;

@@ -35,6 +35,7 @@ struct TableSpec {
     QString upgradeProbe{};     // a field whose absence makes the table be upgraded from its template
     bool upgradeWhenPresent = false; // the probe names a field of the older shape: having it upgrades
     QStringList upgradeSkip{};       // fields of the older shape the upgrade leaves behind (any letter case)
+    QString upgradeAside{};          // the name an upgrade sets the older files aside under; empty: "_" + table
     // Years whose templates lie elsewhere: the first pair whose year is <= the report year wins.
     QList<std::pair<int, QString>> folderFrom{};
     // A detail table of a form, its rows edited one at a time beside it: every row is checked.
@@ -47,6 +48,7 @@ struct TableSpec {
     QStringList files() const;       // "<table>.dbf" and, with a memo, "<table>.dbt"
     QString folderFor(int year) const;
     QStringList carryNames() const;  // carryFrom, or the table's own name
+    QString asideName() const;       // upgradeAside, or "_" + table
 };
 
 struct PrintRow; // framework/LayoutValues.h
@@ -188,6 +190,7 @@ struct SectionSpec {
     CheckSpec check{};
     PrintSpec print{};
     QList<PrintSpec> morePrints{}; // further tables printed after `print`, each by its own layouts
+    bool landscape = false;        // printed on landscape pages
     bool builtIn = true;     // false: a stand-in keeps the section's tables and elements
 
     bool serves(int year) const { return fromYear <= year && year < beforeYear; }

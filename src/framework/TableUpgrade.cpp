@@ -53,6 +53,12 @@ void renameOrThrow(const fs::path& from, const fs::path& to)
         throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, files::fromPath(to), faults::reason(ec)));
 }
 
+// The name the older files are set aside under.
+QString asideOf(const QString& table, const QString& aside)
+{
+    return section::TableSpec{.table = table, .upgradeAside = aside}.asideName();
+}
+
 // The memo file beside a table file, spelt as the table's own name is.
 QString memoNameOf(const QString& dbfName)
 {
@@ -65,10 +71,10 @@ QString memoNameOf(const QString& dbfName)
 void upgradeStaged(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,
                    const fs::path& templates, const QString& dbfName)
 {
-    const QString aside = u"_"_s + spec.table;
+    const QString aside = spec.asideName();
     StagedFolder staged(reportDir, {dbfName, memoNameOf(dbfName)});
     const fs::path stage = files::toPath(staged.path());
-    LayTemplateOverTable(stage, dbfName, spec.table, spec.files(), templates);
+    LayTemplateOverTable(stage, dbfName, spec.table, spec.files(), templates, aside);
 
     int rows = 0;
     {
@@ -90,7 +96,7 @@ void upgradeStaged(tBaseForm& form, const section::TableSpec& spec, const QStrin
         if (fresh.recordCount() != rows)
             throw PlatformError(u"до нової таблиці перенесено %1 з %2 рядків"_s.arg(fresh.recordCount()).arg(rows));
     }
-    RemoveSetAsideTable(stage, spec.table);
+    RemoveSetAsideTable(stage, spec.table, aside);
     staged.commit();
 }
 
@@ -111,15 +117,15 @@ bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, con
         throw PlatformError(faults::fileFault(u"Не вдалося оновити таблицю за новим зразком"_s,
                                               files::fromPath(*table), e.message()));
     }
-    RemoveSetAsideTable(folder, spec.table); // what an earlier, broken-off upgrade left
+    RemoveSetAsideTable(folder, spec.table, spec.asideName()); // what an earlier, broken-off upgrade left
     return true;
 }
 
 void LayTemplateOverTable(const fs::path& stage, const QString& dbfName, const QString& table,
-                          const QStringList& templateFiles, const fs::path& templatesDir)
+                          const QStringList& templateFiles, const fs::path& templatesDir, const QString& asideName)
 {
     const QString memoName = memoNameOf(dbfName);
-    const QString aside = u"_"_s + table;
+    const QString aside = asideOf(table, asideName);
     renameOrThrow(stage / files::toPath(dbfName), stage / files::toPath(aside + u".dbf"_s));
     if (const auto memo = files::findEntry(stage, memoName))
         renameOrThrow(*memo, stage / files::toPath(aside + u".dbt"_s));
@@ -134,10 +140,10 @@ void LayTemplateOverTable(const fs::path& stage, const QString& dbfName, const Q
     }
 }
 
-void RemoveSetAsideTable(const fs::path& dir, const QString& table)
+void RemoveSetAsideTable(const fs::path& dir, const QString& table, const QString& aside)
 {
     for (const QString& ext : {u".dbf"_s, u".dbt"_s})
-        if (const auto file = files::findEntry(dir, u"_"_s + table + ext)) {
+        if (const auto file = files::findEntry(dir, asideOf(table, aside) + ext)) {
             std::error_code ec;
             fs::remove(*file, ec);
         }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -106,6 +107,78 @@ void clickButton(QWidget* window, const QString& name)
 {
     if (auto* b = childOf<QAbstractButton>(window, name))
         QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void typeCell(QTableView* grid, int row, int column, const QString& text)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || !grid->viewport()->isAncestorOf(editor)) // focus may lag behind an offscreen window
+        for (QWidget* w : grid->viewport()->findChildren<QWidget*>())
+            if (w->isVisible() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+                editor = w;
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(grid->viewport()->isAncestorOf(editor)) << "no editor in column " << column;
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        const int at = box->findText(text) >= 0 ? box->findText(text) : box->findData(text);
+        ASSERT_GE(at, 0) << text.toStdString();
+        ASSERT_LT(at, box->count()) << "column " << column;
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < at; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+    } else {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->selectAll();
+        typeText(editor, text);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the grid takes the value after the key, as between a user's keys
+}
+
+void postRow(QWidget* window)
+{
+    if (auto* post = window->findChild<QToolButton*>(QStringLiteral("nbPost")); post && post->isEnabled())
+        clickButton(window, QStringLiteral("nbPost"));
+}
+
+void typeRow(QWidget* window, const QStringList& cells, const QString& gridName)
+{
+    auto* grid = childOf<QTableView>(window, gridName);
+    ASSERT_NE(grid, nullptr);
+    QWidget* around = grid->parentWidget() ? grid->parentWidget() : window;
+    auto* insert = around->findChild<QToolButton*>(QStringLiteral("nbInsert"));
+    if (insert)
+        click(insert);
+    else
+        clickButton(window, QStringLiteral("nbInsert"));
+    const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : grid->model()->rowCount() - 1;
+    for (int c = 0; c < cells.size(); ++c)
+        if (!cells[c].isNull())
+            typeCell(grid, row, c, cells[c]);
+    postRow(window);
+}
+
+QStringList shownRows(QWidget* window, const QStringList& memos, const QString& gridName)
+{
+    QStringList out;
+    auto* grid = childOf<QTableView>(window, gridName);
+    if (!grid)
+        return out;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QModelIndex i = grid->model()->index(r, c);
+            const auto* d = qobject_cast<const QStyledItemDelegate*>(grid->itemDelegateForIndex(i));
+            cells << (d ? d->displayText(i.data(), QLocale()) : i.data().toString());
+        }
+        out << cells.join(u'|');
+    }
+    for (const QString& memo : memos)
+        if (auto* box = childOf<QPlainTextEdit>(window, memo))
+            out << box->toPlainText();
+    return out;
 }
 
 QPointer<QObject>& answerContext()

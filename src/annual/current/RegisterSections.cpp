@@ -6,6 +6,15 @@
 #include "annual/current/uALicence.h"
 #include "annual/current/uAOwner_po854.h"
 #include "annual/current/uAPerson_p854.h"
+#include "annual/current/uABanks854.h"
+#include "annual/current/uACp_zab854.h"
+#include "annual/current/uAOrgupr854.h"
+#include "annual/current/uAOs.h"
+#include "annual/current/uAOs_zab854.h"
+#include "annual/current/uARa_info.h"
+#include "annual/current/uAShtraf854.h"
+#include "annual/current/uAStrvl.h"
+#include "annual/current/uASudsprv854.h"
 #include "annual/current/uATitlist854.h"
 #include "annual/current/uAZmist854.h"
 #include "framework/SectionRegistry.h"
@@ -24,6 +33,10 @@ void registerAnnualCurrentSections()
     registerSection<TfAOwner_po854>(TfAOwner_po854::record());
     registerSection(TfAGospfin::record());
     registerSection(TfALicence::record());
+    for (const section::SectionSpec* record : {&TfACp_zab854::record(), &TfAOs_zab854::record(), &TfABanks854::record(),
+                                               &TfARa_info::record(), &TfASudsprv854::record(), &TfAShtraf854::record(),
+                                               &TfAOrgupr854::record(), &TfAOs::record(), &TfAStrvl::record()})
+        registerSection(*record);
 }
 
 } // namespace vz
