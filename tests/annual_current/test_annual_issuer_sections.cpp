@@ -9,6 +9,8 @@
 #include "annual/current/uAStv_uo.h"
 #include "annual/current/uAUrosob854.h"
 
+#include "test_annual_folder_support.h"
+
 #include "framework/ClassifierQueries.h"
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
@@ -43,40 +45,20 @@ using namespace vz;
 
 namespace {
 
-const QString Code = u"12345678"_s;
-constexpr int Year = 2024;
+using annualtest::Code;
+using annualtest::Year;
 const QString ChapterHeading =
     u"\\pard\\slmult1\\ql\\b\\f0\\fs24\\i 4. Опис господарської та фінансової діяльності\\i0\\par"_s;
 const QString PartIII = u"\\pard\\slmult1\\qc\\b\\f0\\fs24 III. Фінансова інформація\\par"_s;
 
 using Values = QList<std::pair<QString, QVariant>>;
 
-// A private user, the reference database and a report folder laid from the annual templates.
-class AnnualIssuerSections : public ::testing::Test {
+class AnnualIssuerSections : public annualtest::AnnualFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(user.isValid());
-        paths::setProgramFolder(QStringLiteral(VZ_PROGRAM_DIR));
-        report = tmp.filePath(u"report"_s);
-        old = tmp.filePath(u"old"_s);
-        for (const QString& d : {report, old, tmp.filePath(u"tmp"_s)})
-            ASSERT_TRUE(QDir().mkpath(d));
-        catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/854"_s, files::toPath(report));
-        const QString reference = tmp.filePath(u"tmp/Reference.mdb"_s);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VZ_PROGRAM_DIR "/db/Reference.mdb"), reference));
-        modules_ = std::make_unique<DataModules>();
-        dmAnnual().openReportFolder(files::toPath(report));
-        dmAnnual().pointReference(files::toPath(reference));
-        setFWrongs(&wrongs);
-    }
-
     void TearDown() override
     {
         sections.clear();
-        setFWrongs(nullptr);
-        modules_.reset();
-        paths::setProgramFolder(QString());
+        AnnualFolderTest::TearDown();
     }
 
     // A section of the report, keyed and read as the contents building does it; the items in
@@ -117,15 +99,8 @@ protected:
         return wrongs.lines();
     }
 
-    support::PrivateUser user;
-    QTemporaryDir& tmp = user.root;
-    QString report, old;
-    TfWrongs wrongs;
     QStringList ticked;
     std::vector<std::unique_ptr<Section>> sections;
-
-private:
-    std::unique_ptr<DataModules> modules_;
 };
 
 Values provider(const QString& name, const QString& country, const QString& region)
