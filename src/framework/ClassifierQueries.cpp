@@ -1,6 +1,7 @@
 #include "framework/ClassifierQueries.h"
 
 #include "framework/DataModules.h"
+#include "framework/LayoutValues.h"
 #include "framework/tBaseForm.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -96,14 +97,34 @@ QString ClassifierName(const QString& table, const QString& code, data::SqlConne
 
 QString RegionName(const QString& code, data::SqlConnection* reference)
 {
-    if (code.isEmpty())
-        return u" "_s;
-    const std::unique_ptr<data::DataSet> rows = GetOblSql(code, reference);
+    const QString text = RegionText(code, Oblast::UnlessCity, reference);
+    return text.isEmpty() ? u" "_s : text;
+}
+
+QString RegionText(const QString& code, Oblast rule, data::SqlConnection* reference)
+{
+    const QString kd = code.trimmed();
+    if (kd.isEmpty())
+        return {};
+    const std::unique_ptr<data::DataSet> rows = GetOblSql(kd, reference);
     if (rows->isEmpty())
-        return u" "_s;
+        return {};
     rows->first();
-    const QString name = rows->value(u"nu"_s).toString();
-    return isSpecialCity(code) ? name : name + u" обл."_s;
+    const QString name = rows->value(u"nu"_s).toString().trimmed();
+    if (rule == Oblast::WhenFeminine)
+        return name.endsWith(u'а') ? name + u" обл."_s : QString();
+    return isSpecialCity(kd) ? name : name + u" обл."_s;
+}
+
+QString AddressText(const AddressParts& parts, Oblast rule, data::SqlConnection* reference, bool countryFirst)
+{
+    const QString country = parts.country.trimmed().isEmpty()
+                                ? QString()
+                                : ClassifierName(u"total_country"_s, parts.country.trimmed(), reference).trimmed();
+    const QString region = RegionText(parts.region, rule, reference);
+    const QString district = parts.district.isEmpty() ? QString() : parts.district + u" р-н"_s;
+    const QStringList head = countryFirst ? QStringList{country, parts.post} : QStringList{parts.post, country};
+    return layout::addressText(head + QStringList{region, district, parts.locality, parts.street});
 }
 
 QString ActivityName(const QString& kved, data::SqlConnection* reference)

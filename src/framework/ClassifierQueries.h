@@ -42,6 +42,29 @@ QString ClassifierName(const QString& table, const QString& code, data::SqlConne
 // after it, except the cities of special status; a single blank for an empty or unknown code.
 QString RegionName(const QString& code, data::SqlConnection* reference = nullptr);
 
+// Ukraine's code in total_country.
+inline constexpr char UkraineCode[] = "804";
+
+// How a region's name takes " обл." in a printed address.
+enum class Oblast {
+    UnlessCity,   // always, except the cities of special status (by their older and current codes)
+    WhenFeminine, // only after a name ending in "а"; a name ending otherwise leaves the region out
+};
+
+// The region of a_obl_katottg as an address names it by `rule`; empty for an empty or unknown code.
+QString RegionText(const QString& code, Oblast rule, data::SqlConnection* reference = nullptr);
+
+// An address as its table stores it: the country and the region are codes of their classifiers.
+struct AddressParts {
+    QString post, country, region, district, locality, street;
+};
+
+// The address printed on one line: the country's and the region's names (the region by `rule`),
+// the district with " р-н", joined by ", " with no gap an empty part would leave; the postcode
+// first, or after the country with `countryFirst`.
+QString AddressText(const AddressParts& parts, Oblast rule, data::SqlConnection* reference = nullptr,
+                    bool countryFirst = false);
+
 // The activity of a KVED code as a codes block names it: a code with a dot at its fourth
 // character or later is of the older classification (kved), any other of kved2010; a single
 // blank when the classifier lacks it.

@@ -3,6 +3,7 @@
 // publishes the regulated information (the ARM_ fields) and the one that submits the reports
 // (the APA_ fields) are the one state agency, each with its own certificate number.
 
+#include "framework/ClassifierQueries.h"
 #include "framework/SectionSpec.h"
 
 #include <QList>
@@ -19,7 +20,7 @@ namespace vz::agent {
 // The sixth word begins with a Latin "i", as the regulator's register spells the agency.
 extern const QString Name;
 inline constexpr char Edrpou[] = "21676262";
-inline constexpr char Country[] = "804"; // Ukraine, the one country the title pages offer
+inline constexpr const char* Country = UkraineCode; // the one country the title pages offer
 inline constexpr char PublisherLicence[] = "DR/00001/APA";
 inline constexpr char SubmitterLicence[] = "DR/00002/ARM";
 

@@ -72,14 +72,13 @@ QString fill(const QStringList& layout, const QVariantList& values)
 
 QString addressText(const QStringList& parts)
 {
-    QString s = parts.join(u", "_s);
-    s.replace(u", , "_s, u", "_s);
-    s.replace(u", , "_s, u", "_s);
-    if (s.startsWith(u", "_s))
-        s.remove(0, 2);
-    if (s.endsWith(u", "_s))
-        s.chop(2);
-    return s.trimmed();
+    // Empty parts are left out before the join: closing the gaps afterwards would leave one
+    // where four or more parts in a row are empty.
+    QStringList given;
+    for (const QString& part : parts)
+        if (!part.isEmpty())
+            given << part;
+    return given.join(u", "_s).trimmed();
 }
 
 QVariant printValue(const section::PrintField& field, const section::PrintRow& row)

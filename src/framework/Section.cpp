@@ -482,6 +482,8 @@ QString Section::checkText(data::DataSet& ds, const CheckRule& rule) const
 {
     if (!rule.whenField.isEmpty() && FieldText(ds, rule.whenField).trimmed() != rule.whenValue)
         return {};
+    if (rule.whenRow && !rule.whenRow(ds))
+        return {};
     if (!rule.unlessZero.isEmpty() && !FieldText(ds, rule.unlessZero).isEmpty() && amount(ds, rule.unlessZero) == 0)
         return {};
     const QString text = FieldText(ds, rule.field);

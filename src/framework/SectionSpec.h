@@ -132,6 +132,8 @@ struct CheckRule {
     QString whenValue{};
     // The rule holds on no row whose field `unlessZero` is given as 0 (nothing to describe then).
     QString unlessZero{};
+    // The rule holds only on the rows this test passes (on the row the dataset stands on); null: every row.
+    bool (*whenRow)(data::DataSet& ds) = nullptr;
 };
 
 // A total that must equal a sum, to a thousandth: otherwise the finding is `text` followed by

@@ -162,18 +162,6 @@ void removeNoCase(const QString& dir, const QString& name)
         QFile::remove(files::fromPath(*p));
 }
 
-// A region prints as "<name> обл."; a city of its own (no final "а") prints nothing.
-QString regionText(const QString& code)
-{
-    if (code.isEmpty())
-        return {};
-    const auto q = GetOblSql(code);
-    if (q->isEmpty())
-        return {};
-    const QString nu = q->value(u"nu"_s).toString();
-    return nu.endsWith(u'а') ? nu + u" обл."_s : QString();
-}
-
 // What the title page prints of more than one field, or of none: the title word is the program's
 // own; the address closes the gaps its empty parts leave; each agent is its name, code, country
 // and licence (the depositary's only when it is named).
@@ -184,7 +172,9 @@ QString titleWord(const section::PrintRow&)
 
 QString address(const section::PrintRow& row)
 {
-    return layout::addressText({row.text(u"E_POST"_s), regionText(row.text(u"E_OBL"_s)), row.text(u"E_ADRES"_s),
+    // A region prints as "<name> обл."; a city of its own (no final "а") prints nothing.
+    return layout::addressText({row.text(u"E_POST"_s), RegionText(row.text(u"E_OBL"_s), Oblast::WhenFeminine),
+                                row.text(u"E_ADRES"_s),
                                 row.text(u"E_STREET"_s)});
 }
 

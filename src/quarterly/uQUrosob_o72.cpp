@@ -24,10 +24,6 @@ const QString FormSet = u"adodsUrosob_o"_s;
 const QString FoundersSet = u"adodsUrosob_f"_s;
 const QString RegionBox = u"dbcbeE_OBL"_s;
 
-// Kyiv and Sevastopol, in the older and the current codes, are no oblast.
-const QStringList CitiesOfTheirOwn = {u"01000"_s, u"80000"_s, u"85000"_s, u"UA01000000000013043"_s,
-                                      u"UA85000000000065278"_s, u"UA80000000000093317"_s};
-
 // The printout's paragraph between two activities.
 const QString ActivityBreak = u"\\pard\\par\\slmult1\\f0\\tab\\ "_s;
 
@@ -233,14 +229,7 @@ void TfQUrosob_o72::FormActivate()
 
 QString TfQUrosob_o72::regionText(const QString& code, data::SqlConnection* reference)
 {
-    const QString kd = code.trimmed();
-    if (kd.isEmpty())
-        return {};
-    const auto q = GetOblSql(kd, reference);
-    if (q->isEmpty())
-        return {};
-    const QString nu = q->value(u"nu"_s).toString().trimmed();
-    return CitiesOfTheirOwn.contains(kd) ? nu : nu + u" обл."_s;
+    return RegionText(code, Oblast::UnlessCity, reference);
 }
 
 QString TfQUrosob_o72::founderRows(const section::PrintRow& row)

@@ -3,6 +3,8 @@
 // Report.xml element and its printout.
 #include "annual/current/uATitlist854.h"
 
+#include "test_annual_folder_support.h"
+
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/InformationAgent.h"
@@ -43,8 +45,8 @@ using namespace vz;
 
 namespace {
 
-const QString Code = u"12345678"_s;
-constexpr int Year = 2024;
+using annualtest::Code;
+using annualtest::Year;
 
 const QStringList AllFindings = {
     u"   Не заповнене поле \"Вихідний номер електронного документа\""_s,
@@ -63,37 +65,14 @@ const QStringList AllFindings = {
 
 const QStringList Agency = {u"ARM"_s, u"APA"_s};
 
-// A private user, the reference database, and a report folder of issuer 12345678 for 2024.
-class TfATitlist854Test : public ::testing::Test {
+class TfATitlist854Test : public annualtest::AnnualFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(user.isValid());
-        paths::setProgramFolder(QStringLiteral(VZ_PROGRAM_DIR));
-        for (const char* sub : {"report", "target", "old"})
-            ASSERT_TRUE(QDir(tmp.path()).mkpath(QString::fromLatin1(sub)));
-        report = tmp.filePath(u"report"_s);
-        target = tmp.filePath(u"target"_s);
-        old = tmp.filePath(u"old"_s);
-        catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/854"_s, files::toPath(report));
-        const QString reference = tmp.filePath(u"tmp/Reference.mdb"_s);
-        ASSERT_TRUE(QDir().mkpath(tmp.filePath(u"tmp"_s)));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VZ_PROGRAM_DIR "/db/Reference.mdb"), reference));
-
-        modules_ = std::make_unique<DataModules>();
-        dmAnnual().openReportFolder(files::toPath(report));
-        dmAnnual().pointReference(files::toPath(reference));
-        setFWrongs(&wrongs);
-    }
-
     void TearDown() override
     {
         form.reset();
-        setFWrongs(nullptr);
         Selection::instance().aE_OZN = 0;
         Selection::instance().aRozm_io = Selection::instance().aRozm_is = Selection::instance().aRozm_fon = false;
-        modules_.reset();
-        paths::setProgramFolder(QString());
+        AnnualFolderTest::TearDown();
     }
 
     // A fresh window over the report folder, keyed and read as the contents building does it,
@@ -160,14 +139,7 @@ protected:
 
     QString text() { return form->PrintFile().join(u"\r\n"_s); }
 
-    support::PrivateUser user;
-    QTemporaryDir& tmp = user.root;
-    QString report, target, old;
-    TfWrongs wrongs;
     std::unique_ptr<TfATitlist854> form;
-
-private:
-    std::unique_ptr<DataModules> modules_;
 };
 
 // ---- the window ----

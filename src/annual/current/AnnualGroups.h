@@ -1,0 +1,15 @@
+#pragma once
+// The annual report's items whose printouts share a heading: a later member puts it before its
+// printout when no earlier member is ticked. Each member's record names its group.
+
+#include "framework/SectionSpec.h"
+
+namespace vz::annual854 {
+
+// Chapter 4 of part I (the business and its finances, items 14-21) and the two items after it,
+// participation and separate subdivisions, which open the chapter when none of it is ticked.
+const section::PrintGroup& ActivityChapter();
+// Part III from its first item (income by activity) to the financial statements' web address.
+const section::PrintGroup& FinancialPart();
+
+} // namespace vz::annual854

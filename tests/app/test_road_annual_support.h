@@ -1,0 +1,109 @@
+#pragma once
+// An annual report of 2015 on a user's road: made with "Створити новий звіт" from the main window
+// with one contents item ticked and its window worked, saved into a folder of its own, and opened
+// again from the report list.
+
+#include "test_create_support.h"
+#include "test_gui_support.h"
+#include "test_road_support.h"
+
+#include "framework/FolderTreeDialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace vz::roadtest {
+
+class AnnualSectionRoad : public guitest::RoadTest {
+protected:
+    void SetUp() override
+    {
+        RoadTest::SetUp();
+        parent = root.filePath(u"reports"_s);
+        first = root.filePath(u"first"_s);
+        for (const QString& d : {parent, first})
+            ASSERT_TRUE(QDir().mkpath(d));
+        responder = std::make_unique<msg::ResponderGuard>([this](const msg::MessageRequest& r) {
+            texts << r.text;
+            if (r.text == u"Зберегти річну інформацію?"_s)
+                return msg::Answer::No;
+            return msg::answersOf(r.buttons).first();
+        });
+        main = showProgram();
+        addIssuer(main);
+        apptest::click(childOf<QRadioButton>(main, u"rgReportType_2"_s));
+        auto* year = childOf<QComboBox>(main, u"cbAZvit_god"_s);
+        year->lineEdit()->clear();
+        QTest::keyClicks(year->lineEdit(), u"2015"_s);
+    }
+
+    // A new report with the item at `line` ticked and its window worked by `act`, closed with
+    // `ok`; `inContents` runs in the contents window after that; the report saved into `first`.
+    void createWithEntry(int line, const QString& cls, const QString& ok, std::function<void(QWidget*)> act,
+                         std::function<void(QWidget*)> inContents = {})
+    {
+        answerModal(named(u"fSetDir"_s), [this](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
+            clickButton(d, u"bOk"_s);
+        });
+        const auto made = std::make_shared<bool>(false);
+        answerModal(
+            named(u"TfAZmist854"_s),
+            [=, this](QWidget* z) {
+                tickLine(childOf<QListWidget>(z, u"clbZmist"_s), line);
+                inEntryWindow(z, line, cls, ok, act);
+                if (inContents)
+                    inContents(z);
+                saveInto(z, first);
+            },
+            made);
+        apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
+        EXPECT_TRUE(*made) << cls.toStdString();
+    }
+
+    // The report saved last opened from the report list, the item's window worked by `act`.
+    void reopenWithEntry(int line, const QString& cls, const QString& ok, std::function<void(QWidget*)> act)
+    {
+        const auto reopened = std::make_shared<bool>(false);
+        answerModal(named(u"fReportList"_s), [=](QWidget* l) {
+            childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
+            // A title rebuilt from Report.xml names no issuer kind: the dialog asks for it.
+            answerModal(named(u"SetEmitentForm"_s), [](QWidget* d) { clickButton(d, u"btnOk"_s); });
+            answerModal(
+                named(u"TfAZmist854"_s),
+                [=](QWidget* z) {
+                    inEntryWindow(z, line, cls, ok, act);
+                    static_cast<QDialog*>(z)->reject();
+                },
+                reopened);
+            clickButton(l, u"bOpenZvit"_s);
+        });
+        apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
+        EXPECT_TRUE(*reopened) << cls.toStdString();
+    }
+
+    // The rows of the saved folder's table as dbfread reads them.
+    QJsonArray savedRows(const QString& table) const { return support::dbfreadRows(first + u'/' + table + u".dbf"_s); }
+
+    // The rows of the element in the saved file, after xmllint found it well formed.
+    QList<xml::Element> xmlRowsOf(const QString& file, const QString& element)
+    {
+        const ProcessResult lint = xmllint(first + u'/' + file);
+        EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+        docs_.push_back(xml::Document::load(files::toPath(first + u'/' + file)));
+        return docs_.back().documentElement().firstChild(element).children(u"z:row"_s);
+    }
+
+    QStringList texts;
+    QString parent, first;
+    QWidget* main = nullptr;
+
+private:
+    std::vector<xml::Document> docs_;
+};
+
+} // namespace vz::roadtest
