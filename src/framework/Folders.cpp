@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <filesystem>
@@ -62,7 +64,7 @@ bool copyContents(const fs::path& source, const fs::path& target)
 {
     // A save's stage is synced whole before it is put in place and dropped whole when the save
     // fails, so a copy into it is neither synced nor written aside on its own.
-    if (Folders::IsStage(fromPath(target.parent_path()))) {
+    if (files::isStage(target.parent_path())) {
         std::error_code ec;
         fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
         return !ec;
@@ -86,30 +88,82 @@ bool copyContents(const fs::path& source, const fs::path& target)
     return out.commit();
 }
 
-// Copies `source` to targetDir/targetName under the program's spelling. A target already there
-// under any spelling is left alone without `overwrite`; with it, the new file replaces it and
-// a differently spelt old file is removed once the copy is in place.
-// `existing`: what targetDir holds under any spelling of targetName.
+// What a copy of `source` onto `existing` (what the target folder holds under any spelling of the
+// name) does: nothing (refused, or the file is the source itself), or the copy. A target already
+// there is left alone without `overwrite`, and so is one that is a symbolic link (never written
+// through: the new file would follow the link to a file outside the folder).
+enum class Onto { Refused, Itself, Copy };
+
+Onto copyOnto(const fs::path& source, bool overwrite, const std::optional<fs::path>& existing)
+{
+    if (!isRegularFile(source))
+        return Onto::Refused;
+    std::error_code ec;
+    if (existing) {
+        if (!overwrite || !isRegularFile(*existing) || fs::is_symlink(fs::symlink_status(*existing, ec)))
+            return Onto::Refused;
+        if (fs::equivalent(source, *existing, ec))
+            return Onto::Itself;
+    }
+    return Onto::Copy;
+}
+
+// Copies `source` to targetDir/targetName under the program's spelling, as copyOnto allows; the
+// new file replaces what is there, and a differently spelt old file is removed once the copy is
+// in place. `existing`: what targetDir holds under any spelling of targetName.
 bool copyInto(const fs::path& source, const QString& targetDir, const QString& targetName, bool overwrite,
               const std::optional<fs::path>& existing)
 {
-    if (!isRegularFile(source))
-        return false;
+    const Onto onto = copyOnto(source, overwrite, existing);
+    if (onto != Onto::Copy)
+        return onto == Onto::Itself;
     const fs::path target = toPath(targetDir) / toPath(targetName);
-    std::error_code ec;
-    if (existing) {
-        // A report file that is a symbolic link is never written through (the temporary file's
-        // commit would follow the link to a file outside the folder).
-        if (!overwrite || !isRegularFile(*existing) || fs::is_symlink(fs::symlink_status(*existing, ec)))
-            return false;
-        if (fs::equivalent(source, *existing, ec))
-            return true; // copying a file onto itself
-    }
     if (!copyContents(source, target))
         return false;
+    std::error_code ec;
     if (existing && existing->filename() != target.filename())
         fs::remove(*existing, ec);
     return true;
+}
+
+// `source` copied into a new hidden file beside `target`, not synced, with the permissions of
+// `existing` when there is one (as a replaced file keeps them); nothing is left of a copy that
+// failed.
+std::optional<fs::path> copyAside(const fs::path& source, const fs::path& target,
+                                  const std::optional<fs::path>& existing)
+{
+    QFile in(fromPath(source));
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString stem = fromPath(target.parent_path()) + QStringLiteral("/.") + fromPath(target.filename())
+        + QStringLiteral(".vzcopy-");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QFile out(stem + QString::number(QRandomGenerator::global()->generate(), 36));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (out.exists())
+                continue; // the name is taken
+            return std::nullopt;
+        }
+        std::error_code ec;
+        if (existing)
+            fs::permissions(toPath(out.fileName()), fs::status(*existing, ec).permissions(), ec);
+        bool copied = !ec;
+        char buffer[64 * 1024];
+        while (copied) {
+            const qint64 n = in.read(buffer, sizeof buffer);
+            if (n <= 0) {
+                copied = n == 0;
+                break;
+            }
+            copied = out.write(buffer, n) == n;
+        }
+        out.close();
+        if (copied && out.error() == QFileDevice::NoError)
+            return toPath(out.fileName());
+        out.remove();
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool copyInto(const fs::path& source, const QString& targetDir, const QString& targetName, bool overwrite)
@@ -244,18 +298,86 @@ bool Folders::myCopyFile(const QString& FileName, const QString& SourceDir, cons
 QStringList Folders::CopyFilesInto(const QList<std::pair<QString, QString>>& Files, const QString& TargetDir,
                                    bool Overwrite)
 {
-    files::FolderNames names(toPath(TargetDir));
+    const fs::path dir = toPath(TargetDir);
+    const bool staged = files::isStage(dir);
+    files::FolderNames names(dir);
     QStringList notCopied;
+    // Outside a stage the copies are written aside and put in place once they are all on disk.
+    struct Aside {
+        QString name;
+        fs::path copy;
+        std::optional<fs::path> existing;
+    };
+    QList<Aside> aside;
+    QHash<QString, qsizetype> pending; // case-folded name -> its copy in `aside`
+    std::error_code ec;
     for (const auto& [name, sourceDir] : Files) {
         const auto source = files::isPlainFileName(name) ? files::findEntry(toPath(sourceDir), name) : std::nullopt;
+        const fs::path target = dir / toPath(name);
+        if (const auto earlier = pending.constFind(name.toCaseFolded()); earlier != pending.cend()) {
+            // Named twice: the later source replaces the earlier copy, as it would the file.
+            Aside& a = aside[*earlier];
+            const std::optional<fs::path> copy =
+                Overwrite && source && isRegularFile(*source) ? copyAside(*source, target, a.existing) : std::nullopt;
+            if (!copy) {
+                notCopied << name;
+                continue;
+            }
+            fs::remove(a.copy, ec);
+            a.copy = *copy;
+            a.name = name;
+            continue;
+        }
         const std::optional<fs::path> existing = names.find(name);
-        if (!source || !copyInto(*source, TargetDir, name, Overwrite, existing)) {
+        const Onto onto = source ? copyOnto(*source, Overwrite, existing) : Onto::Refused;
+        if (onto != Onto::Copy) {
+            if (onto == Onto::Refused)
+                notCopied << name;
+            continue;
+        }
+        if (staged) {
+            if (!copyContents(*source, target)) {
+                notCopied << name;
+                continue;
+            }
+            names.add(name);
+            if (existing && existing->filename() != target.filename()) {
+                fs::remove(*existing, ec);
+                names.remove(fromPath(existing->filename()));
+            }
+            continue;
+        }
+        const std::optional<fs::path> copy = copyAside(*source, target, existing);
+        if (!copy) {
             notCopied << name;
             continue;
         }
-        names.add(name);
-        if (existing && existing->filename() != toPath(name))
-            names.remove(fromPath(existing->filename()));
+        pending.insert(name.toCaseFolded(), aside.size());
+        aside.append({name, *copy, existing});
+    }
+    if (aside.isEmpty())
+        return notCopied;
+    QList<fs::path> written;
+    for (const Aside& a : std::as_const(aside))
+        written.append(a.copy);
+    try {
+        files::syncFiles(dir, written);
+    } catch (const PlatformError&) {
+        for (const Aside& a : std::as_const(aside)) {
+            fs::remove(a.copy, ec);
+            notCopied << a.name;
+        }
+        return notCopied;
+    }
+    for (const Aside& a : std::as_const(aside)) {
+        const fs::path target = dir / toPath(a.name);
+        if (fs::rename(a.copy, target, ec); ec) {
+            fs::remove(a.copy, ec);
+            notCopied << a.name;
+            continue;
+        }
+        if (a.existing && a.existing->filename() != target.filename())
+            fs::remove(*a.existing, ec);
     }
     return notCopied;
 }
@@ -281,16 +403,6 @@ int Folders::CopyAllFiles(const QString& SourceDir, const QString& TargetDir, bo
             ++copied;
     });
     return copied;
-}
-
-QString Folders::StageName()
-{
-    return QStringLiteral(".vzstage-XXXXXX");
-}
-
-bool Folders::IsStage(const QString& Folder)
-{
-    return fromPath(toPath(Folder).filename()).startsWith(StageName().chopped(6));
 }
 
 bool Folders::IsReportFile(const QString& FileName)

@@ -44,13 +44,10 @@ public:
     // SourceDir/FileName to TargetDir/FileName. FileName must be one plain file name.
     static bool myCopyFile(const QString& FileName, const QString& SourceDir, const QString& TargetDir,
                            bool Overwrite);
-    // The folder a save lays and writes its files in, inside the folder they go to, before they are
-    // put in place (StagedFolder): its name as a QTemporaryDir pattern, and whether Folder is one.
-    // Copies into it are not synced one by one: the stage is synced whole before it goes in.
-    static QString StageName();
-    static bool IsStage(const QString& Folder);
     // myCopyFile for each of Files (its name, the folder it comes from), TargetDir read once for
-    // them all; the names not copied.
+    // them all; the names not copied. The copies are written aside and synced in one call before
+    // the first of them goes in place (into a save's stage, files::isStage, straight in: the stage
+    // is synced whole before it goes in).
     static QStringList CopyFilesInto(const QList<std::pair<QString, QString>>& Files, const QString& TargetDir,
                                      bool Overwrite);
     // myCopyFile, overwriting, for each of FileNames. Raises PlatformError with one line in the

@@ -86,6 +86,11 @@ QList<FieldPlan> writtenFields(const data::DataSet& ds, bool annual)
 std::optional<QVariant> writtenValue(const data::Field& f, const FieldPlan& plan)
 {
     const Written as = plan.as;
+    if (!plan.number && as == Written::Number && f.value().typeId() == QMetaType::Double) {
+        // Written as the value it is: its shown text would only say that it is there.
+        const QVariant v = f.value();
+        return data::values::isBlank(v) ? std::nullopt : std::optional<QVariant>(v);
+    }
     const QString shown = f.displayText();
     if (shown.isEmpty())
         return std::nullopt;

@@ -98,7 +98,7 @@ StagedFolder::StagedFolder(const QString& folder, const QStringList& only) : Sta
 StagedFolder::StagedFolder(const QString& folder, Start start) : folder_(folder), start_(start)
 {
     work_ =
-        std::make_unique<QTemporaryDir>(files::fromPath(files::toPath(folder) / files::toPath(Folders::StageName())));
+        std::make_unique<QTemporaryDir>(files::fromPath(files::toPath(folder) / files::toPath(files::stageName())));
     if (!work_->isValid())
         throw PlatformError(faults::fileFault(u"Не вдалося записати в папку"_s, folder, faults::folderReason(folder)));
     if (start == Start::Copies)
@@ -136,9 +136,13 @@ void StagedFolder::commit()
             moves.append({copy, existing});
         },
         start_ != Start::Copies);
+    // The stage's files on disk before the first of them is put in place.
+    QList<fs::path> written;
+    for (const Move& m : moves)
+        written.append(m.copy);
+    files::syncFiles(stage, written);
     for (const Move& m : moves) {
         const fs::path target = dir / m.copy.filename();
-        files::syncFile(m.copy);
         std::error_code moveError;
         fs::rename(m.copy, target, moveError);
         if (moveError)

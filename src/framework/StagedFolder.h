@@ -12,7 +12,7 @@ namespace vz {
 // Made on a report folder, it copies the folder's report files (Report.xml, every .dbf and .dbt,
 // in any letter case; links are left out, so nothing is read or written through them) into a
 // hidden folder inside it. The caller writes through path(); commit() moves every copy that
-// changed over its file (a rename, so each file is replaced whole, synced first) and adds the new
+// changed over its file (a rename, so each file is replaced whole; the stage is synced first) and adds the new
 // ones, a file spelt in another letter case giving way to it. Without commit() the copies go when
 // the object does, and the report folder is as it was, byte for byte.
 // Raise PlatformError, in the program's words naming the file, when a copy or a move fails; a

@@ -14,6 +14,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace vz {
@@ -166,6 +168,12 @@ QString XmlElementName(const QString& table)
 
 QString TextToXmlAttr(const QString& text)
 {
+    // Nearly every text holds none of them: returned as it is, without a pass per character.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u == 7 || u == 17 || u == 21 || u == 31;
+        }))
+        return text;
     QString s = text;
     s.replace(QChar(7), u'-');
     s.replace(QChar(17), u'"');
@@ -217,6 +225,12 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
         for (const Written& w : std::as_const(written)) {
             const data::FieldKind kind = fields[w.field].kind;
             const QVariant v = ds.rowValue(r, w.field);
+            if (kind == FieldKind::Float && v.typeId() == QMetaType::Double) {
+                // Written from the value: its shown text would only say that it is there.
+                if (!data::values::isBlank(v))
+                    row.setAttribute(w.name, fmt::XmlNumber(v.toDouble()));
+                continue;
+            }
             const QString text = data::values::displayText(kind, v);
             if (!text.isEmpty())
                 setValue(row, w.name, kind, v, text, w.form);

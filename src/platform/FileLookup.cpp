@@ -92,15 +92,45 @@ void FolderNames::remove(const QString& name)
         }
 }
 
-void syncFile(const Path& file)
+namespace {
+
+// Opens `path` with `flags` and runs `sync` (fsync, syncfs) on it; throws, naming `path` after
+// `what`, when either fails.
+void syncThrough(const Path& path, int flags, int (*sync)(int), const QString& what)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    const int error = fd < 0 || ::fsync(fd) != 0 ? errno : 0;
+    const int fd = ::open(path.c_str(), flags | O_RDONLY | O_CLOEXEC);
+    const int error = fd < 0 || sync(fd) != 0 ? errno : 0;
     if (fd >= 0)
         ::close(fd);
     if (error != 0)
-        throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося записати файл"), fromPath(file),
-                                              faults::reasonOfErrno(error)));
+        throw PlatformError(faults::fileFault(what, fromPath(path), faults::reasonOfErrno(error)));
+}
+
+} // namespace
+
+void syncFile(const Path& file)
+{
+    syncThrough(file, 0, ::fsync, QStringLiteral("Не вдалося записати файл"));
+}
+
+void syncFiles(const Path& dir, const QList<Path>& written)
+{
+    if (written.size() <= 1) {
+        for (const Path& file : written)
+            syncFile(file);
+        return;
+    }
+    syncThrough(dir, O_DIRECTORY, ::syncfs, QStringLiteral("Не вдалося записати в папку"));
+}
+
+QString stageName()
+{
+    return QStringLiteral(".vzstage-XXXXXX");
+}
+
+bool isStage(const Path& dir)
+{
+    return fromPath(dir.filename()).startsWith(stageName().chopped(6));
 }
 
 bool isPlainFileName(const QString& name)

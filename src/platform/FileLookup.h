@@ -2,6 +2,7 @@
 // Finds files in a folder without regard to letter case, as the program's files were named on Windows.
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <filesystem>
@@ -44,6 +45,18 @@ bool isPlainFileName(const QString& name);
 // Puts what the system holds of `file` on disk, so that a swap by rename never puts in place a
 // file whose data a crash could still lose. Throws PlatformError naming the file.
 void syncFile(const Path& file);
+
+// Puts `written`, files of the folder `dir`, on disk as syncFile does: a single file by itself,
+// more in one call for the file system that holds the folder (a call per file waits for the disk
+// once per file, and a report folder holds some two hundred). Throws PlatformError naming the
+// file or the folder.
+void syncFiles(const Path& dir, const QList<Path>& written);
+
+// The hidden folder a save lays its files in before they go in place (a QTemporaryDir pattern),
+// and whether `dir` is one. A stage is synced whole before any of its files moves out of it, and
+// dropped whole when the save fails, so a file swapped or copied inside it is not synced on its own.
+QString stageName();
+bool isStage(const Path& dir);
 
 // Converts between QString and filesystem paths without loss.
 Path toPath(const QString& s);

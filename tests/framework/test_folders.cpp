@@ -1,5 +1,6 @@
 #include "framework/Folders.h"
 #include "platform/Error.h"
+#include "platform/FileLookup.h"
 #include "platform/Paths.h"
 #include "support/Files.h"
 #include "support/Printing.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <optional>
 #include <sys/stat.h>
 
@@ -277,6 +279,31 @@ TEST_F(FoldersTest, CopyingInOnePassKnowsWhatItLaidItself)
         EXPECT_EQ(entries(dst), c.after);
         EXPECT_EQ(readFile(dst + "/" + c.after[0]), QByteArray(c.content));
     }
+}
+
+TEST_F(FoldersTest, CopyingInOnePassPutsEveryCopyInPlaceAndKeepsWhatItReplacedMayDo)
+{
+    const QString src = root.path() + "/src";
+    const QString dst = root.path() + "/dst";
+    QList<std::pair<QString, QString>> copies;
+    QStringList names;
+    for (int i = 0; i < 5; ++i) {
+        const QString name = QString("T%1.dbf").arg(i);
+        vz::support::writeFile(src + "/" + name, name.toUtf8());
+        copies.append({name, src});
+        names << name;
+    }
+    vz::support::writeFile(dst + "/T0.dbf", "old");
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(dst + "/T0.dbf", readOnly));
+    EXPECT_EQ(Folders::CopyFilesInto(copies, dst, true), QStringList());
+    EXPECT_EQ(entries(dst), names); // nothing left aside
+    for (const QString& name : names)
+        EXPECT_EQ(readFile(dst + "/" + name), name.toUtf8());
+    EXPECT_EQ(std::filesystem::status(vz::files::toPath(dst + "/T0.dbf")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read
+                  | std::filesystem::perms::others_read);
+    EXPECT_TRUE(QFileInfo(dst + "/T1.dbf").permissions().testFlag(QFile::WriteOwner));
 }
 
 TEST_F(FoldersTest, CopyingNeverWritesThroughATargetThatIsALink)

@@ -554,9 +554,11 @@ struct DataSet::Impl {
                 throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося замінити файл"), files::fromPath(to),
                                                           faults::reason(e)));
         };
-        if (memo)
+        // A table of a stage is synced with the whole stage before it goes in place.
+        if (memo && !files::isStage(dir))
             files::syncFile(*memoCopy);
-        files::syncFile(copy);
+        if (!files::isStage(dir))
+            files::syncFile(copy);
         if (memo)
             replace(*memoCopy, *memo);
         replace(copy, file);

@@ -8,10 +8,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <system_error>
@@ -245,76 +247,79 @@ QByteArray emptyMemoHeader(const Path& dbfFile)
     return h;
 }
 
-// `v` to 15 significant digits, rounded to nearest with halves away from zero:
-// [-]d.dddddddddddddde[+-]xx. std::to_chars rounds as fast as a table of numbers needs, but it
-// breaks an exact half to even, so a value that may lie at a half (its 16th and 17th digits "50")
-// is left to Qt, which breaks it away from zero.
-QByteArray fifteenDigits(double v)
+// `v` to 15 significant digits, rounded to nearest with halves away from zero, written into `out`
+// (room for 40 bytes): [-]d.dddddddddddddde[+-]xx; its length. std::to_chars rounds as fast as a
+// table of numbers needs, but it breaks an exact half to even, so a value that may lie at a half
+// (its 16th and 17th digits "50") is left to Qt, which breaks it away from zero.
+int fifteenDigits(double v, char* out)
 {
     if (v == 0)
         v = 0; // no "-0"
     char b[40];
     auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 16);
     const char* d = b + (b[0] == '-' ? 1 : 0); // d[0] the first digit, d[1] the point
-    if (r.ec != std::errc() || (d[16] == '5' && d[17] == '0'))
-        return QByteArray::number(v, 'e', 14);
-    r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 14);
-    if (r.ec != std::errc())
-        return QByteArray::number(v, 'e', 14);
-    return QByteArray(b, r.ptr - b);
+    if (r.ec == std::errc() && !(d[16] == '5' && d[17] == '0')) {
+        r = std::to_chars(out, out + 40, v, std::chars_format::scientific, 14);
+        if (r.ec == std::errc())
+            return int(r.ptr - out);
+    }
+    const QByteArray qt = QByteArray::number(v, 'e', 14);
+    std::copy(qt.begin(), qt.end(), out);
+    return int(qt.size());
 }
 
-// A number in a field of `width` with exactly `decimals` digits after '.', rounded half away
-// from zero at the program's 15 significant digits (so 2.675 with 2 decimals is "2.68").
+// A number with exactly `decimals` digits after '.', rounded half away from zero at the program's
+// 15 significant digits (so 2.675 with 2 decimals is "2.68"). Written in one buffer: a table of
+// numbers formats one a field.
 QByteArray formatNumber(double v, int decimals)
 {
-    const QByteArray e = fifteenDigits(v);
-    const bool negative = e.startsWith('-');
-    const qsizetype ePos = e.indexOf('e');
-    QByteArray digits = e.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0));
-    digits.remove(1, 1); // the point after the first digit
-    const int exponent = e.mid(ePos + 1).toInt();
-    const int pointPos = exponent + 1; // digits before the decimal point
+    char e[48];
+    const int eLength = fifteenDigits(v, e);
+    e[eLength] = '\0'; // the exponent is read up to here
+    const bool negative = e[0] == '-';
+    const char* ePos = std::find(e, e + eLength, 'e');
+    char digits[32];
+    int count = 0;
+    for (const char* p = e + (negative ? 1 : 0); p < ePos && count < int(sizeof digits); ++p)
+        if (*p != '.')
+            digits[count++] = *p;
+    const int pointPos = std::atoi(ePos + 1) + 1; // digits before the decimal point
+    // The number is 0.digits times 10^pointPos: digit k of `digits` stands at place k - pointPos
+    // after the point.
+    const auto digitAt = [&](int k) { return k >= 0 && k < count ? digits[k] : '0'; };
+    const int intLength = pointPos <= 0 ? 1 : pointPos;
+    const int fracLength = pointPos <= 0 ? count - pointPos : std::max(0, count - pointPos);
 
-    QByteArray intPart, fracPart;
-    if (pointPos <= 0) {
-        intPart = "0";
-        fracPart = QByteArray(-pointPos, '0') + digits;
-    } else if (pointPos >= digits.size()) {
-        intPart = digits + QByteArray(pointPos - digits.size(), '0');
-    } else {
-        intPart = digits.left(pointPos);
-        fracPart = digits.mid(pointPos);
-    }
-    bool roundUp = false;
-    if (fracPart.size() > decimals) {
-        roundUp = fracPart[decimals] >= '5';
-        fracPart.truncate(decimals);
-    }
-    fracPart.append(QByteArray(decimals - fracPart.size(), '0'));
-    QByteArray all = intPart + fracPart;
-    if (roundUp) {
-        qsizetype i = all.size() - 1;
-        for (; i >= 0; --i) {
-            if (all[i] == '9') {
-                all[i] = '0';
-            } else {
-                all[i] = char(all[i] + 1);
+    // The integer and fraction digits after one place for a carry out of the first digit.
+    QVarLengthArray<char, 512> all(1 + intLength + decimals);
+    all[0] = '0';
+    for (int j = 0; j < intLength; ++j)
+        all[1 + j] = pointPos <= 0 ? '0' : digitAt(j);
+    for (int i = 0; i < decimals; ++i)
+        all[1 + intLength + i] = digitAt(i + pointPos);
+    if (fracLength > decimals && digitAt(decimals + pointPos) >= '5') {
+        for (qsizetype i = all.size() - 1; i >= 0; --i) {
+            if (all[i] != '9') {
+                ++all[i];
                 break;
             }
+            all[i] = '0';
         }
-        if (i < 0)
-            all.prepend('1');
     }
-    intPart = all.left(all.size() - decimals);
-    fracPart = all.right(decimals);
-    while (intPart.size() > 1 && intPart[0] == '0')
-        intPart.remove(0, 1);
-    const bool zero = all.count('0') == all.size();
-    QByteArray out = (negative && !zero) ? "-" : "";
-    out += intPart;
-    if (decimals > 0)
-        out += '.' + fracPart;
+    const qsizetype intEnd = 1 + intLength;
+    qsizetype first = 0;
+    while (first < intEnd - 1 && all[first] == '0')
+        ++first;
+    const bool zero = std::all_of(all.begin(), all.end(), [](char c) { return c == '0'; });
+    QByteArray out;
+    out.reserve(2 + (intEnd - first) + decimals);
+    if (negative && !zero)
+        out += '-';
+    out.append(all.data() + first, intEnd - first);
+    if (decimals > 0) {
+        out += '.';
+        out.append(all.data() + intEnd, decimals);
+    }
     return out;
 }
 
@@ -825,8 +830,10 @@ struct Table::Impl {
             bytes = formatNumber(v, f.decimals);
             if (bytes.size() > f.width)
                 fail(QStringLiteral("Число не вміщується в поле %1").arg(f.name));
-            bytes = QByteArray(f.width - bytes.size(), ' ') + bytes;
-            break;
+            // Right-aligned in the field.
+            std::fill(dst, dst + f.width - bytes.size(), ' ');
+            std::copy(bytes.begin(), bytes.end(), dst + f.width - bytes.size());
+            return;
         }
         case 'I': {
             if (blank) {

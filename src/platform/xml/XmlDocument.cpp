@@ -983,6 +983,13 @@ QByteArray Document::toBytes() const
 void Document::save(const Path& file) const
 {
     const QByteArray bytes = toBytes();
+    // A file of a save's stage is written in place: the stage goes in whole and synced, or not at all.
+    if (files::isStage(file.parent_path())) {
+        QFile f(files::fromPath(file));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
+            throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, f.fileName(), faults::reason(f)));
+        return;
+    }
     QSaveFile f(files::fromPath(file));
     if (!f.open(QIODevice::WriteOnly))
         throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, f.fileName(), faults::reason(f)));
