@@ -887,7 +887,10 @@ void addKeptItems(const QString& folder)
     doc.save(files::toPath(folder) / "Report.xml");
 }
 
-TEST_F(Annual854Road, ItemsNotBuiltYetKeepTheirTablesAndElementsAndARebuildGivesBackEveryTickAndTheNote)
+// The kept-data road of the quarterly report (test_road_kept_data.cpp) on the annual one.
+class Annual854KeptDataRoad : public Annual854Road {};
+
+TEST_F(Annual854KeptDataRoad, ItemsNotBuiltYetKeepTheirTablesAndElementsAndARebuildGivesBackEveryTickAndTheNote)
 {
     const QString result = root.filePath(u"result"_s);
     ASSERT_TRUE(QDir().mkpath(result));
