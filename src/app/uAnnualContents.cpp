@@ -119,14 +119,13 @@ TfAZmist854& CreateAnnualZmist854(int issuerType, int statementType, int bonds, 
     const int year = StrToInt(sel.aZvitGod);
     z.SetAnnualKey(sel.edrpou, year);
     auto context = NewReportContext(ReportContext::Kind::Annual, sel.edrpou, year, 0, workDir);
-    const auto refill = [workDir] {
-        const bool held = files::existsNoCase(files::toPath(workDir), u"Report.xml"_s);
-        if (!ReadFromXML())
+    // The rebuild reads the statements wrappers the quarterly report names.
+    const auto refill = [&z] {
+        if (!RebuildContents(z))
             throw RebuildRefused();
-        return held;
     };
     z.InitializeToc(issuerType, statementType, bonds, certificates, fon, std::move(context),
-                    rebuild ? std::function<bool()>(refill) : std::function<bool()>());
+                    rebuild ? std::function<void()>(refill) : std::function<void()>(), StatementsWrapperKeys());
     return z;
 }
 

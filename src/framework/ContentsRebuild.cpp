@@ -7,6 +7,7 @@
 #include "framework/ReportRebuild.h"
 #include "framework/Selection.h"
 #include "platform/Error.h"
+#include "platform/FileLookup.h"
 #include "platform/Settings.h"
 #include "platform/data/DataSet.h"
 
@@ -110,9 +111,13 @@ bool ContentsForm::RebuildFromReportXml(const QString& folder, std::function<TfQ
                 return lineForm(i);
         return spec_->guarantorWindow ? spec_->guarantorWindow(*this) : nullptr;
     };
+    // Without a Report.xml nothing was rebuilt, so the kind has no ticks to decide.
+    const std::optional<files::Path> file = files::findEntry(files::toPath(folder), u"Report.xml"_s);
+    std::error_code ec;
+    const bool held = file && std::filesystem::is_regular_file(*file, ec);
     if (!RebuildReportFolder(folder, how))
         return false;
-    if (spec_->ticksAfterRebuild)
+    if (held && spec_->ticksAfterRebuild)
         spec_->ticksAfterRebuild(*this, folder);
     return true;
 }

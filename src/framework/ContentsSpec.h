@@ -59,8 +59,8 @@ struct Line {
     // read): the statements entry of a year before the statements were built.
     bool placeholder = false;
     bool ownCaption = false; // the line's caption replaces its window's
-    // Of a record that lists its lines' tables: the template tables laid for the line, and those a
-    // stand-in of it keeps with its Report.xml elements (none: one per table).
+    // The tables a stand-in of the line keeps with its Report.xml elements (none: each table's);
+    // of a record that lists its lines' tables (listsTables) also the template tables laid for it.
     QList<TableFile> tables{};
     bool laysTables = true; // false: the first statements entry lays them
     QStringList standInElements{};
@@ -139,8 +139,8 @@ struct ContentsSpec {
     QString emptyStatementsElement{}; // what marks the statements' place when no entry wrote
     // The keys of the statements wrappers a rebuild reads (capitals, as the names table keys them).
     QStringList statementsWrappers{};
-    // After a rebuild of `folder` whose tables all went in: the kind's decisions of its ticks (some
-    // items ticked from other rows), before the lines read; none: the contents flags as rebuilt.
+    // After a rebuild of `folder` from the Report.xml it holds, whose tables all went in: the kind's
+    // decisions of its ticks (some items ticked from other rows), before the lines read; none: as rebuilt.
     std::function<void(ContentsForm&, const QString& folder)> ticksAfterRebuild{};
     // The window that reads the guarantors' element where no line's window does (the older annual
     // report's, which the program keeps); none: the table reader.

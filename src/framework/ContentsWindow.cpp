@@ -118,7 +118,7 @@ tBaseForm* ContentsWindow::placeLine(int i)
     tBaseForm* w = line.className.isEmpty() ? new TFakeForm(this) : MakeLineWindow(line.className, line.caption, this);
     if (line.ownCaption || line.className.isEmpty())
         w->setWindowTitle(line.caption);
-    if (auto* stub = qobject_cast<TStubSection*>(w); stub && spec.listsTables)
+    if (auto* stub = qobject_cast<TStubSection*>(w); stub && (spec.listsTables || !line.tables.isEmpty()))
         stub->SetStandIn(line.tables, line.standInElements);
     lineSlots()[i] = w;
     if (!w->IsEmptyForm())

@@ -1,5 +1,6 @@
 #include "framework/StubSection.h"
 
+#include "framework/DiskNames.h"
 #include "framework/Folders.h"
 #include "framework/Selection.h"
 #include "framework/XmlTables.h"
@@ -30,6 +31,18 @@ bool hasRow(const files::Path& table)
         if (!t.isDeleted(i))
             return true;
     return false;
+}
+
+// The element a table file's rows are written under: that of the dataset the names table keeps
+// the file for (an annual dataset's longer name, "Holdchct" written as "z:DTSHOLDCHCTL"), else the
+// file's own.
+QString elementOfFile(const QString& table)
+{
+    for (const disknames::TableNames& t : disknames::tables())
+        if (t.file.name && disknames::appliesTo(t.file.kind, 0)
+            && table.compare(QLatin1String(t.file.name), Qt::CaseInsensitive) == 0)
+            return XmlElementName(disknames::xmlTable(QLatin1String(t.component), 0));
+    return XmlElementName(table);
 }
 
 void copyOrThrow(const QString& file, const QString& from, const QString& to)
@@ -77,7 +90,7 @@ void TStubSection::SetStandIn(const QList<TableFile>& tables, const QStringList&
     if (elements_.isEmpty()) {
         for (const TableFile& t : tables_)
             if (isTable(t.file))
-                elements_ << XmlElementName(t.file.left(t.file.size() - 4));
+                elements_ << elementOfFile(t.file.left(t.file.size() - 4));
     }
 }
 

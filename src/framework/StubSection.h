@@ -22,7 +22,7 @@ public:
     const QString& className() const { return className_; }
 
     // What the section is known by until it is built: its table files (.dbf and .dbt) and its
-    // elements of Report.xml; no element names mean "z:DTS" + each table's name in capitals.
+    // elements of Report.xml; none given: each table's, as the writers name it (by the names table).
     // Without it the stand-in keeps nothing.
     void SetStandIn(const QList<TableFile>& tables, const QStringList& elements = {});
     const QList<TableFile>& tables() const { return tables_; }

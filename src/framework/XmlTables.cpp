@@ -9,6 +9,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
 #include "platform/Settings.h"
+#include "platform/data/Connection.h"
 #include "platform/data/FieldValues.h"
 
 #include <QDate>
@@ -266,7 +267,18 @@ void WriteTocItemRow(xml::Element parent, data::DataSet& ds)
 {
     xml::Element row = parent.appendChild(kRow);
     row.setAttribute(u"ITEMCODE"_s, u"DTS"_s + ds.name().mid(5).toUpper());
-    const bool hasRows = ds.isActive() && ds.recordCount() > 0;
+    bool hasRows = ds.isActive() && ds.recordCount() > 0;
+    // A dataset no window opened (its section not built yet) holds the rows its table does.
+    if (const auto* folder = qobject_cast<const data::DbfConnection*>(ds.connection());
+        !ds.isActive() && folder && !ds.tableName().isEmpty()) {
+        std::error_code ec;
+        const files::Path table = folder->tableFile(ds.tableName());
+        if (std::filesystem::is_regular_file(table, ec)) {
+            ds.open();
+            hasRows = ds.recordCount() > 0;
+            ds.close();
+        }
+    }
     row.setAttribute(u"ITEMEXIST"_s, hasRows ? u"1"_s : u"0"_s);
 }
 

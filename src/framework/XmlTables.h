@@ -30,7 +30,7 @@ QString XmlElementName(const QString& table);
 // Returns `parent`, so that a section chains its datasets and returns the same node.
 xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element parent, bool WithRows);
 
-// One z:row of the annual contents element telling whether the dataset has rows.
+// One z:row of the annual contents element: whether the dataset (not open: its folder's table) has rows.
 void WriteTocItemRow(xml::Element parent, data::DataSet& ds);
 
 // The one-row element of a statement whose fields lie in two datasets (`second` may be null).

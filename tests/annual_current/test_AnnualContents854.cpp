@@ -3,7 +3,10 @@
 // page's headings.
 
 #include "annual/current/AnnualContents854.h"
+#include "annual/current/RegisterSections.h"
 #include "framework/RtfText.h"
+#include "framework/StubSection.h"
+#include "platform/Catalog.h"
 #include "support/Printing.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +147,74 @@ TEST(AnnualContents854, TheRecordListsEveryItemAndLeavesTheSharedHoldingItemsToI
     EXPECT_EQ(r.xmlWithoutPersonalIds, u"ReportNoRNOKPP.xml"_s);
     EXPECT_EQ(r.registerType, 2);
     EXPECT_EQ(r.printFileName, u"%1_%3.rtf"_s);
+}
+
+// What the stand-ins of the items keep: the tables of the item's section as the catalog lays them,
+// each with its memo file exactly where the template has one.
+TEST(AnnualContents854, EveryStandInKeepsItsSectionsTablesWithTheirMemoFilesAsTheCatalogLaysThem)
+{
+    registerAnnualCurrentSections();
+    const catalog::Catalog catalog = catalog::load(catalog::Path(VZ_SOURCE_DIR) / "data");
+    const contents::ContentsSpec r = Record(0, 0);
+    QList<std::pair<QString, QList<TableFile>>> kept;
+    QList<int> keepingNothing;
+    for (int i = 0; i < ItemCount; ++i) {
+        if (r.lines[i].tables.isEmpty())
+            keepingNothing << i;
+        kept.append({TocItems()[i].code, r.lines[i].tables});
+    }
+    for (const QString& holding : {VlasnTprClass, HoldchClass})
+        kept.append({holding, StandInOf(holding).tables});
+    // The holding-change placeholders, the statements and the note have no section of their own.
+    EXPECT_EQ(keepingNothing, (QList<int>{39, 40, 41, FinItem, PrimItem}));
+
+    for (const auto& [who, tables] : kept) {
+        SCOPED_TRACE(who.toStdString());
+        QStringList files;
+        for (const TableFile& t : tables) {
+            EXPECT_EQ(t.folder, TemplatesFolder);
+            files << t.file.toLower();
+        }
+        for (const TableFile& t : tables) {
+            if (!t.file.endsWith(u".dbf"_s, Qt::CaseInsensitive))
+                continue;
+            const QString table = t.file.left(t.file.size() - 4);
+            const catalog::TableEntry* entry = catalog.find(TemplatesFolder, table);
+            ASSERT_NE(entry, nullptr) << table.toStdString();
+            EXPECT_EQ(files.contains((table + u".dbt"_s).toLower()), entry->hasMemo()) << table.toStdString();
+        }
+        for (const QString& f : files)
+            EXPECT_TRUE(f.endsWith(u".dbf"_s) || files.contains(f.left(f.size() - 4) + u".dbf"_s)) << f.toStdString();
+    }
+}
+
+struct ElementCase {
+    QString className;
+    QStringList elements;
+};
+
+TEST(AnnualContents854, AStandInKeepsEachTableUnderTheElementItsDatasetIsWrittenAs)
+{
+    const QStringList holding{u"z:DTSVLASN_TPR"_s, u"z:DTSHOLDCH"_s, u"z:DTSHOLDCHCTL"_s};
+    const ElementCase cases[] = {
+        {u"TfACapstru854"_s, {u"z:DTSCAPSTRU"_s}},
+        {u"TfAUrosob854"_s, {u"z:DTSUROSOB_O"_s}},
+        {u"TfAAudit854"_s, {u"z:DTSAUDITINFO"_s}},
+        {u"TfAEmowsc854"_s, {u"z:DTSEMOWSC"_s, u"z:DTSEMOWSCALL"_s}},
+        {u"TfACorpzzbory_r"_s, {u"z:DTSCORPZZBORY_R"_s}},
+        {u"TfAO_fon"_s, {u"z:DTSO_FON_UR"_s, u"z:DTSO_FON_FZ"_s, u"z:DTSOFON_ALL"_s}},
+        {u"TfAOwner"_s, {u"z:DTSOWNER_UR"_s, u"z:DTSOWNER_FZ"_s, u"z:DTSOWFZ_ALL"_s}},
+        // Either window of the holding changes writes the elements of both.
+        {VlasnTprClass, holding},
+        {HoldchClass, holding},
+    };
+    for (const ElementCase& c : cases) {
+        const StandIn kept = StandInOf(c.className);
+        TStubSection stub(c.className);
+        stub.SetStandIn(kept.tables, kept.elements);
+        EXPECT_EQ(stub.elementNames(), c.elements) << c.className.toStdString();
+    }
+    EXPECT_TRUE(StandInOf(u"TfNoSuchSection"_s).tables.isEmpty());
 }
 
 // The heading lines of a contents page with the items ticked.

@@ -7,6 +7,7 @@
 #include "test_create_support.h"
 #include "test_gui_support.h"
 
+#include "annual/current/uAZmist854.h"
 #include "annual/older/uAZmist.h"
 #include "app/uAnnualContents.h"
 #include "framework/FolderTreeDialog.h"
@@ -272,6 +273,16 @@ protected:
         return work;
     }
 
+    // An annual report of `year` chosen in the main window, its work folder `name`.
+    QString useAnnualReport(const QString& name, int year)
+    {
+        Selection& s = Selection::instance();
+        s.reportType = rtAnnual;
+        s.aZvitGod = QString::number(year);
+        dmAnnual().pointReference();
+        return useOlderAnnualFolder(name);
+    }
+
     QByteArray messages() const { return rooted((shown.join(u"\n--\n"_s) + u'\n').toUtf8(), root.path()); }
 
     // The saved report of `kind` in `result` against its golden files.
@@ -361,11 +372,7 @@ TEST_F(GoldenReports, AFullyFilledConsolidatedReportSavesWritesAndPrintsWhatItDi
 // build its list over the folder and lay the folder's tables, which the test keeps.
 TEST_F(GoldenReports, AFilledOlderAnnualReportBuildsTheContentsAndFolderItDidBefore)
 {
-    Selection& s = Selection::instance();
-    s.reportType = rtAnnual;
-    s.aZvitGod = QString::number(OlderYear);
-    dmAnnual().pointReference();
-    const QString work = useOlderAnnualFolder(u"annual"_s);
+    const QString work = useAnnualReport(u"annual"_s, OlderYear);
     {
         auto first = std::make_unique<TfAZmist>();
         first->SetAnnualKey(Code, OlderYear);
@@ -386,6 +393,39 @@ TEST_F(GoldenReports, AFilledOlderAnnualReportBuildsTheContentsAndFolderItDidBef
     expectGolden(u"older-annual"_s, u"contents.txt"_s, linesOf(zmist->clbZmist));
     expectGolden(u"older-annual"_s, u"tables.txt"_s, tablesOf(work));
     zmist.reset();
+}
+
+TEST_F(GoldenReports, AFullyFilledAnnualReportOfTheCurrentEditionSavesWritesAndPrintsWhatItDidBefore)
+{
+    const QString work = useAnnualReport(u"annual854"_s, Year);
+    const QString result = parentFolder + u"/annual854-saved"_s;
+    ASSERT_TRUE(QDir().mkpath(result));
+    // The folder laid once, every table given its row, and the contents built over it again.
+    auto zmist = std::make_unique<TfAZmist854>();
+    app::CreateAnnualZmist854(0, 0, 1, 1, 1, false);
+    fillTables(work, Year, 0, {u"Toc"_s, u"Tocz"_s, u"Extparts"_s});
+    useOlderAnnualFolder(u"annual854"_s);
+    app::CreateAnnualZmist854(0, 0, 1, 1, 1, false);
+    zmist->show();
+    QCoreApplication::processEvents();
+
+    QListWidget* list = zmist->clbZmist;
+    for (int i = 0; i < list->count(); ++i)
+        if ((list->item(i)->flags() & Qt::ItemIsUserCheckable) && (list->item(i)->flags() & Qt::ItemIsEnabled))
+            list->item(i)->setCheckState(Qt::Checked);
+    auto* note = support::childOf<QPlainTextEdit>(zmist.get(), u"dbmPrim"_s);
+    note->setFocus();
+    support::typeText(note, u"Примiтка до змiсту"_s);
+
+    expectGolden(u"annual854"_s, u"contents.txt"_s, linesOf(list));
+    expectGolden(u"annual854"_s, u"check.txt"_s, checked(zmist.get()));
+    shown.clear();
+    save(zmist.get(), result);
+    EXPECT_TRUE(zmist->Saved()) << messages().toStdString();
+    expectGolden(u"annual854"_s, u"messages.txt"_s, messages());
+    expectSaved(u"annual854"_s, result);
+    expectGolden(u"annual854"_s, u"printout.rtf"_s, printed(zmist.get()));
+    zmist->hide();
 }
 
 // Records every section window that comes up and closes it at once, as a user who looks and

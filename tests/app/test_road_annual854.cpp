@@ -15,11 +15,15 @@
 #include "framework/RowWriters.h"
 #include "framework/TFinzvitChangeTypeForm.h"
 #include "framework/XmlTables.h"
+#include "framework/uSetEmitent.h"
+#include "framework/uWrongs.h"
 #include "platform/Codepage.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "platform/dbf/DbfTable.h"
 #include "support/Files.h"
+#include "support/FolderTables.h"
+#include "support/Tools.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -773,6 +778,209 @@ TEST_F(Annual854Road, AnOpenedReportTakesItsTicksAndNoteFromTocOrFromAnOlderZmis
     EXPECT_EQ(zmistRows, 117);
     EXPECT_EQ(fromRebuild, (QList<int>{0, 38, 111, 116, 117}));
     EXPECT_EQ(rebuiltNote, u"Поновлено"_s);
+}
+
+// ---- what a saved report keeps through its reopening ----
+
+// A section's table with two rows, a value of its type in every field.
+void layRowsOf(const QString& folder, const QString& table)
+{
+    ASSERT_TRUE(Folders::myCopyFile(table + u".dbf"_s, Folders::GetTemplatesPath(u"Annual/854"_s), folder, true));
+    Folders::myCopyFile(table + u".dbt"_s, Folders::GetTemplatesPath(u"Annual/854"_s), folder, true);
+    const QList<dbf::FieldDef> fields =
+        dbf::Table::open(files::toPath(folder) / files::toPath(table + u".dbf"_s)).fields();
+    QList<support::Row> rows;
+    for (int r = 1; r <= 2; ++r) {
+        support::Row row{{u"E_EDRPOU"_s, Code}, {u"ZVIT_GOD"_s, 2015}};
+        for (const dbf::FieldDef& f : fields) {
+            const QString name = f.name.toUpper();
+            if (row.contains(name))
+                continue;
+            switch (f.type) {
+            case 'C':
+                row.insert(name, (u"Запис %1 {дужки}"_s.arg(r)).left(f.width));
+                break;
+            case 'M':
+                row.insert(name, u"Рядок перший\r\nрядок %1"_s.arg(r));
+                break;
+            case 'N':
+                row.insert(name, f.decimals > 0 ? QVariant(r + 0.5) : QVariant(r));
+                break;
+            case 'D':
+                row.insert(name, QDate(2015, 4, r));
+                break;
+            default:
+                break;
+            }
+        }
+        rows << row;
+    }
+    support::writeRows(folder, table, rows);
+}
+
+// The program's writer of a dataset's element, keyed as the report is.
+class ElementWriter final : public tBaseForm {
+public:
+    ElementWriter()
+    {
+        Edrpou = Code;
+        ZvitGod = 2015;
+    }
+};
+
+QJsonArray withoutKey(const QJsonArray& rows)
+{
+    QJsonArray out;
+    for (const QJsonValue& r : rows) {
+        QJsonObject o = r.toObject();
+        o.remove(u"E_EDRPOU"_s);
+        o.remove(u"ZVIT_GOD"_s);
+        out.append(o);
+    }
+    return out;
+}
+
+QStringList describeElement(const QString& folder, const QString& name)
+{
+    QStringList out;
+    const xml::Document doc = xml::Document::load(files::toPath(folder + u"/Report.xml"_s));
+    if (const xml::Element e = doc.documentElement().firstChild(name))
+        describe(e, 0, out);
+    return out;
+}
+
+// Items 38, 39 and 111, whose sections are not built yet, as a report saved by a program that has
+// them leaves them: rows in their tables, their elements in Report.xml (written by the program's
+// own writer, after the contents element) and the contents rows that stand for them set.
+struct KeptItem {
+    QString table;
+    QString dataSet;
+    QString element;
+};
+const QList<KeptItem> KeptItems{{u"Owner_ur"_s, u"adodsOwner_ur"_s, u"z:DTSOWNER_UR"_s},
+                                {u"Vlasntpr"_s, u"adodsVlasn_tpr"_s, u"z:DTSVLASN_TPR"_s},
+                                {u"O_fon_ur"_s, u"adodsO_fon_ur"_s, u"z:DTSO_FON_UR"_s}};
+
+void addKeptItems(const QString& folder)
+{
+    for (const KeptItem& k : KeptItems)
+        layRowsOf(folder, k.table);
+    const xml::Document old = xml::Document::load(files::toPath(folder + u"/Report.xml"_s));
+    xml::Document doc = xml::Document::create(u"z:root"_s);
+    xml::Element root = doc.documentElement();
+    for (const QString& a : old.documentElement().attributeNames())
+        root.setAttribute(a, old.documentElement().attributeValue(a));
+    ElementWriter writer;
+    for (const xml::Element& e : old.documentElement().children()) {
+        xml::Element copy = root.appendCopy(e);
+        if (e.qualifiedName() != u"z:DTSTOC"_s)
+            continue;
+        for (xml::Element row : copy.children())
+            for (const KeptItem& k : KeptItems)
+                if (row.attributeValue(u"ITEMCODE"_s) == k.element.mid(2))
+                    row.setAttribute(u"ITEMEXIST"_s, u"1"_s);
+        for (const KeptItem& k : KeptItems) {
+            support::FolderSet set(folder, k.table, k.dataSet);
+            DataSetToXML(writer, set.ds, root, true);
+        }
+    }
+    doc.save(files::toPath(folder) / "Report.xml");
+}
+
+// The kept-data road of the quarterly report (test_road_kept_data.cpp) on the annual one.
+class Annual854KeptDataRoad : public Annual854Road {};
+
+TEST_F(Annual854KeptDataRoad, ItemsNotBuiltYetKeepTheirTablesAndElementsAndARebuildGivesBackEveryTickAndTheNote)
+{
+    const QString result = root.filePath(u"result"_s);
+    ASSERT_TRUE(QDir().mkpath(result));
+    road(0, {u"cbARozm_fon"_s}, [&](TfAZmist854& z) {
+        auto* note = childOf<QPlainTextEdit>(&z, u"dbmPrim"_s);
+        note->setFocus();
+        typeText(note, Note);
+        save(z, result);
+    });
+    ASSERT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
+    addKeptItems(result);
+    QMap<QString, QJsonArray> rows;
+    QMap<QString, QStringList> elements;
+    for (const KeptItem& k : KeptItems) {
+        rows[k.table] = support::dbfreadRows(result + u'/' + k.table + u".dbf"_s);
+        ASSERT_EQ(rows[k.table].size(), 2) << k.table.toStdString();
+        elements[k.table] = describeElement(result, k.element);
+        ASSERT_EQ(elements[k.table].size(), 3) << k.table.toStdString();
+    }
+
+    struct Seen {
+        QList<int> ticked;
+        QString note;
+        QString findings;
+    };
+    // "Відкрити існуючий звіт", the one row of the list, and `act` in the contents window.
+    const auto openFromList = [this](const std::function<void(TfAZmist854&)>& act) {
+        const auto opened = std::make_shared<bool>(false);
+        answerModal(named(u"fReportList"_s), [act, opened](QWidget* l) {
+            childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
+            // The title page saved empty names no issuer type: the user gives it.
+            answerModal(ofType<TSetEmitentForm>(), [](QWidget* d) {
+                static_cast<TSetEmitentForm*>(d)->setItemIndex(0);
+                static_cast<QDialog*>(d)->accept();
+            });
+            answerModal(
+                named(u"TfAZmist854"_s),
+                [act](QWidget* z) {
+                    act(*static_cast<TfAZmist854*>(z));
+                    static_cast<QDialog*>(z)->reject();
+                },
+                opened);
+            clickButton(l, u"bOpenZvit"_s);
+        });
+        boxes.clear();
+        apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
+        EXPECT_TRUE(*opened) << texts().join(u" / "_s).toStdString();
+    };
+    const auto seeing = [](TfAZmist854& z, Seen& seen) {
+        for (int i = 0; i < z.lineCount(); ++i)
+            if (z.isTicked(i))
+                seen.ticked << i;
+        seen.note = childOf<QPlainTextEdit>(&z, u"dbmPrim"_s)->toPlainText();
+    };
+    const QList<int> ticks{0, 38, 39, 111, 117};
+
+    // Opened, checked and saved into its own folder: the items pass their data through unchanged.
+    Seen first;
+    openFromList([&](TfAZmist854& z) {
+        seeing(z, first);
+        clickButton(&z, u"bCheckzvit"_s);
+        first.findings = fWrongs()->text();
+        save(z, result);
+    });
+    EXPECT_EQ(first.ticked, ticks);
+    EXPECT_EQ(first.note, StoredNote); // as the contents rows keep it
+    EXPECT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
+    // The check names a ticked item not built yet, never as filled.
+    EXPECT_TRUE(first.findings.contains(u"4.1. Інформація про осіб, що володіють 5 і більше відсотками акцій особи:\r\n"
+                                        u"   Розділ ще не підтримується цією версією програми: дані з папки звіту "
+                                        u"зберігаються без змін і не перевіряються\r\n"_s))
+        << first.findings.toStdString();
+    for (const KeptItem& k : KeptItems) {
+        SCOPED_TRACE(k.table.toStdString());
+        // Every open rebuilds the folder from Report.xml, whose rows leave their key to its header.
+        EXPECT_EQ(withoutKey(support::dbfreadRows(result + u'/' + k.table + u".dbf"_s)), withoutKey(rows[k.table]));
+        EXPECT_EQ(describeElement(result, k.element), elements[k.table]);
+    }
+    const support::ProcessResult lint = xmllint(result + u"/Report.xml"_s);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+
+    // The tables go; the folder is rebuilt from Report.xml with the same ticks, note and rows.
+    support::removeTables(result);
+    Seen rebuilt;
+    openFromList([&](TfAZmist854& z) { seeing(z, rebuilt); });
+    EXPECT_EQ(rebuilt.ticked, ticks);
+    EXPECT_EQ(rebuilt.note, StoredNote);
+    for (const KeptItem& k : KeptItems)
+        EXPECT_EQ(withoutKey(support::dbfreadRows(result + u'/' + k.table + u".dbf"_s)), withoutKey(rows[k.table]))
+            << k.table.toStdString();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // for, and the contents record the generic contents window runs. Nothing in it changes at run time.
 
 #include "framework/ContentsSpec.h"
+#include "framework/TableFile.h"
 
 #include <QList>
 #include <QString>
@@ -17,6 +18,7 @@ inline constexpr int TitleItem = 0;
 inline constexpr int OwnerItem = 38;
 inline constexpr int HoldchItem = 39; // with 40 and 41 the holding changes, which may share one window
 inline constexpr int FonHoldersItem = 111;
+inline constexpr int GuarantorItem = 115; // reads its element of Report.xml itself
 inline constexpr int FinItem = 116;
 inline constexpr int PrimItem = 117; // the contents note
 
@@ -84,8 +86,17 @@ QString StartClass(int item, int issuerType, int statementType);
 // A placeholder the contents window puts in an item's place itself (TFakeForm, TFakeTprForm).
 bool IsPlaceholder(const QString& className);
 
+// What a stand-in of a section class of this contents keeps until the section is built: its tables
+// (each with its memo file where its section has one) and its Report.xml elements (none: each
+// table's). Those of the class's record where one is registered; nothing for another class.
+struct StandIn {
+    QList<TableFile> tables;
+    QStringList elements;
+};
+StandIn StandInOf(const QString& className);
+
 // The contents record of a report for the issuer type and statement type: one line per item
-// (item 0 always saved; a placeholder item without a class), Report.xml in the regulator's annual schema (the title, the contents,
+// (item 0 always saved; a placeholder item without a class; each with what its stand-in keeps), Report.xml in the regulator's annual schema (the title, the contents,
 // items 1-117 less 40 and 41, which item 39 writes, the attached documents), its twin without
 // personal numbers, the printout and the registers of an annual report. What the contents
 // tables hold and how they tick the items is the window's (uAZmist854).

@@ -7,6 +7,7 @@
 #include "framework/MessageBoxes.h"
 #include "framework/RowWriters.h"
 #include "framework/Selection.h"
+#include "framework/StubSection.h"
 #include "framework/TFinzvitChangeTypeForm.h"
 #include "framework/XmlTables.h"
 #include "framework/uFakeForm.h"
@@ -168,7 +169,8 @@ bool TfAZmist854::CopyEmptyTableRik(const QString& SourceDir, const QString& Tar
 // ---- building ----
 
 void TfAZmist854::InitializeToc(int issuerType, int statementType, int bonds, int certificates, int fon,
-                                std::shared_ptr<ReportContext> context, const std::function<bool()>& rebuild)
+                                std::shared_ptr<ReportContext> context, const std::function<void()>& rebuild,
+                                const QStringList& statementsWrappers)
 {
     issuerType_ = issuerType;
     bonds_ = bonds;
@@ -183,7 +185,10 @@ void TfAZmist854::InitializeToc(int issuerType, int statementType, int bonds, in
     record_.printBody = [this](ContentsForm&, const std::function<QString(int)>& printOf) {
         return printBody(printOf);
     };
+    // The rebuild reads Toc as a table of its own and decides the rows its element never holds.
+    record_.statementsWrappers = statementsWrappers;
     record_.ticksAfterRebuild = [](ContentsForm&, const QString&) { TicksFromRebuiltToc(); };
+    record_.guarantorWindow = [](ContentsForm& w) { return w.lineForm(GuarantorItem); };
     for (int i = 0; i < ItemCount; ++i)
         record_.lines[i].tocCode = TocItems()[i].code;
     context->isTicked = [this](const QString& code) { return ZmistItemChecked(code); };
@@ -193,13 +198,9 @@ void TfAZmist854::InitializeToc(int issuerType, int statementType, int bonds, in
     progress.setMax(2 * ItemCount);
     progress.show();
 
-    const QString workDir = context->workDir;
-    Folders::CopyAllFiles(Folders::GetTemplatesPath(TemplatesFolder), workDir, false);
-    if (rebuild && rebuild())
-        record_.ticksAfterRebuild(*this, workDir);
-
+    Folders::CopyAllFiles(Folders::GetTemplatesPath(TemplatesFolder), context->workDir, false);
     building_ = true;
-    ContentsWindow::Build(std::move(context));
+    ContentsWindow::Build(std::move(context), rebuild);
     for (int i = 0; i < ItemCount; ++i)
         if (const QString cls = StartClass(i, issuerType, statementType); IsPlaceholder(cls))
             setLineForm(i, makeItemWindow(cls, i, TocItems()[i].code));
@@ -225,6 +226,10 @@ tBaseForm* TfAZmist854::makeItemWindow(const QString& className, int item, const
     tBaseForm* w = className == FakeClass ? new TFakeForm(this)
         : className == FakeTprClass       ? new TFakeTprForm(this)
                                           : MakeLineWindow(className, GetTocCaption(item), this);
+    if (auto* stub = qobject_cast<TStubSection*>(w)) {
+        const StandIn kept = StandInOf(className);
+        stub->SetStandIn(kept.tables, kept.elements);
+    }
     KeyLineWindow(*w, reportContext());
     w->SetTocCode(tocCode);
     if (w->NeedsTemplateCopy())
@@ -445,11 +450,13 @@ void TfAZmist854::writeContents(const QString& workDir, const QString& resultDir
     data::TableCommand& command = *dm.ADOCommand1;
     const QString note = dbmPrim->toPlainText();
 
-    // A row per item; an unticked item's row carries the note, as does the note's own row.
+    // A row per item; an unticked item's row carries the note, as does the note's own row. An item
+    // whose section is not built yet is present only with the data it passes through.
     data::DataSet& toc = *dm.adodsToc;
     reopen(toc);
     for (int i = 0; i < ItemCount; ++i) {
-        const bool ticked = isTicked(i);
+        const auto* stub = qobject_cast<const TStubSection*>(lineForm(i));
+        const bool ticked = isTicked(i) && (!stub || stub->HoldsData());
         toc.append();
         toc.setValue(u"itemcode"_s, ItemPrefix + TocItems()[i].code);
         toc.setValue(u"itemexis"_s, ticked ? 1 : 0);

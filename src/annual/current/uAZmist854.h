@@ -9,6 +9,7 @@
 #include "framework/ContentsWindow.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QLabel;
@@ -42,10 +43,12 @@ public:
     // read, each entry enabled by its window and the issuer type's and placements' lists (flags 1
     // ticked), the holding-change windows the folder's data decide, the attached documents, item 0
     // ticked. `rebuild`, when given, refills the folder from its Report.xml after the templates are
-    // laid and before any window reads (false: there was none); the ticks the rebuilt contents
-    // table cannot hold are then decided from the rebuilt tables. Faults propagate.
+    // laid and before any window reads (RebuildFromReportXml over the record, which reads the
+    // statements wrappers of these keys and decides the ticks the rebuilt contents table cannot
+    // hold from the rebuilt tables); it throws to stop the building. Faults propagate.
     void InitializeToc(int issuerType, int statementType, int bonds, int certificates, int fon,
-                       std::shared_ptr<ReportContext> context, const std::function<bool()>& rebuild = {});
+                       std::shared_ptr<ReportContext> context, const std::function<void()>& rebuild = {},
+                       const QStringList& statementsWrappers = {});
     // The ticks and the note of an opened report from its Toc (or, when that is empty, from an
     // older Zmist, which then fills Toc and Tocz).
     void CheckZmist();
