@@ -198,7 +198,7 @@ TEST(AnnualContents854, AStandInKeepsEachTableUnderTheElementItsDatasetIsWritten
     const QStringList holding{u"z:DTSVLASN_TPR"_s, u"z:DTSHOLDCH"_s, u"z:DTSHOLDCHCTL"_s};
     const ElementCase cases[] = {
         {u"TfACapstru854"_s, {u"z:DTSCAPSTRU"_s}},
-        {u"TfAUrosob854"_s, {u"z:DTSUROSOB_O"_s}},
+        {u"TfAOsn_zasb"_s, {u"z:DTSOSN_ZASB"_s}},
         {u"TfAAudit854"_s, {u"z:DTSAUDITINFO"_s}},
         {u"TfAEmowsc854"_s, {u"z:DTSEMOWSC"_s, u"z:DTSEMOWSCALL"_s}},
         {u"TfACorpzzbory_r"_s, {u"z:DTSCORPZZBORY_R"_s}},

@@ -208,8 +208,8 @@ protected:
     }
 
     // An earlier annual report's folder: its templates, the title's row of `year` for `issuer`,
-    // licences with two rows, an empty officials' table, the officials' shareholdings of item 100
-    // with a row, and the contents note in TocZ (from 2010) or Zmist (before).
+    // licences with two rows, an empty officials' table, item 100's table with a row, and the
+    // contents note in TocZ (from 2010) or Zmist (before).
     QString earlierFolder(const QString& name, int year, const QString& issuer = Code)
     {
         const QString dir = root.filePath(name);
@@ -218,7 +218,7 @@ protected:
         writeRows(dir, u"Titlist"_s, {{{u"E_EDRPOU"_s, issuer}, {u"ZVIT_GOD"_s, year}}});
         writeRows(dir, u"Licence"_s,
                   {{{u"L_DIYAL"_s, u"Брокерська"_s}, {u"ZVIT_GOD"_s, year}}, {{u"L_DIYAL"_s, u"Дилерська"_s}}});
-        writeRows(dir, u"Owner_po"_s, {{{u"ZVIT_GOD"_s, year}}});
+        writeRows(dir, u"Zmdeproz"_s, {{{u"ZVIT_GOD"_s, year}}});
         if (year >= NewEditionYear) {
             writeRows(dir, u"TocZ"_s,
                       {{{u"E_EDRPOU"_s, issuer}, {u"ZVIT_GOD"_s, year}, {u"PRIM"_s, u"Нотатка з TocZ"_s}}});
@@ -296,7 +296,7 @@ TEST_F(Annual854Loads, LastYearsReportTicksTheEnabledItemsWhoseTablesHadRowsAndT
             Section& licence = putSection(z, 15, u"Licence"_s);
             Section& person = putSection(z, 9, u"Person_p"_s);
             // Item 100 is not enabled for issuer type 2 without placements.
-            Section& disabled = putSection(z, 100, u"Owner_po"_s);
+            Section& disabled = putSection(z, 100, u"Zmdeproz"_s);
             addRow(person.dataSet(), {{u"P_I_B"_s, u"Наявний"_s}});
             tickLine(z.clbZmist, 9);
             loadYear(z, earlier, &proposed);
@@ -310,8 +310,9 @@ TEST_F(Annual854Loads, LastYearsReportTicksTheEnabledItemsWhoseTablesHadRowsAndT
         EXPECT_EQ(proposed, registered);
         EXPECT_EQ(texts(), QStringList{YearQuestion} + c.messages + QStringList{CloseQuery});
         EXPECT_FALSE(progressLeft);
-        // The officials' earlier table had no rows: their item keeps its tick and its rows.
-        const QList<int> expected = c.loads ? QList<int>{0, 9, 15, 117} : QList<int>{0, 9};
+        // The officials' earlier table had no rows: their item keeps its tick and its rows. The
+        // statements' web address takes last year's files whatever they hold, and counts as loaded.
+        const QList<int> expected = c.loads ? QList<int>{0, 9, 15, 43, 117} : QList<int>{0, 9};
         EXPECT_EQ(ticked, expected);
         EXPECT_EQ(note, c.note);
         EXPECT_EQ(licences, c.loads ? (QStringList{u"Брокерська"_s, u"Дилерська"_s}) : QStringList{});

@@ -56,22 +56,6 @@ void click(QAbstractButton* button);
 // A plain mouse click on the window's button of that name.
 void clickButton(QWidget* window, const QString& name);
 
-// Types into one cell of a grid as a user does: the cell made current, F2, the text, Enter. A
-// drop-down takes the entry of that text, or of that code.
-void typeCell(QTableView* grid, int row, int column, const QString& text);
-
-// The navigator's post, when a row is being edited.
-void postRow(QWidget* window);
-
-// A new row from the navigator's insert, its cells typed (a null text skips its cell), the row
-// posted. A window with more than one grid names the grid; its navigator is the one beside it.
-void typeRow(QWidget* window, const QStringList& cells, const QString& gridName = QStringLiteral("DBGrid1"));
-
-// The rows of the window's grid `gridName` as shown, each cell's text joined by "|", and then the
-// text of each memo named.
-QStringList shownRows(QWidget* window, const QStringList& memos = {QStringLiteral("OPYS")},
-                      const QString& gridName = QStringLiteral("DBGrid1"));
-
 // The object that pending answers hang on: a test makes one for its span (AnswerScope), so an
 // answer whose window never came cannot reach the next test; without one, the application.
 QPointer<QObject>& answerContext();
