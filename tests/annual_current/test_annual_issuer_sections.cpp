@@ -9,7 +9,7 @@
 #include "annual/current/uAStv_uo.h"
 #include "annual/current/uAUrosob854.h"
 
-#include "test_annual_folder_support.h"
+#include "test_annual_section_support.h"
 
 #include "framework/ClassifierQueries.h"
 #include "framework/DataModules.h"
@@ -53,12 +53,12 @@ const QString PartIII = u"\\pard\\slmult1\\qc\\b\\f0\\fs24 III. Фінансов
 
 using Values = QList<std::pair<QString, QVariant>>;
 
-class AnnualIssuerSections : public annualtest::AnnualFolderTest {
+class AnnualIssuerSections : public annualtest::AnnualSectionTest {
 protected:
     void TearDown() override
     {
         sections.clear();
-        AnnualFolderTest::TearDown();
+        AnnualSectionTest::TearDown();
     }
 
     // A section of the report, keyed and read as the contents building does it; the items in

@@ -1,10 +1,13 @@
 #pragma once
-// A section of the annual report from 2010 as the contents window keeps it, over a report folder
-// laid from the templates: its window shown and answered, its save into a target folder, both
-// report files written there, the tables deleted and rebuilt from Report.xml, and the section
-// opened again over the rebuilt folder.
+// One section of the annual report from 2010 over a report folder laid from the templates (issuer
+// 12345678, 2024), with the reference database of the build, the data modules on them and an
+// error list for the checks: the section keyed and read as the contents building does it, its
+// window shown and answered as a user does, its save into a target folder with both report files
+// written there, the tables deleted and rebuilt from Report.xml, and the section opened again.
 
 #include "framework/DataModules.h"
+#include "framework/ErrorSink.h"
+#include "framework/MessageBoxes.h"
 #include "framework/ReportContext.h"
 #include "framework/ReportRebuild.h"
 #include "framework/Section.h"
@@ -23,13 +26,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMap>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -39,7 +46,14 @@ namespace vz::annualtest {
 using namespace Qt::StringLiterals;
 
 inline const QString Code = u"12345678"_s;
-constexpr int Year = 2024;
+inline constexpr int Year = 2024;
+
+// What a user types into a section's window: each row's grid cells in column order (none for a
+// form), then its memos (box name, text).
+struct TypedRow {
+    QStringList cells;
+    QList<std::pair<QString, QString>> memos{};
+};
 
 class AnnualSectionTest : public ::testing::Test {
 protected:
@@ -47,51 +61,133 @@ protected:
     {
         ASSERT_TRUE(user.isValid());
         paths::setProgramFolder(QStringLiteral(VZ_PROGRAM_DIR));
-        report = user.root.filePath(u"report"_s);
-        target = user.root.filePath(u"target"_s);
-        ASSERT_TRUE(QDir().mkpath(report));
-        ASSERT_TRUE(QDir().mkpath(target));
+        report = tmp.filePath(u"report"_s);
+        target = tmp.filePath(u"target"_s);
+        old = tmp.filePath(u"old"_s);
+        for (const QString& d : {report, target, old})
+            ASSERT_TRUE(QDir().mkpath(d));
         catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/854"_s, files::toPath(report));
-        const QString reference = user.root.filePath(u"Reference.mdb"_s);
+        reference = tmp.filePath(u"Reference.mdb"_s);
         ASSERT_TRUE(QFile::copy(QStringLiteral(VZ_PROGRAM_DIR "/db/Reference.mdb"), reference));
-        modules_ = std::make_unique<DataModules>();
-        dmAnnual().pointReference(files::toPath(reference));
-        dmAnnual().openReportFolder(files::toPath(report));
         Selection::instance().reportType = rtAnnual;
         setFWrongs(&wrongs);
+        pointModules(report);
     }
 
+    // A test's own windows and sections go before this runs.
     void TearDown() override
     {
+        section.reset();
         setFWrongs(nullptr);
         modules_.reset();
         paths::setProgramFolder(QString());
     }
 
-    // The section keyed and read over the report folder as the contents building does it, the
-    // contents items in `ticked` ticked.
+    // Fresh data modules over `folder`, as a report opened anew has them.
+    void pointModules(const QString& folder)
+    {
+        section.reset();
+        modules_.reset();
+        modules_ = std::make_unique<DataModules>();
+        dmAnnual().openReportFolder(files::toPath(folder));
+        dmAnnual().pointReference(files::toPath(reference));
+    }
+
+    // The section keyed and read over the folder the data modules are on, as the contents building
+    // does it; the contents items in `ticked` ticked beside it.
     void read(Section& s, const QSet<QString>& ticked = {})
     {
-        auto context = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Annual));
-        context->edrpou = Code;
-        context->year = Year;
-        context->workDir = files::fromPath(dmAnnual().adocRik->folder());
-        context->isTicked = [ticked](const QString& code) { return ticked.contains(code); };
-        s.SetContext(context);
+        auto c = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Annual));
+        c->edrpou = Code;
+        c->year = Year;
+        c->workDir = files::fromPath(dmAnnual().adocRik->folder());
+        c->errors = &sink;
+        c->isTicked = [ticked](const QString& code) { return ticked.contains(code); };
+        s.SetContext(c);
         ASSERT_TRUE(s.ReadFromTable());
     }
+
+    // The fixture's own section of the record, read over `folder` (where the data modules are).
+    void open(const section::SectionSpec& record, const QString& folder, const QStringList& ticked = {})
+    {
+        section = std::make_unique<Section>(record);
+        ASSERT_EQ(files::fromPath(dmAnnual().adocRik->folder()), folder);
+        read(*section, QSet<QString>(ticked.cbegin(), ticked.cend()));
+    }
+
+    data::DataSet& ds() { return section->dataSet(); }
 
     // The window shown modally; `act` works in it and closes it with the button `ok`.
     static void inWindow(Section& s, const QString& ok, const std::function<void(QWidget*)>& act)
     {
-        bool seen = false;
-        support::whenModal<QDialog>([&](QDialog* w) {
-            seen = true;
-            act(w);
-            support::clickButton(w, ok);
-        });
+        const auto seen = std::make_shared<bool>(false);
+        support::answerModal([&s](QWidget* w) { return w == &s; },
+                             [act, ok](QWidget* w) {
+                                 act(w);
+                                 support::clickButton(w, ok);
+                             },
+                             seen);
         s.exec();
-        EXPECT_TRUE(seen);
+        EXPECT_TRUE(*seen);
+    }
+
+    // The rows typed into the fixture's section's window (a form's memos straight into their
+    // boxes); what the window shows afterwards, as support::shownRows gives it for `memos`.
+    QStringList typeInto(const QList<TypedRow>& rows, const QStringList& memos, bool grid = true)
+    {
+        QStringList shown;
+        inWindow(*section, u"Button1"_s, [&](QWidget* w) {
+            // The navigator's insert puts a row before the current one: typed last first, the
+            // rows stand in the order listed. Then each row's memos, the row chosen in the grid.
+            if (grid)
+                for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+                    if (auto* first = w->findChild<QToolButton*>(u"nbFirst"_s); first && first->isEnabled())
+                        support::click(first);
+                    support::typeRow(w, it->cells);
+                }
+            auto* view = grid ? support::childOf<QTableView>(w, u"DBGrid1"_s) : nullptr;
+            for (int r = 0; r < rows.size(); ++r) {
+                if (view) {
+                    view->setFocus();
+                    view->setCurrentIndex(view->model()->index(r, 0));
+                    QCoreApplication::processEvents();
+                }
+                for (const auto& [name, text] : rows[r].memos) {
+                    auto* box = support::childOf<QPlainTextEdit>(w, name);
+                    ASSERT_NE(box, nullptr);
+                    box->setFocus();
+                    box->selectAll();
+                    support::typeText(box, text);
+                }
+            }
+            shown = shownIn(w, memos, grid);
+        });
+        return shown;
+    }
+
+    // A grid's rows with the memos of its first row, made current as a click on it does.
+    static QStringList shownIn(QWidget* w, const QStringList& memos, bool grid)
+    {
+        if (grid) {
+            if (auto* view = support::childOf<QTableView>(w, u"DBGrid1"_s); view && view->model()->rowCount() > 0) {
+                view->setCurrentIndex(view->model()->index(0, 0));
+                QCoreApplication::processEvents();
+            }
+            return support::shownRows(w, memos);
+        }
+        QStringList out;
+        for (const QString& memo : memos)
+            if (auto* box = support::childOf<QPlainTextEdit>(w, memo))
+                out << box->toPlainText();
+        return out;
+    }
+
+    // What the fixture's section's window shows when opened again.
+    QStringList shownNow(const QStringList& memos, bool grid = true)
+    {
+        QStringList shown;
+        inWindow(*section, u"Button1"_s, [&](QWidget* w) { shown = shownIn(w, memos, grid); });
+        return shown;
     }
 
     // In place of the table `name` of `dir` (and its memo), one of these fields holding these rows:
@@ -109,20 +205,18 @@ protected:
         t.close();
     }
 
-    // The save of the ticked item: its empty tables laid in the report folder, its rows written
-    // there and copied to the target; then both report files of the target with its element.
+    // The save of the ticked item as the contents window does it: its empty tables laid in the
+    // report folder, its rows written there and copied to the target; then both report files of
+    // the target with its element under the annual header, each checked by xmllint.
     void save(Section& s)
     {
         ASSERT_TRUE(s.CopyEmptyTableRik(QString(), report, 1));
         ASSERT_EQ(s.WriteToTable(report, target), 1);
+        EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
         writeXml(s, u"Report.xml"_s);
         NoRNOKPP() = true;
         writeXml(s, u"ReportNoRNOKPP.xml"_s);
         NoRNOKPP() = false;
-        for (const QString& file : {u"Report.xml"_s, u"ReportNoRNOKPP.xml"_s}) {
-            const support::ProcessResult lint = support::xmllint(target + u'/' + file);
-            EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
-        }
     }
 
     // The rows of the element in the target's file: each row's attributes by name.
@@ -141,8 +235,17 @@ protected:
         return rows;
     }
 
-    // The section's tables deleted from the target (the datasets hold no file open), laid empty
-    // again and refilled from its Report.xml; the report connection then points at the target.
+    // The rows of the table as dbfread reads them, each field named as text.
+    static QList<QJsonObject> tableRows(const QString& file)
+    {
+        QList<QJsonObject> rows;
+        for (const QJsonValue& v : support::dbfreadRows(file))
+            rows << v.toObject();
+        return rows;
+    }
+
+    // The section's tables deleted from the target (the datasets hold no file open there), laid
+    // empty again and refilled from its Report.xml; the report connection then points at the target.
     void rebuildTarget(Section& s)
     {
         for (const QString& file : s.spec().files())
@@ -154,25 +257,90 @@ protected:
             }
         }
         ReportRebuild how{.ns = settings::schemaNamespace(u"YearEmEs"_s), .edrpou = Code, .year = Year};
-        ASSERT_TRUE(RebuildReportFolder(target, how));
+        {
+            msg::Recorder boxes;
+            ASSERT_TRUE(RebuildReportFolder(target, how)) << boxes.texts().join(u" / "_s).toStdString();
+        }
         dmAnnual().openReportFolder(files::toPath(target));
     }
 
+    // The fixture's section rebuilt in the target folder from its Report.xml, and opened over it anew
+    // with fresh data modules.
+    void reopenFromReportXml(const section::SectionSpec& record)
+    {
+        rebuildTarget(*section);
+        pointModules(target);
+        open(record, target);
+    }
+
+    // A section's whole road: typed into its window, saved (dbfread), written to Report.xml
+    // (xmllint, the element and its attributes by name), its tables deleted and rebuilt from
+    // Report.xml, and the window opened again showing what was typed.
+    struct Road {
+        const section::SectionSpec& (*record)();
+        QList<TypedRow> rows;
+        QStringList memos; // the memo boxes shown
+        bool grid = true;
+        QList<QMap<QString, QString>> stored;  // per row: field -> dbfread's text
+        QList<QMap<QString, QString>> written; // per row: attribute -> value
+        QStringList unwritten{};               // attributes no row has
+    };
+
+    void road(const Road& r)
+    {
+        const section::SectionSpec& record = r.record();
+        open(record, report);
+        const QStringList typed = typeInto(r.rows, r.memos, r.grid);
+        ASSERT_FALSE(typed.isEmpty());
+        save(*section);
+
+        const QString table = record.tables.first().table;
+        const QList<QJsonObject> rows = tableRows(target + u'/' + table + u".dbf"_s);
+        ASSERT_EQ(rows.size(), r.stored.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i][u"E_EDRPOU"_s].toString(), Code);
+            EXPECT_EQ(rows[i][u"ZVIT_GOD"_s].toString(), u"2024"_s);
+            for (auto it = r.stored[i].begin(); it != r.stored[i].end(); ++it)
+                EXPECT_EQ(rows[i][it.key()].toString(), it.value()) << it.key().toStdString();
+        }
+
+        const QList<QMap<QString, QString>> written = xmlRows(u"z:DTS"_s + table.toUpper());
+        ASSERT_EQ(written.size(), r.written.size());
+        for (int i = 0; i < written.size(); ++i) {
+            for (auto it = r.written[i].begin(); it != r.written[i].end(); ++it)
+                EXPECT_EQ(written[i].value(it.key()), it.value()) << it.key().toStdString();
+            for (const QString& a : r.unwritten + QStringList{u"E_EDRPOU"_s, u"ZVIT_GOD"_s})
+                EXPECT_FALSE(written[i].contains(a)) << a.toStdString();
+        }
+
+        reopenFromReportXml(record);
+        EXPECT_EQ(shownNow(r.memos, r.grid), typed);
+    }
+
     support::PrivateUser user;
-    QString report, target;
+    QTemporaryDir& tmp = user.root;
+    QString report, target, old, reference;
     TfWrongs wrongs;
+    ErrorSink sink;
+    std::unique_ptr<Section> section; // the fixture's own section (open, road)
 
 private:
+    // The target's report file with the annual header and the section's elements; xmllint reads it.
     void writeXml(Section& s, const QString& name)
     {
         const QString ns = settings::schemaNamespace(u"YearEmEs"_s);
         xml::Document doc = xml::Document::create(u"z:root"_s);
         xml::Element root = doc.documentElement();
+        root.setAttribute(u"xmlns:xsi"_s, u"http://www.w3.org/2001/XMLSchema-instance"_s);
+        root.setAttribute(u"xsi:schemaLocation"_s, ns + u" YearEmEs.xsd"_s);
         root.setAttribute(u"xmlns:z"_s, ns);
         root.setAttribute(u"D_EDRPOU"_s, Code);
         root.setAttribute(u"STD"_s, QString::number(Year) + u"-07-01T00:00:00"_s);
         s.WriteToXML(root, true);
-        doc.save(files::toPath(target + u'/' + name));
+        const QString file = target + u'/' + name;
+        doc.save(files::toPath(file));
+        const support::ProcessResult lint = support::xmllint(file);
+        EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
     }
 
     std::unique_ptr<DataModules> modules_;

@@ -2,7 +2,7 @@
 // governing bodies typed into their windows, saved, written to Report.xml and opened again from
 // it; their heads printed without rows, the landscape pages, and their tables of an older shape
 // upgraded on reading (or left as they were when that fails).
-#include "test_annual_window_support.h"
+#include "test_annual_section_support.h"
 
 #include "annual/current/uAOrgupr854.h"
 #include "annual/current/uAShtraf854.h"
@@ -14,21 +14,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace vz::annualwindow {
+namespace vz::annualtest {
 namespace {
 
-class CourtSections : public AnnualWindowTest {
+class CourtSections : public AnnualSectionTest {
 protected:
     // The folder's table replaced by one of these fields with one record.
     void layOlder(const QString& table, const QList<dbf::FieldDef>& fields, const QVariantList& record)
     {
-        for (const QString& ext : {u".dbf"_s, u".dbt"_s})
-            QFile::remove(report + u'/' + table + ext);
-        const auto file = files::toPath(report) / files::toPath(table + u".dbf"_s);
-        dbf::Table::create(file, fields);
-        auto t = dbf::Table::open(file, true);
-        t.appendRecord(record);
-        t.close();
+        layTable(report, table, fields, {record});
     }
     QStringList reportFiles() const { return QDir(report).entryList(QDir::Files, QDir::Name); }
 };
@@ -106,8 +100,6 @@ TEST_F(CourtSections, EachPrintsItsHeadWithoutRowsTheCasesAndPenaltiesOnLandscap
 
 TEST_F(CourtSections, CasesAndPenaltiesTakeNothingFromLastYear)
 {
-    const QString old = tmp.filePath(u"old"_s);
-    ASSERT_TRUE(QDir().mkpath(old));
     catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/854"_s, files::toPath(old));
     for (const QString& table : {u"Sudsprv"_s, u"Shtraf"_s}) {
         auto t = dbf::Table::open(files::toPath(old) / files::toPath(table + u".dbf"_s), true);
@@ -204,4 +196,4 @@ TEST_F(CourtSections, AFailedUpgradeLeavesTheFolderAsItWasAndNamesTheFile)
 }
 
 } // namespace
-} // namespace vz::annualwindow
+} // namespace vz::annualtest

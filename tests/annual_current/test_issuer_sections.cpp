@@ -2,7 +2,7 @@
 // providers, the banks and the rating agencies typed into their windows, saved, written to
 // Report.xml and opened again from it; the banks' numbered tables, the rating agency's printed
 // words and its older table upgraded on reading.
-#include "test_annual_window_support.h"
+#include "test_annual_section_support.h"
 
 #include "annual/current/uABanks854.h"
 #include "annual/current/uACp_zab854.h"
@@ -15,10 +15,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace vz::annualwindow {
+namespace vz::annualtest {
 namespace {
 
-class IssuerSections : public AnnualWindowTest {
+class IssuerSections : public AnnualSectionTest {
 protected:
     void addRow(const QList<std::pair<QString, QVariant>>& values)
     {
@@ -236,4 +236,4 @@ TEST_F(IssuerSections, ARatingTableWithoutTheCountryIsBroughtToTheTemplateKeepin
 }
 
 } // namespace
-} // namespace vz::annualwindow
+} // namespace vz::annualtest

@@ -2,7 +2,7 @@
 // them, in one LibreOffice run: each shows its values (reserved characters as their escaped
 // text), the banks their two numbered tables under one heading, and no word runs beyond its
 // page's right edge.
-#include "test_annual_window_support.h"
+#include "test_annual_section_support.h"
 
 #include "annual/current/uABanks854.h"
 #include "annual/current/uACp_zab854.h"
@@ -21,7 +21,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace vz::annualwindow {
+namespace vz::annualtest {
 namespace {
 
 using Values = QList<std::pair<QString, QVariant>>;
@@ -32,7 +32,7 @@ struct Printed {
     QStringList shown; // in the PDF's text
 };
 
-class IssuerSectionsPrint : public AnnualWindowTest {};
+class IssuerSectionsPrint : public AnnualSectionTest {};
 
 TEST_F(IssuerSectionsPrint, EachSectionShowsItsValuesWithinThePageInOneLibreOfficeRun)
 {
@@ -144,4 +144,4 @@ TEST_F(IssuerSectionsPrint, EachSectionShowsItsValuesWithinThePageInOneLibreOffi
 }
 
 } // namespace
-} // namespace vz::annualwindow
+} // namespace vz::annualtest

@@ -2,20 +2,20 @@
 // organisational and the ownership structure typed into their one box, saved, written to
 // Report.xml and opened again from it; each printed as its heading over the address, the chapter
 // heading before the organisational structure only when no other item of chapter 2 is ticked.
-#include "test_annual_window_support.h"
+#include "test_annual_section_support.h"
 
 #include "annual/current/uAOs.h"
 #include "annual/current/uAStrvl.h"
 
 using namespace Qt::StringLiterals;
 
-namespace vz::annualwindow {
+namespace vz::annualtest {
 namespace {
 
 const QString ChapterTwo =
     u"\\pard\\par\\nowidctlpar\\b\\qc\\fs24\\ql\\i\\b 2. Органи управління та посадові особи. Організаційна структура\\i0\\b0"_s;
 
-class StructureSections : public AnnualWindowTest {};
+class StructureSections : public AnnualSectionTest {};
 
 TEST_F(StructureSections, TheOrganisationalStructureComesBackFromReportXml)
 {
@@ -81,4 +81,4 @@ TEST_F(StructureSections, AnEmptyAddressPrintsTheHeadingAndAnEmptyParagraphAndIs
 }
 
 } // namespace
-} // namespace vz::annualwindow
+} // namespace vz::annualtest

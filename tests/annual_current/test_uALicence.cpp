@@ -130,15 +130,8 @@ TEST_F(TfALicenceTest, AFailedUpgradeLeavesTheFolderAsItWasAndNamesTheFile)
     const QString program = user.root.filePath(u"program"_s);
     ASSERT_TRUE(QDir().mkpath(program + u"/db/Annual/854"_s));
     paths::setProgramFolder(program);
-    ErrorSink sink;
     Section s(TfALicence::record());
-    auto context = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Annual));
-    context->edrpou = Code;
-    context->year = Year;
-    context->workDir = report;
-    context->errors = &sink;
-    s.SetContext(context);
-    EXPECT_TRUE(s.ReadFromTable());
+    read(s);
     const QString told = sink.lines().join(u'\n');
     EXPECT_TRUE(told.contains(u"Licence.dbf"_s)) << told.toStdString();
     EXPECT_TRUE(told.contains(u"Не вдалося оновити таблицю за новим зразком"_s)) << told.toStdString();

@@ -164,8 +164,6 @@ TEST_F(TfAOwner_po854Test, APrintedHoldingHasEmptyPersonalNumberCellsAndZeroForE
 
 TEST_F(TfAOwner_po854Test, LastYearsHoldingsComeOverWithoutThePassportAndTheTotalsWithThem)
 {
-    const QString old = user.root.filePath(u"old"_s);
-    ASSERT_TRUE(QDir().mkpath(old));
     layTable(old, u"Owner_po"_s,
              {{u"E_EDRPOU"_s, 'C', 10, 0},
               {u"ZVIT_GOD"_s, 'N', 4, 0},

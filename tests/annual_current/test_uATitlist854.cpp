@@ -3,7 +3,7 @@
 // Report.xml element and its printout.
 #include "annual/current/uATitlist854.h"
 
-#include "test_annual_folder_support.h"
+#include "test_annual_section_support.h"
 
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
@@ -65,14 +65,14 @@ const QStringList AllFindings = {
 
 const QStringList Agency = {u"ARM"_s, u"APA"_s};
 
-class TfATitlist854Test : public annualtest::AnnualFolderTest {
+class TfATitlist854Test : public annualtest::AnnualSectionTest {
 protected:
     void TearDown() override
     {
         form.reset();
         Selection::instance().aE_OZN = 0;
         Selection::instance().aRozm_io = Selection::instance().aRozm_is = Selection::instance().aRozm_fon = false;
-        AnnualFolderTest::TearDown();
+        AnnualSectionTest::TearDown();
     }
 
     // A fresh window over the report folder, keyed and read as the contents building does it,
