@@ -4,8 +4,7 @@
 // messages and the registers, against the files kept under tests/app/golden/. A change that means
 // to change any of it writes them anew with VZ_UPDATE_GOLDEN=1 and commits the difference.
 
-#include "test_create_support.h"
-#include "test_gui_support.h"
+#include "test_filled_report_support.h"
 
 #include "annual/current/uAZmist854.h"
 #include "annual/older/uAZmist.h"
@@ -34,8 +33,8 @@ namespace vz {
 namespace {
 
 using namespace createtest;
+using namespace filledtest;
 
-constexpr int Year = 2024;
 constexpr int Quarter = 2;
 constexpr int OlderYear = 2008;
 
@@ -74,69 +73,6 @@ void expectGolden(const QString& kind, const QString& name, const QByteArray& by
     const QByteArray golden = support::fileBytes(file);
     EXPECT_TRUE(golden == bytes) << kind.toStdString() << '/' << name.toStdString() << ": "
                                  << firstDifference(golden, bytes);
-}
-
-// A field's value in a filled report: the key of the report, else one a user could type that fits
-// the field, the same on every run.
-QVariant valueFor(const dbf::FieldDef& f, int year, int quarter)
-{
-    const QString name = f.name.toUpper();
-    if (name == u"E_EDRPOU"_s)
-        return Code;
-    if (name == u"ZVIT_GOD"_s)
-        return year;
-    if (name == u"ZVIT_KV"_s)
-        return quarter;
-    switch (f.type) {
-    case 'C': {
-        if (f.width == 10 && (name.startsWith(u"DAT"_s) || name.startsWith(u"DT"_s) || name.contains(u"_DT"_s)))
-            return u"10.05.2024"_s;
-        if (name.contains(u"EDRP"_s) || name.contains(u"KOD"_s) || f.width < 6)
-            return u"87654321"_s.left(f.width);
-        return (f.name.toLower() + u" Данi"_s).left(f.width);
-    }
-    case 'M':
-        return f.name.toLower() + u" Пам'ятка {1}"_s;
-    case 'N':
-    case 'F': {
-        // A whole part of at least one digit, and two where the field has room.
-        const int whole = f.width - (f.decimals > 0 ? f.decimals + 1 : 0);
-        if (whole < 1)
-            return {};
-        const int number = whole >= 2 ? 12 : 1;
-        return f.decimals > 0 ? QVariant(number + 0.5) : QVariant(number);
-    }
-    case 'D':
-        return QDate(Year, 5, 10);
-    case 'L':
-        return true;
-    default:
-        return {};
-    }
-}
-
-// One row in every table of the folder but those the contents window keeps itself.
-void fillTables(const QString& dir, int year, int quarter, const QStringList& keep)
-{
-    for (const QString& file : QDir(dir).entryList({u"*.dbf"_s}, QDir::Files, QDir::Name)) {
-        const QString table = file.chopped(4);
-        if (keep.contains(table, Qt::CaseInsensitive))
-            continue;
-        support::Row row;
-        const QList<dbf::FieldDef> fields = dbf::Table::open(files::toPath(dir + u'/' + file)).fields();
-        for (const dbf::FieldDef& f : fields)
-            if (const QVariant v = valueFor(f, year, quarter); v.isValid())
-                row.insert(f.name, v);
-        support::writeRows(dir, table, {row});
-    }
-}
-
-// A text with the test's own folder named as {root}, so that it reads the same on every run.
-QByteArray rooted(QByteArray bytes, const QString& root)
-{
-    bytes.replace(root.toUtf8(), "{root}");
-    bytes.replace(codepage::toCp1251(root), "{root}");
-    return bytes;
 }
 
 // Every table and memo file of the folder: its size and the SHA-256 of its bytes with the dBase date
@@ -184,38 +120,8 @@ QByteArray linesOf(const QListWidget* list)
     return (out.join(u'\n') + u'\n').toUtf8();
 }
 
-class GoldenReports : public CreateTest {
+class GoldenReports : public FilledReportTest {
 protected:
-    void SetUp() override
-    {
-        CreateTest::SetUp();
-        ASSERT_NE(fWrongs(), nullptr);
-        responder = std::make_unique<msg::ResponderGuard>([this](const msg::MessageRequest& r) {
-            shown << r.text;
-            return msg::answersOf(r.buttons).first();
-        });
-        shell::setOpener([this](const QUrl& url) {
-            opened << url.toLocalFile();
-            return true;
-        });
-        // Every module reads its classifiers, as after program start.
-        for (ReportDataModule* m :
-             std::initializer_list<ReportDataModule*>{&dmFinzvit73(), &dmFinzvit48(), &dmFinzvitISB()})
-            m->pointReference();
-        // The register holds the issuer as the main window made it.
-        onReference([](sql::Database& db) {
-            db.exec(u"insert into Emitent (em_edrpou, em_name, em_paper_type) values (?, ?, 0)"_s,
-                    {Code, u"ПАТ Тест"_s});
-        });
-    }
-
-    void TearDown() override
-    {
-        shell::setOpener({});
-        responder.reset();
-        CreateTest::TearDown();
-    }
-
     // "Перевірити звіт": the error list's lines.
     QByteArray checked(QWidget* contents)
     {
@@ -231,15 +137,6 @@ protected:
             support::clickButton(d, u"bOk"_s);
         });
         support::clickButton(contents, u"bSaveResult"_s);
-    }
-
-    // "Переглянути текстовий звіт": the printout's bytes.
-    QByteArray printed(QWidget* contents)
-    {
-        opened.clear();
-        support::clickButton(contents, u"bShowReport"_s);
-        EXPECT_EQ(opened.size(), 1) << messages().toStdString();
-        return opened.isEmpty() ? QByteArray() : rooted(support::fileBytes(opened.first()), root.path());
     }
 
     // The issuer and report registers as the save left them, the time of the save left out.
@@ -259,32 +156,6 @@ protected:
         return rooted((out.join(u'\n') + u'\n').toUtf8(), root.path());
     }
 
-    // A folder made the older annual report's work folder, its modules' connections opened on it.
-    QString useOlderAnnualFolder(const QString& name)
-    {
-        const QString work = parentFolder + u'/' + name;
-        EXPECT_TRUE(QDir().mkpath(work));
-        Selection::instance().WorkDir = work;
-        const files::Path folder = files::toPath(work);
-        dmAnnual().openReportFolder(folder);
-        dmFinzvit73().openReportFolder(folder);
-        dmFinzvit48().openReportFolder(folder);
-        dmFinzvitISB().openReportFolder(folder);
-        return work;
-    }
-
-    // An annual report of `year` chosen in the main window, its work folder `name`.
-    QString useAnnualReport(const QString& name, int year)
-    {
-        Selection& s = Selection::instance();
-        s.reportType = rtAnnual;
-        s.aZvitGod = QString::number(year);
-        dmAnnual().pointReference();
-        return useOlderAnnualFolder(name);
-    }
-
-    QByteArray messages() const { return rooted((shown.join(u"\n--\n"_s) + u'\n').toUtf8(), root.path()); }
-
     // The saved report of `kind` in `result` against its golden files.
     void expectSaved(const QString& kind, const QString& result)
     {
@@ -292,10 +163,6 @@ protected:
         expectGolden(kind, u"Report.xml"_s, rooted(support::fileBytes(result + u"/Report.xml"_s), root.path()));
         expectGolden(kind, u"registers.txt"_s, registers());
     }
-
-    std::unique_ptr<msg::ResponderGuard> responder;
-    QStringList shown;
-    QStringList opened;
 };
 
 TEST_F(GoldenReports, AFullyFilledQuarterlyReportSavesWritesAndPrintsWhatItDidBefore)

@@ -1,0 +1,104 @@
+// The whole printout of an annual report of the current edition with every built section ticked and
+// filled: each section's table holds a row with a value of its own, "Переглянути текстовий звіт"
+// prints the contents and LibreOffice converts the RTF. Every section shows its value, in contents
+// order, and no word stands out of its page.
+
+#include "test_filled_report_support.h"
+#include "test_road_entries_support.h"
+
+#include "annual/current/uAZmist854.h"
+#include "app/uAnnualContents.h"
+#include "support/Tools.h"
+
+#include <QListWidget>
+
+namespace vz {
+namespace {
+
+using namespace filledtest;
+
+struct SectionValue {
+    int line; // the contents line
+    QString table;
+    QString field;
+    QString value;
+};
+
+// In contents order.
+const QList<SectionValue>& sectionValues()
+{
+    static const QList<SectionValue> values{
+        {0, u"Titlist"_s, u"FIO_PODP"_s, u"Кравчук Iван Петрович"_s},
+        {1, u"Urosob_o"_s, u"SHORT_NA"_s, u"ПрАТ Зразок"_s},
+        {2, u"Cp_zab"_s, u"NAM_ZBP"_s, u"ТОВ Заставодавець"_s},
+        {3, u"Os_zab"_s, u"NAM_ZBP"_s, u"ТОВ Поручитель"_s},
+        {4, u"Banks"_s, u"VAL_BANK"_s, u"АТ Ощадбанк"_s},
+        {5, u"Ra_info"_s, u"RA_NAME"_s, u"Кредит-Рейтинг"_s},
+        {6, u"Sudsprv"_s, u"FL_COURT"_s, u"Окружний адмiнсуд"_s},
+        {7, u"Shtraf"_s, u"SF_BODY"_s, u"Держпраця"_s},
+        {8, u"Orgupr"_s, u"OU_BODY"_s, u"Правлiння"_s},
+        {9, u"Person_p"_s, u"P_I_B"_s, u"Шевченко Тарас"_s},
+        {10, u"Korp_sec"_s, u"PIB_SECR"_s, u"Сидоренко Олена"_s},
+        {11, u"Owner_po"_s, u"O_PIB"_s, u"Коваль Iрина"_s},
+        {12, u"Os"_s, u"URL_OSTR"_s, u"https://zrazok.ua/struktura"_s},
+        {13, u"Strvl"_s, u"URL_STRV"_s, u"https://zrazok.ua/vlasnist"_s},
+        {14, u"Gospfin"_s, u"ZMIST"_s, u"Виробництво цементу"_s},
+        {15, u"Licence"_s, u"L_ORGAN"_s, u"Мiнекономiки"_s},
+        {21, u"Obslug"_s, u"OB_NAME"_s, u"ТОВ Аудит-Сервiс"_s},
+        {22, u"Stv_uo"_s, u"UR_NAME"_s, u"ТОВ Дочiрня"_s},
+        {23, u"Orgstr"_s, u"OS_NAME"_s, u"Фiлiя Захiдна"_s},
+        {43, u"Finzvit"_s, u"URL_ZVIT"_s, u"https://zrazok.ua/zvitnist"_s},
+    };
+    return values;
+}
+
+class AnnualWholePrint : public FilledReportTest {};
+
+TEST_F(AnnualWholePrint, EveryBuiltSectionTickedAndFilledPrintsItsValueInContentsOrderWithinThePage)
+{
+    if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
+        GTEST_SKIP() << "no LibreOffice or pdftotext";
+    const QString name = u"annual854-print"_s;
+    const QString work = useAnnualReport(name, Year);
+    // The folder laid once, every table given its row, each section's with its own value, and the
+    // contents built over it again.
+    auto zmist = std::make_unique<TfAZmist854>();
+    app::CreateAnnualZmist854(0, 0, 1, 1, 1, false);
+    QStringList kept{u"Toc"_s, u"Tocz"_s, u"Extparts"_s};
+    for (const SectionValue& v : sectionValues())
+        kept << v.table;
+    fillTables(work, Year, 0, kept);
+    QSet<int> lines;
+    for (const SectionValue& v : sectionValues()) {
+        support::Row row = filledRow(work, v.table, Year, 0);
+        row.insert(v.field, v.value);
+        support::writeRows(work, v.table, {row});
+        lines << v.line;
+    }
+    useOlderAnnualFolder(name);
+    app::CreateAnnualZmist854(0, 0, 1, 1, 1, false);
+    zmist->show();
+    QCoreApplication::processEvents();
+
+    QListWidget* list = zmist->clbZmist;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->flags() & Qt::ItemIsUserCheckable)
+            list->item(i)->setCheckState(lines.contains(i) ? Qt::Checked : Qt::Unchecked);
+    for (int line : lines)
+        ASSERT_EQ(list->item(line)->checkState(), Qt::Checked) << list->item(line)->text().toStdString();
+
+    printed(zmist.get());
+    ASSERT_EQ(opened.size(), 1);
+    const QString rtf = opened.first();
+    const QString text = roadtest::printedText(rtf, root.path());
+    ASSERT_FALSE(text.isEmpty());
+    const QString pdf = root.filePath(u"pdf/"_s + QFileInfo(rtf).completeBaseName() + u".pdf"_s);
+    EXPECT_EQ(support::wordsBeyondPage(pdf), QStringList());
+    qsizetype at = 0;
+    for (const SectionValue& v : sectionValues())
+        at = roadtest::expectInOrder(text, at, {v.value}, v.table.toStdString());
+    zmist->hide();
+}
+
+} // namespace
+} // namespace vz
