@@ -16,6 +16,7 @@ enum class ValueKind { Text, Memo, Number, Classifier, Choice, Fixed, Joined, Ro
 enum class Rule {
     Required, // the field's text is empty: "   Не заповнене поле "<label>"" (or `text`)
     Isin,     // filled and not an ISIN: "   Значення поля "<label>" має невірний формат"
+    RequiredIsin, // empty: as Required; filled and not an ISIN: as Isin
     Whole,    // a number with a fractional part: `text` (there is no standard wording)
     // Filled and beginning with neither "http://" nor "https://" as typed: a warning box
     // "Значення поля "<label>" має починатись з 'http://' або 'https://'", and no finding.

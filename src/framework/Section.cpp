@@ -400,13 +400,21 @@ void Section::frame(QStringList& list) const
     const section::PrintFrame& f = spec_.print.frame;
     const section::PrintGroup* group = f.group;
     const qsizetype at = group ? group->members.indexOf(spec_.itemCode) : -1;
-    const auto anyTicked = [&](qsizetype from, qsizetype to) {
+    const auto ticked = [&](const section::PrintGroup& g, qsizetype from, qsizetype to) {
         for (qsizetype i = from; i < to; ++i)
-            if (context().ticked(group->members[i]))
+            if (context().ticked(g.members[i]))
                 return true;
         return false;
     };
+    const auto anyTicked = [&](qsizetype from, qsizetype to) { return ticked(*group, from, to); };
     QStringList opening = f.before;
+    // The larger groups open first, the outermost before the ones inside it.
+    QStringList outer;
+    for (const section::PrintGroup* g = group ? group->within : nullptr; g; g = g->within)
+        if (const qsizetype in = g->members.indexOf(spec_.itemCode);
+            in > 0 && !g->opening.isEmpty() && !ticked(*g, 0, in))
+            outer.prepend(f.spaced ? g->opening + u' ' : g->opening);
+    opening += outer;
     if (at > 0 && !group->opening.isEmpty() && !anyTicked(0, at))
         opening << (f.spaced ? group->opening + u' ' : group->opening);
     opening += f.lead;
@@ -492,6 +500,10 @@ QString Section::checkText(data::DataSet& ds, const CheckRule& rule) const
         if (!text.isEmpty())
             return {};
         return rule.text.isEmpty() ? u"   Не заповнене поле \"%1\""_s.arg(rule.label) : rule.text;
+    case Rule::RequiredIsin:
+        if (text.isEmpty())
+            return u"   Не заповнене поле \"%1\""_s.arg(rule.label);
+        [[fallthrough]];
     case Rule::Isin:
         if (text.isEmpty() || IsIsin(text))
             return {};
@@ -537,6 +549,8 @@ bool Section::Check()
             findings << c.tableHeaders[t];
             ++headers;
         }
+        if (t > 0 && t < c.emptyTexts.size() && !c.emptyTexts[t].isEmpty() && (!ds.isActive() || ds.isEmpty()))
+            findings << c.emptyTexts[t];
         auto rowRules = [&] {
             for (const CheckRule& rule : c.rules) {
                 if (rule.table != t)

@@ -82,6 +82,9 @@ struct PrintGroup {
     QString itemCode{};    // the heading's row in the contents element
     QString opening{};     // the section start and the headings a later member opens the group with
     QStringList members{}; // their item codes, in contents order
+    // The larger group this one lies in (a chapter of a part): a member none of whose earlier
+    // members of the larger group is ticked opens that one first.
+    const PrintGroup* within = nullptr;
 };
 
 // How the lines that open a printout meet it.
@@ -155,6 +158,8 @@ struct CheckSpec {
     bool emptyTable = false;       // a table without rows: "   Таблиця не заповнена"
     QString emptyText{};           // that finding in the section's own words, where it has them
     QList<CheckRule> rules{};      // per row for a grid; on the one row (or none) of a form
+    // The finding of a further table i (from 1) without rows, before its rows' findings; empty: none.
+    QStringList emptyTexts{};
     // A line written before the findings of table i, unindented, whether or not it has any.
     QStringList tableHeaders{};
     bool currentRow = false; // a form checked on the row it shows, not on its first

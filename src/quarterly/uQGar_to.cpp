@@ -1,5 +1,6 @@
 #include "quarterly/uQGar_to.h"
 
+#include "framework/SecuritiesRules.h"
 #include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
@@ -67,7 +68,7 @@ const section::SectionSpec& TfQGar_to::record()
         .check = {.header = u"11. Інформація про забезпечення випуску боргових цінних паперів:"_s,
                   .leadingEmptyLine = false,
                   .emptyTable = true,
-                  .rules = {{u"ISIN"_s, u"Міжнародний ідентифікаційний номер"_s, section::Rule::Isin}}},
+                  .rules = {securities::isinRule(u"ISIN"_s, false)}},
         .print = {.head = LayoutQGar_toHead, .row = LayoutQGar_toRow, .closing = u"\\pard\\par"_s},
     });
     return s;

@@ -1,5 +1,6 @@
 #include "quarterly/uQOblig.h"
 
+#include "framework/SecuritiesRules.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterGroups.h"
 
@@ -10,9 +11,6 @@ namespace vz {
 namespace {
 using form::Kind;
 using section::ValueKind;
-
-const QList<std::pair<QString, QString>> BondTypes = {
-    {u"1"_s, u"відсоткові"_s}, {u"2"_s, u"цільові"_s}, {u"3"_s, u"дисконтні"_s}};
 } // namespace
 
 const section::SectionSpec& TfQOblig::record()
@@ -47,7 +45,7 @@ const section::SectionSpec& TfQOblig::record()
                                            .width = 110,
                                            .use = {.check = 13, .rule = section::Rule::Isin, .print = 4}},
                                           {.field = u"typ_obl"_s, .caption = u"Облігації (відсоткові, цільові, дисконтні)"_s,
-                                           .width = 110, .choices = BondTypes,
+                                           .width = 110, .choices = securities::BondTypes(),
                                            .use = {.check = 4,
                                                    .checkLabel = u"Облігації (відсоткові; цільові; дисконтні)"_s,
                                                    .print = 5}},

@@ -1,5 +1,6 @@
 #include "quarterly/uQPapery_a.h"
 
+#include "framework/SecuritiesRules.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterGroups.h"
 
@@ -37,7 +38,7 @@ const section::SectionSpec& TfQPapery_a::record()
                                           {.field = u"kd_stock"_s, .caption = u"Міжнародний ідентифікаційний номер"_s,
                                            .width = 110},
                                           {.field = u"tp_stock"_s, .caption = u"Тип цінного папера"_s, .width = 160,
-                                           .classifier = u"total_typ_cp"_s, .kdLike = {u"%0100"_s, u"%0101"_s}},
+                                           .classifier = u"total_typ_cp"_s, .kdLike = securities::ShareTypes()},
                                           {.field = u"fi_stock"_s, .caption = u"Форма існування та форма випуску"_s,
                                            .width = 140, .classifier = u"total_form_cp_1160"_s},
                                           {.field = u"nv_stock"_s, .caption = u"Номінальна вартість (грн.)"_s, .width = 90},

@@ -1,5 +1,6 @@
 #include "quarterly/uQPohid_cp72.h"
 
+#include "framework/SecuritiesRules.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterGroups.h"
 
@@ -41,12 +42,12 @@ const section::SectionSpec& TfQPohid_cp72::record()
                             .caption = u"Вид похідних цінних паперів"_s,
                             .width = 160,
                             .classifier = u"total_vyd_cp"_s,
-                            .kdLike = {u"07__"_s, u"08__"_s}},
+                            .kdLike = securities::DerivativeKinds()},
                            {.field = u"rv_pcp"_s,
                             .caption = u"Різновид похідних цінних паперів"_s,
                             .width = 220,
                             .classifier = u"total_typ_cp"_s,
-                            .kdLike = {u"%07__"_s, u"%08__"_s}},
+                            .kdLike = securities::DerivativeTypes()},
                            {.field = u"ser_pcp"_s, .caption = u"Серія"_s, .width = 70},
                            {.field = u"term_r"_s, .caption = u"Строк розміщення"_s, .width = 100},
                            {.field = u"term_d"_s, .caption = u"Строк дії"_s, .width = 100},
@@ -75,7 +76,7 @@ const section::SectionSpec& TfQPohid_cp72::record()
                             {u"kl_pcp"_s, u"Кількість похідних цінних паперів у випуску (шт.)"_s},
                             {u"obs_v"_s, u"Обсяг випуску"_s},
                             {u"kl_opc"_s, u"Характеристика базового активу"_s},
-                            {u"isin"_s, u"Міжнародний ідентифікаційний номер"_s, section::Rule::Isin},
+                            securities::isinRule(u"isin"_s, false),
                             {u"OPYS"_s, u"Опис"_s}}},
         .print = {.head = LayoutQPohid_cp72Head,
                   .row = LayoutQPohid_cp72Row,

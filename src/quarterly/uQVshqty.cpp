@@ -1,5 +1,6 @@
 #include "quarterly/uQVshqty.h"
 
+#include "framework/SecuritiesRules.h"
 #include "framework/Selection.h"
 #include "print/sections/QuarterlyLayouts.h"
 
@@ -51,7 +52,7 @@ QList<section::CheckRule> TfQVshqty::votingRules(int table)
         {u"nv_cp_vr"_s, u"Кількість голосуючих акцій, права голосу за якими обмежено"_s},
         {u"nv_cp_vt"_s,
          u"Кількість голосуючих акцій, права голосу за якими за результатами обмеження таких прав передано іншій особі"_s},
-        {u"isin"_s, u"Міжнародний ідентифікаційний номер"_s, section::Rule::Isin},
+        securities::isinRule(u"isin"_s, false),
     };
     for (section::CheckRule& r : rules)
         r.table = table;

@@ -1,5 +1,6 @@
 #include "quarterly/uQVshqty854.h"
 
+#include "framework/SecuritiesRules.h"
 #include "framework/Selection.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/uQVshqty.h"
@@ -32,10 +33,6 @@ const QString VotingTitle =
     u"обмежено, а також кількість голосуючих акцій, права голосу за якими за результатами обмеження таких прав "
     u"передано іншій особі"_s;
 
-// The types of securities a restriction may concern: not the kinds whose codes end in 023x,
-// 024x, 025x, 026x, 028x or 030x.
-const QStringList NotRestricted = {u"%023_"_s, u"%024_"_s, u"%025_"_s, u"%026_"_s, u"%028_"_s, u"%030_"_s};
-
 QList<form::Control> restrictionControls()
 {
     return {{.kind = Kind::Label, .label = u"1. "_s + RestrictionsTitle, .name = u"lblSeclim"_s},
@@ -47,7 +44,7 @@ QList<form::Control> restrictionControls()
                          // Filled once with the window: the reference database does not change
                          // while a report is open.
                          {.field = u"VYD_PAP"_s, .caption = u"Вид цінних паперів"_s, .width = 180,
-                          .classifier = u"total_typ_cp"_s, .kdNotLike = NotRestricted},
+                          .classifier = u"total_typ_cp"_s, .kdNotLike = securities::UnrestrictedKinds()},
                          {.field = u"ISIN"_s, .caption = u"Міжнародний ідентифікаційний номер"_s, .width = 110},
                          {.field = u"LIMINST"_s, .caption = u"Найменування органу, що наклав обмеження"_s,
                           .width = 180},
@@ -73,7 +70,7 @@ QList<section::CheckRule> rules()
         {u"DT_PAP"_s, u"Дата випуску"_s},
         {u"ORG_PAP"_s, u"Найменування органу, що зареєстрував випуск"_s},
         {u"VYD_PAP"_s, u"Вид цінних паперів"_s},
-        {u"ISIN"_s, u"Міжнародний ідентифікаційний номер"_s, section::Rule::Isin},
+        securities::isinRule(u"ISIN"_s, false),
         {u"LIMINST"_s, u"Найменування органу, що наклав обмеження"_s},
         {u"LIMSUBJ"_s, u"Характеристика обмеження"_s},
         {u"LIMTERM"_s, u"Строк обмеження"_s},

@@ -14,6 +14,27 @@ const section::PrintGroup& ActivityChapter()
     return g;
 }
 
+const section::PrintGroup& CapitalPart()
+{
+    static const section::PrintGroup g{
+        .opening = u"\\pard\\nowidctlpar\\b\\qc\\fs24 II. Інформація щодо капіталу та цінних паперів\\b0\\par"_s,
+        .members = {u"CAPSTRU"_s, u"ZMINAKC"_s, u"PAPERY_A"_s, u"OBMCP"_s, u"OBLIG"_s, u"PAPER_DR"_s, u"POHID_CP"_s,
+                    u"GAR_TO"_s, u"ZV_SON"_s, u"VYKUP"_s, u"EMOWSC"_s, u"EMOWEQ"_s, u"SECLIM"_s, u"VSHQTY"_s},
+    };
+    return g;
+}
+
+const section::PrintGroup& SecuritiesChapter()
+{
+    static const section::PrintGroup g{
+        .opening = u"\\pard\\nowidctlpar\\b\\i\\ql\\fs24 3. Цінні папери\\b0\\i0\\par"_s,
+        .members = {u"PAPERY_A"_s, u"OBMCP"_s, u"OBLIG"_s, u"PAPER_DR"_s, u"POHID_CP"_s, u"GAR_TO"_s, u"ZV_SON"_s,
+                    u"VYKUP"_s, u"EMOWSC"_s, u"EMOWEQ"_s, u"SECLIM"_s, u"VSHQTY"_s},
+        .within = &CapitalPart(),
+    };
+    return g;
+}
+
 const section::PrintGroup& FinancialPart()
 {
     static const section::PrintGroup g{

@@ -9,6 +9,10 @@ namespace vz::annual854 {
 // Chapter 4 of part I (the business and its finances, items 14-21) and the two items after it,
 // participation and separate subdivisions, which open the chapter when none of it is ticked.
 const section::PrintGroup& ActivityChapter();
+// Part II, capital and securities (items 24-37): its first item's head opens it.
+const section::PrintGroup& CapitalPart();
+// Its chapter 3, the securities (items 26-37), within part II: its first item's head opens it.
+const section::PrintGroup& SecuritiesChapter();
 // Part III from its first item (income by activity) to the financial statements' web address.
 const section::PrintGroup& FinancialPart();
 

@@ -2,17 +2,20 @@
 
 #include "annual/current/AnnualHelp.h"
 #include "annual/current/uABanks854.h"
+#include "annual/current/uACapstru854.h"
 #include "annual/current/uACp_zab854.h"
 #include "annual/current/uAFinzvit.h"
 #include "annual/current/uAGospfin.h"
 #include "annual/current/uAKorp_sec.h"
 #include "annual/current/uALicence.h"
+#include "annual/current/uAObmcp.h"
 #include "annual/current/uAObslug854.h"
 #include "annual/current/uAOrgstr854.h"
 #include "annual/current/uAOrgupr854.h"
 #include "annual/current/uAOs.h"
 #include "annual/current/uAOs_zab854.h"
 #include "annual/current/uAOwner_po854.h"
+#include "annual/current/uAPapery_a.h"
 #include "annual/current/uAPerson_p854.h"
 #include "annual/current/uARa_info.h"
 #include "annual/current/uAShtraf854.h"
@@ -21,6 +24,7 @@
 #include "annual/current/uASudsprv854.h"
 #include "annual/current/uATitlist854.h"
 #include "annual/current/uAUrosob854.h"
+#include "annual/current/uAZminakc.h"
 #include "annual/current/uAZmist854.h"
 #include "framework/SectionRegistry.h"
 
@@ -47,6 +51,9 @@ void registerAnnualCurrentSections()
     registerSection<TfAStv_uo>(TfAStv_uo::record());
     registerSection<TfAOrgstr854>(TfAOrgstr854::record());
     registerSection<TfAFinzvit>(TfAFinzvit::record());
+    for (const section::SectionSpec* record :
+         {&TfACapstru854::record(), &TfAZminakc::record(), &TfAPapery_a::record(), &TfAObmcp::record()})
+        registerSection(*record);
 }
 
 } // namespace vz

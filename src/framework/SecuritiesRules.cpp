@@ -1,0 +1,43 @@
+#include "framework/SecuritiesRules.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz::securities {
+
+section::CheckRule isinRule(const QString& field, bool required)
+{
+    return {.field = field, .label = IsinLabel, .rule = required ? section::Rule::RequiredIsin : section::Rule::Isin};
+}
+
+const QList<std::pair<QString, QString>>& BondTypes()
+{
+    static const QList<std::pair<QString, QString>> types = {
+        {u"1"_s, u"відсоткові"_s}, {u"2"_s, u"цільові"_s}, {u"3"_s, u"дисконтні"_s}};
+    return types;
+}
+
+const QStringList& ShareTypes()
+{
+    static const QStringList like = {u"%0100"_s, u"%0101"_s};
+    return like;
+}
+
+const QStringList& DerivativeKinds()
+{
+    static const QStringList like = {u"07__"_s, u"08__"_s};
+    return like;
+}
+
+const QStringList& DerivativeTypes()
+{
+    static const QStringList like = {u"%07__"_s, u"%08__"_s};
+    return like;
+}
+
+const QStringList& UnrestrictedKinds()
+{
+    static const QStringList notLike = {u"%023_"_s, u"%024_"_s, u"%025_"_s, u"%026_"_s, u"%028_"_s, u"%030_"_s};
+    return notLike;
+}
+
+} // namespace vz::securities
