@@ -5,9 +5,11 @@
 #include "annual/current/uACapstru854.h"
 #include "annual/current/uACp_zab854.h"
 #include "annual/current/uAFinzvit.h"
+#include "annual/current/uAGar_to854.h"
 #include "annual/current/uAGospfin.h"
 #include "annual/current/uAKorp_sec.h"
 #include "annual/current/uALicence.h"
+#include "annual/current/uAOblig854.h"
 #include "annual/current/uAObmcp.h"
 #include "annual/current/uAObslug854.h"
 #include "annual/current/uAOrgstr854.h"
@@ -15,8 +17,10 @@
 #include "annual/current/uAOs.h"
 #include "annual/current/uAOs_zab854.h"
 #include "annual/current/uAOwner_po854.h"
+#include "annual/current/uAPaper_dr854.h"
 #include "annual/current/uAPapery_a.h"
 #include "annual/current/uAPerson_p854.h"
+#include "annual/current/uAPohidcp854.h"
 #include "annual/current/uARa_info.h"
 #include "annual/current/uAShtraf854.h"
 #include "annual/current/uAStrvl.h"
@@ -24,8 +28,10 @@
 #include "annual/current/uASudsprv854.h"
 #include "annual/current/uATitlist854.h"
 #include "annual/current/uAUrosob854.h"
+#include "annual/current/uAVykup854.h"
 #include "annual/current/uAZminakc.h"
 #include "annual/current/uAZmist854.h"
+#include "annual/current/uAZv_son.h"
 #include "framework/SectionRegistry.h"
 
 using namespace Qt::StringLiterals;
@@ -52,8 +58,11 @@ void registerAnnualCurrentSections()
     registerSection<TfAOrgstr854>(TfAOrgstr854::record());
     registerSection<TfAFinzvit>(TfAFinzvit::record());
     for (const section::SectionSpec* record :
-         {&TfACapstru854::record(), &TfAZminakc::record(), &TfAPapery_a::record(), &TfAObmcp::record()})
+         {&TfACapstru854::record(), &TfAZminakc::record(), &TfAPapery_a::record(), &TfAObmcp::record(),
+          &TfAPaper_dr854::record(), &TfAPohidcp854::record(), &TfAGar_to854::record(), &TfAZv_son::record(),
+          &TfAVykup854::record()})
         registerSection(*record);
+    registerSection<TfAOblig854>(TfAOblig854::record());
 }
 
 } // namespace vz
