@@ -139,7 +139,7 @@ const Attribute kAttributes[] = {
     {"UROSOB_F", C::AnyCase, "FND_EDRP", "FND_EDRPOU", K::Quarterly, K::Quarterly},
     {"ORG_CSHIP_UR", C::AnyCase, "FND_EDRP", "FND_EDRPOU", K::Any, K::Any},
     {"ORG_ZASN_UR", C::AnyCase, "FND_EDRP", "FND_EDRPOU", K::Any, K::Any},
-    {"VSHQTY", C::AnyCase, "NV_CP_VT", "NV_CP_VRT", K::Quarterly, K::Any},
+    {"VSHQTY", C::AnyCase, "NV_CP_VT", "NV_CP_VRT", K::Any, K::Any},
     // The officials' table of the edition from 2010; the older one writes the field's own name.
     {"PERSON_P", C::AnyCase, "PO_EDRPO", "PO_EDRPOU", K::Any, K::Any, F::Usual, NewEditionYear2},
 

@@ -4,6 +4,8 @@
 #include "annual/current/uABanks854.h"
 #include "annual/current/uACapstru854.h"
 #include "annual/current/uACp_zab854.h"
+#include "annual/current/uAEmoweq854.h"
+#include "annual/current/uAEmowsc854.h"
 #include "annual/current/uAFinzvit.h"
 #include "annual/current/uAGar_to854.h"
 #include "annual/current/uAGospfin.h"
@@ -22,12 +24,14 @@
 #include "annual/current/uAPerson_p854.h"
 #include "annual/current/uAPohidcp854.h"
 #include "annual/current/uARa_info.h"
+#include "annual/current/uASeclim854.h"
 #include "annual/current/uAShtraf854.h"
 #include "annual/current/uAStrvl.h"
 #include "annual/current/uAStv_uo.h"
 #include "annual/current/uASudsprv854.h"
 #include "annual/current/uATitlist854.h"
 #include "annual/current/uAUrosob854.h"
+#include "annual/current/uAVshqty854.h"
 #include "annual/current/uAVykup854.h"
 #include "annual/current/uAZminakc.h"
 #include "annual/current/uAZmist854.h"
@@ -60,9 +64,11 @@ void registerAnnualCurrentSections()
     for (const section::SectionSpec* record :
          {&TfACapstru854::record(), &TfAZminakc::record(), &TfAPapery_a::record(), &TfAObmcp::record(),
           &TfAPaper_dr854::record(), &TfAPohidcp854::record(), &TfAGar_to854::record(), &TfAZv_son::record(),
-          &TfAVykup854::record()})
+          &TfAVykup854::record(), &TfASeclim854::record(), &TfAVshqty854::record()})
         registerSection(*record);
     registerSection<TfAOblig854>(TfAOblig854::record());
+    registerSection<TfAEmowsc854>(TfAEmowsc854::record());
+    registerSection<TfAEmoweq854>(TfAEmoweq854::record());
 }
 
 } // namespace vz
