@@ -17,6 +17,8 @@
 #include "framework/Selection.h"
 #include "framework/uQTitlist.h"
 #include "framework/uSetEmitent.h"
+#include "notices/uIrregEm.h"
+#include "notices/uIrregPie.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/xml/XmlDocument.h"
@@ -581,6 +583,8 @@ void InstallOpenRoutines(TfReportList& list)
         if (TfMain* main = fMain())
             OpenAuditorZvit(*main, id);
     };
+    list.hooks.ImportIrregEmReport = &notices::ImportIrregEmReport;
+    list.hooks.ImportIrregPieReport = &notices::ImportIrregPieReport;
 }
 
 } // namespace vz::app::open
