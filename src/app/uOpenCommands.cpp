@@ -17,6 +17,9 @@
 #include "framework/Selection.h"
 #include "framework/uQTitlist.h"
 #include "framework/uSetEmitent.h"
+#include "notices/uIrregEm.h"
+#include "notices/uIrregPie.h"
+#include "notices/PieNoticeForm.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/xml/XmlDocument.h"
@@ -558,13 +561,7 @@ void OpenAnnualZvit(TfMain& main)
 
 void OpenAuditorZvit(TfMain& main, int id)
 {
-    // The notice windows are not part of this version yet: the reference connection is made
-    // ready as for any notice, then the user is told.
-    Q_UNUSED(id);
-    TdmOsoblyva& os = dmOsoblyva();
-    os.pointReference();
-    os.adoqPIE->close();
-    msg::information(&main, NoticeNotAvailableText);
+    notices::OpenAuditorNotice(id, &main);
 }
 
 void InstallOpenRoutines(TfReportList& list)
@@ -581,6 +578,8 @@ void InstallOpenRoutines(TfReportList& list)
         if (TfMain* main = fMain())
             OpenAuditorZvit(*main, id);
     };
+    list.hooks.ImportIrregEmReport = &notices::ImportIrregEmReport;
+    list.hooks.ImportIrregPieReport = &notices::ImportIrregPieReport;
 }
 
 } // namespace vz::app::open

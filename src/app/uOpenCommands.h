@@ -33,8 +33,6 @@ inline const QString AnnualAsQuarterText = QStringLiteral(
     "У вказаній директорії знаходиться річний звіт. Завантажити цей звіт як квартальний неможливо.");
 inline const QString QuarterAsAnnualText =
     QStringLiteral("У вказаній директорії знаходиться квартальний звіт. Завантажити цей звіт як річний неможливо.");
-inline const QString NoticeNotAvailableText = QStringLiteral(
-    "Відкриття повідомлення про суб'єкта аудиторської діяльності в цій версії програми ще не підтримується.");
 
 // "…іншого підприємства (ідентифікаційний код 12345678)." of the quarterly routines.
 QString OtherQuarterIssuerText(const QString& storedCode);

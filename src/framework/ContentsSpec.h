@@ -26,6 +26,7 @@ class Element;
 enum class EmitentAbbreviations {
     All,             // the quarterly report
     KeepEnterprises, // the consolidated report: state, subsidiary and private enterprises spelt out
+    Notices,         // the auditor notices: closed joint-stock companies too, the funds with a Cyrillic І
 };
 
 namespace contents {

@@ -32,8 +32,9 @@ namespace {
 
 struct Abbreviation {
     const char16_t* longForm;
-    const char16_t* shortForm;
-    bool enterprise; // kept in full by the consolidated report
+    const char16_t* shortForm; // nullptr: only the notices abbreviate it
+    bool enterprise;           // kept in full by the consolidated report
+    const char16_t* noticeForm = nullptr; // the notices' own short form where it differs
 };
 
 // In this order: the longer forms of a joint-stock company go before the plain one. The short
@@ -41,6 +42,7 @@ struct Abbreviation {
 const Abbreviation kAbbreviations[] = {
     {u"Вiдкрите акцiонерне товариство", u"ВАТ", false},
     {u"Закрите акцiонерне товариство", u"ЗАТ", false},
+    {u"Акцiонерне товариство закритого типу", nullptr, false, u"АТЗТ"},
     {u"Публiчне акцiонерне товариство", u"ПАТ", false},
     {u"Приватне акцiонерне товариство", u"ПрАТ", false},
     {u"Акцiонерне товариство", u"АТ", false},
@@ -49,8 +51,8 @@ const Abbreviation kAbbreviations[] = {
     {u"Приватне підприємство", u"ПП", true},
     {u"Товариство з обмеженою вiдповiдальнiстю", u"ТОВ", false},
     {u"Товариство з додатковою вiдповiдальнiстю", u"ТДВ", false},
-    {u"Закритий недиверсифiкований корпоративний iнвестицiйний фонд", u"ЗНКIФ", false},
-    {u"Закритий недиверсифiкований венчурний корпоративний iнвестицiйний фонд", u"ЗНВКIФ", false},
+    {u"Закритий недиверсифiкований корпоративний iнвестицiйний фонд", u"ЗНКIФ", false, u"ЗНКІФ"},
+    {u"Закритий недиверсифiкований венчурний корпоративний iнвестицiйний фонд", u"ЗНВКIФ", false, u"ЗНВКІФ"},
     {u"Iнтервальний диверсифiкований корпоративний інвестицiйний фонд", u"ІДКIФ", false},
 };
 
@@ -93,7 +95,11 @@ QString AbbreviateEmitentName(const QString& name, EmitentAbbreviations which)
     for (const Abbreviation& a : kAbbreviations) {
         if (a.enterprise && which == EmitentAbbreviations::KeepEnterprises)
             continue;
-        s.replace(longFormPattern(QString::fromUtf16(a.longForm)), QString::fromUtf16(a.shortForm));
+        const bool notices = which == EmitentAbbreviations::Notices;
+        const char16_t* shortForm = notices && a.noticeForm ? a.noticeForm : a.shortForm;
+        if (!shortForm)
+            continue;
+        s.replace(longFormPattern(QString::fromUtf16(a.longForm)), QString::fromUtf16(shortForm));
     }
     s.replace(u'\'', u'`');
     return s;

@@ -685,12 +685,14 @@ TEST_F(OpenTest, TheOpenCommandRemembersTheChoiceAndShowsTheReportList)
     EXPECT_EQ(last.rows[0][1].toInt(), int(rtQuarter));
 }
 
-TEST_F(OpenTest, AnAuditorNoticeSaysPlainlyThatItsWindowIsNotAvailable)
+TEST_F(OpenTest, AnAuditorNoticeMissingFromTheDatabaseSaysSoAndOpensNoWindow)
 {
     msg::Recorder recorder;
     app::open::OpenAuditorZvit(main(), 7);
     ASSERT_EQ(recorder.requests.size(), 1);
-    EXPECT_EQ(recorder.requests[0].text, app::open::NoticeNotAvailableText);
+    EXPECT_EQ(recorder.requests[0].text,
+              u"Повідомлення не вдалося відкрити.\nПовідомлення з номером 7 немає в базі даних"_s);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,241 @@
+#include "notices/uIrregEm.h"
+
+#include "notices/IrregImport.h"
+
+#include "framework/MessageBoxes.h"
+#include "framework/Selection.h"
+#include "platform/Error.h"
+#include "platform/Settings.h"
+
+#include <QDateTime>
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace vz::notices {
+
+namespace {
+
+const QString SchemaText =
+    u"Структура report.xml не відповідає схемі особливої інформації. Завантажити цю інформацію неможливо."_s;
+const QString NoDataText =
+    u"Структура report.xml не містить в собі даних особливої інформації. Завантажити цю інформацію неможливо."_s;
+const QString OtherIssuerText =
+    u"Ви намагаєтесь завантажити особливу інформацію іншого емітента цінних паперів. Завантажити цю інформацію неможливо."_s;
+const QString ExistsText =
+    u"Ви намагаєтесь завантажити особливу інформацію, яка вже існує на цю дату вчинення дії. Завантаження нової особливої інформації призведе до видалення існуючої. Ви маєте намір продовжувати?"_s;
+const QString DeleteFailedText = u"Виникла помилка при видаленні попередньої особливої інформації"_s;
+const QString FailedText = u"Виникла помилка при імпорті особливої інформації"_s;
+
+QString attributeOr(const xml::Element& row, const QString& name, const QString& fallback)
+{
+    const QString v = row.attributeValue(name);
+    return v.isEmpty() ? fallback : v;
+}
+
+// The register code of the kind: VLASN and HOLDCH by what their last row says, the others by the
+// reference table of kinds.
+QString kindCode(sql::Database& reference, const QString& kind, const QString& remembered)
+{
+    if (kind == u"VLASN")
+        return remembered == u"95" ? u"36"_s : remembered == u"75" ? u"35"_s : u"34"_s;
+    if (kind == u"HOLDCH")
+        return remembered == u"3" ? u"44"_s : remembered == u"2" ? u"43"_s : u"42"_s;
+    return reference.scalar(u"select kd from o_osoblyva where tab_name = ?"_s, {kind.toLower()}).toString();
+}
+
+// A row number of the file (NN, HOLDCH_NN) as an index of the holder rows written.
+int holderIndex(const QString& text, qsizetype count, const QString& attribute)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > count)
+        throw PlatformError(u"атрибут %1 (\"%2\") не є номером рядка від 1 до %3"_s.arg(attribute, text).arg(count));
+    return n - 1;
+}
+
+} // namespace
+
+const QStringList& IrregEmKindList()
+{
+    static const QStringList kinds{
+        u"ZV_SIP"_s,   u"ZMEN_SK"_s,  u"ZM_PRE"_s,   u"ZLYTTYA"_s,  u"ZAM_UIP"_s,  u"ZAM_RIP"_s,   u"ZAM_OFU"_s,
+        u"VIKUP_O"_s,  u"UFON_SUD"_s, u"UFON_PR"_s,  u"TRANS_IA"_s, u"SANACIA"_s,  u"ROZM_CP"_s,   u"PRYZ_DOG"_s,
+        u"PRYP_FON"_s, u"POG_IO"_s,   u"PERSON_O"_s, u"LIST_CP"_s,  u"LIKV_VOE"_s, u"LIKV_SUD"_s,  u"KONV_IS"_s,
+        u"FILIA"_s,    u"BANKR_O"_s,  u"VLASN_TPR"_s, u"DEAL_BA"_s, u"DEAL_BC"_s,  u"DEAL_WI"_s,   u"DMGSPROC"_s,
+        u"DEBTGUAR"_s, u"DIVPAYDC"_s, u"JSCTYP_O"_s, u"VLASN"_s,    u"HOLDAGR"_s,  u"CHARTCH"_s,   u"CHARTBO"_s,
+        u"VYKUPOS"_s,  u"FUNDCH"_s,   u"HOLDCH"_s,   u"WEBSITE"_s,  u"BRDFEERP"_s};
+    return kinds;
+}
+
+QString FindKindElement(const xml::Element& root)
+{
+    for (const xml::Element& child : root.children()) {
+        QString name = child.qualifiedName();
+        name.remove(u"z:DTS"_s);
+        name = name.toUpper();
+        if (IrregEmKindList().contains(name))
+            return name;
+    }
+    return {};
+}
+
+bool ImportIrregEmReport(const QString& IssuerCode, const QString& FileName)
+{
+    std::optional<xml::Document> doc = LoadImportFile(FileName);
+    if (!doc)
+        return false;
+    const xml::Element root = doc->documentElement();
+    if (root.attributeValue(u"xmlns:z"_s) != settings::schemaNamespace(u"IrregEm"_s) || root.children().size() < 2) {
+        ImportWarning(SchemaText);
+        return false;
+    }
+    // The title, the kind's rows and the control holders by their element names, whatever their order.
+    const QString kind = FindKindElement(root);
+    const xml::Element title = root.firstChild(u"z:DTSTITUL_O"_s);
+    xml::Element kindRows;
+    xml::Element holders;
+    for (const xml::Element& child : root.children()) {
+        QString name = child.qualifiedName();
+        name.remove(u"z:DTS"_s);
+        if (!kind.isEmpty() && name.compare(kind, Qt::CaseInsensitive) == 0 && !kindRows)
+            kindRows = child;
+        if (name.compare(u"HOLDCHCTL"_s, Qt::CaseInsensitive) == 0 && !holders)
+            holders = child;
+    }
+    if (kind.isEmpty() || !FirstRow(title) || !FirstRow(kindRows)) {
+        ImportWarning(NoDataText);
+        return false;
+    }
+    if (root.attributeValue(u"D_EDRPOU"_s) != IssuerCode) {
+        ImportWarning(OtherIssuerText);
+        return false;
+    }
+
+    QDate datPod;
+    QDate regDate;
+    try {
+        datPod = XmlDate(root.attributeValue(u"STD"_s));
+        regDate = XmlDate(root.attributeValue(u"REGDATE"_s));
+        if (datPod.isNull())
+            throw PlatformError(u"у файлі не вказано дату вчинення дії (STD)"_s);
+    } catch (const PlatformError& e) {
+        ImportWarning(FailedText, e.message());
+        return false;
+    }
+    const QString regNum = root.attributeValue(u"REGNUM"_s);
+    const QString table = kind.toLower();
+    // Dates may be stored with or without a time of day: they are compared as dates.
+    const QString date = datPod.toString(u"yyyy-MM-dd"_s);
+
+    sql::Database osoblyva;
+    sql::Database reference;
+    try {
+        OpenOsoblyvaDb(osoblyva);
+        OpenReferenceDb(reference);
+    } catch (const PlatformError& e) {
+        ImportWarning(FailedText, e.message());
+        return false;
+    }
+    const QString kindTable = sql::quoteIdentifier(table);
+    sql::Transaction inOsoblyva(osoblyva);
+
+    try {
+        if (!osoblyva.hasTable(table))
+            throw PlatformError(u"у базі даних особливої інформації немає таблиці %1"_s.arg(table));
+        const bool exists = !osoblyva
+                                 .query(u"select * from %1 where e_edrpou = ? and date(dat_pod) = ?"_s.arg(kindTable),
+                                        {IssuerCode, date})
+                                 .rows.isEmpty();
+        if (exists) {
+            if (msg::confirm(ExistsText, msg::Buttons::YesCancel) != msg::Answer::Yes)
+                return false;
+            try {
+                osoblyva.exec(u"delete from titul_o where e_edrpou = ? and date(dat_pod) = ?"_s, {IssuerCode, date});
+                if (kind == u"HOLDCH")
+                    osoblyva.exec(u"delete from holdchctl where holdch_id in "
+                                  "(select id from holdch where e_edrpou = ? and date(dat_pod) = ?)"_s,
+                                  {IssuerCode, date});
+                osoblyva.exec(u"delete from %1 where e_edrpou = ? and date(dat_pod) = ?"_s.arg(kindTable),
+                              {IssuerCode, date});
+            } catch (const PlatformError& e) {
+                ImportWarning(DeleteFailedText, e.message());
+                return false;
+            }
+        }
+    } catch (const PlatformError& e) {
+        ImportWarning(FailedText, e.message());
+        return false;
+    }
+
+    try {
+        InsertLists head;
+        head.add(u"e_edrpou"_s, IssuerCode);
+        head.add(u"dat_pod"_s, datPod);
+        if (regDate.isValid())
+            head.add(u"regdate"_s, regDate);
+        head.add(u"regnum"_s, regNum);
+        head.append(BuildInsertLists(FirstRow(title), osoblyva.columns(u"titul_o"_s)));
+        head.insertInto(osoblyva, u"titul_o"_s);
+
+        const QList<sql::ColumnInfo> columns = osoblyva.columns(table);
+        const QList<xml::Element> rows = kindRows.children();
+        QList<qint64> holderIds(rows.size(), -1);
+        QString remembered;
+        for (const xml::Element& row : rows) {
+            const InsertLists mapped = BuildInsertLists(row, columns);
+            InsertLists lists;
+            lists.add(u"e_edrpou"_s, IssuerCode);
+            bool ownDate = false;
+            for (const QString& c : mapped.columns)
+                ownDate = ownDate || c.contains(u"dat_pod"_s, Qt::CaseInsensitive);
+            if (!ownDate)
+                lists.add(u"dat_pod"_s, datPod);
+            lists.append(mapped);
+            lists.insertInto(osoblyva, table);
+            if (kind == u"HOLDCH") {
+                const int n = holderIndex(row.attributeValue(u"NN"_s), rows.size(), u"NN"_s);
+                if (holderIds[n] != -1)
+                    throw PlatformError(u"два рядки мають однаковий номер NN %1"_s.arg(n + 1));
+                holderIds[n] = osoblyva.lastInsertId();
+                remembered = attributeOr(row, u"REASON"_s, u"1"_s);
+            } else if (kind == u"VLASN") {
+                remembered = attributeOr(row, u"POV_TYP"_s, u"50"_s);
+            }
+        }
+        if (kind == u"HOLDCH" && holders) {
+            const QList<sql::ColumnInfo> holderColumns = osoblyva.columns(u"holdchctl"_s);
+            for (const xml::Element& row : holders.children()) {
+                const int n = holderIndex(row.attributeValue(u"HOLDCH_NN"_s), rows.size(), u"HOLDCH_NN"_s);
+                InsertLists lists;
+                lists.add(u"holdch_id"_s, holderIds[n]);
+                lists.append(BuildInsertLists(row, holderColumns));
+                lists.insertInto(osoblyva, u"holdchctl"_s);
+            }
+        }
+
+        sql::Transaction inReference(reference);
+        const QString code = kindCode(reference, kind, remembered);
+        const QDateTime now = QDateTime::currentDateTime();
+        const sql::QueryResult registered =
+            reference.query(u"select r_id from Report where r_type = ? and r_edrpou = ? and r_o_type = ? "
+                            "and date(r_dat_pod) = ?"_s,
+                            {int(rtOsoblyva), IssuerCode, code, date});
+        if (!registered.rows.isEmpty())
+            reference.exec(u"update Report set r_update_datetime = ? where r_id = ?"_s,
+                           {now, registered.rows.first().value(0)});
+        else
+            reference.exec(u"insert into Report (r_edrpou, r_type, r_dat_pod, r_o_type, r_update_datetime) "
+                           "values (?, ?, ?, ?, ?)"_s,
+                           {IssuerCode, int(rtOsoblyva), datPod, code, now});
+        // The notice's rows go in before its register row: a register row never points at nothing.
+        inOsoblyva.commit();
+        inReference.commit();
+    } catch (const PlatformError& e) {
+        ImportWarning(FailedText, e.message());
+        return false;
+    }
+    return true;
+}
+
+} // namespace vz::notices
