@@ -177,7 +177,9 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
             }
             zm->setValue(u"e_edrpou"_s, Edrpou);
             zm->setValue(u"zvit_god"_s, ZvitGod);
-            zm->setValue(u"zvit_kv"_s, ZvitKv);
+            // The annual contents tables keep no quarter.
+            if (zm->findField(u"zvit_kv"_s))
+                zm->setValue(u"zvit_kv"_s, ZvitKv);
             for (const data::FieldInfo& f : zm->fieldDefs()) {
                 if (IsKeyField(f.name))
                     continue;

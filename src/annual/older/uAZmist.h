@@ -11,6 +11,7 @@
 
 class QFrame;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace vz {
@@ -25,6 +26,8 @@ public:
     // Controls, named as the program names them; line i of the contents list (clbZmist) is line i
     // of the record.
     QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPlainTextEdit* dbmPrim = nullptr; // the notes of the contents table
     QFrame* pButtons = nullptr;
     QPushButton* bNewspaperPrint = nullptr; // enabled by the contents building
 
@@ -38,13 +41,29 @@ public:
     // The current line.
     void clbZmistDblClick();
 
+    // Every ticked section's check, then the contents check: one statements entry of two, and the
+    // notes that must say why an enabled item is left out. True when nothing was found.
+    bool Check() override;
+    // "Для опублікування": the title texts and the publication texts of the audit, the general
+    // meetings and the dividends as one RTF document in the temporary folder, opened.
+    void bNewspaperPrintClick();
+    // The notes shown as the contents table holds them.
+    void ShowNote();
+
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
+    void noteEdited();
+    bool showingNote_ = false;
 };
+
+// The warning the publication edition is written with.
+inline const QString PublicationWarning = QStringLiteral(
+    "Увага! Створена для опублікування в офіційному друкованому виданні Інформація потребує перевірки та "
+    "доопрацювання. ОБОВ'ЯЗКОВО перевірте та доповніть створений документ усією необхідною інформацією.");
 
 // The program's older annual contents window; null while none lives.
 TfAZmist* fAZmist();
