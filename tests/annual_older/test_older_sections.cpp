@@ -12,6 +12,7 @@
 #include "framework/DataModules.h"
 #include "framework/ErrorSink.h"
 #include "framework/ReportContext.h"
+#include "framework/RtfText.h"
 #include "framework/Selection.h"
 #include "framework/uWrongs.h"
 #include "platform/Catalog.h"
@@ -26,6 +27,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <memory>
 
@@ -142,7 +145,8 @@ TEST_F(OlderSection, TheTitlePageStoresTheStatementTypeAndPlacementsAndTellsAPri
     // The publication title of an issuer with only a private placement, its name escaped.
     const QString pub = t.PrintPublicationFile().join(u"\r\n"_s);
     EXPECT_TRUE(pub.contains(u"РІЧНА ІНФОРМАЦІЯ за 2008 рік"_s)) << pub.toStdString();
-    EXPECT_TRUE(pub.contains(u"ПрАТ \\{Тест\\}"_s));
+    EXPECT_TRUE(pub.contains(u"ПрАТ "_s + TextToRtf(u"{Тест}"_s)));
+    EXPECT_FALSE(pub.contains(u"{Тест}"_s));
     ds.edit();
     ds.setValue(u"ROZM_PUB"_s, 1);
     ds.post();
@@ -217,7 +221,8 @@ TEST_F(OlderSection, TheLinksPrintInterimAddressesAndNumberTheOtherTypesEachFrom
     row(ds, {{u"TYPE_INF"_s, u"2"_s}, {u"URL_ROZ"_s, u"s2"_s}});
     const QString text = l.PrintFile().join(QString());
     EXPECT_TRUE(text.startsWith(u"\\pard\\nowidctlpar\\b\\qc\\fs24 VI. Список посилань"_s));
-    EXPECT_TRUE(text.contains(u"\\pard\\par \\{i1\\}"_s));
+    EXPECT_TRUE(text.contains(u"\\pard\\par "_s + TextToRtf(u"{i1}"_s)));
+    EXPECT_FALSE(text.contains(u"{i1}"_s));
     EXPECT_FALSE(text.contains(u"nowhere"_s));
     const qsizetype interim = text.indexOf(u"1. Проміжна інформація"_s);
     const qsizetype special = text.indexOf(u"2. Особлива інформація"_s);
@@ -235,7 +240,8 @@ TEST_F(OlderSection, TheContentsPageMarksTheTickedItemsAndEscapesTheNotes)
     const QString page = older::ContentsPage(marks).join(QString());
     const QString blank = older::ContentsPage({QList<bool>(54, false), QString(), 2008}).join(QString());
     EXPECT_EQ(page.count(u'X') - blank.count(u'X'), 2);
-    EXPECT_TRUE(page.contains(u"Немає \\{даних\\}"_s));
+    EXPECT_TRUE(page.contains(TextToRtf(u"Немає {даних}"_s)));
+    EXPECT_FALSE(page.contains(u"{даних}"_s));
 }
 
 } // namespace

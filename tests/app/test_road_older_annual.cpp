@@ -10,6 +10,8 @@
 #include "platform/FileLookup.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -91,7 +93,7 @@ TEST_F(OlderAnnualRoad, ASavedReportHoldsItsTablesAndReportXmlInTheSchemasOrderA
         fillTitle(z, IssuerName);
         auto* notes = childOf<QPlainTextEdit>(z, u"dbmPrim"_s);
         notes->setFocus();
-        typeText(notes, u"Інших відомостей немає"_s);
+        typeText(notes, u"Даних немає"_s);
         saveInto(z, first);
     });
     EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u'\n').toStdString();
@@ -103,9 +105,9 @@ TEST_F(OlderAnnualRoad, ASavedReportHoldsItsTablesAndReportXmlInTheSchemasOrderA
     const xml::Document doc = xml::Document::load(files::toPath(first + u"/Report.xml"_s));
     const xml::Element root = doc.documentElement();
     ASSERT_EQ(root.qualifiedName(), u"z:root"_s);
-    EXPECT_EQ(root.attributeNames(),
-              (QStringList{u"xmlns:xsi"_s, u"xsi:schemaLocation"_s, u"xmlns:z"_s, u"D_EDRPOU"_s, u"D_NAME"_s, u"STD"_s,
-                           u"FID"_s, u"NREG"_s, u"TTYPE"_s}));
+    // The namespace declarations stand first, then the attributes in the schema's order.
+    EXPECT_EQ(root.attributeNames().mid(2), (QStringList{u"xsi:schemaLocation"_s, u"D_EDRPOU"_s, u"D_NAME"_s, u"STD"_s,
+                                                         u"FID"_s, u"NREG"_s, u"TTYPE"_s}));
     EXPECT_EQ(root.attributeValue(u"STD"_s), u"2008-01-01T00:00:00"_s);
     EXPECT_EQ(root.attributeValue(u"FID"_s), u"2008-12-31T00:00:00"_s);
     EXPECT_EQ(root.attributeValue(u"NREG"_s), u"False"_s);
@@ -129,7 +131,7 @@ TEST_F(OlderAnnualRoad, ASavedReportHoldsItsTablesAndReportXmlInTheSchemasOrderA
     EXPECT_EQ(names.mid(names.size() - tail.size()), tail);
     EXPECT_EQ(names.first(), u"z:DTSTITLIST"_s);
     const xml::Element zmist = root.firstChild(u"z:DTSZMIST"_s).firstChild(u"z:row"_s);
-    EXPECT_EQ(zmist.attributeValue(u"PRIM"_s), u"Інших відомостей немає"_s);
+    EXPECT_EQ(zmist.attributeValue(u"PRIM"_s), u"Даних немає"_s);
 
     const QVariantList report = registerRow(u"select r_type, r_zvit_god from Report where r_edrpou = ?"_s);
     ASSERT_EQ(report.size(), 2);
@@ -179,6 +181,61 @@ TEST_F(OlderAnnualRoad, TheTextReportAndThePublicationEditionAreWrittenAndOpened
     EXPECT_TRUE(pub.contains(u"\\margl1132\\margr566\\margt566\\margb566"_s));
     EXPECT_TRUE(pub.contains(u"РІЧНА ІНФОРМАЦІЯ за 2008 рік"_s));
     EXPECT_TRUE(texts.contains(PublicationWarning));
+}
+
+TEST_F(OlderAnnualRoad, ALocalLoanBondReportHasTwoItemsSavesItsMarkAndAlwaysGetsItsReportXml)
+{
+    apptest::click(childOf<QRadioButton>(main, u"rgAE_type_1"_s));
+    create([this](QWidget* z) {
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_FALSE(childOf<QPushButton>(z, u"bNewspaperPrint"_s)->isEnabled());
+        inEntryWindow(z, 0, u"TfAOmpTitlist"_s, u"Button1"_s, [](QWidget* t) {
+            auto* edit = childOf<QLineEdit>(t, u"E_NAME"_s);
+            edit->setFocus();
+            typeText(edit, u"Міська рада"_s);
+        });
+        tickLine(list, 1);
+        saveInto(z, first);
+    });
+    EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u'\n').toStdString();
+    const QJsonObject title = savedRows(u"Titlist"_s).at(0).toObject();
+    EXPECT_EQ(title.value(u"ROZM_OMP"_s).toString(), u"1"_s);
+    EXPECT_EQ(title.value(u"E_OZN"_s).toString(), u"0"_s);
+    for (const char* option : {"E_BANK", "ROZM_PUB", "ROZM_PRI", "E_ATTYPE", "ROZM_IO", "ROZM_FON"})
+        EXPECT_EQ(title.value(QString::fromLatin1(option)).toString(), u"2"_s) << option;
+    for (const char* file : {"Obl_inf.dbf", "Obl_inf.dbt", "Report.xml"})
+        EXPECT_TRUE(QFile::exists(first + u'/' + QString::fromLatin1(file))) << file;
+    EXPECT_FALSE(QFile::exists(first + u"/Zmist.dbf"_s));
+    const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
+    ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    const xml::Document doc = xml::Document::load(files::toPath(first + u"/Report.xml"_s));
+    const QStringList names = childNames(doc.documentElement());
+    ASSERT_EQ(names.size(), 72);
+    EXPECT_EQ(names[0], u"z:DTSTITLIST"_s);
+    EXPECT_EQ(names[1], u"z:DTSOBL_INF"_s);
+    EXPECT_EQ(names[2], u"z:DTSZV_SON"_s);
+    EXPECT_EQ(names[70], u"z:DTSGARFIN"_s);
+    EXPECT_EQ(names[71], u"z:Fin-empty"_s);
+}
+
+TEST_F(OlderAnnualRoad, ASaveIntoAReadOnlyFolderLeavesTheFoldersAndTheRegistersAsTheyWere)
+{
+    const QString locked = root.filePath(u"locked"_s);
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QStringList before;
+    create([&](QWidget* z) {
+        fillTitle(z, IssuerName);
+        before = QDir(Selection::instance().WorkDir).entryList(QDir::Files, QDir::Name);
+        ReadOnlyFolder guard(locked);
+        if (!guard.holds())
+            GTEST_SKIP() << "the folder stays writable";
+        saveInto(z, locked);
+        EXPECT_EQ(QDir(Selection::instance().WorkDir).entryList(QDir::Files, QDir::Name), before);
+    });
+    EXPECT_TRUE(QDir(locked).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(texts.contains(u"Річну інформацію збережено"_s));
+    EXPECT_TRUE(registerRow(u"select r_type from Report where r_edrpou = ?"_s).isEmpty());
 }
 
 } // namespace

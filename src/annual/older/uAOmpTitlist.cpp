@@ -1,6 +1,7 @@
 #include "annual/older/uAOmpTitlist.h"
 
 #include "annual/older/OlderSection.h"
+#include "framework/IssuerOptions.h"
 #include "framework/LayoutValues.h"
 #include "print/sections/LocalBondLayouts.h"
 
@@ -16,11 +17,8 @@ using form::Kind;
 using section::ValueKind;
 
 const QString DataSetName = u"adodsOmpTitlist"_s;
-// The options of a securities issuer, none of them this kind's.
-const QStringList NoOptions{u"E_BANK"_s,  u"E_FINUST"_s, u"E_STRAH"_s,  u"E_ISI"_s,    u"E_TSOBL"_s,
-                            u"E_BORG"_s,  u"E_SANAC"_s,  u"E_ROZPOR"_s, u"FST_OZN"_s,  u"FST_PZMS"_s,
-                            u"E_KONSFZ"_s, u"ROZM_PUB"_s, u"ROZM_PRI"_s, u"E_ATTYPE"_s, u"ROZM_IO"_s,
-                            u"ROZM_IS"_s, u"ROZM_FON"_s};
+// The placements of a securities issuer, none of them this kind's.
+const QStringList NoPlacements{u"ROZM_IO"_s, u"ROZM_IS"_s, u"ROZM_FON"_s};
 
 QString reportYear(const section::PrintRow& row)
 {
@@ -139,7 +137,8 @@ int TfAOmpTitlist::WriteToTable(const QString& ReportDir, const QString& ResultD
     ds.setValue(u"E_EDRPOU"_s, Edrpou);
     ds.setValue(u"E_OZN"_s, 0);
     ds.setValue(u"ROZM_OMP"_s, 1);
-    for (const QString& f : NoOptions)
+    // Neither a securities issuer's options nor its placements.
+    for (const QString& f : IssuerOptionFields() + NoPlacements)
         ds.setValue(f, 2);
     ds.post();
     return Section::WriteToTable(ReportDir, ResultDir);

@@ -9,7 +9,9 @@
 #include "platform/Shell.h"
 #include "print/RtfDocument.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,14 +43,6 @@ constexpr int MeetingsLine = 11;
 constexpr int DividendsLine = 12;
 // The legal forms whose publication edition has the general meetings.
 const QStringList MeetingForms{u"230"_s, u"231"_s, u"232"_s, u"235"_s, u"111"_s, u"112"_s};
-
-data::DataSet* notesTable()
-{
-    if (!DataModules::exist())
-        return nullptr;
-    data::DataSet* zm = dmAnnual().adodsZmist;
-    return zm && zm->isActive() && zm->findField(u"PRIM"_s) ? zm : nullptr;
-}
 
 } // namespace
 
@@ -154,6 +148,47 @@ void TfAZmist::showEvent(QShowEvent* e)
     FormShow();
 }
 
+data::DataSet* TfAZmist::notesTable() const
+{
+    const contents::ContentsSpec* record = contentsSpec();
+    if (!DataModules::exist() || !record || record->contentsTable.isEmpty())
+        return nullptr;
+    data::DataSet* zm = dmAnnual().adodsZmist;
+    if (!zm)
+        return nullptr;
+    if (!zm->isActive())
+        zm->open();
+    return zm->findField(u"PRIM"_s) ? zm : nullptr;
+}
+
+void TfAZmist::makeLines(bool tickedOnly)
+{
+    for (int i = 0; i < lineCount(); ++i)
+        if (isLineEnabled(i) && (!tickedOnly || isTicked(i)))
+            makeLine(i);
+}
+
+bool TfAZmist::saveReport(const QString& workDir, const QString& resultDir)
+{
+    // The windows made here lay their empty templates into the work folder; a save that put
+    // nothing in place takes them back, so the folder stays as it was.
+    const QDir folder(workDir);
+    const QStringList before = folder.entryList(QDir::Files);
+    makeLines(false);
+    const bool saved = ContentsWindow::saveReport(workDir, resultDir);
+    if (!replaced_)
+        for (const QString& file : folder.entryList(QDir::Files))
+            if (!before.contains(file))
+                QFile::remove(folder.filePath(file));
+    return saved;
+}
+
+void TfAZmist::bShowReportClick()
+{
+    guarded([this] { makeLines(true); });
+    ContentsWindow::bShowReportClick();
+}
+
 void TfAZmist::ShowNote()
 {
     data::DataSet* zm = notesTable();
@@ -183,6 +218,7 @@ void TfAZmist::noteEdited()
 
 bool TfAZmist::Check()
 {
+    makeLines(true);
     bool ok = ContentsForm::Check();
     const contents::ContentsSpec* record = contentsSpec();
     // The local-loan-bond report has no contents table and nothing more to check.

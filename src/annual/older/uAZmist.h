@@ -14,6 +14,10 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace vz::data {
+class DataSet;
+}
+
 namespace vz {
 
 class TfAZmist final : public ContentsWindow {
@@ -49,14 +53,21 @@ public:
     void bNewspaperPrintClick();
     // The notes shown as the contents table holds them.
     void ShowNote();
+    // The printout of the ticked items, their windows made first.
+    void bShowReportClick() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Every enabled item's window made first: Report.xml holds the elements of the unticked ones too.
+    bool saveReport(const QString& workDir, const QString& resultDir) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
     void noteEdited();
+    // The windows of the enabled items (only the ticked ones with `tickedOnly`) made where missing.
+    void makeLines(bool tickedOnly);
+    data::DataSet* notesTable() const;
     bool showingNote_ = false;
 };
 
