@@ -177,7 +177,9 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
             }
             zm->setValue(u"e_edrpou"_s, Edrpou);
             zm->setValue(u"zvit_god"_s, ZvitGod);
-            zm->setValue(u"zvit_kv"_s, ZvitKv);
+            // The annual contents tables keep no quarter.
+            if (zm->findField(u"zvit_kv"_s))
+                zm->setValue(u"zvit_kv"_s, ZvitKv);
             for (const data::FieldInfo& f : zm->fieldDefs()) {
                 if (IsKeyField(f.name))
                     continue;
@@ -216,7 +218,9 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
                 zm->post();
             data::TableCommand* command =
                 context_ && context_->command ? context_->command : ReportContext::standard(kind_).command;
-            const WriteReport written = WriteDataSetToTableQ(*this, *command, *zm);
+            // An annual contents record is keyed without a quarter.
+            const WriteReport written = kind_ == Kind::Annual ? WriteDataSetToTable(*this, *command, *zm)
+                                                              : WriteDataSetToTableQ(*this, *command, *zm);
             errors_.report(spec_->contentsCaption, written.refused);
             Folders::CopyReportFiles({spec_->contentsTable + u".dbf"_s, spec_->contentsTable + u".dbt"_s}, stageDir,
                                      stageResult);

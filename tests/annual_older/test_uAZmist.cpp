@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -126,7 +127,7 @@ protected:
     std::unique_ptr<TfAZmist> zmist;
 };
 
-TEST_F(AZmistWindow, ShowsTheContentsListAndThePublicationButtonWithTheirTextsAndNoOtherCommands)
+TEST_F(AZmistWindow, ShowsTheContentsListTheNotesAndTheCommandsWithTheirTexts)
 {
     EXPECT_EQ(fAZmist(), zmist.get());
     EXPECT_EQ(zmist->objectName(), u"TfAZmist"_s);
@@ -140,9 +141,25 @@ TEST_F(AZmistWindow, ShowsTheContentsListAndThePublicationButtonWithTheirTextsAn
     EXPECT_EQ(publication->text(), u"Для опублікування"_s);
     EXPECT_EQ(publication->toolTip(),
               u"Переглянути друковану форму звіту для опублікування в офіціїному друкованому виданні"_s);
-    for (const char* name : {"bSaveResult", "bShowReport", "bCheckzvit", "bFromOldZvit"})
-        EXPECT_EQ(zmist->findChild<QPushButton*>(QString::fromLatin1(name)), nullptr) << name;
-    EXPECT_EQ(zmist->findChildren<QPushButton*>().size(), 1);
+    const std::pair<const char*, QString> commands[] = {{"bSaveResult", u"Зберегти звіт"_s},
+                                                        {"bShowReport", u"Текстовий звіт"_s},
+                                                        {"bCheckzvit", u"Перевірити звіт"_s},
+                                                        {"bFromOldZvit", u"Завантажити звіт попереднього періоду"_s}};
+    for (const auto& [name, text] : commands) {
+        auto* b = zmist->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(b->text(), text);
+    }
+    EXPECT_EQ(zmist->findChild<QPushButton*>(u"bShowReport"_s)->toolTip(), u"Переглянути друковану форму звіту"_s);
+    EXPECT_EQ(zmist->findChild<QPushButton*>(u"bFromOldZvit"_s)->toolTip(),
+              u"Завантажити дані з попереднього річного звіту"_s);
+    // The older report has no attached documents.
+    EXPECT_EQ(zmist->findChild<QPushButton*>(u"btnExtparts"_s), nullptr);
+    EXPECT_EQ(zmist->findChildren<QPushButton*>().size(), 5);
+    auto* notes = zmist->findChild<QPlainTextEdit*>(u"dbmPrim"_s);
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->toolTip(), u"У разі відсутності певної інформації вкажіть причини відсутності у примітках"_s);
+    EXPECT_EQ(zmist->findChild<QLabel*>(u"Label2"_s)->text(), u"Примітки"_s);
 }
 
 TEST_F(AZmistWindow, TheListTakesLinesWithTheirEnabledStateUntickedAndTicksThemOnRequest)

@@ -1,6 +1,21 @@
 #include "annual/older/OlderAnnualContents.h"
 
+#include "framework/ContentsForm.h"
+#include "framework/ContentsWindow.h"
+#include "framework/Folders.h"
+#include "framework/MessageBoxes.h"
+#include "framework/Selection.h"
+#include "platform/FileLookup.h"
+#include "platform/sql/SqlDatabase.h"
 #include "framework/DataModules.h"
+#include "framework/RtfText.h"
+#include "framework/Section.h"
+#include "framework/LayoutValues.h"
+#include "framework/XmlTables.h"
+#include "print/RtfDocument.h"
+
+#include <QDir>
+#include "print/sections/AnnualTitleLayouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -133,6 +148,215 @@ int setStatements(QList<contents::Line>& lines, int statementType)
     }
 }
 
+
+// The empty elements of a placement group Report.xml holds when the title page says none was made.
+const QStringList MortgageBondElements{u"z:DTSOBLIG_IP"_s, u"z:DTSROZM_IP"_s,  u"z:DTSZOB_IP"_s, u"z:DTSZMINY_IA"_s,
+                                       u"z:DTSSTR_IP"_s,   u"z:DTSPRAVA_IA"_s, u"z:DTSBORG"_s};
+const QStringList MortgageCertificateElements{u"z:DTSVYP_IS"_s, u"z:DTSRSTR_IA"_s};
+const QStringList FonElements{u"z:DTSFON"_s,        u"z:DTSSERT_FON"_s, u"z:DTSO_FON_UR"_s, u"z:DTSO_FON_FZ"_s,
+                              u"z:DTSOFON_ALL"_s,   u"z:DTSCHA_FON"_s,  u"z:DTSPRAV_FON"_s};
+const QString NoStatements = u"z:Fin-empty"_s;
+const QString LocalBondsElement = u"z:DTSOBL_INF"_s;
+
+// The elements of every table a local-loan-bond report does not have, empty, in the regulator's order.
+const QStringList& localBondsEmptyElements()
+{
+    static const QStringList names = [] {
+        QStringList n;
+        for (const char* t :
+             {"ZV_SON",    "ZOBOVYAZ",  "ZOB_IP",   "ZMIST",    "ZMINY_IA", "ZBORY",    "ZASN_UR",  "ZASN_FZ",
+              "ZASN_ALL",  "Z_POH",     "Z_OBLIG",  "Z_KREDIT", "Z_INVEST", "Z_ICP",    "Z_FON",    "VYP_IS",
+              "VYKUP",     "UROSOB_O",  "STR_IP",   "SERT_FON", "RSTR_IA",  "ROZM_IP",  "RA_INFO",  "PRAVA_IA",
+              "PRAV_FON",  "POHID_CP",  "PERSON_P", "PAPERY_A", "PAPER_DR", "OWPO_ALL", "OWNER_UR", "OWNER_PO",
+              "OWNER_FZ",  "OWFZ_ALL",  "OSOBLYVA", "OSN_ZASB", "OFON_ALL", "OBSLUG",   "OBS_PROD", "OBLIG_TS",
+              "OBLIG_PR",  "OBLIG_IP",  "OBLIG_DK", "O_FON_UR", "O_FON_FZ", "LICENCE",  "GAR_TO",   "FON",
+              "DYVIDEND",  "CVRP",      "CORP_ZZA", "CORP_ZIV", "CORP_UPR", "CORP_OU3", "CORP_OU2", "CORP_OU1",
+              "CHAKTIVY",  "CHA_FON",   "BUS_TEXT", "BORG",     "AUDIT",    "AUDITINFO", "KORP_SEC", "STV_UO",
+              "DYVIDPAY",  "DEAL_BA",   "DEAL_BC",  "DEAL_WI",  "GARFIN"})
+            n << u"z:DTS"_s + QString::fromLatin1(t);
+        return n;
+    }();
+    return names;
+}
+
+// Whether a statements entry wrote the statements: the first saved one that has a window does.
+bool statementsWritten(const ContentsForm& w)
+{
+    const contents::ContentsSpec* r = w.contentsSpec();
+    for (int i = 0; r && i < w.contentsLines(); ++i)
+        if (r->isStatements(i) && w.lineSaved(i) && w.lineForm(i))
+            return true;
+    return false;
+}
+
+// A field of the title page's row as its window shows it; empty without the title table.
+QString titleField(const ContentsForm& w, const QString& field)
+{
+    auto* title = qobject_cast<Section*>(w.lineForm(0));
+    if (!title)
+        return {};
+    data::DataSet* ds = title->TableDataSet(u"Titlist"_s);
+    return ds ? FieldText(*ds, field).trimmed() : QString();
+}
+
+void appendEmpty(xml::Element root, const QStringList& names)
+{
+    for (const QString& name : names)
+        root.appendChild(name);
+}
+
+// What follows the sections in a securities issuer's Report.xml: the statements' place, the
+// placement groups the title page says were not made, the local-loan bonds, the contents table.
+void issuerTail(ContentsForm& w, xml::Element root)
+{
+    if (!statementsWritten(w))
+        root.appendChild(NoStatements);
+    if (titleField(w, u"ROZM_IO"_s) == u"2")
+        appendEmpty(root, MortgageBondElements);
+    if (titleField(w, u"ROZM_IS"_s) == u"2")
+        appendEmpty(root, MortgageCertificateElements);
+    if (titleField(w, u"ROZM_FON"_s) == u"2")
+        appendEmpty(root, FonElements);
+    root.appendChild(LocalBondsElement);
+    data::DataSet& zm = *dmAnnual().adodsZmist;
+    if (!zm.isActive())
+        zm.open();
+    DataSetToXML(w, zm, root, true);
+}
+
+void localBondsTail(ContentsForm&, xml::Element root)
+{
+    appendEmpty(root, localBondsEmptyElements());
+    root.appendChild(NoStatements);
+}
+
+// The text report after the contents page: every saved line from 1 on, the statements in a section
+// of their own; the second statements entry prints the statements again.
+QString printBody(ContentsForm& w, const std::function<QString(int)>& printOf)
+{
+    const contents::ContentsSpec* r = w.contentsSpec();
+    QString body;
+    const int statements = r->statementsLine();
+    for (int i = 1; i < w.contentsLines(); ++i) {
+        if (!w.lineSaved(i))
+            continue;
+        if (r->isStatements(i) && !body.right(11).contains(u"\\sect"_s))
+            body += u"\\sect"_s;
+        body += w.doneByStatements(i) ? printOf(statements) : printOf(i);
+    }
+    return body;
+}
+
+
+// ---- the previous period ----
+
+const QString NoTitle =
+    u"У вказаній директорії немає файлу TITLIST.DBF або Report.xml. Завантажити цей звіт неможливо."_s;
+
+// The register's folder of the issuer's annual report of `year`; empty for none.
+QString registeredFolder(const QString& edrpou, int year)
+{
+    const sql::QueryResult r = dmGeneral().ADOCommand1->query(
+        u"select r_path from Report where r_type = ? and r_edrpou = ? and r_zvit_god = ?"_s, {int(rtAnnual), edrpou, year});
+    return r.rows.isEmpty() || r.rows.first().isEmpty() ? QString() : r.rows.first().first().toString();
+}
+
+// The earlier report chosen checked and its connection opened: its folder (a rebuilt copy of one
+// kept only as its Report.xml), or none when a check stopped it.
+std::optional<QString> openEarlier(ContentsForm& w, const QString& chosen, bool issuer)
+{
+    QString oldDir = chosen;
+    if (!EarlierFolderHolds(oldDir, u"titlist.dbf"_s)) {
+        if (!EarlierFolderHolds(oldDir, u"Report.xml"_s)) {
+            msg::information(&w, NoTitle, msg::Buttons::Yes);
+            return std::nullopt;
+        }
+        // The tables are rebuilt in a folder of their own inside the work folder; the chosen one
+        // is left as it is.
+        const files::Path xmlFile = *files::findEntry(files::toPath(oldDir), u"Report.xml"_s);
+        const QString temp = Folders::AppendSlash(Selection::instance().WorkDir) + u"temp"_s;
+        if (!QDir().mkpath(temp)) {
+            msg::warning(&w, u"Неможливо створити папку "_s + temp + u"."_s);
+            return std::nullopt;
+        }
+        Folders::RemoveAllFiles(temp, true);
+        Folders::CopyAllFiles(Folders::GetTemplatesPath(w.contentsSpec()->templateFolder), temp, true);
+        Folders::CopyFileDbf(files::fromPath(xmlFile), Folders::AppendSlash(temp) + u"Report.xml"_s, false);
+        if (!w.RebuildFromReportXml(temp))
+            return std::nullopt;
+        oldDir = temp;
+        Selection::instance().OldWorkDir = oldDir;
+    }
+    Folders::RepairDbfCodepage(oldDir);
+    TdmAnnual& dm = dmAnnual();
+    dm.openOldReportFolder(files::toPath(oldDir));
+    const std::optional<QString> code = EarlierTitleIssuer(&w, *dm.adodsOldTitlist);
+    if (!code)
+        return std::nullopt;
+    if (*code != w.Edrpou.trimmed()
+        && msg::confirm(&w,
+                        u"У вказаній директорії знаходиться звіт іншого підприємства (код за ЄДРПОУ "_s + *code
+                            + u"). Завантажити ці дані?"_s,
+                        msg::Buttons::YesCancel)
+            != msg::Answer::Yes)
+        return std::nullopt;
+    // An earlier securities issuer's report keeps its ticks and notes in its contents table.
+    if (issuer && !EarlierFolderHolds(oldDir, u"obl_inf.dbf"_s))
+        for (const char* file : {"ZMIST.DBF", "ZMIST.DBT"})
+            if (!EarlierFolderHolds(oldDir, QString::fromLatin1(file))) {
+                msg::information(&w,
+                                 u"У вказаній директорії немає файлу %1. Завантажити цей звіт неможливо."_s.arg(
+                                     QString::fromLatin1(file)));
+                return std::nullopt;
+            }
+    return oldDir;
+}
+
+// Every enabled line's window made for the carry-over; the title page's first, ticked, and the
+// earlier notes taken into the contents row.
+void beforeCarrying(ContentsForm& w, const QString& oldDir)
+{
+    auto* window = qobject_cast<ContentsWindow*>(&w);
+    if (!window)
+        return;
+    for (int i = 0; i < window->lineCount(); ++i)
+        window->makeLine(i);
+    if (tBaseForm* title = window->lineForm(0))
+        title->LoadOldTable(oldDir, Selection::instance().WorkDir);
+    window->setTicked(0, true);
+    if (!EarlierFolderHolds(oldDir, u"zmist.dbf"_s) || w.contentsSpec()->contentsTable.isEmpty())
+        return;
+    TdmAnnual& dm = dmAnnual();
+    data::DataSet& old = *dm.adodsOldZmist;
+    old.close();
+    old.open();
+    data::DataSet& zm = *dm.adodsZmist;
+    if (!zm.isActive())
+        zm.open();
+    if (old.isEmpty() || !old.findField(u"PRIM"_s))
+        return;
+    old.first();
+    if (zm.isEmpty())
+        zm.append();
+    else
+        zm.edit();
+    zm.setValue(u"PRIM"_s, old.value(u"PRIM"_s));
+    zm.post();
+}
+
+contents::EarlierReport earlierReport(bool issuer)
+{
+    return {
+        .question =
+            u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені. Завантажити дані?"_s,
+        .proposedFolder = [](const ContentsForm& w) { return registeredFolder(w.Edrpou, w.ZvitGod - 1); },
+        .prepare = [issuer](ContentsForm& w, const QString& chosen) { return openEarlier(w, chosen, issuer); },
+        .before = beforeCarrying,
+        .keepsTicks = true,
+        .progressCaption = u"Виконується завантаження даних"_s,
+    };
+}
+
 } // namespace
 
 QList<FormListRow> ReadFormList(int kind)
@@ -177,6 +401,7 @@ contents::ContentsSpec Record(int kind, int statementType, Placements placements
         l.enabled = r.enabled;
     }
     int last = 1;
+    lines[0].alwaysSaved = true;
     if (kind == KindLocalBonds) {
         lines[0].className = u"TfAOmpTitlist"_s;
         lines[1].className = u"TfAOmpObl_inf"_s;
@@ -192,14 +417,48 @@ contents::ContentsSpec Record(int kind, int statementType, Placements placements
         last = setStatements(lines, statementType);
     }
     lines.resize(last + 1);
-    return contents::ContentsSpec{
+    using contents::XmlPart;
+    const bool bonds = kind == KindLocalBonds;
+    contents::ContentsSpec spec{
         .templateFolder = TemplatesFolder(kind),
-        .contentsTable = kind == KindLocalBonds ? QString() : u"Zmist"_s,
-        .noteField = kind == KindLocalBonds ? QString() : u"PRIM"_s,
+        .contentsTable = bonds ? QString() : u"Zmist"_s,
+        .contentsCaption = u"Зміст"_s,
+        .noteField = bonds ? QString() : u"PRIM"_s,
         .lines = lines,
         .madeOnOpening = true,
         .xmlSchema = u"YearEmEs"_s,
+        .xml = bonds ? QList<XmlPart>{{XmlPart::Kind::Lines, 0, 1}, {.kind = XmlPart::Kind::Contents}}
+                     : QList<XmlPart>{{XmlPart::Kind::Lines, 0, FinLine - 1},
+                                      {.kind = XmlPart::Kind::Statements},
+                                      {XmlPart::Kind::Lines, FinLine + 1, last},
+                                      {.kind = XmlPart::Kind::Contents}},
+        .printFileName = u"%1_%3.rtf"_s,
+        .printHead = print::documentHead(print::QuarterlyMargins),
+        .saveQuestion = u"УВАГА! Будуть збережені лише ті дані, які відмічені в змісті. Зберегти дані?"_s,
+        .closeQuestion = u"Зберегти річну інформацію?"_s,
+        .contentsElement = bonds ? localBondsTail : issuerTail,
+        .printBody = printBody,
+        .xmlInWorkFolder = true,
+        .registerType = 2,
     };
+    if (!bonds)
+        spec.contentsPage = ContentsPage;
+    spec.earlier = earlierReport(!bonds);
+    return spec;
+}
+
+QStringList ContentsPage(const contents::PageMarks& marks)
+{
+    QVariantList values;
+    for (int line = 1; line <= LastLine; ++line) {
+        if (line == 7 || line == 14 || line == 21 || line == 34)
+            continue;
+        values << (line < marks.ticked.size() && marks.ticked[line] ? u"X"_s : QString());
+    }
+    values << TextToRtf(marks.note);
+    QStringList page;
+    LayoutAZmistTable(page);
+    return {layout::fill(page, values)};
 }
 
 } // namespace vz::older

@@ -43,4 +43,8 @@ struct Placements {
 // move up a line). Lines that a_FormList lacks are listed without caption and disabled.
 contents::ContentsSpec Record(int kind, int statementType, Placements placements, const QList<FormListRow>& rows);
 
+// The contents page of a securities issuer's report: a mark for each contents item (the headings
+// have none) and the notes.
+QStringList ContentsPage(const contents::PageMarks& marks);
+
 } // namespace vz::older

@@ -1,5 +1,11 @@
 #include "annual/older/RegisterSections.h"
 
+#include "annual/older/uAOmpObl_inf.h"
+#include "annual/older/uAOmpTitlist.h"
+#include "annual/older/uAOsoblyva.h"
+#include "annual/older/uAOwner.h"
+#include "annual/older/uATitlist.h"
+#include "annual/older/uAUrosob1.h"
 #include "annual/older/uAZmist.h"
 #include "framework/SectionRegistry.h"
 
@@ -10,6 +16,13 @@ namespace vz {
 void registerAnnualOlderSections()
 {
     registerSection<TfAZmist>(u"TfAZmist"_s);
+    registerSection<TfATitlist>(TfATitlist::record());
+    registerSection<TfAUrosob1>(TfAUrosob1::record());
+    registerSection<TfAOmpTitlist>(TfAOmpTitlist::record());
+    registerSection(TfAOmpObl_inf::record());
+    // Also items of the current annual contents.
+    registerSection<TfAOwner>(TfAOwner::record());
+    registerSection<TfAOsoblyva>(TfAOsoblyva::record());
 }
 
 } // namespace vz

@@ -11,7 +11,12 @@
 
 class QFrame;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
+
+namespace vz::data {
+class DataSet;
+}
 
 namespace vz {
 
@@ -25,6 +30,8 @@ public:
     // Controls, named as the program names them; line i of the contents list (clbZmist) is line i
     // of the record.
     QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPlainTextEdit* dbmPrim = nullptr; // the notes of the contents table
     QFrame* pButtons = nullptr;
     QPushButton* bNewspaperPrint = nullptr; // enabled by the contents building
 
@@ -38,13 +45,36 @@ public:
     // The current line.
     void clbZmistDblClick();
 
+    // Every ticked section's check, then the contents check: one statements entry of two, and the
+    // notes that must say why an enabled item is left out. True when nothing was found.
+    bool Check() override;
+    // "Для опублікування": the title texts and the publication texts of the audit, the general
+    // meetings and the dividends as one RTF document in the temporary folder, opened.
+    void bNewspaperPrintClick();
+    // The notes shown as the contents table holds them.
+    void ShowNote();
+    // The printout of the ticked items, their windows made first.
+    void bShowReportClick() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
+    // Every enabled item's window made first: Report.xml holds the elements of the unticked ones too.
+    bool saveReport(const QString& workDir, const QString& resultDir) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
+    void noteEdited();
+    // The windows of the enabled items (only the ticked ones with `tickedOnly`) made where missing.
+    void makeLines(bool tickedOnly);
+    data::DataSet* notesTable() const;
+    bool showingNote_ = false;
 };
+
+// The warning the publication edition is written with.
+inline const QString PublicationWarning = QStringLiteral(
+    "Увага! Створена для опублікування в офіційному друкованому виданні Інформація потребує перевірки та "
+    "доопрацювання. ОБОВ'ЯЗКОВО перевірте та доповніть створений документ усією необхідною інформацією.");
 
 // The program's older annual contents window; null while none lives.
 TfAZmist* fAZmist();

@@ -1,0 +1,247 @@
+// The sections of the older annual report over a report folder laid from its templates (issuer
+// 12345678, 2008): the title page's check by year, stored choices and publication title; the
+// holders of 5 per cent (a holder abroad, the totals, the calculation, the earlier layout); the
+// links to regulated information (its check and its three-part printout); the contents page.
+
+#include "annual/older/OlderAnnualContents.h"
+#include "annual/older/RegisterSections.h"
+#include "annual/older/uAOsoblyva.h"
+#include "annual/older/uAOwner.h"
+#include "annual/older/uATitlist.h"
+#include "annual/older/uAUrosob1.h"
+#include "framework/DataModules.h"
+#include "framework/ErrorSink.h"
+#include "framework/ReportContext.h"
+#include "framework/RtfText.h"
+#include "framework/Selection.h"
+#include "framework/uWrongs.h"
+#include "platform/Catalog.h"
+#include "platform/FileLookup.h"
+#include "platform/Paths.h"
+#include "platform/dbf/DbfTable.h"
+#include "support/PrivateUser.h"
+#include "support/Tools.h"
+#include "support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace vz;
+
+namespace {
+
+const QString Code = u"12345678"_s;
+
+class OlderSection : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(user.isValid());
+        paths::setProgramFolder(QStringLiteral(VZ_PROGRAM_DIR));
+        report = user.root.filePath(u"report"_s);
+        ASSERT_TRUE(QDir().mkpath(report));
+        catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/cp"_s, files::toPath(report));
+        reference = user.root.filePath(u"Reference.mdb"_s);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VZ_PROGRAM_DIR "/db/Reference.mdb"), reference));
+        Selection::instance().reset();
+        Selection::instance().reportType = rtAnnual;
+        setFWrongs(&wrongs);
+        modules = std::make_unique<DataModules>();
+        dmAnnual().openReportFolder(files::toPath(report));
+        dmAnnual().pointReference(files::toPath(reference));
+    }
+
+    void TearDown() override
+    {
+        sections.clear();
+        setFWrongs(nullptr);
+        modules.reset();
+        Selection::instance().reset();
+        paths::setProgramFolder(QString());
+    }
+
+    // The section keyed and read over the report folder for `year`, as the contents building does it.
+    template <class S>
+    S& open(int year = 2008)
+    {
+        auto* s = new S();
+        sections.emplace_back(s);
+        auto c = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Annual));
+        c->edrpou = Code;
+        c->year = year;
+        c->workDir = report;
+        c->errors = &sink;
+        c->contents = dmAnnual().adodsZmist;
+        s->SetContext(c);
+        s->ReadFromTable();
+        return *s;
+    }
+
+    // The check's block in the error list and whether it passed.
+    template <class S>
+    std::pair<bool, QStringList> check(S& s)
+    {
+        wrongs.beginCheck();
+        const bool ok = s.Check();
+        return {ok, wrongs.lines()};
+    }
+
+    static void row(data::DataSet& ds, const QList<std::pair<QString, QVariant>>& values)
+    {
+        ds.append();
+        for (const auto& [f, v] : values)
+            ds.setValue(f, v);
+        ds.post();
+    }
+
+    support::PrivateUser user;
+    QString report, reference;
+    TfWrongs wrongs;
+    ErrorSink sink;
+    std::unique_ptr<DataModules> modules;
+    std::vector<std::unique_ptr<tBaseForm>> sections;
+};
+
+TEST_F(OlderSection, TheTitlePageAsksTheMailAddressOnlyAfter2008)
+{
+    for (const int year : {2008, 2009}) {
+        TfATitlist& t = open<TfATitlist>(year);
+        const auto [ok, lines] = check(t);
+        EXPECT_FALSE(ok);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.first(), u"Титульний аркуш:"_s); // no empty line before it
+        EXPECT_EQ(lines.contains(u"   Не заповнене поле \"Електронна поштова адреса емітента\""_s), year == 2009)
+            << year;
+        EXPECT_TRUE(lines.contains(u"   Не заповнене поле \"Організаційно-правова форма емітента\""_s));
+    }
+}
+
+TEST_F(OlderSection, TheTitlePageStoresTheStatementTypeAndPlacementsAndTellsAPrivatePlacementOnly)
+{
+    Selection& s = Selection::instance();
+    s.aE_OZN = 2; // micro enterprise
+    s.aRozm_io = true;
+    TfATitlist& t = open<TfATitlist>();
+    data::DataSet& ds = t.dataSet();
+    row(ds, {{u"E_NAME"_s, u"ПрАТ {Тест}"_s}, {u"ROZM_PRI"_s, 1}});
+    EXPECT_TRUE(t.IsPrivatePlacementOnly());
+    const QString target = user.root.filePath(u"target"_s);
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_EQ(t.WriteToTable(report, target), 1);
+    const QJsonObject saved = support::dbfreadRows(target + u"/Titlist.dbf"_s).at(0).toObject();
+    EXPECT_EQ(saved.value(u"E_OZN"_s).toString(), u"3"_s);
+    EXPECT_EQ(saved.value(u"ROZM_IO"_s).toString(), u"1"_s);
+    EXPECT_EQ(saved.value(u"ROZM_IS"_s).toString(), u"2"_s);
+    EXPECT_EQ(saved.value(u"ROZM_OMP"_s).toString(), u"2"_s);
+    EXPECT_EQ(saved.value(u"E_BANK"_s).toString(), u"2"_s);
+    EXPECT_EQ(saved.value(u"ROZM_PRI"_s).toString(), u"1"_s);
+    // The publication title of an issuer with only a private placement, its name escaped.
+    const QString pub = t.PrintPublicationFile().join(u"\r\n"_s);
+    EXPECT_TRUE(pub.contains(u"РІЧНА ІНФОРМАЦІЯ за 2008 рік"_s)) << pub.toStdString();
+    EXPECT_TRUE(pub.contains(u"ПрАТ "_s + TextToRtf(u"{Тест}"_s)));
+    EXPECT_FALSE(pub.contains(u"{Тест}"_s));
+    ds.edit();
+    ds.setValue(u"ROZM_PUB"_s, 1);
+    ds.post();
+    EXPECT_FALSE(t.IsPrivatePlacementOnly());
+}
+
+TEST_F(OlderSection, AHolderAbroadNeedsNoRegionAndBothEmptyTablesAreFound)
+{
+    TfAOwner& o = open<TfAOwner>();
+    {
+        const auto [ok, lines] = check(o);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(lines.first().left(9), u"8. Інформ"_s);
+        EXPECT_TRUE(lines.contains(u"   Інформація не заповнена"_s));
+        EXPECT_TRUE(lines.contains(u"   Не заповнене поле \"Кількість привілейованих  іменних акцій\" (усього)"_s));
+        EXPECT_TRUE(lines.contains(u"   Не заповнене поле \"Кількість акцій (штук)\" (усього)"_s));
+    }
+    const QList<std::pair<QString, QVariant>> holding{{u"O_NAME"_s, u"Холдинг"_s}, {u"O_EDRPOU"_s, u"87654321"_s},
+                                                      {u"O_ADRES"_s, u"Відень"_s},  {u"O_STREET"_s, u"Ring 1"_s},
+                                                      {u"O_SHARES"_s, 10},          {u"O_SHARE"_s, 5.5},
+                                                      {u"O_PI"_s, 10},              {u"O_PRI"_s, 0}};
+    for (const auto& [country, needsRegion] : {std::pair{u"Австрія"_s, false}, std::pair{u"УКРАЇНА"_s, true}}) {
+        data::DataSet& legal = o.dataSet(0);
+        while (!legal.isEmpty()) {
+            legal.first();
+            legal.deleteRecord();
+        }
+        auto values = holding;
+        values << std::pair{u"O_CONT"_s, QVariant(country)};
+        row(legal, values);
+        o.bCalcAllClick();
+        const auto [ok, lines] = check(o);
+        EXPECT_EQ(lines.contains(u"   Незаповнене поле \"Область\""_s), needsRegion) << country.toStdString();
+        EXPECT_EQ(lines.contains(u"   Не заповнене поле \"Поштовий індекс\""_s), needsRegion);
+        EXPECT_EQ(ok, !needsRegion) << lines.join(u'\n').toStdString();
+    }
+    data::DataSet& totals = o.dataSet(2);
+    EXPECT_EQ(FieldText(totals, u"O_SHARES"_s), u"10"_s);
+    EXPECT_EQ(FieldText(totals, u"O_PRI"_s), u"0"_s);
+    EXPECT_TRUE(o.PrintFile().isEmpty());
+}
+
+TEST_F(OlderSection, TheLinksCheckAsksKindAndEventDateOfAllButInterimInformation)
+{
+    TfAOsoblyva& l = open<TfAOsoblyva>();
+    data::DataSet& ds = l.dataSet();
+    row(ds, {{u"NZP"_s, u"1"_s}, {u"TYPE_INF"_s, u"1"_s}, {u"DT_OPR"_s, QDate(2008, 3, 1)}, {u"URL_ROZ"_s, u"a.ua"_s}});
+    {
+        const auto [ok, lines] = check(l);
+        EXPECT_TRUE(ok) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(lines.first(),
+                  u"16. Відомості щодо особливої інформації та інформації про іпотечні цінні папери, що виникла "
+                  u"протягом звітного періоду:"_s);
+    }
+    row(ds, {{u"NZP"_s, u"2"_s}, {u"DT_OPR"_s, QDate(2008, 3, 2)}, {u"URL_ROZ"_s, u"b.ua"_s}});
+    const auto [ok, lines] = check(l);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(lines.contains(u"   Не заповнене поле \"Тип інформації\""_s));
+    EXPECT_TRUE(lines.contains(u"   Не заповнене поле \"Вид особливої або іншої інформації інформації\""_s));
+    EXPECT_TRUE(lines.contains(u"   Не заповнене поле \"Дата виникнення події\""_s));
+}
+
+TEST_F(OlderSection, TheLinksPrintInterimAddressesAndNumberTheOtherTypesEachFromOne)
+{
+    TfAOsoblyva& l = open<TfAOsoblyva>();
+    data::DataSet& ds = l.dataSet();
+    row(ds, {{u"TYPE_INF"_s, u"7"_s}, {u"URL_ROZ"_s, u"nowhere"_s}});
+    EXPECT_TRUE(l.PrintFile().isEmpty()); // no known type: nothing, not even the title
+    row(ds, {{u"TYPE_INF"_s, u"2"_s}, {u"URL_ROZ"_s, u"s1"_s}});
+    row(ds, {{u"TYPE_INF"_s, u"1"_s}, {u"URL_ROZ"_s, u"{i1}"_s}});
+    row(ds, {{u"TYPE_INF"_s, u"3"_s}, {u"URL_ROZ"_s, u"o1"_s}});
+    row(ds, {{u"TYPE_INF"_s, u"2"_s}, {u"URL_ROZ"_s, u"s2"_s}});
+    const QString text = l.PrintFile().join(QString());
+    EXPECT_TRUE(text.startsWith(u"\\pard\\nowidctlpar\\b\\qc\\fs24 VI. Список посилань"_s));
+    EXPECT_TRUE(text.contains(u"\\pard\\par "_s + TextToRtf(u"{i1}"_s)));
+    EXPECT_FALSE(text.contains(u"{i1}"_s));
+    EXPECT_FALSE(text.contains(u"nowhere"_s));
+    const qsizetype interim = text.indexOf(u"1. Проміжна інформація"_s);
+    const qsizetype special = text.indexOf(u"2. Особлива інформація"_s);
+    const qsizetype other = text.indexOf(u"3. Інша інформація"_s);
+    EXPECT_TRUE(interim > 0 && interim < special && special < other);
+    EXPECT_TRUE(text.contains(u" 1\\cell"_s) && text.contains(u" 2\\cell"_s));
+    EXPECT_TRUE(text.mid(special).contains(u"особливої"_s));
+}
+
+TEST_F(OlderSection, TheContentsPageMarksTheTickedItemsAndEscapesTheNotes)
+{
+    contents::PageMarks marks{QList<bool>(54, false), u"Немає {даних}"_s, 2008};
+    marks.ticked[1] = true;
+    marks.ticked[53] = true;
+    const QString page = older::ContentsPage(marks).join(QString());
+    const QString blank = older::ContentsPage({QList<bool>(54, false), QString(), 2008}).join(QString());
+    EXPECT_EQ(page.count(u'X') - blank.count(u'X'), 2);
+    EXPECT_TRUE(page.contains(TextToRtf(u"Немає {даних}"_s)));
+    EXPECT_FALSE(page.contains(u"{даних}"_s));
+}
+
+} // namespace

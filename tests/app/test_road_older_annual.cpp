@@ -1,0 +1,241 @@
+// An older annual report (report year 2008) of a securities issuer on a user's road: made with
+// "Створити новий звіт", its title page filled, checked, printed, saved into a folder of its own
+// as tables and Report.xml and registered.
+
+#include "test_road_annual_support.h"
+
+#include "annual/older/uAZmist.h"
+#include "framework/Folders.h"
+#include "platform/Codepage.h"
+#include "platform/FileLookup.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+using namespace vz;
+using namespace vz::createtest;
+using namespace vz::guitest;
+using namespace vz::roadtest;
+
+namespace {
+
+const QString IssuerName = u"Приватне акціонерне товариство \"Тест'Ок\""_s;
+
+class OlderAnnualRoad : public AnnualSectionRoad {
+protected:
+    void SetUp() override
+    {
+        AnnualSectionRoad::SetUp();
+        auto* year = childOf<QComboBox>(main, u"cbAZvit_god"_s);
+        year->lineEdit()->clear();
+        QTest::keyClicks(year->lineEdit(), u"2008"_s);
+        keepOpened();
+    }
+
+    // A new report of 2008: `act` works in its contents window, which is then closed unsaved.
+    void create(std::function<void(QWidget*)> act)
+    {
+        answerModal(named(u"fSetDir"_s), [this](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
+            clickButton(d, u"bOk"_s);
+        });
+        const auto made = std::make_shared<bool>(false);
+        answerModal(named(u"TfAZmist"_s), [act](QWidget* z) {
+            act(z);
+            if (z->isVisible())
+                static_cast<QDialog*>(z)->reject();
+        }, made);
+        apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
+        ASSERT_TRUE(*made);
+    }
+
+    // The title page's window: its issuer name typed, closed with Ok.
+    static void fillTitle(QWidget* z, const QString& name)
+    {
+        inEntryWindow(z, 0, u"TfATitlist"_s, u"Button1"_s, [name](QWidget* t) {
+            auto* edit = childOf<QLineEdit>(t, u"E_NAME"_s);
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            typeText(edit, name);
+        });
+    }
+
+    static QStringList childNames(const xml::Element& e)
+    {
+        QStringList names;
+        for (const xml::Element& c : e.children())
+            names << c.qualifiedName();
+        return names;
+    }
+};
+
+TEST_F(OlderAnnualRoad, ANewReportOf2008ListsItsItemsTicksTheTitlePageAndLaysTheTemplates)
+{
+    create([this](QWidget* z) {
+        EXPECT_EQ(z->windowTitle(), u"Зміст. Річна регулярна інформація за 2008 рік емітента 12345678"_s);
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        ASSERT_EQ(list->count(), 54);
+        EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+        for (int i = 1; i < list->count(); ++i)
+            EXPECT_EQ(list->item(i)->checkState(), Qt::Unchecked) << i;
+        const QString work = Selection::instance().WorkDir;
+        for (const char* file : {"Titlist.dbf", "Zmist.dbf", "Zmist.dbt"})
+            EXPECT_TRUE(files::existsNoCase(files::toPath(work), QString::fromLatin1(file))) << file;
+    });
+}
+
+TEST_F(OlderAnnualRoad, ASavedReportHoldsItsTablesAndReportXmlInTheSchemasOrderAndIsRegistered)
+{
+    create([this](QWidget* z) {
+        fillTitle(z, IssuerName);
+        auto* notes = childOf<QPlainTextEdit>(z, u"dbmPrim"_s);
+        notes->setFocus();
+        typeText(notes, u"Даних немає"_s);
+        saveInto(z, first);
+    });
+    EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u'\n').toStdString();
+    for (const char* file : {"Titlist.dbf", "Zmist.dbf", "Zmist.dbt", "Report.xml"})
+        EXPECT_TRUE(QFile::exists(first + u'/' + QString::fromLatin1(file))) << file;
+
+    const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
+    ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    const xml::Document doc = xml::Document::load(files::toPath(first + u"/Report.xml"_s));
+    const xml::Element root = doc.documentElement();
+    ASSERT_EQ(root.qualifiedName(), u"z:root"_s);
+    // The namespace declarations stand first, then the attributes in the schema's order.
+    EXPECT_EQ(root.attributeNames().mid(2), (QStringList{u"xsi:schemaLocation"_s, u"D_EDRPOU"_s, u"D_NAME"_s, u"STD"_s,
+                                                         u"FID"_s, u"NREG"_s, u"TTYPE"_s}));
+    EXPECT_EQ(root.attributeValue(u"STD"_s), u"2008-01-01T00:00:00"_s);
+    EXPECT_EQ(root.attributeValue(u"FID"_s), u"2008-12-31T00:00:00"_s);
+    EXPECT_EQ(root.attributeValue(u"NREG"_s), u"False"_s);
+    EXPECT_EQ(root.attributeValue(u"TTYPE"_s), u"010"_s);
+
+    const xml::Element title = root.firstChild(u"z:DTSTITLIST"_s);
+    ASSERT_FALSE(title.isNull());
+    const xml::Element titleRow = title.firstChild(u"z:row"_s);
+    ASSERT_FALSE(titleRow.isNull());
+    for (const char* attribute : {"FST_PZMSFZ", "ROZM_PUBL", "ROZM_PRIV"})
+        EXPECT_TRUE(titleRow.hasAttribute(QString::fromLatin1(attribute))) << attribute;
+    EXPECT_EQ(titleRow.attributeValue(u"ROZM_OMP"_s), u"2"_s);
+
+    // After the sections: no statements, the three placement groups, the local-loan bonds, the contents.
+    QStringList tail{u"z:Fin-empty"_s,  u"z:DTSOBLIG_IP"_s, u"z:DTSROZM_IP"_s,   u"z:DTSZOB_IP"_s,  u"z:DTSZMINY_IA"_s,
+                     u"z:DTSSTR_IP"_s,  u"z:DTSPRAVA_IA"_s, u"z:DTSBORG"_s,      u"z:DTSVYP_IS"_s,  u"z:DTSRSTR_IA"_s,
+                     u"z:DTSFON"_s,     u"z:DTSSERT_FON"_s, u"z:DTSO_FON_UR"_s,  u"z:DTSO_FON_FZ"_s, u"z:DTSOFON_ALL"_s,
+                     u"z:DTSCHA_FON"_s, u"z:DTSPRAV_FON"_s, u"z:DTSOBL_INF"_s,   u"z:DTSZMIST"_s};
+    const QStringList names = childNames(root);
+    ASSERT_GE(names.size(), tail.size());
+    EXPECT_EQ(names.mid(names.size() - tail.size()), tail);
+    EXPECT_EQ(names.first(), u"z:DTSTITLIST"_s);
+    const xml::Element zmist = root.firstChild(u"z:DTSZMIST"_s).firstChild(u"z:row"_s);
+    EXPECT_EQ(zmist.attributeValue(u"PRIM"_s), u"Даних немає"_s);
+
+    const QVariantList report = registerRow(u"select r_type, r_zvit_god from Report where r_edrpou = ?"_s);
+    ASSERT_EQ(report.size(), 2);
+    EXPECT_EQ(report[0].toInt(), 2);
+    EXPECT_EQ(report[1].toInt(), 2008);
+    const QVariantList issuer = registerRow(u"select em_name from Emitent where em_edrpou = ?"_s);
+    ASSERT_EQ(issuer.size(), 1);
+    EXPECT_EQ(issuer[0].toString(), u"ПрАТ \"Тест`Ок\""_s);
+}
+
+TEST_F(OlderAnnualRoad, TheCheckNamesTheNotesAndTheTitlePageAsksNoMailIn2008)
+{
+    QStringList found;
+    create([&found](QWidget* z) {
+        fillTitle(z, IssuerName);
+        found = checkReport(z);
+    });
+    EXPECT_TRUE(found.contains(u"Титульний аркуш:"_s)) << found.join(u'\n').toStdString();
+    EXPECT_TRUE(found.contains(u"   Не заповнене поле \"Посада (особи емітента, яка підписує Інформацію)\""_s));
+    EXPECT_FALSE(found.contains(u"   Не заповнене поле \"Повне найменування емітента\""_s));
+    EXPECT_FALSE(found.contains(u"   Не заповнене поле \"Електронна поштова адреса емітента\""_s));
+    EXPECT_TRUE(found.contains(u"Зміст Інформації:"_s));
+    EXPECT_TRUE(found.contains(
+        u"   У разі відсутності певної інформації вкажіть причини її відсутності в примітках до Змісту"_s));
+    EXPECT_FALSE(found.first().isEmpty()); // no empty line before the first block
+}
+
+TEST_F(OlderAnnualRoad, TheTextReportAndThePublicationEditionAreWrittenAndOpened)
+{
+    create([](QWidget* z) {
+        fillTitle(z, IssuerName);
+        clickButton(z, u"bShowReport"_s);
+        clickButton(z, u"bNewspaperPrint"_s);
+    });
+    const QString temp = Folders::AppendSlash(Folders::GetProgramTempPath());
+    ASSERT_EQ(opened.size(), 2);
+    QFile report(temp + u"12345678_2008.rtf"_s);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QString text = codepage::fromCp1251(report.readAll());
+    EXPECT_TRUE(text.startsWith(u"{\\rtf1\\ansi\\ansicpg1251"_s));
+    EXPECT_TRUE(text.contains(u"\\margl1400\\margr850\\margt850\\margb850"_s));
+    EXPECT_TRUE(text.contains(u"Титульний аркуш"_s));
+    EXPECT_TRUE(text.contains(u"34. Примітки"_s) || text.contains(u"Примітки"_s));
+    QFile publication(temp + u"12345678_2008_for_newspaper.rtf"_s);
+    ASSERT_TRUE(publication.open(QIODevice::ReadOnly));
+    const QString pub = codepage::fromCp1251(publication.readAll());
+    EXPECT_TRUE(pub.contains(u"\\margl1132\\margr566\\margt566\\margb566"_s));
+    EXPECT_TRUE(pub.contains(u"РІЧНА ІНФОРМАЦІЯ за 2008 рік"_s));
+    EXPECT_TRUE(texts.contains(PublicationWarning));
+}
+
+TEST_F(OlderAnnualRoad, ALocalLoanBondReportHasTwoItemsSavesItsMarkAndAlwaysGetsItsReportXml)
+{
+    apptest::click(childOf<QRadioButton>(main, u"rgAE_type_1"_s));
+    create([this](QWidget* z) {
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_FALSE(childOf<QPushButton>(z, u"bNewspaperPrint"_s)->isEnabled());
+        inEntryWindow(z, 0, u"TfAOmpTitlist"_s, u"Button1"_s, [](QWidget* t) {
+            auto* edit = childOf<QLineEdit>(t, u"E_NAME"_s);
+            edit->setFocus();
+            typeText(edit, u"Міська рада"_s);
+        });
+        tickLine(list, 1);
+        saveInto(z, first);
+    });
+    EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u'\n').toStdString();
+    const QJsonObject title = savedRows(u"Titlist"_s).at(0).toObject();
+    EXPECT_EQ(title.value(u"ROZM_OMP"_s).toString(), u"1"_s);
+    EXPECT_EQ(title.value(u"E_OZN"_s).toString(), u"0"_s);
+    for (const char* option : {"E_BANK", "ROZM_PUB", "ROZM_PRI", "E_ATTYPE", "ROZM_IO", "ROZM_FON"})
+        EXPECT_EQ(title.value(QString::fromLatin1(option)).toString(), u"2"_s) << option;
+    for (const char* file : {"Obl_inf.dbf", "Obl_inf.dbt", "Report.xml"})
+        EXPECT_TRUE(QFile::exists(first + u'/' + QString::fromLatin1(file))) << file;
+    EXPECT_FALSE(QFile::exists(first + u"/Zmist.dbf"_s));
+    const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
+    ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    const xml::Document doc = xml::Document::load(files::toPath(first + u"/Report.xml"_s));
+    const QStringList names = childNames(doc.documentElement());
+    ASSERT_EQ(names.size(), 72);
+    EXPECT_EQ(names[0], u"z:DTSTITLIST"_s);
+    EXPECT_EQ(names[1], u"z:DTSOBL_INF"_s);
+    EXPECT_EQ(names[2], u"z:DTSZV_SON"_s);
+    EXPECT_EQ(names[70], u"z:DTSGARFIN"_s);
+    EXPECT_EQ(names[71], u"z:Fin-empty"_s);
+}
+
+TEST_F(OlderAnnualRoad, ASaveIntoAReadOnlyFolderLeavesTheFoldersAndTheRegistersAsTheyWere)
+{
+    const QString locked = root.filePath(u"locked"_s);
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QStringList before;
+    create([&](QWidget* z) {
+        fillTitle(z, IssuerName);
+        before = QDir(Selection::instance().WorkDir).entryList(QDir::Files, QDir::Name);
+        ReadOnlyFolder guard(locked);
+        if (!guard.holds())
+            GTEST_SKIP() << "the folder stays writable";
+        saveInto(z, locked);
+        EXPECT_EQ(QDir(Selection::instance().WorkDir).entryList(QDir::Files, QDir::Name), before);
+    });
+    EXPECT_TRUE(QDir(locked).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(texts.contains(u"Річну інформацію збережено"_s));
+    EXPECT_TRUE(registerRow(u"select r_type from Report where r_edrpou = ?"_s).isEmpty());
+}
+
+} // namespace
