@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace vz::smallbank {
@@ -42,6 +43,13 @@ protected:
         earlier = dir.filePath(u"earlier"_s);
         for (const QString& d : {report, result, earlier})
             QDir().mkpath(d);
+        // The classifiers the printouts name come from a copy of the empty reference database.
+        const QString reference = dir.filePath(u"Reference.mdb"_s);
+        QFile::copy(QStringLiteral(VZ_PROGRAM_DIR) + u"/db/Reference.mdb"_s, reference);
+        for (ReportDataModule* m :
+             {static_cast<ReportDataModule*>(&dmQuarter()), static_cast<ReportDataModule*>(&dmAnnual()),
+              static_cast<ReportDataModule*>(&dmFinzvit48()), static_cast<ReportDataModule*>(&dmFinzvitISB())})
+            m->pointReference(files::toPath(reference));
         setFWrongs(&wrongs);
     }
     void TearDown() override
