@@ -1,5 +1,7 @@
 #include "statements/small_bank/BankStatementWindow.h"
 
+#include "statements/small_bank/StatementFormSupport.h"
+
 #include "framework/ClassifierQueries.h"
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
@@ -36,22 +38,10 @@ const QString HeaderLabel = u"lblHeader"_s;
 // What the balance hands to the other statements of the set.
 const QStringList HandedOver{u"KERIVNYK"_s, u"BUHG"_s, u"DATE"_s, u"VYKON"_s, u"K_OZN"_s};
 
-bool hasFile(const QString& folder, const QString& table)
-{
-    return !folder.isEmpty() && files::existsNoCase(files::toPath(folder), table + u".dbf"_s);
-}
-
-data::DataSet& opened(data::DataSet& ds)
-{
-    if (!ds.isActive())
-        ds.open();
-    return ds;
-}
-
 // The one row in edit state: an empty table gets it.
 data::DataSet& editRow(data::DataSet& ds)
 {
-    opened(ds);
+    Opened(ds);
     if (ds.isEmpty()) {
         ds.append();
     } else {
@@ -68,35 +58,9 @@ void postRow(data::DataSet& ds)
         ds.post();
 }
 
-QString firstText(data::DataSet& ds, const QString& field)
-{
-    if (!ds.isActive() || ds.isEmpty())
-        return {};
-    const auto f = ds.findField(field);
-    if (!f)
-        return {};
-    const QVariant v = ds.rowValue(0, f->index());
-    if (!v.isValid() || v.isNull())
-        return {};
-    if (v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
-        return fmt::DateToStr(v.toDate());
-    return v.toString().trimmed();
-}
-
-double firstNumber(data::DataSet& ds, const QString& field)
-{
-    if (!ds.isActive() || ds.isEmpty())
-        return 0;
-    const auto f = ds.findField(field);
-    if (!f)
-        return 0;
-    const QVariant v = ds.rowValue(0, f->index());
-    return v.isValid() && !v.isNull() ? v.toDouble() : 0;
-}
-
 int consolidatedFlag(data::DataSet& ds)
 {
-    return firstText(ds, u"K_OZN"_s).toInt();
+    return FirstText(&ds, u"K_OZN"_s).toInt();
 }
 
 void setWhenPresent(data::DataSet& ds, const QString& field, const QVariant& value)
@@ -153,7 +117,7 @@ QString BankStatementWindow::BalanceDate() const
 
 QString BankStatementWindow::Title() const
 {
-    const bool consolidated = firstText(dataSet(), u"K_OZN"_s) == u"1"_s;
+    const bool consolidated = FirstText(&dataSet(), u"K_OZN"_s) == u"1"_s;
     return spec_.titles[(dmFinzvitISB().AnnualMode ? 0 : 2) + (consolidated ? 1 : 0)];
 }
 
@@ -186,7 +150,7 @@ bool BankStatementWindow::ReadFromTable()
 {
     EnsureKey();
     const QString folder = files::fromPath(dmFinzvitISB().adocFinzvitISB->folder());
-    if (!folder.isEmpty() && !hasFile(folder, spec_.tables.first()))
+    if (!folder.isEmpty() && !HasTable(folder, spec_.tables.first()))
         CopyEmptyTableRik(Folders::GetTemplatesPath(dmFinzvitISB().AnnualMode
                                                         ? (ZvitGod < NewEditionYear ? u"Annual/cp"_s : u"Annual/854"_s)
                                                         : u"Quarter"_s),
@@ -201,7 +165,7 @@ bool BankStatementWindow::ReadFromTable()
     // An empty balance takes the older edition's balance into its cache.
     const bool annual = dmFinzvitISB().AnnualMode;
     const QString older = annual ? spec_.olderAnnual : spec_.olderQuarterly;
-    if (!hasFile(folder, older))
+    if (!HasTable(folder, older))
         return true;
     data::DataSet& try_ = *dmFinzvitISB().adodsTryTable;
     try_.close();
@@ -233,12 +197,7 @@ bool BankStatementWindow::CopyEmptyTable(const QString& TemplatesDir, const QStr
 
 bool BankStatementWindow::CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite)
 {
-    QStringList failed;
-    for (const QString& file : spec_.files)
-        if (!Folders::myCopyFile(file, SourceDir, Target, Overwrite != 0) && Overwrite != 0)
-            failed << u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(file, SourceDir, Target);
-    if (!failed.isEmpty())
-        throw PlatformError(failed.join(u'\n'));
+    CopyStatementFiles(spec_.files, SourceDir, Target, Overwrite != 0);
     return true;
 }
 
@@ -250,23 +209,18 @@ int BankStatementWindow::LoadOldTable(const QString& OldDir, const QString&)
         return 0;
     EnsureKey();
     const bool annual = dmFinzvitISB().AnnualMode;
-    data::DbfConnection& old = annual ? *dmAnnual().adocOldRik : *dmQuarter().adocOldKvartal;
-    const files::Path oldFolder = files::toPath(OldDir);
-    if (old.folder() != oldFolder || !old.isOpen()) {
-        DataModule& module = annual ? static_cast<DataModule&>(dmAnnual()) : static_cast<DataModule&>(dmQuarter());
-        module.openFolder(old, oldFolder);
-    }
+    data::DbfConnection& old = EarlierReport(annual, OldDir);
     // The older edition's table, when the folder has it, else the statement's own.
     const QString olderTable = annual ? spec_.olderAnnual : spec_.olderQuarterly;
-    const bool older = !olderTable.isEmpty() && hasFile(OldDir, olderTable);
+    const bool older = !olderTable.isEmpty() && HasTable(OldDir, olderTable);
     const QString source = older ? olderTable : spec_.tables.first();
-    if (!hasFile(OldDir, source))
+    if (!HasTable(OldDir, source))
         return 0;
     const auto earlier = OpenQuery(u"select * from "_s + source, old);
     if (earlier->isEmpty())
         return 0;
     earlier->first();
-    data::DataSet& current = opened(dataSet());
+    data::DataSet& current = Opened(dataSet());
     while (!current.isEmpty()) {
         current.last();
         current.deleteRecord();
@@ -303,7 +257,7 @@ int BankStatementWindow::WriteToTable(const QString& ReportDir, const QString& R
     EnsureKey();
     WriteReport written;
     for (int i = 0; i < spec_.tables.size(); ++i) {
-        data::DataSet& ds = opened(dataSet(i));
+        data::DataSet& ds = Opened(dataSet(i));
         postRow(ds);
         if (i == 0 && !ds.isEmpty() && spec_.tables.first() != u"ISPRYM"_s) {
             editRow(ds);
@@ -315,7 +269,7 @@ int BankStatementWindow::WriteToTable(const QString& ReportDir, const QString& R
                 int settled = 2;
                 if (!spec_.balance)
                     if (data::DataSet* balance = bankSet(u"ISBB"_s))
-                        settled = consolidatedFlag(opened(*balance));
+                        settled = consolidatedFlag(Opened(*balance));
                 ds.setValue(u"K_OZN"_s, settled == 1 || settled == 2 ? settled : 2);
             }
             if (spec_.balance)
@@ -342,11 +296,11 @@ bool BankStatementWindow::IsDataEmpty()
 xml::Element BankStatementWindow::WriteToXML(xml::Element Node, bool WithRows)
 {
     if (!spec_.mergedXml.isEmpty()) {
-        MergedRowToXML(*this, spec_.mergedXml, opened(dataSet(0)), &opened(dataSet(1)), Node, WithRows);
+        MergedRowToXML(*this, spec_.mergedXml, Opened(dataSet(0)), &Opened(dataSet(1)), Node, WithRows);
         return Node;
     }
     for (int i = 0; i < spec_.tables.size(); ++i)
-        DataSetToXML(*this, opened(dataSet(i)), Node, WithRows);
+        DataSetToXML(*this, Opened(dataSet(i)), Node, WithRows);
     return Node;
 }
 
@@ -357,21 +311,21 @@ QStringList BankStatementWindow::PrintFile()
     if (!spec_.built() || !spec_.layout)
         return {};
     EnsureKey();
-    data::DataSet& ds = opened(dataSet());
-    const auto amount = [&](const QString& field) { return fmt::FormatFloat(u"#,##0"_s, firstNumber(ds, field)); };
+    data::DataSet& ds = Opened(dataSet());
+    const auto amount = [&](const QString& field) { return fmt::FormatFloat(u"#,##0"_s, FirstNumber(ds, field)); };
     const QString period = dmFinzvitISB().AnnualMode ? u"на 31.12."_s + QString::number(ZvitGod) + u" року"_s
                                                      : u"на "_s + BalanceDate() + u" року"_s;
     QVariantList values{Title(), period};
     for (const BankLine& l : spec_.lines) {
         // The description is the user's text: made safe for RTF, so that a brace cannot break the document.
         if (!l.memo.isEmpty())
-            values << TextToRtf(firstText(ds, l.memo));
+            values << TextToRtf(FirstText(&ds, l.memo));
         values << amount(spec_.field(l.code, 3)) << amount(spec_.field(l.code, 4));
     }
-    const QString notes = firstText(ds, u"PRIM"_s);
+    const QString notes = FirstText(&ds, u"PRIM"_s);
     values << (notes.isEmpty() ? u"\\pard\\par"_s : u"\\pard\\qj Примітки: "_s + TextToRtf(notes) + u"\\par\\par"_s)
-           << firstText(ds, u"DATE"_s) << TextToRtf(firstText(ds, u"KERIVNYK"_s))
-           << TextToRtf(firstText(ds, u"VYKON"_s)) << TextToRtf(firstText(ds, u"BUHG"_s));
+           << FirstText(&ds, u"DATE"_s) << TextToRtf(FirstText(&ds, u"KERIVNYK"_s))
+           << TextToRtf(FirstText(&ds, u"VYKON"_s)) << TextToRtf(FirstText(&ds, u"BUHG"_s));
     QStringList list;
     spec_.layout(list);
     return {layout::fill(list, values)};
@@ -381,9 +335,9 @@ QStringList BankStatementWindow::PrintFile()
 
 QStringList BankStatementWindow::Findings()
 {
-    data::DataSet& ds = opened(dataSet());
+    data::DataSet& ds = Opened(dataSet());
     QStringList findings;
-    if (firstText(ds, u"DATE"_s).isEmpty())
+    if (FirstText(&ds, u"DATE"_s).isEmpty())
         findings << u"   Не заповнене поле \"Затверджено до випуску та підписано\""_s;
     for (const BankLine& l : spec_.lines) {
         if (l.memo.isEmpty())
@@ -525,7 +479,7 @@ void BankStatementWindow::FormShow()
     if (!spec_.balance)
         return;
     // Until "Консолідований" is picked the balance is an ordinary one.
-    data::DataSet& ds = opened(dataSet());
+    data::DataSet& ds = Opened(dataSet());
     if (const int flag = consolidatedFlag(ds); flag != 1 && flag != 2) {
         editRow(ds).setValue(u"K_OZN"_s, 2);
         postRow(ds);
@@ -534,10 +488,10 @@ void BankStatementWindow::FormShow()
 
 void BankStatementWindow::handOver(bool signers)
 {
-    data::DataSet& balance = opened(dataSet());
+    data::DataSet& balance = Opened(dataSet());
     postRow(balance);
     QStringList names = signers ? HandedOver : QStringList{u"K_OZN"_s};
-    if (!signers && firstText(balance, u"K_OZN"_s).isEmpty())
+    if (!signers && FirstText(&balance, u"K_OZN"_s).isEmpty())
         return;
     QStringList tables = OneIncomeReport ? QStringList{u"ISFB"_s} : QStringList{u"ISPZ"_s, u"ISSD"_s};
     tables << u"ISRD"_s << u"ISRI"_s << u"ISVK"_s;

@@ -1,5 +1,7 @@
 #include "statements/small_bank/SmallStatementWindow.h"
 
+#include "statements/small_bank/StatementFormSupport.h"
+
 #include "framework/ClassifierQueries.h"
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
@@ -51,22 +53,10 @@ QString folderOf(const data::DbfConnection& c)
     return files::fromPath(c.folder());
 }
 
-bool hasFile(const QString& folder, const QString& table)
-{
-    return !folder.isEmpty() && files::existsNoCase(files::toPath(folder), table + u".dbf"_s);
-}
-
-data::DataSet& reopened(data::DataSet& ds)
+data::DataSet& reOpened(data::DataSet& ds)
 {
     ds.close();
     ds.open();
-    return ds;
-}
-
-data::DataSet& opened(data::DataSet& ds)
-{
-    if (!ds.isActive())
-        ds.open();
     return ds;
 }
 
@@ -75,37 +65,6 @@ void clearRows(data::DataSet& ds)
     while (!ds.isEmpty()) {
         ds.last();
         ds.deleteRecord();
-    }
-}
-
-// The field's value on the first row as a number; 0 without the row, the field or a value.
-double firstNumber(data::DataSet& ds, const QString& field)
-{
-    if (!ds.isActive() || ds.isEmpty())
-        return 0;
-    const auto f = ds.findField(field);
-    if (!f)
-        return 0;
-    const QVariant v = ds.rowValue(0, f->index());
-    return v.isValid() && !v.isNull() ? v.toDouble() : 0;
-}
-
-QString firstText(data::DataSet* ds, const QString& field)
-{
-    try {
-        if (!ds || !ds->isActive() || ds->isEmpty())
-            return {};
-        const auto f = ds->findField(field);
-        if (!f)
-            return {};
-        const QVariant v = ds->rowValue(0, f->index());
-        if (!v.isValid() || v.isNull())
-            return {};
-        if (v.metaType().id() == QMetaType::QDate)
-            return fmt::DateToStr(v.toDate());
-        return v.toString().trimmed();
-    } catch (const std::exception&) {
-        return {};
     }
 }
 
@@ -175,7 +134,7 @@ QString SmallStatementWindow::TemplatesPath() const
         return Folders::GetTemplatesPath(u"Quarter"_s);
     // The older edition's folder where it holds the statement, else the current one's.
     const QString older = Folders::GetTemplatesPath(u"Annual/cp"_s);
-    if (ZvitGod < NewEditionYear && hasFile(older, spec_.tables.first().table))
+    if (ZvitGod < NewEditionYear && HasTable(older, spec_.tables.first().table))
         return older;
     return Folders::GetTemplatesPath(u"Annual/854"_s);
 }
@@ -206,7 +165,7 @@ void SmallStatementWindow::convertOlderTables(const QString& folder)
     for (int i = 0; i < spec_.tables.size() && i < spec_.olderTables.size(); ++i) {
         data::DataSet& current = dataSet(spec_.tables[i].table);
         clearRows(current);
-        if (!hasFile(folder, spec_.olderTables[i]))
+        if (!HasTable(folder, spec_.olderTables[i]))
             continue;
         const auto older = OpenQuery(u"select * from "_s + spec_.olderTables[i], connection);
         if (older->isEmpty())
@@ -239,11 +198,11 @@ bool SmallStatementWindow::ReadFromTable()
     if (isBalance() && !folder.isEmpty())
         upgradeStructure(folder);
     for (const FormTable& t : spec_.tables)
-        reopened(dataSet(t.table));
+        reOpened(dataSet(t.table));
     // The older edition's tables are converted into an empty statement's cache.
     const QString first = spec_.tables.first().table;
     if (!folder.isEmpty() && !spec_.olderTables.isEmpty() && dataSet(first).isEmpty()
-        && hasFile(folder, spec_.olderTables.first())
+        && HasTable(folder, spec_.olderTables.first())
         && !OpenQuery(u"select * from "_s + spec_.olderTables.first(), *dmFinzvit48().adocFinzvit48)->isEmpty())
         convertOlderTables(folder);
     // Every statement keeps its first row.
@@ -268,12 +227,7 @@ bool SmallStatementWindow::CopyEmptyTable(const QString&, const QString& ReportD
 
 bool SmallStatementWindow::CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite)
 {
-    QStringList failed;
-    for (const QString& file : spec_.files())
-        if (!Folders::myCopyFile(file, SourceDir, Target, Overwrite != 0) && Overwrite != 0)
-            failed << u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(file, SourceDir, Target);
-    if (!failed.isEmpty())
-        throw PlatformError(failed.join(u'\n'));
+    CopyStatementFiles(spec_.files(), SourceDir, Target, Overwrite != 0);
     return true;
 }
 
@@ -286,9 +240,9 @@ void SmallStatementWindow::carry(data::DataSet& earlier, data::DataSet& current,
             const auto target = current.findField(spec_.field(l.current, to));
             if (!target)
                 continue;
-            double value = firstNumber(earlier, olderField(spec_.prefix, l.older, from));
+            double value = FirstNumber(earlier, olderField(spec_.prefix, l.older, from));
             if (l.second)
-                value += firstNumber(earlier, olderField(spec_.prefix, l.second, from));
+                value += FirstNumber(earlier, olderField(spec_.prefix, l.second, from));
             target->setValue(value);
         }
         return;
@@ -305,19 +259,14 @@ int SmallStatementWindow::LoadOldTable(const QString& OldDir, const QString&)
 {
     EnsureKey();
     const bool annual = dmFinzvit48().AnnualMode;
-    data::DbfConnection& old = annual ? *dmAnnual().adocOldRik : *dmQuarter().adocOldKvartal;
-    const files::Path oldFolder = files::toPath(OldDir);
-    if (old.folder() != oldFolder || !old.isOpen()) {
-        DataModule& module = annual ? static_cast<DataModule&>(dmAnnual()) : static_cast<DataModule&>(dmQuarter());
-        module.openFolder(old, oldFolder);
-    }
+    data::DbfConnection& old = EarlierReport(annual, OldDir);
     // The earlier statement: of the current format, else of the older one; none leaves this as it is.
     bool older = false;
     QStringList sources;
     for (const FormTable& t : spec_.tables)
         sources << t.table;
     const auto holdsRow = [&](const QString& table) {
-        return hasFile(OldDir, table) && !OpenQuery(u"select * from "_s + table, old)->isEmpty();
+        return HasTable(OldDir, table) && !OpenQuery(u"select * from "_s + table, old)->isEmpty();
     };
     // An interim statement of results carries nothing over: it stays as it is.
     if (!isBalance() && !annual)
@@ -342,9 +291,9 @@ int SmallStatementWindow::LoadOldTable(const QString& OldDir, const QString&)
         to = 4;
     }
     for (int i = 0; i < spec_.tables.size(); ++i) {
-        data::DataSet& current = opened(dataSet(spec_.tables[i].table));
+        data::DataSet& current = Opened(dataSet(spec_.tables[i].table));
         clearRows(current);
-        if (i >= sources.size() || !hasFile(OldDir, sources[i]))
+        if (i >= sources.size() || !HasTable(OldDir, sources[i]))
             continue;
         const auto earlier = OpenQuery(u"select * from "_s + sources[i], old);
         if (earlier->isEmpty())
@@ -372,15 +321,15 @@ QString SmallStatementWindow::storedAddress() const
     data::DataSet* issuer = issuerData(ZvitGod);
     QString region, district;
     if (dmFinzvit48().AnnualMode) {
-        region = ClassifierName(u"a_obl"_s, firstText(issuer, u"e_obl"_s)).trimmed();
+        region = ClassifierName(u"a_obl"_s, FirstText(issuer, u"e_obl"_s)).trimmed();
         region = region.endsWith(u"а"_s) ? region + u" обл."_s : QString();
-        if (const QString rayon = firstText(issuer, u"e_rayon"_s); !rayon.isEmpty())
+        if (const QString rayon = FirstText(issuer, u"e_rayon"_s); !rayon.isEmpty())
             district = rayon + u" р-н"_s;
     }
     const QStringList parts{
-        firstText(issuer, u"e_post"_s),  QString(), region, district, firstText(issuer, u"e_adres"_s),
-        firstText(issuer, u"e_street"_s)};
-    return cleanAddress(cleanAddress(parts.join(u", "_s)) + u", "_s + firstText(issuer, u"e_phone"_s));
+        FirstText(issuer, u"e_post"_s),  QString(), region, district, FirstText(issuer, u"e_adres"_s),
+        FirstText(issuer, u"e_street"_s)};
+    return cleanAddress(cleanAddress(parts.join(u", "_s)) + u", "_s + FirstText(issuer, u"e_phone"_s));
 }
 
 QString SmallStatementWindow::printedAddress() const
@@ -388,12 +337,12 @@ QString SmallStatementWindow::printedAddress() const
     data::DataSet* issuer = issuerData(ZvitGod);
     QString region, district;
     if (dmFinzvit48().AnnualMode) {
-        region = RegionText(firstText(issuer, u"e_obl"_s), Oblast::UnlessCity);
-        if (const QString rayon = firstText(issuer, u"e_rayon"_s); !rayon.isEmpty())
+        region = RegionText(FirstText(issuer, u"e_obl"_s), Oblast::UnlessCity);
+        if (const QString rayon = FirstText(issuer, u"e_rayon"_s); !rayon.isEmpty())
             district = rayon + u" р-н"_s;
     }
-    return layout::addressText({firstText(issuer, u"e_post"_s), region, district, firstText(issuer, u"e_adres"_s),
-                                firstText(issuer, u"e_street"_s), firstText(issuer, u"e_phone"_s)});
+    return layout::addressText({FirstText(issuer, u"e_post"_s), region, district, FirstText(issuer, u"e_adres"_s),
+                                FirstText(issuer, u"e_street"_s), FirstText(issuer, u"e_phone"_s)});
 }
 
 int SmallStatementWindow::WriteToTable(const QString& ReportDir, const QString& ResultDir)
@@ -402,7 +351,7 @@ int SmallStatementWindow::WriteToTable(const QString& ReportDir, const QString& 
     TdmFinzvit48& dm = dmFinzvit48();
     WriteReport written;
     for (const FormTable& t : spec_.tables) {
-        data::DataSet& ds = opened(dataSet(t.table));
+        data::DataSet& ds = Opened(dataSet(t.table));
         if (ds.state() != data::DataSet::State::Browse)
             ds.post();
         if (isBalance() && &t == &spec_.tables.first() && !ds.isEmpty()) {
@@ -423,12 +372,12 @@ int SmallStatementWindow::WriteToTable(const QString& ReportDir, const QString& 
 xml::Element SmallStatementWindow::WriteToXML(xml::Element Node, bool WithRows)
 {
     if (!spec_.mergedXml.isEmpty()) {
-        MergedRowToXML(*this, spec_.mergedXml, opened(dataSet(spec_.tables[0].table)),
-                       &opened(dataSet(spec_.tables[1].table)), Node, WithRows);
+        MergedRowToXML(*this, spec_.mergedXml, Opened(dataSet(spec_.tables[0].table)),
+                       &Opened(dataSet(spec_.tables[1].table)), Node, WithRows);
         return Node;
     }
     for (const FormTable& t : spec_.tables)
-        DataSetToXML(*this, opened(dataSet(t.table)), Node, WithRows);
+        DataSetToXML(*this, Opened(dataSet(t.table)), Node, WithRows);
     return Node;
 }
 
@@ -443,22 +392,22 @@ QString SmallStatementWindow::ConvertFNToXml(const QString& TableName, const QSt
 
 double SmallStatementWindow::amount(int code, int column)
 {
-    return firstNumber(opened(dataSet(spec_.tableOf(code))), spec_.field(code, column));
+    return FirstNumber(Opened(dataSet(spec_.tableOf(code))), spec_.field(code, column));
 }
 
 QStringList SmallStatementWindow::printBalance()
 {
-    data::DataSet& assets = opened(dataSet(spec_.tables.first().table));
+    data::DataSet& assets = Opened(dataSet(spec_.tables.first().table));
     data::DataSet* a = &assets;
-    const QString kopfg = firstText(a, u"KOPFG"_s);
-    const QString kved = firstText(a, u"KVED"_s);
+    const QString kopfg = FirstText(a, u"KOPFG"_s);
+    const QString kved = FirstText(a, u"KVED"_s);
     const QString legalForm = kopfg.isEmpty() ? QString() : ClassifierName(u"total_opf"_s, kopfg);
-    const double staff = firstNumber(assets, u"BM_CHISP"_s);
+    const double staff = FirstNumber(assets, u"BM_CHISP"_s);
     QVariantList head{GetFormDate(),
-                      TextToRtf(firstText(titlist(ZvitGod), u"E_NAME"_s)),
+                      TextToRtf(FirstText(titlist(ZvitGod), u"E_NAME"_s)),
                       Edrpou,
                       u" "_s,
-                      TextToRtf(firstText(a, u"KATOTTG"_s)),
+                      TextToRtf(FirstText(a, u"KATOTTG"_s)),
                       TextToRtf(legalForm),
                       TextToRtf(kopfg),
                       TextToRtf(ActivityName(kved)),
@@ -466,7 +415,7 @@ QStringList SmallStatementWindow::printBalance()
                       fmt::FormatFloat(u"#,##0"_s, staff),
                       TextToRtf(printedAddress()),
                       dmFinzvit48().AnnualMode ? u"Баланс"_s : u"Проміжний баланс"_s,
-                      firstText(a, u"DATE1"_s)};
+                      FirstText(a, u"DATE1"_s)};
     QStringList texts;
     for (int i = 0; i < spec_.tables.size() && i < spec_.layouts.size(); ++i) {
         QVariantList values = i == 0 ? head : QVariantList{};
@@ -474,7 +423,7 @@ QStringList SmallStatementWindow::printBalance()
             if (l.code)
                 values << amountText(amount(l.code, 3)) << amountText(amount(l.code, 4));
         if (i == spec_.tables.size() - 1)
-            values << notesParagraph(firstText(a, u"PRIM"_s));
+            values << notesParagraph(FirstText(a, u"PRIM"_s));
         QStringList list;
         spec_.layouts[i](list);
         texts << layout::fill(list, values);
@@ -484,14 +433,14 @@ QStringList SmallStatementWindow::printBalance()
 
 QStringList SmallStatementWindow::printResults()
 {
-    data::DataSet* results = &opened(dataSet(spec_.tables.first().table));
-    data::DataSet* signers = &opened(dataSet(spec_.signersTable));
+    data::DataSet* results = &Opened(dataSet(spec_.tables.first().table));
+    data::DataSet* signers = &Opened(dataSet(spec_.signersTable));
     QVariantList values{dmFinzvit48().AnnualMode ? spec_.annualTitle : spec_.interimTitle,
                         dmFinzvit48().GetPeriod(ZvitGod, ZvitKv)};
     for (int code : spec_.lineCodes())
         values << amountText(amount(code, 3)) << amountText(amount(code, 4));
-    values << notesParagraph(firstText(results, u"PRIM"_s)) << TextToRtf(firstText(signers, u"KERIVNYK"_s))
-           << TextToRtf(firstText(signers, u"BUHG"_s));
+    values << notesParagraph(FirstText(results, u"PRIM"_s)) << TextToRtf(FirstText(signers, u"KERIVNYK"_s))
+           << TextToRtf(FirstText(signers, u"BUHG"_s));
     QStringList list;
     spec_.layouts.first()(list);
     return {layout::fill(list, values)};
@@ -690,9 +639,9 @@ void SmallStatementWindow::FormShow()
     if (!isBalance())
         return;
     // The legal form comes from the title page until one is typed.
-    data::DataSet& assets = opened(dataSet(spec_.tables.first().table));
-    if (firstText(&assets, u"kopfg"_s).isEmpty()) {
-        if (const QString opf = firstText(titlist(ZvitGod), u"e_opf"_s); !opf.isEmpty()) {
+    data::DataSet& assets = Opened(dataSet(spec_.tables.first().table));
+    if (FirstText(&assets, u"kopfg"_s).isEmpty()) {
+        if (const QString opf = FirstText(titlist(ZvitGod), u"e_opf"_s); !opf.isEmpty()) {
             if (assets.isEmpty())
                 assets.append();
             else
