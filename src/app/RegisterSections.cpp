@@ -6,6 +6,7 @@
 #include "quarterly/RegisterSections.h"
 #include "statements/general/RegisterSections.h"
 #include "statements/guarantor/RegisterSections.h"
+#include "statements/small_bank/RegisterSections.h"
 
 namespace vz::app {
 
@@ -17,6 +18,7 @@ void RegisterSections()
     registerAnnualOlderSections();
     registerAnnualCurrentSections();
     finzvit::registerGeneralStatementSections();
+    smallbank::registerSmallBankStatementSections();
     garfin::registerGuarantorSections();
 }
 

@@ -91,12 +91,20 @@ void StatementContainer::makeWindows()
 bool StatementContainer::run(const OperationSpec& op, const std::function<bool(const StatementSpec&)>& each)
 {
     bool ok = true;
+    bool one = false;
+    const auto call = [&](const StatementSpec& s) {
+        const bool done = each(s);
+        ok = done && ok;
+        one = done || one;
+    };
     if (op.order.isEmpty())
         for (const StatementSpec& s : set_.statements)
-            ok = each(s) && ok;
+            call(s);
     else
         for (const QString& name : op.order)
-            ok = each(statement(name)) && ok;
+            call(statement(name));
+    if (op.any)
+        return one;
     return ok || !op.joined;
 }
 

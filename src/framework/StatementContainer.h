@@ -45,6 +45,7 @@ struct StatementSpec {
 struct OperationSpec {
     QStringList order{}; // the statements it reaches, in this order; empty: every statement in the set's order
     bool joined = true;  // false: the operation succeeds whatever the statements return
+    bool any = false;    // the operation succeeds when one statement does (a carry-over that found something)
 };
 
 struct StatementSetSpec {

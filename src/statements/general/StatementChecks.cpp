@@ -115,10 +115,7 @@ Rule& Rule::showing(const QString& expression)
 
 QString Rule::messageFor(int column) const
 {
-    if (columns.isEmpty() || column == columns.front())
-        return message;
-    const QRegularExpression named(u"стовпчик %1(?!\\d)"_s.arg(columns.front()));
-    return QString(message).replace(named, u"стовпчик %1"_s.arg(column));
+    return columns.isEmpty() ? message : statements::MessageForColumn(message, columns.front(), column);
 }
 
 // ---- the rules ----
@@ -427,11 +424,6 @@ QList<Rule> equityRules(bool consolidated)
     return r;
 }
 
-QString FormatCheckValue(double value)
-{
-    return fmt::FormatFloat(u"0.###"_s, value);
-}
-
 // ---- the evaluator ----
 
 namespace {
@@ -475,17 +467,10 @@ public:
         if (rule.absLeft)
             left = std::fabs(left);
         const double compared = rule.absRightColumns.contains(column) ? std::fabs(right) : right;
-        bool failed = false;
-        switch (rule.relation) {
-        case Relation::Equal: failed = std::fabs(left - compared) > CheckTolerance; break;
-        case Relation::NotLess: failed = left < compared; break;
-        case Relation::NotMore: failed = left > compared; break;
-        case Relation::Exact: failed = left != compared; break;
-        }
-        if (!failed)
+        if (!statements::RuleFails(rule.relation, left, compared))
             return Outcome::Held;
         const double shown = rule.shown.isEmpty() ? right : sum(rule.shown, column);
-        findings << rule.messageFor(column) + u"  ("_s + FormatCheckValue(shown) + u")."_s;
+        findings << statements::RuleFinding(rule.messageFor(column), shown);
         return Outcome::Failed;
     }
 

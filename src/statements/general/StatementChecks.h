@@ -3,6 +3,7 @@
 // lines as a table of rules, and the one evaluator that runs them for a statement set and writes
 // one error-list block per statement.
 
+#include "framework/StatementRules.h"
 #include "print/statements/StatementLines.h"
 
 #include <QList>
@@ -16,19 +17,13 @@ class TfWrongs;
 
 namespace vz::finzvit {
 
-// The largest difference at which two amounts still count as equal.
-inline constexpr double CheckTolerance = 0.001;
+using statements::CheckTolerance;
+using statements::FormatCheckValue;
+using statements::Relation;
 
 // The value of a field of a statement table ("Bp73_a", "Bp73k_a", ...; "BP1000_04", ...) as a
 // double, an empty field 0. A date field (DATE1) answers non-zero when it is set.
 using ValueSource = std::function<double(const QString& table, const QString& field)>;
-
-enum class Relation {
-    Equal,   // |L - R| within CheckTolerance
-    NotLess, // L >= R, no tolerance
-    NotMore, // L <= R, no tolerance
-    Exact,   // L == R, no tolerance
-};
 
 enum class Sets { Both, Individual, Consolidated };
 
@@ -120,8 +115,5 @@ bool CheckStatements(TfWrongs& wrongs, const ValueSource& values, bool consolida
 // Both sets, each when filled; the consolidated set is checked even when the individual failed.
 bool CheckStatementSets(TfWrongs& wrongs, const ValueSource& values, const FilledBlocks& individual,
                         const FilledBlocks& consolidated);
-
-// A finding's value as the messages show it: "0.###", decimal comma, no grouping.
-QString FormatCheckValue(double value);
 
 } // namespace vz::finzvit

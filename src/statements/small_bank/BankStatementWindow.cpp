@@ -1,0 +1,542 @@
+#include "statements/small_bank/BankStatementWindow.h"
+
+#include "statements/small_bank/StatementFormSupport.h"
+
+#include "framework/ClassifierQueries.h"
+#include "framework/DataModules.h"
+#include "framework/Folders.h"
+#include "framework/LayoutValues.h"
+#include "framework/RowWriters.h"
+#include "framework/RtfText.h"
+#include "framework/StatementContainer.h"
+#include "framework/Validators.h"
+#include "framework/XmlTables.h"
+#include "framework/uWrongs.h"
+#include "platform/Error.h"
+#include "platform/FileLookup.h"
+#include "platform/Format.h"
+#include "platform/data/DataSet.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace vz::smallbank {
+
+namespace {
+
+using form::Control;
+using form::Kind;
+
+const QString PeriodLabel = u"lblPeriod"_s;
+const QString HeaderLabel = u"lblHeader"_s;
+// What the balance hands to the other statements of the set.
+const QStringList HandedOver{u"KERIVNYK"_s, u"BUHG"_s, u"DATE"_s, u"VYKON"_s, u"K_OZN"_s};
+
+// The one row in edit state: an empty table gets it.
+data::DataSet& editRow(data::DataSet& ds)
+{
+    Opened(ds);
+    if (ds.isEmpty()) {
+        ds.append();
+    } else {
+        ds.first();
+        if (ds.state() == data::DataSet::State::Browse)
+            ds.edit();
+    }
+    return ds;
+}
+
+void postRow(data::DataSet& ds)
+{
+    if (ds.isActive() && ds.state() != data::DataSet::State::Browse)
+        ds.post();
+}
+
+int consolidatedFlag(data::DataSet& ds)
+{
+    return FirstText(&ds, u"K_OZN"_s).toInt();
+}
+
+void setWhenPresent(data::DataSet& ds, const QString& field, const QVariant& value)
+{
+    if (const auto f = ds.findField(field))
+        f->setValue(value);
+}
+
+void copyByName(data::DataSet& from, data::DataSet& to, const QStringList& names)
+{
+    for (const QString& n : names) {
+        const auto s = from.findField(n);
+        const auto t = to.findField(n);
+        if (s && t)
+            t->setValue(s->value());
+    }
+}
+
+data::DataSet* bankSet(const QString& table)
+{
+    return dmFinzvitISB().ds(u"adods"_s + table);
+}
+
+} // namespace
+
+BankStatementWindow::BankStatementWindow(const BankFormSpec& spec, QWidget* parent) : tBaseForm(parent), spec_(spec)
+{
+    setObjectName(spec_.className);
+    setWindowTitle(spec_.caption);
+}
+
+BankStatementWindow::~BankStatementWindow() = default;
+
+data::DataSet& BankStatementWindow::dataSet(int table) const
+{
+    data::DataSet* ds = bankSet(spec_.tables.value(table));
+    if (!ds)
+        throw PlatformError(u"Модуль даних фінансової звітності банку не має набору даних adods"_s
+                            + spec_.tables.value(table));
+    return *ds;
+}
+
+int BankStatementWindow::PeriodQuarter() const
+{
+    return dmFinzvitISB().AnnualMode ? 4 : ZvitKv;
+}
+
+QString BankStatementWindow::BalanceDate() const
+{
+    static const char* const days[] = {"31.12.", "31.03.", "30.06.", "30.09."};
+    const int q = PeriodQuarter();
+    return QString::fromLatin1(q >= 1 && q <= 3 ? days[q] : days[0]) + QString::number(ZvitGod);
+}
+
+QString BankStatementWindow::Title() const
+{
+    const bool consolidated = FirstText(&dataSet(), u"K_OZN"_s) == u"1"_s;
+    return spec_.titles[(dmFinzvitISB().AnnualMode ? 0 : 2) + (consolidated ? 1 : 0)];
+}
+
+// ---- reading ----
+
+void BankStatementWindow::fillFromOlder(data::DataSet& older, data::DataSet& current, bool annual, bool into04only)
+{
+    older.first();
+    for (const BankLine& l : spec_.lines) {
+        const OlderSource& s = annual ? l.annual : l.quarterly;
+        if (s.base.isEmpty())
+            continue;
+        const QList<std::pair<int, int>> columns =
+            into04only ? QList<std::pair<int, int>>{{3, 4}} : QList<std::pair<int, int>>{{3, 3}, {4, 4}};
+        for (const auto& [from, to] : columns) {
+            const auto target = current.findField(spec_.field(l.code, to));
+            const auto source = older.findField(s.base + QString::number(from));
+            if (!target || !source)
+                continue;
+            double value = source->isNull() ? 0 : source->asFloat();
+            if (!s.second.isEmpty())
+                if (const auto more = older.findField(s.second + QString::number(from)); more && !more->isNull())
+                    value += more->asFloat();
+            target->setValue(value);
+        }
+    }
+}
+
+bool BankStatementWindow::ReadFromTable()
+{
+    EnsureKey();
+    const QString folder = files::fromPath(dmFinzvitISB().adocFinzvitISB->folder());
+    if (!folder.isEmpty() && !HasTable(folder, spec_.tables.first()))
+        CopyEmptyTableRik(Folders::GetTemplatesPath(dmFinzvitISB().AnnualMode
+                                                        ? (ZvitGod < NewEditionYear ? u"Annual/cp"_s : u"Annual/854"_s)
+                                                        : u"Quarter"_s),
+                          folder, 0);
+    for (int i = 0; i < spec_.tables.size(); ++i) {
+        data::DataSet& ds = dataSet(i);
+        ds.close();
+        ds.open();
+    }
+    if (!spec_.balance || folder.isEmpty() || !dataSet().isEmpty())
+        return true;
+    // An empty balance takes the older edition's balance into its cache.
+    const bool annual = dmFinzvitISB().AnnualMode;
+    const QString older = annual ? spec_.olderAnnual : spec_.olderQuarterly;
+    if (!HasTable(folder, older))
+        return true;
+    data::DataSet& try_ = *dmFinzvitISB().adodsTryTable;
+    try_.close();
+    try_.setCommandText(u"select * from "_s + older);
+    try_.open();
+    if (try_.isEmpty())
+        return true;
+    data::DataSet& current = dataSet();
+    current.append();
+    fillFromOlder(try_, current, annual, false);
+    copyByName(try_, current, {u"KERIVNYK"_s, u"BUHG"_s, u"VYKON"_s, u"PRIM"_s, u"DATE"_s});
+    if (annual)
+        copyByName(try_, current, {u"K_OZN"_s});
+    else
+        current.setValue(u"K_OZN"_s, 2);
+    setWhenPresent(current, u"PERIOD_Y"_s, ZvitGod);
+    setWhenPresent(current, u"PERIOD_Q"_s, PeriodQuarter());
+    setWhenPresent(current, u"DATE1"_s, BalanceDate());
+    current.post();
+    return true;
+}
+
+// ---- template copies ----
+
+bool BankStatementWindow::CopyEmptyTable(const QString& TemplatesDir, const QString& ReportDir)
+{
+    return CopyEmptyTableRik(TemplatesDir, ReportDir, 1);
+}
+
+bool BankStatementWindow::CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite)
+{
+    CopyStatementFiles(spec_.files, SourceDir, Target, Overwrite != 0);
+    return true;
+}
+
+// ---- carry-over ----
+
+int BankStatementWindow::LoadOldTable(const QString& OldDir, const QString&)
+{
+    if (!spec_.built())
+        return 0;
+    EnsureKey();
+    const bool annual = dmFinzvitISB().AnnualMode;
+    data::DbfConnection& old = EarlierReport(annual, OldDir);
+    // The older edition's table, when the folder has it, else the statement's own.
+    const QString olderTable = annual ? spec_.olderAnnual : spec_.olderQuarterly;
+    const bool older = !olderTable.isEmpty() && HasTable(OldDir, olderTable);
+    const QString source = older ? olderTable : spec_.tables.first();
+    if (!HasTable(OldDir, source))
+        return 0;
+    const auto earlier = OpenQuery(u"select * from "_s + source, old);
+    if (earlier->isEmpty())
+        return 0;
+    earlier->first();
+    data::DataSet& current = Opened(dataSet());
+    while (!current.isEmpty()) {
+        current.last();
+        current.deleteRecord();
+    }
+    current.append();
+    if (older) {
+        fillFromOlder(*earlier, current, annual, true);
+    } else {
+        for (const BankLine& l : spec_.lines) {
+            const auto from = earlier->findField(spec_.field(l.code, 3));
+            const auto to = current.findField(spec_.field(l.code, 4));
+            if (from && to)
+                to->setValue(from->value());
+        }
+        QStringList memos;
+        for (const BankLine& l : spec_.lines)
+            if (!l.memo.isEmpty())
+                memos << l.memo;
+        copyByName(*earlier, current, memos);
+    }
+    copyByName(*earlier, current, {u"K_OZN"_s, u"KERIVNYK"_s, u"BUHG"_s, u"VYKON"_s});
+    setWhenPresent(current, u"PERIOD_Y"_s, ZvitGod);
+    setWhenPresent(current, u"PERIOD_Q"_s, PeriodQuarter());
+    if (spec_.balance)
+        setWhenPresent(current, u"DATE1"_s, BalanceDate());
+    current.post();
+    return 1;
+}
+
+// ---- the save ----
+
+int BankStatementWindow::WriteToTable(const QString& ReportDir, const QString& ResultDir)
+{
+    EnsureKey();
+    WriteReport written;
+    for (int i = 0; i < spec_.tables.size(); ++i) {
+        data::DataSet& ds = Opened(dataSet(i));
+        postRow(ds);
+        if (i == 0 && !ds.isEmpty() && spec_.tables.first() != u"ISPRYM"_s) {
+            editRow(ds);
+            setWhenPresent(ds, u"PERIOD_Y"_s, ZvitGod);
+            setWhenPresent(ds, u"PERIOD_Q"_s, PeriodQuarter());
+            // A flag that is neither consolidated nor ordinary: the balance's ordinary (as its window
+            // shows it), the other statements the balance's.
+            if (const int flag = consolidatedFlag(ds); flag != 1 && flag != 2) {
+                int settled = 2;
+                if (!spec_.balance)
+                    if (data::DataSet* balance = bankSet(u"ISBB"_s))
+                        settled = consolidatedFlag(Opened(*balance));
+                ds.setValue(u"K_OZN"_s, settled == 1 || settled == 2 ? settled : 2);
+            }
+            if (spec_.balance)
+                ds.setValue(u"DATE1"_s, BalanceDate());
+            postRow(ds);
+        }
+        written.append(WriteFinDataSetToTable(*this, ds));
+    }
+    Folders::CopyReportFiles(spec_.files, ReportDir, ResultDir);
+    ThrowIfRefused(written);
+    return 1;
+}
+
+bool BankStatementWindow::IsDataEmpty()
+{
+    for (int i = 0; i < spec_.tables.size(); ++i) {
+        data::DataSet& ds = dataSet(i);
+        if (ds.isActive() && !ds.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+xml::Element BankStatementWindow::WriteToXML(xml::Element Node, bool WithRows)
+{
+    if (!spec_.mergedXml.isEmpty()) {
+        MergedRowToXML(*this, spec_.mergedXml, Opened(dataSet(0)), &Opened(dataSet(1)), Node, WithRows);
+        return Node;
+    }
+    for (int i = 0; i < spec_.tables.size(); ++i)
+        DataSetToXML(*this, Opened(dataSet(i)), Node, WithRows);
+    return Node;
+}
+
+// ---- the printout ----
+
+QStringList BankStatementWindow::PrintFile()
+{
+    if (!spec_.built() || !spec_.layout)
+        return {};
+    EnsureKey();
+    data::DataSet& ds = Opened(dataSet());
+    const auto amount = [&](const QString& field) { return fmt::FormatFloat(u"#,##0"_s, FirstNumber(ds, field)); };
+    const QString period = dmFinzvitISB().AnnualMode ? u"на 31.12."_s + QString::number(ZvitGod) + u" року"_s
+                                                     : u"на "_s + BalanceDate() + u" року"_s;
+    QVariantList values{Title(), period};
+    for (const BankLine& l : spec_.lines) {
+        // The description is the user's text: made safe for RTF, so that a brace cannot break the document.
+        if (!l.memo.isEmpty())
+            values << TextToRtf(FirstText(&ds, l.memo));
+        values << amount(spec_.field(l.code, 3)) << amount(spec_.field(l.code, 4));
+    }
+    const QString notes = FirstText(&ds, u"PRIM"_s);
+    values << (notes.isEmpty() ? u"\\pard\\par"_s : u"\\pard\\qj Примітки: "_s + TextToRtf(notes) + u"\\par\\par"_s)
+           << FirstText(&ds, u"DATE"_s) << TextToRtf(FirstText(&ds, u"KERIVNYK"_s))
+           << TextToRtf(FirstText(&ds, u"VYKON"_s)) << TextToRtf(FirstText(&ds, u"BUHG"_s));
+    QStringList list;
+    spec_.layout(list);
+    return {layout::fill(list, values)};
+}
+
+// ---- the check ----
+
+QStringList BankStatementWindow::Findings()
+{
+    data::DataSet& ds = Opened(dataSet());
+    QStringList findings;
+    if (FirstText(&ds, u"DATE"_s).isEmpty())
+        findings << u"   Не заповнене поле \"Затверджено до випуску та підписано\""_s;
+    for (const BankLine& l : spec_.lines) {
+        if (l.memo.isEmpty())
+            continue;
+        const auto f = ds.findField(l.memo);
+        const QString text = f && !ds.isEmpty() ? ds.rowValue(0, f->index()).toString() : QString();
+        if (!text.isEmpty() && !CheckAdditionalItems(text))
+            findings << u"   Поле \"%1\" (%2) невірно заповнене. "_s.arg(l.memoCaption).arg(l.code)
+                    + AdditionalItemsHint();
+    }
+    return findings;
+}
+
+bool BankStatementWindow::Check()
+{
+    if (!spec_.built())
+        return true;
+    EnsureKey();
+    const QString header = dmFinzvitISB().AnnualMode ? spec_.titles[0] : spec_.titles[2];
+    const QStringList findings = Findings();
+    TfWrongs* wrongs = fWrongs();
+    return wrongs ? wrongs->writeBlock(header, findings, false) : findings.isEmpty();
+}
+
+// ---- the window ----
+
+void BankStatementWindow::buildWindow()
+{
+    const QString set = u"adods"_s + spec_.tables.first();
+    form::FormBuilder builder(*this, form::FormSources::of(dmFinzvitISB()));
+    view_ = &builder.view();
+    auto* layout = new QVBoxLayout(this);
+    const QList<Control> top{{.kind = Kind::Choice,
+                              .field = u"K_OZN"_s,
+                              .readOnly = !spec_.balance,
+                              .choices = {{u"1"_s, u"Консолідований"_s}, {u"2"_s, u"Звичайний"_s}},
+                              .width = 200},
+                             {.kind = Kind::Heading, .name = HeaderLabel},
+                             {.kind = Kind::Label, .name = PeriodLabel}};
+    builder.addControls(*layout, top, set, this);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->setVerticalSpacing(2);
+    int row = 0;
+    const QStringList heads{u"Найменування статті"_s, u"Примітки"_s, u"Звітний період"_s, u"Попередній період"_s};
+    for (int c = 0; c < heads.size(); ++c) {
+        auto* l = new QLabel(heads[c], page);
+        l->setAlignment(Qt::AlignCenter);
+        grid->addWidget(l, row, c);
+        grid->addWidget(new QLabel(QString::number(c + 1), page), row + 1, c, Qt::AlignCenter);
+    }
+    row += 2;
+    for (const BankLine& l : spec_.lines) {
+        if (!l.heading.isEmpty()) {
+            auto* h = new QLabel(l.heading, page);
+            QFont f = h->font();
+            f.setBold(true);
+            h->setFont(f);
+            grid->addWidget(h, row++, 0, 1, 4);
+        }
+        if (!l.memo.isEmpty()) {
+            grid->addWidget(new QLabel(l.memoCaption, page), row++, 0, 1, 4);
+            QWidget* memo =
+                builder.control({.kind = Kind::Memo, .field = l.memo, .hint = AdditionalItemsHint()}, set, page);
+            if (auto* edit = qobject_cast<QPlainTextEdit*>(memo))
+                edit->setMaximumHeight(3 * edit->fontMetrics().height() + 12);
+            grid->addWidget(memo, row++, 0, 1, 4);
+        }
+        auto* caption = new QLabel(l.caption, page);
+        caption->setWordWrap(true);
+        caption->setMinimumWidth(380);
+        if (l.bold) {
+            QFont f = caption->font();
+            f.setBold(true);
+            caption->setFont(f);
+        }
+        grid->addWidget(caption, row, 0);
+        auto* code = new QLineEdit(QString::number(l.code), page);
+        code->setObjectName(u"edtCode%1"_s.arg(l.code));
+        code->setReadOnly(true);
+        code->setFocusPolicy(Qt::NoFocus);
+        code->setFixedWidth(46);
+        grid->addWidget(code, row, 1);
+        for (int c : {3, 4}) {
+            QWidget* box = builder.control({.kind = Kind::Number, .field = spec_.field(l.code, c)}, set, page);
+            box->setFixedWidth(120);
+            grid->addWidget(box, row, c - 1);
+        }
+        ++row;
+    }
+    if (spec_.balance) {
+        grid->addWidget(new QLabel(u"* Інформація про дочірні компанії надається в неконсолідованій (індивідуальній, "
+                                   u"окремій) фінансовій звітності"_s,
+                                   page),
+                        row++, 0, 1, 4);
+        grid->addWidget(new QLabel(u"** Інформація про неконтрольовану частку надається у консолідованій фінансовій "
+                                   u"звітності"_s,
+                                   page),
+                        row++, 0, 1, 4);
+    }
+    scroll->setWidget(page);
+    layout->addWidget(scroll, 1);
+    const QList<Control> bottom{
+        {.kind = Kind::Memo, .field = u"PRIM"_s, .label = u"Примітки"_s},
+        {.kind = Kind::Date, .field = u"DATE"_s, .label = u"Затверджено до випуску та підписано"_s, .width = 160},
+        {.kind = Kind::Edit, .field = u"VYKON"_s, .label = u"Прізвище та ініціали виконавця, телефон"_s},
+        {.kind = Kind::Edit, .field = u"KERIVNYK"_s, .label = u"Керівник"_s},
+        {.kind = Kind::Edit, .field = u"BUHG"_s, .label = u"Головний бухгалтер"_s}};
+    builder.addControls(*layout, bottom, set, this);
+    if (auto* memo = view_->widgetAs<QPlainTextEdit>(u"PRIM"_s))
+        memo->setMaximumHeight(3 * memo->fontMetrics().height() + 12);
+    form::FormSpec buttons;
+    buttons.okButton = u"Button1"_s;
+    buttons.okCaption = u"Ok"_s;
+    layout->addLayout(builder.buttons(buttons, {.ok = [this] { Button1Click(); }}, this));
+    form::FormBuilder::showParts(*this);
+    form::FormBuilder::placeWindow(*this, QSize(0, 900));
+}
+
+void BankStatementWindow::showEvent(QShowEvent* e)
+{
+    tBaseForm::showEvent(e); // builds the window the first time
+    FormShow();
+}
+
+void BankStatementWindow::FormShow()
+{
+    if (!view_)
+        return;
+    const bool annual = dmFinzvitISB().AnnualMode;
+    if (auto* header = view_->widgetAs<QLabel>(HeaderLabel))
+        header->setText(spec_.titles[annual ? 0 : 2]);
+    if (auto* period = view_->widgetAs<QLabel>(PeriodLabel))
+        period->setText(annual ? u"на 31.12."_s + QString::number(ZvitGod) + u" року"_s : u"на "_s + BalanceDate());
+    if (!spec_.balance)
+        return;
+    // Until "Консолідований" is picked the balance is an ordinary one.
+    data::DataSet& ds = Opened(dataSet());
+    if (const int flag = consolidatedFlag(ds); flag != 1 && flag != 2) {
+        editRow(ds).setValue(u"K_OZN"_s, 2);
+        postRow(ds);
+    }
+}
+
+void BankStatementWindow::handOver(bool signers)
+{
+    data::DataSet& balance = Opened(dataSet());
+    postRow(balance);
+    QStringList names = signers ? HandedOver : QStringList{u"K_OZN"_s};
+    if (!signers && FirstText(&balance, u"K_OZN"_s).isEmpty())
+        return;
+    QStringList tables = OneIncomeReport ? QStringList{u"ISFB"_s} : QStringList{u"ISPZ"_s, u"ISSD"_s};
+    tables << u"ISRD"_s << u"ISRI"_s << u"ISVK"_s;
+    for (const QString& t : tables) {
+        data::DataSet* ds = bankSet(t);
+        if (!ds)
+            continue;
+        editRow(*ds);
+        for (const QString& n : names)
+            if (const auto f = ds->findField(n); f && balance.findField(n) && !balance.isEmpty())
+                f->setValue(balance.rowValue(0, balance.findField(n)->index()));
+        postRow(*ds);
+    }
+    if (data::DataSet* notes = bankSet(u"ISPRYM"_s); notes && notes->isActive() && !balance.isEmpty()) {
+        const QVariant flag = balance.rowValue(0, balance.findField(u"K_OZN"_s)->index());
+        for (int r = 1; r <= notes->recordCount(); ++r) {
+            notes->setRecNo(r);
+            notes->edit();
+            notes->setValue(u"K_OZN"_s, flag);
+            notes->post();
+        }
+    }
+}
+
+void BankStatementWindow::Button1Click()
+{
+    if (spec_.balance)
+        handOver(true);
+    accept();
+}
+
+void BankStatementWindow::done(int result)
+{
+    // Whatever way the balance closes, the other statements take its consolidated flag.
+    if (spec_.balance && isVisible()) {
+        setFocus();
+        handOver(false);
+    }
+    tBaseForm::done(result);
+}
+
+tBaseForm* CreateBankStatementWindow(const QString& className, QWidget* parent)
+{
+    const BankFormSpec* f = bankForm(className);
+    return f ? new BankStatementWindow(*f, parent) : nullptr;
+}
+
+} // namespace vz::smallbank

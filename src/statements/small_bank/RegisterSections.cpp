@@ -1,0 +1,20 @@
+#include "statements/small_bank/RegisterSections.h"
+
+#include "framework/SectionRegistry.h"
+#include "statements/small_bank/uFinzvitISB.h"
+#include "statements/small_bank/uFinzvitS48.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz::smallbank {
+
+void registerSmallBankStatementSections()
+{
+    // The containers serve entries of several contents, not a slot of their own: their classes are
+    // registered, their records stay their own.
+    registerSection(u"TfFinzvitS48"_s, [](QWidget* parent) -> tBaseForm* { return new TfFinzvitS48(parent); });
+    registerSection(u"TfFinzvitSs48"_s, [](QWidget* parent) -> tBaseForm* { return new TfFinzvitSs48(parent); });
+    registerSection(u"TfFinzvitISB"_s, [](QWidget* parent) -> tBaseForm* { return new TfFinzvitISB(parent); });
+}
+
+} // namespace vz::smallbank
