@@ -1,5 +1,8 @@
 #include "framework/RtfText.h"
 
+#include <QFileInfo>
+#include <QSaveFile>
+
 using namespace Qt::StringLiterals;
 
 namespace vz {
@@ -13,6 +16,19 @@ QString TextToRtf(const QString& text)
     s.replace(QChar(13), u"\\par "_s);
     s.replace(QChar(10), u"\\par "_s);
     return s;
+}
+
+bool WritePrintoutFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo existing(path);
+    if (existing.exists() && !(existing.isFile() && existing.permissions().testFlag(QFileDevice::WriteOwner)))
+        return false;
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
 }
 
 void LayoutWrongsPage(QStringList& list)

@@ -1,6 +1,7 @@
 #pragma once
 // RTF escaping of typed text and the document heads the printouts are wrapped in.
 
+#include <QByteArray>
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,11 @@ inline constexpr QLatin1String RtfHead(
     "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\froman\\fprq2\\fcharset204 Times New Roman CYR;}"
     "{\\f1\\froman\\fprq2\\fcharset0 Times New Roman;}{\\f2\\fswiss\\fcharset204 Arial CYR;}}"
     "{\\colortbl ;\\red0\\green255\\blue255;\\red230\\green230\\blue230;}\\viewkind1\\uc1");
+
+// Writes a printout's bytes to `path` through a temporary file, so that a failed write leaves the
+// old printout as it was; false when the file may not be written, which stands for one another
+// program holds open (the caller says so).
+bool WritePrintoutFile(const QString& path, const QByteArray& bytes);
 
 // The printed error list's page, one of the quarterly layouts (declared here because the error
 // list, which prints it, lies below the quarterly unit). Values: period text, issuer code, the

@@ -10,10 +10,8 @@
 #include "platform/FileLookup.h"
 #include "platform/Shell.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -211,17 +209,7 @@ bool TfWrongs::writeReport(QString* writtenPath)
 
     // A file that may not be written stands for one another program holds open. The new text
     // goes to a temporary file first, so a failed write leaves the old printout as it was.
-    const QFileInfo existing(path);
-    bool written = false;
-    if (!existing.exists() || (existing.isFile() && existing.permissions().testFlag(QFileDevice::WriteOwner))) {
-        QSaveFile file(path);
-        file.setDirectWriteFallback(false);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(codepage::toCp1251(document));
-            written = file.commit();
-        }
-    }
-    if (!written) {
+    if (!WritePrintoutFile(path, codepage::toCp1251(document))) {
         msg::warning(this, heldOpen, msg::Buttons::Ok);
         return false;
     }

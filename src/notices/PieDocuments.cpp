@@ -577,12 +577,10 @@ QString OutText(const QString& text)
 
 QString ReplaceEnterToPar(const QString& text)
 {
+    // A carriage return prints as nothing: only the line feed of a line break makes a paragraph.
     QString s = text;
-    s.replace(u'{', u'(');
-    s.replace(u'}', u'\\');
-    s.replace(u'\\', u'/');
-    s.replace(QChar(10), uR"(\par )"_s);
-    return s;
+    s.remove(QChar(13));
+    return TextToRtf(s);
 }
 
 QStringList GetReportText(const PieValues& v)

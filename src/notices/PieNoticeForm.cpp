@@ -10,6 +10,7 @@
 #include "framework/Folders.h"
 #include "framework/FormBuilder.h"
 #include "framework/MessageBoxes.h"
+#include "framework/RtfText.h"
 #include "framework/Selection.h"
 #include "platform/Codepage.h"
 #include "platform/Error.h"
@@ -27,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -422,19 +422,7 @@ void PieNoticeForm::btnPrintReportClick()
         return;
     }
     const QString path = folder + name;
-    // A file that may not be written stands for one another program holds open; the new text
-    // goes to a temporary file first, so the open printout stays as it was.
-    const QFileInfo existing(path);
-    bool written = false;
-    if (!existing.exists() || (existing.isFile() && existing.permissions().testFlag(QFileDevice::WriteOwner))) {
-        QSaveFile out(path);
-        out.setDirectWriteFallback(false);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(codepage::toCp1251(PieReportDocument(v)));
-            written = out.commit();
-        }
-    }
-    if (!written) {
+    if (!WritePrintoutFile(path, codepage::toCp1251(PieReportDocument(v)))) {
         msg::warning(this, u"Файл "_s + folder + name + u" відкритий іншою програмою. Закрийте його та повторіть спробу."_s);
         return;
     }

@@ -383,28 +383,51 @@ TEST_F(ReportListWindow, AnOpenRoutineNotBuiltYetIsReportedAndTheListStaysOpen)
 
 // ---- import from a file ----
 
-TEST_F(ReportListWindow, WithoutTheImportTheFileButtonSaysItIsNotAvailableYet)
+// The program's own imports: the notice of the chosen file is listed, and an auditor notice opens
+// in its window from the list.
+TEST_F(ReportListWindow, TheImportsListTheirNoticesAndAnImportedAuditorNoticeOpens)
 {
     struct Case {
         int kind;
-        QString text;
+        QString file;
+        QString shown;
     };
+    const QString host = settings::schemaNamespace(u"IrregEm"_s);
     const Case cases[] = {
-        {rtOsoblyva, u"Завантаження особливої інформації з файлу в цій версії програми ще не підтримується."_s},
-        {rtAuditor, u"Завантаження повідомлення про суб'єкта аудиторської діяльності з файлу в цій версії програми ще "
-                    "не підтримується."_s},
+        {rtOsoblyva,
+         u"<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" STD=\"2024-06-01\"><z:DTSTITUL_O><z:row/></z:DTSTITUL_O>"
+         "<z:DTSBANKR_O><z:row/></z:DTSBANKR_O></z:root>"_s.arg(host, Issuer),
+         u"Відомості про відкриття провадження у справі про банкрутство емітента"_s},
+        {rtAuditor,
+         u"<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" D_NAME=\"Банк\" STD=\"2024-06-01\" REGDATE=\"2024-06-02\">"
+         "<z:SUB_PSI_P><z:row SUB_TITLE=\"Банк\" SUB_BRIEF=\"Б\" SUB_LEID=\"%2\"/></z:SUB_PSI_P></z:root>"_s.arg(
+             settings::schemaNamespace(u"IrregPIE"_s), Issuer),
+         u"Б"_s},
     };
     for (const Case& c : cases) {
         QDir(userDbFolder()).removeRecursively();
         TfReportList& list = start(c.kind);
+        osoblyvaKind(u"12"_s, u"Відомості про порушення справи про банкрутство емітента"_s, u"bankr_o"_s);
         showList(list);
+        const QString file = root.filePath(u"import.xml"_s);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.file.toUtf8());
+        f.close();
+
         msg::Recorder recorder;
-        click(child<QPushButton>(u"bOpenZvitDir"_s));
-        ASSERT_EQ(recorder.requests.size(), 1) << c.kind;
-        EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Information);
-        EXPECT_EQ(recorder.requests[0].caption, u"Information"_s);
-        EXPECT_EQ(recorder.requests[0].text, c.text);
-        EXPECT_TRUE(list.isVisible());
+        support::pickFile(app::fReportList(), u"bOpenZvitDir"_s, file);
+        EXPECT_TRUE(recorder.requests.isEmpty()) << recorder.texts().join(u"\n"_s).toStdString();
+        ASSERT_EQ(grid()->rowCount(), 1);
+        EXPECT_EQ(rowTexts(0)[0], u"01.06.2024"_s);
+        EXPECT_EQ(rowTexts(0)[1], c.shown);
+        if (c.kind == rtAuditor) {
+            auto opened = std::make_shared<bool>(false);
+            support::answerModal(support::named(u"PIEForm"_s),
+                                 [](QWidget* w) { static_cast<QDialog*>(w)->done(QDialog::Rejected); }, opened);
+            click(child<QPushButton>(u"bOpenZvit"_s));
+            EXPECT_TRUE(*opened);
+        }
         list.hide();
         session.reset();
     }
