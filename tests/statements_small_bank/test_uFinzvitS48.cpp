@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -339,12 +340,18 @@ TEST_F(SmallSet, ThePrintoutsFillTheirLayoutsAndOpenInLibreOffice)
 
 // ---- the container's window ----
 
-TEST_F(SmallSet, TheContainerCaptionFollowsTheReportKind)
+TEST_F(SmallSet, TheContainerHeadingFollowsTheReportKindAndItsTitleStaysTheContentsLines)
 {
-    lay(2012, 0);
-    EXPECT_EQ(read().windowTitle(), u"Річна фінансова звітність"_s);
-    lay(2012, 2);
-    EXPECT_EQ(read(true).windowTitle(), u"Проміжна фінансова звітність"_s);
+    for (const auto& [quarter, heading] :
+         {std::pair{0, u"Річна фінансова звітність"_s}, std::pair{2, u"Проміжна фінансова звітність"_s}}) {
+        lay(2012, quarter);
+        StatementContainer& c = read(quarter == 2);
+        c.setWindowTitle(u"21. Проміжна фінансова звітність емітента"_s);
+        c.show();
+        EXPECT_EQ(c.findChild<QLabel*>(u"lblCaption"_s)->text(), heading);
+        EXPECT_EQ(c.windowTitle(), u"21. Проміжна фінансова звітність емітента"_s);
+        c.hide();
+    }
 }
 
 } // namespace

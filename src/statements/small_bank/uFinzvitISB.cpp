@@ -4,6 +4,7 @@
 #include "framework/FormBuilder.h"
 #include "framework/Selection.h"
 #include "statements/small_bank/BankStatementWindow.h"
+#include "statements/small_bank/StatementFormSupport.h"
 
 #include <QPushButton>
 
@@ -118,12 +119,6 @@ TfFinzvitISB::TfFinzvitISB(QWidget* parent)
 
 TfFinzvitISB::~TfFinzvitISB() = default;
 
-bool TfFinzvitISB::ReadFromTable()
-{
-    setWindowTitle(dmFinzvitISB().AnnualMode ? u"Річна фінансова звітність"_s : u"Проміжна фінансова звітність"_s);
-    return StatementContainer::ReadFromTable();
-}
-
 void TfFinzvitISB::buildWindow()
 {
     using form::Control;
@@ -134,6 +129,9 @@ void TfFinzvitISB::buildWindow()
     form::FormSpec w;
     w.caption = windowTitle();
     w.controls = {
+        Control{
+            .kind = Kind::Heading, .label = StatementSetHeading(dmFinzvitISB().AnnualMode), .name = u"lblCaption"_s},
+
         button("bBalans", u"Звіт про фінансовий стан (Баланс)"_s),
         button("bFinRez", u"Звіт про прибутки і збитки та інший сукупний дохід (Звіт про фінансові результати)"_s),
         button("bFinRez1", u"Звіт про прибутки і збитки"_s),
