@@ -115,6 +115,8 @@ TfFinzvitISB::TfFinzvitISB(QWidget* parent)
       OneIncomeReport(OneIncomeReportChosen())
 {
     setObjectName(u"TfFinzvitISB"_s);
+    // Titled by the contents line that holds it.
+    setWindowTitle(QString());
 }
 
 TfFinzvitISB::~TfFinzvitISB() = default;

@@ -74,6 +74,8 @@ TfFinzvitS48::TfFinzvitS48(const section::SectionSpec& record, const statements:
     : StatementContainer(record, set, parent)
 {
     setObjectName(record.className);
+    // Titled by the contents line that holds it.
+    setWindowTitle(QString());
 }
 
 TfFinzvitS48::~TfFinzvitS48() = default;
