@@ -8,7 +8,9 @@
 #include "print/RtfDocument.h"
 #include "support/Files.h"
 #include "support/Tools.h"
+#include "support/Widgets.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -352,6 +354,35 @@ TEST_F(SmallSet, TheContainerHeadingFollowsTheReportKindAndItsTitleStaysTheConte
         EXPECT_EQ(c.windowTitle(), u"21. Проміжна фінансова звітність емітента"_s);
         c.hide();
     }
+}
+
+} // namespace
+} // namespace vz::smallbank
+
+namespace vz::smallbank {
+namespace {
+
+class SmallWindow : public SmallSet {};
+
+TEST_F(SmallWindow, TheResultsWindowSignsInTheBalanceTableAndTheMicroOneShowsNoSigners)
+{
+    lay(2012, 0);
+    read();
+    SmallStatementWindow& results = window(u"TfFm48"_s);
+    results.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(results.findChild<QLabel*>(u"lblPeriod"_s)->text(), u"за 2012 рік"_s);
+    support::typeText(support::childOf<QWidget>(&results, u"kerivnyk"_s), u"Коваль"_s);
+    support::clickButton(&results, u"Button1"_s);
+    EXPECT_EQ(ds(u"Bm48_a"_s).value(u"KERIVNYK"_s).toString(), u"Коваль"_s);
+    EXPECT_TRUE(container->PrintFile().join(QString()).contains(u"Коваль"_s));
+
+    read(true);
+    SmallStatementWindow& micro = window(u"TfFms48"_s);
+    micro.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(micro.findChild<QWidget*>(u"kerivnyk"_s), nullptr);
+    micro.hide();
 }
 
 } // namespace
