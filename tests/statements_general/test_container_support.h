@@ -12,6 +12,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"
 #include "support/FolderTables.h"
+#include "support/StatementXml.h"
 
 #include <gtest/gtest.h>
 
@@ -84,25 +85,8 @@ protected:
         d.post();
     }
 
-    // The statements' elements under a report root: each child of the wrapper with its row's
-    // attributes ("z:DTSBP73_A" or "z:DTSBP73_A BP1300_04=1234.5 ...").
-    QStringList xmlOf(bool withRows = true)
-    {
-        xml::Document doc = xml::Document::create(u"root"_s);
-        container->WriteToXML(doc.documentElement(), withRows);
-        QStringList out;
-        for (const xml::Element& wrapper : doc.documentElement().children()) {
-            out << wrapper.qualifiedName();
-            for (const xml::Element& table : wrapper.children()) {
-                QString line = table.qualifiedName();
-                for (const xml::Element& row : table.children(u"z:row"_s))
-                    for (const QString& a : row.attributeNames())
-                        line += u' ' + a + u'=' + row.attributeValue(a);
-                out << line;
-            }
-        }
-        return out;
-    }
+    // The statements' elements under a report root, each with its row's attributes.
+    QStringList xmlOf(bool withRows = true) { return support::StatementElements(*container, withRows); }
 
     QTemporaryDir dir;
     QString report, result;

@@ -16,6 +16,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"
 #include "support/FolderTables.h"
+#include "support/StatementXml.h"
 #include "support/Printing.h"
 
 #include <gtest/gtest.h>
@@ -136,23 +137,7 @@ protected:
         EXPECT_EQ(container->WriteToTable(report, result), 1) << sink.take().size();
     }
 
-    QStringList xmlOf(bool withRows = true)
-    {
-        xml::Document doc = xml::Document::create(u"root"_s);
-        container->WriteToXML(doc.documentElement(), withRows);
-        QStringList out;
-        for (const xml::Element& wrapper : doc.documentElement().children()) {
-            out << wrapper.qualifiedName();
-            for (const xml::Element& table : wrapper.children()) {
-                QString line = table.qualifiedName();
-                for (const xml::Element& row : table.children(u"z:row"_s))
-                    for (const QString& a : row.attributeNames())
-                        line += u' ' + a + u'=' + row.attributeValue(a);
-                out << line;
-            }
-        }
-        return out;
-    }
+    QStringList xmlOf(bool withRows = true) { return support::StatementElements(*container, withRows); }
 
     QTemporaryDir dir;
     QString report, result, earlier;

@@ -7,10 +7,13 @@
 #include "print/RtfDocument.h"
 #include "support/Files.h"
 #include "support/Tools.h"
+#include "support/Widgets.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -144,6 +147,32 @@ TEST_F(BankSet, TheBankContainerShowsTheButtonsOfItsFormTwo)
     EXPECT_FALSE(one->isVisible());
     EXPECT_TRUE(profit->isVisible());
     c.hide();
+}
+
+} // namespace
+} // namespace vz::smallbank
+
+namespace vz::smallbank {
+namespace {
+
+class BankWindow : public SmallSet {};
+
+TEST_F(BankWindow, ShowingAndClosingTheBalanceGivesEveryStatementOfTheSetItsFlag)
+{
+    lay(2012, 2);
+    read(3);
+    EXPECT_EQ(xmlOf(), QStringList{u"z:Fin-empty"_s});
+    BankStatementWindow& balance = bank(u"TfISBB"_s);
+    balance.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ds(u"ISBB"_s).value(u"K_OZN"_s).toInt(), 2);
+    EXPECT_EQ(balance.findChild<QLabel*>(u"lblPeriod"_s)->text(), u"на 30.06.2012"_s);
+    support::clickButton(&balance, u"Button1"_s);
+    for (const char* t : {"ISFB", "ISRD", "ISRI", "ISVK"}) {
+        ASSERT_EQ(ds(QString::fromLatin1(t)).recordCount(), 1) << t;
+        EXPECT_EQ(ds(QString::fromLatin1(t)).value(u"K_OZN"_s).toInt(), 2) << t;
+    }
+    EXPECT_EQ(xmlOf().value(0), u"z:Fin-bank"_s);
 }
 
 } // namespace

@@ -8,10 +8,13 @@
 #include "print/RtfDocument.h"
 #include "support/Files.h"
 #include "support/Tools.h"
+#include "support/Widgets.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -339,12 +342,47 @@ TEST_F(SmallSet, ThePrintoutsFillTheirLayoutsAndOpenInLibreOffice)
 
 // ---- the container's window ----
 
-TEST_F(SmallSet, TheContainerCaptionFollowsTheReportKind)
+TEST_F(SmallSet, TheContainerHeadingFollowsTheReportKindAndItsTitleStaysTheContentsLines)
+{
+    for (const auto& [quarter, heading] :
+         {std::pair{0, u"Річна фінансова звітність"_s}, std::pair{2, u"Проміжна фінансова звітність"_s}}) {
+        lay(2012, quarter);
+        StatementContainer& c = read(quarter == 2);
+        c.setWindowTitle(u"21. Проміжна фінансова звітність емітента"_s);
+        c.show();
+        EXPECT_EQ(c.findChild<QLabel*>(u"lblCaption"_s)->text(), heading);
+        EXPECT_EQ(c.windowTitle(), u"21. Проміжна фінансова звітність емітента"_s);
+        c.hide();
+    }
+}
+
+} // namespace
+} // namespace vz::smallbank
+
+namespace vz::smallbank {
+namespace {
+
+class SmallWindow : public SmallSet {};
+
+TEST_F(SmallWindow, TheResultsWindowSignsInTheBalanceTableAndTheMicroOneShowsNoSigners)
 {
     lay(2012, 0);
-    EXPECT_EQ(read().windowTitle(), u"Річна фінансова звітність"_s);
-    lay(2012, 2);
-    EXPECT_EQ(read(true).windowTitle(), u"Проміжна фінансова звітність"_s);
+    read();
+    SmallStatementWindow& results = window(u"TfFm48"_s);
+    results.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(results.findChild<QLabel*>(u"lblPeriod"_s)->text(), u"за 2012 рік"_s);
+    support::typeText(support::childOf<QWidget>(&results, u"kerivnyk"_s), u"Коваль"_s);
+    support::clickButton(&results, u"Button1"_s);
+    EXPECT_EQ(ds(u"Bm48_a"_s).value(u"KERIVNYK"_s).toString(), u"Коваль"_s);
+    EXPECT_TRUE(container->PrintFile().join(QString()).contains(u"Коваль"_s));
+
+    read(true);
+    SmallStatementWindow& micro = window(u"TfFms48"_s);
+    micro.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(micro.findChild<QWidget*>(u"kerivnyk"_s), nullptr);
+    micro.hide();
 }
 
 } // namespace

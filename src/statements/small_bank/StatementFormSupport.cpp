@@ -63,6 +63,11 @@ void CopyStatementFiles(const QStringList& files, const QString& SourceDir, cons
         throw PlatformError(failed.join(u'\n'));
 }
 
+QString StatementSetHeading(bool annual)
+{
+    return annual ? u"Річна фінансова звітність"_s : u"Проміжна фінансова звітність"_s;
+}
+
 data::DbfConnection& EarlierReport(bool annual, const QString& OldDir)
 {
     data::DbfConnection& old = annual ? *dmAnnual().adocOldRik : *dmQuarter().adocOldKvartal;

@@ -23,6 +23,11 @@ QString FirstText(data::DataSet* ds, const QString& field);
 // The files from SourceDir to Target; with Overwrite a copy that fails raises PlatformError naming
 // every file not copied.
 void CopyStatementFiles(const QStringList& files, const QString& SourceDir, const QString& Target, bool Overwrite);
+// The heading of a statements container's window: "Річна фінансова звітність" in an annual
+// report, else "Проміжна фінансова звітність". (Its title stays the contents line's, which the
+// quarterly contents lists.)
+QString StatementSetHeading(bool annual);
+
 // The connection of the report kind to the earlier report, pointed at OldDir.
 data::DbfConnection& EarlierReport(bool annual, const QString& OldDir);
 

@@ -4,6 +4,7 @@
 #include "framework/FormBuilder.h"
 #include "framework/Selection.h"
 #include "statements/small_bank/BankStatementWindow.h"
+#include "statements/small_bank/StatementFormSupport.h"
 
 #include <QPushButton>
 
@@ -114,15 +115,11 @@ TfFinzvitISB::TfFinzvitISB(QWidget* parent)
       OneIncomeReport(OneIncomeReportChosen())
 {
     setObjectName(u"TfFinzvitISB"_s);
+    // Titled by the contents line that holds it.
+    setWindowTitle(QString());
 }
 
 TfFinzvitISB::~TfFinzvitISB() = default;
-
-bool TfFinzvitISB::ReadFromTable()
-{
-    setWindowTitle(dmFinzvitISB().AnnualMode ? u"Річна фінансова звітність"_s : u"Проміжна фінансова звітність"_s);
-    return StatementContainer::ReadFromTable();
-}
 
 void TfFinzvitISB::buildWindow()
 {
@@ -134,6 +131,9 @@ void TfFinzvitISB::buildWindow()
     form::FormSpec w;
     w.caption = windowTitle();
     w.controls = {
+        Control{
+            .kind = Kind::Heading, .label = StatementSetHeading(dmFinzvitISB().AnnualMode), .name = u"lblCaption"_s},
+
         button("bBalans", u"Звіт про фінансовий стан (Баланс)"_s),
         button("bFinRez", u"Звіт про прибутки і збитки та інший сукупний дохід (Звіт про фінансові результати)"_s),
         button("bFinRez1", u"Звіт про прибутки і збитки"_s),

@@ -21,8 +21,6 @@ public:
 
     const bool OneIncomeReport;
 
-    bool ReadFromTable() override;
-
     // Window handlers: each shows its statement window modally.
     void bBalansClick();
     void bFinRezClick();

@@ -3,6 +3,7 @@
 #include "framework/DataModules.h"
 #include "framework/FormBuilder.h"
 #include "statements/small_bank/SmallStatementWindow.h"
+#include "statements/small_bank/StatementFormSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,17 +74,13 @@ TfFinzvitS48::TfFinzvitS48(const section::SectionSpec& record, const statements:
     : StatementContainer(record, set, parent)
 {
     setObjectName(record.className);
+    // Titled by the contents line that holds it.
+    setWindowTitle(QString());
 }
 
 TfFinzvitS48::~TfFinzvitS48() = default;
 
 TfFinzvitSs48::TfFinzvitSs48(QWidget* parent) : TfFinzvitS48(record(), statementSet(), parent) {}
-
-bool TfFinzvitS48::ReadFromTable()
-{
-    setWindowTitle(dmFinzvit48().AnnualMode ? u"Річна фінансова звітність"_s : u"Проміжна фінансова звітність"_s);
-    return StatementContainer::ReadFromTable();
-}
 
 QString TfFinzvitS48::ConvertFNToXml(const QString& TableName, const QString& FieldName)
 {
@@ -100,8 +97,10 @@ void TfFinzvitS48::buildWindow()
     using form::Kind;
     form::FormSpec w;
     w.caption = windowTitle();
-    w.controls = {Control{.kind = Kind::Button, .label = u"Баланс"_s, .name = u"bBalans"_s},
-                  Control{.kind = Kind::Button, .label = u"Звіт про фінансові результати"_s, .name = u"bFinRez"_s}};
+    w.controls = {
+        Control{.kind = Kind::Heading, .label = StatementSetHeading(dmFinzvit48().AnnualMode), .name = u"lblCaption"_s},
+        Control{.kind = Kind::Button, .label = u"Баланс"_s, .name = u"bBalans"_s},
+        Control{.kind = Kind::Button, .label = u"Звіт про фінансові результати"_s, .name = u"bFinRez"_s}};
     w.okButton = u"bOk"_s;
     w.okCaption = u"&ОК"_s;
     form::FormHandlers handlers;

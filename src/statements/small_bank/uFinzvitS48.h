@@ -16,8 +16,6 @@ public:
     static const section::SectionSpec& record();
     static const statements::StatementSetSpec& statementSet();
 
-    // The caption of the report kind, then the statements.
-    bool ReadFromTable() override;
     // The balances' KOATYY is never written.
     QString ConvertFNToXml(const QString& TableName, const QString& FieldName) override;
 
