@@ -16,6 +16,19 @@ const QList<std::pair<QString, QString>>& BondTypes()
     return types;
 }
 
+QList<form::Control> OtherSecuritiesMemos()
+{
+    using section::ValueKind;
+    return {{.kind = form::Kind::Memo,
+             .field = u"UMOV_PAP"_s,
+             .label = u"Умови обігу та погашення:"_s,
+             .use = {.check = 7, .checkLabel = u"Умови обігу та погашення"_s, .print = 7, .printAs = ValueKind::Memo}},
+            {.kind = form::Kind::Memo,
+             .field = u"OPYS"_s,
+             .label = u"Опис:"_s,
+             .use = {.check = 8, .checkLabel = u"Опис"_s, .print = 8, .printAs = ValueKind::Memo}}};
+}
+
 const QStringList& ShareTypes()
 {
     static const QStringList like = {u"%0100"_s, u"%0101"_s};

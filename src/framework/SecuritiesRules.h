@@ -17,6 +17,10 @@ section::CheckRule isinRule(const QString& field, bool required);
 // Bond types: stored code, printed word.
 const QList<std::pair<QString, QString>>& BondTypes();
 
+// The other securities' memos under their grid: the terms of circulation and redemption, and the
+// description, both checked and printed as the seventh and eighth values.
+QList<form::Control> OtherSecuritiesMemos();
+
 // total_typ_cp: the types of shares.
 const QStringList& ShareTypes();
 // total_vyd_cp: the kinds of derivative securities; total_typ_cp: their types.

@@ -1,5 +1,6 @@
 #include "quarterly/uQPaper_dr72.h"
 
+#include "framework/SecuritiesRules.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterGroups.h"
 
@@ -28,7 +29,7 @@ const section::SectionSpec& TfQPaper_dr72::record()
             {
                 .heading = u"3. Інформація про інші цінні папери, випущені емітентом*"_s,
                 .dataSet = u"adodsPaper_dr"_s,
-                .controls = {{.kind = Kind::Grid,
+                .controls = QList<form::Control>{{.kind = Kind::Grid,
                               .columns = {{.field = u"dt_pap"_s, .caption = u"Дата випуску"_s, .width = 90,
                                            .use = {.check = 1, .print = 1}},
                                           {.field = u"vid_pap"_s,
@@ -56,18 +57,7 @@ const section::SectionSpec& TfQPaper_dr72::record()
                                                    .checkLabel = u"Обсяг розміщених цінних паперів на звітну дату "
                                                                  u"(грн)"_s,
                                                    .print = 6,
-                                                   .printAs = ValueKind::Number}}}},
-                             {.kind = Kind::Memo,
-                              .field = u"UMOV_PAP"_s,
-                              .label = u"Умови обігу та погашення:"_s,
-                              .use = {.check = 7,
-                                      .checkLabel = u"Умови обігу та погашення"_s,
-                                      .print = 7,
-                                      .printAs = ValueKind::Memo}},
-                             {.kind = Kind::Memo,
-                              .field = u"OPYS"_s,
-                              .label = u"Опис:"_s,
-                              .use = {.check = 8, .checkLabel = u"Опис"_s, .print = 8, .printAs = ValueKind::Memo}}},
+                                                   .printAs = ValueKind::Number}}}}} + securities::OtherSecuritiesMemos(),
                 .footnote = u"* Інформація зазначається за кожним випуском"_s,
                 .minimumSize = QSize(980, 600),
             },

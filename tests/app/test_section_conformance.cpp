@@ -149,7 +149,9 @@ bool skippedInXml(const SectionSpec& spec, const QString& field)
 
 QString elementOf(const SectionSpec& spec, const TableSpec& t)
 {
-    return spec.xmlElement.isEmpty() ? u"z:DTS"_s + t.table.toUpper() : spec.xmlElement;
+    // A table written under another name than its file's (the annual totals tables) has that element.
+    const QString table = disknames::xmlTable(t.dataSetName(), spec.report == section::Report::Annual ? 0 : 1);
+    return spec.xmlElement.isEmpty() ? u"z:DTS"_s + table.toUpper() : spec.xmlElement;
 }
 
 // One record of the registry with its window: the generic section for a built record, the
@@ -589,10 +591,14 @@ TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
         if (spec.check.leadingEmptyLine)
             expected << QString();
         expected << (spec.check.header.isEmpty() ? spec.caption : spec.check.header) << empty;
-        // The lines a section writes before each table's findings are no findings.
-        for (const QString& h : spec.check.tableHeaders)
-            if (!h.isEmpty())
+        // The lines a section writes before each table's findings are no findings; a further
+        // table without rows may have its own finding after them.
+        for (int t = 0; t < spec.tables.size(); ++t) {
+            if (const QString h = spec.check.tableHeaders.value(t); !h.isEmpty())
                 expected << h;
+            if (const QString e = spec.check.emptyTexts.value(t); t > 0 && !e.isEmpty())
+                empty << e, expected << e;
+        }
         const bool clean = empty.isEmpty() && rules.isEmpty();
         expected << (clean ? QStringList{u"   Не містить критичних помилок"_s} : rules);
         EXPECT_EQ(lines, expected);

@@ -7,6 +7,13 @@ using namespace Qt::StringLiterals;
 
 namespace vz::annual854 {
 
+QList<form::GridColumn> employeeColumns()
+{
+    return {{.field = u"PERS_PIB"_s, .caption = u"Ім'я"_s, .width = 220},
+            {.field = u"RNOKPP"_s, .caption = u"РНОКПП"_s, .width = 110},
+            {.field = u"UNZR"_s, .caption = u"УНЗР"_s, .width = 130}};
+}
+
 section::SectionSpec withTotals(section::SectionSpec spec, section::LayoutFn head, section::LayoutFn row,
                                 HoldingFields fields)
 {

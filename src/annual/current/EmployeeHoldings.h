@@ -11,6 +11,9 @@ namespace vz::annual854 {
 // The fields a holding or a total prints, `who` first (the employee's name, or "Усього").
 using HoldingFields = QList<section::PrintField> (*)(const section::PrintField& who);
 
+// The grid's first columns: the employee's name and personal numbers.
+QList<form::GridColumn> employeeColumns();
+
 // The record with its totals table (its second) printed, checked and calculated as above.
 section::SectionSpec withTotals(section::SectionSpec spec, section::LayoutFn head, section::LayoutFn row,
                                 HoldingFields fields);

@@ -76,13 +76,14 @@ const Detail kDetails[] = {
     {u"DATOPLCP", u"Дата оплати акцій особою**", u"Дата оплати акцій особою: "},
 };
 
-// The description, then each detail given on a paragraph of its own (the values as they stand).
+// The description, then each detail given on a paragraph of its own. The details are typed
+// texts too: they are made RTF-safe as the description is.
 QString description(const section::PrintRow& row)
 {
     QString text = TextToRtf(row.text(u"OPYS"_s));
     for (const Detail& d : kDetails)
         if (const QString value = row.text(QString::fromUtf16(d.field)); !value.isEmpty())
-            text += u"\\par "_s + QString::fromUtf16(d.label) + value;
+            text += u"\\par "_s + QString::fromUtf16(d.label) + TextToRtf(value);
     return text;
 }
 
