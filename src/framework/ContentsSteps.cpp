@@ -181,9 +181,22 @@ QString SaveStage::resultDir() const
 
 void SaveStage::commit()
 {
+    // Both stages are checked and on disk before the first file goes in place; on one file system
+    // a single sync puts both there.
+    const files::Path work = files::toPath(workStage_.path());
+    QList<files::Path> written = workStage_.prepare();
+    if (resultStage_) {
+        const files::Path result = files::toPath(resultStage_->path());
+        QList<files::Path> results = resultStage_->prepare();
+        if (files::sameFileSystem(work, result))
+            written += results;
+        else
+            files::syncFiles(result, results);
+    }
+    files::syncFiles(work, written);
     if (resultStage_)
-        resultStage_->commit();
-    workStage_.commit();
+        resultStage_->putInPlace();
+    workStage_.putInPlace();
     // What reads the report after this (the registers) reads it where it now is.
     restore();
 }

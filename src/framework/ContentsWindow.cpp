@@ -88,14 +88,18 @@ void ContentsWindow::Build(std::shared_ptr<ReportContext> context, const std::fu
         lineSlots()[i] = heading;
     }
     // Every window is laid before any reads: a rebuild in between refills the tables they read.
+    // The lines' templates are copied in one go, so the folder is synced once, not once a line.
     QList<tBaseForm*> placed;
+    QList<std::pair<QString, QString>> copies;
     for (int i = 0; i < count; ++i) {
         if (!spec.madeOnOpening || spec.lines[i].madeFirst)
-            if (tBaseForm* w = !lineSlots()[i] ? placeLine(i) : nullptr)
+            if (tBaseForm* w = !lineSlots()[i] ? placeLine(i, &copies) : nullptr)
                 placed << w;
         if (spec.lineLaid)
             spec.lineLaid(*this, i);
     }
+    if (!copies.isEmpty())
+        Folders::CopyFilesInto(copies, reportContext()->workDir, false);
     if (beforeReading)
         beforeReading();
     for (tBaseForm* w : placed)
@@ -109,7 +113,7 @@ void ContentsWindow::Build(std::shared_ptr<ReportContext> context, const std::fu
     }
 }
 
-tBaseForm* ContentsWindow::placeLine(int i)
+tBaseForm* ContentsWindow::placeLine(int i, QList<std::pair<QString, QString>>* copies)
 {
     const contents::ContentsSpec& spec = *contentsSpec();
     const contents::Line& line = spec.lines[i];
@@ -129,10 +133,11 @@ tBaseForm* ContentsWindow::placeLine(int i)
     if (spec.listsTables) {
         // Copies that fail (a missing template, or a table the folder holds already) do nothing.
         if (line.laysTables) {
-            QList<std::pair<QString, QString>> copies;
+            QList<std::pair<QString, QString>> own;
             for (const TableFile& f : line.tables)
-                copies.append({f.file, Folders::GetTemplatesPath(f.folder)});
-            Folders::CopyFilesInto(copies, workDir, false);
+                (copies ? *copies : own).append({f.file, Folders::GetTemplatesPath(f.folder)});
+            if (!copies)
+                Folders::CopyFilesInto(own, workDir, false);
         }
     } else if (w->NeedsTemplateCopy()) {
         w->CopyEmptyTableRik(Folders::GetTemplatesPath(spec.templateFolder), workDir, 0);

@@ -80,8 +80,9 @@ protected:
 private:
     std::span<QPointer<tBaseForm>> lineSlots();
     std::span<const QPointer<tBaseForm>> lineSlots() const;
-    // Line `line`'s window made, keyed and its tables laid, not read; its window or null.
-    tBaseForm* placeLine(int line);
+    // Line `line`'s window made, keyed and its tables laid, not read; its window or null. Given
+    // `copies`, the line's templates are added there for the caller to lay instead.
+    tBaseForm* placeLine(int line, QList<std::pair<QString, QString>>* copies = nullptr);
     static void readLine(tBaseForm* w);
 
     QList<QPointer<tBaseForm>> forms_;

@@ -396,13 +396,14 @@ void Folders::CopyReportFiles(const QStringList& FileNames, const QString& Sourc
 
 int Folders::CopyAllFiles(const QString& SourceDir, const QString& TargetDir, bool Overwrite)
 {
-    int copied = 0;
+    // One copy of them all: the target folder is synced once, not once a file.
+    QList<std::pair<QString, QString>> copies;
     forEachEntry(SourceDir, [&](const fs::directory_entry& e) {
         std::error_code ec;
-        if (e.is_regular_file(ec) && myCopyFile(fromPath(e.path().filename()), SourceDir, TargetDir, Overwrite))
-            ++copied;
+        if (e.is_regular_file(ec))
+            copies.append({fromPath(e.path().filename()), SourceDir});
     });
-    return copied;
+    return int(copies.size() - CopyFilesInto(copies, TargetDir, Overwrite).size());
 }
 
 bool Folders::IsReportFile(const QString& FileName)

@@ -54,7 +54,7 @@ public:
     // program's words for every file that could not be copied, naming it and TargetDir; the
     // other files are copied all the same. For the copies a save cannot do without.
     static void CopyReportFiles(const QStringList& FileNames, const QString& SourceDir, const QString& TargetDir);
-    // myCopyFile for every file of SourceDir (subfolders are not copied); the number copied.
+    // Every file of SourceDir (subfolders are not copied) as CopyFilesInto copies them; the number copied.
     static int CopyAllFiles(const QString& SourceDir, const QString& TargetDir, bool Overwrite);
     // Deletes every file (All) or only the report files of Folder; subfolders stay.
     // False when a file meant to go could not be deleted.

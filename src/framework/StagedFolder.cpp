@@ -89,6 +89,15 @@ std::optional<fs::path> entryInTheWay(const fs::path& dir, const files::FolderNa
 
 } // namespace
 
+struct StagedFolder::Plan {
+    struct Move {
+        fs::path copy;
+        std::optional<fs::path> replaced;
+    };
+    QList<Move> moves;
+    QSet<QString> staged;
+};
+
 StagedFolder::StagedFolder(const QString& folder, const QStringList& only) : StagedFolder(folder, Start::Empty)
 {
     start_ = Start::Copies;
@@ -114,15 +123,18 @@ QString StagedFolder::path() const
 
 void StagedFolder::commit()
 {
+    files::syncFiles(files::toPath(work_->path()), prepare());
+    putInPlace();
+}
+
+QList<fs::path> StagedFolder::prepare()
+{
     const fs::path dir = files::toPath(folder_);
     const fs::path stage = files::toPath(work_->path());
     // Every move is checked before the first is made, so a file that cannot go in changes nothing.
-    struct Move {
-        fs::path copy;
-        std::optional<fs::path> replaced;
-    };
-    QList<Move> moves;
-    QSet<QString> staged;
+    plan_ = std::make_unique<Plan>();
+    QList<Plan::Move>& moves = plan_->moves;
+    QSet<QString>& staged = plan_->staged;
     const files::FolderNames names(dir);
     // A stage the caller filled from nothing gives every file written into it.
     forEachTableFile(
@@ -136,12 +148,23 @@ void StagedFolder::commit()
             moves.append({copy, existing});
         },
         start_ != Start::Copies);
-    // The stage's files on disk before the first of them is put in place.
+    // The stage's files go on disk before the first of them is put in place.
     QList<fs::path> written;
-    for (const Move& m : moves)
+    for (const Plan::Move& m : moves)
         written.append(m.copy);
-    files::syncFiles(stage, written);
-    for (const Move& m : moves) {
+    return written;
+}
+
+void StagedFolder::putInPlace()
+{
+    if (!plan_)
+        return;
+    const std::unique_ptr<Plan> plan = std::move(plan_);
+    const QList<Plan::Move>& moves = plan->moves;
+    const QSet<QString>& staged = plan->staged;
+    const fs::path dir = files::toPath(folder_);
+    const fs::path stage = files::toPath(work_->path());
+    for (const Plan::Move& m : moves) {
         const fs::path target = dir / m.copy.filename();
         std::error_code moveError;
         fs::rename(m.copy, target, moveError);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <memory>
 
 namespace vz {
@@ -35,11 +36,18 @@ public:
 
     QString path() const;
     void commit();
+    // commit() in two steps, for a caller that puts several stages on disk at once: prepare()
+    // checks every move and gives the stage's files to sync; putInPlace() moves them once the
+    // caller synced them.
+    QList<std::filesystem::path> prepare();
+    void putInPlace();
 
 private:
+    struct Plan;
     QString folder_;
     Start start_ = Start::Copies;
     std::unique_ptr<QTemporaryDir> work_;
+    std::unique_ptr<Plan> plan_;
 };
 
 } // namespace vz

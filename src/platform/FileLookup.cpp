@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -121,6 +122,12 @@ void syncFiles(const Path& dir, const QList<Path>& written)
         return;
     }
     syncThrough(dir, O_DIRECTORY, ::syncfs, QStringLiteral("Не вдалося записати в папку"));
+}
+
+bool sameFileSystem(const Path& a, const Path& b)
+{
+    struct stat sa{}, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
 }
 
 QString stageName()

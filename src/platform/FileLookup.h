@@ -51,6 +51,8 @@ void syncFile(const Path& file);
 // once per file, and a report folder holds some two hundred). Throws PlatformError naming the
 // file or the folder.
 void syncFiles(const Path& dir, const QList<Path>& written);
+// True when `a` and `b` stand on one file system, so that one syncFiles call puts both on disk.
+bool sameFileSystem(const Path& a, const Path& b);
 
 // The hidden folder a save lays its files in before they go in place (a QTemporaryDir pattern),
 // and whether `dir` is one. A stage is synced whole before any of its files moves out of it, and

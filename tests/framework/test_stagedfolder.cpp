@@ -1,4 +1,5 @@
 // A folder's tables changed all at once: written into copies, swapped in whole or not at all.
+#include "framework/ContentsSteps.h"
 #include "framework/StagedFolder.h"
 #include "platform/Error.h"
 
@@ -94,6 +95,22 @@ TEST(StagedFolder, AFreshOrEmptyStageAddsItsFilesAndTheFreshOneLeavesNoOtherRepo
 
 // A folder where a staged file is to go refuses the commit before anything moves: the folder is as
 // it was, and the message names the file.
+// What `commit` raises; it is given a writer of the new title and contents tables into a stage.
+template <typename F>
+QString refusedCommit(F&& commit)
+{
+    const auto write = [](const QString& stage) {
+        put(stage + u"/Titlist.dbf"_s, "new title");
+        put(stage + u"/Zmist.dbf"_s, "contents");
+    };
+    try {
+        commit(write);
+    } catch (const PlatformError& e) {
+        return e.message();
+    }
+    return {};
+}
+
 TEST(StagedFolder, AFolderInTheWayRefusesTheCommitBeforeAnyFileMoves)
 {
     QTemporaryDir tmp;
@@ -101,21 +118,38 @@ TEST(StagedFolder, AFolderInTheWayRefusesTheCommitBeforeAnyFileMoves)
     ASSERT_TRUE(QDir().mkpath(dir + u"/zmist.DBF"_s));
     put(dir + u"/Titlist.dbf"_s, "old title");
     for (const StagedFolder::Start start : {StagedFolder::Start::Fresh, StagedFolder::Start::Empty}) {
-        QString message;
-        {
+        const QString message = refusedCommit([&](const auto& write) {
             StagedFolder stage(dir, start);
-            put(stage.path() + u"/Titlist.dbf"_s, "new title");
-            put(stage.path() + u"/Zmist.dbf"_s, "contents");
-            try {
-                stage.commit();
-            } catch (const PlatformError& e) {
-                message = e.message();
-            }
-        }
+            write(stage.path());
+            stage.commit();
+        });
         EXPECT_EQ(message, u"Не вдалося записати файл \"%1/Zmist.dbf\": Це папка, а не файл"_s.arg(dir));
         EXPECT_EQ(entries(dir), (QStringList{u"Titlist.dbf"_s, u"zmist.DBF"_s}));
         EXPECT_EQ(got(dir + u"/Titlist.dbf"_s), "old title");
     }
+}
+
+TEST(StagedFolder, ASaveChecksBothFoldersBeforeEitherChanges)
+{
+    // The work folder, committed after the result folder, is the one that refuses.
+    QTemporaryDir tmp;
+    const QString work = tmp.filePath(u"work"_s);
+    const QString result = tmp.filePath(u"result"_s);
+    ASSERT_TRUE(QDir().mkpath(work + u"/zmist.DBF"_s));
+    ASSERT_TRUE(QDir().mkpath(result));
+    put(work + u"/Titlist.dbf"_s, "old work title");
+    put(result + u"/Titlist.dbf"_s, "old result title");
+    const QString message = refusedCommit([&](const auto& write) {
+        SaveStage stage(work, result);
+        write(stage.workDir());
+        write(stage.resultDir());
+        stage.commit();
+    });
+    EXPECT_EQ(message, u"Не вдалося записати файл \"%1/Zmist.dbf\": Це папка, а не файл"_s.arg(work));
+    EXPECT_EQ(entries(work), (QStringList{u"Titlist.dbf"_s, u"zmist.DBF"_s}));
+    EXPECT_EQ(got(work + u"/Titlist.dbf"_s), "old work title");
+    EXPECT_EQ(entries(result), QStringList{u"Titlist.dbf"_s});
+    EXPECT_EQ(got(result + u"/Titlist.dbf"_s), "old result title");
 }
 
 } // namespace
