@@ -355,6 +355,8 @@ QString Section::ConvertFNToXml(const QString& TableName, const QString& FieldNa
     for (const QString& skipped : spec_.xmlSkip)
         if (skipped.compare(FieldName, Qt::CaseInsensitive) == 0)
             return {};
+    if (NoRNOKPP() && spec_.personal.contains(FieldName, Qt::CaseInsensitive))
+        return {};
     return tBaseForm::ConvertFNToXml(TableName, FieldName);
 }
 
@@ -400,15 +402,21 @@ void Section::frame(QStringList& list) const
     const section::PrintFrame& f = spec_.print.frame;
     const section::PrintGroup* group = f.group;
     const qsizetype at = group ? group->members.indexOf(spec_.itemCode) : -1;
-    const auto anyTicked = [&](qsizetype from, qsizetype to) {
+    const auto anyTickedIn = [&](const section::PrintGroup& g, qsizetype from, qsizetype to) {
         for (qsizetype i = from; i < to; ++i)
-            if (context().ticked(group->members[i]))
+            if (context().ticked(g.members[i]))
                 return true;
         return false;
     };
+    const auto anyTicked = [&](qsizetype from, qsizetype to) { return anyTickedIn(*group, from, to); };
     QStringList opening = f.before;
     if (at > 0 && !group->opening.isEmpty() && !anyTicked(0, at))
         opening << (f.spaced ? group->opening + u' ' : group->opening);
+    if (const section::PrintGroup* chapter = f.chapter) {
+        const qsizetype in = chapter->members.indexOf(spec_.itemCode);
+        if (in > 0 && !chapter->opening.isEmpty() && !anyTickedIn(*chapter, 0, in))
+            opening << chapter->opening;
+    }
     opening += f.lead;
     if (!opening.isEmpty()) {
         switch (f.join) {

@@ -95,6 +95,7 @@ enum class FrameJoin {
 // (a page of its own, a sub-heading its head lacks).
 struct PrintFrame {
     const PrintGroup* group = nullptr; // found by the section's item code among its members
+    const PrintGroup* chapter = nullptr; // a group within it, opened after the group's opening alike
     QStringList before{};              // its own lines before the group's opening
     QStringList lead{};                // its own lines after it
     FrameJoin join = FrameJoin::Lines;
@@ -189,6 +190,9 @@ struct SectionSpec {
     QString xmlElement{};    // empty: "z:DTS" + each table in capitals
     QList<int> xmlOrder{};   // the tables' elements in this order (indices into `tables`); empty: table order
     QStringList xmlSkip{};   // fields never written to Report.xml (any letter case)
+    // Personal numbers whose names escape the RNOKPP/UNZR test: left out of the report's twin
+    // without personal numbers as those are (any letter case).
+    QStringList personal{};
     CheckSpec check{};
     PrintSpec print{};
     QList<PrintSpec> morePrints{}; // further tables printed after `print`, each by its own layouts

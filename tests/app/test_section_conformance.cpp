@@ -581,7 +581,7 @@ TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
         if (!spec.grid)
             for (const section::CheckRule& rule : spec.check.rules)
                 // A detail table of the form has no rows to check.
-                if (rule.rule == section::Rule::Required && rule.whenField.isEmpty()
+                if (rule.rule == section::Rule::Required && rule.whenField.isEmpty() && !rule.whenRow
                     && !spec.tables.value(rule.table).detail
                     && !filledAtRead(spec).contains(rule.field, Qt::CaseInsensitive))
                     rules << (rule.text.isEmpty() ? u"   Не заповнене поле \"%1\""_s.arg(rule.label) : rule.text);

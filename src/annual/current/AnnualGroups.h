@@ -9,7 +9,13 @@ namespace vz::annual854 {
 // Chapter 4 of part I (the business and its finances, items 14-21) and the two items after it,
 // participation and separate subdivisions, which open the chapter when none of it is ticked.
 const section::PrintGroup& ActivityChapter();
-// Part III from its first item (income by activity) to the financial statements' web address.
+// Part III from its first item (income by activity) to the interested-party transactions.
 const section::PrintGroup& FinancialPart();
+// Chapter 5 of part III, the significant and interested-party transactions (items 46-48).
+const section::PrintGroup& DealsChapter();
+// Part V with its chapter 1 on mortgage bonds (items 100-107), opened by the first ticked item.
+const section::PrintGroup& MortgageBondsPart();
+// The composition, structure and size of the mortgage cover within it (items 102-105).
+const section::PrintGroup& MortgageCover();
 
 } // namespace vz::annual854

@@ -1,12 +1,20 @@
 #include "annual/current/RegisterSections.h"
 
 #include "annual/current/AnnualHelp.h"
+#include "annual/current/Deals854.h"
+#include "annual/current/uAAudit854.h"
 #include "annual/current/uABanks854.h"
+#include "annual/current/uABorg.h"
 #include "annual/current/uACp_zab854.h"
+#include "annual/current/uADeal_ba.h"
+#include "annual/current/uADeal_bc854.h"
+#include "annual/current/uADeal_wi854.h"
+#include "annual/current/uADohid_vd.h"
 #include "annual/current/uAFinzvit.h"
 #include "annual/current/uAGospfin.h"
 #include "annual/current/uAKorp_sec.h"
 #include "annual/current/uALicence.h"
+#include "annual/current/uAOblig_ip.h"
 #include "annual/current/uAObslug854.h"
 #include "annual/current/uAOrgstr854.h"
 #include "annual/current/uAOrgupr854.h"
@@ -14,14 +22,21 @@
 #include "annual/current/uAOs_zab854.h"
 #include "annual/current/uAOwner_po854.h"
 #include "annual/current/uAPerson_p854.h"
+#include "annual/current/uAPrava_ia.h"
+#include "annual/current/uARepcons854.h"
+#include "annual/current/uARozm_ip.h"
 #include "annual/current/uARa_info.h"
 #include "annual/current/uAShtraf854.h"
+#include "annual/current/uAStr_ip.h"
 #include "annual/current/uAStrvl.h"
 #include "annual/current/uAStv_uo.h"
 #include "annual/current/uASudsprv854.h"
 #include "annual/current/uATitlist854.h"
+#include "annual/current/uATvzvit.h"
 #include "annual/current/uAUrosob854.h"
+#include "annual/current/uAZminy_ia.h"
 #include "annual/current/uAZmist854.h"
+#include "annual/current/uAZob_ip.h"
 #include "framework/SectionRegistry.h"
 
 using namespace Qt::StringLiterals;
@@ -47,6 +62,21 @@ void registerAnnualCurrentSections()
     registerSection<TfAStv_uo>(TfAStv_uo::record());
     registerSection<TfAOrgstr854>(TfAOrgstr854::record());
     registerSection<TfAFinzvit>(TfAFinzvit::record());
+    // Part III.
+    for (const section::SectionSpec* record : {&TfADohid_vd::record(), &TfARepcons854::record(), &TfADeal_ba::record(),
+                                               &TfATvzvit::record()})
+        registerSection(*record);
+    registerSection<TfAAudit854>(TfAAudit854::record());
+    for (const section::SectionSpec* record : {&TfADeal_bc854::record(), &TfADeal_wi854::record()})
+        registerSection(*record, [record](QWidget* parent) -> tBaseForm* {
+            return new annual854::TfADeal854(*record, parent);
+        });
+    // Part V, the mortgage bonds.
+    for (const section::SectionSpec* record : {&TfAOblig_ip::record(), &TfARozm_ip::record(), &TfAZob_ip::record(),
+                                               &TfAZminy_ia::record(), &TfAPrava_ia::record()})
+        registerSection(*record);
+    registerSection<TfAStr_ip>(TfAStr_ip::record());
+    registerSection<TfABorg>(TfABorg::record());
 }
 
 } // namespace vz
