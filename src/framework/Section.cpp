@@ -355,6 +355,8 @@ QString Section::ConvertFNToXml(const QString& TableName, const QString& FieldNa
     for (const QString& skipped : spec_.xmlSkip)
         if (skipped.compare(FieldName, Qt::CaseInsensitive) == 0)
             return {};
+    if (NoRNOKPP() && spec_.personal.contains(FieldName, Qt::CaseInsensitive))
+        return {};
     return tBaseForm::ConvertFNToXml(TableName, FieldName);
 }
 

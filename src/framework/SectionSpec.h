@@ -194,6 +194,9 @@ struct SectionSpec {
     QString xmlElement{};    // empty: "z:DTS" + each table in capitals
     QList<int> xmlOrder{};   // the tables' elements in this order (indices into `tables`); empty: table order
     QStringList xmlSkip{};   // fields never written to Report.xml (any letter case)
+    // Personal numbers whose names escape the RNOKPP/UNZR test: left out of the report's twin
+    // without personal numbers as those are (any letter case).
+    QStringList personal{};
     CheckSpec check{};
     PrintSpec print{};
     QList<PrintSpec> morePrints{}; // further tables printed after `print`, each by its own layouts

@@ -2,17 +2,7 @@
 // The four parts of item 17 of the quarterly report (the mortgage cover) print as one landscape
 // section under one group heading (MortgageCoverGroup in QuarterGroups.h): the head of the
 // replacements opens it, a later part opens it when no earlier part is ticked, and the last
-// ticked part closes it. Parts 2, 3 and 4 begin their rows alike.
+// ticked part closes it. Parts 2, 3 and 4 begin their rows alike (framework/MortgageIssue.h).
 
-#include "framework/SectionSpec.h"
+#include "framework/MortgageIssue.h"
 #include "quarterly/QuarterGroups.h"
-
-namespace vz {
-
-// What parts 2, 3 and 4 begin their rows with: the number, the registration date and the
-// certificate of the bond issue; their grid columns, check rules and print fields.
-QList<form::GridColumn> MortgageIssueColumns();
-QList<section::CheckRule> MortgageIssueRules();
-QList<section::PrintField> MortgageIssueFields();
-
-} // namespace vz

@@ -65,6 +65,7 @@ struct Difference {
     const char* why;
     bool notesAtXml = false; // writing Report.xml notes each of its rows for the save's closing message, and goes on
     QStringList filledAtRead{}; // fields it fills itself where reading finds them empty: no finding of an empty section
+    bool movesAtCarry = false;  // its carry-over moves the earlier row's values into other fields (a test of its own)
 };
 
 const QList<Difference> Differences = {
@@ -93,7 +94,23 @@ const QList<Difference> Differences = {
      "a row's file path is the user's own statements file, which the filled rows do not name: each row is "
      "noted and written without statements",
      true},
+    {u"TfAStr_ip"_s,
+     {},
+     true,
+     "last year's reporting-period cells come over as this year's previous-period ones, the reporting-period cells "
+     "left empty",
+     false,
+     {},
+     true},
 };
+
+bool movesAtCarry(const SectionSpec& spec)
+{
+    for (const Difference& d : Differences)
+        if (d.className == spec.className)
+            return d.movesAtCarry;
+    return false;
+}
 
 bool notesAtXml(const SectionSpec& spec)
 {
@@ -583,7 +600,7 @@ TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
         if (!spec.grid)
             for (const section::CheckRule& rule : spec.check.rules)
                 // A detail table of the form has no rows to check.
-                if (rule.rule == section::Rule::Required && rule.whenField.isEmpty()
+                if (rule.rule == section::Rule::Required && rule.whenField.isEmpty() && !rule.whenRow
                     && !spec.tables.value(rule.table).detail
                     && !filledAtRead(spec).contains(rule.field, Qt::CaseInsensitive))
                     rules << (rule.text.isEmpty() ? u"   Не заповнене поле \"%1\""_s.arg(rule.label) : rule.text);
@@ -653,6 +670,8 @@ TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
             return;
         }
         EXPECT_EQ(came, 1);
+        if (movesAtCarry(spec))
+            return;
         // A table the save never writes holds what came over in the report folder.
         for (int i = 0; i < tables.size(); ++i)
             if (unwritten(spec, i)) {

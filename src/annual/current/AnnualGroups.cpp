@@ -39,7 +39,40 @@ const section::PrintGroup& FinancialPart()
 {
     static const section::PrintGroup g{
         .opening = u"\\pard\\slmult1\\qc\\b\\f0\\fs24 III. Фінансова інформація\\par"_s,
-        .members = {u"DOHID_VD"_s, u"FINZVIT"_s},
+        .members = {u"DOHID_VD"_s, u"FINZVIT"_s, u"AUDITINFO"_s, u"REPCONS"_s, u"DEAL_BA"_s, u"DEAL_BC"_s,
+                    u"DEAL_WI"_s},
+    };
+    return g;
+}
+
+const section::PrintGroup& DealsChapter()
+{
+    static const section::PrintGroup g{
+        .opening = u"\\pard\\nowidctlpar\\b\\i\\ql\\fs24 5. Значні правочини та правочини із заінтересованістю\\b0\\i0\\par"_s,
+        .members = {u"DEAL_BA"_s, u"DEAL_BC"_s, u"DEAL_WI"_s},
+        .within = &FinancialPart(),
+    };
+    return g;
+}
+
+const section::PrintGroup& MortgageBondsPart()
+{
+    static const section::PrintGroup g{
+        .opening = u"\\pard\\nowidctlpar\\b\\qc\\fs24 V. Інформація, пов'язана з емісією окремих видів цінних "
+                   u"паперів\\b0\\par\\pard\\ql\\i\\b 1. Інформація щодо іпотечних облігацій\\i0\\b0\\par"_s,
+        .members = {u"ZMDEPROZ"_s, u"OBLIG_IP"_s, u"ROZM_IP"_s, u"ZOB_IP"_s, u"ZMINY_IA"_s, u"STR_IP"_s, u"PRAVA_IA"_s,
+                    u"BORG"_s},
+    };
+    return g;
+}
+
+const section::PrintGroup& MortgageCover()
+{
+    static const section::PrintGroup g{
+        .opening = u"\\pard\\nowidctlpar\\b\\qc\\fs24 Інформація про склад, структуру і розмір іпотечного "
+                   u"покриття\\b0\\par"_s,
+        .members = {u"ROZM_IP"_s, u"ZOB_IP"_s, u"ZMINY_IA"_s, u"STR_IP"_s},
+        .within = &MortgageBondsPart(),
     };
     return g;
 }

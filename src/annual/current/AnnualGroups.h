@@ -13,7 +13,13 @@ const section::PrintGroup& ActivityChapter();
 const section::PrintGroup& CapitalPart();
 // Its chapter 3, the securities (items 26-37), within part II: its first item's head opens it.
 const section::PrintGroup& SecuritiesChapter();
-// Part III from its first item (income by activity) to the financial statements' web address.
+// Part III from its first item (income by activity) to the interested-party transactions.
 const section::PrintGroup& FinancialPart();
+// Chapter 5 of part III, the significant and interested-party transactions (items 46-48).
+const section::PrintGroup& DealsChapter();
+// Part V with its chapter 1 on mortgage bonds (items 100-107), opened by the first ticked item.
+const section::PrintGroup& MortgageBondsPart();
+// The composition, structure and size of the mortgage cover within it (items 102-105).
+const section::PrintGroup& MortgageCover();
 
 } // namespace vz::annual854

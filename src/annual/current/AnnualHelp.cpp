@@ -13,8 +13,12 @@ namespace vz::annual854 {
 void ShowHelp(int topic, QWidget* from)
 {
     // The sections shared with the older edition keep its help topics in a report before 2010.
+    // The mortgage-bond sections keep the older edition's topics in every year.
+    static const QStringList olderAlways = {u"TfAOblig_ip"_s, u"TfAZob_ip"_s, u"TfAZminy_ia"_s};
     const auto* section = qobject_cast<const tBaseForm*>(from);
-    const bool older = section && section->ZvitGod > 0 && section->ZvitGod < NewEditionYear;
+    const bool older = section
+                       && ((section->ZvitGod > 0 && section->ZvitGod < NewEditionYear)
+                           || olderAlways.contains(section->objectName()));
     data::DataSet& query = *dmAnnual().adoqHelp;
     if (!OpenHelpTopic(query, older ? u"a_help"_s : u"a_help781"_s, topic, from))
         return;

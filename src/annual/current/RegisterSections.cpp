@@ -1,9 +1,16 @@
 #include "annual/current/RegisterSections.h"
 
 #include "annual/current/AnnualHelp.h"
+#include "annual/current/Deals854.h"
+#include "annual/current/uAAudit854.h"
 #include "annual/current/uABanks854.h"
+#include "annual/current/uABorg.h"
 #include "annual/current/uACapstru854.h"
 #include "annual/current/uACp_zab854.h"
+#include "annual/current/uADeal_ba.h"
+#include "annual/current/uADeal_bc854.h"
+#include "annual/current/uADeal_wi854.h"
+#include "annual/current/uADohid_vd.h"
 #include "annual/current/uAEmoweq854.h"
 #include "annual/current/uAEmowsc854.h"
 #include "annual/current/uAFinzvit.h"
@@ -12,6 +19,7 @@
 #include "annual/current/uAKorp_sec.h"
 #include "annual/current/uALicence.h"
 #include "annual/current/uAOblig854.h"
+#include "annual/current/uAOblig_ip.h"
 #include "annual/current/uAObmcp.h"
 #include "annual/current/uAObslug854.h"
 #include "annual/current/uAOrgstr854.h"
@@ -23,18 +31,25 @@
 #include "annual/current/uAPapery_a.h"
 #include "annual/current/uAPerson_p854.h"
 #include "annual/current/uAPohidcp854.h"
+#include "annual/current/uAPrava_ia.h"
+#include "annual/current/uARepcons854.h"
+#include "annual/current/uARozm_ip.h"
 #include "annual/current/uARa_info.h"
 #include "annual/current/uASeclim854.h"
 #include "annual/current/uAShtraf854.h"
+#include "annual/current/uAStr_ip.h"
 #include "annual/current/uAStrvl.h"
 #include "annual/current/uAStv_uo.h"
 #include "annual/current/uASudsprv854.h"
 #include "annual/current/uATitlist854.h"
+#include "annual/current/uATvzvit.h"
 #include "annual/current/uAUrosob854.h"
 #include "annual/current/uAVshqty854.h"
 #include "annual/current/uAVykup854.h"
 #include "annual/current/uAZminakc.h"
+#include "annual/current/uAZminy_ia.h"
 #include "annual/current/uAZmist854.h"
+#include "annual/current/uAZob_ip.h"
 #include "annual/current/uAZv_son.h"
 #include "framework/SectionRegistry.h"
 
@@ -69,6 +84,21 @@ void registerAnnualCurrentSections()
     registerSection<TfAOblig854>(TfAOblig854::record());
     registerSection<TfAEmowsc854>(TfAEmowsc854::record());
     registerSection<TfAEmoweq854>(TfAEmoweq854::record());
+    // Part III.
+    for (const section::SectionSpec* record : {&TfADohid_vd::record(), &TfARepcons854::record(), &TfADeal_ba::record(),
+                                               &TfATvzvit::record()})
+        registerSection(*record);
+    registerSection<TfAAudit854>(TfAAudit854::record());
+    for (const section::SectionSpec* record : {&TfADeal_bc854::record(), &TfADeal_wi854::record()})
+        registerSection(*record, [record](QWidget* parent) -> tBaseForm* {
+            return new annual854::TfADeal854(*record, parent);
+        });
+    // Part V, the mortgage bonds.
+    for (const section::SectionSpec* record : {&TfAOblig_ip::record(), &TfARozm_ip::record(), &TfAZob_ip::record(),
+                                               &TfAZminy_ia::record(), &TfAPrava_ia::record()})
+        registerSection(*record);
+    registerSection<TfAStr_ip>(TfAStr_ip::record());
+    registerSection<TfABorg>(TfABorg::record());
 }
 
 } // namespace vz

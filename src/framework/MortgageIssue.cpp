@@ -1,4 +1,4 @@
-#include "quarterly/MortgageCoverGroup.h"
+#include "framework/MortgageIssue.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,0 +1,206 @@
+#include "annual/current/uAAudit854.h"
+
+#include "annual/current/AnnualGroups.h"
+#include "framework/RowWriters.h"
+#include "platform/data/Connection.h"
+#include "platform/FileLookup.h"
+#include "print/sections/AuditLayouts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+namespace {
+
+using form::Kind;
+using section::ValueKind;
+
+// The predecessor table whose rows the auditor's table takes over.
+const QString Predecessor = u"Audit"_s;
+
+bool empty(data::DataSet& ds, const char* field)
+{
+    return FieldText(ds, QString::fromLatin1(field)).isEmpty();
+}
+
+form::Control edit(const char* field, const QString& label, form::FieldUse use = {}, Kind kind = Kind::Edit)
+{
+    return {.kind = kind, .field = QString::fromLatin1(field), .label = label, .use = use};
+}
+
+form::FormSpec auditWindow()
+{
+    const QString number = u"Номер"_s;
+    const QString date = u"Дата"_s;
+    const QString hint = u"У разі відсутності певної інформації вкажіть причини відсутності у примітках"_s;
+    return {
+        .heading = u"Аудиторський звіт до річної фінансової звітності"_s,
+        .controls =
+            {edit("NAMEUR", u"Повне найменування"_s, {.print = 1}),
+             edit("EDRPOUUR", u"Ідентифікаційний код юридичної особи"_s, {.print = 2}),
+             edit("NAMEAUD", u"Найменування САД"_s,
+                  {.check = 1,
+                   .checkLabel = u"Найменування аудиторської фірми (П. І. Б. аудитора - фізичної особи - підприємця)"_s,
+                   .print = 3}),
+             edit("EDRPOUAU", u"Ідентифікаційний код САД"_s, {.print = 4}),
+             // A personal number: printed as an empty cell (place 5).
+             edit("O_ID", u"РНОКПП/серія та номер паспорта для аудитора, який одноосібно провадить аудиторську "
+                          u"діяльність"_s),
+             {.kind = Kind::Group,
+              .label = u"Реєстрація аудиторської фірми в Реєстрі аудиторів та суб'єктів аудиторської діяльності"_s,
+              .name = u"grpRi"_s,
+              .controls = {edit("NUM_RI", number, {.print = 6}), edit("DAT_RI", date, {.print = 7}, Kind::Date)}},
+             {.kind = Kind::Group,
+              .label = u"Реєстрація аудитора, який одноосібно провадить аудиторську діяльність, в Реєстрі аудиторів "
+                       u"та суб'єктів аудиторської діяльності"_s,
+              .name = u"grpSv"_s,
+              .controls = {edit("NUM_SV", number, {.print = 8})}},
+             {.kind = Kind::Choice,
+              .field = u"AUDREGR"_s,
+              .label = u"Розділ Реєстру"_s,
+              .choices = {{u"1"_s, u"1 - аудитори"_s},
+                          {u"2"_s, u"2 - суб'єкти аудиторської діяльності"_s},
+                          {u"3"_s, u"3 - суб'єкти аудиторської діяльності, які мають право проводити обов'язковий "
+                                   u"аудит фінансової звітності"_s},
+                          {u"4"_s, u"4 - суб'єкти аудиторської діяльності, які мають право проводити обов'язковий "
+                                   u"аудит фінансової звітності підприємств, що становлять суспільний інтерес"_s}},
+              .use = {.check = 4, .print = 9}},
+             {.kind = Kind::Group,
+              .label = u"Звітний період, за який проведений аудит фінансової звітності"_s,
+              .name = u"grpRep"_s,
+              .controls = {edit("AUD_REPS", u"З"_s,
+                                {.check = 8,
+                                 .checkLabel = u"Звітний період, за який проведений аудит фінансової звітності: З"_s,
+                                 .print = 10},
+                                Kind::Date),
+                           edit("AUD_REPF", u"До"_s,
+                                {.check = 7,
+                                 .checkLabel = u"Звітний період, за який проведений аудит фінансової звітності: До"_s,
+                                 .print = 11},
+                                Kind::Date)}},
+             // The code prints at place 12, its word here.
+             {.kind = Kind::Choice,
+              .field = u"AUD_OPIN"_s,
+              .label = u"Думка аудитора"_s,
+              .choices = {{u"01"_s, u"немодифікована"_s},
+                          {u"02"_s, u"із застереженням"_s},
+                          {u"03"_s, u"негативна"_s},
+                          {u"04"_s, u"відмова від висловлення думки"_s}},
+              .use = {.check = 9, .print = 13}},
+             {.kind = Kind::Group,
+              .label = u"Рішення про проходження перевірки системи контролю якості аудиторських послуг (за "
+                       u"наявності)"_s,
+              .name = u"grpQs"_s,
+              .controls = {edit("CHMB_QSN", number,
+                                {.check = 5,
+                                 .checkLabel = u"Номер рішення про проходження перевірки системи контролю якості "
+                                               u"аудиторських послуг"_s}),
+                           edit("CHMB_QSD", date,
+                                {.check = 6,
+                                 .checkLabel = u"Дата рішення про проходження перевірки системи контролю якості "
+                                               u"аудиторських послуг"_s},
+                                Kind::Date)}},
+             {.kind = Kind::Group,
+              .label = u"Договір на проведення аудиту"_s,
+              .name = u"grpSvc"_s,
+              .controls = {edit("AUD_SVCN", number,
+                                {.check = 10,
+                                 .checkLabel = u"Номер та дата договору на проведення аудиту: Номер"_s,
+                                 .print = 14}),
+                           edit("AUD_SVCD", date,
+                                {.check = 11,
+                                 .checkLabel = u"Номер та дата договору на проведення аудиту: Дата"_s,
+                                 .print = 15},
+                                Kind::Date)}},
+             {.kind = Kind::Group,
+              .label = u"Дата початку та дата закінчення аудиту"_s,
+              .name = u"grpTerm"_s,
+              .controls = {edit("AUD_BEG", u"Дата початку"_s,
+                                {.check = 12,
+                                 .checkLabel = u"Дата початку та дата закінчення аудиту: Дата початку"_s,
+                                 .print = 16},
+                                Kind::Date),
+                           edit("AUD_END", u"Дата закінчення"_s,
+                                {.check = 13,
+                                 .checkLabel = u"Дата початку та дата закінчення аудиту: Дата закінчення"_s,
+                                 .print = 17},
+                                Kind::Date)}},
+             edit("AUD_DATE", u"Дата аудиторського звіту"_s,
+                  {.check = 14, .checkLabel = u"Дата аудиторського висновку (звіту)"_s, .print = 18}, Kind::Date),
+             {.kind = Kind::Memo,
+              .field = u"AUD_EXPL"_s,
+              .label = u"Пояснювальний параграф (за наявності)"_s,
+              .hint = hint,
+              .use = {.print = 19, .printAs = ValueKind::Memo}},
+             {.kind = Kind::Memo,
+              .field = u"AUDIT"_s,
+              .label = u"Текст аудиторського звіту"_s,
+              .hint = hint,
+              .use = {.check = 15, .print = 20, .printAs = ValueKind::Memo}}},
+        // Its last letter is the Cyrillic one.
+        .okCaption = u"&OК"_s,
+        .minimumSize = QSize(900, 700),
+    };
+}
+
+section::SectionSpec auditRecord()
+{
+    section::SectionSpec s = section::declared(section::annualSection({
+        .className = u"TfAAudit854"_s,
+        .slot = 44,
+        .caption = u"Аудиторський звіт до річної фінансової звітності"_s,
+        .itemCode = u"AUDITINFO"_s,
+        .tables = {{.table = u"Auditinf"_s,
+                    .dataSet = u"adodsAuditinfo"_s,
+                    // Last year's predecessor table, where there is one, wins over its successor.
+                    .carryFrom = {Predecessor, u"Auditinf"_s},
+                    .upgradeProbe = u"NAMEUR"_s,
+                    .upgradeAside = u"_Auditin"_s}},
+        .window = auditWindow(),
+        .xmlElement = u"z:DTSAUDITINFO"_s,
+        .personal = {u"O_ID"_s},
+        .check = {.header = u"III.3. Аудиторський звіт до річної фінансової звітності:"_s,
+                  .rules = {{.field = u"EDRPOUAU"_s,
+                             .text = u"   Не заповнені поля \"Ідентифікаційний код САД\" та \"РНОКПП\""_s,
+                             .whenRow = [](data::DataSet& ds) { return empty(ds, "O_ID"); }},
+                            {.field = u"NUM_SV"_s,
+                             .text = u"   Не заповнені поля \"Номер реєстрації аудиторської фірми/аудитора в Реєстрі "
+                                     u"аудиторів та суб'єктів аудиторської діяльності\""_s,
+                             .whenRow = [](data::DataSet& ds) { return empty(ds, "NUM_RI"); }}}},
+        // Each record is a page of its own with the point's heading; part III opens here when
+        // neither item before it is ticked.
+        .print = {.row = LayoutAAudit854Table,
+                  .fields = {{.kind = ValueKind::Fixed}, {u"AUD_OPIN"_s}},
+                  .everyRow = true,
+                  .frame = {.group = &annual854::FinancialPart()}},
+    }));
+    // Every record is checked; a code outside the lists prints nothing.
+    s.tables.first().detail = true;
+    for (section::PrintField& f : s.print.fields)
+        if (f.kind == ValueKind::Choice)
+            f.noChoice.clear();
+    return s;
+}
+
+} // namespace
+
+TfAAudit854::TfAAudit854(QWidget* parent) : Section(record(), parent) {}
+
+TfAAudit854::~TfAAudit854() = default;
+
+const section::SectionSpec& TfAAudit854::record()
+{
+    static const section::SectionSpec s = auditRecord();
+    return s;
+}
+
+void TfAAudit854::openTable(const section::TableSpec& table, data::DataSet& ds)
+{
+    Section::openTable(table, ds);
+    // While the folder holds rows of the predecessor table, they replace the auditor's rows.
+    auto* folder = qobject_cast<data::DbfConnection*>(ds.connection());
+    if (folder && files::existsNoCase(folder->folder(), Predecessor + u".dbf"_s))
+        LoadTableFromFolder(*this, files::fromPath(folder->folder()), Predecessor, *folder, ds, {});
+}
+
+} // namespace vz
