@@ -6,6 +6,7 @@
 // written there, the tables deleted and rebuilt from Report.xml, and the section opened again.
 
 #include "framework/DataModules.h"
+#include "framework/DiskNames.h"
 #include "framework/ErrorSink.h"
 #include "framework/MessageBoxes.h"
 #include "framework/ReportContext.h"
@@ -304,7 +305,8 @@ protected:
                 EXPECT_EQ(rows[i][it.key()].toString(), it.value()) << it.key().toStdString();
         }
 
-        const QList<QMap<QString, QString>> written = xmlRows(u"z:DTS"_s + table.toUpper());
+        const QList<QMap<QString, QString>> written =
+            xmlRows(disknames::elementOf(disknames::xmlTable(record.tables.first().dataSetName(), 0)));
         ASSERT_EQ(written.size(), r.written.size());
         for (int i = 0; i < written.size(); ++i) {
             for (auto it = r.written[i].begin(); it != r.written[i].end(); ++it)

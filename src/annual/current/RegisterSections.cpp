@@ -22,6 +22,7 @@
 #include "annual/current/uATitlist854.h"
 #include "annual/current/uAUrosob854.h"
 #include "annual/current/uAZmist854.h"
+#include "annual/current/partfour/RegisterPartFour.h"
 #include "framework/SectionRegistry.h"
 
 using namespace Qt::StringLiterals;
@@ -47,6 +48,7 @@ void registerAnnualCurrentSections()
     registerSection<TfAStv_uo>(TfAStv_uo::record());
     registerSection<TfAOrgstr854>(TfAOrgstr854::record());
     registerSection<TfAFinzvit>(TfAFinzvit::record());
+    partfour::registerSections();
 }
 
 } // namespace vz
