@@ -49,6 +49,17 @@ using namespace Qt::StringLiterals;
 inline const QString Code = u"12345678"_s;
 inline constexpr int Year = 2024;
 
+// A row's values by field, and the row appended to a dataset with them.
+using Values = QList<std::pair<QString, QVariant>>;
+
+inline void addRow(data::DataSet& ds, const Values& values)
+{
+    ds.append();
+    for (const auto& [f, v] : values)
+        ds.setValue(f, v);
+    ds.post();
+}
+
 // What a user types into a section's window: each row's grid cells in column order (none for a
 // form), then its memos (box name, text).
 struct TypedRow {

@@ -26,16 +26,6 @@ namespace {
 
 using namespace annualtest;
 
-using Values = QList<std::pair<QString, QVariant>>;
-
-void addRow(data::DataSet& ds, const Values& values)
-{
-    ds.append();
-    for (const auto& [f, v] : values)
-        ds.setValue(f, v);
-    ds.post();
-}
-
 const QStringList Questionnaires{u"CORP_AS"_s, u"CORP_NR"_s, u"CORP_VO"_s, u"CORP_RD"_s,
                                  u"CORP_VD"_s, u"CORP_RI"_s, u"CORP_SK"_s, u"CORP_KU"_s};
 
