@@ -6,6 +6,7 @@
 // written there, the tables deleted and rebuilt from Report.xml, and the section opened again.
 
 #include "framework/DataModules.h"
+#include "framework/DiskNames.h"
 #include "framework/ErrorSink.h"
 #include "framework/MessageBoxes.h"
 #include "framework/ReportContext.h"
@@ -47,6 +48,17 @@ using namespace Qt::StringLiterals;
 
 inline const QString Code = u"12345678"_s;
 inline constexpr int Year = 2024;
+
+// A row's values by field, and the row appended to a dataset with them.
+using Values = QList<std::pair<QString, QVariant>>;
+
+inline void addRow(data::DataSet& ds, const Values& values)
+{
+    ds.append();
+    for (const auto& [f, v] : values)
+        ds.setValue(f, v);
+    ds.post();
+}
 
 // What a user types into a section's window: each row's grid cells in column order (none for a
 // form), then its memos (box name, text).
@@ -304,7 +316,8 @@ protected:
                 EXPECT_EQ(rows[i][it.key()].toString(), it.value()) << it.key().toStdString();
         }
 
-        const QList<QMap<QString, QString>> written = xmlRows(u"z:DTS"_s + table.toUpper());
+        const QList<QMap<QString, QString>> written =
+            xmlRows(disknames::elementOf(disknames::xmlTable(record.tables.first().dataSetName(), 0)));
         ASSERT_EQ(written.size(), r.written.size());
         for (int i = 0; i < written.size(); ++i) {
             for (auto it = r.written[i].begin(); it != r.written[i].end(); ++it)

@@ -19,16 +19,6 @@ namespace {
 
 using namespace annualtest;
 
-using Values = QList<std::pair<QString, QVariant>>;
-
-void addRow(data::DataSet& ds, const Values& values)
-{
-    ds.append();
-    for (const auto& [f, v] : values)
-        ds.setValue(f, v);
-    ds.post();
-}
-
 struct Printed {
     QString name;
     std::unique_ptr<Section> section;

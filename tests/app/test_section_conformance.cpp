@@ -164,11 +164,14 @@ bool skippedInXml(const SectionSpec& spec, const QString& field)
     return spec.xmlSkip.contains(field, Qt::CaseInsensitive);
 }
 
+bool annual(const SectionSpec& spec);
+
+// A table's element: named after its dataset, which the names table may name otherwise than the file.
 QString elementOf(const SectionSpec& spec, const TableSpec& t)
 {
-    // A table written under another name than its file's (the annual totals tables) has that element.
-    const QString table = disknames::xmlTable(t.dataSetName(), spec.report == section::Report::Annual ? 0 : 1);
-    return spec.xmlElement.isEmpty() ? u"z:DTS"_s + table.toUpper() : spec.xmlElement;
+    if (!spec.xmlElement.isEmpty())
+        return spec.xmlElement;
+    return disknames::elementOf(disknames::xmlTable(t.dataSetName(), annual(spec) ? 0 : 1));
 }
 
 // One record of the registry with its window: the generic section for a built record, the

@@ -49,6 +49,7 @@
 #include "annual/current/uAZminakc.h"
 #include "annual/current/uAZminy_ia.h"
 #include "annual/current/uAZmist854.h"
+#include "annual/current/partfour/RegisterPartFour.h"
 #include "annual/current/uAZob_ip.h"
 #include "annual/current/uAZv_son.h"
 #include "framework/SectionRegistry.h"
@@ -99,6 +100,7 @@ void registerAnnualCurrentSections()
         registerSection(*record);
     registerSection<TfAStr_ip>(TfAStr_ip::record());
     registerSection<TfABorg>(TfABorg::record());
+    partfour::registerSections();
 }
 
 } // namespace vz

@@ -1,0 +1,37 @@
+#include "annual/current/partfour/RegisterPartFour.h"
+
+#include "annual/current/partfour/uACorpBoard.h"
+#include "annual/current/partfour/uACorpExecutive.h"
+#include "annual/current/partfour/uACorpOfficers.h"
+#include "annual/current/partfour/uACorpPractice.h"
+#include "annual/current/partfour/uACorp_kd.h"
+#include "annual/current/partfour/uACorpzbory_r.h"
+#include "annual/current/partfour/uAManrepa.h"
+#include "framework/SectionRegistry.h"
+
+namespace vz::partfour {
+
+const QList<const section::SectionSpec*>& records()
+{
+    static const QList<const section::SectionSpec*> all = [] {
+        QList<const section::SectionSpec*> list{&TfAManrepa::record(), &TfACorp_kd::record()};
+        for (const section::SectionSpec& s : CorpPractice::records())
+            list << &s;
+        list << &TfACorpzzbory_r::record() << &TfACorpvzbory_r::record() << &TfACorpssk_r::record()
+             << &TfACorppzr_or::record() << &TfACorppkzr_or::record() << &TfACorpzvtrada::record()
+             << &TfACorpssk_v::record() << &TfACorppzv_or::record() << &TfACorppkzv_or::record()
+             << &TfACorpovo_pr::record() << &TfACorpzvtviko::record() << &TfACorpskr_rd::record()
+             << &TfACorpooh_vk::record() << &TfACorpovzp_a::record() << &TfACorpopu_ga::record()
+             << &TfACorpppz_po::record() << &TfACorpvcvorp::record();
+        return list;
+    }();
+    return all;
+}
+
+void registerSections()
+{
+    for (const section::SectionSpec* record : records())
+        registerSection(*record);
+}
+
+} // namespace vz::partfour
