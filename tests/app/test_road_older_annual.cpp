@@ -4,6 +4,7 @@
 
 #include "test_road_annual_support.h"
 
+#include "annual/older/RegisterSections.h"
 #include "annual/older/uAZmist.h"
 #include "framework/Folders.h"
 #include "platform/Codepage.h"
@@ -29,6 +30,8 @@ class OlderAnnualRoad : public AnnualSectionRoad {
 protected:
     void SetUp() override
     {
+        // Tests before may have put probes or stand-ins in the older sections' place.
+        registerAnnualOlderSections();
         AnnualSectionRoad::SetUp();
         auto* year = childOf<QComboBox>(main, u"cbAZvit_god"_s);
         year->lineEdit()->clear();
@@ -261,7 +264,7 @@ TEST_F(OlderAnnualRoad, ThePreviousYearTicksTheItemsWhoseOlderTablesGaveRowsAndT
     layTable(earlier, u"Titlist"_s, key + QList<dbf::FieldDef>{{u"E_NAME"_s, 'C', 254}, {u"E_OBL"_s, 'C', 5}},
              {{Code, 2007, u"ПАТ Старий"_s, u"80000"_s}});
     layTable(earlier, u"Zmist"_s, key + QList<dbf::FieldDef>{{u"INF_1"_s, 'N', 1}, {u"PRIM"_s, 'M'}},
-             {{Code, 2007, 1, u"Давні примітки"_s}});
+             {{Code, 2007, 1, u"Давня нотатка"_s}});
     layTable(earlier, u"Owner_ur"_s,
              key + QList<dbf::FieldDef>{{u"O_NAME"_s, 'C', 254}, {u"O_PP"_s, 'N', 15}, {u"O_SHARES"_s, 'N', 15}},
              {{Code, 2007, u"Холдинг"_s, 1, 100}});
@@ -284,7 +287,7 @@ TEST_F(OlderAnnualRoad, ThePreviousYearTicksTheItemsWhoseOlderTablesGaveRowsAndT
                 ticked << i;
         // The title page, the basic data and the holders; the links never carry over.
         EXPECT_EQ(ticked, (QList<int>{0, 1, 10})) << texts.join(u'\n').toStdString();
-        EXPECT_EQ(childOf<QPlainTextEdit>(z, u"dbmPrim"_s)->toPlainText(), u"Давні примітки"_s);
+        EXPECT_EQ(childOf<QPlainTextEdit>(z, u"dbmPrim"_s)->toPlainText(), u"Давня нотатка"_s);
         inEntryWindow(z, 0, u"TfATitlist"_s, u"Button1"_s, [](QWidget* t) {
             EXPECT_EQ(childOf<QLineEdit>(t, u"E_NAME"_s)->text(), u"ПАТ Старий"_s);
         });
