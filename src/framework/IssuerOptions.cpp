@@ -1,5 +1,8 @@
 #include "framework/IssuerOptions.h"
 
+#include "framework/Section.h"
+#include "framework/Selection.h"
+
 using namespace Qt::StringLiterals;
 
 namespace vz {
@@ -31,6 +34,17 @@ const QStringList& IssuerOptionCaptions()
         u"Тип акціонерного товариства (якщо відмічено - Публічне акціонерне товариство, якщо ні - Приватне акціонерне товариство). Заповнюється лише емітентами - акціонерними товариствами"_s,
     };
     return captions;
+}
+
+void StoreIssuerChoices(data::DataSet& title, const SelectionValues& s)
+{
+    title.setValue(u"E_OZN"_s, Selection::EOznFromIndex(s.aE_OZN));
+    title.setValue(u"ROZM_IO"_s, Selection::flagValue(s.aRozm_io));
+    title.setValue(u"ROZM_IS"_s, Selection::flagValue(s.aRozm_is));
+    title.setValue(u"ROZM_FON"_s, Selection::flagValue(s.aRozm_fon));
+    title.setValue(u"ROZM_OMP"_s, Selection::flagValue(false));
+    for (const QString& field : IssuerOptionFields())
+        title.setValue(field, Selection::flagValue(FieldText(title, field) == u"1"));
 }
 
 } // namespace vz

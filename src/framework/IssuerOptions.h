@@ -6,7 +6,16 @@
 
 namespace vz {
 
+namespace data {
+class DataSet;
+}
+struct SelectionValues;
+
 const QStringList& IssuerOptionFields();
 const QStringList& IssuerOptionCaptions();
+
+// Into the title row being edited: the main window's statement type and placements (1 placed, 2
+// not), no local-loan bonds, and each option as 1 ticked or 2 not, whatever the row held before.
+void StoreIssuerChoices(data::DataSet& title, const SelectionValues& s);
 
 } // namespace vz

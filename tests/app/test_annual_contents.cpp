@@ -109,10 +109,15 @@ protected:
         dmAnnual().pointReference();
         zmist = std::make_unique<TfAZmist>();
         zmist->SetAnnualKey(Code, 2008);
+        // Closing the window asks whether to save: nothing is saved here.
+        responder = std::make_unique<msg::ResponderGuard>([](const msg::MessageRequest& r) {
+            return r.text == u"Зберегти річну інформацію?"_s ? msg::Answer::No : msg::answersOf(r.buttons).first();
+        });
     }
 
     void TearDown() override
     {
+        responder.reset();
         zmist.reset();
         CreateTest::TearDown();
     }
@@ -130,6 +135,8 @@ protected:
         dmFinzvitISB().openReportFolder(path);
         return dir;
     }
+
+    std::unique_ptr<msg::ResponderGuard> responder;
 
     TfAZmist& build(int type = 0, int io = 2, int is = 2, int fon = 2, int kind = 0, bool rebuild = false)
     {

@@ -71,7 +71,10 @@ struct KindCase {
 
 TEST_F(AnnualCreate, AReportBefore2010FromTheMainWindowShowsTheOlderContentsOfTheIssuerKind)
 {
-    msg::ResponderGuard responder([](const msg::MessageRequest& r) { return msg::answersOf(r.buttons).first(); });
+    // The contents window closed by Escape saves nothing.
+    msg::ResponderGuard responder([](const msg::MessageRequest& r) {
+        return r.text == u"Зберегти річну інформацію?"_s ? msg::Answer::No : msg::answersOf(r.buttons).first();
+    });
     const QString parent = root.filePath(u"reports"_s);
     ASSERT_TRUE(QDir().mkpath(parent));
 

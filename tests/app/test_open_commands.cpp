@@ -578,9 +578,10 @@ TEST_F(OpenTest, AnOlderAnnualReportOfAPrivatePlacementShowsItsKindAndOpensTheSe
         seen->statementsTicked = z->isTicked(50);
         z->reject();
     });
-    msg::Recorder recorder;
+    QStringList texts;
+    const msg::ResponderGuard answers = closeWithoutSaving(&texts);
     app::open::OpenAnnualZvit(main());
-    ASSERT_TRUE(seen->shown) << recorder.texts().join(u" / "_s).toStdString();
+    ASSERT_TRUE(seen->shown) << texts.join(u" / "_s).toStdString();
     EXPECT_EQ(main().cbAZvit_god->currentText(), u"2008"_s);
     EXPECT_EQ(main().rgAE_type->itemIndex(), 2); // the private placement, shown as stored
     EXPECT_EQ(Selection::instance().AnnualKind, 0); // opened as a securities issuer
@@ -602,9 +603,10 @@ TEST_F(OpenTest, AnOlderAnnualReportThatHasOnlyItsReportXmlGetsTheSecuritiesIssu
     main().UpdateSelection();
 
     const auto shown = closeWhenShown(u"TfAZmist"_s);
-    msg::Recorder recorder;
+    QStringList texts;
+    const msg::ResponderGuard answers = closeWithoutSaving(&texts);
     app::open::OpenAnnualZvit(main());
-    ASSERT_TRUE(shown->shown) << recorder.texts().join(u" / "_s).toStdString();
+    ASSERT_TRUE(shown->shown) << texts.join(u" / "_s).toStdString();
     for (const QString& f : {u"Titlist.dbf"_s, u"Zmist.dbf"_s, u"Zmist.dbt"_s})
         EXPECT_TRUE(files::existsNoCase(files::toPath(dir), f)) << f.toStdString();
     const QList<Row> title = qtitlisttest::readRows(dir, u"Titlist"_s);
@@ -629,9 +631,10 @@ TEST_F(OpenTest, AnOlderLocalLoanBondReportThatHasOnlyItsReportXmlOpensWithItsTw
             ticks->append(z->isTicked(i));
         z->reject();
     });
-    msg::Recorder recorder;
+    QStringList texts;
+    const msg::ResponderGuard answers = closeWithoutSaving(&texts);
     app::open::OpenAnnualZvit(main());
-    EXPECT_EQ(*ticks, (QList<bool>{true, true})) << recorder.texts().join(u" / "_s).toStdString();
+    EXPECT_EQ(*ticks, (QList<bool>{true, true})) << texts.join(u" / "_s).toStdString();
     for (const QString& f : {u"Titlist.dbf"_s, u"Obl_inf.dbf"_s})
         EXPECT_TRUE(files::existsNoCase(files::toPath(dir), f)) << f.toStdString();
     EXPECT_EQ(main().rgAE_type->itemIndex(), 1);

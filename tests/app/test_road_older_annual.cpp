@@ -4,10 +4,12 @@
 
 #include "test_road_annual_support.h"
 
+#include "annual/older/RegisterSections.h"
 #include "annual/older/uAZmist.h"
 #include "framework/Folders.h"
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"
+#include "platform/dbf/DbfTable.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -28,6 +30,8 @@ class OlderAnnualRoad : public AnnualSectionRoad {
 protected:
     void SetUp() override
     {
+        // Tests before may have put probes or stand-ins in the older sections' place.
+        registerAnnualOlderSections();
         AnnualSectionRoad::SetUp();
         auto* year = childOf<QComboBox>(main, u"cbAZvit_god"_s);
         year->lineEdit()->clear();
@@ -61,6 +65,18 @@ protected:
             edit->setFocus();
             typeText(edit, name);
         });
+    }
+
+    // A table of an earlier report: these fields holding these rows (a memo field gets its .dbt).
+    static void layTable(const QString& dir, const QString& name, const QList<dbf::FieldDef>& fields,
+                         const QList<QVariantList>& rows)
+    {
+        const files::Path file = files::toPath(dir + u'/' + name + u".dbf"_s);
+        dbf::Table::create(file, fields);
+        auto t = dbf::Table::open(file, true);
+        for (const QVariantList& row : rows)
+            t.appendRecord(row);
+        t.close();
     }
 
     static QStringList childNames(const xml::Element& e)
@@ -236,6 +252,48 @@ TEST_F(OlderAnnualRoad, ASaveIntoAReadOnlyFolderLeavesTheFoldersAndTheRegistersA
     EXPECT_TRUE(QDir(locked).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(texts.contains(u"Річну інформацію збережено"_s));
     EXPECT_TRUE(registerRow(u"select r_type from Report where r_edrpou = ?"_s).isEmpty());
+}
+
+TEST_F(OlderAnnualRoad, ThePreviousYearTicksTheItemsWhoseOlderTablesGaveRowsAndTakesTheNotes)
+{
+    // A 2007 folder of older layouts: a title table without the options, holders with O_PP, links
+    // without NZP, the basic data in Urosob with Org_upr; an empty buy-back table.
+    const QString earlier = root.filePath(u"y2007"_s);
+    ASSERT_TRUE(QDir().mkpath(earlier));
+    const QList<dbf::FieldDef> key{{u"E_EDRPOU"_s, 'C', 10}, {u"ZVIT_GOD"_s, 'N', 4}};
+    layTable(earlier, u"Titlist"_s, key + QList<dbf::FieldDef>{{u"E_NAME"_s, 'C', 254}, {u"E_OBL"_s, 'C', 5}},
+             {{Code, 2007, u"ПАТ Старий"_s, u"80000"_s}});
+    layTable(earlier, u"Zmist"_s, key + QList<dbf::FieldDef>{{u"INF_1"_s, 'N', 1}, {u"PRIM"_s, 'M'}},
+             {{Code, 2007, 1, u"Давня нотатка"_s}});
+    layTable(earlier, u"Owner_ur"_s,
+             key + QList<dbf::FieldDef>{{u"O_NAME"_s, 'C', 254}, {u"O_PP"_s, 'N', 15}, {u"O_SHARES"_s, 'N', 15}},
+             {{Code, 2007, u"Холдинг"_s, 1, 100}});
+    layTable(earlier, u"Osoblyva"_s, key + QList<dbf::FieldDef>{{u"TYPE_INF"_s, 'C', 1}, {u"URL_ROZ"_s, 'M'}},
+             {{Code, 2007, u"1"_s, u"a.ua"_s}});
+    layTable(earlier, u"Urosob"_s, key + QList<dbf::FieldDef>{{u"NUM_GOS"_s, 'C', 50}, {u"STATUT"_s, 'N', 17, 2}},
+             {{Code, 2007, u"А01 123456"_s, 1000}});
+    layTable(earlier, u"Org_upr"_s, key + QList<dbf::FieldDef>{{u"ZMIST"_s, 'M'}}, {{Code, 2007, u"Наглядова рада"_s}});
+
+    create([&](QWidget* z) {
+        answerModal(named(u"fGetDir"_s), [earlier](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(earlier);
+            clickButton(d, u"bOk"_s);
+        });
+        clickButton(z, u"bFromOldZvit"_s);
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        QList<int> ticked;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->checkState() == Qt::Checked)
+                ticked << i;
+        // The title page, the basic data and the holders; the links never carry over.
+        EXPECT_EQ(ticked, (QList<int>{0, 1, 10})) << texts.join(u'\n').toStdString();
+        EXPECT_EQ(childOf<QPlainTextEdit>(z, u"dbmPrim"_s)->toPlainText(), u"Давня нотатка"_s);
+        inEntryWindow(z, 0, u"TfATitlist"_s, u"Button1"_s, [](QWidget* t) {
+            EXPECT_EQ(childOf<QLineEdit>(t, u"E_NAME"_s)->text(), u"ПАТ Старий"_s);
+        });
+    });
+    EXPECT_TRUE(texts.contains(
+        u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені. Завантажити дані?"_s));
 }
 
 } // namespace

@@ -66,6 +66,8 @@ struct Difference {
     bool notesAtXml = false; // writing Report.xml notes each of its rows for the save's closing message, and goes on
     QStringList filledAtRead{}; // fields it fills itself where reading finds them empty: no finding of an empty section
     bool movesAtCarry = false;  // its carry-over moves the earlier row's values into other fields (a test of its own)
+    QStringList emptyFindings{}; // what its own check finds in an empty section beyond its record's findings
+    bool printsNothing = false;  // built, yet it adds nothing to the printed report
 };
 
 const QList<Difference> Differences = {
@@ -88,6 +90,18 @@ const QList<Difference> Differences = {
      "agent is the regulator's own from reading on; the rebuild leaves the title table to the open routine",
      false,
      {u"APA_NAME"_s, u"APA_EDRP"_s, u"APA_CONT"_s, u"APA_LICN"_s}},
+    {u"TfAOwner"_s,
+     {},
+     true,
+     "an empty totals row is four findings of its own besides the holders' tables left empty; the holders are "
+     "not printed",
+     false,
+     {},
+     {u"   Не заповнене поле \"Кількість акцій (штук)\" (усього)"_s,
+      u"   Не заповнене поле \"Від загальної кількості акцій (у відсотках)\" (усього)"_s,
+      u"   Не заповнене поле \"Кількість простих іменних акцій\" (усього)"_s,
+      u"   Не заповнене поле \"Кількість привілейованих  іменних акцій\" (усього)"_s},
+     true},
     {u"TfQGarfin"_s,
      {},
      true,
@@ -133,6 +147,22 @@ QStringList filledAtRead(const SectionSpec& spec)
     for (const Difference& d : Differences)
         if (d.className == spec.className)
             return d.filledAtRead;
+    return {};
+}
+
+bool printsNothing(const SectionSpec& spec)
+{
+    for (const Difference& d : Differences)
+        if (d.className == spec.className)
+            return d.printsNothing;
+    return false;
+}
+
+QStringList emptyFindings(const SectionSpec& spec)
+{
+    for (const Difference& d : Differences)
+        if (d.className == spec.className)
+            return d.emptyFindings;
     return {};
 }
 
@@ -607,6 +637,7 @@ TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
                     && !spec.tables.value(rule.table).detail
                     && !filledAtRead(spec).contains(rule.field, Qt::CaseInsensitive))
                     rules << (rule.text.isEmpty() ? u"   Не заповнене поле \"%1\""_s.arg(rule.label) : rule.text);
+        rules << emptyFindings(spec);
         QStringList expected;
         if (spec.check.leadingEmptyLine)
             expected << QString();
@@ -728,6 +759,10 @@ TEST_F(SectionConformance, EveryRecordPrintsTheReservedCharactersOfItsValuesEsca
             continue;
         }
         const QStringList body = s->PrintFile();
+        if (printsNothing(spec)) {
+            EXPECT_TRUE(body.isEmpty());
+            continue;
+        }
         EXPECT_FALSE(body.isEmpty());
         const QString text = body.join(u"\r\n"_s);
         EXPECT_FALSE(text.contains(Reserved)) << "unescaped in the RTF";

@@ -1,5 +1,6 @@
 #include "annual/older/OlderAnnualContents.h"
 
+#include "annual/older/uAZmist.h"
 #include "framework/ContentsForm.h"
 #include "framework/ContentsWindow.h"
 #include "framework/Folders.h"
@@ -342,6 +343,8 @@ void beforeCarrying(ContentsForm& w, const QString& oldDir)
         zm.edit();
     zm.setValue(u"PRIM"_s, old.value(u"PRIM"_s));
     zm.post();
+    if (auto* z = qobject_cast<TfAZmist*>(&w))
+        z->ShowNote();
 }
 
 contents::EarlierReport earlierReport(bool issuer)

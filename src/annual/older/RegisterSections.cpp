@@ -7,6 +7,7 @@
 #include "annual/older/uATitlist.h"
 #include "annual/older/uAUrosob1.h"
 #include "annual/older/uAZmist.h"
+#include "framework/Section.h"
 #include "framework/SectionRegistry.h"
 
 using namespace Qt::StringLiterals;
@@ -19,7 +20,9 @@ void registerAnnualOlderSections()
     registerSection<TfATitlist>(TfATitlist::record());
     registerSection<TfAUrosob1>(TfAUrosob1::record());
     registerSection<TfAOmpTitlist>(TfAOmpTitlist::record());
-    registerSection(TfAOmpObl_inf::record());
+    // Its record alone: the generic section, whatever stood under the name before.
+    registerSection(TfAOmpObl_inf::record(),
+                    [](QWidget* parent) -> tBaseForm* { return new Section(TfAOmpObl_inf::record(), parent); });
     // Also items of the current annual contents.
     registerSection<TfAOwner>(TfAOwner::record());
     registerSection<TfAOsoblyva>(TfAOsoblyva::record());

@@ -59,7 +59,8 @@ section::SectionSpec linksRecord()
                                           u"звітного року"_s}},
                    .okCaption = u"&OK"_s,
                    .minimumSize = QSize(900, 560)},
-        .check = {.rules = {{u"NZP"_s, u"№ з/п"_s},
+        .check = {.header = u"VI. "_s + Caption + u":"_s,
+                  .rules = {{u"NZP"_s, u"№ з/п"_s},
                             {u"TYPE_INF"_s, u"Тип інформації"_s},
                             {.field = u"VYD_INF"_s,
                              .label = u"Вид особливої або іншої інформації інформації"_s,
@@ -91,7 +92,7 @@ bool TfAOsoblyva::Check()
     const QString header = reportYear() < NewEditionYear
         ? u"16. Відомості щодо особливої інформації та інформації про іпотечні цінні папери, що виникла протягом "
           u"звітного періоду:"_s
-        : Caption + u":"_s;
+        : record().check.header;
     QStringList findings;
     data::DataSet& ds = dataSet();
     if (!ds.isActive() || ds.isEmpty())

@@ -147,11 +147,15 @@ section::SectionSpec ownerRecord()
                    .okButton = u"Button1"_s,
                    .okCaption = u"&ОК"_s,
                    .minimumSize = QSize(1000, 620)},
-        .check = {.rules = rules()},
+        .check = {.header = u"12. Інформація про власників пакетів 5 і більше відсотків акцій із зазначенням відсотка, "
+                            u"кількості, типу та/або класу належних їм акцій:"_s,
+                  .emptyText = u"   Інформація не заповнена"_s,
+                  .rules = rules()},
     });
     s.fromYear = 0;
     s.beforeYear = INT_MAX;
-    s.check.emptyTable = false;
+    // Found when both holder tables are empty.
+    s.check.emptyTable = true;
     return s;
 }
 
@@ -184,11 +188,10 @@ bool TfAOwner::Check()
         ? u"8. Інформація про власників пакетів, яким належить 10 і більше відсотків акцій емітента (для "
           u"акціонерних товариств, крім публічних) / Інформація про власників пакетів, яким належить 5 і більше "
           u"відсотків акцій емітента (для публічних акціонерних товариств):"_s
-        : u"12. Інформація про власників пакетів 5 і більше відсотків акцій із зазначенням відсотка, кількості, "
-          u"типу та/або класу належних їм акцій:"_s;
+        : record().check.header;
     QStringList findings;
     if (!holds(dataSet(0)) && !holds(dataSet(1)))
-        findings << u"   Інформація не заповнена"_s;
+        findings << record().check.emptyText;
     for (int t = 0; t < 3; ++t) {
         data::DataSet& ds = dataSet(t);
         const auto rowRules = [&] {

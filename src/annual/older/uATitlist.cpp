@@ -226,14 +226,7 @@ int TfATitlist::WriteToTable(const QString& ReportDir, const QString& ResultDir)
         ds.append();
     else
         ds.edit();
-    ds.setValue(u"E_OZN"_s, Selection::EOznFromIndex(s.aE_OZN));
-    ds.setValue(u"ROZM_IO"_s, Selection::flagValue(s.aRozm_io));
-    ds.setValue(u"ROZM_IS"_s, Selection::flagValue(s.aRozm_is));
-    ds.setValue(u"ROZM_FON"_s, Selection::flagValue(s.aRozm_fon));
-    ds.setValue(u"ROZM_OMP"_s, Selection::flagValue(false));
-    // An option not ticked is stored as 2, whatever the row held before.
-    for (const QString& field : optionFields())
-        ds.setValue(field, Selection::flagValue(FieldText(ds, field) == u"1"));
+    StoreIssuerChoices(ds, s);
     ds.post();
     return Section::WriteToTable(ReportDir, ResultDir);
 }
