@@ -2,16 +2,20 @@
 
 #include "annual/current/AnnualHelp.h"
 #include "annual/current/uABanks854.h"
+#include "annual/current/uAChaktivy.h"
 #include "annual/current/uACp_zab854.h"
+#include "annual/current/uACvrp.h"
 #include "annual/current/uAFinzvit.h"
 #include "annual/current/uAGospfin.h"
 #include "annual/current/uAKorp_sec.h"
 #include "annual/current/uALicence.h"
+#include "annual/current/uAObs_prod.h"
 #include "annual/current/uAObslug854.h"
 #include "annual/current/uAOrgstr854.h"
 #include "annual/current/uAOrgupr854.h"
 #include "annual/current/uAOs.h"
 #include "annual/current/uAOs_zab854.h"
+#include "annual/current/uAOsn_zasb.h"
 #include "annual/current/uAOwner_po854.h"
 #include "annual/current/uAPerson_p854.h"
 #include "annual/current/uARa_info.h"
@@ -21,6 +25,8 @@
 #include "annual/current/uASudsprv854.h"
 #include "annual/current/uATitlist854.h"
 #include "annual/current/uAUrosob854.h"
+#include "annual/current/uAVlasn_tpr854.h"
+#include "annual/current/uAZobovyaz.h"
 #include "annual/current/uAZmist854.h"
 #include "framework/SectionRegistry.h"
 
@@ -43,6 +49,10 @@ void registerAnnualCurrentSections()
     registerSection<TfAOwner_po854>(TfAOwner_po854::record());
     registerSection(TfAGospfin::record());
     registerSection(TfALicence::record());
+    for (const section::SectionSpec* record :
+         {&TfAOsn_zasb::record(), &TfAChaktivy::record(), &TfAZobovyaz::record(), &TfAObs_prod::record(),
+          &TfACvrp::record(), &TfAVlasn_tpr854::record()})
+        registerSection(*record);
     registerSection<TfAObslug854>(TfAObslug854::record());
     registerSection<TfAStv_uo>(TfAStv_uo::record());
     registerSection<TfAOrgstr854>(TfAOrgstr854::record());
