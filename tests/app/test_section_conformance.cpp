@@ -149,7 +149,11 @@ bool skippedInXml(const SectionSpec& spec, const QString& field)
 
 QString elementOf(const SectionSpec& spec, const TableSpec& t)
 {
-    return spec.xmlElement.isEmpty() ? u"z:DTS"_s + t.table.toUpper() : spec.xmlElement;
+    // A table whose dataset the names table renames is written under the dataset's name.
+    const QString named = disknames::xmlTable(t.dataSetName(), 0);
+    const bool renamed = spec.report == section::Report::Annual && !t.dataSet.isEmpty() && !named.isEmpty();
+    const QString table = renamed ? named : t.table;
+    return spec.xmlElement.isEmpty() ? u"z:DTS"_s + table.toUpper() : spec.xmlElement;
 }
 
 // One record of the registry with its window: the generic section for a built record, the
@@ -260,6 +264,21 @@ struct TableRows {
                 if (row.contains(f.name.toUpper()))
                     t.insert(f.name.toUpper(), dbfreadText(f, row.value(f.name.toUpper())));
             out << t;
+        }
+        return out;
+    }
+
+    // What a carry-over that moves each earlier field into another brings of these rows: the
+    // moved values in their new fields, every other field empty.
+    QList<QMap<QString, QString>> moved(const QList<std::pair<QString, QString>>& moves) const
+    {
+        QList<QMap<QString, QString>> out = expected();
+        for (QMap<QString, QString>& t : out) {
+            const QMap<QString, QString> was = t;
+            for (auto it = t.begin(); it != t.end(); ++it)
+                it.value() = QString();
+            for (const auto& [from, to] : moves)
+                t[to.toUpper()] = was.value(from.toUpper());
         }
         return out;
     }
@@ -662,7 +681,8 @@ TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
                 continue;
             }
             const auto read = readBack(result + u'/' + tables[i].file, tables[i]);
-            EXPECT_EQ(read, tables[i].expected()) << show(read);
+            const auto& moves = spec.tables[i].carryMoves;
+            EXPECT_EQ(read, moves.isEmpty() ? tables[i].expected() : tables[i].moved(moves)) << show(read);
             // Whatever the form, the rows the save writes carry the new report's key.
             const QJsonArray keyed = support::dbfreadRows(result + u'/' + tables[i].file);
             ASSERT_EQ(keyed.size(), 1);
@@ -700,6 +720,11 @@ TEST_F(SectionConformance, EveryRecordPrintsTheReservedCharactersOfItsValuesEsca
             continue;
         }
         const QStringList body = s->PrintFile();
+        // A record without layouts prints nothing (a window whose item the printout leaves out).
+        const section::PrintSpec& p = spec.print;
+        if (!p.text && !p.yearText && !p.head && !p.yearHead && !p.row && !p.yearRow && spec.morePrints.isEmpty()
+            && body.isEmpty())
+            continue;
         EXPECT_FALSE(body.isEmpty());
         const QString text = body.join(u"\r\n"_s);
         EXPECT_FALSE(text.contains(Reserved)) << "unescaped in the RTF";
