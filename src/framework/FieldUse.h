@@ -21,6 +21,9 @@ enum class Rule {
     // Filled and beginning with neither "http://" nor "https://" as typed: a warning box
     // "Значення поля "<label>" має починатись з 'http://' або 'https://'", and no finding.
     WebAddress,
+    // The field, a total, is more than a thousandth off the sum of the rule's `terms` on the row:
+    // `text` followed by the sum ("  (12.5)."), at its place among the row's rules.
+    Sum,
 };
 
 } // namespace vz::section

@@ -202,7 +202,7 @@ bool containsNoCase(const QStringList& list, const QString& name)
 }
 
 bool copyRows(tBaseForm& form, data::DataSet& target, data::DataSet& source, QStringList skip, QStringList fields,
-              bool replace)
+              bool replace, const QList<std::pair<QString, QString>>& moves = {})
 {
     if (source.isEmpty())
         return true;
@@ -218,7 +218,7 @@ bool copyRows(tBaseForm& form, data::DataSet& target, data::DataSet& source, QSt
         {u"E_EDRPOU"_s, form.Edrpou}, {u"ZVIT_GOD"_s, form.ZvitGod}, {u"ZVIT_KV"_s, form.ZvitKv}};
     source.first();
     while (!source.eof()) {
-        if (fields.isEmpty())
+        if (fields.isEmpty() && moves.isEmpty())
             for (const data::FieldInfo& f : source.fieldDefs())
                 if (!containsNoCase(skip, f.name))
                     fields.append(f.name);
@@ -229,6 +229,12 @@ bool copyRows(tBaseForm& form, data::DataSet& target, data::DataSet& source, QSt
         for (const QString& name : std::as_const(fields)) {
             const auto from = source.findField(name);
             const auto to = target.findField(name);
+            if (from && to)
+                to->setValue(from->value());
+        }
+        for (const auto& [fromName, toName] : moves) {
+            const auto from = source.findField(fromName);
+            const auto to = target.findField(toName);
             if (from && to)
                 to->setValue(from->value());
         }
@@ -390,7 +396,8 @@ bool AppendRowsFromOldTable(tBaseForm& form, data::DataSet& target, data::DataSe
 }
 
 bool LoadTableFromFolder(tBaseForm& form, const QString& folder, const QString& tableName,
-                         data::DbfConnection& connection, data::DataSet& target, const QStringList& skip)
+                         data::DbfConnection& connection, data::DataSet& target, const QStringList& skip,
+                         const QList<std::pair<QString, QString>>& moves)
 {
     if (!files::isPlainFileName(tableName))
         throw PlatformError(faults::notATableName(tableName));
@@ -403,7 +410,7 @@ bool LoadTableFromFolder(tBaseForm& form, const QString& folder, const QString& 
     const int count = old.recordCount();
     if (!target.isActive())
         target.open();
-    CopyRowsFromOldTable(form, target, old, skip, {});
+    copyRows(form, target, old, skip, {}, true, moves);
     return count > 0;
 }
 

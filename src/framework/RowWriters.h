@@ -103,10 +103,11 @@ bool AppendRowsFromOldTable(tBaseForm& form, data::DataSet& target, data::DataSe
 
 // Carry-over from the table `tableName` of an earlier report folder (which `connection` is
 // pointed at): false when the folder has no such table file (the target is left untouched),
-// else the rows are copied (the fields of `skip` left out) and the answer is whether the table
-// had any.
+// else the rows are copied (the fields of `skip` left out; with `moves`, only each earlier field
+// into the field it names) and the answer is whether the table had any.
 bool LoadTableFromFolder(tBaseForm& form, const QString& folder, const QString& tableName,
-                         data::DbfConnection& connection, data::DataSet& target, const QStringList& skip = {});
+                         data::DbfConnection& connection, data::DataSet& target, const QStringList& skip = {},
+                         const QList<std::pair<QString, QString>>& moves = {});
 
 } // namespace vz
 

@@ -107,15 +107,20 @@ long double amount(data::DataSet& ds, const QString& field)
     return f && !f->isNull() ? static_cast<long double>(f->value().toDouble()) : 0;
 }
 
-// The finding of a sum rule once its sum is known; empty when the total agrees.
-QString sumFinding(const section::SumRule& rule, long double stated, long double sum)
+// The finding of a total once its sum is known; empty when the total agrees.
+QString sumFinding(const QString& text, long double stated, long double sum)
 {
     constexpr long double Tolerance = 0.001L; // amounts are compared to a thousandth
-    if (rule.whenPositive && stated <= 0 && sum <= 0)
-        return {};
     if ((stated > sum ? stated - sum : sum - stated) <= Tolerance)
         return {};
-    return rule.text + u"  ("_s + fmt::FormatFloat(u"0.###"_s, double(sum)) + u")."_s;
+    return text + u"  ("_s + fmt::FormatFloat(u"0.###"_s, double(sum)) + u")."_s;
+}
+
+QString sumFinding(const section::SumRule& rule, long double stated, long double sum)
+{
+    if (rule.whenPositive && stated <= 0 && sum <= 0)
+        return {};
+    return sumFinding(rule.text, stated, sum);
 }
 
 } // namespace
@@ -333,7 +338,7 @@ int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
             // The first of the names the earlier folder holds gives the rows.
             for (const QString& name : t.carryNames())
                 if (c.oldReport && files::existsNoCase(old, name + u".dbf"_s)) {
-                    const bool had = LoadTableFromFolder(*this, OldDir, name, *c.oldReport, ds, t.carrySkip);
+                    const bool had = LoadTableFromFolder(*this, OldDir, name, *c.oldReport, ds, t.carrySkip, t.carryMoves);
                     found = true;
                     rows = rows || had;
                     every = every && had;
@@ -366,6 +371,8 @@ xml::Element Section::WriteToXML(xml::Element Node, bool WithRows)
         for (int i = 0; i < spec_.tables.size(); ++i)
             if (const int t = spec_.xmlOrder.isEmpty() ? i : spec_.xmlOrder.at(i); !spec_.tables[t].unwritten)
                 DataSetToXML(*this, dataSet(t), Node, WithRows);
+        for (const QString& empty : spec_.xmlEmptyAfter)
+            Node.appendChild(empty);
         return Node;
     }
     // One element of the record's own name holding the rows of the first table.
@@ -458,8 +465,11 @@ QStringList Section::PrintFile()
         const auto values = [&] { return fieldValues(p, ds); };
         if (!p.headWhenEmpty && (!ds.isActive() || ds.isEmpty()))
             return;
-        if (p.text) {
-            onFirstRow(ds, [&] { list += filledLines(p.text, values()); });
+        if (p.text || p.yearText) {
+            std::function<void(QStringList&)> text = p.text;
+            if (!text)
+                text = [make = p.yearText, year = reportYear()](QStringList& lines) { make(lines, year); };
+            onFirstRow(ds, [&] { list += filledLines(text, values()); });
             return;
         }
         if (!p.head && !p.yearHead && !p.row && !p.yearRow)
@@ -494,6 +504,8 @@ QString Section::checkText(data::DataSet& ds, const CheckRule& rule) const
         return {};
     if (rule.whenRow && !rule.whenRow(ds))
         return {};
+    if (!rule.whenFilled.isEmpty() && FieldText(ds, rule.whenFilled).isEmpty())
+        return {};
     if (!rule.unlessZero.isEmpty() && !FieldText(ds, rule.unlessZero).isEmpty() && amount(ds, rule.unlessZero) == 0)
         return {};
     const QString text = FieldText(ds, rule.field);
@@ -522,6 +534,12 @@ QString Section::checkText(data::DataSet& ds, const CheckRule& rule) const
         if (text.isEmpty() || text.startsWith(u"http://"_s) || text.startsWith(u"https://"_s))
             return {};
         return u"Значення поля \"%1\" має починатись з 'http://' або 'https://'"_s.arg(rule.label);
+    case Rule::Sum: {
+        long double sum = 0;
+        for (const QString& term : rule.terms)
+            sum += amount(ds, term);
+        return sumFinding(rule.text, amount(ds, rule.field), sum);
+    }
     }
     return {};
 }

@@ -43,6 +43,9 @@ struct TableSpec {
     // Laid, read, carried over and rebuilt, but never written by the save nor put into Report.xml:
     // the save leaves its empty template.
     bool unwritten = false;
+    // Row copy: each (earlier field, field it fills); with any, only these come over (a period's
+    // end values become the next period's start).
+    QList<std::pair<QString, QString>> carryMoves{};
 
     QString dataSetName() const;     // dataSet, or "adods" + table
     QStringList files() const;       // "<table>.dbf" and, with a memo, "<table>.dbt"
@@ -122,6 +125,7 @@ struct PrintSpec {
     bool everyRow = false;
     QString closing{}; // the line the printout ends with, after its rows and further tables
     PrintFrame frame{}; // about all of it
+    YearLayoutFn yearText = nullptr; // a text section's layout given the report year, in place of `text`
 };
 
 struct CheckRule {
@@ -137,6 +141,8 @@ struct CheckRule {
     QString unlessZero{};
     // The rule holds only on the rows this test passes (on the row the dataset stands on); null: every row.
     bool (*whenRow)(data::DataSet& ds) = nullptr;
+    QStringList terms{}; // Sum: the fields whose sum the field must equal
+    QString whenFilled{}; // the rule holds only on rows that give this field a text; empty: every row
 };
 
 // A total that must equal a sum, to a thousandth: otherwise the finding is `text` followed by
@@ -202,6 +208,8 @@ struct SectionSpec {
     QList<PrintSpec> morePrints{}; // further tables printed after `print`, each by its own layouts
     bool landscape = false;        // printed on landscape pages
     bool builtIn = true;     // false: a stand-in keeps the section's tables and elements
+    // Empty elements written after the tables' (those of another window serving the same items).
+    QStringList xmlEmptyAfter{};
 
     bool serves(int year) const { return fromYear <= year && year < beforeYear; }
     // Every table file of the section, in table order.

@@ -315,6 +315,21 @@ struct TableRows {
         }
         return out;
     }
+
+    // What a carry-over that moves each earlier field into another brings of these rows: the
+    // moved values in their new fields, every other field empty.
+    QList<QMap<QString, QString>> moved(const QList<std::pair<QString, QString>>& moves) const
+    {
+        QList<QMap<QString, QString>> out = expected();
+        for (QMap<QString, QString>& t : out) {
+            const QMap<QString, QString> was = t;
+            for (auto it = t.begin(); it != t.end(); ++it)
+                it.value() = QString();
+            for (const auto& [from, to] : moves)
+                t[to.toUpper()] = was.value(from.toUpper());
+        }
+        return out;
+    }
 };
 
 QList<QMap<QString, QString>> readBack(const QString& dbfFile, const TableRows& like)
@@ -721,7 +736,8 @@ TEST_F(SectionConformance, AnEarlierReportsRowsComeOverByTheRecordsForm)
                 continue;
             }
             const auto read = readBack(result + u'/' + tables[i].file, tables[i]);
-            EXPECT_EQ(read, tables[i].expected()) << show(read);
+            const auto& moves = spec.tables[i].carryMoves;
+            EXPECT_EQ(read, moves.isEmpty() ? tables[i].expected() : tables[i].moved(moves)) << show(read);
             // Whatever the form, the rows the save writes carry the new report's key.
             const QJsonArray keyed = support::dbfreadRows(result + u'/' + tables[i].file);
             ASSERT_EQ(keyed.size(), 1);
@@ -763,6 +779,11 @@ TEST_F(SectionConformance, EveryRecordPrintsTheReservedCharactersOfItsValuesEsca
             EXPECT_TRUE(body.isEmpty());
             continue;
         }
+        // A record without layouts prints nothing (a window whose item the printout leaves out).
+        const section::PrintSpec& p = spec.print;
+        if (!p.text && !p.yearText && !p.head && !p.yearHead && !p.row && !p.yearRow && spec.morePrints.isEmpty()
+            && body.isEmpty())
+            continue;
         EXPECT_FALSE(body.isEmpty());
         const QString text = body.join(u"\r\n"_s);
         EXPECT_FALSE(text.contains(Reserved)) << "unescaped in the RTF";

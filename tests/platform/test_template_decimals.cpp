@@ -109,8 +109,9 @@ const Keeps Rules[] = {
     {"Prava_ia", "IA_\\w+_P", 2, "a ground's share of the cover, per cent"},
     {"Prava_ia", "IA_(KR|UPV|IN)", 2, "a ground's share of the cover, in hryvnias"},
     {"Oblig_ip", "SER_\\w+", 2, "weighted terms in months and weighted rates"},
-    {"Osn_zasb", "OSN?\\w+", 3, "fixed assets in thousands, the check's sums to a thousandth"},
-    {"Chaktivy", "\\w+", 3, "net assets in thousands and their ratios, per cent"},
+    {"Osn_zasb", "OSN?\\w+", 4, "fixed assets in thousands: sums to 0.001, 15.0005 against 15 passes"},
+    {"Chaktivy", "SV\\w+", 6, "the net assets' ratios, per cent, printed to five places"},
+    {"Chaktivy", "\\w+", 3, "net assets in thousands"},
     {"Dohid_vd", "DOH_RPR|PR_SDOH", 2, "income by activity in thousands, and its per cent"},
     {"Korp_sec", "STAG", 1, "the secretary's length of service in years"},
     {"Cpzror|Cpzvor|Cpkzror|Cpkzvor", "KL_\\w+", 0, "counts of meetings"},
@@ -183,6 +184,7 @@ TEST(TemplateDecimals, TheEdgeCasesValuesFitTheirFields)
         {"Quarter", "Person_p", "STAGE", 2.5, 1},           {"Quarter/854", "Person_p", "STAGE", 2.5, 1},
         {"Quarter", "Bp73_a", "BP1136_04", 0.0001, 4},      {"Quarter", "Bm48_a", "BM1300_03", 100.0004, 4},
         {"Quarter", "Deal_bc", "WEIGHT", 0.0000012345, 10}, {"Quarter", "Vshqty", "KILK_CP", 1500.12345, 5},
+        {"Annual/854", "Osn_zasb", "OSN_OPB", 15.0005, 4},  {"Annual/854", "Chaktivy", "SVRCAKZP", 12.345678, 6},
     };
     for (const auto& c : cases) {
         const vz::catalog::TableEntry* e = catalog.find(QString::fromLatin1(c.folder), QString::fromLatin1(c.table));

@@ -588,12 +588,13 @@ StandIn StandInOf(const QString& className)
 {
     if (className.isEmpty())
         return {};
-    if (const section::SectionSpec* spec = sectionSpec(className))
-        return {SectionFiles(*spec, spec->fromYear),
-                spec->xmlElement.isEmpty() ? QStringList() : QStringList{spec->xmlElement}};
+    // Either holding-change window keeps the tables and elements of both.
     for (const HoldingText& h : kHoldings)
         if (h.className == className)
             return {tableFiles(h.tables), {u"z:DTSVLASN_TPR"_s, u"z:DTSHOLDCH"_s, u"z:DTSHOLDCHCTL"_s}};
+    if (const section::SectionSpec* spec = sectionSpec(className))
+        return {SectionFiles(*spec, spec->fromYear),
+                spec->xmlElement.isEmpty() ? QStringList() : QStringList{spec->xmlElement}};
     for (const ItemText& t : kItems)
         if (className == QLatin1String(t.className))
             return {tableFiles(t.tables), {}};

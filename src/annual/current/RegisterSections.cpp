@@ -6,7 +6,9 @@
 #include "annual/current/uABanks854.h"
 #include "annual/current/uABorg.h"
 #include "annual/current/uACapstru854.h"
+#include "annual/current/uAChaktivy.h"
 #include "annual/current/uACp_zab854.h"
+#include "annual/current/uACvrp.h"
 #include "annual/current/uADeal_ba.h"
 #include "annual/current/uADeal_bc854.h"
 #include "annual/current/uADeal_wi854.h"
@@ -21,11 +23,13 @@
 #include "annual/current/uAOblig854.h"
 #include "annual/current/uAOblig_ip.h"
 #include "annual/current/uAObmcp.h"
+#include "annual/current/uAObs_prod.h"
 #include "annual/current/uAObslug854.h"
 #include "annual/current/uAOrgstr854.h"
 #include "annual/current/uAOrgupr854.h"
 #include "annual/current/uAOs.h"
 #include "annual/current/uAOs_zab854.h"
+#include "annual/current/uAOsn_zasb.h"
 #include "annual/current/uAOwner_po854.h"
 #include "annual/current/uAPaper_dr854.h"
 #include "annual/current/uAPapery_a.h"
@@ -44,10 +48,12 @@
 #include "annual/current/uATitlist854.h"
 #include "annual/current/uATvzvit.h"
 #include "annual/current/uAUrosob854.h"
+#include "annual/current/uAVlasn_tpr854.h"
 #include "annual/current/uAVshqty854.h"
 #include "annual/current/uAVykup854.h"
 #include "annual/current/uAZminakc.h"
 #include "annual/current/uAZminy_ia.h"
+#include "annual/current/uAZobovyaz.h"
 #include "annual/current/uAZmist854.h"
 #include "annual/current/partfour/RegisterPartFour.h"
 #include "annual/current/uAZob_ip.h"
@@ -73,6 +79,10 @@ void registerAnnualCurrentSections()
     registerSection<TfAOwner_po854>(TfAOwner_po854::record());
     registerSection(TfAGospfin::record());
     registerSection(TfALicence::record());
+    for (const section::SectionSpec* record :
+         {&TfAOsn_zasb::record(), &TfAChaktivy::record(), &TfAZobovyaz::record(), &TfAObs_prod::record(),
+          &TfACvrp::record(), &TfAVlasn_tpr854::record()})
+        registerSection(*record);
     registerSection<TfAObslug854>(TfAObslug854::record());
     registerSection<TfAStv_uo>(TfAStv_uo::record());
     registerSection<TfAOrgstr854>(TfAOrgstr854::record());

@@ -1,0 +1,188 @@
+#include "annual/current/uAZobovyaz.h"
+
+#include "annual/current/AnnualGroups.h"
+#include "framework/DetailTables.h"
+#include "print/sections/FinancialActivityLayouts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vz {
+
+namespace {
+
+using form::Control;
+using form::Kind;
+using section::PrintField;
+using section::ValueKind;
+
+// The tables in the order every table operation takes them.
+enum Table { Totals, Kredit, Oblig, Poh, Fon, Vkl, Icp, Invest, Podat, Find, Insh };
+
+const QString Amount = u"#,##0.###"_s;
+const QString Rate = u"0.############"_s;
+
+// A line of the window and the printout: its caption, its total and the detail table shown under
+// it (none: -1) with that table's field prefix and whether it carries an interest rate; the
+// caption the printout gives it where it differs.
+struct Line {
+    QString caption;
+    QString total;
+    int table;
+    QString prefix;
+    bool rate;
+    QString printed{};
+};
+
+const QList<Line>& kinds()
+{
+    static const QList<Line> k = {
+        {u"Кредити банку"_s, u"ZB_KREDT"_s, Kredit, u"ZBK"_s, true},
+        {u"Зобов'язання за цінними паперами"_s, u"ZB_CP"_s, -1, {}, false},
+        {u"за облігаціями (за кожним власним випуском):"_s, u"ZB_OBL"_s, Oblig, u"ZBO"_s, true},
+        {u"за іпотечними цінними паперами (за кожним власним випуском):"_s, u"ZB_ICP"_s, Poh, u"ZBO"_s, true},
+        {u"за сертифікатами ФОН (за кожним власним випуском):"_s, u"ZB_FON"_s, Fon, u"ZBO"_s, true},
+        {u"за векселями (всього)"_s, u"ZB_VEKSL"_s, Vkl, u"ZBO"_s, true, u"за векселями (всього):"_s},
+        {u"за іншими цінними паперами (у тому числі за деривативами) (за кожним видом):"_s, u"ZB_POH"_s, Icp,
+         u"ZBO"_s, true},
+        {u"за фінансовими інвестиціями в корпоративні права (за кожним видом):"_s, u"ZB_FICP"_s, Invest, u"ZBI"_s,
+         false},
+        {u"Податкові зобов'язання"_s, u"ZB_TAX"_s, Podat, u"ZBI"_s, false},
+        {u"Фінансова допомога на зворотній основі"_s, u"ZB_FDZO"_s, Find, u"ZBI"_s, false},
+        {u"Інші зобов'язання та забезпечення"_s, u"ZB_INSHI"_s, Insh, u"ZBI"_s, false},
+        {u"Усього зобов'язань  та забезпечень"_s, u"ZB_RAZOM"_s, -1, {}, false},
+    };
+    return k;
+}
+
+const QStringList TableNames = {u"Zobovyaz"_s, u"Z_kredit"_s, u"Z_oblig"_s, u"Z_poh"_s,  u"Z_fon"_s, u"Z_vkl"_s,
+                                u"Z_icp"_s,    u"Z_invest"_s, u"Z_podat"_s, u"Z_find"_s, u"Z_insh"_s};
+
+// Each group's check reads the table the window and the printout show under its total.
+const QList<section::DetailCheck>& details()
+{
+    static const QList<section::DetailCheck> d = section::liabilityChecks({.loans = Kredit, .bonds = Oblig, .mortgage = Poh, .fund = Fon, .other = Icp, .rights = Invest});
+    return d;
+}
+
+QList<section::CheckRule> checkRules()
+{
+    QList<section::CheckRule> rules = {
+        {u"ZB_KREDT"_s, u"Непогашена частина боргу; Кредити банку"_s},
+        {u"ZB_CP"_s, u"Непогашена частина боргу; Зобов'язання за цінними паперами"_s},
+        {u"ZB_OBL"_s, u"Непогашена частина боргу; за облігаціями"_s},
+        {u"ZB_ICP"_s, u"Непогашена частина боргу; за іпотечними цінними паперами"_s},
+        {u"ZB_FON"_s, u"Непогашена частина боргу; за сертифікатами ФОН"_s},
+        {u"ZB_VEKSL"_s, u"Непогашена частина боргу; за векселями (всього)"_s},
+        {u"ZB_POH"_s,
+         u"Непогашена частина боргу; за іншими цінними паперами (у тому числі за похідними цінними паперами)"_s},
+        {u"ZB_FICP"_s, u"Непогашена частина боргу; за фінансовими інвестиціями в корпоративні права"_s},
+        {u"ZB_TAX"_s, u"Непогашена частина боргу; Податкові зобов'язання"_s},
+        {u"ZB_FDZO"_s, u"Непогашена частина боргу; Фінансова допомога на зворотній основі"_s},
+        {u"ZB_INSHI"_s, u"Непогашена частина боргу; Інші зобов'язання та забезпечення"_s},
+        {u"ZB_RAZOM"_s, u"Непогашена частина боргу; Усього зобов'язань та забезпечень"_s},
+        {u"OPYS"_s, u"Опис"_s},
+    };
+    return rules + section::detailRules(details(), section::DetailAsked::WhenKindGiven);
+}
+
+QList<section::SumRule> sumRules()
+{
+    const QList<section::SumRule> totals = {
+        section::securitiesTotal(),
+        {.total = u"ZB_RAZOM"_s,
+         .text = u"   Загальна непогашена частина боргу (усього зобов'язань та забезпечень) повинна дорівнювати сумі "
+                 u"непогашених частин боргу за кредитами банків, цінними паперами, фінансовими інвестиціями в "
+                 u"корпоративні права, податковими зобов'язаннями, фінансовою допомогою на зворотній основі та іншими "
+                 u"зобов'язаннями та забезпеченнями"_s,
+         .terms = {u"ZB_KREDT"_s, u"ZB_CP"_s, u"ZB_FICP"_s, u"ZB_TAX"_s, u"ZB_FDZO"_s, u"ZB_INSHI"_s}},
+    };
+    return totals + section::detailSums(details());
+}
+
+// The window: each line's total, then the boxes of the table shown under it.
+QList<Control> windowControls()
+{
+    QList<Control> controls;
+    for (const Line& k : kinds()) {
+        controls << Control{.kind = Kind::Number, .field = k.total, .label = k.caption, .width = 160};
+        if (k.table >= 0) {
+            const QString table = TableNames.at(k.table);
+            controls << section::detailGroup(k.caption, table, section::liabilityFields(k.prefix, k.rate));
+        }
+    }
+    controls << Control{.kind = Kind::Memo, .field = u"OPYS"_s, .label = u"Опис"_s};
+    return controls;
+}
+
+section::PrintSpec rows(int table, const QString& prefix, bool rate)
+{
+    return section::detailRows(table, section::liabilityRow(prefix, rate, Amount, Rate),
+                               rate ? LayoutAZobovyazRow : LayoutAZobovyazOtherSecRow);
+}
+
+// After the head with the loans' total: each kind's rows under its line, then the grand total.
+QList<section::PrintSpec> printSteps()
+{
+    QList<section::PrintSpec> steps = {
+        rows(Kredit, u"ZBK"_s, true),
+        section::totalsLine(LayoutAZobovyazSecHead, {u"ZB_CP"_s, u"ZB_OBL"_s}, Totals, {}, Amount),
+        rows(Oblig, u"ZBO"_s, true),
+    };
+    for (const Line& k : kinds().mid(3, 8)) {
+        steps << section::totalsLine(LayoutAZobovyazBondRow, {k.total}, Totals,
+                                     k.printed.isEmpty() ? k.caption : k.printed, Amount);
+        steps << rows(k.table, k.prefix, k.rate);
+    }
+    section::PrintSpec last = section::totalsLine(LayoutAZobovyazTotal, {u"ZB_RAZOM"_s}, Totals, {}, Amount);
+    last.fields << PrintField{u"OPYS"_s, ValueKind::Memo};
+    steps << last;
+    return steps;
+}
+
+QList<section::TableSpec> tables()
+{
+    QList<section::TableSpec> t = {{.table = TableNames.first()}};
+    for (const QString& name : TableNames.mid(1))
+        t << section::TableSpec{.table = name, .memo = false, .detail = true};
+    return t;
+}
+
+section::SectionSpec zobovyazRecord()
+{
+    section::SectionSpec s = section::annualSection({
+        .className = u"TfAZobovyaz"_s,
+        .slot = 18,
+        .caption = u"Інформація про зобов'язання та забезпечення особи"_s,
+        .itemCode = u"ZOBOVYAZ"_s,
+        .helpTopic = 16,
+        .tables = tables(),
+        .window = {.heading = u"Інформація про зобов'язання та забезпечення особи"_s,
+                   .dataSet = u"adodsZobovyaz"_s,
+                   .controls = windowControls(),
+                   .okCaption = u"&OK"_s,
+                   .minimumSize = QSize(1000, 900)},
+        .check = {.header = u"4.5. Інформація про зобов'язання та забезпечення особи:"_s,
+                  .rules = checkRules(),
+                  // The groups in the order of the totals they stand behind.
+                  .tableOrder = {Totals, Kredit, Oblig, Poh, Fon, Icp, Invest, Vkl, Podat, Find, Insh},
+                  .sums = sumRules()},
+        .print = {.fields = {{.field = u"ZB_KREDT"_s, .kind = ValueKind::Number, .pattern = Amount}},
+                  .frame = {.group = &annual854::ActivityChapter()},
+                  .yearText = LayoutAZobovyazHead},
+        .morePrints = printSteps(),
+    });
+    // The totals are asked for with or without a row; the table prints filled or not.
+    s.check.emptyTable = false;
+    s.print.headWhenEmpty = true;
+    return s;
+}
+
+} // namespace
+
+const section::SectionSpec& TfAZobovyaz::record()
+{
+    static const section::SectionSpec s = zobovyazRecord();
+    return s;
+}
+
+} // namespace vz
