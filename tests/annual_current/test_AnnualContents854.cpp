@@ -195,6 +195,8 @@ struct ElementCase {
 
 TEST(AnnualContents854, AStandInKeepsEachTableUnderTheElementItsDatasetIsWrittenAs)
 {
+    // A built section's stand-in takes its tables from its registered record.
+    registerAnnualCurrentSections();
     const QStringList holding{u"z:DTSVLASN_TPR"_s, u"z:DTSHOLDCH"_s, u"z:DTSHOLDCHCTL"_s};
     const ElementCase cases[] = {
         {u"TfACapstru854"_s, {u"z:DTSCAPSTRU"_s}},

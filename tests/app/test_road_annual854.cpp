@@ -959,9 +959,7 @@ TEST_F(Annual854KeptDataRoad, ItemsNotBuiltYetKeepTheirTablesAndElementsAndARebu
     EXPECT_EQ(first.note, StoredNote); // as the contents rows keep it
     EXPECT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
     // The check names a ticked item not built yet, never as filled.
-    EXPECT_TRUE(first.findings.contains(u"4.2. Відомості про зміну акціонерів, яким належать голосуючі акції, розмір "
-                                        u"пакета яких стає більшим, меншим або рівним пороговому значенню пакета "
-                                        u"акцій:\r\n"
+    EXPECT_TRUE(first.findings.contains(u"2.4. Інформація про осіб, що володіють сертифікатами ФОН:\r\n"
                                         u"   Розділ ще не підтримується цією версією програми: дані з папки звіту "
                                         u"зберігаються без змін і не перевіряються\r\n"_s))
         << first.findings.toStdString();
