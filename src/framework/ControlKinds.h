@@ -76,6 +76,7 @@ struct Control {
     QList<std::pair<QString, QString>> choices{}; // Choice: stored value and shown text, in list order
     QList<Control> controls{}; // Group, Row, Page: what they hold; Pages: its Page controls
     QString labelName{};  // the label's object name; empty: "lbl" + the widget's
+    bool boldLabel = false; // the label above or beside it in bold
     int width = 0;        // pixels the widget keeps at most; 0: as wide as its place
     FieldUse use{};       // its field's check rule and place in the printout
 };

@@ -322,6 +322,11 @@ QLabel* FormBuilder::sideLabel(const Control& c, const Built& b, QWidget* parent
     }
     auto* label = new QLabel(c.label, parent);
     label->setObjectName(name);
+    if (c.boldLabel) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
     // Short captions keep to one line.
     label->setWordWrap(c.label.size() > OneLineCaption);
     label->setBuddy(b.widget);

@@ -18,6 +18,7 @@
 #include "support/Files.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -66,6 +67,20 @@ TEST_F(PartFourSections, TheManagementReportsTextsComeBackFromReportXmlUnderThei
           .stored = {{{u"ZV_GR"_s, u"Шановний акционере"_s}, {u"FINRISKM"_s, u"Хеджування {валют}"_s}}},
           .written = {{{u"ZV_GR"_s, u"Шановний акционере"_s}, {u"FINRISKMAN"_s, u"Хеджування {валют}"_s}}},
           .unwritten = {u"FINRISKM"_s}});
+}
+
+TEST_F(PartFourSections, TheManagementReportsMemosStandUnderBoldLabels)
+{
+    open(TfAManrepa::record(), report);
+    QStringList plain;
+    inWindow(*section, u"Button1"_s, [&](QWidget* w) {
+        for (const QString& field : {u"ZV_GR"_s, u"ZV_KO"_s, u"DEVPROSP"_s, u"DERIVS"_s, u"FINRISKM"_s, u"RISKTEND"_s}) {
+            const auto* label = w->findChild<QLabel*>(u"lbl"_s + field);
+            if (!label || !label->font().bold())
+                plain << field;
+        }
+    });
+    EXPECT_TRUE(plain.isEmpty()) << plain.join(u", "_s).toStdString();
 }
 
 TEST_F(PartFourSections, TheBoardsMembersComeBackFromReportXmlWithTheirNumbersOnlyInTheFullFile)

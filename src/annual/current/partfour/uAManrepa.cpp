@@ -7,9 +7,18 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
+namespace {
+// Each memo of the management report stands under a bold label.
+form::Control memo(const QString& field, const QString& label, int print)
+{
+    form::Control c = partfour::memo(field, label, print);
+    c.boldLabel = true;
+    return c;
+}
+} // namespace
+
 const section::SectionSpec& TfAManrepa::record()
 {
-    using partfour::memo;
     static const section::SectionSpec s = partfour::partFourSection({
         .className = u"TfAManrepa"_s,
         .slot = 50,
