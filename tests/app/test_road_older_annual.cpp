@@ -82,6 +82,22 @@ protected:
         t.close();
     }
 
+    // "Завантажити звіт попереднього періоду" from `folder`: the lines ticked afterwards.
+    static QList<int> loadEarlier(QWidget* z, const QString& folder)
+    {
+        answerModal(named(u"fGetDir"_s), [folder](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(folder);
+            clickButton(d, u"bOk"_s);
+        });
+        clickButton(z, u"bFromOldZvit"_s);
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        QList<int> ticked;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->checkState() == Qt::Checked)
+                ticked << i;
+        return ticked;
+    }
+
     static QStringList childNames(const xml::Element& e)
     {
         QStringList names;
@@ -340,16 +356,7 @@ TEST_F(OlderAnnualRoad, ThePreviousYearTicksTheItemsWhoseOlderTablesGaveRowsAndT
     layTable(earlier, u"Org_upr"_s, key + QList<dbf::FieldDef>{{u"ZMIST"_s, 'M'}}, {{Code, 2007, u"Наглядова рада"_s}});
 
     create([&](QWidget* z) {
-        answerModal(named(u"fGetDir"_s), [earlier](QWidget* d) {
-            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(earlier);
-            clickButton(d, u"bOk"_s);
-        });
-        clickButton(z, u"bFromOldZvit"_s);
-        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-        QList<int> ticked;
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->checkState() == Qt::Checked)
-                ticked << i;
+        const QList<int> ticked = loadEarlier(z, earlier);
         // The title page, the basic data and the holders; the links never carry over.
         EXPECT_EQ(ticked, (QList<int>{0, 1, 10})) << texts.join(u'\n').toStdString();
         EXPECT_EQ(childOf<QPlainTextEdit>(z, u"dbmPrim"_s)->toPlainText(), u"Давня нотатка"_s);
@@ -388,16 +395,7 @@ TEST_F(OlderAnnualRoad, APreviousYearKeptOnlyAsItsReportXmlLoadsFromACopyRebuilt
     QString work;
     create([&](QWidget* z) {
         work = Selection::instance().WorkDir;
-        answerModal(named(u"fGetDir"_s), [earlier](QWidget* d) {
-            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(earlier);
-            clickButton(d, u"bOk"_s);
-        });
-        clickButton(z, u"bFromOldZvit"_s);
-        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-        QList<int> ticked;
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->checkState() == Qt::Checked)
-                ticked << i;
+        const QList<int> ticked = loadEarlier(z, earlier);
         EXPECT_EQ(ticked, (QList<int>{0, 1})) << texts.join(u'\n').toStdString();
         inEntryWindow(z, 0, u"TfATitlist"_s, u"Button1"_s, [savedName](QWidget* t) {
             EXPECT_EQ(childOf<QLineEdit>(t, u"E_NAME"_s)->text(), savedName);
