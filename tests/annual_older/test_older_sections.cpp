@@ -14,6 +14,8 @@
 #include "framework/ReportContext.h"
 #include "framework/RtfText.h"
 #include "framework/Selection.h"
+#include "framework/ContentsSteps.h"
+#include "framework/Folders.h"
 #include "framework/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
@@ -242,6 +244,66 @@ TEST_F(OlderSection, TheContentsPageMarksTheTickedItemsAndEscapesTheNotes)
     EXPECT_EQ(page.count(u'X') - blank.count(u'X'), 2);
     EXPECT_TRUE(page.contains(TextToRtf(u"Немає {даних}"_s)));
     EXPECT_FALSE(page.contains(u"{даних}"_s));
+}
+
+TEST_F(OlderSection, TheBasicDataOfTheOlderLayoutIsReadIntoTheCacheAndTheSaveLeavesOnlyTheNewTable)
+{
+    // A work folder of the older layout: the basic data in Urosob, the governing bodies in Org_upr.
+    const QList<dbf::FieldDef> key{{u"E_EDRPOU"_s, 'C', 10}, {u"ZVIT_GOD"_s, 'N', 4}};
+    const auto lay = [this](const QString& name, const QList<dbf::FieldDef>& fields, const QVariantList& values) {
+        const files::Path file = files::toPath(report + u'/' + name + u".dbf"_s);
+        dbf::Table::create(file, fields);
+        auto t = dbf::Table::open(file, true);
+        t.appendRecord(values);
+        t.close();
+    };
+    lay(u"Urosob"_s,
+        key + QList<dbf::FieldDef>{{u"NUM_GOS"_s, 'C', 50}, {u"STATUT"_s, 'N', 17, 2}, {u"KVED_NM1"_s, 'C', 254},
+                                   {u"NAC_BANK"_s, 'C', 254}, {u"OLD_ONLY"_s, 'C', 10}},
+        {Code, 2008, u"А01 123456"_s, 1000.5, u"Виробництво цементу"_s, u"АКБ Промбанк"_s, u"x"_s});
+    lay(u"Org_upr"_s, key + QList<dbf::FieldDef>{{u"ZMIST"_s, 'M'}}, {Code, 2008, u"Наглядова рада"_s});
+    const auto present = [this] {
+        QStringList names;
+        for (const char* t : {"Urosob.dbf", "Org_upr.dbf", "Org_upr.dbt", "Urosob_o.dbf"})
+            if (files::existsNoCase(files::toPath(report), QString::fromLatin1(t)))
+                names << QString::fromLatin1(t);
+        return names;
+    };
+    const QStringList before = present();
+    ASSERT_EQ(before, (QStringList{u"Urosob.dbf"_s, u"Org_upr.dbf"_s, u"Org_upr.dbt"_s, u"Urosob_o.dbf"_s}));
+
+    TfAUrosob1& b = open<TfAUrosob1>();
+    EXPECT_TRUE(b.Converted());
+    data::DataSet& ds = b.dataSet();
+    ASSERT_EQ(ds.recordCount(), 1);
+    ds.first();
+    EXPECT_EQ(FieldText(ds, u"NUM_GOS"_s), u"А01 123456"_s);
+    EXPECT_EQ(ds.value(u"STATUT"_s).toDouble(), 1000.5);
+    EXPECT_EQ(FieldText(ds, u"KVED_NM1"_s), u"Виробництво цементу"_s);
+    EXPECT_EQ(FieldText(ds, u"NAC_BANK"_s), u"АКБ Промбанк"_s);
+    EXPECT_EQ(FieldText(ds, u"ORG_UPR"_s), u"Наглядова рада"_s);
+    // Reading deletes nothing and writes nothing: closing unsaved leaves the folder as it was.
+    EXPECT_EQ(present(), before);
+    EXPECT_TRUE(support::dbfreadRows(report + u"/Urosob_o.dbf"_s).isEmpty());
+
+    // The save writes the work folder afresh: the new table with the converted row, the older ones gone.
+    const QString target = user.root.filePath(u"target"_s);
+    ASSERT_TRUE(QDir().mkpath(target));
+    {
+        SaveStage stage(report, target);
+        ASSERT_TRUE(WriteSectionTables(sink, b, u"1"_s, Folders::GetTemplatesPath(u"Annual/cp"_s), stage.workDir(),
+                                       stage.resultDir()))
+            << sink.size();
+        stage.commit();
+    }
+    EXPECT_EQ(present(), QStringList{u"Urosob_o.dbf"_s});
+    for (const QString& folder : {report, target}) {
+        const QJsonArray rows = support::dbfreadRows(folder + u"/Urosob_o.dbf"_s);
+        ASSERT_EQ(rows.size(), 1) << folder.toStdString();
+        EXPECT_EQ(rows.at(0).toObject().value(u"NUM_GOS"_s).toString(), u"А01 123456"_s);
+        EXPECT_EQ(rows.at(0).toObject().value(u"ORG_UPR"_s).toString(), u"Наглядова рада"_s);
+    }
+    EXPECT_FALSE(files::existsNoCase(files::toPath(target), u"Urosob.dbf"_s));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // as tables and Report.xml and registered.
 
 #include "test_road_annual_support.h"
+#include "test_road_entries_support.h"
 
 #include "annual/older/RegisterSections.h"
 #include "annual/older/uAZmist.h"
@@ -10,6 +11,8 @@
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"
 #include "platform/dbf/DbfTable.h"
+#include "support/Tools.h"
+#include "support/Widgets.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -77,6 +80,22 @@ protected:
         for (const QVariantList& row : rows)
             t.appendRecord(row);
         t.close();
+    }
+
+    // "Завантажити звіт попереднього періоду" from `folder`: the lines ticked afterwards.
+    static QList<int> loadEarlier(QWidget* z, const QString& folder)
+    {
+        answerModal(named(u"fGetDir"_s), [folder](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(folder);
+            clickButton(d, u"bOk"_s);
+        });
+        clickButton(z, u"bFromOldZvit"_s);
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        QList<int> ticked;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->checkState() == Qt::Checked)
+                ticked << i;
+        return ticked;
     }
 
     static QStringList childNames(const xml::Element& e)
@@ -199,6 +218,68 @@ TEST_F(OlderAnnualRoad, TheTextReportAndThePublicationEditionAreWrittenAndOpened
     EXPECT_TRUE(texts.contains(PublicationWarning));
 }
 
+TEST_F(OlderAnnualRoad, BothPrintoutsOfFilledSectionsConvertShowingEachValueWithinThePage)
+{
+    if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
+        GTEST_SKIP() << "no LibreOffice or pdftotext";
+    // The title page, the basic data and the links typed in their windows; each value of its own.
+    const QList<std::pair<QString, QString>> title{{u"E_NAME"_s, u"ПрАТ Зразковий Емітент"_s},
+                                                   {u"FIO_PODP"_s, u"Кравчук Іван Петрович"_s},
+                                                   {u"E_STREET"_s, u"вул. Хрещатик, 22"_s}};
+    const QList<std::pair<QString, QString>> basic{
+        {u"NUM_GOS"_s, u"А01 777555"_s},
+        {u"KVED_NM1"_s, u"Виробництво цементу"_s},
+        {u"ORG_UPR"_s, u"Наглядова рада і правління"_s},
+        {u"NAC_BANK"_s, u"Акціонерний комерційний банк Промінвестбанк, Київська обласна філія"_s}};
+    const QString link = u"https://emitent.ua/promizhna"_s;
+    const auto typeFields = [](QWidget* w, const QList<std::pair<QString, QString>>& values) {
+        for (const auto& [name, value] : values) {
+            auto* edit = childOf<QWidget>(w, name);
+            ASSERT_NE(edit, nullptr) << name.toStdString();
+            edit->setFocus();
+            typeText(edit, value);
+        }
+    };
+    QStringList printouts;
+    create([&](QWidget* z) {
+        inEntryWindow(z, 0, u"TfATitlist"_s, u"Button1"_s, [&](QWidget* t) { typeFields(t, title); });
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        tickLine(list, 1);
+        inEntryWindow(z, 1, u"TfAUrosob1"_s, u"Button1"_s, [&](QWidget* t) { typeFields(t, basic); });
+        tickLine(list, 31);
+        inEntryWindow(z, 31, u"TfAOsoblyva"_s, u"Button1"_s, [&](QWidget* t) {
+            typeRow(t, {u"1"_s, u"1"_s});
+            typeFields(t, {{u"URL_ROZ"_s, link}});
+        });
+        clickButton(z, u"bShowReport"_s);
+        clickButton(z, u"bNewspaperPrint"_s);
+    });
+    ASSERT_EQ(opened.size(), 2);
+    for (const QUrl& url : opened)
+        printouts << url.toLocalFile();
+
+    // Both printouts in one LibreOffice run.
+    const QString out = root.filePath(u"pdf"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    ASSERT_TRUE(support::convertWithLibreOffice(root.path(), u"pdf"_s, out, printouts));
+    const QString report = out + u"/12345678_2008.pdf"_s;
+    const QString publication = out + u"/12345678_2008_for_newspaper.pdf"_s;
+    const QString text = flatText(support::pdfText(report));
+    qsizetype at = expectInOrder(text, 0, {u"Титульний аркуш"_s}, "the title page");
+    for (const auto& [field, value] : title)
+        EXPECT_TRUE(text.contains(flatText(value))) << field.toStdString();
+    at = expectInOrder(text, at, {u"Зміст"_s}, "the contents page");
+    for (const auto& [field, value] : basic)
+        at = expectInOrder(text, at, {value}, field.toStdString());
+    expectInOrder(text, at, {u"Список посилань"_s, link}, "the links");
+    EXPECT_EQ(support::wordsBeyondPage(report), QStringList());
+
+    const QString pub = flatText(support::pdfText(publication)).trimmed();
+    EXPECT_TRUE(pub.startsWith(u"РІЧНА ІНФОРМАЦІЯ за 2008 рік"_s)) << pub.left(200).toStdString();
+    EXPECT_TRUE(pub.contains(title[0].second)) << pub.toStdString();
+    EXPECT_EQ(support::wordsBeyondPage(publication), QStringList());
+}
+
 TEST_F(OlderAnnualRoad, ALocalLoanBondReportHasTwoItemsSavesItsMarkAndAlwaysGetsItsReportXml)
 {
     apptest::click(childOf<QRadioButton>(main, u"rgAE_type_1"_s));
@@ -275,16 +356,7 @@ TEST_F(OlderAnnualRoad, ThePreviousYearTicksTheItemsWhoseOlderTablesGaveRowsAndT
     layTable(earlier, u"Org_upr"_s, key + QList<dbf::FieldDef>{{u"ZMIST"_s, 'M'}}, {{Code, 2007, u"Наглядова рада"_s}});
 
     create([&](QWidget* z) {
-        answerModal(named(u"fGetDir"_s), [earlier](QWidget* d) {
-            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(earlier);
-            clickButton(d, u"bOk"_s);
-        });
-        clickButton(z, u"bFromOldZvit"_s);
-        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-        QList<int> ticked;
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->checkState() == Qt::Checked)
-                ticked << i;
+        const QList<int> ticked = loadEarlier(z, earlier);
         // The title page, the basic data and the holders; the links never carry over.
         EXPECT_EQ(ticked, (QList<int>{0, 1, 10})) << texts.join(u'\n').toStdString();
         EXPECT_EQ(childOf<QPlainTextEdit>(z, u"dbmPrim"_s)->toPlainText(), u"Давня нотатка"_s);
@@ -294,6 +366,50 @@ TEST_F(OlderAnnualRoad, ThePreviousYearTicksTheItemsWhoseOlderTablesGaveRowsAndT
     });
     EXPECT_TRUE(texts.contains(
         u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені. Завантажити дані?"_s));
+}
+
+TEST_F(OlderAnnualRoad, APreviousYearKeptOnlyAsItsReportXmlLoadsFromACopyRebuiltInTheWorkFolder)
+{
+    // A 2008 report saved, its Report.xml alone kept in a folder of its own.
+    create([this](QWidget* z) {
+        fillTitle(z, IssuerName);
+        tickLine(childOf<QListWidget>(z, u"clbZmist"_s), 1);
+        inEntryWindow(z, 1, u"TfAUrosob1"_s, u"Button1"_s, [](QWidget* t) {
+            auto* edit = childOf<QLineEdit>(t, u"NUM_GOS"_s);
+            edit->setFocus();
+            typeText(edit, u"А01 777555"_s);
+        });
+        saveInto(z, first);
+    });
+    ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u'\n').toStdString();
+    const QString earlier = root.filePath(u"xml-only"_s);
+    ASSERT_TRUE(QDir().mkpath(earlier));
+    ASSERT_TRUE(QFile::copy(first + u"/Report.xml"_s, earlier + u"/Report.xml"_s));
+    // The name as the table keeps it.
+    const QString savedName = savedRows(u"Titlist"_s).at(0).toObject().value(u"E_NAME"_s).toString();
+    texts.clear();
+
+    auto* year = childOf<QComboBox>(main, u"cbAZvit_god"_s);
+    year->lineEdit()->clear();
+    QTest::keyClicks(year->lineEdit(), u"2009"_s);
+    QString work;
+    create([&](QWidget* z) {
+        work = Selection::instance().WorkDir;
+        const QList<int> ticked = loadEarlier(z, earlier);
+        EXPECT_EQ(ticked, (QList<int>{0, 1})) << texts.join(u'\n').toStdString();
+        inEntryWindow(z, 0, u"TfATitlist"_s, u"Button1"_s, [savedName](QWidget* t) {
+            EXPECT_EQ(childOf<QLineEdit>(t, u"E_NAME"_s)->text(), savedName);
+        });
+        inEntryWindow(z, 1, u"TfAUrosob1"_s, u"Button1"_s, [](QWidget* t) {
+            EXPECT_EQ(childOf<QLineEdit>(t, u"NUM_GOS"_s)->text(), u"А01 777555"_s);
+        });
+    });
+    EXPECT_FALSE(texts.contains(
+        u"У вказаній директорії немає файлу TITLIST.DBF або Report.xml. Завантажити цей звіт неможливо."_s));
+    // The chosen folder is left as it was; the tables were rebuilt in the work folder's temp.
+    EXPECT_EQ(QDir(earlier).entryList(QDir::Files), QStringList{u"Report.xml"_s});
+    EXPECT_TRUE(files::existsNoCase(files::toPath(work + u"/temp"_s), u"Titlist.dbf"_s)) << work.toStdString();
+
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
 #include "framework/Selection.h"
+#include "framework/uQTitlist.h"
 #include "platform/FileLookup.h"
 #include "platform/sql/SqlDatabase.h"
 #include "framework/DataModules.h"
@@ -285,6 +286,12 @@ std::optional<QString> openEarlier(ContentsForm& w, const QString& chosen, bool 
         Folders::CopyFileDbf(files::fromPath(xmlFile), Folders::AppendSlash(temp) + u"Report.xml"_s, false);
         if (!w.RebuildFromReportXml(temp))
             return std::nullopt;
+        // The rebuild leaves the title page and the contents table to whoever opens the report;
+        // the earlier report's checks below read both.
+        TfQTitlist reader;
+        reader.SetKey(w.Edrpou, w.ZvitGod - 1, 0);
+        for (const QString& table : {u"TITLIST"_s, u"ZMIST"_s})
+            reader.ReadFromXMLTable(table, temp);
         oldDir = temp;
         Selection::instance().OldWorkDir = oldDir;
     }
