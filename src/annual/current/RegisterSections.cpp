@@ -18,6 +18,7 @@
 #include "annual/current/uAFinzvit.h"
 #include "annual/current/uAGar_to854.h"
 #include "annual/current/uAGospfin.h"
+#include "annual/current/uAHoldch854.h"
 #include "annual/current/uAKorp_sec.h"
 #include "annual/current/uALicence.h"
 #include "annual/current/uAOblig854.h"
@@ -83,6 +84,7 @@ void registerAnnualCurrentSections()
          {&TfAOsn_zasb::record(), &TfAChaktivy::record(), &TfAZobovyaz::record(), &TfAObs_prod::record(),
           &TfACvrp::record(), &TfAVlasn_tpr854::record()})
         registerSection(*record);
+    registerSection<TfAHoldch854>(TfAHoldch854::record());
     registerSection<TfAObslug854>(TfAObslug854::record());
     registerSection<TfAStv_uo>(TfAStv_uo::record());
     registerSection<TfAOrgstr854>(TfAOrgstr854::record());

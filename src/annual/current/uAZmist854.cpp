@@ -2,6 +2,7 @@
 
 #include "annual/current/AnnualContents854.h"
 #include "annual/current/InterimLoad.h"
+#include "annual/current/uAHoldch854.h"
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
@@ -414,6 +415,8 @@ void TfAZmist854::openLine(int line)
         tBaseForm* w = lineForm(shown);
         if (!w || qobject_cast<TFakeForm*>(w) || qobject_cast<TFakeTprForm*>(w))
             return;
+        if (auto* holdings = qobject_cast<TfAHoldch854*>(w))
+            holdings->setReason(line - HoldchItem + 1);
         w->exec();
     });
 }

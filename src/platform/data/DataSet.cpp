@@ -115,6 +115,8 @@ struct DataSet::Impl {
     QVariant masterKey;
     bool filtered = false;
     QList<QPointer<DataSet>> details;
+    QString filterField; // the row filter: only rows whose field holds filterValue
+    QVariant filterValue;
 
     bool disabled() const { return q->disabled_ > 0; }
     bool editing() const { return q->state_ == State::Edit || q->state_ == State::Insert; }
@@ -195,6 +197,11 @@ struct DataSet::Impl {
 
     bool matches(const RowPtr& row) const
     {
+        if (!filterField.isEmpty()) {
+            const int f = fieldIndex(filterField);
+            if (f < 0 || !values::sameKey(row->values[f], filterValue))
+                return false;
+        }
         if (!master)
             return true;
         const int f = fieldIndex(detailField);
@@ -203,7 +210,7 @@ struct DataSet::Impl {
 
     void applyFilter()
     {
-        if (!master) {
+        if (!master && filterField.isEmpty()) {
             view = rows;
             return;
         }
@@ -756,6 +763,19 @@ void DataSet::setMaster(DataSet* master, const QString& masterField, const QStri
     }
 }
 
+void DataSet::setFilter(const QString& field, const QVariant& value)
+{
+    d->filterField = field;
+    d->filterValue = value;
+    if (!isActive())
+        return;
+    d->checkBrowse();
+    d->applyFilter();
+    d->placeCursor(-1, 0);
+    d->emitReset();
+    d->emitScrolled();
+}
+
 void DataSet::open()
 {
     if (isActive())
@@ -925,7 +945,7 @@ void DataSet::post()
     d->backup.clear();
     d->setState(State::Browse);
     // A detail row whose key no longer matches the master leaves the view, as with a filter.
-    if (d->master && row && !d->matches(row)) {
+    if ((d->master || !d->filterField.isEmpty()) && row && !d->matches(row)) {
         d->applyFilter();
         d->placeCursor(-1, d->cur);
         d->emitReset();

@@ -84,6 +84,9 @@ public:
     // Detail filter: only rows whose `detailField` equals the master's current `masterField`.
     void setMaster(DataSet* master, const QString& masterField, const QString& detailField);
 
+    // Row filter: only rows whose `field` holds `value`; an empty field shows every row again.
+    void setFilter(const QString& field, const QVariant& value = {});
+
     void open();    // reads every row; throws PlatformError when the table or query fails
     // What the last open found wrong with its table (see Table::problems); empty when sound.
     const QStringList& problems() const;
