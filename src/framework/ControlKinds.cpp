@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace vz::form {
@@ -209,11 +211,19 @@ class ChoiceDelegate final : public QStyledItemDelegate {
 public:
     ChoiceDelegate(Choices choices, QObject* parent) : QStyledItemDelegate(parent), choices_(std::move(choices)) {}
 
+    // The list offered from now on; the names of those offered before still show their codes.
+    void setChoices(Choices choices)
+    {
+        earlier_ += choices_;
+        choices_ = std::move(choices);
+    }
+
     QString displayText(const QVariant& value, const QLocale&) const override
     {
-        for (const auto& [code, text] : choices_)
-            if (sameCode(code, value))
-                return text;
+        for (const Choices* list : {&choices_, &earlier_})
+            for (const auto& [code, text] : *list)
+                if (sameCode(code, value))
+                    return text;
         return value.toString(); // a code the list lacks is shown as it is
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
@@ -242,6 +252,7 @@ public:
 
 private:
     Choices choices_;
+    Choices earlier_;
 };
 
 // The cells of dates and numbers take what is typed as the date and number boxes do: exactly that
@@ -320,6 +331,38 @@ std::optional<Choices> columnChoices(const GridColumn& c, const ControlContext& 
     if (c.choices.isEmpty() && c.classifier.isEmpty())
         return std::nullopt;
     return out;
+}
+
+// A classifier column that follows another: a value entered in that column refills its list.
+void followColumn(const ControlContext& ctx, int column, ChoiceDelegate* delegate, data::DataSetModel* model)
+{
+    const GridColumn& c = ctx.control.columns[column];
+    if (c.follows.isEmpty() || c.classifier.isEmpty() || !ctx.reference)
+        return;
+    int source = -1;
+    for (int i = 0; i < ctx.control.columns.size(); ++i)
+        if (ctx.control.columns[i].field.compare(c.follows, Qt::CaseInsensitive) == 0)
+            source = i;
+    if (source < 0)
+        return;
+    data::SqlConnection* reference = ctx.reference;
+    QWidget* parent = ctx.parent;
+    // The grid and the dataset both report one entry: the list is read once per value.
+    auto last = std::make_shared<QString>();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, delegate,
+                     [=, table = c.classifier, like = c.followLike](const QModelIndex& from, const QModelIndex& to) {
+                         if (from.column() != source || to.column() != source || from.row() != to.row())
+                             return;
+                         const QString value = from.data(Qt::EditRole).toString().trimmed();
+                         if (value.isEmpty() || value == *last)
+                             return;
+                         try {
+                             delegate->setChoices(readClassifier(*reference, table, {like.arg(value)}));
+                             *last = value;
+                         } catch (const PlatformError& e) {
+                             msg::error(parent, e.message());
+                         }
+                     });
 }
 
 // The titles a window gives its columns when it is shown, over those of its design.
@@ -424,8 +467,11 @@ MadeControl makeGrid(ControlContext& ctx)
         if (!ctx.control.columns[i].mask.isEmpty())
             view->setItemDelegateForColumn(i, new FieldDelegate(view, ctx.control.columns[i].mask));
     for (int i = 0; i < ctx.control.columns.size(); ++i)
-        if (const auto choices = columnChoices(ctx.control.columns[i], ctx))
-            view->setItemDelegateForColumn(i, new ChoiceDelegate(*choices, view));
+        if (const auto choices = columnChoices(ctx.control.columns[i], ctx)) {
+            auto* delegate = new ChoiceDelegate(*choices, view);
+            view->setItemDelegateForColumn(i, delegate);
+            followColumn(ctx, i, delegate, model);
+        }
     new ShownTitles(view, model, ctx.control.columns);
     if (ctx.control.readOnly)
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);

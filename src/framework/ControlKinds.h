@@ -45,6 +45,12 @@ struct GridColumn {
     // database's like patterns: "_" one character, "%" any run); empty: no such bound.
     QStringList kdLike{};
     QStringList kdNotLike{};
+    // The classifier drop-down follows the column `follows` of the grid: a value entered there
+    // that is not empty refills it with the rows whose kd is like `followLike`, the value put for
+    // %1 (bound, never put into the statement); an empty value leaves the list as it is. Codes of
+    // the lists offered before still show their names.
+    QString follows{};
+    QString followLike = QStringLiteral("%%1");
     // A fixed drop-down: stored value, shown text.
     QList<std::pair<QString, QString>> choices{};
     QString shownCaption{}; // the title the window gives the column when it is shown; empty: caption

@@ -2,6 +2,7 @@
 // What a field's control declares beside the window: its check rule and its place in the
 // printout, so that a section lists each field once (SectionSpec's `declared` reads them).
 
+#include <QList>
 #include <QString>
 
 namespace vz::section {
@@ -26,6 +27,15 @@ enum class Rule {
     Sum,
 };
 
+// A classifier of the reports before 2010 that names a field's codes in their printouts: it
+// serves reports up to `upTo`; one the program made in this run with the new format forced passes
+// it over unless `whenForced`.
+struct OlderClassifier {
+    int upTo = 0;
+    QString table{};
+    bool whenForced = false;
+};
+
 } // namespace vz::section
 
 namespace vz::form {
@@ -39,6 +49,11 @@ struct FieldUse {
     // stored as they are shown print the stored text).
     section::ValueKind printAs = section::ValueKind::Text;
     QString pattern{}; // a number printed as text by this mask
+    // Before 2010: the first of these that serves the report names the codes; none: the control's.
+    QList<section::OlderClassifier> olderClassifiers{};
+    // Reports up to this year name the field in their findings by `olderLabel`.
+    int olderLabelUpTo = 0;
+    QString olderLabel{};
 };
 
 } // namespace vz::form

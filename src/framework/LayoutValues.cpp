@@ -1,5 +1,6 @@
 #include "framework/LayoutValues.h"
 
+#include "framework/ReportContext.h"
 #include "framework/RtfText.h"
 #include "platform/Error.h"
 #include "platform/Format.h"
@@ -100,7 +101,9 @@ QVariant printValue(const section::PrintField& field, const section::PrintRow& r
         const QString code = plainText(stored()).trimmed();
         if (code.isEmpty())
             return u" "_s;
-        const QString known = row.name ? row.name(field.classifier, code) : QString();
+        const QString table = row.report ? field.classifierFor(row.report->year, row.report->selection.ForceNewFormat)
+                                         : field.classifier;
+        const QString known = row.name ? row.name(table, code) : QString();
         return TextToRtf(known.isEmpty() ? code : known);
     }
     case ValueKind::Choice: {

@@ -235,6 +235,9 @@ void Section::setContentsFlag()
     data::DataSet* contents = context().contents;
     if (spec_.flag.isEmpty() || !contents || !contents->isActive() || !contents->findField(spec_.flag))
         return;
+    // An annual section's flag is the older contents table's: a report from 2010 lists its items in Toc.
+    if (spec_.report == section::Report::Annual && context().year >= NewEditionYear)
+        return;
     // The save has put the contents row into edit state; a row merely browsed is put there here.
     if (contents->state() == data::DataSet::State::Browse && !contents->isEmpty())
         contents->edit();
@@ -513,15 +516,15 @@ QString Section::checkText(data::DataSet& ds, const CheckRule& rule) const
     case Rule::Required:
         if (!text.isEmpty())
             return {};
-        return rule.text.isEmpty() ? u"   Не заповнене поле \"%1\""_s.arg(rule.label) : rule.text;
+        return rule.text.isEmpty() ? u"   Не заповнене поле \"%1\""_s.arg(rule.labelFor(context().year)) : rule.text;
     case Rule::RequiredIsin:
         if (text.isEmpty())
-            return u"   Не заповнене поле \"%1\""_s.arg(rule.label);
+            return u"   Не заповнене поле \"%1\""_s.arg(rule.labelFor(context().year));
         [[fallthrough]];
     case Rule::Isin:
         if (text.isEmpty() || IsIsin(text))
             return {};
-        return rule.text.isEmpty() ? u"   Значення поля \"%1\" має невірний формат"_s.arg(rule.label) : rule.text;
+        return rule.text.isEmpty() ? u"   Значення поля \"%1\" має невірний формат"_s.arg(rule.labelFor(context().year)) : rule.text;
     case Rule::Whole: {
         const auto f = fieldOf(ds, rule.field);
         if (!f || f->isNull())
@@ -533,7 +536,7 @@ QString Section::checkText(data::DataSet& ds, const CheckRule& rule) const
     case Rule::WebAddress:
         if (text.isEmpty() || text.startsWith(u"http://"_s) || text.startsWith(u"https://"_s))
             return {};
-        return u"Значення поля \"%1\" має починатись з 'http://' або 'https://'"_s.arg(rule.label);
+        return u"Значення поля \"%1\" має починатись з 'http://' або 'https://'"_s.arg(rule.labelFor(context().year));
     case Rule::Sum: {
         long double sum = 0;
         for (const QString& term : rule.terms)

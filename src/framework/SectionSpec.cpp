@@ -42,12 +42,15 @@ void take(Declared& into, const SectionSpec& spec, const form::FieldUse& use, co
                            CheckRule{.field = field,
                                      .label = use.checkLabel.isEmpty() ? caption : use.checkLabel,
                                      .rule = use.rule,
-                                     .table = table}});
+                                     .table = table,
+                                     .olderLabelUpTo = use.olderLabelUpTo,
+                                     .olderLabel = use.olderLabel}});
     if (use.print > 0 && table == spec.print.table) {
         PrintField f{.field = field, .kind = use.printAs, .pattern = use.pattern};
         if (use.printAs == ValueKind::Text && !classifier.isEmpty()) {
             f.kind = ValueKind::Classifier;
             f.classifier = classifier;
+            f.olderClassifiers = use.olderClassifiers;
         } else if (use.printAs == ValueKind::Text && !storedAsShown(choices)) {
             f.kind = ValueKind::Choice;
             f.choices = choices;
@@ -119,6 +122,15 @@ QString TableSpec::folderFor(int year) const
         if (from <= year)
             return where;
     return folder;
+}
+
+QString PrintField::classifierFor(int year, bool forced) const
+{
+    if (year < NewEditionYear)
+        for (const OlderClassifier& c : olderClassifiers)
+            if (year <= c.upTo && (c.whenForced || !forced))
+                return c.table;
+    return classifier;
 }
 
 QStringList TableSpec::carryNames() const

@@ -71,6 +71,11 @@ struct PrintField {
     bool skipBlank = false;  // Joined: a part blank after trimming is left out with its separator
     ValueFn compute = nullptr;              // Computed, ComputedRtf
     QString noChoice = QStringLiteral(" "); // Choice: what a value without a text prints
+    QList<OlderClassifier> olderClassifiers{}; // Classifier: those of the reports before 2010
+
+    // The classifier naming the codes of a report of the year, made in this run with the new
+    // format forced or not.
+    QString classifierFor(int year, bool forced) const;
 };
 
 using LayoutFn = void (*)(QStringList&);
@@ -143,6 +148,11 @@ struct CheckRule {
     bool (*whenRow)(data::DataSet& ds) = nullptr;
     QStringList terms{}; // Sum: the fields whose sum the field must equal
     QString whenFilled{}; // the rule holds only on rows that give this field a text; empty: every row
+    // Reports up to this year name the field by `olderLabel`.
+    int olderLabelUpTo = 0;
+    QString olderLabel{};
+
+    const QString& labelFor(int year) const { return year <= olderLabelUpTo ? olderLabel : label; }
 };
 
 // A total that must equal a sum, to a thousandth: otherwise the finding is `text` followed by

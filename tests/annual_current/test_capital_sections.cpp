@@ -9,11 +9,18 @@
 #include "annual/current/uAObmcp.h"
 #include "annual/current/uAPapery_a.h"
 #include "annual/current/uAZminakc.h"
+#include "annual/current/uAZv_son.h"
+#include "framework/ClassifierQueries.h"
+#include "framework/ControlKinds.h"
 #include "framework/Folders.h"
+#include "platform/data/Connection.h"
+#include "platform/sql/SqlDatabase.h"
 #include "platform/dbf/DbfTable.h"
 #include "print/sections/CapitalSecuritiesLayouts.h"
 #include "print/sections/SecuritiesLayouts.h"
 #include "support/Files.h"
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +89,88 @@ TEST_F(CapitalSections, ShareIssuesComeBackFromReportXml)
                       {u"SM_STOCK"_s, u"250.0"_s},
                       {u"OPYS"_s, u"Один випуск"_s}}},
           .written = {{{u"NS_STOCK"_s, u"12/1/20"_s}, {u"OPYS"_s, u"Один випуск"_s}}}});
+}
+
+// A report of an older edition, opened or made in this run with the new format forced.
+void asReportOf(Section& s, int year, bool forced)
+{
+    s.context().year = year;
+    s.context().selection.ForceNewFormat = forced;
+}
+
+TEST_F(CapitalSections, ShareIssuesOfOlderReportsNameTheirCodesAsTheirEditionDid)
+{
+    data::SqlConnection& reference = *dmAnnual().adocReference;
+    if (!reference.isOpen())
+        reference.open();
+    const QString type = form::readClassifier(reference, u"total_typ_cp"_s, {u"%0100"_s}).first().first.toString();
+    const QString current = ClassifierName(u"total_typ_cp"_s, type, &reference).trimmed();
+    for (const auto& [table, code, name] :
+         {std::tuple{u"a_typ_cp1598"_s, type, u"Акція за класифікатором 1998 року"_s},
+          std::tuple{u"a_typ_cp"_s, type, u"Акція за давнім класифікатором"_s},
+          std::tuple{u"a_fisn_cp"_s, u"F1"_s, u"Давня форма"_s},
+          std::tuple{u"total_form_cp_1160"_s, u"F1"_s, u"Нинішня форма"_s}})
+        reference.database().exec(u"INSERT INTO "_s + table + u" (kd, nu) VALUES (?, ?)"_s, {code, name});
+
+    struct Case {
+        int year;
+        bool forced;
+        QString type, form, codeLabel;
+    };
+    const QString oldCode = u"Код цінного папера"_s;
+    const QString isin = u"Міжнародний ідентифікаційний номер"_s;
+    const QList<Case> cases = {
+        {2008, false, u"Акція за класифікатором 1998 року"_s, u"Давня форма"_s, oldCode},
+        {2008, true, u"Акція за класифікатором 1998 року"_s, u"Нинішня форма"_s, oldCode},
+        {2009, false, u"Акція за давнім класифікатором"_s, u"Давня форма"_s, isin},
+        {2009, true, current, u"Нинішня форма"_s, isin},
+        {2010, false, current, u"Нинішня форма"_s, isin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + (c.forced ? " forced" : ""));
+        open(TfAPapery_a::record(), report);
+        asReportOf(*section, c.year, c.forced);
+        addRow({{u"tp_stock"_s, type}, {u"fi_stock"_s, u"F1"_s}});
+        const QString printed = section->PrintFile().join(u"\r\n"_s);
+        for (const QString& name : {u"Акція за класифікатором 1998 року"_s, u"Акція за давнім класифікатором"_s, current,
+                                    u"Давня форма"_s, u"Нинішня форма"_s})
+            EXPECT_EQ(printed.contains(name), name == c.type || name == c.form) << name.toStdString();
+        const qsizetype before = wrongs.lines().size();
+        section->Check();
+        const QStringList found = wrongs.lines().mid(before);
+        EXPECT_TRUE(found.contains(u"   Не заповнене поле \""_s + c.codeLabel + u"\""_s)) << found.join(u'\n').toStdString();
+    }
+}
+
+// The older contents table, its one row held by the save as the older contents window holds it.
+TEST_F(CapitalSections, SavingShareIssuesOrTheRealEstateReportBefore2010FlagsThemInTheOlderContents)
+{
+    catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/cp"_s, files::toPath(old));
+    data::DbfConnection older{u"adocOlder"_s};
+    older.setFolder(files::toPath(old));
+    older.open();
+    data::DataSet zmist{u"adodsZmist"_s};
+    zmist.setConnection(&older);
+    zmist.setCommandText(u"select * from Zmist"_s);
+    zmist.open();
+    zmist.append();
+    zmist.post();
+    for (const auto& [record, flag] : {std::pair{&TfAPapery_a::record, u"INF_17"_s}, std::pair{&TfAZv_son::record, u"INF_47"_s}}) {
+        for (const int year : {2009, 2010}) {
+            SCOPED_TRACE((flag + u' ' + QString::number(year)).toStdString());
+            zmist.edit();
+            for (const QString& f : {u"INF_17"_s, u"INF_47"_s})
+                zmist.setValue(f, QVariant());
+            zmist.post();
+            open(record(), report);
+            asReportOf(*section, year, false);
+            section->context().contents = &zmist;
+            ASSERT_TRUE(section->CopyEmptyTableRik(QString(), report, 1));
+            EXPECT_EQ(section->WriteToTable(report, target), 1);
+            EXPECT_EQ(FieldText(zmist, flag), year < 2010 ? u"1"_s : QString());
+            EXPECT_EQ(FieldText(zmist, flag == u"INF_17"_s ? u"INF_47"_s : u"INF_17"_s), QString());
+        }
+    }
 }
 
 TEST_F(CapitalSections, ChangesOfShareRightsComeBackFromReportXmlAndPrintAsOneParagraph)

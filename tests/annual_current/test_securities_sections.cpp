@@ -11,7 +11,12 @@
 #include "annual/current/uAPohidcp854.h"
 #include "annual/current/uAVykup854.h"
 #include "annual/current/uAZv_son.h"
+#include "framework/ControlKinds.h"
+#include "platform/data/Connection.h"
 #include "platform/dbf/DbfTable.h"
+#include "platform/sql/SqlDatabase.h"
+
+#include <QComboBox>
 
 using namespace Qt::StringLiterals;
 
@@ -175,6 +180,50 @@ TEST_F(SecuritiesSections, BondsPrintTheirTypeWordAndNothingButTheHeadingsWithou
     addRow({});
     EXPECT_FALSE(printed().contains(u"3. Цінні папери"_s));
     EXPECT_TRUE(findings().contains(u"   Не заповнене поле \"Тип облігацій\""_s));
+}
+
+TEST_F(SecuritiesSections, ADerivativeKindTypedInTheGridNarrowsTheTypesToThoseOfItsCode)
+{
+    data::SqlConnection& reference = *dmAnnual().adocReference;
+    if (!reference.isOpen())
+        reference.open();
+    reference.database().exec(u"INSERT INTO total_vyd_cp (kd, nu) VALUES ('0710', 'Опціонний сертифікат на купівлю'), "
+                              u"('0821', 'Опціон на продаж')"_s);
+    QStringList expected; // the types whose codes end with 0710
+    for (const auto& [kd, nu] : form::readClassifier(reference, u"total_typ_cp"_s, {u"%0710"_s}))
+        expected << kd.toString().trimmed();
+    ASSERT_FALSE(expected.isEmpty());
+
+    open(TfAPohidcp854::record(), report);
+    inWindow(*section, u"Button1"_s, [&](QWidget* w) {
+        auto* grid = support::childOf<QTableView>(w, u"DBGrid1"_s);
+        ASSERT_NE(grid, nullptr);
+        const auto offered = [grid] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the last cell's editor gone
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(0, 4));
+            QTest::keyClick(grid, Qt::Key_F2);
+            QStringList codes;
+            if (auto* box = grid->viewport()->findChild<QComboBox*>(u"cbChoice"_s)) {
+                for (int i = 0; i < box->count(); ++i)
+                    codes << box->itemData(i).toString().trimmed();
+                // Closed unchanged, as Escape does, and gone before the next cell is edited.
+                emit grid->itemDelegateForIndex(grid->currentIndex())
+                    ->closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            return codes;
+        };
+        support::typeRow(w, {u"01.04.2022"_s, u"7/1/22"_s, u"UA4000000003"_s});
+        const QStringList all = offered();
+        EXPECT_GT(all.size(), expected.size());
+        support::typeCell(grid, 0, 3, u"Опціонний сертифікат на купівлю"_s);
+        EXPECT_EQ(offered(), expected);
+        support::typeCell(grid, 0, 4, expected.last());
+        support::postRow(w);
+    });
+    EXPECT_EQ(FieldText(ds(), u"v_pcp"_s), u"0710"_s);
+    EXPECT_EQ(FieldText(ds(), u"rv_pcp"_s), expected.last());
 }
 
 TEST_F(SecuritiesSections, DerivativesPrintTheirNumbersInTheGeneralFormat)

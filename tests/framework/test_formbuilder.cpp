@@ -661,6 +661,50 @@ TEST_F(FormBuilderTest, AClassifierColumnShowsTheNameAndItsDropDownStoresTheCode
               u"Акціонерне товариство"_s);
 }
 
+// The codes the drop-down of a column offers once a value is typed into the column it follows.
+static QStringList offered(QTableView* grid, int row, int column)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the last cell's editor gone
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* box = grid->viewport()->findChild<QComboBox*>(u"cbChoice"_s);
+    QStringList codes;
+    if (!box)
+        return {u"no drop-down"_s};
+    for (int i = 0; i < box->count(); ++i)
+        codes << box->itemData(i).toString().trimmed();
+    // Closed unchanged, as Escape does, and gone before the next cell is edited.
+    emit grid->itemDelegateForIndex(grid->currentIndex())->closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return codes;
+}
+
+TEST_F(FormBuilderTest, AClassifierColumnThatFollowsAnotherOffersTheRowsOfTheValueTypedThere)
+{
+    build({{.kind = Kind::Grid,
+            .columns = {{.field = u"NAME"_s},
+                        {.field = u"KOD"_s, .classifier = u"opf"_s, .follows = u"NAME"_s, .followLike = u"%1%"_s}}}});
+    auto* grid = find<QTableView>(u"DBGrid1"_s);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(offered(grid, 0, 1), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+
+    support::typeCell(grid, 0, 0, u"3"_s);
+    EXPECT_EQ(offered(grid, 0, 1), QStringList{u"3"_s});
+    // Row 2's code, no longer offered, still shows its name.
+    const QModelIndex second = grid->model()->index(1, 1);
+    EXPECT_EQ(static_cast<QStyledItemDelegate*>(grid->itemDelegateForIndex(second))->displayText(second.data(), {}),
+              u"Приватне підприємство"_s);
+    // An empty value leaves the list as it is; another value refills it, in any row.
+    support::typeCell(grid, 1, 0, u" "_s);
+    EXPECT_EQ(offered(grid, 1, 1), QStringList{u"3"_s});
+    support::typeCell(grid, 1, 0, u"2"_s);
+    EXPECT_EQ(offered(grid, 0, 1), QStringList{u"2"_s});
+    support::typeCell(grid, 0, 1, u"2"_s);
+    ds.first();
+    EXPECT_EQ(ds.value(u"KOD"_s).toString().trimmed(), u"2"_s);
+}
+
 TEST_F(FormBuilderTest, AFixedDropDownShowsItsTextsAndStoresTheirCodes)
 {
     build({{.kind = Kind::Grid,

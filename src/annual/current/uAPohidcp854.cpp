@@ -61,6 +61,8 @@ const section::SectionSpec& TfAPohidcp854::record()
                                               .width = 200,
                                               .classifier = u"total_typ_cp"_s,
                                               .kdLike = securities::DerivativeTypes(),
+                                              // A kind entered narrows the types to those of its code.
+                                              .follows = u"v_pcp"_s,
                                               .use = {.check = 5, .print = 5}},
                                              text(u"ser_pcp"_s, u"Серія"_s, 6, 70),
                                              text(u"term_r"_s, u"Строк розміщення"_s, 7),

@@ -23,6 +23,8 @@ const section::SectionSpec& TfAZv_son::record()
             .className = u"TfAZv_son"_s,
             .slot = 32,
             .caption = Caption,
+            // The older edition's contents flag: the current edition's contents table has no such field.
+            .flag = u"INF_47"_s,
             .itemCode = u"ZV_SON"_s,
             .tables = {{.table = u"Zv_son"_s}},
             .window = {.heading = Caption,
