@@ -109,6 +109,12 @@ const QList<Difference> Differences = {
      "a row's file path is the user's own statements file, which the filled rows do not name: each row is "
      "noted and written without statements",
      true},
+    {u"TfAGarfin"_s,
+     {},
+     true,
+     "a row's file path is the user's own statements file, which the filled rows do not name: each row is "
+     "noted and written without statements",
+     true},
     {u"TfAStr_ip"_s,
      {},
      true,

@@ -1,6 +1,7 @@
 #include "statements/guarantor/RegisterSections.h"
 
 #include "framework/SectionRegistry.h"
+#include "statements/guarantor/uAGarfin.h"
 #include "statements/guarantor/uQGarfin.h"
 
 namespace vz::garfin {
@@ -11,6 +12,7 @@ void registerGuarantorSections()
     // which the quarterly layer alone knows the item's flag and code; the quarterly records are
     // registered first.
     registerSection<TfQGarfin>(TfQGarfin::record());
+    registerSection<TfAGarfin>(TfAGarfin::record());
 }
 
 } // namespace vz::garfin

@@ -1,24 +1,6 @@
 #include "statements/guarantor/uQGarfin.h"
 
 #include "framework/GuarantorSlot.h"
-#include "framework/MessageBoxes.h"
-#include "framework/XmlTables.h"
-#include "framework/SectionRegistry.h"
-#include "platform/Error.h"
-#include "platform/Faults.h"
-#include "platform/FileLookup.h"
-#include "platform/Settings.h"
-#include "statements/guarantor/GarfinPrint.h"
-#include "statements/guarantor/GarfinWrapper.h"
-
-#include <QAbstractItemView>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QTableView>
-
-#include <memory>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -26,63 +8,10 @@ namespace vz::garfin {
 
 namespace {
 
-using form::Kind;
-
-const QString& Caption = GuarantorSlotRecord().caption;
-const QString Element = u"z:DTSGARFIN"_s;
-const QString CodeField = u"G_EDRPOU"_s;
-const QString PathField = u"G_PATH"_s;
-const QString ReportXml = u"Report.xml"_s;
-
-const QString NoPath = u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не зазначено шлях до файлу "
-                       u"з фінансовою звітністю!"_s;
-const QString NoFile = u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не знайдено файл з "
-                       u"фінансовою звітністю!"_s;
-const QString NotSaved = u" Фінансову звітність поручителя (страховика/гаранта) не буде збережено в report.xml!"_s;
-
-// The first and last day of each quarter, as the header of a report file gives them.
-constexpr const char* QuarterStart[] = {"01-01", "04-01", "07-01", "10-01"};
-constexpr const char* QuarterEnd[] = {"03-31", "06-30", "09-30", "12-31"};
-
-bool fileExists(const QString& path)
-{
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
-TfQGarfin::FileChooser& fileChooser()
-{
-    static TfQGarfin::FileChooser chooser;
-    return chooser;
-}
-
-QString chooseFile(QWidget* parent, const QString& folder)
-{
-    if (fileChooser())
-        return fileChooser()(parent, folder);
-    QFileDialog dialog(parent, u"Оберить файл, що містить фінансову звітність"_s, folder);
-    dialog.setObjectName(u"OpenDialog1"_s);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    // The program's own dialog, so that it looks the same on every desktop.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters({u"Файл, що містить фінансову звітність (*.xml)"_s});
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
+const GarfinTexts Texts{.statements = u"Проміжна фінансова звітність поручителя (страховика/гаранта)"_s,
+                        .printStart = u"\\sect\\sectd"_s};
 
 } // namespace
-
-bool IsGuarantorFolderCode(const QString& code)
-{
-    if (code.isEmpty())
-        return false;
-    for (const QChar c : code)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
 
 const section::SectionSpec& TfQGarfin::record()
 {
@@ -96,325 +25,25 @@ const section::SectionSpec& TfQGarfin::record()
         r.grid = true;
         r.window = {
             .dataSet = u"adodsGarfin"_s,
-            .controls =
-                {{.kind = Kind::Label,
-                  .label = u"Вкажить шляхи до файлів report.xml, які містять проміжну фінансову звітність "
-                           u"поручителя (страховика/гаранта), що здійснює забезпечення випуску боргових "
-                           u"цінних паперів. Шляхи до файлів у report.xml не зберігаються: зберігається "
-                           u"фінансова звітність з них."_s,
-                  .name = u"Label1"_s},
-                 {.kind = Kind::Grid,
-                  .readOnly = true,
-                  .columns = {{.field = CodeField, .caption = u"Ідентифікаційний код юридичної особи"_s, .width = 220},
-                              {.field = PathField, .caption = u"Шлях до файлу з фінансовою звітністю"_s, .width = 480}},
-                  .navigator = DbNavigator::nbFirst | DbNavigator::nbPrior | DbNavigator::nbNext | DbNavigator::nbLast
-                      | DbNavigator::nbDelete},
-                 {.kind = Kind::Button, .label = u"Додати"_s, .name = u"AddBtn"_s}},
+            .controls = GarfinControls({u"Вкажить шляхи до файлів report.xml, які містять проміжну фінансову звітність "
+                                        u"поручителя (страховика/гаранта), що здійснює забезпечення випуску боргових "
+                                        u"цінних паперів. Шляхи до файлів у report.xml не зберігаються: зберігається "
+                                        u"фінансова звітність з них."_s},
+                                       u"Ідентифікаційний код юридичної особи"_s),
             .helpButton = u"btnHelp"_s,
             .minimumSize = QSize(760, 420),
         };
-        // The path is the user's own: Report.xml holds a copy of the statements instead.
-        r.xmlSkip = {PathField};
-        r.check = {.header = r.caption, .emptyTable = true, .rules = {{CodeField, u"Код за ЄДРПОУ"_s}}};
+        r.xmlSkip = GarfinXmlSkip();
+        r.check = GarfinCheck();
+        r.check.header = r.caption;
         return r;
     }();
     return s;
 }
 
-TfQGarfin::TfQGarfin(QWidget* parent) : Section(record(), parent)
+TfQGarfin::TfQGarfin(QWidget* parent) : GarfinSection(record(), Texts, parent)
 {
     setObjectName(u"TfQGarfin"_s);
-}
-
-TfQGarfin::~TfQGarfin() = default;
-
-TfQGarfin::FileChooser TfQGarfin::setFileChooser(FileChooser chooser)
-{
-    return std::exchange(fileChooser(), std::move(chooser));
-}
-
-// ---- the table and its files ----
-
-bool TfQGarfin::ReadFromTable()
-{
-    Section::ReadFromTable();
-    // The folder the open-file dialog starts in: the report's, as the window was made.
-    if (startFolder_.isEmpty())
-        startFolder_ = TargetDir;
-    extractMissing(TargetDir);
-    data::DataSet& ds = dataSet();
-    if (ds.isActive() && !ds.isEmpty())
-        ds.first();
-    return true;
-}
-
-// A folder's Report.xml, read by the first extraction that needs it: a report with many
-// guarantors whose files are gone is read once, not once for each of them.
-class ReportOnce {
-public:
-    explicit ReportOnce(const QString& folder) : folder_(folder) {}
-
-    // Null when the folder holds no Report.xml; throws, each time asked, why it could not be read.
-    const xml::Document* get()
-    {
-        if (!read_) {
-            read_ = true;
-            try {
-                const auto source = files::findEntry(files::toPath(folder_), ReportXml);
-                if (source && QFileInfo(files::fromPath(*source)).isFile())
-                    doc_ = xml::Document::load(*source);
-            } catch (const PlatformError& e) {
-                fault_ = e.message();
-            }
-        }
-        if (!fault_.isEmpty())
-            throw PlatformError(fault_);
-        return doc_ ? &*doc_ : nullptr;
-    }
-
-private:
-    QString folder_;
-    bool read_ = false;
-    std::optional<xml::Document> doc_;
-    QString fault_;
-};
-
-void TfQGarfin::extractMissing(const QString& folder)
-{
-    data::DataSet& ds = dataSet();
-    if (folder.isEmpty() || !ds.isActive() || ds.isEmpty())
-        return;
-    ReportOnce report(folder);
-    eachRow(ds, [&] {
-        if (fileExists(FieldText(ds, PathField)))
-            return;
-        const QString extracted = extract(FieldText(ds, CodeField).trimmed(), folder, report);
-        if (!fileExists(extracted))
-            return;
-        ds.edit();
-        ds.setValue(PathField, QDir::toNativeSeparators(extracted));
-        ds.post();
-    });
-}
-
-// The program's generic reader refills the codes (the paths have no place in Report.xml).
-std::unique_ptr<tBaseForm> TfQGarfin::codeReader() const
-{
-    std::unique_ptr<tBaseForm> reader(createSection(u"TfQTitlist"_s, nullptr));
-    reader->SetKey(Edrpou, ZvitGod, ZvitKv);
-    return reader;
-}
-
-bool TfQGarfin::ReadFromXMLTable(const QString& TableName, const QString& Folder)
-{
-    return codeReader()->ReadFromXMLTable(TableName, Folder);
-}
-
-bool TfQGarfin::ReadFromXMLTable(const xml::Document& Doc, const QString& TableName, const QString& Folder)
-{
-    return codeReader()->ReadFromXMLTable(Doc, TableName, Folder);
-}
-
-QString TfQGarfin::GetGuarantorName(const QString& Code)
-{
-    data::DataSet* security = context().dataSet(u"adodsGar_to"_s);
-    if (!security)
-        return {};
-    if (!security->isActive())
-        security->open();
-    QString name;
-    eachRow(*security, [&] {
-        if (FieldText(*security, CodeField).trimmed() == Code)
-            name = FieldText(*security, u"G_NAME"_s).trimmed();
-    });
-    return name;
-}
-
-QString TfQGarfin::ExtractGuarantorReport(const QString& Code, const QString& Folder)
-{
-    ReportOnce report(Folder);
-    return extract(Code, Folder, report);
-}
-
-QString TfQGarfin::extract(const QString& Code, const QString& Folder, ReportOnce& report)
-{
-    // The code names the folder: anything but digits could lead out of the report folder.
-    if (!IsGuarantorFolderCode(Code))
-        return {};
-    try {
-        const xml::Document* source = report.get();
-        if (!source)
-            return {};
-        const xml::Element root = source->documentElement();
-
-        QList<xml::Element> statements;
-        for (const xml::Element& list : root.children(Element))
-            for (const xml::Element& row : list.children(u"z:row"_s))
-                if (row.attributeValue(CodeField) == Code && !row.children().isEmpty())
-                    statements << row.children().constFirst();
-        // No statements of the guarantor: no file stands in for them.
-        if (statements.isEmpty())
-            return {};
-
-        xml::Document doc = xml::Document::create(u"z:root"_s);
-        xml::Element top = doc.documentElement();
-        const int q = std::clamp(ZvitKv, 1, 4) - 1;
-        const QString year = QString::number(ZvitGod);
-        top.setAttribute(u"xmlns:xsi"_s, u"http://www.w3.org/2001/XMLSchema-instance"_s);
-        top.setAttribute(u"D_EDRPOU"_s, Code);
-        top.setAttribute(u"D_NAME"_s, GetGuarantorName(Code));
-        top.setAttribute(u"STD"_s, year + u'-' + QLatin1String(QuarterStart[q]) + u"T00:00:00"_s);
-        top.setAttribute(u"FID"_s, year + u'-' + QLatin1String(QuarterEnd[q]) + u"T00:00:00"_s);
-        top.setAttribute(u"NREG"_s, u"False"_s);
-        top.setAttribute(u"TTYPE"_s, u"010"_s);
-        if (const xml::Element title = root.firstChild(u"z:DTSTITLIST"_s))
-            top.appendCopy(title);
-        else
-            top.appendChild(u"z:DTSTITLIST"_s);
-        for (const xml::Element& fin : statements) {
-            const QString ns = fin.namespaceUri();
-            const QString annual = settings::schemaNamespace(u"YearEmEs"_s);
-            top.setAttribute(u"xmlns:z"_s, ns);
-            top.setAttribute(u"xsi:schemaLocation"_s,
-                             ns == annual ? annual + u" YearEmEs.xsd"_s
-                                          : settings::schemaNamespace(u"QwartEmEs"_s) + u" QwartEmEs.xsd"_s);
-            top.appendCopy(fin);
-        }
-
-        const QString target = QDir(Folder).filePath(Code);
-        if (!QDir().mkpath(target))
-            throw PlatformError(faults::fileFault(u"Не вдалося створити папку"_s, target, faults::folderReason(Folder)));
-        const QString file = QDir(target).filePath(ReportXml);
-        doc.save(files::toPath(file));
-        return file;
-    } catch (const PlatformError& e) {
-        errors().report(Caption, e.message());
-        return {};
-    }
-}
-
-// ---- Report.xml ----
-
-xml::Element TfQGarfin::WriteToXML(xml::Element Node, bool WithRows)
-{
-    data::DataSet& ds = dataSet();
-    DataSetToXML(*this, ds, Node, WithRows);
-    const QList<xml::Element> lists = Node.children(Element);
-    xml::Element list = lists.isEmpty() ? Node.appendChild(Element) : lists.constLast();
-    if (!WithRows)
-        return Node;
-    const QList<xml::Element> rows = list.children(u"z:row"_s);
-    const TGarfinWrapper wrapper;
-    qsizetype at = 0;
-    eachRow(ds, [&] {
-        if (at >= rows.size())
-            return;
-        const xml::Element row = rows[at++];
-        const QString path = FieldText(ds, PathField).trimmed();
-        // Not a fault: the report is saved without this guarantor's statements, and the user is
-        // told once the operation is over.
-        if (path.isEmpty())
-            errors().note(NoPath + NotSaved);
-        else if (!fileExists(path))
-            errors().note(NoFile + NotSaved);
-        else
-            wrapper.AppendFinNode(row, path);
-    });
-    return Node;
-}
-
-// ---- the printout ----
-
-QStringList TfQGarfin::PrintFile()
-{
-    data::DataSet& ds = dataSet();
-    if (!ds.isActive() || ds.isEmpty())
-        return {};
-    TGarfinPrint print;
-    print.Year = ZvitGod;
-    print.Quarter = ZvitKv;
-    print.Edrpou = Edrpou;
-    // The heading is the caption without its number.
-    QStringList list{u"\\sect\\sectd\\qc\\b\\fs28 "_s + Caption.mid(Caption.indexOf(u' ') + 1) + u"\\par\\par"_s};
-    eachRow(ds, [&] {
-        const QString path = FieldText(ds, PathField).trimmed();
-        const xml::Document doc = print.wrapper().LoadXML(path);
-        const xml::Element fin = print.wrapper().GetFinNode(doc);
-        const QString kind = print.wrapper().GetFinType(doc);
-        if (kind == u"Fin-general")
-            list += print.PrintFinGeneral(fin);
-        else if (kind == u"Fin-small")
-            list += print.PrintFinSmall(fin);
-        else if (kind == u"Fin-smallsimple")
-            list += print.PrintFinSmallSimple(fin);
-        else if (kind == u"Fin-bank")
-            list += print.PrintFinBank(fin);
-        list << u"\\pard\\par\\sectd"_s;
-        // Values the print could not read are told once per file when the printout is done; they
-        // printed empty.
-        if (const QString unread = print.wrapper().unreadableValuesMessage(path); !unread.isEmpty())
-            errors().note(unread);
-        print.wrapper().clearUnreadableValues();
-    });
-    return list;
-}
-
-// ---- the check ----
-
-void TfQGarfin::checkRow(data::DataSet& ds, QStringList& findings)
-{
-    const QString code = FieldText(ds, CodeField).trimmed();
-    if (!code.isEmpty() && !IsGuarantorFolderCode(code))
-        findings << u"   Значення поля \"Код за ЄДРПОУ\" має невірний формат"_s;
-    const QString path = FieldText(ds, PathField).trimmed();
-    if (path.isEmpty()) {
-        findings << u"   "_s + NoPath;
-        return;
-    }
-    if (!fileExists(path)) {
-        findings << u"   "_s + NoFile;
-        return;
-    }
-    // A file that holds no statements stands for none: the guarantor is named.
-    try {
-        const TGarfinWrapper wrapper;
-        if (wrapper.GetFinType(wrapper.LoadXML(path)).isEmpty())
-            findings << u"   Проміжна фінансова звітність поручителя (страховика/гаранта) %1: файл \"%2\" не містить "
-                        u"фінансової звітності!"_s.arg(code, path);
-    } catch (const PlatformError& e) {
-        findings << u"   "_s + e.message();
-    }
-}
-
-// ---- the window ----
-
-void TfQGarfin::FormShow()
-{
-    if (!view())
-        return;
-    if (auto* grid = view()->widgetAs<QTableView>(u"DBGrid1"_s))
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view()->on(u"AddBtn"_s, [this] { AddBtnClick(); });
-}
-
-void TfQGarfin::AddBtnClick()
-{
-    const QString file = chooseFile(this, startFolder_.isEmpty() ? TargetDir : startFolder_);
-    if (file.isEmpty())
-        return;
-    // A file that is no guarantor's statements file is refused with its name; the table stays.
-    QString code;
-    try {
-        code = TGarfinWrapper().RequireFileEdrpou(file);
-    } catch (const std::exception& e) {
-        msg::error(this, msg::errorText(e));
-        return;
-    }
-    data::DataSet& ds = dataSet();
-    ds.append();
-    ds.setValue(CodeField, code.trimmed());
-    ds.setValue(PathField, QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
-    ds.post();
 }
 
 } // namespace vz::garfin
