@@ -152,7 +152,10 @@ struct CheckRule {
     int olderLabelUpTo = 0;
     QString olderLabel{};
 
-    const QString& labelFor(int year) const { return year <= olderLabelUpTo ? olderLabel : label; }
+    const QString& labelFor(int year) const
+    {
+        return !olderLabel.isEmpty() && year <= olderLabelUpTo ? olderLabel : label;
+    }
 };
 
 // A total that must equal a sum, to a thousandth: otherwise the finding is `text` followed by
