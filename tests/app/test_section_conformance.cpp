@@ -533,6 +533,9 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
 {
     eachSection([&](Entry& e) {
         const SectionSpec& spec = *e.spec;
+        // The holding changes write their notices only under their ticked items (test_uAHoldch854).
+        if (spec.className == u"TfAHoldch854"_s)
+            return;
         tBaseForm* s = e.form.get();
 
         // The save writes the rows it was given (a stand-in: the rows its folder held).
@@ -663,7 +666,8 @@ TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
         QStringList expected;
         if (spec.check.leadingEmptyLine)
             expected << QString();
-        expected << (spec.check.header.isEmpty() ? spec.caption : spec.check.header) << empty;
+        // A header of several lines (the three holding-change items) stands as its lines.
+        expected << (spec.check.header.isEmpty() ? spec.caption : spec.check.header).split(u'\n') << empty;
         // The lines a section writes before each table's findings are no findings; a further
         // table without rows may have its own finding after them.
         for (int t = 0; t < spec.tables.size(); ++t) {
