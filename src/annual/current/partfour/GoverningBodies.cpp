@@ -1,7 +1,6 @@
 #include "annual/current/partfour/GoverningBodies.h"
 
 #include "annual/current/partfour/PartFour.h"
-#include "print/sections/MemoParagraph.h"
 
 using namespace Qt::StringLiterals;
 
@@ -122,13 +121,7 @@ section::SectionSpec committeesSection(const Item& item, bool auditors, section:
 
 section::SectionSpec reportSection(const Item& item, QSize minimumSize)
 {
-    section::SectionSpec s = itemRecord(item);
-    s.window.controls = {
-        {.kind = Kind::Memo, .field = u"ZMIST"_s, .use = {.print = 2, .printAs = ValueKind::Memo}}};
-    s.window.minimumSize = minimumSize;
-    s.check.rules = {{.field = u"ZMIST"_s, .text = u"   Заповніть інформацію"_s}};
-    s.print = {.text = LayoutMemoParagraph, .fields = {{.kind = ValueKind::Fixed, .text = item.caption}}};
-    return partFourSection(std::move(s), {.lead = Lead::NoEmptyLine});
+    return textSection(item, u"ZMIST"_s, item.caption, minimumSize);
 }
 
 } // namespace vz::partfour

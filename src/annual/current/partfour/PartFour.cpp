@@ -1,5 +1,7 @@
 #include "annual/current/partfour/PartFour.h"
 
+#include "print/sections/MemoParagraph.h"
+
 using namespace Qt::StringLiterals;
 
 namespace vz::partfour {
@@ -51,6 +53,17 @@ form::Control memo(const QString& field, const QString& label, int print, int ch
             .field = field,
             .label = label,
             .use = {.check = check, .checkLabel = checkLabel, .print = print, .printAs = section::ValueKind::Memo}};
+}
+
+section::SectionSpec textSection(const Item& item, const QString& field, const QString& heading, QSize minimumSize)
+{
+    section::SectionSpec s = itemRecord(item);
+    s.window.controls = {
+        {.kind = form::Kind::Memo, .field = field, .use = {.print = 2, .printAs = section::ValueKind::Memo}}};
+    s.window.minimumSize = minimumSize;
+    s.check.rules = {{.field = field, .text = u"   Заповніть інформацію"_s}};
+    s.print = {.text = LayoutMemoParagraph, .fields = {{.kind = section::ValueKind::Fixed, .text = heading}}};
+    return partFourSection(std::move(s), {.lead = Lead::NoEmptyLine});
 }
 
 } // namespace vz::partfour

@@ -61,4 +61,9 @@ section::PrintField yesNoField(const QString& field);
 form::Control memo(const QString& field, const QString& label, int print, int check = 0,
                    const QString& checkLabel = {});
 
+// A one-row section of one free text filling its window under the caption: printed by the memo
+// paragraph under `heading`, its empty text the one finding ("   Заповніть інформацію") of a block
+// without an empty line before it.
+section::SectionSpec textSection(const Item& item, const QString& field, const QString& heading, QSize minimumSize);
+
 } // namespace vz::partfour

@@ -1,6 +1,7 @@
 #include "annual/current/partfour/RegisterPartFour.h"
 
 #include "annual/current/partfour/uACorpBoard.h"
+#include "annual/current/partfour/uACorpDisclosure.h"
 #include "annual/current/partfour/uACorpExecutive.h"
 #include "annual/current/partfour/uACorpOfficers.h"
 #include "annual/current/partfour/uACorpPractice.h"
@@ -23,6 +24,8 @@ const QList<const section::SectionSpec*>& records()
              << &TfACorpovo_pr::record() << &TfACorpzvtviko::record() << &TfACorpskr_rd::record()
              << &TfACorpooh_vk::record() << &TfACorpovzp_a::record() << &TfACorpopu_ga::record()
              << &TfACorpppz_po::record() << &TfACorpvcvorp::record();
+        list << &TfACorppriosob::record() << &TfACorpinrorad::record() << &TfACorpsubaud::record()
+             << &TfACorpdiyrfp::record();
         return list;
     }();
     return all;
