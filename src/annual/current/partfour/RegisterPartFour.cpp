@@ -8,6 +8,7 @@
 #include "annual/current/partfour/uACorp_kd.h"
 #include "annual/current/partfour/uACorpzbory_r.h"
 #include "annual/current/partfour/uAManrepa.h"
+#include "annual/current/partfour/uASt_rozv.h"
 #include "framework/SectionRegistry.h"
 
 namespace vz::partfour {
@@ -25,7 +26,7 @@ const QList<const section::SectionSpec*>& records()
              << &TfACorpooh_vk::record() << &TfACorpovzp_a::record() << &TfACorpopu_ga::record()
              << &TfACorpppz_po::record() << &TfACorpvcvorp::record();
         list << &TfACorppriosob::record() << &TfACorpinrorad::record() << &TfACorpsubaud::record()
-             << &TfACorpdiyrfp::record();
+             << &TfACorpdiyrfp::record() << &TfASt_rozv::record();
         return list;
     }();
     return all;
