@@ -1,5 +1,6 @@
 #include "annual/current/partfour/RegisterPartFour.h"
 
+#include "annual/current/partfour/uAAgreements854.h"
 #include "annual/current/partfour/uACorpBoard.h"
 #include "annual/current/partfour/uACorpDisclosure.h"
 #include "annual/current/partfour/uACorpExecutive.h"
@@ -27,6 +28,7 @@ const QList<const section::SectionSpec*>& records()
              << &TfACorpppz_po::record() << &TfACorpvcvorp::record();
         list << &TfACorppriosob::record() << &TfACorpinrorad::record() << &TfACorpsubaud::record()
              << &TfACorpdiyrfp::record() << &TfASt_rozv::record();
+        list << &TfAAgrcorp854::record() << &TfAAgrconst854::record() << &TfAExitfee854::record();
         return list;
     }();
     return all;
