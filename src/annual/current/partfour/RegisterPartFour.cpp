@@ -7,6 +7,7 @@
 #include "annual/current/partfour/uACorp_kd.h"
 #include "annual/current/partfour/uACorpzbory_r.h"
 #include "annual/current/partfour/uAManrepa.h"
+#include "annual/current/partfour/uARiskZone.h"
 #include "framework/SectionRegistry.h"
 
 namespace vz::partfour {
@@ -23,6 +24,8 @@ const QList<const section::SectionSpec*>& records()
              << &TfACorpovo_pr::record() << &TfACorpzvtviko::record() << &TfACorpskr_rd::record()
              << &TfACorpooh_vk::record() << &TfACorpovzp_a::record() << &TfACorpopu_ga::record()
              << &TfACorpppz_po::record() << &TfACorpvcvorp::record();
+        for (const section::SectionSpec& s : RiskZone::records())
+            list << &s;
         return list;
     }();
     return all;
