@@ -47,6 +47,7 @@ TEST_F(PartFourSections, TheRecordsFollowTheContentsFromItemFiftyOn)
                   records[i]->grid && i >= 23 && i < 27 ? u"&OК"_s : u"&OK"_s);
         EXPECT_EQ(records[i]->landscape, records[i]->itemCode == u"CORPPPZ_PO"_s || riskZone);
     }
+    EXPECT_EQ(records.last()->slot, 99);
 }
 
 // ---- the window of each shape ----

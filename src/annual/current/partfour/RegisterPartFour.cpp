@@ -6,6 +6,9 @@
 #include "annual/current/partfour/uACorpPractice.h"
 #include "annual/current/partfour/uACorp_kd.h"
 #include "annual/current/partfour/uACorpzbory_r.h"
+#include "annual/current/partfour/uADyvidend854.h"
+#include "annual/current/partfour/uADyvidend_p.h"
+#include "annual/current/partfour/uALinkvd.h"
 #include "annual/current/partfour/uAManrepa.h"
 #include "annual/current/partfour/uARiskZone.h"
 #include "framework/SectionRegistry.h"
@@ -26,6 +29,7 @@ const QList<const section::SectionSpec*>& records()
              << &TfACorpppz_po::record() << &TfACorpvcvorp::record();
         for (const section::SectionSpec& s : RiskZone::records())
             list << &s;
+        list << &TfADyvidend_p::record() << &TfADyvidend854::record() << &TfALinkvd::record();
         return list;
     }();
     return all;
