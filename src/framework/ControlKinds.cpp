@@ -514,7 +514,7 @@ MadeControl makeGrid(ControlContext& ctx)
         rowButtons << copyButton(ds, box);
     for (QToolButton* b : rowButtons)
         bar->addWidget(b);
-    if (ctx.control.copyButton)
+    if (ctx.control.copyButton || ctx.control.moveWhileRows)
         followRows(rowButtons, ds, box);
     bar->addStretch();
     layout->addLayout(bar);

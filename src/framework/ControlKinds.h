@@ -74,6 +74,7 @@ struct Control {
     QList<GridColumn> columns{}; // Grid: shown fields in order; empty: every field
     unsigned navigator = DbNavigator::BrowseButtons; // Grid, Navigator: the navigator's buttons; 0: none (grid)
     bool moveButtons = false; // Grid: "btnUp" and "btnDown" beside the navigator move the current row
+    bool moveWhileRows = false; // Grid: the move buttons enabled only while the table has rows
     // Grid: "btnCopy" after them saves the table's pending rows into its folder and appends a copy
     // of the current row; with it the row buttons are enabled only while the table has rows.
     bool copyButton = false;

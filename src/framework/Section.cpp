@@ -338,6 +338,8 @@ int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
             data::DataSet& ds = dataSet(i);
             if (!ds.isActive())
                 openTable(t, ds);
+            if (!t.carried)
+                continue;
             // The first of the names the earlier folder holds gives the rows.
             for (const QString& name : t.carryNames())
                 if (c.oldReport && files::existsNoCase(old, name + u".dbf"_s)) {
@@ -350,6 +352,13 @@ int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
         }
         if (spec_.carryEveryTable)
             rows = found && every;
+        if (rows)
+            for (int i = 0; i < spec_.tables.size(); ++i)
+                if (!spec_.tables[i].carried)
+                    for (data::DataSet& ds = dataSet(i); !ds.isEmpty();) {
+                        ds.first();
+                        ds.deleteRecord();
+                    }
         return rows ? 1 : 0;
     }
     }

@@ -46,6 +46,9 @@ struct TableSpec {
     // Row copy: each (earlier field, field it fills); with any, only these come over (a period's
     // end values become the next period's start).
     QList<std::pair<QString, QString>> carryMoves{};
+    // Row copy: false: its rows belong to one year; a carry-over that brings the section's other
+    // tables empties it.
+    bool carried = true;
 
     QString dataSetName() const;     // dataSet, or "adods" + table
     QStringList files() const;       // "<table>.dbf" and, with a memo, "<table>.dbt"

@@ -30,30 +30,24 @@ using namespace annualtest;
 const QStringList Questionnaires{u"CORP_AS"_s, u"CORP_NR"_s, u"CORP_VO"_s, u"CORP_RD"_s,
                                  u"CORP_VD"_s, u"CORP_RI"_s, u"CORP_SK"_s, u"CORP_KU"_s};
 
-class PartFourSections : public AnnualSectionTest {
-protected:
-    // The section of the record over the report folder, its rows added.
-    std::unique_ptr<Section> filled(const section::SectionSpec& record, const QList<Values>& rows,
-                                    const QSet<QString>& ticked = {})
-    {
-        auto s = std::make_unique<Section>(record);
-        read(*s, ticked);
-        for (const Values& row : rows)
-            addRow(s->dataSet(), row);
-        return s;
-    }
-};
+using PartFourSections = AnnualSectionTest;
 
 TEST_F(PartFourSections, TheRecordsFollowTheContentsFromItemFiftyOn)
 {
     const QList<const section::SectionSpec*>& records = partfour::records();
-    ASSERT_EQ(records.size(), 27);
+    ASSERT_GE(records.size(), 27);
     for (int i = 0; i < records.size(); ++i) {
         SCOPED_TRACE(records[i]->className.toStdString());
-        EXPECT_EQ(records[i]->slot, 50 + i);
-        EXPECT_EQ(records[i]->window.okCaption, records[i]->grid && i >= 23 ? u"&OК"_s : u"&OK"_s);
-        EXPECT_EQ(records[i]->landscape, records[i]->itemCode == u"CORPPPZ_PO"_s);
+        if (i < 27)
+            EXPECT_EQ(records[i]->slot, 50 + i);
+        else
+            EXPECT_GT(records[i]->slot, records[i - 1]->slot);
+        const bool riskZone = records[i]->slot >= 82 && records[i]->slot <= 93;
+        EXPECT_EQ(records[i]->window.okCaption,
+                  records[i]->grid && i >= 23 && i < 27 ? u"&OК"_s : u"&OK"_s);
+        EXPECT_EQ(records[i]->landscape, records[i]->itemCode == u"CORPPPZ_PO"_s || riskZone);
     }
+    EXPECT_EQ(records.last()->slot, 99);
 }
 
 // ---- the window of each shape ----

@@ -123,6 +123,13 @@ const QList<Difference> Differences = {
      false,
      {},
      true},
+    {u"TfADyvidend854"_s,
+     {},
+     true,
+     "last year's results of the period become this year's figures of the period, the payments start empty",
+     false,
+     {},
+     true},
 };
 
 bool movesAtCarry(const SectionSpec& spec)

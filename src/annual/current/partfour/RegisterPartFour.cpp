@@ -8,7 +8,11 @@
 #include "annual/current/partfour/uACorpPractice.h"
 #include "annual/current/partfour/uACorp_kd.h"
 #include "annual/current/partfour/uACorpzbory_r.h"
+#include "annual/current/partfour/uADyvidend854.h"
+#include "annual/current/partfour/uADyvidend_p.h"
+#include "annual/current/partfour/uALinkvd.h"
 #include "annual/current/partfour/uAManrepa.h"
+#include "annual/current/partfour/uARiskZone.h"
 #include "annual/current/partfour/uASt_rozv.h"
 #include "framework/SectionRegistry.h"
 
@@ -29,6 +33,9 @@ const QList<const section::SectionSpec*>& records()
         list << &TfACorppriosob::record() << &TfACorpinrorad::record() << &TfACorpsubaud::record()
              << &TfACorpdiyrfp::record() << &TfASt_rozv::record();
         list << &TfAAgrcorp854::record() << &TfAAgrconst854::record() << &TfAExitfee854::record();
+        for (const section::SectionSpec& s : RiskZone::records())
+            list << &s;
+        list << &TfADyvidend_p::record() << &TfADyvidend854::record() << &TfALinkvd::record();
         return list;
     }();
     return all;

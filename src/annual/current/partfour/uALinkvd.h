@@ -1,0 +1,12 @@
+#pragma once
+// Item 99 of the annual report from 2010, the links to the issuer's internal documents on its web
+// site: a grid of documents, each with its description and address; it belongs to its year and
+// never comes over.
+
+#include "framework/SectionSpec.h"
+
+namespace vz::TfALinkvd {
+
+const section::SectionSpec& record();
+
+} // namespace vz::TfALinkvd
