@@ -102,15 +102,21 @@ void upgradeStaged(tBaseForm& form, const section::TableSpec& spec, const QStrin
 
 } // namespace
 
+bool NeedsUpgrade(const section::TableSpec& spec, const QString& reportDir)
+{
+    if (spec.upgradeProbe.isEmpty() && !spec.upgradeAlways)
+        return false;
+    const fs::path folder = files::toPath(reportDir);
+    return files::findEntry(folder, spec.table + u".dbf"_s) && (spec.upgradeAlways || !current(folder, spec));
+}
+
 bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,
                             const QString& templatesDir)
 {
-    if (spec.upgradeProbe.isEmpty())
+    if (!NeedsUpgrade(spec, reportDir))
         return false;
     const fs::path folder = files::toPath(reportDir);
     const auto table = files::findEntry(folder, spec.table + u".dbf"_s);
-    if (!table || current(folder, spec))
-        return false;
     try {
         upgradeStaged(form, spec, reportDir, files::toPath(templatesDir), files::fromPath(table->filename()));
     } catch (const PlatformError& e) {
