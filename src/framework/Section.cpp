@@ -190,7 +190,7 @@ int Section::reportYear()
 
 void Section::openTable(const TableSpec& table, data::DataSet& ds)
 {
-    if (!table.upgradeProbe.isEmpty() || table.upgradeAlways) {
+    if (!table.upgradeProbe.isEmpty()) {
         const auto* folder = qobject_cast<const data::DbfConnection*>(ds.connection());
         const QString reportDir = folder ? files::fromPath(folder->folder()) : context().workDir;
         try {

@@ -36,7 +36,6 @@ struct TableSpec {
     bool upgradeWhenPresent = false; // the probe names a field of the older shape: having it upgrades
     QStringList upgradeSkip{};       // fields of the older shape the upgrade leaves behind (any letter case)
     QString upgradeAside{};          // the name an upgrade sets the older files aside under; empty: "_" + table
-    bool upgradeAlways = false;      // brought to its template on every read, whatever its shape
     // Years whose templates lie elsewhere: the first pair whose year is <= the report year wins.
     QList<std::pair<int, QString>> folderFrom{};
     // A detail table of a form, its rows edited one at a time beside it: every row is checked.

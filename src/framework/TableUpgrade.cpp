@@ -104,10 +104,10 @@ void upgradeStaged(tBaseForm& form, const section::TableSpec& spec, const QStrin
 
 bool NeedsUpgrade(const section::TableSpec& spec, const QString& reportDir)
 {
-    if (spec.upgradeProbe.isEmpty() && !spec.upgradeAlways)
+    if (spec.upgradeProbe.isEmpty())
         return false;
     const fs::path folder = files::toPath(reportDir);
-    return files::findEntry(folder, spec.table + u".dbf"_s) && (spec.upgradeAlways || !current(folder, spec));
+    return files::findEntry(folder, spec.table + u".dbf"_s) && !current(folder, spec);
 }
 
 bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,

@@ -19,14 +19,14 @@ struct TableSpec;
 // that field of its older shape: the table's files are set aside under `spec.asideName()`
 // (".dbf" and ".dbt"), the template's files from `templatesDir` are laid in their place,
 // and every row is copied into it (CopyRowsFromOldTable: the fields both tables have but those
-// of `spec.upgradeSkip`, the key from `form`); with `spec.upgradeAlways` whatever the table's shape. The new table replaces the old one only when every row
+// of `spec.upgradeSkip`, the key from `form`). The new table replaces the old one only when every row
 // went in. Answers whether the table was upgraded: false for a table that has the field, for a
 // folder without the table, and for a spec without a probe.
 // Throws PlatformError, naming the table's file, when the upgrade cannot finish: the table is
 // then exactly as it was. No set-aside file remains in the folder either way (one an earlier,
 // broken-off upgrade left goes too).
 // Whether the folder holds the table and UpgradeTableToTemplate would bring it to its template:
-// it lacks the probe (or still has the older shape's), or the table is upgraded on every read.
+// it lacks the probe (or still has the older shape's).
 bool NeedsUpgrade(const section::TableSpec& spec, const QString& reportDir);
 
 bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,

@@ -182,6 +182,21 @@ TEST_F(OlderSectionRoad, AnEarlierQuestionnaireIsUpgradedKeepingItsAnswers)
             << f.toStdString();
 }
 
+TEST_F(OlderSectionRoad, LastYearsQuestionnaireFillsTheTablesItHasAndKeepsTheOthers)
+{
+    layTable(old, u"Corp_ziv"_s, {{u"E_EDRPOU"_s, 'C', 10}, {u"ZVIT_GOD"_s, 'N', 4}, {u"ZIK_Q56"_s, 'N', 1}},
+             {{Code, 2007, 1}});
+    layTable(old, u"Corp_ou2"_s, {{u"E_EDRPOU"_s, 'C', 10}, {u"ZVIT_GOD"_s, 'N', 4}, {u"OUP_Q33"_s, 'N', 1}}, {});
+    TfACorp65& q = openOwn<TfACorp65>();
+    addRow(q.dataSet(1), {{u"OUP_Q17"_s, 4}});
+    EXPECT_EQ(q.LoadOldTable(old, report), 1);
+    EXPECT_EQ(FieldText(q.dataSet(4), u"ZIK_Q56"_s), u"1"_s);
+    EXPECT_EQ(FieldText(q.dataSet(4), u"ZVIT_GOD"_s), u"2008"_s);
+    EXPECT_EQ(FieldText(q.dataSet(1), u"OUP_Q17"_s), u"4"_s);
+    QFile::remove(old + u"/Corp_ziv.dbf"_s);
+    EXPECT_EQ(q.LoadOldTable(old, report), 0); // only an empty table left
+}
+
 TEST_F(OlderSectionRoad, TheBusinessDescriptionFindsEveryEmptyTextInOrderAndScalesItsMemosAlike)
 {
     TfABus_text& b = openOwn<TfABus_text>();

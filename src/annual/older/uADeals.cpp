@@ -54,7 +54,7 @@ section::SectionSpec dealRecord(const Deal& d)
         .flag = d.flag,
         .itemCode = d.className,
         .helpTopic = d.helpTopic,
-        .tables = {{.table = d.table, .upgradeAside = d.aside, .upgradeAlways = true}},
+        .tables = {{.table = d.table, .upgradeAside = d.aside}},
         .carry = section::CarryOver::None, // decisions are never taken over from an earlier report
         .grid = true,
         .window =
@@ -112,6 +112,7 @@ section::SectionSpec dealRecord(const Deal& d)
                             .join = section::FrameJoin::Prefix,
                             .closing = u"\\pard\\sect\\sectd"_s}},
     });
+    older::upgradeOnEveryRead(s.tables.first());
     // The block follows an empty line and its header has no colon.
     s.check.leadingEmptyLine = true;
     return s;
