@@ -102,15 +102,21 @@ void upgradeStaged(tBaseForm& form, const section::TableSpec& spec, const QStrin
 
 } // namespace
 
-bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,
-                            const QString& templatesDir)
+bool NeedsUpgrade(const section::TableSpec& spec, const QString& reportDir)
 {
     if (spec.upgradeProbe.isEmpty())
         return false;
     const fs::path folder = files::toPath(reportDir);
-    const auto table = files::findEntry(folder, spec.table + u".dbf"_s);
-    if (!table || current(folder, spec))
+    return files::findEntry(folder, spec.table + u".dbf"_s) && !current(folder, spec);
+}
+
+bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,
+                            const QString& templatesDir)
+{
+    if (!NeedsUpgrade(spec, reportDir))
         return false;
+    const fs::path folder = files::toPath(reportDir);
+    const auto table = files::findEntry(folder, spec.table + u".dbf"_s);
     try {
         upgradeStaged(form, spec, reportDir, files::toPath(templatesDir), files::fromPath(table->filename()));
     } catch (const PlatformError& e) {

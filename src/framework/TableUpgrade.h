@@ -25,6 +25,10 @@ struct TableSpec;
 // Throws PlatformError, naming the table's file, when the upgrade cannot finish: the table is
 // then exactly as it was. No set-aside file remains in the folder either way (one an earlier,
 // broken-off upgrade left goes too).
+// Whether the folder holds the table and UpgradeTableToTemplate would bring it to its template:
+// it lacks the probe (or still has the older shape's).
+bool NeedsUpgrade(const section::TableSpec& spec, const QString& reportDir);
+
 bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,
                             const QString& templatesDir);
 

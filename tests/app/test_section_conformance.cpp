@@ -248,8 +248,8 @@ std::vector<Entry> registeredSections()
             add(spec, year);
     }
     for (const SectionSpec* spec : sectionSpecs(section::Report::Annual))
-        if (spec->serves(Year))
-            add(spec, Year);
+        if (const int year = spec->serves(Year) ? Year : spec->serves(OlderYear) ? OlderYear : 0; year != 0)
+            add(spec, year);
     return entries;
 }
 
@@ -280,12 +280,23 @@ QVariant valueFor(const dbf::FieldDef& f, int r)
     }
 }
 
+// The annual report's templates of the year: the older edition's before 2010.
+QString annualTemplates(int year)
+{
+    return year < NewEditionYear ? u"Annual/cp"_s : section::AnnualTemplates;
+}
+
 // A folder laid from the templates of the record's report kind and year: a quarterly one before
 // 2010 takes the older tables of the same names.
 void layTemplatesOf(const SectionSpec& spec, const QString& dir, int year)
 {
     if (annual(spec)) {
-        catalog::copyTemplates(VZ_PROGRAM_DIR, section::AnnualTemplates, files::toPath(dir));
+        catalog::copyTemplates(VZ_PROGRAM_DIR, annualTemplates(year), files::toPath(dir));
+        // A table whose template lies in a folder of its own (the local-loan bonds') takes it.
+        for (const TableSpec& t : spec.tables)
+            if (t.folderFor(year) != annualTemplates(year))
+                for (const QString& file : t.files())
+                    Folders::myCopyFile(file, Folders::GetTemplatesPath(t.folderFor(year)), dir, true);
         return;
     }
     support::layQuarterTemplates(dir);
@@ -431,7 +442,7 @@ protected:
 
     static QString templates(const Entry& e)
     {
-        return Folders::GetTemplatesPath(annual(*e.spec) ? section::AnnualTemplates : u"Quarter"_s);
+        return Folders::GetTemplatesPath(annual(*e.spec) ? annualTemplates(e.year) : u"Quarter"_s);
     }
 
     // The rows of every table of the section, one for a form and two for a grid; a built section

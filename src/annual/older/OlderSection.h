@@ -21,6 +21,13 @@ inline const QString LocalBondTemplates = QStringLiteral("Annual/omp");
 // ("   Таблиця не заповнена").
 section::SectionSpec olderSection(section::SectionSpec spec);
 
+// A table brought to its template on every read, keeping its rows: every shape has the key.
+inline void upgradeOnEveryRead(section::TableSpec& table)
+{
+    table.upgradeProbe = QStringLiteral("E_EDRPOU");
+    table.upgradeWhenPresent = true;
+}
+
 // The region of the older classifier a_obl as an address names it: its name followed by " обл."
 // when the name ends in "а", else nothing; nothing for an empty or unknown code.
 QString RegionWord(const QString& code);

@@ -1,5 +1,10 @@
 #include "annual/older/RegisterSections.h"
 
+#include "annual/older/uAAudit.h"
+#include "annual/older/uABus_text.h"
+#include "annual/older/uACorp65.h"
+#include "annual/older/uADeals.h"
+#include "annual/older/uAGar_to.h"
 #include "annual/older/uAOmpObl_inf.h"
 #include "annual/older/uAOmpTitlist.h"
 #include "annual/older/uAOsoblyva.h"
@@ -23,6 +28,12 @@ void registerAnnualOlderSections()
     // Its record alone: the generic section, whatever stood under the name before.
     registerSection(TfAOmpObl_inf::record(),
                     [](QWidget* parent) -> tBaseForm* { return new Section(TfAOmpObl_inf::record(), parent); });
+    registerSection<TfABus_text>(TfABus_text::record());
+    for (const section::SectionSpec* record : {&TfAGar_to::record(), &TfADeal_bc::record(), &TfADeal_wi::record()})
+        registerSection(*record, [record](QWidget* parent) -> tBaseForm* { return new Section(*record, parent); });
+    registerSection<TfACorp65>(TfACorp65::record());
+    registerSection<TfAAuditinfo>(TfAAuditinfo::record());
+    registerSection<TfAAudit>(TfAAudit::record());
     // Also items of the current annual contents.
     registerSection<TfAOwner>(TfAOwner::record());
     registerSection<TfAOsoblyva>(TfAOsoblyva::record());
