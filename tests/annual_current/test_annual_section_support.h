@@ -78,7 +78,7 @@ protected:
         old = tmp.filePath(u"old"_s);
         for (const QString& d : {report, target, old})
             ASSERT_TRUE(QDir().mkpath(d));
-        catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/854"_s, files::toPath(report));
+        catalog::copyTemplates(VZ_PROGRAM_DIR, templates, files::toPath(report));
         reference = tmp.filePath(u"Reference.mdb"_s);
         ASSERT_TRUE(QFile::copy(QStringLiteral(VZ_PROGRAM_DIR "/db/Reference.mdb"), reference));
         Selection::instance().reportType = rtAnnual;
@@ -111,7 +111,7 @@ protected:
     {
         auto c = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Annual));
         c->edrpou = Code;
-        c->year = Year;
+        c->year = year;
         c->workDir = files::fromPath(dmAnnual().adocRik->folder());
         c->errors = &sink;
         c->isTicked = [ticked](const QString& code) { return ticked.contains(code); };
@@ -148,7 +148,7 @@ protected:
     QStringList typeInto(const QList<TypedRow>& rows, const QStringList& memos, bool grid = true)
     {
         QStringList shown;
-        inWindow(*section, u"Button1"_s, [&](QWidget* w) {
+        inWindow(*section, okButton, [&](QWidget* w) {
             // The navigator's insert puts a row before the current one: typed last first, the
             // rows stand in the order listed. Then each row's memos, the row chosen in the grid.
             if (grid)
@@ -198,7 +198,7 @@ protected:
     QStringList shownNow(const QStringList& memos, bool grid = true)
     {
         QStringList shown;
-        inWindow(*section, u"Button1"_s, [&](QWidget* w) { shown = shownIn(w, memos, grid); });
+        inWindow(*section, okButton, [&](QWidget* w) { shown = shownIn(w, memos, grid); });
         return shown;
     }
 
@@ -268,7 +268,7 @@ protected:
                 ASSERT_EQ(support::dbfreadRows(target + u'/' + file).size(), 0);
             }
         }
-        ReportRebuild how{.ns = settings::schemaNamespace(u"YearEmEs"_s), .edrpou = Code, .year = Year};
+        ReportRebuild how{.ns = settings::schemaNamespace(u"YearEmEs"_s), .edrpou = Code, .year = year};
         {
             msg::Recorder boxes;
             ASSERT_TRUE(RebuildReportFolder(target, how)) << boxes.texts().join(u" / "_s).toStdString();
@@ -311,7 +311,7 @@ protected:
         ASSERT_EQ(rows.size(), r.stored.size());
         for (int i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i][u"E_EDRPOU"_s].toString(), Code);
-            EXPECT_EQ(rows[i][u"ZVIT_GOD"_s].toString(), u"2024"_s);
+            EXPECT_EQ(rows[i][u"ZVIT_GOD"_s].toString(), QString::number(year));
             for (auto it = r.stored[i].begin(); it != r.stored[i].end(); ++it)
                 EXPECT_EQ(rows[i][it.key()].toString(), it.value()) << it.key().toStdString();
         }
@@ -330,6 +330,10 @@ protected:
         EXPECT_EQ(shownNow(r.memos, r.grid), typed);
     }
 
+    // The report's templates and year; a fixture of the reports before 2010 sets its own.
+    QString templates = u"Annual/854"_s;
+    int year = Year;
+    QString okButton = u"Button1"_s; // the button that closes the fixture's section's window
     support::PrivateUser user;
     QTemporaryDir& tmp = user.root;
     QString report, target, old, reference;
@@ -348,7 +352,7 @@ private:
         root.setAttribute(u"xsi:schemaLocation"_s, ns + u" YearEmEs.xsd"_s);
         root.setAttribute(u"xmlns:z"_s, ns);
         root.setAttribute(u"D_EDRPOU"_s, Code);
-        root.setAttribute(u"STD"_s, QString::number(Year) + u"-07-01T00:00:00"_s);
+        root.setAttribute(u"STD"_s, QString::number(year) + u"-07-01T00:00:00"_s);
         s.WriteToXML(root, true);
         const QString file = target + u'/' + name;
         doc.save(files::toPath(file));
