@@ -16,6 +16,7 @@
 #include "platform/FileLookup.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 
 #include <memory>
@@ -77,14 +78,8 @@ TfAZmist& CreateAnnualZmist(int rozmIo, int rozmIs, int rozmFon, int statementTy
     auto context = NewReportContext(ReportContext::Kind::Annual, sel.edrpou, StrToInt(sel.aZvitGod), 0, workDir);
     // The older report keeps its flags in Zmist; the local-loan-bond report keeps none.
     context->contents = issuer ? dmAnnual().adodsZmist : nullptr;
-    // A section's printout asks for the lines of its chapter by their classes.
-    context->isTicked = [&z](const QString& className) {
-        const contents::ContentsSpec* r = z.contentsSpec();
-        for (int i = 0; r && i < z.lineCount() && i < r->lines.size(); ++i)
-            if (r->lines[i].className == className)
-                return z.isTicked(i);
-        return false;
-    };
+    // Print rules that depend on the neighbouring items ask the window's ticks by item code.
+    context->isTicked = [window = QPointer<TfAZmist>(&z)](const QString& code) { return window && window->ItemTicked(code); };
     progress->setMax(int(record.lines.size()) - 1);
     z.Build(std::move(record), std::move(context), [&z, issuer, rebuild] {
         if (issuer && rebuild && !RebuildContents(z))

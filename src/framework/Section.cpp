@@ -16,6 +16,7 @@
 #include "platform/Format.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -481,7 +482,10 @@ QStringList Section::PrintFile()
             std::function<void(QStringList&)> text = p.text;
             if (!text)
                 text = [make = p.yearText, year = reportYear()](QStringList& lines) { make(lines, year); };
-            onFirstRow(ds, [&] { list += filledLines(text, values()); });
+            if (p.zeroRowWhenEmpty && (!ds.isActive() || ds.isEmpty()))
+                list += filledLines(text, values());
+            else
+                onFirstRow(ds, [&] { list += filledLines(text, values()); });
             return;
         }
         if (!p.head && !p.yearHead && !p.row && !p.yearRow)
@@ -494,7 +498,11 @@ QStringList Section::PrintFile()
         if (!rowLayout && p.yearRow)
             rowLayout = [make = p.yearRow, year = reportYear()](QStringList& lines) { make(lines, year); };
         const auto row = [&] { list += filledLines(rowLayout, values()); };
-        if (spec_.grid || p.everyRow)
+        if (p.blankRowWhenEmpty && (!ds.isActive() || ds.isEmpty()))
+            list += filledLines(rowLayout, QVariantList(p.fields.size(), QString()));
+        else if (p.zeroRowWhenEmpty && (!ds.isActive() || ds.isEmpty()))
+            list += filledLines(rowLayout, values());
+        else if (spec_.grid || p.everyRow)
             forEachRow(ds, row);
         else if (onRow(ds))
             onFirstRow(ds, row); // a form shows its first row, and prints it alone
@@ -566,7 +574,13 @@ bool Section::Check()
     QStringList findings;
     int headers = 0; // lines of findings that are a table's header
     data::DataSet& first = dataSet(0);
-    if (c.emptyTable && (!first.isActive() || first.isEmpty()))
+    const auto holdsRows = [this](int t) {
+        data::DataSet& ds = dataSet(t);
+        return ds.isActive() && !ds.isEmpty();
+    };
+    const bool empty = c.emptyTogether.isEmpty() ? !holdsRows(0)
+                                                 : std::none_of(c.emptyTogether.cbegin(), c.emptyTogether.cend(), holdsRows);
+    if (c.emptyTable && empty)
         findings << (c.emptyText.isEmpty() ? u"   Таблиця не заповнена"_s : c.emptyText);
     // The first table's one row, whose totals the sum rules compare.
     const auto stated = [&](const QString& field) {
@@ -598,7 +612,9 @@ bool Section::Check()
             if (t == 0)
                 checkRow(ds, findings);
         };
-        if (spec_.grid || spec_.tables[t].detail)
+        if (spec_.tables[t].oneRow)
+            rowRules(); // its current row, or none
+        else if (spec_.grid || spec_.tables[t].detail)
             forEachRow(ds, rowRules);
         else if (c.currentRow)
             rowRules();

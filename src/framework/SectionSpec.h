@@ -40,6 +40,9 @@ struct TableSpec {
     QList<std::pair<int, QString>> folderFrom{};
     // A detail table of a form, its rows edited one at a time beside it: every row is checked.
     bool detail = false;
+    // A table of one row (a form's totals): checked once, on its current row, and an empty table
+    // as an empty row.
+    bool oneRow = false;
     // Laid, read, carried over and rebuilt, but never written by the save nor put into Report.xml:
     // the save leaves its empty template.
     bool unwritten = false;
@@ -131,6 +134,11 @@ struct PrintSpec {
     // A form whose every row prints by the row layout, not only its first. A row layout that is
     // a whole page by itself needs no head.
     bool everyRow = false;
+    // A grid table without rows prints its row layout once, every value empty.
+    bool blankRowWhenEmpty = false;
+    // A table without rows prints (its text, or its row layout once) as a row of nothing: numbers
+    // 0, texts and dates empty.
+    bool zeroRowWhenEmpty = false;
     QString closing{}; // the line the printout ends with, after its rows and further tables
     PrintFrame frame{}; // about all of it
     YearLayoutFn yearText = nullptr; // a text section's layout given the report year, in place of `text`
@@ -179,6 +187,9 @@ struct CheckSpec {
     bool leadingEmptyLine = true;
     bool emptyTable = false;       // a table without rows: "   Таблиця не заповнена"
     QString emptyText{};           // that finding in the section's own words, where it has them
+    // The tables whose rows together make the section's list: found empty only when every one of
+    // them is; empty: the first table alone.
+    QList<int> emptyTogether{};
     QList<CheckRule> rules{};      // per row for a grid; on the one row (or none) of a form
     // The finding of a further table i (from 1) without rows, before its rows' findings; empty: none.
     QStringList emptyTexts{};

@@ -159,7 +159,7 @@ protected:
     QStringList typeInto(const QList<TypedRow>& rows, const QStringList& memos, bool grid = true)
     {
         QStringList shown;
-        inWindow(*section, u"Button1"_s, [&](QWidget* w) {
+        inWindow(*section, okButton, [&](QWidget* w) {
             // The navigator's insert puts a row before the current one: typed last first, the
             // rows stand in the order listed. Then each row's memos, the row chosen in the grid.
             if (grid)
@@ -209,7 +209,7 @@ protected:
     QStringList shownNow(const QStringList& memos, bool grid = true)
     {
         QStringList shown;
-        inWindow(*section, u"Button1"_s, [&](QWidget* w) { shown = shownIn(w, memos, grid); });
+        inWindow(*section, okButton, [&](QWidget* w) { shown = shownIn(w, memos, grid); });
         return shown;
     }
 
@@ -341,9 +341,10 @@ protected:
         EXPECT_EQ(shownNow(r.memos, r.grid), typed);
     }
 
-    // The report's year and its templates: an older report's fixture sets both before SetUp.
-    int year = Year;
+    // The report's templates and year; a fixture of the reports before 2010 sets its own.
     QString templates = u"Annual/854"_s;
+    int year = Year;
+    QString okButton = u"Button1"_s; // the button that closes the fixture's section's window
     support::PrivateUser user;
     QTemporaryDir& tmp = user.root;
     QString report, target, old, reference;

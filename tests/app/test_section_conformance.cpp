@@ -233,7 +233,8 @@ bool annual(const SectionSpec& spec)
 }
 
 // Every record the registry holds for the quarterly report, each at the year or, serving only
-// the reports before 2010, at the older year; then those of the annual report from 2010, at the year.
+// the reports before 2010, at the older year; then those of the annual report, from 2010 at the year
+// and the older edition's at the older year.
 std::vector<Entry> registeredSections()
 {
     std::vector<Entry> entries;
@@ -291,12 +292,13 @@ QString annualTemplates(int year)
 void layTemplatesOf(const SectionSpec& spec, const QString& dir, int year)
 {
     if (annual(spec)) {
-        catalog::copyTemplates(VZ_PROGRAM_DIR, annualTemplates(year), files::toPath(dir));
-        // A table whose template lies in a folder of its own (the local-loan bonds') takes it.
+        // An older report's tables lie with its kind's templates (a local-loan-bond issuer's too).
+        QStringList folders{annualTemplates(year)};
         for (const TableSpec& t : spec.tables)
-            if (t.folderFor(year) != annualTemplates(year))
-                for (const QString& file : t.files())
-                    Folders::myCopyFile(file, Folders::GetTemplatesPath(t.folderFor(year)), dir, true);
+            if (!folders.contains(t.folderFor(year)))
+                folders << t.folderFor(year);
+        for (const QString& folder : folders)
+            catalog::copyTemplates(VZ_PROGRAM_DIR, folder, files::toPath(dir));
         return;
     }
     support::layQuarterTemplates(dir);

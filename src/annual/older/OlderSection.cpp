@@ -61,4 +61,65 @@ QString DistrictWord(const QString& district)
     return d.isEmpty() ? QString() : d + u" р-н"_s;
 }
 
+bool InUkraine(const QString& country)
+{
+    return country.trimmed().isEmpty() || country.contains(u"Україна"_s, Qt::CaseInsensitive);
+}
+
+QString AddressLine(const QStringList& parts)
+{
+    QStringList kept;
+    for (const QString& part : parts)
+        if (const QString p = part.trimmed(); !p.isEmpty())
+            kept << p;
+    return kept.join(u", "_s);
+}
+
+form::GridColumn Column(const QString& field, const QString& caption, int check, int print, const QString& pattern,
+                        int width)
+{
+    return {.field = field,
+            .caption = caption,
+            .width = width,
+            .mask = pattern.startsWith(u"0."_s) ? pattern : QString(),
+            .use = {.check = check,
+                    .print = print,
+                    .printAs = pattern.isEmpty() ? section::ValueKind::Text : section::ValueKind::Number,
+                    .pattern = pattern}};
+}
+
+form::Control Memo(const QString& field, const QString& label, int check, int print)
+{
+    return {.kind = form::Kind::Memo,
+            .field = field,
+            .label = label,
+            .use = {.check = check, .print = print, .printAs = section::ValueKind::Memo}};
+}
+
+form::GridColumn ChoiceColumn(const QString& field, const QString& caption, int check,
+                              const QList<std::pair<QString, QString>>& choices, int width)
+{
+    return {.field = field, .caption = caption, .width = width, .choices = choices, .use = {.check = check}};
+}
+
+const section::PrintGroup& SecuritiesPart()
+{
+    static const section::PrintGroup g{
+        .opening = u"\\pard\\sect \\sectd \\lndscpsxn\\pgwsxn16838\\pghsxn11906 \\pard\\nowidctlpar\\qc\\b\\fs28 X. "
+                   u"Відомості про цінні папери емітента\\par "_s,
+        .members = {SharesCode, BondsCode, OtherSecuritiesCode, DerivativesCode, BuyBackCode},
+    };
+    return g;
+}
+
+const section::PrintGroup& OtherSecuritiesChapter()
+{
+    static const section::PrintGroup g{
+        .opening = u"\\pard\\nowidctlpar\\b\\fs24 3. Інформація про інші цінні папери\\par"_s,
+        .members = {OtherSecuritiesCode, DerivativesCode, BuyBackCode},
+        .within = &SecuritiesPart(),
+    };
+    return g;
+}
+
 } // namespace vz::older

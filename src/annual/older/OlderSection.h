@@ -38,5 +38,36 @@ QString RegionName(const QString& code);
 QString OlderClassifierName(const QString& table, const QString& code);
 // The district followed by " р-н" when it is filled.
 QString DistrictWord(const QString& district);
+// Whether an address's country names Ukraine (or is left empty): a region and a postcode are due.
+bool InUkraine(const QString& country);
+// An address on one line from its parts in order: each trimmed, the empty ones left out, the rest
+// joined by ", ".
+QString AddressLine(const QStringList& parts);
+
+// A grid column with its check label (the caption, unless `label` names another) and its place in
+// the printout; a number printed by `pattern` where one is given.
+form::GridColumn Column(const QString& field, const QString& caption, int check, int print,
+                        const QString& pattern = {}, int width = 110);
+// A memo under the grid, of the grid's current row, checked and printed (RTF-safe) at its places.
+form::Control Memo(const QString& field, const QString& label, int check, int print);
+// A column of fixed choices, stored as their codes.
+form::GridColumn ChoiceColumn(const QString& field, const QString& caption, int check,
+                              const QList<std::pair<QString, QString>>& choices, int width = 110);
+
+// Part X of the printed report, the issuer's securities, on landscape pages: the share issues,
+// the bonds, the other securities, the derivatives and the buy-back of own shares (items 15 to
+// 19), by their item codes. A later member opens the part when no earlier one is ticked.
+const section::PrintGroup& SecuritiesPart();
+// Its third part, the other securities (other and derivative securities): the derivatives open it
+// when the other securities are not printed. The buy-back after it closes the part in its place.
+const section::PrintGroup& OtherSecuritiesChapter();
+// The item codes of the older contents lines whose printouts ask after their neighbours.
+inline const QString OfficersCode = QStringLiteral("PERSON_P");
+inline const QString OfficersSharesCode = QStringLiteral("OWNER_PO");
+inline const QString SharesCode = QStringLiteral("PAPERY_A");
+inline const QString BondsCode = QStringLiteral("OBLIG");
+inline const QString OtherSecuritiesCode = QStringLiteral("PAPER_DR");
+inline const QString DerivativesCode = QStringLiteral("POHID_CP");
+inline const QString BuyBackCode = QStringLiteral("VYKUP");
 
 } // namespace vz::older

@@ -4,13 +4,22 @@
 #include "annual/older/uABus_text.h"
 #include "annual/older/uACorp65.h"
 #include "annual/older/uADeals.h"
+#include "annual/older/uADyvidend65.h"
 #include "annual/older/uAGar_to.h"
+#include "annual/older/uAOblig.h"
+#include "annual/older/uAObslug.h"
 #include "annual/older/uAOmpObl_inf.h"
 #include "annual/older/uAOmpTitlist.h"
 #include "annual/older/uAOsoblyva.h"
 #include "annual/older/uAOwner.h"
+#include "annual/older/uAOwner_po.h"
+#include "annual/older/uAPaper_dr.h"
+#include "annual/older/uAPerson_p.h"
+#include "annual/older/uAPohidcp.h"
 #include "annual/older/uATitlist.h"
 #include "annual/older/uAUrosob1.h"
+#include "annual/older/uAZasn.h"
+#include "annual/older/uAZbory.h"
 #include "annual/older/uAZmist.h"
 #include "framework/Section.h"
 #include "framework/SectionRegistry.h"
@@ -34,6 +43,16 @@ void registerAnnualOlderSections()
     registerSection<TfACorp65>(TfACorp65::record());
     registerSection<TfAAuditinfo>(TfAAuditinfo::record());
     registerSection<TfAAudit>(TfAAudit::record());
+    registerSection<TfAZasn>(TfAZasn::record());
+    registerSection(TfAPerson_p::record(),
+                    [](QWidget* parent) -> tBaseForm* { return new Section(TfAPerson_p::record(), parent); });
+    registerSection<TfAOwner_po>(TfAOwner_po::record());
+    registerSection<TfAZbory>(TfAZbory::record());
+    registerSection<TfADyvidend65>(TfADyvidend65::record());
+    // Records alone: the generic section.
+    for (const section::SectionSpec* record : {&TfAObslug::record(), &TfAPaper_dr::record(), &TfAPohidcp::record()})
+        registerSection(*record, [record](QWidget* parent) -> tBaseForm* { return new Section(*record, parent); });
+    registerSection<TfAOblig>(TfAOblig::record());
     // Also items of the current annual contents.
     registerSection<TfAOwner>(TfAOwner::record());
     registerSection<TfAOsoblyva>(TfAOsoblyva::record());
