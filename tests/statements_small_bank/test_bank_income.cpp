@@ -91,6 +91,34 @@ TEST_F(BankIncome, TheOlderQuarterlyPairOfTablesIsReadWhateverTheCaseOfTheirName
     }
 }
 
+TEST_F(BankIncome, TheTwoReportTablesTakeTheirOwnOlderTables)
+{
+    lay(2012, 0);
+    older(report, u"FB_RZ"_s, {u"FB_32_32 N 15 4"_s, u"FB_43_31 N 15 4"_s, u"FB_29_33 N 15 4"_s},
+          {{u"FB_32_32"_s, 1}, {u"FB_43_31"_s, 2}, {u"FB_29_33"_s, 4}});
+    older(report, u"Fb_sd"_s, {u"FB_19_36 N 15 4"_s, u"FB_19_31 N 15 4"_s}, {{u"FB_19_36"_s, 6}, {u"FB_19_31"_s, 8}});
+    read(4);
+    // Two candidates for one line: the later pair wins where its field exists.
+    EXPECT_EQ(value(u"ISPZ"_s, u"PZ1050_03"_s).toDouble(), 2);
+    EXPECT_EQ(value(u"ISPZ"_s, u"PZ3010_03"_s).toDouble(), 4);
+    // One older field for two lines.
+    EXPECT_EQ(value(u"ISSD"_s, u"SD2040_03"_s).toDouble(), 6);
+    EXPECT_EQ(value(u"ISSD"_s, u"SD2540_03"_s).toDouble(), 6);
+    EXPECT_EQ(value(u"ISSD"_s, u"SD1999_03"_s).toDouble(), 8);
+
+    // Interim: the profit or loss from FB_PZ is an ordinary statement whatever the older one says,
+    // and that table has no field for 3010, 4310 or 4320.
+    lay(2012, 3);
+    QFile::remove(report + u"/Fb_pz.dbf"_s);
+    older(report, u"FB_pz"_s, {u"FB_36_33 N 20 6"_s, u"FB_36_34 N 20 6"_s, u"FB_29_33 N 15 4"_s, u"K_OZN N 1 0"_s},
+          {{u"FB_36_33"_s, 0.25}, {u"FB_36_34"_s, 0.75}, {u"FB_29_33"_s, 4}, {u"K_OZN"_s, 1}});
+    read(4);
+    EXPECT_EQ(value(u"ISPZ"_s, u"K_OZN"_s).toInt(), 2);
+    EXPECT_NEAR(value(u"ISPZ"_s, u"PZ4220_03"_s).toDouble(), 0.25, 1e-9);
+    for (const char* f : {"PZ4310_03", "PZ4320_03", "PZ3010_03"})
+        EXPECT_TRUE(value(u"ISPZ"_s, QString::fromLatin1(f)).isNull()) << f;
+}
+
 TEST_F(BankIncome, ACarryOverTakesTheEarlierReportingPeriodAndLeavesTheStatementAsItWasWhenItFindsNothing)
 {
     lay(2013, 0);
@@ -128,6 +156,19 @@ TEST_F(BankIncome, ACarryOverTakesTheEarlierReportingPeriodAndLeavesTheStatement
     EXPECT_EQ(value(u"ISFB"_s, u"FB1000_03"_s).toDouble(), 5);
 }
 
+TEST_F(BankIncome, TheComprehensiveIncomeCarriesItsOwnTableOverIntoTheTwoReportSet)
+{
+    lay(2013, 0);
+    catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/854"_s, files::toPath(earlier));
+    support::writeRows(earlier, u"ISSD"_s,
+                       {{{u"SD1999_03"_s, 11}, {u"SD2190"_s, u"Прибуток:1,2;"_s}, {u"DATE"_s, QDate(2013, 3, 1)}}});
+    read(4);
+    EXPECT_EQ(bank(u"TfISSD"_s).LoadOldTable(earlier, report), 1);
+    EXPECT_EQ(value(u"ISSD"_s, u"SD1999_04"_s).toDouble(), 11);
+    EXPECT_EQ(value(u"ISSD"_s, u"SD2190"_s).toString(), u"Прибуток:1,2;"_s);
+    EXPECT_TRUE(value(u"ISSD"_s, u"DATE"_s).isNull());
+}
+
 TEST_F(BankIncome, TheCheckWantsTheDateAndWellFormedDescriptions)
 {
     lay(2012, 0);
@@ -150,6 +191,28 @@ TEST_F(BankIncome, TheCheckWantsTheDateAndWellFormedDescriptions)
                                + AdditionalItemsHint()}));
 }
 
+TEST_F(BankIncome, ATwoReportSetGivesTwoCheckBlocksAndFilesBothStatements)
+{
+    lay(2012, 2);
+    read(4);
+    type(u"ISBB"_s, {{u"DATE"_s, QDate(2012, 7, 20)}});
+    type(u"ISPZ"_s, {{u"PZ1999_03"_s, 5}, {u"DATE"_s, QDate(2012, 7, 20)}});
+    type(u"ISSD"_s, {{u"SD2190"_s, u"Інше:1"_s}, {u"DATE"_s, QDate(2012, 7, 20)}});
+    EXPECT_FALSE(container->Check());
+    const QString text = wrongs.text();
+    EXPECT_TRUE(text.contains(u"Проміжний скорочений звіт про прибутки і збитки\r\n   Не містить критичних помилок"_s))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Проміжний скорочений звіт про сукупний дохід\r\n   Поле"_s)) << text.toStdString();
+
+    const QStringList x = xmlOf();
+    ASSERT_GE(x.size(), 5);
+    EXPECT_EQ(x[2], u"z:DTSISFB"_s);
+    EXPECT_TRUE(x[3].startsWith(u"z:DTSISPZ "_s)) << x[3].toStdString();
+    EXPECT_TRUE(x[4].startsWith(u"z:DTSISSD "_s)) << x[4].toStdString();
+    // Nothing copies the profit for the year from one report into the other.
+    EXPECT_TRUE(value(u"ISSD"_s, u"SD1999_03"_s).isNull());
+}
+
 TEST_F(BankIncome, OnlyThePerShareLinesPrintWithFiveDecimals)
 {
     lay(2012, 0);
@@ -160,6 +223,15 @@ TEST_F(BankIncome, OnlyThePerShareLinesPrintWithFiveDecimals)
     EXPECT_TRUE(one.contains(u"1\u00A0234\u00A0567"_s));
     EXPECT_TRUE(one.contains(u"0,12346"_s));
     EXPECT_EQ(one.count(u"0,00000"_s), 11);
+
+    read(4);
+    type(u"ISPZ"_s, {{u"K_OZN"_s, 1}});
+    const QString profit = bank(u"TfISPZ"_s).PrintFile().join(QString());
+    EXPECT_TRUE(profit.contains(u"Консолідований звіт про прибутки і збитки"_s));
+    EXPECT_EQ(profit.count(u"0,00000"_s), 12);
+    const QString comprehensive = bank(u"TfISSD"_s).PrintFile().join(QString());
+    EXPECT_EQ(comprehensive.count(u"0,00000"_s), 0);
+    EXPECT_TRUE(comprehensive.contains(u"Звіт про сукупний дохід"_s));
 }
 
 // Each form-2 window opened from its container's button, as a user does: its header and period,
@@ -178,6 +250,9 @@ TEST_F(BankIncome, EachWindowOpensFromItsButtonAndKeepsWhatIsTyped)
     } cases[] = {
         {3, 0, "bFinRez", "TfISFB", "ISFB", "FB1000_03",
          u"Звіт про прибутки і збитки та інший сукупний дохід (Звіт про фінансові результати)"_s, u"за 2012 рік"_s},
+        {4, 2, "bFinRez1", "TfISPZ", "ISPZ", "PZ4110_03", u"Проміжний скорочений звіт про прибутки і збитки"_s,
+         u"за 2 квартал 2012 року"_s},
+        {4, 0, "bFinRez2", "TfISSD", "ISSD", "SD2000_04", u"Звіт про сукупний дохід"_s, u"за 2012 рік"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);

@@ -52,6 +52,10 @@ TEST_F(FormsConformance, EveryFormSavesWritesRebuildsPrintsChecksAndCarriesOver)
          {u"TfISBB"_s, u"TfISFB"_s},
          {{u"BB1000_04"_s, u"BB1000_03"_s}, {u"FB1000_04"_s, u"FB1000_03"_s}},
          {u"фінансовий стан (Баланс)"_s, u"Результат від переоцінки іноземної валюти"_s}},
+        {4,
+         {u"TfISBB"_s, u"TfISPZ"_s, u"TfISSD"_s},
+         {{u"PZ4110_04"_s, u"PZ4110_03"_s}, {u"SD2000_04"_s, u"SD2000_03"_s}},
+         {u"Витрати на податок на прибуток"_s, u"Переоцінка основних засобів"_s}},
     };
     QStringList printouts;
     QList<QStringList> printedTexts;

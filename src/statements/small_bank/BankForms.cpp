@@ -188,8 +188,8 @@ const QList<BankFormSpec>& forms()
     static const QList<BankFormSpec> all{
         makeISBB(),
         makeISFB(),
-        kept("TfISPZ", {u"ISPZ"_s}, {u"Ispz.dbf"_s, u"Ispz.dbt"_s}),
-        kept("TfISSD", {u"ISSD"_s}, {u"Issd.dbf"_s, u"Issd.dbt"_s}),
+        makeISPZ(),
+        makeISSD(),
         kept("TfISRD", {u"ISRD"_s}, {u"Isrd.dbf"_s, u"Isrd.dbt"_s}),
         kept("TfISRI", {u"ISRI"_s}, {u"Isri.dbf"_s, u"Isri.dbt"_s}),
         kept("TfISVK", {u"ISVK"_s, u"ISVK_ADD"_s}, {u"Isvk.dbf"_s, u"Isvk.dbt"_s, u"Isvk_add.dbf"_s, u"Isvk_add.dbt"_s},
