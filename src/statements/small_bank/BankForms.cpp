@@ -190,7 +190,7 @@ const QList<BankFormSpec>& forms()
         makeISFB(),
         makeISPZ(),
         makeISSD(),
-        kept("TfISRD", {u"ISRD"_s}, {u"Isrd.dbf"_s, u"Isrd.dbt"_s}),
+        makeISRD(),
         kept("TfISRI", {u"ISRI"_s}, {u"Isri.dbf"_s, u"Isri.dbt"_s}),
         kept("TfISVK", {u"ISVK"_s, u"ISVK_ADD"_s}, {u"Isvk.dbf"_s, u"Isvk.dbt"_s, u"Isvk_add.dbf"_s, u"Isvk_add.dbt"_s},
              u"ISVK"_s),
