@@ -50,6 +50,13 @@ TEST_F(BankCashFlows, TheDataTestDecidesTheRowInReportXmlAndTheDateRule)
         {"direct, line 5400 given as 0", "ISRD", {{u"RD5400_04"_s, 0}}, true, {DateFinding}},
         {"direct, notes of blanks", "ISRD", {{u"PRIM"_s, u"   "_s}}, true, {DateFinding}},
         {"direct, dated", "ISRD", {{u"RD1999_03"_s, 1}, {u"DATE"_s, QDate(2013, 2, 1)}}, true, {}},
+        {"indirect, line 1000 only", "ISRI", {{u"RI1000_03"_s, 7}}, true, {DateFinding}},
+        {"indirect, line 1030 only",
+         "ISRI",
+         {{u"RI1030_04"_s, 7}},
+         false,
+         {u"   Звіт не заповнено (немає рядків 1000, 1999, 2999 і 5400 та приміток), тому його показники не будуть "
+          u"записані у файл звіту"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +91,7 @@ TEST_F(BankCashFlows, AStatementNotFiledIsNamedInItsCheckBlock)
 
 TEST_F(BankCashFlows, TheOlderAnnualTablesAreCarriedOverByTheirNumbers)
 {
-    for (const bool direct : {true}) {
+    for (const bool direct : {true, false}) {
         SCOPED_TRACE(direct);
         const QString table = direct ? u"ISRD"_s : u"ISRI"_s;
         const QString prefix = table.mid(2);
@@ -127,6 +134,19 @@ TEST_F(BankCashFlows, TheOlderAnnualTablesAreCarriedOverByTheirNumbers)
     }
 }
 
+TEST_F(BankCashFlows, AnInterimReportCarriesOverOnlyItsOwnTable)
+{
+    lay(2016, 3);
+    catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter"_s, files::toPath(earlier));
+    support::writeRows(earlier, u"ISRI"_s, {{{u"RI1000_03"_s, 4}, {u"K_OZN"_s, 2}}});
+    support::createTable(earlier, u"Rgkb4"_s, {u"RGK_1_3 N 15 4"_s});
+    support::writeRows(earlier, u"Rgkb4"_s, {{{u"RGK_1_3"_s, 9}}});
+    read(3);
+    EXPECT_EQ(bank(u"TfISRI"_s).LoadOldTable(earlier, report), 1);
+    EXPECT_EQ(ds(u"ISRI"_s).value(u"RI1000_04"_s).toDouble(), 4);
+    EXPECT_EQ(ds(u"ISRI"_s).value(u"PERIOD_Q"_s).toInt(), 3);
+}
+
 TEST_F(BankCashFlows, ThePrintoutsNameTheirMethodAndPeriod)
 {
     lay(2016, 3);
@@ -137,6 +157,9 @@ TEST_F(BankCashFlows, ThePrintoutsNameTheirMethodAndPeriod)
         direct.contains(u"Проміжний скорочений консолідований звіт про рух грошових коштів за прямим методом"_s));
     EXPECT_TRUE(direct.contains(u"за 3 квартал 2016 року"_s));
     EXPECT_TRUE(direct.contains(u"1\u00A0234\u00A0567"_s));
+    const QString indirect = bank(u"TfISRI"_s).PrintFile().join(QString());
+    EXPECT_TRUE(indirect.contains(u"Проміжний скорочений звіт про рух грошових коштів за непрямим методом"_s));
+    EXPECT_TRUE(indirect.contains(u"Коригування:"_s));
 }
 
 TEST_F(BankCashFlows, EachWindowOpensFromItsButtonAndKeepsWhatIsTyped)
@@ -148,6 +171,7 @@ TEST_F(BankCashFlows, EachWindowOpensFromItsButtonAndKeepsWhatIsTyped)
         QString header;
     } cases[] = {
         {"Button1", "TfISRD", "RD1010_03", u"Проміжний скорочений звіт рух грошових коштів за прямим методом"_s},
+        {"Button2", "TfISRI", "RI1000_04", u"Проміжний скорочений звіт рух грошових коштів за непрямим методом"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);

@@ -191,7 +191,7 @@ const QList<BankFormSpec>& forms()
         makeISPZ(),
         makeISSD(),
         makeISRD(),
-        kept("TfISRI", {u"ISRI"_s}, {u"Isri.dbf"_s, u"Isri.dbt"_s}),
+        makeISRI(),
         kept("TfISVK", {u"ISVK"_s, u"ISVK_ADD"_s}, {u"Isvk.dbf"_s, u"Isvk.dbt"_s, u"Isvk_add.dbf"_s, u"Isvk_add.dbt"_s},
              u"ISVK"_s),
         kept("TfISPrym", {u"ISPRYM"_s, u"ISPREF"_s}, {u"Isprym.dbf"_s, u"Isprym.dbt"_s, u"Ispref.dbf"_s}),
