@@ -18,6 +18,7 @@
 #include "support/FolderTables.h"
 #include "support/StatementXml.h"
 #include "support/Printing.h"
+#include "support/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,20 @@ protected:
     }
 
     QStringList xmlOf(bool withRows = true) { return support::StatementElements(*container, withRows); }
+
+    // The container's button clicked as a user does and the statement window it opens handed to
+    // `act`, which closes it; whether the window came.
+    static bool openFromButton(QWidget& set, const QString& button, const QString& form,
+                               const std::function<void(QWidget*)>& act)
+    {
+        set.show();
+        support::AnswerScope scope;
+        auto seen = std::make_shared<bool>(false);
+        support::answerModal(support::named(form), act, seen);
+        support::clickButton(&set, button);
+        set.hide();
+        return *seen;
+    }
 
     QTemporaryDir dir;
     QString report, result, earlier;

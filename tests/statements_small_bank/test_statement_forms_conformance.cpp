@@ -27,6 +27,7 @@ struct SetCase {
     int type;
     QStringList forms;                        // the built forms of the set
     QList<std::pair<QString, QString>> moved; // a field of the next year's report, and the earlier field it takes
+    QStringList printed;                      // words the set's printout shows
 };
 
 bool isKey(const QString& field)
@@ -39,12 +40,29 @@ bool isKey(const QString& field)
 TEST_F(FormsConformance, EveryFormSavesWritesRebuildsPrintsChecksAndCarriesOver)
 {
     const QList<SetCase> sets{
-        {1, {u"TfBm48"_s, u"TfFm48"_s}, {{u"BM1300_03"_s, u"BM1300_04"_s}, {u"FM2000_04"_s, u"FM2000_03"_s}}},
-        {2, {u"TfBms48"_s, u"TfFms48"_s}, {{u"BM1900_03"_s, u"BM1900_04"_s}, {u"FM2350_04"_s, u"FM2350_03"_s}}},
-        {3, {u"TfISBB"_s}, {{u"BB1000_04"_s, u"BB1000_03"_s}}},
+        {1,
+         {u"TfBm48"_s, u"TfFm48"_s},
+         {{u"BM1300_03"_s, u"BM1300_04"_s}, {u"FM2000_04"_s, u"FM2000_03"_s}},
+         {u"Форма №1-м"_s}},
+        {2,
+         {u"TfBms48"_s, u"TfFms48"_s},
+         {{u"BM1900_03"_s, u"BM1900_04"_s}, {u"FM2350_04"_s, u"FM2350_03"_s}},
+         {u"Форма №1-м"_s}},
+        {3,
+         {u"TfISBB"_s, u"TfISFB"_s, u"TfISRD"_s, u"TfISRI"_s},
+         {{u"BB1000_04"_s, u"BB1000_03"_s},
+          {u"FB1000_04"_s, u"FB1000_03"_s},
+          {u"RD1010_04"_s, u"RD1010_03"_s},
+          {u"RI1000_04"_s, u"RI1000_03"_s}},
+         {u"фінансовий стан (Баланс)"_s, u"Результат від переоцінки іноземної валюти"_s,
+          u"Процентні доходи, що отримані"_s, u"Знос та амортизація"_s}},
+        {4,
+         {u"TfISBB"_s, u"TfISPZ"_s, u"TfISSD"_s},
+         {{u"PZ4110_04"_s, u"PZ4110_03"_s}, {u"SD2000_04"_s, u"SD2000_03"_s}},
+         {u"Витрати на податок на прибуток"_s, u"Переоцінка основних засобів"_s}},
     };
     QStringList printouts;
-    QStringList printedTexts;
+    QList<QStringList> printedTexts;
     const QString base = report;
     for (const SetCase& set : sets) {
         SCOPED_TRACE(set.type);
@@ -90,9 +108,11 @@ TEST_F(FormsConformance, EveryFormSavesWritesRebuildsPrintsChecksAndCarriesOver)
                 }
             }
             // The additional items as the check wants them.
-            for (const char* memo : {"BB1990", "BB2990", "BB3490"})
-                if (row.contains(QString::fromLatin1(memo)))
-                    row[QString::fromLatin1(memo)] = u"Інші {x}:1.5,2;"_s;
+            for (const QString& form : set.forms)
+                if (auto* w = qobject_cast<BankStatementWindow*>(StatementContainer::window(form)))
+                    for (const BankLine& l : w->spec().lines)
+                        if (row.contains(l.memo))
+                            row[l.memo] = u"Інші {x}:1.5,2;"_s;
             type(table, row);
         }
 
@@ -140,7 +160,7 @@ TEST_F(FormsConformance, EveryFormSavesWritesRebuildsPrintsChecksAndCarriesOver)
         container->Check();
         EXPECT_FALSE(wrongs.text().isEmpty());
         printouts << container->PrintFile().join(u"\r\n"_s);
-        printedTexts << (set.type == 3 ? u"фінансовий стан (Баланс)"_s : u"Форма №1-м"_s);
+        printedTexts << set.printed;
 
         // Carried over into the next year's report from the saved one.
         report = report + u"_next"_s;
@@ -176,7 +196,8 @@ TEST_F(FormsConformance, EveryFormSavesWritesRebuildsPrintsChecksAndCarriesOver)
     for (int i = 0; i < printouts.size(); ++i) {
         const QString pdf = out + u"/set%1.pdf"_s.arg(i);
         const QString text = support::pdfText(pdf);
-        EXPECT_TRUE(text.contains(printedTexts[i])) << i;
+        for (const QString& words : printedTexts[i])
+            EXPECT_TRUE(text.contains(words)) << i << " " << words.toStdString();
         // The escaped braces of a memo show as the program's replacement.
         EXPECT_FALSE(text.contains(u"{"_s)) << i;
         EXPECT_EQ(support::wordsBeyondPage(pdf), QStringList()) << i;

@@ -8,6 +8,21 @@ namespace vz::smallbank {
 
 namespace {
 
+// An older table's map read from the lines' sources.
+QList<OlderPair> sourcesOf(const QList<BankLine>& lines, OlderSource BankLine::*which)
+{
+    QList<OlderPair> map;
+    for (const BankLine& l : lines) {
+        const OlderSource& s = l.*which;
+        if (s.base.isEmpty())
+            continue;
+        map << OlderPair{s.base + u'#', l.code};
+        if (!s.second.isEmpty())
+            map << OlderPair{s.second + u'#', l.code, true};
+    }
+    return map;
+}
+
 BankFormSpec makeISBB()
 {
     BankFormSpec f;
@@ -20,7 +35,7 @@ BankFormSpec makeISBB()
     f.lines = {
         {.code = 1000,
          .caption = u"Грошові кошти та їх еквіваленти"_s,
-         .heading = u"Активи"_s,
+         .heading = {u"Активи"_s},
          .annual = {u"BB_1_"_s},
          .quarterly = {u"KB1_"_s}},
         {.code = 1010,
@@ -79,7 +94,7 @@ BankFormSpec makeISBB()
          .quarterly = {u"KB23_"_s}},
         {.code = 2000,
          .caption = u"Кошти банків"_s,
-         .heading = u"Зобов'язання"_s,
+         .heading = {u"Зобов'язання"_s},
          .annual = {u"BB_18_"_s},
          .quarterly = {u"KB24_"_s}},
         {.code = 2010, .caption = u"Кошти клієнтів"_s, .annual = {u"BB_19_"_s}, .quarterly = {u"KB25"_s}},
@@ -113,7 +128,7 @@ BankFormSpec makeISBB()
          .quarterly = {u"KB36_"_s}},
         {.code = 3000,
          .caption = u"Статутний капітал"_s,
-         .heading = u"Власний капітал"_s,
+         .heading = {u"Власний капітал"_s},
          .annual = {u"BB_30_"_s},
          .quarterly = {u"KB37_"_s}},
         {.code = 3010, .caption = u"Емісійні різниці"_s, .annual = {u"BB1_30_"_s}, .quarterly = {u"KB39_"_s}},
@@ -151,8 +166,8 @@ BankFormSpec makeISBB()
     f.titles[1] = u"Консолідований звіт про фінансовий стан (Баланс)"_s;
     f.titles[2] = u"Проміжний скорочений звіт про фінансовий стан (Баланс)"_s;
     f.titles[3] = u"Проміжний консолідований скорочений звіт про фінансовий стан (Баланс)"_s;
-    f.olderAnnual = u"Bb_1"_s;
-    f.olderQuarterly = u"Bb"_s;
+    f.olderAnnual = {{u"Bb_1"_s, sourcesOf(f.lines, &BankLine::annual)}};
+    f.olderQuarterly = {{u"Bb"_s, sourcesOf(f.lines, &BankLine::quarterly)}};
     f.layout = &LayoutISBBBalance;
     return f;
 }
@@ -172,11 +187,11 @@ const QList<BankFormSpec>& forms()
 {
     static const QList<BankFormSpec> all{
         makeISBB(),
-        kept("TfISFB", {u"ISFB"_s}, {u"Isfb.dbf"_s, u"Isfb.dbt"_s}),
-        kept("TfISPZ", {u"ISPZ"_s}, {u"Ispz.dbf"_s, u"Ispz.dbt"_s}),
-        kept("TfISSD", {u"ISSD"_s}, {u"Issd.dbf"_s, u"Issd.dbt"_s}),
-        kept("TfISRD", {u"ISRD"_s}, {u"Isrd.dbf"_s, u"Isrd.dbt"_s}),
-        kept("TfISRI", {u"ISRI"_s}, {u"Isri.dbf"_s, u"Isri.dbt"_s}),
+        makeISFB(),
+        makeISPZ(),
+        makeISSD(),
+        makeISRD(),
+        makeISRI(),
         kept("TfISVK", {u"ISVK"_s, u"ISVK_ADD"_s}, {u"Isvk.dbf"_s, u"Isvk.dbt"_s, u"Isvk_add.dbf"_s, u"Isvk_add.dbt"_s},
              u"ISVK"_s),
         kept("TfISPrym", {u"ISPRYM"_s, u"ISPREF"_s}, {u"Isprym.dbf"_s, u"Isprym.dbt"_s, u"Ispref.dbf"_s}),
@@ -189,6 +204,14 @@ const QList<BankFormSpec>& forms()
 QString BankFormSpec::field(int code, int column) const
 {
     return prefix + QString::number(code) + u"_0"_s + QString::number(column);
+}
+
+const BankLine* BankFormSpec::line(int code) const
+{
+    for (const BankLine& l : lines)
+        if (l.code == code)
+            return &l;
+    return nullptr;
 }
 
 QString AdditionalItemsHint()

@@ -121,29 +121,51 @@ QString BankStatementWindow::Title() const
     return spec_.titles[(dmFinzvitISB().AnnualMode ? 0 : 2) + (consolidated ? 1 : 0)];
 }
 
+QString BankStatementWindow::PeriodText(bool printed) const
+{
+    const bool annual = dmFinzvitISB().AnnualMode;
+    const QString year = QString::number(ZvitGod);
+    if (spec_.balance)
+        return annual ? u"на 31.12."_s + year + u" року"_s
+                      : u"на "_s + BalanceDate() + (printed ? u" року"_s : QString());
+    return annual ? u"за "_s + year + u" рік"_s : u"за %1 квартал %2 року"_s.arg(ZvitKv).arg(year);
+}
+
 // ---- reading ----
 
-void BankStatementWindow::fillFromOlder(data::DataSet& older, data::DataSet& current, bool annual, bool into04only)
+void BankStatementWindow::fillFromOlder(data::DataSet& older, const QList<OlderPair>& map, data::DataSet& current,
+                                        bool carried)
 {
     older.first();
-    for (const BankLine& l : spec_.lines) {
-        const OlderSource& s = annual ? l.annual : l.quarterly;
-        if (s.base.isEmpty())
-            continue;
-        const QList<std::pair<int, int>> columns =
-            into04only ? QList<std::pair<int, int>>{{3, 4}} : QList<std::pair<int, int>>{{3, 3}, {4, 4}};
-        for (const auto& [from, to] : columns) {
-            const auto target = current.findField(spec_.field(l.code, to));
-            const auto source = older.findField(s.base + QString::number(from));
+    const QList<std::pair<int, int>> columns = carried
+        ? QList<std::pair<int, int>>{{spec_.olderColumns[0], 4}}
+        : QList<std::pair<int, int>>{{spec_.olderColumns[0], 3}, {spec_.olderColumns[1], 4}};
+    for (const OlderPair& p : map)
+        for (const auto& [digit, column] : columns) {
+            const auto target = current.findField(spec_.field(p.code, column));
+            const auto source = older.findField(QString(p.field).replace(u'#', QString::number(digit)));
             if (!target || !source)
                 continue;
-            double value = source->isNull() ? 0 : source->asFloat();
-            if (!s.second.isEmpty())
-                if (const auto more = older.findField(s.second + QString::number(from)); more && !more->isNull())
-                    value += more->asFloat();
-            target->setValue(value);
+            if (!p.added)
+                target->setValue(source->value());
+            else if (!source->isNull())
+                target->setValue((target->isNull() ? 0 : target->asFloat()) + source->asFloat());
         }
+}
+
+BankStatementWindow::OlderRows BankStatementWindow::laterOlderTables(const QString& folder,
+                                                                     data::Connection& connection) const
+{
+    OlderRows later;
+    const QList<OlderTable>& older = dmFinzvitISB().AnnualMode ? spec_.olderAnnual : spec_.olderQuarterly;
+    for (qsizetype i = 1; i < older.size(); ++i) {
+        if (!HasTable(folder, older[i].table))
+            continue;
+        auto rows = OpenQuery(u"select * from "_s + older[i].table, connection);
+        if (!rows->isEmpty())
+            later.emplace_back(std::move(rows), &older[i]);
     }
+    return later;
 }
 
 bool BankStatementWindow::ReadFromTable()
@@ -160,31 +182,38 @@ bool BankStatementWindow::ReadFromTable()
         ds.close();
         ds.open();
     }
-    if (!spec_.balance || folder.isEmpty() || !dataSet().isEmpty())
+    if (!spec_.built() || !spec_.olderRead || folder.isEmpty() || !dataSet().isEmpty())
         return true;
-    // An empty balance takes the older edition's balance into its cache.
+    // An empty statement takes the older edition's tables into its cache, whole or not at all.
     const bool annual = dmFinzvitISB().AnnualMode;
-    const QString older = annual ? spec_.olderAnnual : spec_.olderQuarterly;
-    if (!HasTable(folder, older))
+    const QList<OlderTable>& older = annual ? spec_.olderAnnual : spec_.olderQuarterly;
+    if (older.isEmpty() || !HasTable(folder, older.first().table))
         return true;
-    data::DataSet& try_ = *dmFinzvitISB().adodsTryTable;
-    try_.close();
-    try_.setCommandText(u"select * from "_s + older);
-    try_.open();
-    if (try_.isEmpty())
+    data::Connection& connection = *dmFinzvitISB().adocFinzvitISB;
+    const auto first = OpenQuery(u"select * from "_s + older.first().table, connection);
+    if (first->isEmpty())
         return true;
+    const auto later = laterOlderTables(folder, connection);
     data::DataSet& current = dataSet();
     current.append();
-    fillFromOlder(try_, current, annual, false);
-    copyByName(try_, current, {u"KERIVNYK"_s, u"BUHG"_s, u"VYKON"_s, u"PRIM"_s, u"DATE"_s});
-    if (annual)
-        copyByName(try_, current, {u"K_OZN"_s});
-    else
-        current.setValue(u"K_OZN"_s, 2);
-    setWhenPresent(current, u"PERIOD_Y"_s, ZvitGod);
-    setWhenPresent(current, u"PERIOD_Q"_s, PeriodQuarter());
-    setWhenPresent(current, u"DATE1"_s, BalanceDate());
-    current.post();
+    try {
+        fillFromOlder(*first, older.first().map, current, false);
+        for (const auto& [rows, table] : later)
+            fillFromOlder(*rows, table->map, current, false);
+        copyByName(*first, current, {u"KERIVNYK"_s, u"BUHG"_s, u"VYKON"_s, u"PRIM"_s, u"DATE"_s});
+        if (annual)
+            copyByName(*first, current, {u"K_OZN"_s});
+        else
+            current.setValue(u"K_OZN"_s, 2);
+        setWhenPresent(current, u"PERIOD_Y"_s, ZvitGod);
+        setWhenPresent(current, u"PERIOD_Q"_s, PeriodQuarter());
+        if (spec_.balance)
+            setWhenPresent(current, u"DATE1"_s, BalanceDate());
+        current.post();
+    } catch (...) {
+        current.cancel();
+        throw;
+    }
     return true;
 }
 
@@ -210,16 +239,17 @@ int BankStatementWindow::LoadOldTable(const QString& OldDir, const QString&)
     EnsureKey();
     const bool annual = dmFinzvitISB().AnnualMode;
     data::DbfConnection& old = EarlierReport(annual, OldDir);
-    // The older edition's table, when the folder has it, else the statement's own.
-    const QString olderTable = annual ? spec_.olderAnnual : spec_.olderQuarterly;
-    const bool older = !olderTable.isEmpty() && HasTable(OldDir, olderTable);
-    const QString source = older ? olderTable : spec_.tables.first();
+    // The older edition's tables, when the folder has the first, else the statement's own.
+    const QList<OlderTable>& olderTables = annual ? spec_.olderAnnual : spec_.olderQuarterly;
+    const bool older = !olderTables.isEmpty() && HasTable(OldDir, olderTables.first().table);
+    const QString source = older ? olderTables.first().table : spec_.tables.first();
     if (!HasTable(OldDir, source))
         return 0;
     const auto earlier = OpenQuery(u"select * from "_s + source, old);
     if (earlier->isEmpty())
         return 0;
     earlier->first();
+    const OlderRows later = older ? laterOlderTables(OldDir, old) : OlderRows{};
     data::DataSet& current = Opened(dataSet());
     while (!current.isEmpty()) {
         current.last();
@@ -227,7 +257,9 @@ int BankStatementWindow::LoadOldTable(const QString& OldDir, const QString&)
     }
     current.append();
     if (older) {
-        fillFromOlder(*earlier, current, annual, true);
+        fillFromOlder(*earlier, olderTables.first().map, current, true);
+        for (const auto& [rows, table] : later)
+            fillFromOlder(*rows, table->map, current, true);
     } else {
         for (const BankLine& l : spec_.lines) {
             const auto from = earlier->findField(spec_.field(l.code, 3));
@@ -241,7 +273,11 @@ int BankStatementWindow::LoadOldTable(const QString& OldDir, const QString&)
                 memos << l.memo;
         copyByName(*earlier, current, memos);
     }
-    copyByName(*earlier, current, {u"K_OZN"_s, u"KERIVNYK"_s, u"BUHG"_s, u"VYKON"_s});
+    copyByName(*earlier, current, {u"KERIVNYK"_s, u"BUHG"_s, u"VYKON"_s});
+    if (older && !annual && spec_.olderInterimOrdinary)
+        current.setValue(u"K_OZN"_s, 2);
+    else
+        copyByName(*earlier, current, {u"K_OZN"_s});
     setWhenPresent(current, u"PERIOD_Y"_s, ZvitGod);
     setWhenPresent(current, u"PERIOD_Q"_s, PeriodQuarter());
     if (spec_.balance)
@@ -299,9 +335,42 @@ xml::Element BankStatementWindow::WriteToXML(xml::Element Node, bool WithRows)
         MergedRowToXML(*this, spec_.mergedXml, Opened(dataSet(0)), &Opened(dataSet(1)), Node, WithRows);
         return Node;
     }
+    // A statement with a data test files its row only when it holds data, whatever the caller asks.
+    const bool rows = spec_.dataLines.isEmpty() ? WithRows : HasStatementData();
     for (int i = 0; i < spec_.tables.size(); ++i)
-        DataSetToXML(*this, Opened(dataSet(i)), Node, WithRows);
+        DataSetToXML(*this, Opened(dataSet(i)), Node, rows);
     return Node;
+}
+
+bool BankStatementWindow::HasStatementData()
+{
+    if (spec_.dataLines.isEmpty())
+        return true;
+    data::DataSet& ds = Opened(dataSet());
+    if (ds.isEmpty())
+        return false;
+    const auto given = [&ds](const QString& field) {
+        const auto f = ds.findField(field);
+        return f && !ds.rowValue(0, f->index()).isNull();
+    };
+    for (int code : spec_.dataLines)
+        if (given(spec_.field(code, 3)) || given(spec_.field(code, 4)))
+            return true;
+    // Notes of blanks are notes too.
+    const auto notes = ds.findField(u"PRIM"_s);
+    return notes && !ds.rowValue(0, notes->index()).toString().isEmpty();
+}
+
+bool BankStatementWindow::HoldsFigures()
+{
+    data::DataSet& ds = Opened(dataSet());
+    if (ds.isEmpty())
+        return false;
+    for (const BankLine& l : spec_.lines)
+        for (int column : {3, 4})
+            if (const auto f = ds.findField(spec_.field(l.code, column)); f && !ds.rowValue(0, f->index()).isNull())
+                return true;
+    return false;
 }
 
 // ---- the printout ----
@@ -312,15 +381,14 @@ QStringList BankStatementWindow::PrintFile()
         return {};
     EnsureKey();
     data::DataSet& ds = Opened(dataSet());
-    const auto amount = [&](const QString& field) { return fmt::FormatFloat(u"#,##0"_s, FirstNumber(ds, field)); };
-    const QString period = dmFinzvitISB().AnnualMode ? u"на 31.12."_s + QString::number(ZvitGod) + u" року"_s
-                                                     : u"на "_s + BalanceDate() + u" року"_s;
-    QVariantList values{Title(), period};
+    QVariantList values{Title(), PeriodText(true)};
     for (const BankLine& l : spec_.lines) {
         // The description is the user's text: made safe for RTF, so that a brace cannot break the document.
         if (!l.memo.isEmpty())
             values << TextToRtf(FirstText(&ds, l.memo));
-        values << amount(spec_.field(l.code, 3)) << amount(spec_.field(l.code, 4));
+        const QString mask = l.decimals > 0 ? u"#,##0."_s + QString(l.decimals, u'0') : u"#,##0"_s;
+        for (int column : {3, 4})
+            values << fmt::FormatFloat(mask, FirstNumber(ds, spec_.field(l.code, column)));
     }
     const QString notes = FirstText(&ds, u"PRIM"_s);
     values << (notes.isEmpty() ? u"\\pard\\par"_s : u"\\pard\\qj Примітки: "_s + TextToRtf(notes) + u"\\par\\par"_s)
@@ -337,7 +405,8 @@ QStringList BankStatementWindow::Findings()
 {
     data::DataSet& ds = Opened(dataSet());
     QStringList findings;
-    if (FirstText(&ds, u"DATE"_s).isEmpty())
+    const bool data = HasStatementData();
+    if (data && FirstText(&ds, u"DATE"_s).isEmpty())
         findings << u"   Не заповнене поле \"Затверджено до випуску та підписано\""_s;
     for (const BankLine& l : spec_.lines) {
         if (l.memo.isEmpty())
@@ -348,6 +417,16 @@ QStringList BankStatementWindow::Findings()
             findings << u"   Поле \"%1\" (%2) невірно заповнене. "_s.arg(l.memoCaption).arg(l.code)
                     + AdditionalItemsHint();
     }
+    // Figures the data test leaves out of Report.xml are not left out in silence.
+    if (!data && HoldsFigures()) {
+        QStringList codes;
+        for (int code : spec_.dataLines)
+            codes << QString::number(code);
+        const QString lines = codes.size() > 1 ? codes.mid(0, codes.size() - 1).join(u", "_s) + u" і "_s + codes.last()
+                                               : codes.join(QString());
+        findings << u"   Звіт не заповнено (немає рядків %1 та приміток), тому його показники не будуть записані у "
+                    u"файл звіту"_s.arg(lines);
+    }
     return findings;
 }
 
@@ -356,7 +435,7 @@ bool BankStatementWindow::Check()
     if (!spec_.built())
         return true;
     EnsureKey();
-    const QString header = dmFinzvitISB().AnnualMode ? spec_.titles[0] : spec_.titles[2];
+    const QString header = spec_.titles[dmFinzvitISB().AnnualMode ? 0 : 2];
     const QStringList findings = Findings();
     TfWrongs* wrongs = fWrongs();
     return wrongs ? wrongs->writeBlock(header, findings, false) : findings.isEmpty();
@@ -378,6 +457,8 @@ void BankStatementWindow::buildWindow()
                              {.kind = Kind::Heading, .name = HeaderLabel},
                              {.kind = Kind::Label, .name = PeriodLabel}};
     builder.addControls(*layout, top, set, this);
+    if (!spec_.balance)
+        layout->addWidget(new QLabel(u"(тис.грн.)"_s, this), 0, Qt::AlignRight);
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -386,7 +467,9 @@ void BankStatementWindow::buildWindow()
     auto* grid = new QGridLayout(page);
     grid->setVerticalSpacing(2);
     int row = 0;
-    const QStringList heads{u"Найменування статті"_s, u"Примітки"_s, u"Звітний період"_s, u"Попередній період"_s};
+    const QStringList heads = !spec_.columnHeads.isEmpty()
+        ? spec_.columnHeads
+        : QStringList{u"Найменування статті"_s, u"Примітки"_s, u"Звітний період"_s, u"Попередній період"_s};
     for (int c = 0; c < heads.size(); ++c) {
         auto* l = new QLabel(heads[c], page);
         l->setAlignment(Qt::AlignCenter);
@@ -395,8 +478,8 @@ void BankStatementWindow::buildWindow()
     }
     row += 2;
     for (const BankLine& l : spec_.lines) {
-        if (!l.heading.isEmpty()) {
-            auto* h = new QLabel(l.heading, page);
+        for (const QString& heading : l.heading) {
+            auto* h = new QLabel(heading, page);
             QFont f = h->font();
             f.setBold(true);
             h->setFont(f);
@@ -471,11 +554,11 @@ void BankStatementWindow::FormShow()
 {
     if (!view_)
         return;
-    const bool annual = dmFinzvitISB().AnnualMode;
+    const int kind = dmFinzvitISB().AnnualMode ? 0 : 1;
     if (auto* header = view_->widgetAs<QLabel>(HeaderLabel))
-        header->setText(spec_.titles[annual ? 0 : 2]);
+        header->setText(!spec_.headers[kind].isEmpty() ? spec_.headers[kind] : spec_.titles[kind * 2]);
     if (auto* period = view_->widgetAs<QLabel>(PeriodLabel))
-        period->setText(annual ? u"на 31.12."_s + QString::number(ZvitGod) + u" року"_s : u"на "_s + BalanceDate());
+        period->setText(PeriodText(false));
     if (!spec_.balance)
         return;
     // Until "Консолідований" is picked the balance is an ordinary one.

@@ -1,18 +1,22 @@
 #pragma once
 // The one entry window of the bank statements, over its declaration (BankForms): its tables on
-// dmFinzvitISB read, laid from the templates, saved with the period stamped and the consolidated
-// flag settled, written to Report.xml and carried over from an earlier report. A built statement
-// (the balance) also has its lines in the window, its printout and its check; a kept one passes
-// its tables through unchanged.
+// dmFinzvitISB read (an empty statement filled from the older edition's tables), laid from the
+// templates, saved with the period stamped and the consolidated flag settled, written to
+// Report.xml and carried over from an earlier report. A built statement also has its lines in the
+// window, its printout and its check; a kept one passes its tables through unchanged.
 
 #include "statements/small_bank/BankForms.h"
 
 #include "framework/FormBuilder.h"
 #include "framework/tBaseForm.h"
 
+#include <memory>
+#include <vector>
+
 namespace vz::data {
+class Connection;
 class DataSet;
-}
+} // namespace vz::data
 
 namespace vz::smallbank {
 
@@ -38,13 +42,21 @@ public:
     QStringList PrintFile() override;
     bool Check() override;
 
-    // The balance's findings in order.
+    // The statement's findings in order.
     QStringList Findings();
+    // Whether the statement holds data by its own test (its data lines or notes); one without data
+    // is filed in Report.xml without its row and needs no approval date. True without such a test.
+    bool HasStatementData();
+    // Whether any line holds a value.
+    bool HoldsFigures();
     // The quarter of the report's period: 4 in an annual report.
     int PeriodQuarter() const;
     // "31.03." ... "31.12." and the year: the balance date.
     QString BalanceDate() const;
     QString Title() const;
+    // "на 31.12.2012 року" for the balance, "за 2012 рік" or "за 2 квартал 2012 року" for the others;
+    // the interim balance's window label has no "року".
+    QString PeriodText(bool printed) const;
 
     data::DataSet& dataSet(int table = 0) const;
     form::FormView* view() const { return view_; }
@@ -58,7 +70,12 @@ protected:
     void done(int result) override;
 
 private:
-    void fillFromOlder(data::DataSet& older, data::DataSet& current, bool annual, bool into04only);
+    // The mapped older fields into the current row: both periods when read, the reporting one into
+    // the previous one when carried over.
+    void fillFromOlder(data::DataSet& older, const QList<OlderPair>& map, data::DataSet& current, bool carried);
+    // The older tables of the report kind after the first that the folder holds with rows, opened.
+    using OlderRows = std::vector<std::pair<std::unique_ptr<data::DataSet>, const OlderTable*>>;
+    OlderRows laterOlderTables(const QString& folder, data::Connection& connection) const;
     void handOver(bool signers);
 
     const BankFormSpec& spec_;
