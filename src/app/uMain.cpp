@@ -7,6 +7,7 @@
 #include "app/uNewEmitent.h"
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
+#include "framework/HelpWindow.h"
 #include "framework/MessageBoxes.h"
 #include "framework/RadioGroup.h"
 #include "framework/Selection.h"
@@ -538,6 +539,11 @@ QStringList TfMain::OlderAnnualKinds()
 void TfMain::FormCreate()
 {
     HelpFile = Folders::GetProgramFolderPath() + u"VedarHelp.chm"_s;
+    // The contents windows' help buttons show the help file as this window's does.
+    setReportHelpHandler([](int reportType, QWidget* from) {
+        if (g_main)
+            g_main->ShowHelp(reportType, from);
+    });
     Selection::instance().ForceNewFormat = false;
     HandleDropIns();
     // NewEditionYear, NewEditionYear2 and OsoblyvaRulesDate are the program's constants
@@ -665,18 +671,23 @@ void TfMain::chkConsClick()
 
 void TfMain::sbHelpClick()
 {
-    if (HelpTopic(rgReportType->itemIndex()).isEmpty())
+    ShowHelp(rgReportType->itemIndex(), this);
+}
+
+void TfMain::ShowHelp(int reportType, QWidget* from)
+{
+    if (HelpTopic(reportType).isEmpty())
         return;
     // The desktop's viewer opens the help file at its start page: its topics cannot be
     // addressed from outside.
     const QFileInfo help(HelpFile);
     const auto file = files::findEntry(files::toPath(help.absolutePath()), help.fileName());
     if (!file) {
-        msg::warning(this, u"Файл довідки не знайдено:\n"_s + HelpFile);
+        msg::warning(from, u"Файл довідки не знайдено:\n"_s + HelpFile);
         return;
     }
     if (!shell::openFile(files::fromPath(*file)))
-        msg::warning(this, u"Не вдалося відкрити файл довідки:\n"_s + files::fromPath(*file));
+        msg::warning(from, u"Не вдалося відкрити файл довідки:\n"_s + files::fromPath(*file));
 }
 
 void TfMain::eSupportClick()

@@ -96,6 +96,8 @@ public:
 
     // The help topic of a report kind: "Os1", "Kv1", "An1"; empty for auditor notices.
     static QString HelpTopic(int reportType);
+    // The help file for a report kind's topic, or the message in `from` that it cannot be opened.
+    void ShowHelp(int reportType, QWidget* from);
 
     // The annual issuer kinds offered from NewEditionYear on, and before it.
     static QStringList CurrentAnnualKinds();

@@ -1,5 +1,6 @@
 #include "framework/ContentsForm.h"
 
+#include "framework/HelpWindow.h"
 #include "framework/MessageBoxes.h"
 #include "framework/OpenOnEnter.h"
 #include "framework/Selection.h"
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -164,6 +167,22 @@ void ContentsForm::btnExtpartsClick()
 void ContentsForm::eVedarClick()
 {
     shell::openUrl(settings::webAddress());
+}
+
+void ContentsForm::sbHelpClick()
+{
+    showReportHelp(kind_ == Kind::Annual ? rtAnnual : rtQuarter, this);
+}
+
+QToolButton* ContentsForm::makeHelpButton(QWidget* parent)
+{
+    // As the section windows show theirs.
+    sbHelp = new QToolButton(parent);
+    sbHelp->setObjectName(u"sbHelp"_s);
+    sbHelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    sbHelp->setFocusPolicy(Qt::NoFocus);
+    connect(sbHelp, &QToolButton::clicked, this, [this] { sbHelpClick(); });
+    return sbHelp;
 }
 
 void ContentsForm::done(int r)

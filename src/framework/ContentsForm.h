@@ -20,6 +20,7 @@ class QGridLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 
 namespace vz {
 
@@ -51,6 +52,7 @@ public:
     QPushButton* bFromOldZvit = nullptr;
     QPushButton* btnExtparts = nullptr;
     QLineEdit* eVedar = nullptr;
+    QToolButton* sbHelp = nullptr; // made by makeHelpButton
 
     // The contents list, one checkable line per item; made by makeContentsList.
     QListWidget* clbZmist = nullptr;
@@ -80,6 +82,8 @@ public:
 
     void btnExtpartsClick();
     void eVedarClick();
+    // The program's help of the window's report kind.
+    void sbHelpClick();
     // "Перевірити звіт": the window's Check into the error list, or the message that it passed.
     void bCheckzvitClick();
     // Save and printout as the record says; a window without a record leaves them as they are.
@@ -154,6 +158,8 @@ protected:
     QGridLayout* makeCommandButtons();
     // The read-only, borderless link to the maker's site under the buttons.
     QLineEdit* makeVedarLink();
+    // The help button (sbHelp).
+    QToolButton* makeHelpButton(QWidget* parent);
     // The save after its folder was chosen: saveReport, then the saved flag and the report kind's
     // success message; when anything failed, one message names every failure and no success follows.
     void finishSave(const QString& workDir, const QString& resultDir);

@@ -8,9 +8,30 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace vz {
+
+namespace {
+ReportHelpHandler& reportHelp()
+{
+    static ReportHelpHandler handler;
+    return handler;
+}
+} // namespace
+
+ReportHelpHandler setReportHelpHandler(ReportHelpHandler handler)
+{
+    return std::exchange(reportHelp(), std::move(handler));
+}
+
+void showReportHelp(int reportType, QWidget* from)
+{
+    if (reportHelp())
+        reportHelp()(reportType, from);
+}
 
 bool OpenHelpTopic(data::DataSet& query, const QString& table, int topic, QWidget* from)
 {

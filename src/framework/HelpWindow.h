@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QTextEdit;
 
@@ -13,6 +15,13 @@ namespace vz {
 namespace data {
 class DataSet;
 }
+
+// The program's help of a report kind (its help file, which the program itself knows): program
+// start installs what shows it; the contents windows' help buttons ask it. Without a handler they
+// do nothing.
+using ReportHelpHandler = std::function<void(int reportType, QWidget* from)>;
+ReportHelpHandler setReportHelpHandler(ReportHelpHandler handler); // returns the previous handler
+void showReportHelp(int reportType, QWidget* from);
 
 // Points the help query `query` at the row of `topic` in the reference table `table`: true when it
 // holds a text to show. Otherwise the user was told, in `from` (the section's window, named by

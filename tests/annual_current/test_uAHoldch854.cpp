@@ -3,66 +3,24 @@
 // and their chains renumbered, saved (dbfread), written to Report.xml under the attribute names of
 // the schema (xmllint), rebuilt from it; the dialog's own findings; the check of all three items.
 #include "test_annual_section_support.h"
+#include "test_holdch_support.h"
 
 #include "annual/current/uAHoldch854.h"
 #include "annual/current/uAHoldchctl854.h"
+#include "framework/ValueEdits.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace vz::annualtest {
 namespace {
 
-using Values = TfAHoldchctl854::Values;
-
-// A notice complete enough to be confirmed, its name and ISIN given.
-Values notice(const QString& name, const QString& isin = {})
-{
-    return {{u"CTL_NAME"_s, name},  {u"CHDATE"_s, u"01.03.2024"_s}, {u"VSH_PCT"_s, u"3"_s},
-            {u"VRT_PCT"_s, u"1"_s}, {u"VFI_PCT"_s, u"1"_s},         {u"VRT_ALL"_s, u"5"_s},
-            {u"VALLSH"_s, u"1000"_s}, {u"VSH_PCTP"_s, u"2.5"_s},    {u"VRT_ALLP"_s, u"2.5"_s},
-            {u"VSH_ISIN"_s, isin},  {u"PRNOKPP"_s, u"1234567890"_s}, {u"VOP_PCT"_s, u"1"_s}};
-}
-
-// A chain row; without `all` it lacks its total.
-Values chainRow(const QString& name, const QString& all = u"5"_s)
-{
-    Values v{{u"CTL_NAME"_s, name}, {u"VSH_PCT"_s, u"3"_s}, {u"VRT_PCT"_s, u"1"_s}, {u"VFI_PCT"_s, u"1"_s}};
-    if (!all.isEmpty())
-        v.insert(u"VRT_ALL"_s, all);
-    return v;
-}
-
-// The dialog's page that holds `w` brought to the front, as a user opens it.
-void showPageOf(TfAHoldchctl854* d, QWidget* w)
-{
-    auto* pages = support::childOf<QTabWidget>(d, u"PageControl1"_s);
-    for (int i = 0; i < pages->count(); ++i)
-        if (pages->widget(i)->isAncestorOf(w))
-            pages->setCurrentIndex(i);
-}
-
-// Types the notice into the dialog's boxes and its chain into the grid, row by row.
-void fill(TfAHoldchctl854* d, const Values& v, const QList<Values>& chain)
-{
-    for (auto it = v.cbegin(); it != v.cend(); ++it) {
-        auto* edit = support::childOf<QLineEdit>(d, it.key());
-        showPageOf(d, edit);
-        support::typeText(edit, it.value());
-    }
-    auto* grid = support::childOf<QTableWidget>(d, u"DBGrid1"_s);
-    showPageOf(d, grid);
-    const QStringList fields = TfAHoldchctl854::chainFields();
-    for (const Values& row : chain) {
-        support::clickButton(d, u"btnChainAdd"_s);
-        for (int col = 0; col < fields.size() - 1; ++col)
-            if (row.contains(fields[col]))
-                support::typeCell(grid, grid->rowCount() - 1, col, row.value(fields[col]));
-    }
-}
+using namespace holdchtest;
 
 class TfAHoldch854Test : public AnnualSectionTest {
 protected:
@@ -91,7 +49,7 @@ protected:
     }
 
     // "Додати" in the window, the dialog filled and confirmed.
-    static void addNotice(QWidget* w, const Values& v, const QList<Values>& chain)
+    static void addNotice(QWidget* w, const holdchtest::Values& v, const QList<holdchtest::Values>& chain)
     {
         support::whenModal<TfAHoldchctl854>([v, chain](TfAHoldchctl854* d) {
             fill(d, v, chain);
@@ -219,23 +177,25 @@ TEST_F(TfAHoldch854Test, TheCheckCoversTheThreeItemsAndTheChains)
 // The dialog's findings on "ОК": (what is typed, the chain, the boxes shown, confirmed).
 struct DialogCase {
     const char* name;
-    Values record;
-    QList<Values> chain;
+    holdchtest::Values record;
+    QList<holdchtest::Values> chain;
     QStringList boxes;
     bool confirmed;
 };
 
-TEST(TfAHoldchctl854, OkConfirmsOnlyACompleteNoticeWithAChainAndWarnsOfInexactSums)
+TEST_F(TfAHoldch854Test, TheDialogConfirmsOnlyACompleteNoticeWithAChainAndWarnsOfInexactSums)
 {
+    openHoldings(report);
+    data::DataSet& working = holdings().dataSet(2);
     const QString chainTable = u"Відомості про осіб, які входять до ланцюга володіння корпоративними правами "
                                u"юридичної особи, через яких особа (особи, що діють спільно) здійснює розпорядження "
                                u"акціями"_s;
     const QString isin =
         u"Значення поля \"Міжнародний ідентифікаційний номер цінних паперів\" має невірний формат"_s;
-    Values inexact = notice(u"Особа"_s);
+    holdchtest::Values inexact = notice(u"Особа"_s);
     inexact[u"VFI_PCT"_s] = u"1.0000001"_s;
     inexact[u"VRT_ALL"_s] = u"5.0000001"_s;
-    Values unnamed = notice(QString());
+    holdchtest::Values unnamed = notice(QString());
     const DialogCase cases[] = {
         {"complete", notice(u"Особа"_s), {chainRow(u"Ланка"_s)}, {}, true},
         {"valid ISIN", notice(u"Особа"_s, u"UA4000012345"_s), {chainRow(u"Ланка"_s)}, {}, true},
@@ -257,14 +217,16 @@ TEST(TfAHoldchctl854, OkConfirmsOnlyACompleteNoticeWithAChainAndWarnsOfInexactSu
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.name);
         msg::Recorder boxes;
-        TfAHoldchctl854 d(2, {}, {});
+        while (!working.isEmpty())
+            working.deleteRecord();
+        TfAHoldchctl854 d(2, {}, working);
         d.show();
         fill(&d, c.record, c.chain);
         support::clickButton(&d, u"btnOk"_s);
         EXPECT_EQ(boxes.texts(), c.boxes);
         EXPECT_EQ(d.isVisible(), !c.confirmed);
         if (c.name == std::string("second chain row without its total")) {
-            EXPECT_EQ(support::childOf<QTableWidget>(&d, u"DBGrid1"_s)->currentRow(), 1);
+            EXPECT_EQ(support::childOf<QTableView>(&d, u"DBGrid1"_s)->currentIndex().row(), 1);
         }
         if (c.confirmed) {
             EXPECT_EQ(d.record().value(u"CTL_NAME"_s), c.record.value(u"CTL_NAME"_s));
@@ -273,22 +235,55 @@ TEST(TfAHoldchctl854, OkConfirmsOnlyACompleteNoticeWithAChainAndWarnsOfInexactSu
     }
 }
 
-TEST(TfAHoldchctl854, TheDialogShowsTheNoticeAndItsChainAndKeepsEachChainRowsMemo)
+TEST_F(TfAHoldch854Test, TheDialogShowsTheNoticeAndItsChainUnderTheNavigatorWithEachRowsMemo)
 {
-    TfAHoldchctl854 d(1, notice(u"Особа"_s), {chainRow(u"Ланка"_s), chainRow(u"Друга"_s)});
+    openHoldings(report);
+    data::DataSet& working = holdings().dataSet(2);
+    addRow(working, {{u"CTL_NAME"_s, u"Ланка"_s}});
+    addRow(working, {{u"CTL_NAME"_s, u"Друга"_s}});
+    working.first();
+    TfAHoldchctl854 d(1, notice(u"Особа"_s), working);
     d.show();
     EXPECT_TRUE(d.windowTitle().endsWith(u" ПАТ"_s));
     EXPECT_EQ(support::childOf<QLineEdit>(&d, u"CTL_NAME"_s)->text(), u"Особа"_s);
-    auto* grid = support::childOf<QTableWidget>(&d, u"DBGrid1"_s);
-    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(support::childOf<DateEdit>(&d, u"CHDATE"_s)->date(), QDate(2024, 3, 1));
+    auto* grid = support::childOf<QTableView>(&d, u"DBGrid1"_s);
+    ASSERT_EQ(grid->model()->rowCount(), 2);
     showPageOf(&d, grid);
     support::typeText(support::childOf<QWidget>(&d, u"DBMemo1"_s), u"перша"_s);
-    grid->setCurrentCell(1, 0);
+    support::clickButton(&d, u"nbNext"_s);
     support::typeText(support::childOf<QWidget>(&d, u"DBMemo1"_s), u"друга"_s);
-    const QList<Values> chain = d.chain();
+    support::clickButton(&d, u"nbFirst"_s);
+    EXPECT_EQ(support::childOf<QPlainTextEdit>(&d, u"DBMemo1"_s)->toPlainText(), u"перша"_s);
+    const QList<holdchtest::Values> chain = d.chain();
+    ASSERT_EQ(chain.size(), 2);
     EXPECT_EQ(chain[0].value(u"OPYS"_s), u"перша"_s);
     EXPECT_EQ(chain[1].value(u"OPYS"_s), u"друга"_s);
     EXPECT_EQ(chain[1].value(u"CTL_NAME"_s), u"Друга"_s);
+    // The navigator's delete asks first, and the row goes.
+    support::clickButton(&d, u"nbNext"_s);
+    {
+        const msg::ResponderGuard yes([](const msg::MessageRequest&) { return msg::Answer::Yes; });
+        support::clickButton(&d, u"nbDelete"_s);
+    }
+    ASSERT_EQ(d.chain().size(), 1);
+    EXPECT_EQ(d.chain()[0].value(u"CTL_NAME"_s), u"Ланка"_s);
+}
+
+TEST_F(TfAHoldch854Test, AnImpossibleDateIsRefusedInTheDialogAndTheNoticeCannotBeConfirmedWithoutIt)
+{
+    openHoldings(report);
+    TfAHoldchctl854 d(1, {}, holdings().dataSet(2));
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* date = support::childOf<DateEdit>(&d, u"CHDATE"_s);
+    msg::Recorder boxes;
+    date->setFocus();
+    support::typeText(date, u"31.02.2024"_s);
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_EQ(boxes.texts(), QStringList{u"Невірна дата: 31.02.2024"_s});
+    EXPECT_EQ(date->text(), QString());
+    EXPECT_TRUE(d.record().value(u"CHDATE"_s).isEmpty());
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "test_create_support.h"
 #include "test_gui_support.h"
 
+#include "annual/current/uAHoldch854.h"
 #include "annual/current/uAZmist854.h"
+#include "annual_current/test_holdch_support.h"
 #include "app/uMain.h"
 #include "framework/DataModules.h"
 #include "framework/FolderTreeDialog.h"
@@ -35,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -643,6 +646,120 @@ TEST_F(Annual854Road, TheHoldingChangeItemsGetTheirWindowFromTheFolderOrTheQuest
         EXPECT_EQ(shared, c.shared);
         EXPECT_EQ(othersDisabled, c.othersDisabled);
     }
+}
+
+// The rows of one field of a dataset, in order.
+QStringList columnOf(data::DataSet& ds, const QString& field)
+{
+    QStringList values;
+    ForEachRow(ds, [&] { values << FieldText(ds, field); });
+    return values;
+}
+
+TEST_F(Annual854Road, Item40FillsTheSharedHoldingWindowWhoseNoticesReachTheFolderOnlyWhenSaved)
+{
+    using namespace vz::holdchtest;
+    const QString chainTable = u"Відомості про осіб, які входять до ланцюга володіння корпоративними правами "
+                               u"юридичної особи, через яких особа (особи, що діють спільно) здійснює розпорядження "
+                               u"акціями"_s;
+    const QString badIsin =
+        u"Значення поля \"Міжнародний ідентифікаційний номер цінних паперів\" має невірний формат"_s;
+    const QString noChain = u"В таблиці \"%1\" має бути внесений хоча б один запис"_s.arg(chainTable);
+    // "Додати" in the window, the dialog filled and confirmed.
+    const auto addNotice = [](QWidget* w, int i) {
+        support::whenModal<TfAHoldchctl854>([i](TfAHoldchctl854* d) {
+            fill(d, notice(u"Особа %1"_s.arg(i)), {chainRow(u"Ланка %1"_s.arg(i))});
+            clickButton(d, u"btnOk"_s);
+            EXPECT_FALSE(d->isVisible());
+        });
+        clickButton(w, u"btnAdd"_s);
+    };
+
+    // Four notices, the second deleted, a fifth refused twice and cancelled; then the report
+    // closed without saving.
+    QByteArray holdchBefore, chainsBefore;
+    QString work;
+    int reason = 0;
+    QStringList names, numbers, chainNames, chainNumbers, dialogBoxes;
+    bool openAfterIsin = false, openWithoutChain = false;
+    road(0, {}, [&](TfAZmist854& z) {
+        work = Selection::instance().WorkDir;
+        holdchBefore = support::fileBytes(work + u"/Holdch.dbf"_s);
+        chainsBefore = support::fileBytes(work + u"/Holdchct.dbf"_s);
+        answerModal(named(u"TfAHoldch854"_s), [&](QWidget* w) {
+            auto* h = static_cast<TfAHoldch854*>(w);
+            reason = h->reason();
+            for (int i = 1; i <= 4; ++i)
+                addNotice(w, i);
+            auto* grid = childOf<QTableView>(w, u"DBGrid1"_s);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+            clickButton(w, u"btnDelete"_s);
+            names = columnOf(h->dataSet(0), u"CTL_NAME"_s);
+            numbers = columnOf(h->dataSet(0), u"NN"_s);
+            chainNames = columnOf(h->dataSet(1), u"CTL_NAME"_s);
+            chainNumbers = columnOf(h->dataSet(1), u"HOLDCHNN"_s);
+            support::whenModal<TfAHoldchctl854>([&](TfAHoldchctl854* d) {
+                boxes.clear();
+                fill(d, notice(u"Особа 5"_s, u"UA40000"_s), {chainRow(u"Ланка 5"_s)});
+                clickButton(d, u"btnOk"_s);
+                openAfterIsin = d->isVisible();
+                auto* isin = childOf<QLineEdit>(d, u"VSH_ISIN"_s);
+                showPageOf(d, isin);
+                isin->clear();
+                typeText(isin, u"UA4000012345"_s);
+                showPageOf(d, childOf<QTableView>(d, u"DBGrid1"_s));
+                clickButton(d, u"nbDelete"_s); // the navigator asks, and is answered yes
+                clickButton(d, u"btnOk"_s);
+                openWithoutChain = d->isVisible();
+                dialogBoxes = texts();
+                clickButton(d, u"btnCancel"_s);
+            });
+            clickButton(w, u"btnAdd"_s);
+            w->close();
+        });
+        doubleClickLine(z.clbZmist, 40);
+        QTest::qWait(200);
+    });
+    EXPECT_EQ(reason, 2);
+    EXPECT_EQ(names, (QStringList{u"Особа 1"_s, u"Особа 3"_s, u"Особа 4"_s}));
+    EXPECT_EQ(numbers, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(chainNames, (QStringList{u"Ланка 1"_s, u"Ланка 3"_s, u"Ланка 4"_s}));
+    EXPECT_EQ(chainNumbers, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_TRUE(openAfterIsin);
+    EXPECT_TRUE(openWithoutChain);
+    EXPECT_EQ(dialogBoxes.filter(badIsin).size(), 1) << dialogBoxes.join(u" / "_s).toStdString();
+    EXPECT_EQ(dialogBoxes.filter(noChain).size(), 1) << dialogBoxes.join(u" / "_s).toStdString();
+    EXPECT_TRUE(texts().contains(CloseQuery));
+    EXPECT_FALSE(holdchBefore.isEmpty());
+    EXPECT_EQ(support::fileBytes(work + u"/Holdch.dbf"_s), holdchBefore);
+    EXPECT_EQ(support::fileBytes(work + u"/Holdchct.dbf"_s), chainsBefore);
+
+    // Saved: the notice and its chain in Report.xml under the schema's names.
+    const QString result = root.filePath(u"holdings"_s);
+    ASSERT_TRUE(QDir().mkpath(result));
+    road(0, {}, [&](TfAZmist854& z) {
+        answerModal(named(u"TfAHoldch854"_s), [&](QWidget* w) {
+            addNotice(w, 1);
+            w->close();
+        });
+        doubleClickLine(z.clbZmist, 40);
+        QTest::qWait(200);
+        if (!z.isTicked(40))
+            tickLine(z.clbZmist, 40);
+        save(z, result);
+    });
+    ASSERT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
+    const support::ProcessResult lint = xmllint(result + u"/Report.xml"_s);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    const xml::Document doc = xml::Document::load(files::toPath(result + u"/Report.xml"_s));
+    const xml::Element notices = childNamed(doc, u"z:DTSHOLDCH"_s).firstChild(u"z:row"_s);
+    ASSERT_FALSE(notices.isNull());
+    EXPECT_EQ(notices.attributeValue(u"VSH_PCT_P"_s), u"2.5"_s);
+    EXPECT_EQ(notices.attributeValue(u"PXY_RNOKPP"_s), u"1234567890"_s);
+    const xml::Element chain = childNamed(doc, u"z:DTSHOLDCHCTL"_s).firstChild(u"z:row"_s);
+    ASSERT_FALSE(chain.isNull());
+    EXPECT_EQ(chain.attributeValue(u"HOLDCH_NN"_s), u"1"_s);
+    EXPECT_EQ(chain.attributeValue(u"CTL_NAME"_s), u"Ланка 1"_s);
 }
 
 // An item window that counts its checks.

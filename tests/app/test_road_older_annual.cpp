@@ -7,6 +7,7 @@
 
 #include "annual/older/RegisterSections.h"
 #include "annual/older/uAZmist.h"
+#include "app/uMain.h"
 #include "framework/Folders.h"
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"
@@ -120,6 +121,29 @@ TEST_F(OlderAnnualRoad, ANewReportOf2008ListsItsItemsTicksTheTitlePageAndLaysThe
         for (const char* file : {"Titlist.dbf", "Zmist.dbf", "Zmist.dbt"})
             EXPECT_TRUE(files::existsNoCase(files::toPath(work), QString::fromLatin1(file))) << file;
     });
+}
+
+TEST_F(OlderAnnualRoad, TheHelpButtonOpensTheProgramsHelpFileOrSaysItIsMissing)
+{
+    const QString helpFile = root.filePath(u"VedarHelp.chm"_s);
+    static_cast<app::TfMain*>(main)->HelpFile = helpFile;
+    QStringList missing;
+    QList<QUrl> shown;
+    create([&](QWidget* z) {
+        {
+            msg::Recorder rec;
+            clickButton(z, u"sbHelp"_s);
+            missing = rec.texts();
+        }
+        QFile f(helpFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        opened.clear();
+        clickButton(z, u"sbHelp"_s);
+        shown = opened;
+    });
+    EXPECT_EQ(missing, QStringList{u"Файл довідки не знайдено:\n"_s + helpFile});
+    EXPECT_EQ(shown, QList<QUrl>{QUrl::fromLocalFile(helpFile)});
 }
 
 TEST_F(OlderAnnualRoad, ASavedReportHoldsItsTablesAndReportXmlInTheSchemasOrderAndIsRegistered)

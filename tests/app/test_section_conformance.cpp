@@ -409,7 +409,7 @@ protected:
         sink.clear();
         const bool isAnnual = annual(*e.spec);
         quarter = isAnnual ? 0 : Quarter;
-        auto context = std::make_shared<ReportContext>();
+        context = std::make_shared<ReportContext>();
         context->kind = isAnnual ? ReportContext::Kind::Annual : ReportContext::Kind::Quarterly;
         context->module = &moduleOf(*e.spec);
         context->contents = isAnnual ? nullptr : dmQuarter().adodsZmist;
@@ -544,6 +544,7 @@ protected:
     }
 
     ErrorSink sink;
+    std::shared_ptr<ReportContext> context; // of the section opened last
     QString work, result, earlier;
     int year = Year; // of the section opened last
     int quarter = Quarter; // its key's quarter: 0 in an annual report
@@ -553,10 +554,10 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
 {
     eachSection([&](Entry& e) {
         const SectionSpec& spec = *e.spec;
-        // The holding changes write their notices only under their ticked items (test_uAHoldch854).
-        if (spec.className == u"TfAHoldch854"_s)
-            return;
         tBaseForm* s = e.form.get();
+        // The section's item is ticked, as the save asks only of ticked items (the holding changes
+        // write their notices only under one).
+        context->isTicked = [code = spec.itemCode](const QString& item) { return item == code; };
 
         // The save writes the rows it was given (a stand-in: the rows its folder held).
         const QList<TableRows> tables = fill(e, work);

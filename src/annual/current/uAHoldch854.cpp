@@ -187,11 +187,27 @@ bool TfAHoldch854::runDialog(int recordNo)
 {
     data::DataSet& notices = dataSet(0);
     data::DataSet& chains = dataSet(1);
+    data::DataSet& working = dataSet(2);
     TfAHoldchctl854::Values shown;
     for (const QString& f : TfAHoldchctl854::recordFields())
         shown.insert(f, FieldText(notices, f));
-    TfAHoldchctl854 dialog(reason_, shown, rowsOf(chains, TfAHoldchctl854::chainFields(), ChainNumber, recordNo), this);
-    if (dialog.exec() != QDialog::Accepted)
+    // The dialog edits the notice's chain in the working copy, which is never written.
+    const QStringList fields = TfAHoldchctl854::chainFields();
+    while (!working.isEmpty()) {
+        working.first();
+        working.deleteRecord();
+    }
+    for (const TfAHoldchctl854::Values& row : rowsOf(chains, fields, ChainNumber, recordNo)) {
+        working.append();
+        setValues(working, row);
+        working.post();
+    }
+    working.first();
+    TfAHoldchctl854 dialog(reason_, shown, working, this);
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    if (working.state() != data::DataSet::State::Browse)
+        working.cancel();
+    if (!confirmed)
         return false;
     setValues(notices, dialog.record());
     // The chain replaces the notice's earlier one in the cache; the save writes both.

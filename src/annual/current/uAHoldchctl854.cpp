@@ -1,18 +1,21 @@
 #include "annual/current/uAHoldchctl854.h"
 
+#include "framework/FormBuilder.h"
 #include "framework/MessageBoxes.h"
+#include "framework/Section.h"
 #include "framework/Validators.h"
+#include "framework/ValueEdits.h"
+#include "platform/data/DataSet.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -288,8 +291,8 @@ Caption captionOf(int reason)
 
 } // namespace
 
-TfAHoldchctl854::TfAHoldchctl854(int reason, const Values& record, const QList<Values>& chain, QWidget* parent)
-    : QDialog(parent)
+TfAHoldchctl854::TfAHoldchctl854(int reason, const Values& record, data::DataSet& chain, QWidget* parent)
+    : QDialog(parent), chain_(chain)
 {
     const Caption c = captionOf(reason);
     setWindowTitle(c.caption);
@@ -331,11 +334,13 @@ TfAHoldchctl854::TfAHoldchctl854(int reason, const Values& record, const QList<V
         } else if (l.kind == Edit::Memo) {
             auto* memo = new QPlainTextEdit(value, page);
             w = memo;
+        } else if (l.kind == Edit::Date) {
+            // A date that is none is refused as it is typed, as in every window of the program.
+            auto* date = new DateEdit(page);
+            date->setDate(DateEdit::parseDate(value).value_or(QDate()));
+            w = date;
         } else {
-            auto* edit = new QLineEdit(value, page);
-            if (l.kind == Edit::Date)
-                edit->setPlaceholderText(u"ДД.ММ.РРРР"_s);
-            w = edit;
+            w = new QLineEdit(value, page);
         }
         w->setObjectName(l.field);
         edits_.insert(l.field, w);
@@ -343,59 +348,21 @@ TfAHoldchctl854::TfAHoldchctl854(int reason, const Values& record, const QList<V
         label->setWordWrap(true);
         form->addRow(label, w);
     }
-    // Point 8, the chain, heads page 4.
+    // Point 8, the chain, heads page 4: its rows under the program's navigator, each row's memo below.
     QFormLayout* chainPage = forms[3];
     auto* chainBox = new QWidget(chainPage->parentWidget());
     auto* chainLayout = new QVBoxLayout(chainBox);
     chainLayout->addWidget(new QLabel(u"8. "_s + kChainTable + u':', chainBox));
-    chainGrid_ = new QTableWidget(0, int(chainColumns().size()), chainBox);
-    chainGrid_->setObjectName(u"DBGrid1"_s);
-    QStringList titles;
+    form::FormBuilder builder(*this, {.dataSet = [this](const QString&) { return &chain_; }});
+    QList<form::GridColumn> columns;
     for (const auto& [field, title] : chainColumns())
-        titles << title;
-    chainGrid_->setHorizontalHeaderLabels(titles);
-    chainLayout->addWidget(chainGrid_);
-    chainMemo_ = new QPlainTextEdit(chainBox);
-    chainMemo_->setObjectName(u"DBMemo1"_s);
-    chainLayout->addWidget(chainMemo_);
-    auto* add = new QPushButton(u"Додати запис"_s, chainBox);
-    add->setObjectName(u"btnChainAdd"_s);
-    auto* remove = new QPushButton(u"Видалити запис"_s, chainBox);
-    remove->setObjectName(u"btnChainDelete"_s);
-    chainLayout->addWidget(add);
-    chainLayout->addWidget(remove);
+        columns.append({.field = field, .caption = title, .width = 150});
+    chainLayout->addWidget(builder.control({.kind = form::Kind::Grid, .name = u"DBGrid1"_s, .columns = columns},
+                                           chain_.name(), chainBox));
+    chainLayout->addWidget(
+        builder.control({.kind = form::Kind::Memo, .field = u"OPYS"_s, .name = u"DBMemo1"_s}, chain_.name(), chainBox));
+    chainGrid_ = chainBox->findChild<QTableView*>(u"DBGrid1"_s);
     chainPage->insertRow(0, chainBox);
-    for (const Values& row : chain) {
-        const int r = chainGrid_->rowCount();
-        chainGrid_->insertRow(r);
-        for (int col = 0; col < chainColumns().size(); ++col)
-            chainGrid_->setItem(r, col, new QTableWidgetItem(row.value(chainColumns()[col].first)));
-        chainMemos_ << row.value(u"OPYS"_s);
-    }
-    connect(chainGrid_, &QTableWidget::currentCellChanged, this, [this](int row) {
-        storeMemo();
-        memoRow_ = row;
-        loadMemo();
-    });
-    connect(add, &QPushButton::clicked, this, [this] {
-        storeMemo();
-        const int r = chainGrid_->rowCount();
-        chainGrid_->insertRow(r);
-        chainMemos_ << QString();
-        chainGrid_->setCurrentCell(r, 0);
-    });
-    connect(remove, &QPushButton::clicked, this, [this] {
-        const int r = chainGrid_->currentRow();
-        if (r < 0)
-            return;
-        memoRow_ = -1;
-        chainMemos_.removeAt(r);
-        chainGrid_->removeRow(r);
-        memoRow_ = chainGrid_->currentRow();
-        loadMemo();
-    });
-    if (chainGrid_->rowCount() > 0)
-        chainGrid_->setCurrentCell(0, 0);
 
     auto* buttons = new QDialogButtonBox(this);
     auto* ok = buttons->addButton(u"ОК"_s, QDialogButtonBox::AcceptRole);
@@ -432,6 +399,8 @@ TfAHoldchctl854::Values TfAHoldchctl854::record() const
     for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) {
         if (auto* box = qobject_cast<QComboBox*>(it.value()))
             v.insert(it.key(), box->currentData().toString());
+        else if (auto* date = qobject_cast<DateEdit*>(it.value()))
+            v.insert(it.key(), DateEdit::format(date->date()));
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(it.value()))
             v.insert(it.key(), memo->toPlainText());
         else if (auto* edit = qobject_cast<QLineEdit*>(it.value()))
@@ -442,29 +411,14 @@ TfAHoldchctl854::Values TfAHoldchctl854::record() const
 
 QList<TfAHoldchctl854::Values> TfAHoldchctl854::chain() const
 {
-    const_cast<TfAHoldchctl854*>(this)->storeMemo();
     QList<Values> rows;
-    for (int r = 0; r < chainGrid_->rowCount(); ++r) {
+    ForEachRow(chain_, [&] {
         Values v;
-        for (int col = 0; col < chainColumns().size(); ++col) {
-            const QTableWidgetItem* item = chainGrid_->item(r, col);
-            v.insert(chainColumns()[col].first, item ? item->text() : QString());
-        }
-        v.insert(u"OPYS"_s, chainMemos_.value(r));
+        for (const QString& f : chainFields())
+            v.insert(f, FieldText(chain_, f));
         rows << v;
-    }
+    });
     return rows;
-}
-
-void TfAHoldchctl854::storeMemo()
-{
-    if (memoRow_ >= 0 && memoRow_ < chainMemos_.size())
-        chainMemos_[memoRow_] = chainMemo_->toPlainText();
-}
-
-void TfAHoldchctl854::loadMemo()
-{
-    chainMemo_->setPlainText(chainMemos_.value(memoRow_));
 }
 
 void TfAHoldchctl854::okClick()
@@ -488,9 +442,12 @@ void TfAHoldchctl854::okClick()
                                u"формат"_s);
             return;
         }
-    // A cell still being typed is committed first, as its editor losing the focus does.
+    // A cell still being typed is committed first, as its editor losing the focus does, and the
+    // row it edits posted, as the navigator's post does.
     if (QWidget* typing = focusWidget(); typing && chainGrid_->viewport()->isAncestorOf(typing))
         chainGrid_->setFocus();
+    if (chain_.state() == data::DataSet::State::Edit || chain_.state() == data::DataSet::State::Insert)
+        chain_.post();
     const QList<Values> rows = chain();
     if (rows.isEmpty()) {
         msg::warning(this, u"В таблиці \"%1\" має бути внесений хоча б один запис"_s.arg(kChainTable));
@@ -499,7 +456,7 @@ void TfAHoldchctl854::okClick()
     for (int r = 0; r < rows.size(); ++r)
         for (const auto& [field, label] : kChainRequired)
             if (rows[r].value(field).isEmpty()) {
-                chainGrid_->setCurrentCell(r, 0);
+                chain_.setRecNo(r + 1);
                 msg::warning(this, u"В таблиці \"%1\" не заповнене поле \"%2\""_s.arg(kChainTable, label));
                 return;
             }

@@ -1,6 +1,7 @@
 #pragma once
 // The record dialog of a holding-change notice: points 2-10 of one notice and its chain of control
-// persons. It is given the values and hands back what the user confirmed; the caller stores them.
+// persons. It is given the notice's values and hands back what the user confirmed; the chain is
+// edited in the working copy it is given, under the program's navigator. The caller stores both.
 
 #include <QDialog>
 #include <QList>
@@ -8,11 +9,13 @@
 #include <QString>
 #include <QStringList>
 
-class QTabWidget;
-class QTableWidget;
-class QPlainTextEdit;
+class QTableView;
 
 namespace vz {
+
+namespace data {
+class DataSet;
+}
 
 class TfAHoldchctl854 final : public QDialog {
     Q_OBJECT
@@ -20,7 +23,8 @@ public:
     // A notice's or a chain row's values by field name in capitals, as the window shows them.
     using Values = QMap<QString, QString>;
 
-    TfAHoldchctl854(int reason, const Values& record, const QList<Values>& chain, QWidget* parent = nullptr);
+    // `chain` holds the notice's chain rows alone (the section's working copy).
+    TfAHoldchctl854(int reason, const Values& record, data::DataSet& chain, QWidget* parent = nullptr);
     ~TfAHoldchctl854() override;
 
     // The fields of a notice and of a chain row, in capitals.
@@ -34,14 +38,9 @@ public:
     void okClick();
 
 private:
-    void storeMemo();
-    void loadMemo();
-
     QMap<QString, QWidget*> edits_;
-    QTableWidget* chainGrid_ = nullptr;
-    QPlainTextEdit* chainMemo_ = nullptr;
-    QList<QString> chainMemos_; // each chain row's opys
-    int memoRow_ = -1;
+    data::DataSet& chain_;
+    QTableView* chainGrid_ = nullptr;
 };
 
 } // namespace vz

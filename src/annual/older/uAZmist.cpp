@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -92,6 +93,7 @@ TfAZmist::TfAZmist(QWidget* parent) : ContentsWindow(Kind::Annual, parent)
         u"Переглянути друковану форму звіту для опублікування в офіціїному друкованому виданні"_s);
     connect(bNewspaperPrint, &QPushButton::clicked, this, [this] { bNewspaperPrintClick(); });
     commands->addWidget(bNewspaperPrint, 1, 1);
+    commands->addWidget(makeHelpButton(pButtons), 1, 2, Qt::AlignRight);
     pButtons->setLayout(commands);
     commands->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* b : {bSaveResult, bShowReport, bCheckzvit, bFromOldZvit})
