@@ -65,6 +65,9 @@ public:
     // Puts `w` (made, keyed and read by the caller; null for none) in line `line`'s place; the
     // line's earlier window goes unless another line still holds it.
     void setLineForm(int line, tBaseForm* w);
+    // Whether the line whose section's record names the item code is ticked (a section's print
+    // asks it of its neighbours); false for a code no line's record names.
+    bool ItemCodeTicked(const QString& itemCode) const;
 
 protected:
     // A window of a kind of its own, which lays its controls and sets its record itself; the

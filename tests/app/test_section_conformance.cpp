@@ -115,6 +115,17 @@ const QList<Difference> Differences = {
      "a row's file path is the user's own statements file, which the filled rows do not name: each row is "
      "noted and written without statements",
      true},
+    {u"TfAO_fon"_s,
+     {},
+     true,
+     "an empty totals row is four findings of its own besides the holders' tables left empty",
+     false,
+     {},
+     false,
+     {u"   Не заповнене поле \"Кількість сертифікатів ФОН\" (усього)"_s,
+      u"   Не заповнене поле \"Від загальної кількості сертифікатів ФОН (у відсотках)\" (усього)"_s,
+      u"   Не заповнене поле \"Кількість за видами сертифікатів ФОН; іменні\" (усього)"_s,
+      u"   Не заповнене поле \"Кількість за видами сертифікатів ФОН; на пред'явника\" (усього)"_s}},
     {u"TfAStr_ip"_s,
      {},
      true,
@@ -225,6 +236,9 @@ bool annual(const SectionSpec& spec)
     return spec.report == section::Report::Annual;
 }
 
+// The older annual report's records the walk takes, at the older year over its templates.
+const QStringList OlderWalked = {u"TfAVyp_is"_s, u"TfARstr_ia"_s};
+
 // Every record the registry holds for the quarterly report, each at the year or, serving only
 // the reports before 2010, at the older year; then those of the annual report from 2010, at the year.
 std::vector<Entry> registeredSections()
@@ -243,6 +257,8 @@ std::vector<Entry> registeredSections()
     for (const SectionSpec* spec : sectionSpecs(section::Report::Annual))
         if (spec->serves(Year))
             add(spec, Year);
+        else if (spec->serves(OlderYear) && OlderWalked.contains(spec->className))
+            add(spec, OlderYear);
     return entries;
 }
 
@@ -279,6 +295,8 @@ void layTemplatesOf(const SectionSpec& spec, const QString& dir, int year)
 {
     if (annual(spec)) {
         catalog::copyTemplates(VZ_PROGRAM_DIR, section::AnnualTemplates, files::toPath(dir));
+        if (year < NewEditionYear)
+            catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/cp"_s, files::toPath(dir));
         return;
     }
     support::layQuarterTemplates(dir);

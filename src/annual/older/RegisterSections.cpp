@@ -4,8 +4,10 @@
 #include "annual/older/uAOmpTitlist.h"
 #include "annual/older/uAOsoblyva.h"
 #include "annual/older/uAOwner.h"
+#include "annual/older/uARstr_ia.h"
 #include "annual/older/uATitlist.h"
 #include "annual/older/uAUrosob1.h"
+#include "annual/older/uAVyp_is.h"
 #include "annual/older/uAZmist.h"
 #include "framework/Section.h"
 #include "framework/SectionRegistry.h"
@@ -23,6 +25,9 @@ void registerAnnualOlderSections()
     // Its record alone: the generic section, whatever stood under the name before.
     registerSection(TfAOmpObl_inf::record(),
                     [](QWidget* parent) -> tBaseForm* { return new Section(TfAOmpObl_inf::record(), parent); });
+    // The mortgage certificates.
+    registerSection<TfAVyp_is>(TfAVyp_is::record());
+    registerSection(TfARstr_ia::record());
     // Also items of the current annual contents.
     registerSection<TfAOwner>(TfAOwner::record());
     registerSection<TfAOsoblyva>(TfAOsoblyva::record());
