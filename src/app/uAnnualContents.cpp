@@ -78,8 +78,8 @@ TfAZmist& CreateAnnualZmist(int rozmIo, int rozmIs, int rozmFon, int statementTy
     auto context = NewReportContext(ReportContext::Kind::Annual, sel.edrpou, StrToInt(sel.aZvitGod), 0, workDir);
     // The older report keeps its flags in Zmist; the local-loan-bond report keeps none.
     context->contents = issuer ? dmAnnual().adodsZmist : nullptr;
-    // Print rules that depend on the neighbouring items ask the window's ticks by item code.
-    context->isTicked = [window = QPointer<TfAZmist>(&z)](const QString& code) { return window && window->ItemTicked(code); };
+    // The sections that print in groups ask the older contents' own ticks.
+    context->isTicked = [&z](const QString& itemCode) { return z.ItemCodeTicked(itemCode); };
     progress->setMax(int(record.lines.size()) - 1);
     z.Build(std::move(record), std::move(context), [&z, issuer, rebuild] {
         if (issuer && rebuild && !RebuildContents(z))

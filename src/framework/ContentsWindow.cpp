@@ -170,6 +170,21 @@ std::span<const QPointer<tBaseForm>> ContentsWindow::lineSlots() const
     return external_.empty() ? std::span<const QPointer<tBaseForm>>(forms_.data(), forms_.size()) : external_;
 }
 
+bool ContentsWindow::ItemCodeTicked(const QString& itemCode) const
+{
+    const contents::ContentsSpec* spec = contentsSpec();
+    if (!spec)
+        return false;
+    for (int i = 0; i < spec->lines.size() && i < lineCount(); ++i) {
+        const contents::Line& line = spec->lines[i];
+        const section::SectionSpec* record = sectionSpec(line.className);
+        if ((record && record->itemCode == itemCode) || (!line.itemCode.isEmpty() && line.itemCode == itemCode)
+            || (!line.className.isEmpty() && line.className == itemCode))
+            return isTicked(i);
+    }
+    return false;
+}
+
 tBaseForm* ContentsWindow::lineForm(int line) const
 {
     return line >= 0 && line < int(lineSlots().size()) ? lineSlots()[line].data() : nullptr;

@@ -25,6 +25,8 @@ enum class Rule {
     // The field, a total, is more than a thousandth off the sum of the rule's `terms` on the row:
     // `text` followed by the sum ("  (12.5)."), at its place among the row's rules.
     Sum,
+    // A date given and earlier than the rule's `notBefore`: `text` (a date equal to it passes).
+    NotBefore,
 };
 
 // A classifier of the reports before 2010 that names a field's codes in their printouts: it

@@ -1,5 +1,8 @@
 #include "framework/MortgageIssue.h"
 
+#include "framework/RtfText.h"
+#include "platform/Format.h"
+
 using namespace Qt::StringLiterals;
 
 namespace vz {
@@ -21,6 +24,12 @@ QList<section::CheckRule> MortgageIssueRules()
 QList<section::PrintField> MortgageIssueFields()
 {
     return {{u"nzp"_s}, {u"dt_ip"_s}, {u"ns_ip"_s}};
+}
+
+QString PeriodicityText(const QString& first, double firstMonths, const QString& second, double secondMonths)
+{
+    const auto months = [](double m) { return fmt::FloatToStr(QString::number(m, 'g', 5).toDouble()); };
+    return TextToRtf(first + months(firstMonths)) + u"\\par "_s + TextToRtf(second + months(secondMonths));
 }
 
 } // namespace vz

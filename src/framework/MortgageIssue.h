@@ -11,4 +11,8 @@ QList<form::GridColumn> MortgageIssueColumns();
 QList<section::CheckRule> MortgageIssueRules();
 QList<section::PrintField> MortgageIssueFields();
 
+// The periodicity of payments in a printed cell: a number of months in the general format to five
+// significant digits after its words, and the second below the first.
+QString PeriodicityText(const QString& first, double firstMonths, const QString& second, double secondMonths);
+
 } // namespace vz

@@ -7,6 +7,7 @@
 #include "framework/MessageBoxes.h"
 #include "framework/RowWriters.h"
 #include "framework/RtfText.h"
+#include "framework/StagedFolder.h"
 #include "framework/TableUpgrade.h"
 #include "framework/Validators.h"
 #include "framework/XmlTables.h"
@@ -14,6 +15,7 @@
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
+#include "platform/data/FieldValues.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -290,11 +292,21 @@ bool Section::CopyEmptyTableRik(const QString&, const QString& Target, int Overw
 {
     const int year = reportYear();
     QStringList missing;
+    const bool variant = year < NewEditionYear && !context().selection.ForceNewFormat;
     for (const TableSpec& t : spec_.tables) {
         const QString templates = Folders::GetTemplatesPath(t.folderFor(year));
-        for (const QString& file : t.files())
-            if (!Folders::myCopyFile(file, templates, Target, Overwrite == 1) && Overwrite == 1)
-                missing << u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(file, templates, Target);
+        for (const QString& file : t.files()) {
+            // Only the laying of empty templates takes the variant: the save copies the report's own table.
+            const QString source = variant && !t.olderTemplate.isEmpty()
+                ? t.olderTemplate + file.mid(t.table.size())
+                : file;
+            const bool copied = source == file
+                ? Folders::myCopyFile(file, templates, Target, Overwrite == 1)
+                : Folders::CopyFileDbf(Folders::AppendSlash(templates) + source, Folders::AppendSlash(Target) + file,
+                                       Overwrite != 1);
+            if (!copied && Overwrite == 1)
+                missing << u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(source, templates, Target);
+        }
     }
     for (const QString& m : missing)
         errors().report(spec_.caption, m);
@@ -317,10 +329,17 @@ int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
             data::DataSet& ds = dataSet(i);
             const bool given = files::existsNoCase(files::toPath(OldDir), t.table + u".dbf"_s);
             ds.close();
-            for (const QString& file : t.files())
-                Folders::CopyFileDbf(Folders::AppendSlash(OldDir) + file, Folders::AppendSlash(ReportDir) + file,
-                                     false);
+            bool came = false;
+            if (given) {
+                try {
+                    came = CopyTableWhole(OldDir, ReportDir, t.files());
+                } catch (const std::exception& e) {
+                    errors().report(spec_.caption, msg::errorText(e));
+                }
+            }
             openTable(t, ds);
+            if (spec_.carryGivenOnly && !came)
+                continue;
             if (spec_.carryText.isEmpty())
                 rows = rows || ds.recordCount() > 0;
             else if (given)
@@ -490,10 +509,13 @@ QStringList Section::PrintFile()
         }
         if (!p.head && !p.yearHead && !p.row && !p.yearRow)
             return;
+        // A head is laid into a list of its own: some layouts clear the list they are given.
+        QStringList head;
         if (p.yearHead)
-            p.yearHead(list, reportYear());
+            p.yearHead(head, reportYear());
         else if (p.head)
-            p.head(list);
+            p.head(head);
+        list += head;
         std::function<void(QStringList&)> rowLayout = p.row;
         if (!rowLayout && p.yearRow)
             rowLayout = [make = p.yearRow, year = reportYear()](QStringList& lines) { make(lines, year); };
@@ -523,6 +545,8 @@ QString Section::checkText(data::DataSet& ds, const CheckRule& rule) const
     if (!rule.whenField.isEmpty() && FieldText(ds, rule.whenField).trimmed() != rule.whenValue)
         return {};
     if (rule.whenRow && !rule.whenRow(ds))
+        return {};
+    if (rule.whenReport && !rule.whenReport(context()))
         return {};
     if (!rule.whenFilled.isEmpty() && FieldText(ds, rule.whenFilled).isEmpty())
         return {};
@@ -554,6 +578,11 @@ QString Section::checkText(data::DataSet& ds, const CheckRule& rule) const
         if (text.isEmpty() || text.startsWith(u"http://"_s) || text.startsWith(u"https://"_s))
             return {};
         return u"Значення поля \"%1\" має починатись з 'http://' або 'https://'"_s.arg(rule.labelFor(context().year));
+    case Rule::NotBefore: {
+        const auto f = fieldOf(ds, rule.field);
+        const QDate date = f && !f->isNull() ? data::values::toDate(f->value()) : QDate();
+        return date.isValid() && date < rule.notBefore ? rule.text : QString();
+    }
     case Rule::Sum: {
         long double sum = 0;
         for (const QString& term : rule.terms)
@@ -573,6 +602,7 @@ bool Section::Check()
         return tBaseForm::Check();
     QStringList findings;
     int headers = 0; // lines of findings that are a table's header
+    int boxed = 0;   // findings shown in boxes of their own
     data::DataSet& first = dataSet(0);
     const auto holdsRows = [this](int t) {
         data::DataSet& ds = dataSet(t);
@@ -606,7 +636,10 @@ bool Section::Check()
                     continue;
                 if (rule.rule == Rule::WebAddress) // a box to heed, the report is not wrong for it
                     msg::warning(this, finding);
-                else
+                else if (rule.inBox) {
+                    msg::warning(this, finding);
+                    ++boxed;
+                } else
                     findings << finding;
             }
             if (t == 0)
@@ -633,8 +666,10 @@ bool Section::Check()
                 findings << finding;
         }
     }
-    return fWrongs()->writeBlock(c.header.isEmpty() ? spec_.caption : c.header, findings,
-                                 findings.size() == headers, c.leadingEmptyLine);
+    const QString header = !c.olderHeader.isEmpty() && context().year != 0 && context().year < NewEditionYear
+        ? c.olderHeader
+        : c.header.isEmpty() ? spec_.caption : c.header;
+    return fWrongs()->writeBlock(header, findings, findings.size() == headers && boxed == 0, c.leadingEmptyLine);
 }
 
 // ---- the window ----
@@ -642,10 +677,12 @@ bool Section::Check()
 void Section::buildWindow()
 {
     windowSpec_ = spec_.window;
-    windowSpec_.caption = spec_.caption;
+    windowSpec_.caption =
+        !spec_.olderCaption.isEmpty() && reportYear() < NewEditionYear ? spec_.olderCaption : spec_.caption;
     windowSpec_.helpTopic = spec_.helpTopic;
     if (windowSpec_.dataSet.isEmpty() && !spec_.tables.isEmpty())
         windowSpec_.dataSet = spec_.tables.first().dataSetName();
+    adjustWindow(windowSpec_);
     form::FormBuilder builder(*this, form::FormSources::of(*context().module));
     view_ = &builder.build(windowSpec_, {.ok = [this] { Button1Click(); }, .help = [this] { sbHelpClick(); }});
     FormShow();

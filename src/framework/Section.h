@@ -78,6 +78,8 @@ protected:
     // The current row by the fields of `p`.
     QVariantList fieldValues(const section::PrintSpec& p, data::DataSet& ds);
     virtual void FormShow() {}                            // after the window is first built
+    // The window's declaration just before it is built, for a window that follows the report.
+    virtual void adjustWindow(form::FormSpec&) {}
 
     void buildWindow() override;
 

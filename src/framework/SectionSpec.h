@@ -7,11 +7,16 @@
 #include "framework/FieldUse.h"
 #include "framework/FormBuilder.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <climits>
 #include <utility>
+
+namespace vz {
+struct ReportContext;
+}
 
 namespace vz::section {
 
@@ -46,6 +51,9 @@ struct TableSpec {
     // Laid, read, carried over and rebuilt, but never written by the save nor put into Report.xml:
     // the save leaves its empty template.
     bool unwritten = false;
+    // The template's file stem where a report before 2010 made without the new format forced lays
+    // its table ("Vyp_is102" laid as "Vyp_is"); empty: the table's own.
+    QString olderTemplate{};
     // Row copy: each (earlier field, field it fills); with any, only these come over (a period's
     // end values become the next period's start).
     QList<std::pair<QString, QString>> carryMoves{};
@@ -162,6 +170,11 @@ struct CheckRule {
     // Reports up to this year name the field by `olderLabel`.
     int olderLabelUpTo = 0;
     QString olderLabel{};
+    QDate notBefore{}; // NotBefore: the earliest date that passes
+    // The rule holds only in the reports this test passes; null: in every report.
+    bool (*whenReport)(const ReportContext& report) = nullptr;
+    // The finding is shown in a warning box of its own, not in the list, and fails the section all the same.
+    bool inBox = false;
 
     const QString& labelFor(int year) const
     {
@@ -195,6 +208,7 @@ struct CheckSpec {
     QStringList emptyTexts{};
     // A line written before the findings of table i, unindented, whether or not it has any.
     QStringList tableHeaders{};
+    QString olderHeader{};   // the block's first line in reports before 2010; empty: `header`
     bool currentRow = false; // a form checked on the row it shows, not on its first
     QList<int> tableOrder{}; // the tables checked in this order (indices into `tables`); empty: table order
     QList<SumRule> sums{};   // each after the rows of its table
@@ -207,6 +221,7 @@ struct SectionSpec {
     int fromYear = 0;        // the report years it serves: fromYear <= year < beforeYear
     int beforeYear = INT_MAX;
     QString caption;         // the window title and contents line
+    QString olderCaption{};  // the window title in reports before 2010; empty: `caption`
     QString flag{};          // the contents flag field ("INF_20"); empty: none
     QString itemCode{};      // the contents element's item code ("KER_IP")
     int helpTopic = 0;
@@ -219,6 +234,9 @@ struct SectionSpec {
     // on some row (rows the report kept because the earlier folder lacks the table do not count);
     // empty: when a table holds rows afterwards.
     QString carryText{};
+    // File copy: the item comes over only when the earlier folder gave the table whole (rows the
+    // report kept, its own or because the copy failed, do not count).
+    bool carryGivenOnly = false;
     // The rows are keyed by the issuer and the year in every report kind (the quarter is not
     // stored): the save takes the annual writer in quarterly reports too.
     bool annualKey = false;

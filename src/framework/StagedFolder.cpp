@@ -4,6 +4,7 @@
 #include "platform/Error.h"
 #include "platform/Faults.h"
 #include "platform/FileLookup.h"
+#include "platform/dbf/DbfTable.h"
 
 #include <QSet>
 
@@ -191,6 +192,29 @@ void StagedFolder::putInPlace()
         if (std::error_code removeError; !fs::remove(file, removeError) && removeError)
             throw PlatformError(
                 faults::fileFault(u"Не вдалося видалити файл"_s, files::fromPath(file), faults::reason(removeError)));
+}
+
+bool CopyTableWhole(const QString& sourceDir, const QString& folder, const QStringList& files)
+{
+    StagedFolder stage(folder, files);
+    QString table;
+    for (const QString& file : files) {
+        const auto source = files::findEntry(files::toPath(sourceDir), file);
+        const QString shown = Folders::AppendSlash(sourceDir) + file;
+        if (!source || !isPlainFile(*source))
+            throw PlatformError(faults::fileFault(u"Не знайдено файл"_s, shown, u"таблицю не перенесено"_s));
+        if (!Folders::CopyFileDbf(files::fromPath(*source), Folders::AppendSlash(stage.path()) + file, false))
+            throw PlatformError(faults::fileFault(u"Не вдалося скопіювати файл"_s, shown, u"таблицю не перенесено"_s));
+        if (file.endsWith(u".dbf"_s, Qt::CaseInsensitive))
+            table = Folders::AppendSlash(stage.path()) + file;
+    }
+    if (!table.isEmpty()) {
+        const QStringList problems = dbf::Table::open(files::toPath(table)).problems();
+        if (!problems.isEmpty())
+            throw PlatformError(problems.join(u"; "_s));
+    }
+    stage.commit();
+    return true;
 }
 
 } // namespace vz

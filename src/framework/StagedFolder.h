@@ -50,4 +50,10 @@ private:
     std::unique_ptr<Plan> plan_;
 };
 
+// One table's files (`files`: its .dbf and any .dbt) copied from `sourceDir` over those of `folder`
+// all at once: the copies go into a stage, and are put in place only when every file came over and
+// the table reads whole. Raises PlatformError, in the program's words naming the file, and leaves
+// the folder as it was otherwise; true when the files were put in place.
+bool CopyTableWhole(const QString& sourceDir, const QString& folder, const QStringList& files);
+
 } // namespace vz

@@ -36,7 +36,7 @@ const TocItemRule kTocItemRules[] = {
     {"DTSHOLDCH2", false, nullptr, {}},
     {"DTSHOLDCH3", false, nullptr, {}},
     {"DTSDYVIDEND", true, nullptr, {"adodsDyvidpay"}},
-    {"DTSO_FON", false, nullptr, {"adodsO_fon_ur", "adodsOfon_all"}},
+    {"DTSO_FON", false, nullptr, {"adodsO_fon_ur", "adodsO_fon_fz", "adodsOfon_all"}},
     {"DTSFIN", true, "FIN", {}},
     {"DTSPRIM", false, nullptr, {}},
 };

@@ -310,7 +310,7 @@ TEST_F(MortgageSections, PartFiveAndTheCoverGroupOpenWhereNoEarlierItemIsTicked)
 TEST_F(MortgageSections, LastYearsOverdueTableComesOverWholeAndTicksOnlyWithARow)
 {
     catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/854"_s, files::toPath(old));
-    openAs<TfABorg>();
+    open(TfABorg::record(), report);
     setRow({{u"KL_30"_s, 7.0}});
     // An empty table of last year's: nothing to tick.
     EXPECT_EQ(section->LoadOldTable(old, report), 0);

@@ -7,8 +7,10 @@
 #include "annual/older/RegisterSections.h"
 #include "annual/older/uAOsoblyva.h"
 #include "annual/older/uAOwner.h"
+#include "annual/older/uARstr_ia.h"
 #include "annual/older/uATitlist.h"
 #include "annual/older/uAUrosob1.h"
+#include "annual/older/uAVyp_is.h"
 #include "framework/DataModules.h"
 #include "framework/ErrorSink.h"
 #include "framework/ReportContext.h"
@@ -21,6 +23,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"
 #include "platform/dbf/DbfTable.h"
+#include "support/Files.h"
 #include "support/PrivateUser.h"
 #include "support/Tools.h"
 #include "support/Widgets.h"
@@ -31,6 +34,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -304,6 +308,128 @@ TEST_F(OlderSection, TheBasicDataOfTheOlderLayoutIsReadIntoTheCacheAndTheSaveLea
         EXPECT_EQ(rows.at(0).toObject().value(u"ORG_UPR"_s).toString(), u"Наглядова рада"_s);
     }
     EXPECT_FALSE(files::existsNoCase(files::toPath(target), u"Urosob.dbf"_s));
+}
+
+// The mortgage certificates' two sections keyed for 2009 as the older contents keys them, its ticks
+// answered by `ticked`, the new format forced or not.
+class MortgageCertificates : public OlderSection {
+protected:
+    Section& certificates(Section* s, bool forced, const QStringList& ticked)
+    {
+        sections.emplace_back(s);
+        auto c = std::make_shared<ReportContext>(ReportContext::standard(ReportContext::Kind::Annual));
+        c->edrpou = Code;
+        c->year = 2009;
+        c->workDir = report;
+        c->errors = &sink;
+        c->contents = dmAnnual().adodsZmist;
+        c->selection.ForceNewFormat = forced;
+        c->isTicked = [ticked](const QString& code) { return ticked.contains(code); };
+        s->SetContext(c);
+        return *s;
+    }
+    Section& issues(bool forced = false, const QStringList& ticked = {u"VYP_IS"_s})
+    {
+        return certificates(new TfAVyp_is(), forced, ticked);
+    }
+    Section& assets(const QStringList& ticked = {u"RSTR_IA"_s})
+    {
+        return certificates(new Section(TfARstr_ia::record()), false, ticked);
+    }
+};
+
+TEST_F(MortgageCertificates, AReportOf2009LaysTheOlderIssuesTemplateUnlessTheNewFormatIsForcedAndSavesItsOwnTable)
+{
+    const QString templates = QStringLiteral(VZ_PROGRAM_DIR "/db/Annual/cp");
+    for (const bool forced : {false, true}) {
+        QFile::remove(report + u"/Vyp_is.dbf"_s);
+        QFile::remove(report + u"/Vyp_is.dbt"_s);
+        Section& s = issues(forced);
+        ASSERT_TRUE(s.CopyEmptyTableRik(QString(), report, 1));
+        EXPECT_EQ(support::fileBytes(report + u"/Vyp_is.dbf"_s),
+                  support::fileBytes(templates + (forced ? u"/Vyp_is.dbf"_s : u"/Vyp_is102.dbf"_s)));
+    }
+    // The written table reaches the result folder under its own name, and the contents marks it.
+    const QString target = user.root.filePath(u"target"_s);
+    ASSERT_TRUE(QDir().mkpath(target));
+    Section& s = issues();
+    ASSERT_TRUE(s.CopyEmptyTableRik(QString(), report, 1));
+    s.ReadFromTable();
+    row(s.dataSet(), {{u"NZP"_s, u"1"_s}, {u"NS_IS"_s, u"12/1/2009"_s}});
+    data::DataSet& zmist = *dmAnnual().adodsZmist;
+    zmist.open();
+    row(zmist, {{u"E_EDRPOU"_s, Code}});
+    EXPECT_EQ(s.WriteToTable(report, target), 1);
+    EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
+    const QJsonArray rows = support::dbfreadRows(target + u"/Vyp_is.dbf"_s);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toObject()[u"NS_IS"_s].toString(), u"12/1/2009"_s);
+    EXPECT_FALSE(files::existsNoCase(files::toPath(target), u"Vyp_is102.dbf"_s));
+    EXPECT_EQ(FieldText(zmist, u"INF_36"_s), u"1"_s);
+}
+
+TEST_F(MortgageCertificates, BothTickedPrintOneLandscapeSectionClosedOnce)
+{
+    const QString open = u"\\sectd \\lndscpsxn\\pgwsxn16838\\pghsxn11906"_s;
+    struct Case {
+        QStringList ticked;
+        QString issues, assets; // empty: the section is not ticked
+    };
+    const QStringList both{u"VYP_IS"_s, u"RSTR_IA"_s};
+    Section& i = issues(false, both);
+    i.CopyEmptyTableRik(QString(), report, 1);
+    i.ReadFromTable();
+    row(i.dataSet(), {{u"NZP"_s, u"1"_s}, {u"VYD_IS"_s, u"999"_s}, {u"PER_PLAT"_s, 1.234567}, {u"D_POG_P"_s, u"2"_s}});
+    Section& a = assets(both);
+    a.CopyEmptyTableRik(QString(), report, 1);
+    a.ReadFromTable();
+    const QString together = (i.PrintFile() + a.PrintFile()).join(u"\r\n"_s);
+    EXPECT_EQ(together.count(open), 1) << together.toStdString();
+    // The issues' head ends the section before, the register closes its own.
+    EXPECT_EQ(together.count(QRegularExpression(u"\\\\sect(?!d)"_s)), 2) << together.toStdString();
+    EXPECT_TRUE(together.endsWith(u"\\pard\\par\r\n\\sect"_s));
+    EXPECT_LT(together.indexOf(u"Інформація про випуски іпотечних сертифікатів"_s),
+              together.indexOf(u"Інформація щодо реєстру іпотечних активів"_s));
+    EXPECT_TRUE(together.contains(u"за активами: 1,2346\\par за різновидами іпотечних сертифікатів: 0"_s));
+    EXPECT_TRUE(together.contains(u"непередбачено"_s));
+
+    // Alone, each opens and closes its own section.
+    const QString issuesAlone = issues(false, {u"VYP_IS"_s}).PrintFile().join(u"\r\n"_s);
+    EXPECT_TRUE(issuesAlone.endsWith(u"\\pard\\par\r\n\\sect "_s));
+    const QStringList assetsAlone = assets({u"RSTR_IA"_s}).PrintFile();
+    ASSERT_FALSE(assetsAlone.isEmpty());
+    EXPECT_TRUE(assetsAlone.first().startsWith(u"\\sect \\sectd \\lndscpsxn\\pgwsxn16838\\pghsxn11906 "_s));
+    EXPECT_EQ(assetsAlone.last(), u"\\sect"_s);
+}
+
+TEST_F(MortgageCertificates, TheChecksTellEachEmptyFieldAndAskWhetherRedemptionHappenedOnlyWhereItWasProvided)
+{
+    Section& i = issues();
+    i.CopyEmptyTableRik(QString(), report, 1);
+    i.ReadFromTable();
+    auto [ok, lines] = check(i);
+    EXPECT_EQ(lines, (QStringList{u"21. Інформація про випуски іпотечних сертифікатів:"_s,
+                                  u"   Таблиця не заповнена"_s}));
+    row(i.dataSet(), {{u"D_POG_P"_s, u"2"_s}});
+    const QString happened = u"   Не заповнене поле \"Дострокове погашення (відбулось або не відбулось)\""_s;
+    std::tie(ok, lines) = check(i);
+    EXPECT_FALSE(lines.contains(happened));
+    EXPECT_EQ(lines.size(), 1 + 16);
+    EXPECT_EQ(lines[1], u"   Не заповнене поле \"Номер за порядком\""_s);
+    i.dataSet().edit();
+    i.dataSet().setValue(u"D_POG_P"_s, u"1"_s);
+    i.dataSet().post();
+    EXPECT_TRUE(check(i).second.contains(happened));
+
+    Section& a = assets();
+    a.CopyEmptyTableRik(QString(), report, 1);
+    a.ReadFromTable();
+    row(a.dataSet(), {{u"NZP"_s, u"1"_s}});
+    std::tie(ok, lines) = check(a);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(lines.first(), u"22. Інформація щодо реєстру іпотечних активів:"_s);
+    EXPECT_EQ(lines.size(), 1 + 10);
+    EXPECT_EQ(lines[3], u"   Не заповнене поле \"Обсяг в обігу  іпотечних сертифікатів участі\""_s);
 }
 
 } // namespace

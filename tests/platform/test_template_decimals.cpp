@@ -95,6 +95,11 @@ const Keeps Rules[] = {
     {"Owner_po|Owpo_all|Owner_ur|Owner_fz|Owfz_all|O_fon_ur|O_fon_fz|Ofon_all", "O_SHARES|O_PI|O_PRI|O_PP", 0,
      "counts of shares and certificates held"},
     {"Oblig_ip", "PER_PLAT|PER_PLA1", 0, "months between payments"},
+    {"Vyp_is", "KL_IS|PER_PLAT|PER_PATR", 0, "counts of certificates and months between payments, printed to five digits"},
+    {"Vyp_is", "ZMEN_IS", 12, "a decrease, per cent, shown \"0.############\""},
+    {"Vyp_is", "SM_IS|FD_IS|KIB_IS|VART_IS", 2, "values in hryvnias, printed \"#,##0.###\""},
+    {"Rstr_ia", "VL_IS\\w+", 0, "counts of holders"},
+    {"Rstr_ia", "OBIG_\\w+|NV_ZOB|SRP_ZOB|SPL_ISU", 2, "values in hryvnias, printed \"#,##0.###\""},
     {"Owner_po|Owpo_all|Owner_ur|Owner_fz|Owfz_all|O_fon_ur|O_fon_fz|Ofon_all|Emowsc|Emowscal|Emoweq|Emoweqal|Vykup|"
      "Oblig_ip|Stv_uo",
      "O_SHARE|SEC_PART|SH_PART|CH_ST_AK|DOXIDN|PC_(PR|OU|SU)", 12, "a share, per cent, shown \"0.############\""},

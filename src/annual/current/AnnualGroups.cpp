@@ -77,4 +77,14 @@ const section::PrintGroup& MortgageCover()
     return g;
 }
 
+const section::PrintGroup& FundChapter()
+{
+    static const section::PrintGroup g{
+        .opening = u"\\pard\\nowidctlpar\\b\\qc\\fs24 V. Інформація, пов'язана з емісією окремих видів цінних "
+                   u"паперів\\b0\\par\\pard\\ql\\i\\b 2. Інформація щодо сертифікатів ФОН\\i0\\b0\\par"_s,
+        .members = {u"ZAM_UIP"_s, u"FON"_s, u"SERT_FON"_s, u"O_FON"_s, u"CHA_FON"_s, u"PRAV_FON"_s},
+    };
+    return g;
+}
+
 } // namespace vz::annual854

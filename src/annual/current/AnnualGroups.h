@@ -22,4 +22,8 @@ const section::PrintGroup& MortgageBondsPart();
 // The composition, structure and size of the mortgage cover within it (items 102-105).
 const section::PrintGroup& MortgageCover();
 
+// Part V's chapter 2 on the fund certificates (items 108-113): its first item's head opens it, with
+// part V's heading before it.
+const section::PrintGroup& FundChapter();
+
 } // namespace vz::annual854

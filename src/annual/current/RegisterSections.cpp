@@ -6,6 +6,7 @@
 #include "annual/current/uABanks854.h"
 #include "annual/current/uABorg.h"
 #include "annual/current/uACapstru854.h"
+#include "annual/current/uACha_fon.h"
 #include "annual/current/uAChaktivy.h"
 #include "annual/current/uACp_zab854.h"
 #include "annual/current/uACvrp.h"
@@ -16,12 +17,14 @@
 #include "annual/current/uAEmoweq854.h"
 #include "annual/current/uAEmowsc854.h"
 #include "annual/current/uAFinzvit.h"
+#include "annual/current/uAFon.h"
 #include "annual/current/uAGar_to854.h"
 #include "annual/current/uAGospfin.h"
 #include "annual/current/uAHoldch854.h"
 #include "annual/current/uAKorp_sec.h"
 #include "annual/current/uALicence.h"
 #include "annual/current/uAOblig854.h"
+#include "annual/current/uAO_fon.h"
 #include "annual/current/uAOblig_ip.h"
 #include "annual/current/uAObmcp.h"
 #include "annual/current/uAObs_prod.h"
@@ -36,11 +39,13 @@
 #include "annual/current/uAPapery_a.h"
 #include "annual/current/uAPerson_p854.h"
 #include "annual/current/uAPohidcp854.h"
+#include "annual/current/uAPrav_Fon.h"
 #include "annual/current/uAPrava_ia.h"
 #include "annual/current/uARepcons854.h"
 #include "annual/current/uARozm_ip.h"
 #include "annual/current/uARa_info.h"
 #include "annual/current/uASeclim854.h"
+#include "annual/current/uASert_fon.h"
 #include "annual/current/uAShtraf854.h"
 #include "annual/current/uAStr_ip.h"
 #include "annual/current/uAStrvl.h"
@@ -53,7 +58,9 @@
 #include "annual/current/uAVshqty854.h"
 #include "annual/current/uAVykup854.h"
 #include "annual/current/uAZminakc.h"
+#include "annual/current/uAZam_uip.h"
 #include "annual/current/uAZminy_ia.h"
+#include "annual/current/uAZmdeproz.h"
 #include "annual/current/uAZobovyaz.h"
 #include "annual/current/uAZmist854.h"
 #include "annual/current/partfour/RegisterPartFour.h"
@@ -106,12 +113,17 @@ void registerAnnualCurrentSections()
         registerSection(*record, [record](QWidget* parent) -> tBaseForm* {
             return new annual854::TfADeal854(*record, parent);
         });
-    // Part V, the mortgage bonds.
+    // Part V, the mortgage bonds and the fund certificates.
+    for (const section::SectionSpec* record : {&TfAZmdeproz::record(), &TfAZam_uip::record(), &TfAFon::record(),
+                                               &TfACha_fon::record(), &TfAPrav_Fon::record()})
+        registerSection(*record);
+    registerSection<TfASert_fon>(TfASert_fon::record());
+    registerSection<TfAO_fon>(TfAO_fon::record());
     for (const section::SectionSpec* record : {&TfAOblig_ip::record(), &TfARozm_ip::record(), &TfAZob_ip::record(),
                                                &TfAZminy_ia::record(), &TfAPrava_ia::record()})
         registerSection(*record);
     registerSection<TfAStr_ip>(TfAStr_ip::record());
-    registerSection<TfABorg>(TfABorg::record());
+    registerSection(TfABorg::record());
     partfour::registerSections();
 }
 

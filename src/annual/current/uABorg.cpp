@@ -1,7 +1,7 @@
 #include "annual/current/uABorg.h"
 
 #include "annual/current/AnnualGroups.h"
-#include "platform/FileLookup.h"
+#include "annual/current/OlderTitle.h"
 #include "print/sections/MortgageLayouts.h"
 
 using namespace Qt::StringLiterals;
@@ -115,6 +115,7 @@ section::SectionSpec overdueRecord()
         .print = {.text = LayoutABorgTable, .fields = fields, .frame = {.group = &annual854::MortgageBondsPart()}},
     });
     s.carry = section::CarryOver::FileCopy;
+    s.carryGivenOnly = true;
     s.check.emptyTable = false;
     s.print.headWhenEmpty = true;
     return s;
@@ -122,25 +123,14 @@ section::SectionSpec overdueRecord()
 
 } // namespace
 
-TfABorg::TfABorg(QWidget* parent) : Section(record(), parent) {}
-
-TfABorg::~TfABorg() = default;
-
 const section::SectionSpec& TfABorg::record()
 {
-    static const section::SectionSpec s = overdueRecord();
+    static const section::SectionSpec s = annual854::olderTitled(
+        overdueRecord(),
+        u"20. Інформація про наявність прострочених боржником строків сплати чергових платежів за "
+        u"кредитними договорами (договорами позики), права вимоги за якими забезпечено іпотеками, які "
+        u"включено до складу іпотечного покриття"_s);
     return s;
-}
-
-int TfABorg::LoadOldTable(const QString& OldDir, const QString& ReportDir)
-{
-    // Without last year's table the current one stays, typed edits included, and nothing came over.
-    if (!files::existsNoCase(files::toPath(OldDir), u"Borg.dbf"_s)) {
-        if (!dataSet().isActive())
-            dataSet().open();
-        return 0;
-    }
-    return Section::LoadOldTable(OldDir, ReportDir);
 }
 
 } // namespace vz

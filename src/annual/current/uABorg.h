@@ -1,22 +1,13 @@
 #pragma once
 // Item 107 of the annual report from 2010: the debtors' overdue payments on the credits whose
 // claims are in the mortgage cover, one row of 25 numbers by length of delay, made with their
-// check messages from one table of the delays. Last year's table comes over as its file, and the
-// item is ticked only when it brought a row.
+// check messages from one table of the delays. Last year's table comes over as its file, whole or
+// not at all, and the item is ticked only when it brought a row. The section is its record alone.
 
-#include "framework/Section.h"
+#include "framework/SectionSpec.h"
 
-namespace vz {
+namespace vz::TfABorg {
 
-class TfABorg final : public Section {
-    Q_OBJECT
-public:
-    explicit TfABorg(QWidget* parent = nullptr);
-    ~TfABorg() override;
+const section::SectionSpec& record();
 
-    static const section::SectionSpec& record();
-
-    int LoadOldTable(const QString& OldDir, const QString& ReportDir) override;
-};
-
-} // namespace vz
+} // namespace vz::TfABorg

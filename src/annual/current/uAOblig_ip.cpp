@@ -1,7 +1,9 @@
 #include "annual/current/uAOblig_ip.h"
 
 #include "annual/current/AnnualGroups.h"
+#include "annual/current/OlderTitle.h"
 #include "framework/LayoutValues.h"
+#include "framework/MortgageIssue.h"
 #include "framework/RtfText.h"
 #include "platform/Format.h"
 #include "print/sections/MortgageLayouts.h"
@@ -31,9 +33,7 @@ QString pair(const QString& first, const QString& a, const QString& second, cons
 
 QString periodicity(const section::PrintRow& row)
 {
-    // Months in the general format, to five significant digits.
-    const auto months = [&](const char* f) { return fmt::FloatToStr(QString::number(number(row, f), 'g', 5).toDouble()); };
-    return pair(u"за активами: "_s, months("PER_PLAT"), u"за облігаціями: "_s, months("PER_PLA1"));
+    return PeriodicityText(u"за активами: "_s, number(row, "PER_PLAT"), u"за облігаціями: "_s, number(row, "PER_PLA1"));
 }
 
 QString terms(const section::PrintRow& row)
@@ -183,7 +183,8 @@ section::SectionSpec obligRecord()
 
 const section::SectionSpec& TfAOblig_ip::record()
 {
-    static const section::SectionSpec s = obligRecord();
+    static const section::SectionSpec s =
+        annual854::olderTitled(obligRecord(), u"18. Інформація про випуски іпотечних облігацій"_s);
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "annual/current/uAPrava_ia.h"
 
 #include "annual/current/AnnualGroups.h"
+#include "annual/current/OlderTitle.h"
 #include "framework/Section.h"
 #include "print/sections/MortgageLayouts.h"
 
@@ -105,7 +106,10 @@ section::SectionSpec groundsRecord()
 
 const section::SectionSpec& TfAPrava_ia::record()
 {
-    static const section::SectionSpec s = groundsRecord();
+    static const section::SectionSpec s = annual854::olderTitled(
+        groundsRecord(),
+        u"19. 5) відомості щодо підстав виникнення у емітента іпотечних облігацій прав на іпотечні "
+        u"активи, які складають іпотечне покриття за станом на кінець звітного року"_s);
     return s;
 }
 

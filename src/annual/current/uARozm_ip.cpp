@@ -1,6 +1,7 @@
 #include "annual/current/uARozm_ip.h"
 
 #include "annual/current/AnnualGroups.h"
+#include "annual/current/OlderTitle.h"
 #include "annual/current/PrintedWhenEmpty.h"
 #include "framework/MortgageIssue.h"
 #include "print/sections/MortgageLayouts.h"
@@ -84,7 +85,10 @@ section::SectionSpec rozmRecord()
 
 const section::SectionSpec& TfARozm_ip::record()
 {
-    static const section::SectionSpec s = rozmRecord();
+    static const section::SectionSpec s = annual854::olderTitled(
+        rozmRecord(),
+        u"19. 1) інформація про розмір іпотечного покриття та його співвідношення з розміром (сумою) "
+        u"зобов'язань за іпотечними  облігаціями з цим іпотечним покриттям"_s);
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "annual/current/uAStr_ip.h"
 
 #include "annual/current/AnnualGroups.h"
+#include "annual/current/OlderTitle.h"
 #include "framework/DataModule.h"
 #include "framework/ReportContext.h"
 #include "platform/FileLookup.h"
@@ -207,7 +208,10 @@ TfAStr_ip::~TfAStr_ip() = default;
 
 const section::SectionSpec& TfAStr_ip::record()
 {
-    static const section::SectionSpec s = structureRecord();
+    static const section::SectionSpec s = annual854::olderTitled(
+        structureRecord(),
+        u"19. 4) відомості про структуру іпотечного покриття іпотечних облігацій за видами іпотечних "
+        u"активів та інших активів на кінець звітного періоду"_s);
     return s;
 }
 

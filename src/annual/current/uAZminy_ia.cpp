@@ -1,6 +1,7 @@
 #include "annual/current/uAZminy_ia.h"
 
 #include "annual/current/AnnualGroups.h"
+#include "annual/current/OlderTitle.h"
 #include "annual/current/PrintedWhenEmpty.h"
 #include "framework/LayoutValues.h"
 #include "framework/MortgageIssue.h"
@@ -125,7 +126,10 @@ section::SectionSpec changesRecord()
 
 const section::SectionSpec& TfAZminy_ia::record()
 {
-    static const section::SectionSpec s = changesRecord();
+    static const section::SectionSpec s = annual854::olderTitled(
+        changesRecord(),
+        u"19. 3) інформація про заміни іпотечних активів у складі іпотечного покриття або включення нових "
+        u"іпотечних активів до складу іпотечного покриття"_s);
     return s;
 }
 

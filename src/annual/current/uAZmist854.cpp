@@ -574,7 +574,7 @@ void TicksFromRebuiltToc()
         {u"DTSHOLDCH1"_s, simple || byReason[1]},
         {u"DTSHOLDCH2"_s, !simple && byReason[2]},
         {u"DTSHOLDCH3"_s, !simple && byReason[3]},
-        {u"DTSO_FON"_s, any({u"DTSO_FON_UR", u"DTSOFON_ALL"})},
+        {u"DTSO_FON"_s, any({u"DTSO_FON_UR", u"DTSO_FON_FZ", u"DTSOFON_ALL"})},
         {u"DTSPRIM"_s, !note.isEmpty()},
     };
     for (const auto& [code, ticked] : decided) {

@@ -1,6 +1,7 @@
 #include "annual/current/uAZob_ip.h"
 
 #include "annual/current/AnnualGroups.h"
+#include "annual/current/OlderTitle.h"
 #include "annual/current/PrintedWhenEmpty.h"
 #include "framework/MortgageIssue.h"
 #include "print/sections/MortgageLayouts.h"
@@ -88,7 +89,11 @@ section::SectionSpec zobRecord()
 
 const section::SectionSpec& TfAZob_ip::record()
 {
-    static const section::SectionSpec s = zobRecord();
+    static const section::SectionSpec s = annual854::olderTitled(
+        zobRecord(),
+        u"19. 2) інформація щодо співвідношення розміру іпотечного покриття з розміром (сумою) "
+        u"зобов'язань за іпотечними  облігаціями з цим іпотечним покриттям на кожну дату після змін "
+        u"іпотечних активів у складі іпотечного покриття, які відбувались протягом звітного періоду"_s);
     return s;
 }
 

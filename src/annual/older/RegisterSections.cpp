@@ -16,8 +16,10 @@
 #include "annual/older/uAPaper_dr.h"
 #include "annual/older/uAPerson_p.h"
 #include "annual/older/uAPohidcp.h"
+#include "annual/older/uARstr_ia.h"
 #include "annual/older/uATitlist.h"
 #include "annual/older/uAUrosob1.h"
+#include "annual/older/uAVyp_is.h"
 #include "annual/older/uAZasn.h"
 #include "annual/older/uAZbory.h"
 #include "annual/older/uAZmist.h"
@@ -53,6 +55,9 @@ void registerAnnualOlderSections()
     for (const section::SectionSpec* record : {&TfAObslug::record(), &TfAPaper_dr::record(), &TfAPohidcp::record()})
         registerSection(*record, [record](QWidget* parent) -> tBaseForm* { return new Section(*record, parent); });
     registerSection<TfAOblig>(TfAOblig::record());
+    // The mortgage certificates.
+    registerSection<TfAVyp_is>(TfAVyp_is::record());
+    registerSection(TfARstr_ia::record());
     // Also items of the current annual contents.
     registerSection<TfAOwner>(TfAOwner::record());
     registerSection<TfAOsoblyva>(TfAOsoblyva::record());

@@ -191,15 +191,6 @@ void TfAZmist::bShowReportClick()
     ContentsWindow::bShowReportClick();
 }
 
-bool TfAZmist::ItemTicked(const QString& itemCode) const
-{
-    const contents::ContentsSpec* record = contentsSpec();
-    for (int i = 0; record && i < record->lines.size() && i < lineCount(); ++i)
-        if (record->lines[i].itemCode == itemCode || record->lines[i].className == itemCode)
-            return isTicked(i);
-    return false;
-}
-
 void TfAZmist::ShowNote()
 {
     data::DataSet* zm = notesTable();

@@ -53,9 +53,6 @@ public:
     void bNewspaperPrintClick();
     // The notes shown as the contents table holds them.
     void ShowNote();
-    // Whether the line of this item code is ticked (the print rules that ask after neighbours); a
-    // line hosting a section of another edition is named by its class.
-    bool ItemTicked(const QString& itemCode) const;
     // The printout of the ticked items, their windows made first.
     void bShowReportClick() override;
 

@@ -22,6 +22,8 @@ const section::SectionSpec& TfAGarfin::record()
             .className = u"TfAGarfin"_s,
             .slot = 115,
             .caption = u"31. Річна"_s + Subject,
+            // The older edition's contents flag: the current edition's contents table has no such field.
+            .flag = u"INF_58"_s,
             .itemCode = u"GARFIN"_s,
             .tables = {{.table = u"garfin"_s, .dataSet = u"adodsGarfin"_s}},
             // The statements files stay the user's: nothing comes over and the item ends unticked.
@@ -47,6 +49,7 @@ const section::SectionSpec& TfAGarfin::record()
         r.check = GarfinCheck();
         // The block follows the list's line before it after an empty line.
         r.check.leadingEmptyLine = true;
+        r.check.olderHeader = u"19. Річна"_s + Subject;
         return r;
     }();
     return s;
