@@ -457,6 +457,19 @@ void checkEncoding(const QByteArray& bytes, const QString& source)
                                                   .arg(lineAt(bytes, text.firstCyrillic))));
 }
 
+// The bytes of a file that declares Windows-1251 in UTF-8; null for any other file, and for one
+// with a byte the page leaves undefined (0x98), whose fault the parser names as before. The
+// file's lines stay where they were, so the parser's line numbers hold.
+QByteArray windows1251AsUtf8(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return {};
+    const QByteArray declared = declaredEncoding(bytes).toUpper();
+    if ((declared != "WINDOWS-1251" && declared != "CP1251") || bytes.contains('\x98'))
+        return {};
+    return codepage::fromCp1251(bytes).toUtf8();
+}
+
 QString doctypeRefusal()
 {
     return u"файл містить оголошення типу документа (DOCTYPE), якого файли звітності не мають"_s;
@@ -908,6 +921,9 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
         throw PlatformError(readFault(sourceName, tooLarge()));
     checkEncoding(bytes, sourceName);
     checkStructure(bytes, sourceName);
+    // A report in Windows-1251 is read into UTF-8 here, a table look-up per byte, and parsed as
+    // that: libxml2 would convert it through iconv, which took a fifth of the reading.
+    const QByteArray utf8 = windows1251AsUtf8(bytes);
     ensureInit();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
@@ -916,12 +932,15 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
     // document indents afresh when saved. Errors are taken from the context, not printed.
     // The bounds above are the program's own: libxml2's smaller ones (some 10 MB of input looked
     // ahead) would refuse a large report that is sound.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE;
+    int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE;
+    if (!utf8.isNull())
+        options |= XML_PARSE_IGNORE_ENC;
+    const QByteArray& parsed = utf8.isNull() ? bytes : utf8;
     FirstError first;
     ctxt->_private = &first;
     ctxt->sax->serror = keepFirstError;
     const QByteArray url = sourceName.toUtf8();
-    xmlDoc* doc = xmlCtxtReadMemory(ctxt, bytes.constData(), int(bytes.size()),
+    xmlDoc* doc = xmlCtxtReadMemory(ctxt, parsed.constData(), int(parsed.size()),
                                     url.isEmpty() ? nullptr : url.constData(), nullptr, options);
     const bool wellFormed = ctxt->wellFormed != 0;
     if (!doc || !wellFormed || !xmlDocGetRootElement(doc)) {
