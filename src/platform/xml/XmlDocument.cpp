@@ -377,7 +377,10 @@ struct Utf8Reading {
     qsizetype stray = 0;          // bytes above ASCII that are no part of UTF-8
 };
 
-Utf8Reading readAsUtf8(const QByteArray& bytes)
+// `settleEarly`: for a file in a one-byte encoding, whose check is only whether the Cyrillic
+// letters outnumber ten times the stray bytes: the reading stops once the rest of the bytes cannot
+// change that answer, as in a real Windows-1251 file they soon cannot.
+Utf8Reading readAsUtf8(const QByteArray& bytes, bool settleEarly = false)
 {
     Utf8Reading r;
     const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
@@ -413,6 +416,9 @@ Utf8Reading readAsUtf8(const QByteArray& bytes)
                 r.firstInvalid = i;
             ++r.stray;
             ++i;
+            // Every letter still to come takes two bytes at least.
+            if (settleEarly && r.stray % 64 == 0 && r.stray * 10 >= r.cyrillic + (n - i) / 2 + 1)
+                break;
             continue;
         }
         if (cp >= 0x400 && cp <= 0x4FF) {
@@ -440,8 +446,9 @@ void checkEncoding(const QByteArray& bytes, const QString& source)
         return;
     const QByteArray declared = declaredEncoding(bytes);
     const QByteArray upper = declared.toUpper();
-    const Utf8Reading text = readAsUtf8(bytes);
-    if (declared.isEmpty() || upper == "UTF-8" || upper == "UTF8") {
+    const bool utf8 = declared.isEmpty() || upper == "UTF-8" || upper == "UTF8";
+    const Utf8Reading text = readAsUtf8(bytes, !utf8);
+    if (utf8) {
         if (text.firstInvalid < 0)
             return;
         const QString found = declared.isEmpty() ? u"текст не в кодуванні UTF-8, а іншого кодування у файлі не вказано"_s
@@ -467,7 +474,7 @@ QByteArray windows1251AsUtf8(const QByteArray& bytes)
     const QByteArray declared = declaredEncoding(bytes).toUpper();
     if ((declared != "WINDOWS-1251" && declared != "CP1251") || bytes.contains('\x98'))
         return {};
-    return codepage::fromCp1251(bytes).toUtf8();
+    return codepage::utf8FromCp1251(bytes);
 }
 
 QString doctypeRefusal()
@@ -934,7 +941,7 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
     // ahead) would refuse a large report that is sound.
     int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE;
     if (!utf8.isNull())
-        options |= XML_PARSE_IGNORE_ENC;
+        options |= XML_PARSE_IGNORE_ENC | XML_PARSE_NOENT;
     const QByteArray& parsed = utf8.isNull() ? bytes : utf8;
     FirstError first;
     ctxt->_private = &first;
