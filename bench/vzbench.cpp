@@ -59,6 +59,7 @@ struct Options {
     qint64 size = 5 * 1000 * 1000;
     QString work; // empty: a temporary folder, removed afterwards
     int repeats = 3;
+    bool quarterly = true, annual = true; // the report kinds run
     QString program = QStringLiteral(VZ_PROGRAM_DIR);
     QString data = QStringLiteral(VZ_DATA_DIR);
 };
@@ -108,7 +109,8 @@ Options parseOptions(const QCoreApplication& app)
                                      u"n"_s);
     const QCommandLineOption program(u"program"_s, u"The program folder. Default: the build's."_s, u"folder"_s);
     const QCommandLineOption data(u"data"_s, u"The data/ folder of the sources. Default: this tree's."_s, u"folder"_s);
-    parser.addOptions({size, work, repeats, program, data});
+    const QCommandLineOption only(u"only"_s, u"Runs one report kind only: quarterly or annual."_s, u"kind"_s);
+    parser.addOptions({size, work, repeats, program, data, only});
     parser.process(app);
 
     Options o;
@@ -123,6 +125,13 @@ Options parseOptions(const QCoreApplication& app)
         o.repeats = parser.value(repeats).toInt(&ok);
         if (!ok || o.repeats < 1)
             fail(u"--repeats: not a positive number: "_s + parser.value(repeats));
+    }
+    if (parser.isSet(only)) {
+        const QString kind = parser.value(only);
+        if (kind != u"quarterly" && kind != u"annual")
+            fail(u"--only: not quarterly or annual: "_s + kind);
+        o.quarterly = kind == u"quarterly";
+        o.annual = !o.quarterly;
     }
     if (parser.isSet(work))
         o.work = QDir(parser.value(work)).absolutePath();
@@ -425,6 +434,9 @@ double megabytes(qint64 bytes)
     return double(bytes) / 1e6;
 }
 
+void printQuarterly(const std::vector<Run>& runs, int repeats);
+void printAnnual(const std::vector<Run>& annualRuns, int repeats);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -467,15 +479,27 @@ int main(int argc, char** argv)
         app::ProgramSession session;
         session.main().show();
         QCoreApplication::processEvents();
-        for (int i = 1; i <= o.repeats; ++i)
+        for (int i = 1; o.quarterly && i <= o.repeats; ++i)
             runs.push_back(runOnce(session.main(), o, work + u"/run-"_s + QString::number(i), quarterly()));
         app::FreeQuarterContentsWindows();
-        for (int i = 1; i <= o.repeats; ++i)
+        for (int i = 1; o.annual && i <= o.repeats; ++i)
             annualRuns.push_back(runOnce(session.main(), o, work + u"/annual-"_s + QString::number(i), annual()));
     } catch (const std::exception& e) {
         fail(msg::errorText(e));
     }
 
+    if (o.quarterly)
+        printQuarterly(runs, o.repeats);
+    if (o.annual)
+        printAnnual(annualRuns, o.repeats);
+    std::fflush(stdout);
+    return 0;
+}
+
+namespace {
+
+void printQuarterly(const std::vector<Run>& runs, int repeats)
+{
     const Run& first = runs.front();
     const double copyNew = medianOf(runs, &Run::copyNew);
     const double copySaved = medianOf(runs, &Run::copySaved);
@@ -484,7 +508,7 @@ int main(int argc, char** argv)
     const double save = medianOf(runs, &Run::save);
     const double rebuild = medianOf(runs, &Run::rebuild);
     std::printf("vzbench: quarterly report of %s, quarter %s of %s; median of %d run(s)\n", qPrintable(Code),
-          qPrintable(Quarter), qPrintable(Year), o.repeats);
+          qPrintable(Quarter), qPrintable(Year), repeats);
     std::printf("Report.xml: %.2f MB, %d tables, %d rows; saved folder: %.2f MB in %d files\n",
           megabytes(first.report.xmlBytes), first.report.tables, first.report.rows, megabytes(first.saved.bytes),
           first.saved.files);
@@ -494,6 +518,10 @@ int main(int argc, char** argv)
     std::printf("save: %.3f s, %.1f × cp -r (the saved folder); of it the folder dialog alone takes %.3f s\n", save,
                 save / copySaved, medianOf(runs, &Run::dialog));
     std::printf("rebuild: %.3f s, %.1f × xmllint --noout (the same Report.xml)\n", rebuild, rebuild / parse);
+}
+
+void printAnnual(const std::vector<Run>& annualRuns, int repeats)
+{
 
     const Run& annual = annualRuns.front();
     const double aCopyNew = medianOf(annualRuns, &Run::copyNew);
@@ -503,7 +531,7 @@ int main(int argc, char** argv)
     const double aSave = medianOf(annualRuns, &Run::save);
     const double aRebuild = medianOf(annualRuns, &Run::rebuild);
     std::printf("vzbench: annual report of %s for %s, every placement flagged; median of %d run(s)\n", qPrintable(Code),
-                qPrintable(Year), o.repeats);
+                qPrintable(Year), repeats);
     std::printf("annual Report.xml: %.2f MB, %d tables, %d rows; saved folder: %.2f MB in %d files\n",
                 megabytes(annual.report.xmlBytes), annual.report.tables, annual.report.rows,
                 megabytes(annual.saved.bytes), annual.saved.files);
@@ -514,6 +542,6 @@ int main(int argc, char** argv)
     std::printf("annual save: %.3f s, %.1f × cp -r (the saved folder); of it the folder dialog alone takes %.3f s\n",
                 aSave, aSave / aCopySaved, medianOf(annualRuns, &Run::dialog));
     std::printf("annual rebuild: %.3f s, %.1f × xmllint --noout (the same Report.xml)\n", aRebuild, aRebuild / aParse);
-    std::fflush(stdout);
-    return 0;
 }
+
+} // namespace

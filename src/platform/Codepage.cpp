@@ -211,6 +211,49 @@ QString fromCp866(const QByteArray& bytes) { return decode(bytes, cp866()); }
 QByteArray toCp1251(const QString& text) { return encode(text, cp1251()); }
 QString fromCp1251(const QByteArray& bytes) { return decode(bytes, cp1251()); }
 
+QByteArray utf8FromCp1251(const QByteArray& bytes)
+{
+    // Each byte's UTF-8 once (a character of the basic plane takes three bytes at most).
+    struct Table {
+        char bytes[256][3];
+        std::uint8_t length[256];
+    };
+    static const Table table = [] {
+        Table t{};
+        for (int b = 0; b < 256; ++b) {
+            const char16_t c = cp1251().decode[b];
+            char* o = t.bytes[b];
+            if (c < 0x80) {
+                o[0] = char(c);
+                t.length[b] = 1;
+            } else if (c < 0x800) {
+                o[0] = char(0xC0 | (c >> 6));
+                o[1] = char(0x80 | (c & 0x3F));
+                t.length[b] = 2;
+            } else {
+                o[0] = char(0xE0 | (c >> 12));
+                o[1] = char(0x80 | ((c >> 6) & 0x3F));
+                o[2] = char(0x80 | (c & 0x3F));
+                t.length[b] = 3;
+            }
+        }
+        return t;
+    }();
+    QByteArray out(bytes.size() * 3, Qt::Uninitialized);
+    char* p = out.data();
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b < 0x80) {
+            *p++ = char(b);
+            continue;
+        }
+        std::memcpy(p, table.bytes[b], 3);
+        p += table.length[b];
+    }
+    out.truncate(p - out.constData());
+    return out;
+}
+
 const std::uint8_t* cp1251Bytes() { return cp1251().encode.data(); }
 
 bool inCp866(char32_t ch) { return cp866().has(ch); }

@@ -19,6 +19,8 @@ QString fromCp866(const QByteArray& bytes);
 
 QByteArray toCp1251(const QString& text);
 QString fromCp1251(const QByteArray& bytes); // a byte 1251 leaves undefined (0x98) reads as U+FFFD
+// The same text in UTF-8, straight from the bytes.
+QByteArray utf8FromCp1251(const QByteArray& bytes);
 
 // Windows-1251's byte for each code point of the basic plane at and above 0x80; 0 where the page
 // has none. For writers that convert text themselves, a character at a time.

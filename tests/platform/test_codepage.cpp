@@ -94,6 +94,15 @@ TEST(Codepage, EveryDefinedByteOf1251RoundTrips)
     EXPECT_EQ(cp::fromCp1251(QByteArray("\x98")), QString(QChar(0xFFFD)));
 }
 
+TEST(Codepage, Utf8OfWindows1251IsWhatItsTextReadsAs)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    EXPECT_EQ(cp::utf8FromCp1251(all), cp::fromCp1251(all).toUtf8());
+    EXPECT_EQ(cp::utf8FromCp1251(QByteArray()), QByteArray());
+}
+
 TEST(Codepage, TellsWhichCharactersAPageHas)
 {
     struct Case {

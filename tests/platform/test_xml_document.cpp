@@ -245,6 +245,21 @@ TEST_F(XmlDocumentTest, LoadsWindows1251AndUtf8Files)
     }
 }
 
+TEST_F(XmlDocumentTest, ReferencesInAWindows1251FileReadAsInAUtf8One)
+{
+    // A Windows-1251 file is parsed from its UTF-8 form: references and a byte the page lacks
+    // must come out as the file means them.
+    const QByteArray body = "<r A=\"&amp;&lt;&gt;&quot;&apos;&#1025;&#x451;&#10;\">x &amp; y</r>";
+    const Document cp1251 = Document::load(writeBytes(u"in1251.xml"_s, kDeclaration + body));
+    const Document utf8 = Document::load(writeBytes(u"in8.xml"_s, body));
+    for (const Document* doc : {&cp1251, &utf8}) {
+        EXPECT_EQ(doc->documentElement().attributeValue(u"A"_s), u"&<>\"'Ёё\n"_s);
+        EXPECT_EQ(doc->documentElement().text(), u"x & y"_s);
+    }
+    EXPECT_THROW(Document::load(writeBytes(u"undeclared.xml"_s, kDeclaration + "<r A=\"&nbsp;\"/>")), PlatformError);
+    EXPECT_THROW(Document::load(writeBytes(u"undefined.xml"_s, kDeclaration + "<r A=\"\x98\"/>")), PlatformError);
+}
+
 TEST_F(XmlDocumentTest, MalformedInputThrowsWithWhereAndWhatTheParserFound)
 {
     struct Case {

@@ -377,7 +377,10 @@ struct Utf8Reading {
     qsizetype stray = 0;          // bytes above ASCII that are no part of UTF-8
 };
 
-Utf8Reading readAsUtf8(const QByteArray& bytes)
+// `settleEarly`: for a file in a one-byte encoding, whose check is only whether the Cyrillic
+// letters outnumber ten times the stray bytes: the reading stops once the rest of the bytes cannot
+// change that answer, as in a real Windows-1251 file they soon cannot.
+Utf8Reading readAsUtf8(const QByteArray& bytes, bool settleEarly = false)
 {
     Utf8Reading r;
     const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
@@ -413,6 +416,9 @@ Utf8Reading readAsUtf8(const QByteArray& bytes)
                 r.firstInvalid = i;
             ++r.stray;
             ++i;
+            // Every letter still to come takes two bytes at least.
+            if (settleEarly && r.stray % 64 == 0 && r.stray * 10 >= r.cyrillic + (n - i) / 2 + 1)
+                break;
             continue;
         }
         if (cp >= 0x400 && cp <= 0x4FF) {
@@ -440,8 +446,9 @@ void checkEncoding(const QByteArray& bytes, const QString& source)
         return;
     const QByteArray declared = declaredEncoding(bytes);
     const QByteArray upper = declared.toUpper();
-    const Utf8Reading text = readAsUtf8(bytes);
-    if (declared.isEmpty() || upper == "UTF-8" || upper == "UTF8") {
+    const bool utf8 = declared.isEmpty() || upper == "UTF-8" || upper == "UTF8";
+    const Utf8Reading text = readAsUtf8(bytes, !utf8);
+    if (utf8) {
         if (text.firstInvalid < 0)
             return;
         const QString found = declared.isEmpty() ? u"текст не в кодуванні UTF-8, а іншого кодування у файлі не вказано"_s
@@ -455,6 +462,19 @@ void checkEncoding(const QByteArray& bytes, const QString& source)
         throw PlatformError(readFault(source, u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування %1 (рядок %2)"_s
                                                   .arg(QString::fromLatin1(declared))
                                                   .arg(lineAt(bytes, text.firstCyrillic))));
+}
+
+// The bytes of a file that declares Windows-1251 in UTF-8; null for any other file, and for one
+// with a byte the page leaves undefined (0x98), whose fault the parser names as before. The
+// file's lines stay where they were, so the parser's line numbers hold.
+QByteArray windows1251AsUtf8(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return {};
+    const QByteArray declared = declaredEncoding(bytes).toUpper();
+    if ((declared != "WINDOWS-1251" && declared != "CP1251") || bytes.contains('\x98'))
+        return {};
+    return codepage::utf8FromCp1251(bytes);
 }
 
 QString doctypeRefusal()
@@ -908,6 +928,9 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
         throw PlatformError(readFault(sourceName, tooLarge()));
     checkEncoding(bytes, sourceName);
     checkStructure(bytes, sourceName);
+    // A report in Windows-1251 is read into UTF-8 here, a table look-up per byte, and parsed as
+    // that: libxml2 would convert it through iconv, which took a fifth of the reading.
+    const QByteArray utf8 = windows1251AsUtf8(bytes);
     ensureInit();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
@@ -916,12 +939,15 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
     // document indents afresh when saved. Errors are taken from the context, not printed.
     // The bounds above are the program's own: libxml2's smaller ones (some 10 MB of input looked
     // ahead) would refuse a large report that is sound.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE;
+    int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE;
+    if (!utf8.isNull())
+        options |= XML_PARSE_IGNORE_ENC | XML_PARSE_NOENT;
+    const QByteArray& parsed = utf8.isNull() ? bytes : utf8;
     FirstError first;
     ctxt->_private = &first;
     ctxt->sax->serror = keepFirstError;
     const QByteArray url = sourceName.toUtf8();
-    xmlDoc* doc = xmlCtxtReadMemory(ctxt, bytes.constData(), int(bytes.size()),
+    xmlDoc* doc = xmlCtxtReadMemory(ctxt, parsed.constData(), int(parsed.size()),
                                     url.isEmpty() ? nullptr : url.constData(), nullptr, options);
     const bool wellFormed = ctxt->wellFormed != 0;
     if (!doc || !wellFormed || !xmlDocGetRootElement(doc)) {
