@@ -20,6 +20,8 @@
 
 #include <memory>
 
+#include <QPointer>
+
 using namespace Qt::StringLiterals;
 
 namespace vz::app {
@@ -77,6 +79,15 @@ TfAZmist& CreateAnnualZmist(int rozmIo, int rozmIs, int rozmFon, int statementTy
     auto context = NewReportContext(ReportContext::Kind::Annual, sel.edrpou, StrToInt(sel.aZvitGod), 0, workDir);
     // The older report keeps its flags in Zmist; the local-loan-bond report keeps none.
     context->contents = issuer ? dmAnnual().adodsZmist : nullptr;
+    // The older lines have no item codes: a print rule asks a line's tick by its section's class.
+    const QPointer<TfAZmist> ticks(&z);
+    context->isTicked = [ticks](const QString& className) {
+        const contents::ContentsSpec* spec = ticks ? ticks->contentsSpec() : nullptr;
+        for (qsizetype i = 0; spec && i < spec->lines.size(); ++i)
+            if (spec->lines[i].className == className)
+                return ticks->isTicked(int(i));
+        return false;
+    };
     progress->setMax(int(record.lines.size()) - 1);
     z.Build(std::move(record), std::move(context), [&z, issuer, rebuild] {
         if (issuer && rebuild && !RebuildContents(z))
