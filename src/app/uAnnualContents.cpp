@@ -21,6 +21,8 @@
 
 #include <memory>
 
+#include <QPointer>
+
 using namespace Qt::StringLiterals;
 
 namespace vz::app {

@@ -10,6 +10,7 @@
 #include "annual/older/uARstr_ia.h"
 #include "annual/older/uATitlist.h"
 #include "annual/older/uAUrosob1.h"
+#include "annual/older/uAVykup.h"
 #include "annual/older/uAVyp_is.h"
 #include "framework/DataModules.h"
 #include "framework/ErrorSink.h"
@@ -23,6 +24,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"
 #include "platform/dbf/DbfTable.h"
+#include "platform/xml/XmlDocument.h"
 #include "support/Files.h"
 #include "support/PrivateUser.h"
 #include "support/Tools.h"
@@ -430,6 +432,74 @@ TEST_F(MortgageCertificates, TheChecksTellEachEmptyFieldAndAskWhetherRedemptionH
     EXPECT_EQ(lines.first(), u"22. Інформація щодо реєстру іпотечних активів:"_s);
     EXPECT_EQ(lines.size(), 1 + 10);
     EXPECT_EQ(lines[3], u"   Не заповнене поле \"Обсяг в обігу  іпотечних сертифікатів участі\""_s);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OlderSection, BuyBacksOfTheEarlierLayoutKeepTheirRowsAndPrintTheirActsClosingPartX)
+{
+    // The earlier layout, without DESCR: brought to the template keeping its row, nothing set aside.
+    QFile::remove(report + u"/Vykup.dbf"_s);
+    QFile::remove(report + u"/Vykup.dbt"_s);
+    {
+        const files::Path file = files::toPath(report + u"/Vykup.dbf"_s);
+        dbf::Table::create(file, {{u"E_EDRPOU"_s, 'C', 10},
+                                  {u"ZVIT_GOD"_s, 'N', 4},
+                                  {u"NZP"_s, 'C', 10},
+                                  {u"ACTION"_s, 'C', 1},
+                                  {u"ORG_AK"_s, 'C', 100}});
+        auto t = dbf::Table::open(file, true);
+        t.appendRecord({Code, 2008, u"1"_s, u"2"_s, u"Комiсiя {1}"_s});
+        t.close();
+    }
+    TfAVykup& v = open<TfAVykup>();
+    data::DataSet& ds = v.dataSet();
+    ASSERT_EQ(ds.recordCount(), 1);
+    EXPECT_TRUE(ds.findField(u"DESCR"_s).has_value());
+    EXPECT_EQ(FieldText(ds, u"ORG_AK"_s), u"Комiсiя {1}"_s);
+    EXPECT_FALSE(files::existsNoCase(files::toPath(report), u"Vykupo.dbf"_s));
+
+    // The check: every field of the row, in order, the description last.
+    const auto [ok, lines] = check(v);
+    EXPECT_FALSE(ok);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.first(), u"12. 5) інформація про викуп (продаж раніше викуплених товариством акцій) власних "
+                             u"акцій протягом звітного періоду:"_s);
+    EXPECT_EQ(lines[1], u"   Не заповнене поле \"Дата зарахування акцій на рахунок емітента\""_s);
+    EXPECT_EQ(lines.last(), u"   Не заповнене поле \"Опис\""_s);
+
+    // The print: a sale, an act of no known kind; part X opened by it alone while none of the
+    // securities items before it is ticked; always closed.
+    row(ds, {{u"NZP"_s, u"2"_s}, {u"ACTION"_s, u"7"_s}, {u"DESCR"_s, u"Опис {2}"_s}});
+    QStringList ticked;
+    v.context().isTicked = [&ticked](const QString& item) { return ticked.contains(item); };
+    const QString alone = v.PrintFile().join(u'\n');
+    EXPECT_TRUE(alone.startsWith(u"\\pard\\sect \\sectd \\lndscpsxn"_s)) << alone.left(80).toStdString();
+    EXPECT_TRUE(alone.contains(u"X. Відомості про цінні папери емітента"_s));
+    EXPECT_TRUE(alone.contains(u"4. Інформація про викуп"_s));
+    EXPECT_TRUE(alone.endsWith(u"\\pard\\par\n\\sect"_s));
+    EXPECT_TRUE(alone.contains(u"продаж"_s));
+    EXPECT_EQ(alone.count(u"викуп\\cell"_s), 0);
+    EXPECT_TRUE(alone.contains(TextToRtf(u"Опис {2}"_s)));
+    EXPECT_FALSE(alone.contains(u"{2}"_s));
+    ticked = {u"TfAOblig"_s};
+    const QString after = v.PrintFile().join(u'\n');
+    EXPECT_FALSE(after.contains(u"X. Відомості про цінні папери емітента"_s));
+    EXPECT_TRUE(after.endsWith(u"\\pard\\par\n\\sect"_s));
+
+    // Saved into its table laid afresh, as the save does, and written into Report.xml.
+    const QString target = user.root.filePath(u"target"_s);
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_TRUE(v.CopyEmptyTable(Folders::GetTemplatesPath(u"Annual/cp"_s), report));
+    ASSERT_EQ(v.WriteToTable(report, target), 1);
+    const QJsonArray saved = support::dbfreadRows(target + u"/Vykup.dbf"_s);
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved.at(1).toObject()[u"DESCR"_s].toString(), u"Опис {2}"_s);
+    xml::Document doc = xml::Document::create(u"z:root"_s);
+    v.WriteToXML(doc.documentElement(), true);
+    EXPECT_EQ(doc.documentElement().firstChild(u"z:DTSVYKUP"_s).children(u"z:row"_s).size(), 2);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The whole printout of an annual report of the current edition with every built section ticked and
-// filled: each section's table holds a row with a value of its own, "Переглянути текстовий звіт"
+// The whole printout of an annual report of the current edition with items 0-49 ticked and filled:
+// each section's table holds a row with a value of its own, "Переглянути текстовий звіт"
 // prints the contents and LibreOffice converts the RTF. Every section shows its value, in contents
 // order, and no word stands out of its page.
 
@@ -44,17 +44,43 @@ const QList<SectionValue>& sectionValues()
         {13, u"Strvl"_s, u"URL_STRV"_s, u"https://zrazok.ua/vlasnist"_s},
         {14, u"Gospfin"_s, u"ZMIST"_s, u"Виробництво цементу"_s},
         {15, u"Licence"_s, u"L_ORGAN"_s, u"Мiнекономiки"_s},
+        {16, u"Osn_zasb"_s, u"OSN_OPYS"_s, u"Залишки"_s},
+        {17, u"Chaktivy"_s, u"VUSNOVOK"_s, u"Достатнi"_s},
+        {18, u"Zobovyaz"_s, u"OPYS"_s, u"Погашено"_s},
+        {19, u"Obs_prod"_s, u"OBS_VPOD"_s, u"Цемент"_s},
+        {20, u"Cvrp"_s, u"SKL_V"_s, u"Сировина"_s},
         {21, u"Obslug"_s, u"OB_NAME"_s, u"ТОВ Аудит-Сервiс"_s},
         {22, u"Stv_uo"_s, u"UR_NAME"_s, u"ТОВ Дочiрня"_s},
         {23, u"Orgstr"_s, u"OS_NAME"_s, u"Фiлiя Захiдна"_s},
+        {24, u"Capstru"_s, u"PUBLOFR"_s, u"Публiчно"_s},
+        {25, u"Zminakc"_s, u"URL"_s, u"https://zrazok.ua/prava"_s},
+        {26, u"Papery_a"_s, u"NS_STOCK"_s, u"123/1/2020"_s},
+        {27, u"Obmcp"_s, u"ISIN"_s, u"UA4000000027"_s},
+        {28, u"Oblig"_s, u"ORG_OBL"_s, u"НКЦПФР"_s},
+        {29, u"Paper_dr"_s, u"ORG_PAP"_s, u"Мiнфiн"_s},
+        {30, u"Pohid_cp"_s, u"SER_PCP"_s, u"Серiя ДЦП"_s},
+        {31, u"Gar_to"_s, u"G_NAME"_s, u"ТОВ Гарант"_s},
+        {32, u"Zv_son"_s, u"ZMIST"_s, u"Будiвництво завершено"_s},
+        {33, u"Vykup"_s, u"ORG_AK"_s, u"Комiсiя викупу"_s},
+        {34, u"Emowsc"_s, u"PERS_PIB"_s, u"Петренко Облiгацiйний"_s},
+        {35, u"Emoweq"_s, u"PERS_PIB"_s, u"Петренко Акцiонерний"_s},
+        {36, u"Seclim"_s, u"LIMINST"_s, u"Статут товариства"_s},
+        {37, u"Vshqty"_s, u"ST_OBM"_s, u"Закон про акцiонернi товариства"_s},
+        {42, u"Dohid_vd"_s, u"KVED_NM1"_s, u"Виробництво бетону"_s},
         {43, u"Finzvit"_s, u"URL_ZVIT"_s, u"https://zrazok.ua/zvitnist"_s},
+        {44, u"Auditinf"_s, u"NAMEAUD"_s, u"ТОВ Аудитор Зразок"_s},
+        {45, u"Repcons"_s, u"REPCONS"_s, u"Твердження керiвництва"_s},
+        {46, u"Deal_ba"_s, u"DISCLWEB"_s, u"https://zrazok.ua/zgoda"_s},
+        {47, u"Deal_bc"_s, u"SUBJ"_s, u"Поставка обладнання"_s},
+        {48, u"Deal_wi"_s, u"Z_OSOB"_s, u"Заiнтересована особа"_s},
+        {49, u"Tvzvit"_s, u"DR_ZVIT"_s, u"Платежi на користь держави"_s},
     };
     return values;
 }
 
 class AnnualWholePrint : public FilledReportTest {};
 
-TEST_F(AnnualWholePrint, EveryBuiltSectionTickedAndFilledPrintsItsValueInContentsOrderWithinThePage)
+TEST_F(AnnualWholePrint, ItemsZeroToFortyNineTickedAndFilledPrintTheirValuesInContentsOrderWithinThePage)
 {
     if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
         GTEST_SKIP() << "no LibreOffice or pdftotext";
@@ -80,10 +106,11 @@ TEST_F(AnnualWholePrint, EveryBuiltSectionTickedAndFilledPrintsItsValueInContent
     zmist->show();
     QCoreApplication::processEvents();
 
+    // Items 0-49 ticked, those that print nothing (the holders and the holding changes) too.
     QListWidget* list = zmist->clbZmist;
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->flags() & Qt::ItemIsUserCheckable)
-            list->item(i)->setCheckState(lines.contains(i) ? Qt::Checked : Qt::Unchecked);
+            list->item(i)->setCheckState(i < 50 && zmist->isLineEnabled(i) ? Qt::Checked : Qt::Unchecked);
     for (int line : lines)
         ASSERT_EQ(list->item(line)->checkState(), Qt::Checked) << list->item(line)->text().toStdString();
 

@@ -19,6 +19,7 @@
 #include "annual/older/uARstr_ia.h"
 #include "annual/older/uATitlist.h"
 #include "annual/older/uAUrosob1.h"
+#include "annual/older/uAVykup.h"
 #include "annual/older/uAVyp_is.h"
 #include "annual/older/uAZasn.h"
 #include "annual/older/uAZbory.h"
@@ -36,6 +37,7 @@ void registerAnnualOlderSections()
     registerSection<TfATitlist>(TfATitlist::record());
     registerSection<TfAUrosob1>(TfAUrosob1::record());
     registerSection<TfAOmpTitlist>(TfAOmpTitlist::record());
+    registerSection<TfAVykup>(TfAVykup::record());
     // Its record alone: the generic section, whatever stood under the name before.
     registerSection(TfAOmpObl_inf::record(),
                     [](QWidget* parent) -> tBaseForm* { return new Section(TfAOmpObl_inf::record(), parent); });
