@@ -206,14 +206,6 @@ QString BankFormSpec::field(int code, int column) const
     return prefix + QString::number(code) + u"_0"_s + QString::number(column);
 }
 
-const BankLine* BankFormSpec::line(int code) const
-{
-    for (const BankLine& l : lines)
-        if (l.code == code)
-            return &l;
-    return nullptr;
-}
-
 QString AdditionalItemsHint()
 {
     return u"Для кожної доданої статті зазначається назва статті, після символу двокрапки «:» значення показника за "

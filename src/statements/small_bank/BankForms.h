@@ -2,8 +2,9 @@
 // The bank statements as data: for each entry window its tables and, where it is built, its lines
 // in window and print order (an additional-items line with its description memo), the titles, the
 // older edition's tables with the fields each line is taken from, the lines whose values make the
-// statement hold data, the check's memo rules and the layout. A statement declared with its tables alone is kept: read, saved, written to Report.xml
-// and carried through unchanged, with no window, print or check of its own yet.
+// statement hold data, the check's memo rules and the layout. A statement declared with its tables
+// alone is kept: read, saved, written to Report.xml and carried through unchanged, with no window,
+// print or check of its own yet.
 
 #include <QList>
 #include <QString>
@@ -73,7 +74,6 @@ struct BankFormSpec {
 
     bool built() const { return !lines.isEmpty(); }
     QString field(int code, int column) const; // "BB1000_03"
-    const BankLine* line(int code) const;
 };
 
 // The hint of every additional-items memo.
