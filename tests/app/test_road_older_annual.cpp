@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -302,6 +303,46 @@ TEST_F(OlderAnnualRoad, BothPrintoutsOfFilledSectionsConvertShowingEachValueWith
     EXPECT_TRUE(pub.startsWith(u"РІЧНА ІНФОРМАЦІЯ за 2008 рік"_s)) << pub.left(200).toStdString();
     EXPECT_TRUE(pub.contains(title[0].second)) << pub.toStdString();
     EXPECT_EQ(support::wordsBeyondPage(publication), QStringList());
+}
+
+TEST_F(OlderAnnualRoad, TheTransactionConsentsOpenChapterTwelveOnceAndTheQuestionnairePrintsItsCountsWhole)
+{
+    if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
+        GTEST_SKIP() << "no LibreOffice or pdftotext";
+    const QString body = u"Правління"_s;
+    create([&](QWidget* z) {
+        fillTitle(z, IssuerName);
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        for (const int line : {28, 29, 32, 49})
+            tickLine(list, line);
+        inEntryWindow(z, 28, u"TfADeal_bc"_s, u"Button1"_s,
+                      [&](QWidget* t) { typeRow(t, {u"01.02.2008"_s, body, u"1500"_s, u"20000"_s, u"7.5"_s}); });
+        inEntryWindow(z, 32, u"TfACorp65"_s, u"Button1"_s, [](QWidget* t) {
+            t->findChild<QTabWidget*>()->setCurrentIndex(1);
+            auto* count = childOf<QWidget>(t, u"OUP_Q17"_s);
+            count->setFocus();
+            typeText(count, u"1000"_s);
+        });
+        inEntryWindow(z, 49, u"TfAAudit"_s, u"btn1"_s, [](QWidget* t) {
+            auto* name = childOf<QWidget>(t, u"NAMEAUD"_s);
+            name->setFocus();
+            typeText(name, u"ТОВ Аудиторська фірма"_s);
+        });
+        clickButton(z, u"bShowReport"_s);
+    });
+    ASSERT_EQ(opened.size(), 1);
+    const QString out = root.filePath(u"pdf"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    ASSERT_TRUE(support::convertWithLibreOffice(root.path(), u"pdf"_s, out, {opened.first().toLocalFile()}));
+    const QString report = out + u"/12345678_2008.pdf"_s;
+    const QString text = flatText(support::pdfText(report));
+    EXPECT_EQ(text.count(flatText(u"XII. Інформація про господарську та фінансову діяльність емітента"_s)), 1);
+    qsizetype at = expectInOrder(text, 0, {u"7. Інформація про прийняття рішення"_s, body}, "significant");
+    at = expectInOrder(text, at, {u"8. Інформація про прийняття рішення"_s}, "interested");
+    at = expectInOrder(text, at, {u"Інформація про стан корпоративного управління"_s, u"1000"_s}, "questionnaire");
+    expectInOrder(text, at, {u"ТОВ Аудиторська фірма"_s}, "audit");
+    EXPECT_FALSE(text.contains(u"1E3"_s));
+    EXPECT_EQ(support::wordsBeyondPage(report), QStringList());
 }
 
 TEST_F(OlderAnnualRoad, ALocalLoanBondReportHasTwoItemsSavesItsMarkAndAlwaysGetsItsReportXml)

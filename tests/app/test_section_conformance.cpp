@@ -90,6 +90,18 @@ const QList<Difference> Differences = {
      "agent is the regulator's own from reading on; the rebuild leaves the title table to the open routine",
      false,
      {u"APA_NAME"_s, u"APA_EDRP"_s, u"APA_CONT"_s, u"APA_LICN"_s}},
+    {u"TfATitlist"_s,
+     {u"E_OZN"_s, u"ROZM_IO"_s, u"ROZM_IS"_s, u"ROZM_FON"_s, u"ROZM_OMP"_s},
+     false,
+     "the statement type and the placement flags come from the main window's choices at the save; the rebuild "
+     "leaves the title table to the open routine"},
+    {u"TfAOmpTitlist"_s,
+     {u"E_OZN"_s, u"E_ATTYPE"_s, u"E_BANK"_s, u"E_BORG"_s, u"E_FINUST"_s, u"E_ISI"_s, u"E_KONSFZ"_s, u"E_ROZPOR"_s,
+      u"E_SANAC"_s, u"E_STRAH"_s, u"E_TSOBL"_s, u"FST_OZN"_s, u"FST_PZMS"_s, u"ROZM_FON"_s, u"ROZM_IO"_s,
+      u"ROZM_IS"_s, u"ROZM_PRI"_s, u"ROZM_PUB"_s, u"ROZM_OMP"_s},
+     false,
+     "a local-loan-bond issuer's options are fixed at the save; the rebuild leaves the title table to the open "
+     "routine"},
     {u"TfAOwner"_s,
      {},
      true,

@@ -13,8 +13,10 @@ namespace vz {
 
 // The thirteen matters of the competence table, in its row order (S, P, F, G, H, K, V, T, M, A, D,
 // U, Z), and the six kinds of information of the table on how shareholders get them (Z, V, S, F,
-// P, R): the questionnaire's window asks them in the same words.
+// P, R), and the nine reasons for the last extraordinary meeting: the questionnaire's window asks
+// them in the same words.
 const QStringList& Corp65CompetenceMatters();
+const QStringList& Corp65MeetingReasons();
 const QStringList& Corp65InformationKinds();
 
 // Appends. The section's title; the meetings of the last three years (year, meetings, of them
