@@ -20,6 +20,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,34 @@ namespace vz {
 
 using contents::LineKind;
 using contents::XmlPart;
+
+namespace {
+
+// Report.xml, and its twin without personal numbers where the record names one, into each of
+// `folders` (a folder, and the name messages give it): each document built once for all of them.
+void saveReportXmlInto(const contents::ContentsSpec& spec, const std::function<xml::Document()>& build,
+                       const QList<std::pair<QString, QString>>& folders)
+{
+    const xml::Document doc = build();
+    for (const auto& [folder, shownAs] : folders)
+        SaveReportXml(doc, folder, shownAs);
+    if (spec.xmlWithoutPersonalIds.isEmpty())
+        return;
+    // The twin leaves the personal numbers out; every file written after it keeps them again,
+    // whatever way this one ends.
+    struct PersonalIdsLeftOut {
+        PersonalIdsLeftOut() { NoRNOKPP() = true; }
+        ~PersonalIdsLeftOut() { NoRNOKPP() = false; }
+    };
+    const xml::Document twin = [&] {
+        PersonalIdsLeftOut leftOut;
+        return build();
+    }();
+    for (const auto& [folder, shownAs] : folders)
+        SaveReportXml(twin, folder, shownAs, spec.xmlWithoutPersonalIds);
+}
+
+} // namespace
 
 void ContentsForm::setContentsSpec(const contents::ContentsSpec* spec)
 {
@@ -229,9 +258,10 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
         failed = true;
 
     const auto writeXml = [&] {
-        SaveResultToXML(stageResult, resultDir);
+        QList<std::pair<QString, QString>> folders{{stageResult, resultDir}};
         if (spec_->xmlInWorkFolder && stageResult != stageDir)
-            SaveResultToXML(stageDir, workDir);
+            folders.append({stageDir, workDir});
+        saveReportXmlInto(*spec_, [this] { return reportXml(); }, folders);
     };
     const auto registerReport = [&] {
         if (spec_->registerType == 2)
@@ -318,22 +348,8 @@ void ContentsForm::writeStatements(xml::Element root)
 
 void ContentsForm::SaveResultToXML(const QString& folder, const QString& shownAs)
 {
-    if (!spec_)
-        return;
-    SaveReportXml(reportXml(), folder, shownAs);
-    if (spec_->xmlWithoutPersonalIds.isEmpty())
-        return;
-    // The twin leaves the personal numbers out; every file written after it keeps them again,
-    // whatever way this one ends.
-    struct PersonalIdsLeftOut {
-        PersonalIdsLeftOut() { NoRNOKPP() = true; }
-        ~PersonalIdsLeftOut() { NoRNOKPP() = false; }
-    };
-    xml::Document twin = [this] {
-        PersonalIdsLeftOut leftOut;
-        return reportXml();
-    }();
-    SaveReportXml(twin, folder, shownAs, spec_->xmlWithoutPersonalIds);
+    if (spec_)
+        saveReportXmlInto(*spec_, [this] { return reportXml(); }, {{folder, shownAs}});
 }
 
 xml::Document ContentsForm::reportXml()

@@ -9,6 +9,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
 #include "platform/Settings.h"
+#include "platform/xml/XmlRows.h"
 #include "platform/data/Connection.h"
 #include "platform/data/FieldValues.h"
 
@@ -111,17 +112,21 @@ const xmlnames::TocItemRule* tocRule(const QString& itemCode)
 
 // The attribute of one value: dates in ISO form (with the time part unless `form` says otherwise),
 // numbers with a decimal point, texts cleaned for an attribute unless written as shown.
+QString attributeText(FieldKind kind, const QVariant& v, const QString& text, disknames::ValueForm form)
+{
+    if (isDateKind(kind))
+        return form == disknames::ValueForm::DateOnly ? isoDate(v) : isoDate(v) + kDateTimeSuffix;
+    if (kind == FieldKind::Float)
+        return xmlFloat(v, text);
+    if (form == disknames::ValueForm::AsShown)
+        return text;
+    return TextToXmlAttr(text);
+}
+
 void setValue(xml::Element row, const QString& name, FieldKind kind, const QVariant& v, const QString& text,
               disknames::ValueForm form)
 {
-    if (isDateKind(kind))
-        row.setAttribute(name, form == disknames::ValueForm::DateOnly ? isoDate(v) : isoDate(v) + kDateTimeSuffix);
-    else if (kind == FieldKind::Float)
-        row.setAttribute(name, xmlFloat(v, text));
-    else if (form == disknames::ValueForm::AsShown)
-        row.setAttribute(name, text);
-    else
-        row.setAttribute(name, TextToXmlAttr(text));
+    row.setAttribute(name, attributeText(kind, v, text, form));
 }
 
 // Adds the fields of the first row of `ds` to `row` by the rules of the merged statement rows: the
@@ -203,10 +208,11 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
     // What each field is written as holds for every row, so it is looked up once.
     struct Written {
         int field;
-        QString name;
+        xml::Name name;
         disknames::ValueForm form;
     };
     QList<Written> written;
+    QStringList names;
     for (int f = 0; f < fields.size(); ++f) {
         const QString field = fields[f].name.toUpper();
         if (annual && NoRNOKPP() && hasPersonalId(field))
@@ -217,8 +223,19 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
         const QString name = form.ConvertFNToXml(table, rule ? QString::fromLatin1(rule->attribute) : field);
         if (name.isEmpty() || isKeyField(name) || (consolidated && consolidatedFields.contains(name)))
             continue;
-        written.append({f, name, rule ? rule->form : disknames::ValueForm::Usual});
+        written.append({f, xml::Name(name), rule ? rule->form : disknames::ValueForm::Usual});
+        names.append(name);
     }
+    // Each attribute is new to its row, unless two fields are written under one name: then the
+    // later one's value stands in the earlier one's place.
+    names.removeDuplicates();
+    const bool distinct = names.size() == written.size();
+    const auto put = [distinct](xml::Element row, const xml::Name& name, const QString& value) {
+        if (distinct)
+            xml::appendAttribute(row, name, value);
+        else
+            row.setAttribute(name.text(), value);
+    };
 
     const int rows = ds.recordCount();
     for (int r = 0; r < rows; ++r) {
@@ -229,12 +246,12 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
             if (kind == FieldKind::Float && v.typeId() == QMetaType::Double) {
                 // Written from the value: its shown text would only say that it is there.
                 if (!data::values::isBlank(v))
-                    row.setAttribute(w.name, fmt::XmlNumber(v.toDouble()));
+                    put(row, w.name, fmt::XmlNumber(v.toDouble()));
                 continue;
             }
             const QString text = data::values::displayText(kind, v);
             if (!text.isEmpty())
-                setValue(row, w.name, kind, v, text, w.form);
+                put(row, w.name, attributeText(kind, v, text, w.form));
         }
         if (isFp && !fpOzn.isEmpty())
             row.setAttribute(u"FST_OZN"_s, fpOzn);

@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/Faults.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,13 +29,23 @@ std::optional<Path> findEntry(const Path& dir, const QString& name)
         if (std::filesystem::exists(candidate, ec))
             return candidate;
     }
+    // An ASCII name against an ASCII entry is compared as bytes: a new file of a save's stage is
+    // looked for among some two hundred, each made a text only where it is not ASCII.
+    const QByteArray ascii = name.toLatin1();
+    const bool asciiName = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const auto sameName = [&](const Path& entry) {
+        const std::string& bytes = entry.native();
+        if (asciiName && std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; }))
+            return qsizetype(bytes.size()) == ascii.size() && qstrnicmp(bytes.data(), ascii.constData(), ascii.size()) == 0;
+        return fromPath(entry).compare(name, Qt::CaseInsensitive) == 0;
+    };
     std::filesystem::directory_iterator it(dir, ec), end;
     if (ec)
         return std::nullopt;
     for (; it != end; it.increment(ec)) {
         if (ec)
             break;
-        if (fromPath(it->path().filename()).compare(name, Qt::CaseInsensitive) == 0)
+        if (sameName(it->path().filename()))
             return it->path();
     }
     return std::nullopt;

@@ -804,6 +804,11 @@ struct Table::Impl {
         const FieldDef& f = fields[field];
         char* dst = rec.data() + 1 + offsets[field];
         const bool blank = !value.isValid() || value.isNull();
+        // A blank field of any type but a binary integer or a memo is spaces.
+        if (blank && f.type != 'I' && f.type != 'M') {
+            std::fill(dst, dst + f.width, ' ');
+            return;
+        }
         QByteArray bytes;
         switch (f.type) {
         case 'N':
@@ -942,14 +947,20 @@ struct Table::Impl {
     {
         if (values.size() > fields.size())
             fail(QStringLiteral("Таблиця \"%1\" має %2 полів, а значень дано %3").arg(tableName()).arg(fields.size()).arg(values.size()));
-        QList<std::optional<QByteArray>> memos(fields.size());
+        static const QVariant none;
+        // Most tables have no memo: nothing kept for a second pass then.
+        QList<std::optional<QByteArray>> memos;
         for (int i = 0; i < fields.size(); ++i) {
-            const QVariant value = i < values.size() ? values[i] : QVariant();
-            encode(rec, i, value);
-            if (fields[i].type == 'M')
-                memos[i] = memoText(i, value);
+            const QVariant& value = i < values.size() ? values[i] : none;
+            if (fields[i].type != 'M') {
+                encode(rec, i, value);
+                continue;
+            }
+            if (memos.isEmpty())
+                memos.resize(fields.size());
+            memos[i] = memoText(i, value);
         }
-        for (int i = 0; i < fields.size(); ++i)
+        for (int i = 0; i < memos.size(); ++i)
             if (fields[i].type == 'M')
                 encodeMemo(rec, i, memos[i]);
     }

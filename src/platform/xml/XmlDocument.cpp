@@ -1,4 +1,5 @@
 #include "platform/xml/XmlDocument.h"
+#include "platform/xml/XmlRows.h"
 
 #include "platform/Codepage.h"
 #include "platform/Error.h"
@@ -612,6 +613,34 @@ QString tooLarge()
     return u"Файл завеликий для документа XML звіту (понад %1 МБ)"_s.arg(MaxDocumentBytes / (1024 * 1024));
 }
 
+// A new attribute, bound where the element's scope binds its prefix through libxml2.
+void newAttribute(xmlNode* node, const QString& name, const QByteArray& prefix, const QByteArray& local,
+                  const QByteArray& qualified, const QByteArray& value)
+{
+    xmlNs* ns = nullptr;
+    if (!prefix.isEmpty() && prefix != "xmlns")
+        ns = xmlSearchNs(node->doc, node, xc(prefix));
+    const xmlAttr* made =
+        ns ? xmlNewNsProp(node, ns, xc(local), xc(value)) : xmlNewProp(node, xc(qualified), xc(value));
+    if (!made)
+        throw PlatformError(u"Не вдалося задати атрибут XML %1"_s.arg(name));
+}
+
+// A new child element; where the document binds the prefix through libxml2 (a loaded file), it
+// uses that binding, otherwise the prefix is part of the name, as the document's own elements.
+xmlNode* newChild(xmlNode* parent, const QString& name, const QByteArray& prefix, const QByteArray& local,
+                  const QByteArray& qualified)
+{
+    xmlNs* ns = xmlSearchNs(parent->doc, parent, prefix.isEmpty() ? nullptr : xc(prefix));
+    xmlNode* child = ns ? xmlNewDocNode(parent->doc, ns, xc(local), nullptr)
+                        : xmlNewDocNode(parent->doc, nullptr, xc(qualified), nullptr);
+    if (!child || !xmlAddChild(parent, child)) {
+        xmlFreeNode(child);
+        throw PlatformError(u"Не вдалося додати елемент XML %1"_s.arg(name));
+    }
+    return child;
+}
+
 } // namespace
 
 // ---- Element ----
@@ -716,13 +745,7 @@ void Element::setAttribute(const QString& name, const QString& value)
         return;
     }
     const auto [prefix, local] = splitName(name);
-    xmlNs* ns = nullptr;
-    if (!prefix.isEmpty() && prefix != u"xmlns")
-        ns = xmlSearchNs(node_->doc, node_, xc(prefix.toUtf8()));
-    const xmlAttr* made = ns ? xmlNewNsProp(node_, ns, xc(local.toUtf8()), xc(uvalue))
-                             : xmlNewProp(node_, xc(uname), xc(uvalue));
-    if (!made)
-        throw PlatformError(u"Не вдалося задати атрибут XML %1"_s.arg(name));
+    newAttribute(node_, name, prefix.toUtf8(), local.toUtf8(), uname, uvalue);
 }
 
 QMap<QString, QString> Element::namespaceDeclarations() const
@@ -804,16 +827,7 @@ Element Element::appendChild(const QString& qualifiedName)
         throw PlatformError(u"Елемент XML %1 додано без батьківського елемента"_s.arg(qualifiedName));
     const QByteArray uname = checkedName(qualifiedName);
     const auto [prefix, local] = splitName(qualifiedName);
-    // Where the document binds the prefix through libxml2 (a loaded file), the new element uses
-    // that binding; otherwise the prefix is part of the name, as the document's own elements.
-    xmlNs* ns = xmlSearchNs(node_->doc, node_, prefix.isEmpty() ? nullptr : xc(prefix.toUtf8()));
-    xmlNode* child = ns ? xmlNewDocNode(node_->doc, ns, xc(local.toUtf8()), nullptr)
-                        : xmlNewDocNode(node_->doc, nullptr, xc(uname), nullptr);
-    if (!child || !xmlAddChild(node_, child)) {
-        xmlFreeNode(child);
-        throw PlatformError(u"Не вдалося додати елемент XML %1"_s.arg(qualifiedName));
-    }
-    return Element(child);
+    return Element(newChild(node_, qualifiedName, prefix.toUtf8(), local.toUtf8(), uname));
 }
 
 Element Element::appendCopy(const Element& source)
@@ -1021,6 +1035,27 @@ void Document::save(const Path& file) const
         throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, f.fileName(), faults::reason(f)));
     if (f.write(bytes) != bytes.size() || !f.commit())
         throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, f.fileName(), faults::reason(f)));
+}
+
+// ---- Names checked once ----
+
+Name::Name(const QString& qualifiedName)
+    : text_(qualifiedName), utf8_(checkedName(qualifiedName)), declaration_(isDeclName(qualifiedName))
+{
+    const auto [prefix, local] = splitName(qualifiedName);
+    prefix_ = prefix.toUtf8();
+    local_ = local.toUtf8();
+}
+
+void appendAttribute(Element element, const Name& name, const QString& value)
+{
+    if (!element)
+        throw PlatformError(u"Атрибут %1 задано без елемента XML"_s.arg(name.text_));
+    if (name.declaration_) {
+        element.setAttribute(name.text_, value);
+        return;
+    }
+    newAttribute(element.handle(), name.text_, name.prefix_, name.local_, name.utf8_, cleanText(value));
 }
 
 } // namespace vz::xml
