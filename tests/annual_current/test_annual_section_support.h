@@ -129,6 +129,17 @@ protected:
 
     data::DataSet& ds() { return section->dataSet(); }
 
+    // A section of the record over the folder the data modules are on, its rows added.
+    std::unique_ptr<Section> filled(const section::SectionSpec& record, const QList<Values>& rows,
+                                    const QSet<QString>& ticked = {})
+    {
+        auto s = std::make_unique<Section>(record);
+        read(*s, ticked);
+        for (const Values& row : rows)
+            addRow(s->dataSet(), row);
+        return s;
+    }
+
     // The window shown modally; `act` works in it and closes it with the button `ok`.
     static void inWindow(Section& s, const QString& ok, const std::function<void(QWidget*)>& act)
     {
