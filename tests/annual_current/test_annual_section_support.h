@@ -129,7 +129,7 @@ protected:
 
     data::DataSet& ds() { return section->dataSet(); }
 
-    // A section of the record read over the folder the data modules are on, with these rows added.
+    // A section of the record over the folder the data modules are on, its rows added.
     std::unique_ptr<Section> filled(const section::SectionSpec& record, const QList<Values>& rows,
                                     const QSet<QString>& ticked = {})
     {

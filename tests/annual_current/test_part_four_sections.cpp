@@ -2,6 +2,7 @@
 // shape typed into its window, saved, written to Report.xml and opened again after a rebuild; the
 // renamed attributes written and read back; the checks on empty tables; the carry-over from last
 // year's folder; the older management report upgraded; and the printout as LibreOffice renders it.
+#include "annual/current/AnnualContents854.h"
 #include "annual/current/partfour/RegisterPartFour.h"
 #include "annual/current/partfour/uACorpBoard.h"
 #include "annual/current/partfour/uACorpExecutive.h"
@@ -30,23 +31,27 @@ using namespace annualtest;
 const QStringList Questionnaires{u"CORP_AS"_s, u"CORP_NR"_s, u"CORP_VO"_s, u"CORP_RD"_s,
                                  u"CORP_VD"_s, u"CORP_RI"_s, u"CORP_SK"_s, u"CORP_KU"_s};
 
-using PartFourSections = AnnualSectionTest;
+class PartFourSections : public AnnualSectionTest {};
 
 TEST_F(PartFourSections, TheRecordsFollowTheContentsFromItemFiftyOn)
 {
     const QList<const section::SectionSpec*>& records = partfour::records();
-    ASSERT_GE(records.size(), 27);
-    for (int i = 0; i < records.size(); ++i) {
-        SCOPED_TRACE(records[i]->className.toStdString());
-        if (i < 27)
-            EXPECT_EQ(records[i]->slot, 50 + i);
-        else
-            EXPECT_GT(records[i]->slot, records[i - 1]->slot);
-        const bool riskZone = records[i]->slot >= 82 && records[i]->slot <= 93;
-        EXPECT_EQ(records[i]->window.okCaption,
-                  records[i]->grid && i >= 23 && i < 27 ? u"&OК"_s : u"&OK"_s);
-        EXPECT_EQ(records[i]->landscape, records[i]->itemCode == u"CORPPPZ_PO"_s || riskZone);
+    ASSERT_EQ(records.size(), 50); // items 50 to 99
+    const QSet<QString> landscape{u"CORPPPZ_PO"_s, u"AGRCORP"_s, u"AGRCONST"_s};
+    int last = 49;
+    for (const section::SectionSpec* record : records) {
+        SCOPED_TRACE(record->className.toStdString());
+        EXPECT_GT(record->slot, last);
+        last = record->slot;
+        const annual854::Item& item = annual854::TocItems().at(record->slot);
+        EXPECT_EQ(record->className, item.className);
+        EXPECT_EQ(record->itemCode, item.code);
+        // The person grids of the governance report close with a Cyrillic "К".
+        EXPECT_EQ(record->window.okCaption, record->grid && record->slot >= 73 && record->slot <= 76 ? u"&OК"_s : u"&OK"_s);
+        const bool riskZone = record->slot >= 82 && record->slot <= 93;
+        EXPECT_EQ(record->landscape, landscape.contains(record->itemCode) || riskZone);
     }
+    EXPECT_EQ(records.first()->slot, 50);
     EXPECT_EQ(records.last()->slot, 99);
 }
 

@@ -32,9 +32,9 @@ const QList<const section::SectionSpec*>& records()
              << &TfACorpppz_po::record() << &TfACorpvcvorp::record();
         list << &TfACorppriosob::record() << &TfACorpinrorad::record() << &TfACorpsubaud::record()
              << &TfACorpdiyrfp::record() << &TfASt_rozv::record();
-        list << &TfAAgrcorp854::record() << &TfAAgrconst854::record() << &TfAExitfee854::record();
         for (const section::SectionSpec& s : RiskZone::records())
             list << &s;
+        list << &TfAAgrcorp854::record() << &TfAAgrconst854::record() << &TfAExitfee854::record();
         list << &TfADyvidend_p::record() << &TfADyvidend854::record() << &TfALinkvd::record();
         return list;
     }();

@@ -20,6 +20,15 @@ Control edit(const QString& field, const QString& label, int place, const QStrin
             .use = {.check = place, .checkLabel = checkLabel, .print = place}};
 }
 
+// Part `number` of the governance report as one text: checked under "IV.1.1.<number>. " and its
+// caption, printed under "Частина <number>. " and its caption.
+section::SectionSpec partText(partfour::Item item, int number)
+{
+    const QString n = QString::number(number);
+    item.checkHeader = u"IV.1.1."_s + n + u". "_s + item.caption + u':';
+    return partfour::textSection(item, u"OPYS"_s, u"Частина "_s + n + u". "_s + item.caption, QSize(690, 200));
+}
+
 const QString PolicyDocument = u"документу, який визначає політику щодо розкриття інформації"_s;
 
 } // namespace
@@ -76,23 +85,19 @@ const section::SectionSpec& TfACorpinrorad::record()
 
 const section::SectionSpec& TfACorpsubaud::record()
 {
-    static const QString Caption =
-        u"Інформація від суб'єкта аудиторської діяльності з урахуванням вимог, передбачених пунктом 45 Положення"_s;
-    static const section::SectionSpec s = partfour::textSection(
-        {u"TfACorpsubaud"_s, 79, u"CORPSUBAUD"_s, u"Csubaud"_s, u"adodsCorpsubaud"_s, Caption,
-         u"IV.1.1.14. "_s + Caption + u':'},
-        u"OPYS"_s, u"Частина 14. "_s + Caption, QSize(690, 200));
+    static const section::SectionSpec s = partText(
+        {u"TfACorpsubaud"_s, 79, u"CORPSUBAUD"_s, u"Csubaud"_s, u"adodsCorpsubaud"_s,
+         u"Інформація від суб'єкта аудиторської діяльності з урахуванням вимог, передбачених пунктом 45 Положення"_s, {}},
+        14);
     return s;
 }
 
 const section::SectionSpec& TfACorpdiyrfp::record()
 {
-    static const QString Caption =
-        u"Інформація, передбачена законодавством про діяльність та регулювання діяльності на ринку фінансових послуг"_s;
-    static const section::SectionSpec s = partfour::textSection(
-        {u"TfACorpdiyrfp"_s, 80, u"CORPDIYRFP"_s, u"Cdiyrfp"_s, u"adodsCorpdiyrfp"_s, Caption,
-         u"IV.1.1.15. "_s + Caption + u':'},
-        u"OPYS"_s, u"Частина 15. "_s + Caption, QSize(690, 200));
+    static const section::SectionSpec s = partText(
+        {u"TfACorpdiyrfp"_s, 80, u"CORPDIYRFP"_s, u"Cdiyrfp"_s, u"adodsCorpdiyrfp"_s,
+         u"Інформація, передбачена законодавством про діяльність та регулювання діяльності на ринку фінансових послуг"_s, {}},
+        15);
     return s;
 }
 
