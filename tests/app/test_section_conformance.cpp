@@ -226,8 +226,7 @@ bool annual(const SectionSpec& spec)
 }
 
 // Every record the registry holds for the quarterly report, each at the year or, serving only
-// the reports before 2010, at the older year; then those of the annual report, from 2010 at the year
-// and the older edition's at the older year.
+// the reports before 2010, at the older year; then those of the annual report from 2010, at the year.
 std::vector<Entry> registeredSections()
 {
     std::vector<Entry> entries;
@@ -242,8 +241,8 @@ std::vector<Entry> registeredSections()
             add(spec, year);
     }
     for (const SectionSpec* spec : sectionSpecs(section::Report::Annual))
-        if (const int year = spec->serves(Year) ? Year : spec->serves(OlderYear) ? OlderYear : 0; year != 0)
-            add(spec, year);
+        if (spec->serves(Year))
+            add(spec, Year);
     return entries;
 }
 
@@ -279,13 +278,7 @@ QVariant valueFor(const dbf::FieldDef& f, int r)
 void layTemplatesOf(const SectionSpec& spec, const QString& dir, int year)
 {
     if (annual(spec)) {
-        // An older report's tables lie with its kind's templates (a local-loan-bond issuer's too).
-        QStringList folders{section::AnnualTemplates};
-        for (const TableSpec& t : spec.tables)
-            if (!folders.contains(t.folderFor(year)))
-                folders << t.folderFor(year);
-        for (const QString& folder : folders)
-            catalog::copyTemplates(VZ_PROGRAM_DIR, folder, files::toPath(dir));
+        catalog::copyTemplates(VZ_PROGRAM_DIR, section::AnnualTemplates, files::toPath(dir));
         return;
     }
     support::layQuarterTemplates(dir);
