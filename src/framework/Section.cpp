@@ -7,6 +7,7 @@
 #include "framework/MessageBoxes.h"
 #include "framework/RowWriters.h"
 #include "framework/RtfText.h"
+#include "framework/Selection.h"
 #include "framework/StagedFolder.h"
 #include "framework/TableUpgrade.h"
 #include "framework/Validators.h"
@@ -438,7 +439,9 @@ QVariantList Section::fieldValues(const section::PrintSpec& p, data::DataSet& ds
 
 void Section::frame(QStringList& list) const
 {
-    const section::PrintFrame& f = spec_.print.frame;
+    const section::PrintFrame& older = spec_.print.olderFrame;
+    const bool olderReport = context().year < NewEditionYear && (older.group || !older.before.isEmpty());
+    const section::PrintFrame& f = olderReport ? older : spec_.print.frame;
     const section::PrintGroup* group = f.group;
     const qsizetype at = group ? group->members.indexOf(spec_.itemCode) : -1;
     const auto ticked = [&](const section::PrintGroup& g, qsizetype from, qsizetype to) {

@@ -150,6 +150,9 @@ struct PrintSpec {
     QString closing{}; // the line the printout ends with, after its rows and further tables
     PrintFrame frame{}; // about all of it
     YearLayoutFn yearText = nullptr; // a text section's layout given the report year, in place of `text`
+    // The frame of the reports before the 2010 edition, where it has a group or lines of its own
+    // (a section both editions' contents hold, in the older edition's part).
+    PrintFrame olderFrame{};
 };
 
 struct CheckRule {

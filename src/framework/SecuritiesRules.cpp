@@ -35,6 +35,16 @@ const QStringList& ShareTypes()
     return like;
 }
 
+const section::PrintGroup& OlderSecuritiesPart()
+{
+    static const section::PrintGroup g{
+        .opening = u"\\pard\\sect \\sectd \\lndscpsxn\\pgwsxn16838\\pghsxn11906 \\pard\\nowidctlpar\\qc\\b\\fs28 X. "
+                   u"Відомості про цінні папери емітента\\par "_s,
+        .members = {u"PAPERY_A"_s, u"OBLIG"_s, u"PAPER_DR"_s, u"POHID_CP"_s, u"VYKUP"_s},
+    };
+    return g;
+}
+
 const QStringList& DerivativeKinds()
 {
     static const QStringList like = {u"07__"_s, u"08__"_s};

@@ -21,6 +21,11 @@ const QList<std::pair<QString, QString>>& BondTypes();
 // description, both checked and printed as the seventh and eighth values.
 QList<form::Control> OtherSecuritiesMemos();
 
+// Part X of the older edition's printout, the issuer's securities, on landscape pages: the share
+// issues, the bonds, the other securities, the derivatives and the buy-back of own shares, by
+// their item codes. A later member opens the part when no earlier one is ticked.
+const section::PrintGroup& OlderSecuritiesPart();
+
 // total_typ_cp: the types of shares.
 const QStringList& ShareTypes();
 // total_vyd_cp: the kinds of derivative securities; total_typ_cp: their types.

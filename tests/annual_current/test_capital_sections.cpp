@@ -283,5 +283,23 @@ TEST_F(CapitalSections, AnOlderCapitalStructureIsUpgradedOnceAndNothingSetAsideR
     EXPECT_EQ(support::fileBytes(file), upgraded);
 }
 
+TEST_F(CapitalSections, AnOlderReportsShareIssuesOpenItsPartXAndCloseItWhenNoLaterMemberIsTicked)
+{
+    const QString partX = u"X. Відомості про цінні папери емітента"_s;
+    for (const auto& [ticked, closed] : {std::pair{QStringList{u"PAPERY_A"_s}, true},
+                                         std::pair{QStringList{u"PAPERY_A"_s, u"POHID_CP"_s}, false}}) {
+        open(TfAPapery_a::record(), report, ticked);
+        asReportOf(*section, 2008, false);
+        const QStringList lines = section->PrintFile();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.first().contains(partX));
+        EXPECT_FALSE(lines.join(QString()).contains(u"II. Інформація щодо капіталу"_s));
+        EXPECT_EQ(lines.last() == u"\\sect "_s, closed);
+    }
+    // A report of the current edition keeps its own part.
+    open(TfAPapery_a::record(), report, {u"PAPERY_A"_s});
+    EXPECT_FALSE(section->PrintFile().join(QString()).contains(partX));
+}
+
 } // namespace
 } // namespace vz::annualtest

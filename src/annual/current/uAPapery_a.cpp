@@ -98,7 +98,12 @@ const section::SectionSpec& TfAPapery_a::record()
         // Its head holds chapter 3's heading.
         .print = {.head = LayoutAPapery_aHead,
                   .row = LayoutAPapery_aRow,
-                  .frame = {.group = &annual854::SecuritiesChapter()}},
+                  .frame = {.group = &annual854::SecuritiesChapter()},
+                  // An older report's share issues open its part X, and close it when no later
+                  // member is ticked.
+                  .olderFrame = {.group = &securities::OlderSecuritiesPart(),
+                                 .before = {securities::OlderSecuritiesPart().opening},
+                                 .closing = u"\\sect "_s}},
         .landscape = true,
     })));
     return s;

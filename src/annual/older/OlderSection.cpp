@@ -2,6 +2,8 @@
 
 #include "framework/ClassifierQueries.h"
 #include "framework/DataModules.h"
+#include "framework/Section.h"
+#include "framework/SecuritiesRules.h"
 #include "framework/Selection.h"
 
 #include <exception>
@@ -66,6 +68,23 @@ bool InUkraine(const QString& country)
     return country.trimmed().isEmpty() || country.contains(u"Україна"_s, Qt::CaseInsensitive);
 }
 
+void SumIntoTotals(const QList<data::DataSet*>& tables, data::DataSet& totals, const QStringList& fields)
+{
+    QList<double> sums(fields.size(), 0.0);
+    for (data::DataSet* ds : tables)
+        ForEachRow(*ds, [&] {
+            for (int i = 0; i < fields.size(); ++i)
+                sums[i] += FieldText(*ds, fields[i]).replace(u',', u'.').toDouble();
+        });
+    if (totals.isEmpty())
+        totals.append();
+    else
+        totals.edit();
+    for (int i = 0; i < fields.size(); ++i)
+        totals.setValue(fields[i], sums[i]);
+    totals.post();
+}
+
 QString AddressLine(const QStringList& parts)
 {
     QStringList kept;
@@ -102,22 +121,12 @@ form::GridColumn ChoiceColumn(const QString& field, const QString& caption, int 
     return {.field = field, .caption = caption, .width = width, .choices = choices, .use = {.check = check}};
 }
 
-const section::PrintGroup& SecuritiesPart()
-{
-    static const section::PrintGroup g{
-        .opening = u"\\pard\\sect \\sectd \\lndscpsxn\\pgwsxn16838\\pghsxn11906 \\pard\\nowidctlpar\\qc\\b\\fs28 X. "
-                   u"Відомості про цінні папери емітента\\par "_s,
-        .members = {SharesCode, BondsCode, OtherSecuritiesCode, DerivativesCode, BuyBackCode},
-    };
-    return g;
-}
-
 const section::PrintGroup& OtherSecuritiesChapter()
 {
     static const section::PrintGroup g{
         .opening = u"\\pard\\nowidctlpar\\b\\fs24 3. Інформація про інші цінні папери\\par"_s,
         .members = {OtherSecuritiesCode, DerivativesCode, BuyBackCode},
-        .within = &SecuritiesPart(),
+        .within = &securities::OlderSecuritiesPart(),
     };
     return g;
 }

@@ -40,6 +40,9 @@ QString OlderClassifierName(const QString& table, const QString& code);
 QString DistrictWord(const QString& district);
 // Whether an address's country names Ukraine (or is left empty): a region and a postcode are due.
 bool InUkraine(const QString& country);
+// "Розрахувати": each of `fields` summed over the rows of `tables` (an empty value counts 0) into
+// the totals row, made where the table has none; the row stays in the cache until the save.
+void SumIntoTotals(const QList<data::DataSet*>& tables, data::DataSet& totals, const QStringList& fields);
 // An address on one line from its parts in order: each trimmed, the empty ones left out, the rest
 // joined by ", ".
 QString AddressLine(const QStringList& parts);
@@ -54,12 +57,9 @@ form::Control Memo(const QString& field, const QString& label, int check, int pr
 form::GridColumn ChoiceColumn(const QString& field, const QString& caption, int check,
                               const QList<std::pair<QString, QString>>& choices, int width = 110);
 
-// Part X of the printed report, the issuer's securities, on landscape pages: the share issues,
-// the bonds, the other securities, the derivatives and the buy-back of own shares (items 15 to
-// 19), by their item codes. A later member opens the part when no earlier one is ticked.
-const section::PrintGroup& SecuritiesPart();
-// Its third part, the other securities (other and derivative securities): the derivatives open it
-// when the other securities are not printed. The buy-back after it closes the part in its place.
+// The third part of part X (securities::OlderSecuritiesPart), the other securities: the
+// derivatives open it when the other securities are not printed. The buy-back after it closes the
+// part in its place.
 const section::PrintGroup& OtherSecuritiesChapter();
 // The item codes of the older contents lines whose printouts ask after their neighbours.
 inline const QString OfficersCode = QStringLiteral("PERSON_P");

@@ -4,6 +4,7 @@
 #include "framework/LayoutValues.h"
 #include "framework/ReportContext.h"
 #include "framework/RtfText.h"
+#include "framework/SecuritiesRules.h"
 #include "print/sections/OlderSecuritiesLayouts.h"
 
 using namespace Qt::StringLiterals;
@@ -161,7 +162,7 @@ section::SectionSpec bondsRecord()
                   .table = Interest,
                   .headWhenEmpty = false,
                   .closing = u"\\pard\\par"_s,
-                  .frame = {.group = &older::SecuritiesPart(),
+                  .frame = {.group = &securities::OlderSecuritiesPart(),
                             .lead = {u"\\pard\\nowidctlpar\\b\\fs24 2. Інформація про облігації емітента (для кожного "
                                      u"непогашеного випуску облігацій)\\par"_s},
                             .closing = u"\\sect "_s}},

@@ -164,10 +164,6 @@ bool holds(data::DataSet& ds)
     return ds.isActive() && !ds.isEmpty();
 }
 
-double amountOf(data::DataSet& ds, const QString& field)
-{
-    return FieldText(ds, field).replace(u',', u'.').toDouble();
-}
 
 } // namespace
 
@@ -215,22 +211,7 @@ bool TfAOwner::Check()
 
 void TfAOwner::bCalcAllClick()
 {
-    double sums[4] = {0, 0, 0, 0};
-    for (int t = 0; t < 2; ++t) {
-        data::DataSet& ds = dataSet(t);
-        ForEachRow(ds, [&] {
-            for (int i = 0; i < Amounts.size(); ++i)
-                sums[i] += amountOf(ds, Amounts[i]);
-        });
-    }
-    data::DataSet& all = dataSet(2);
-    if (all.isEmpty())
-        all.append();
-    else
-        all.edit();
-    for (int i = 0; i < Amounts.size(); ++i)
-        all.setValue(Amounts[i], sums[i]);
-    all.post();
+    older::SumIntoTotals({&dataSet(0), &dataSet(1)}, dataSet(2), Amounts);
 }
 
 void TfAOwner::buildWindow()

@@ -138,10 +138,6 @@ section::SectionSpec sharesRecord()
     });
 }
 
-double amountOf(data::DataSet& ds, const QString& field)
-{
-    return FieldText(ds, field).replace(u',', u'.').toDouble();
-}
 
 } // namespace
 
@@ -157,20 +153,7 @@ const section::SectionSpec& TfAOwner_po::record()
 
 void TfAOwner_po::bCalcAllClick()
 {
-    QList<double> sums(Amounts.size(), 0.0);
-    data::DataSet& ds = dataSet(0);
-    ForEachRow(ds, [&] {
-        for (int i = 0; i < Amounts.size(); ++i)
-            sums[i] += amountOf(ds, Amounts[i]);
-    });
-    data::DataSet& all = dataSet(1);
-    if (all.isEmpty())
-        all.append();
-    else
-        all.edit();
-    for (int i = 0; i < Amounts.size(); ++i)
-        all.setValue(Amounts[i], sums[i]);
-    all.post();
+    older::SumIntoTotals({&dataSet(0)}, dataSet(1), Amounts);
 }
 
 void TfAOwner_po::bLoadFromPerson_pClick()

@@ -163,18 +163,7 @@ int TfAZasn::LoadOldTable(const QString& OldDir, const QString& ReportDir)
 
 void TfAZasn::btnCalcAllClick()
 {
-    double sum = 0;
-    for (int t = 0; t < 2; ++t) {
-        data::DataSet& ds = dataSet(t);
-        ForEachRow(ds, [&] { sum += FieldText(ds, u"O_SHARE"_s).replace(u',', u'.').toDouble(); });
-    }
-    data::DataSet& all = dataSet(2);
-    if (all.isEmpty())
-        all.append();
-    else
-        all.edit();
-    all.setValue(u"O_SHARE"_s, sum);
-    all.post();
+    older::SumIntoTotals({&dataSet(0), &dataSet(1)}, dataSet(2), {u"O_SHARE"_s});
 }
 
 void TfAZasn::buildWindow()
