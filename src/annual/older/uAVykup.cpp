@@ -1,6 +1,7 @@
 #include "annual/older/uAVykup.h"
 
 #include "annual/older/OlderSection.h"
+#include "framework/SecuritiesRules.h"
 #include "print/sections/OlderSecuritiesLayouts.h"
 #include "print/sections/SecuritiesLayouts.h"
 
@@ -80,7 +81,7 @@ section::SectionSpec vykupRecord()
                               .noChoice = QString()}},
                   .closing = u"\\pard\\par"_s,
                   // The last item of part X: it opens the part when no earlier one is ticked and always ends it.
-                  .frame = {.group = &older::SecuritiesPart(), .closing = u"\\sect"_s}},
+                  .frame = {.group = &securities::OlderSecuritiesPart(), .closing = u"\\sect "_s}},
     }));
 }
 
