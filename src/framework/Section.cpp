@@ -153,6 +153,9 @@ void Section::SetContext(std::shared_ptr<ReportContext> context)
     context_ = std::move(context);
     if (!context_ || context_->year == 0)
         return;
+    // A report before 2010 names the window by its older title from the start (the contents lists it so).
+    if (!spec_.olderCaption.isEmpty())
+        setWindowTitle(context_->year < NewEditionYear ? spec_.olderCaption : spec_.caption);
     if (context_->annual())
         SetAnnualKey(context_->edrpou, context_->year);
     else

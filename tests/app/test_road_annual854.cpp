@@ -1075,10 +1075,8 @@ TEST_F(Annual854KeptDataRoad, ItemsNotBuiltYetKeepTheirTablesAndElementsAndARebu
     EXPECT_EQ(first.ticked, ticks);
     EXPECT_EQ(first.note, StoredNote); // as the contents rows keep it
     EXPECT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
-    // The check names a ticked item not built yet, never as filled.
-    EXPECT_TRUE(first.findings.contains(u"2.4. Інформація про осіб, що володіють сертифікатами ФОН:\r\n"
-                                        u"   Розділ ще не підтримується цією версією програми: дані з папки звіту "
-                                        u"зберігаються без змін і не перевіряються\r\n"_s))
+    // Item 111, built now, checks the rows it kept under its own header.
+    EXPECT_TRUE(first.findings.contains(u"V.2.4. Інформація про осіб, що володіють сертифікатами ФОН:\r\n"_s))
         << first.findings.toStdString();
     for (const KeptItem& k : KeptItems) {
         SCOPED_TRACE(k.table.toStdString());

@@ -475,6 +475,7 @@ TEST_F(WithModules, TheContentsRowsBringTheRowsOfTheirDatasets)
         u"ITEMCODE=DTSDYVIDEND;ITEMEXIST=1"_s,
         u"ITEMCODE=DTSDYVIDPAY;ITEMEXIST=0"_s,
         u"ITEMCODE=DTSO_FON_UR;ITEMEXIST=0"_s,
+        u"ITEMCODE=DTSO_FON_FZ;ITEMEXIST=0"_s,
         u"ITEMCODE=DTSOFON_ALL;ITEMEXIST=0"_s,
         u"ITEMCODE=FIN;ITEMEXIST=1"_s,
     };
