@@ -41,7 +41,7 @@ TEST_F(FormsConformance, EveryFormSavesWritesRebuildsPrintsChecksAndCarriesOver)
     const QList<SetCase> sets{
         {1, {u"TfBm48"_s, u"TfFm48"_s}, {{u"BM1300_03"_s, u"BM1300_04"_s}, {u"FM2000_04"_s, u"FM2000_03"_s}}},
         {2, {u"TfBms48"_s, u"TfFms48"_s}, {{u"BM1900_03"_s, u"BM1900_04"_s}, {u"FM2350_04"_s, u"FM2350_03"_s}}},
-        {3, {u"TfISBB"_s}, {{u"BB1000_04"_s, u"BB1000_03"_s}}},
+        {3, {u"TfISBB"_s, u"TfISVK"_s}, {{u"BB1000_04"_s, u"BB1000_03"_s}, {u"VK2000_03"_s, u"VK9999_03"_s}}},
     };
     QStringList printouts;
     QStringList printedTexts;

@@ -1,6 +1,7 @@
 #include "statements/small_bank/BankStatementWindow.h"
 
 #include "statements/small_bank/StatementFormSupport.h"
+#include "statements/small_bank/uISVK.h"
 
 #include "framework/ClassifierQueries.h"
 #include "framework/DataModules.h"
@@ -536,6 +537,8 @@ void BankStatementWindow::done(int result)
 tBaseForm* CreateBankStatementWindow(const QString& className, QWidget* parent)
 {
     const BankFormSpec* f = bankForm(className);
+    if (f && className == u"TfISVK"_s)
+        return new TfISVK(*f, parent);
     return f ? new BankStatementWindow(*f, parent) : nullptr;
 }
 
