@@ -10,6 +10,10 @@
 #include "framework/FormBuilder.h"
 #include "framework/tBaseForm.h"
 
+#include <functional>
+
+class QVBoxLayout;
+
 namespace vz::data {
 class DataSet;
 }
@@ -66,5 +70,9 @@ private:
 };
 
 tBaseForm* CreateBankStatementWindow(const QString& className, QWidget* parent = nullptr);
+
+// The foot of a bank window over its main table's set: notes, approval date, performer, signers, "Ok".
+void AddBankWindowFoot(form::FormBuilder& builder, QVBoxLayout& layout, const QString& set, tBaseForm& window,
+                       std::function<void()> ok);
 
 } // namespace vz::smallbank

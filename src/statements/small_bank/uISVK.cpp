@@ -394,19 +394,7 @@ void TfISVK::buildWindow()
     }
     scroll->setWidget(page);
     layout->addWidget(scroll, 1);
-    const QList<Control> bottom{
-        {.kind = Kind::Memo, .field = u"PRIM"_s, .label = u"Примітки"_s},
-        {.kind = Kind::Date, .field = u"DATE"_s, .label = u"Затверджено до випуску та підписано"_s, .width = 160},
-        {.kind = Kind::Edit, .field = u"VYKON"_s, .label = u"Прізвище та ініціали виконавця, телефон"_s},
-        {.kind = Kind::Edit, .field = u"KERIVNYK"_s, .label = u"Керівник"_s},
-        {.kind = Kind::Edit, .field = u"BUHG"_s, .label = u"Головний бухгалтер"_s}};
-    builder.addControls(*layout, bottom, sets[0], this);
-    if (auto* memo = equityView_->widgetAs<QPlainTextEdit>(u"PRIM"_s))
-        memo->setMaximumHeight(3 * memo->fontMetrics().height() + 12);
-    form::FormSpec buttons;
-    buttons.okButton = u"Button1"_s;
-    buttons.okCaption = u"Ok"_s;
-    layout->addLayout(builder.buttons(buttons, {.ok = [this] { accept(); }}, this));
+    AddBankWindowFoot(builder, *layout, sets[0], *this, [this] { accept(); });
     form::FormBuilder::showParts(*this);
     form::FormBuilder::placeWindow(*this, QSize(1400, 900));
 }
