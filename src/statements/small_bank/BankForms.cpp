@@ -1,5 +1,7 @@
 #include "statements/small_bank/BankForms.h"
 
+#include "statements/small_bank/uISVK.h"
+
 #include "print/statements/BankLayouts.h"
 
 using namespace Qt::StringLiterals;
@@ -192,8 +194,7 @@ const QList<BankFormSpec>& forms()
         makeISSD(),
         makeISRD(),
         makeISRI(),
-        kept("TfISVK", {u"ISVK"_s, u"ISVK_ADD"_s}, {u"Isvk.dbf"_s, u"Isvk.dbt"_s, u"Isvk_add.dbf"_s, u"Isvk_add.dbt"_s},
-             u"ISVK"_s),
+        makeISVK(),
         kept("TfISPrym", {u"ISPRYM"_s, u"ISPREF"_s}, {u"Isprym.dbf"_s, u"Isprym.dbt"_s, u"Ispref.dbf"_s}),
     };
     return all;

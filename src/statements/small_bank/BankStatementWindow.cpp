@@ -1,6 +1,7 @@
 #include "statements/small_bank/BankStatementWindow.h"
 
 #include "statements/small_bank/StatementFormSupport.h"
+#include "statements/small_bank/uISVK.h"
 
 #include "framework/ClassifierQueries.h"
 #include "framework/DataModules.h"
@@ -527,19 +528,7 @@ void BankStatementWindow::buildWindow()
     }
     scroll->setWidget(page);
     layout->addWidget(scroll, 1);
-    const QList<Control> bottom{
-        {.kind = Kind::Memo, .field = u"PRIM"_s, .label = u"Примітки"_s},
-        {.kind = Kind::Date, .field = u"DATE"_s, .label = u"Затверджено до випуску та підписано"_s, .width = 160},
-        {.kind = Kind::Edit, .field = u"VYKON"_s, .label = u"Прізвище та ініціали виконавця, телефон"_s},
-        {.kind = Kind::Edit, .field = u"KERIVNYK"_s, .label = u"Керівник"_s},
-        {.kind = Kind::Edit, .field = u"BUHG"_s, .label = u"Головний бухгалтер"_s}};
-    builder.addControls(*layout, bottom, set, this);
-    if (auto* memo = view_->widgetAs<QPlainTextEdit>(u"PRIM"_s))
-        memo->setMaximumHeight(3 * memo->fontMetrics().height() + 12);
-    form::FormSpec buttons;
-    buttons.okButton = u"Button1"_s;
-    buttons.okCaption = u"Ok"_s;
-    layout->addLayout(builder.buttons(buttons, {.ok = [this] { Button1Click(); }}, this));
+    AddBankWindowFoot(builder, *layout, set, *this, [this] { Button1Click(); });
     form::FormBuilder::showParts(*this);
     form::FormBuilder::placeWindow(*this, QSize(0, 900));
 }
@@ -616,9 +605,29 @@ void BankStatementWindow::done(int result)
     tBaseForm::done(result);
 }
 
+void AddBankWindowFoot(form::FormBuilder& builder, QVBoxLayout& layout, const QString& set, tBaseForm& window,
+                       std::function<void()> ok)
+{
+    const QList<Control> bottom{
+        {.kind = Kind::Memo, .field = u"PRIM"_s, .label = u"Примітки"_s},
+        {.kind = Kind::Date, .field = u"DATE"_s, .label = u"Затверджено до випуску та підписано"_s, .width = 160},
+        {.kind = Kind::Edit, .field = u"VYKON"_s, .label = u"Прізвище та ініціали виконавця, телефон"_s},
+        {.kind = Kind::Edit, .field = u"KERIVNYK"_s, .label = u"Керівник"_s},
+        {.kind = Kind::Edit, .field = u"BUHG"_s, .label = u"Головний бухгалтер"_s}};
+    builder.addControls(layout, bottom, set, &window);
+    if (auto* memo = builder.view().widgetAs<QPlainTextEdit>(u"PRIM"_s))
+        memo->setMaximumHeight(3 * memo->fontMetrics().height() + 12);
+    form::FormSpec buttons;
+    buttons.okButton = u"Button1"_s;
+    buttons.okCaption = u"Ok"_s;
+    layout.addLayout(builder.buttons(buttons, {.ok = std::move(ok)}, &window));
+}
+
 tBaseForm* CreateBankStatementWindow(const QString& className, QWidget* parent)
 {
     const BankFormSpec* f = bankForm(className);
+    if (f && className == u"TfISVK"_s)
+        return new TfISVK(*f, parent);
     return f ? new BankStatementWindow(*f, parent) : nullptr;
 }
 

@@ -10,8 +10,11 @@
 #include "framework/FormBuilder.h"
 #include "framework/tBaseForm.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+class QVBoxLayout;
 
 namespace vz::data {
 class Connection;
@@ -83,5 +86,9 @@ private:
 };
 
 tBaseForm* CreateBankStatementWindow(const QString& className, QWidget* parent = nullptr);
+
+// The foot of a bank window over its main table's set: notes, approval date, performer, signers, "Ok".
+void AddBankWindowFoot(form::FormBuilder& builder, QVBoxLayout& layout, const QString& set, tBaseForm& window,
+                       std::function<void()> ok);
 
 } // namespace vz::smallbank
