@@ -479,15 +479,15 @@ TEST_F(OlderSection, BuyBacksOfTheEarlierLayoutKeepTheirRowsAndPrintTheirActsClo
     EXPECT_TRUE(alone.startsWith(u"\\pard\\sect \\sectd \\lndscpsxn"_s)) << alone.left(80).toStdString();
     EXPECT_TRUE(alone.contains(u"X. Відомості про цінні папери емітента"_s));
     EXPECT_TRUE(alone.contains(u"4. Інформація про викуп"_s));
-    EXPECT_TRUE(alone.endsWith(u"\\pard\\par\n\\sect"_s));
+    EXPECT_TRUE(alone.endsWith(u"\\pard\\par\n\\sect "_s)) << alone.right(40).toStdString();
     EXPECT_TRUE(alone.contains(u"продаж"_s));
     EXPECT_EQ(alone.count(u"викуп\\cell"_s), 0);
     EXPECT_TRUE(alone.contains(TextToRtf(u"Опис {2}"_s)));
     EXPECT_FALSE(alone.contains(u"{2}"_s));
-    ticked = {u"TfAOblig"_s};
+    ticked = {u"OBLIG"_s};
     const QString after = v.PrintFile().join(u'\n');
     EXPECT_FALSE(after.contains(u"X. Відомості про цінні папери емітента"_s));
-    EXPECT_TRUE(after.endsWith(u"\\pard\\par\n\\sect"_s));
+    EXPECT_TRUE(after.endsWith(u"\\pard\\par\n\\sect "_s)) << after.right(40).toStdString();
 
     // Saved into its table laid afresh, as the save does, and written into Report.xml.
     const QString target = user.root.filePath(u"target"_s);

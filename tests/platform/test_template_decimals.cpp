@@ -44,7 +44,7 @@ const Keeps Rules[] = {
     {"Ispref|Isprym", "NN|POINT_NN", 0, "the numbers of the notes and their points"},
     {"Person_p", "PERS_OZN|RIK", 0, "the kind of official and a year of birth"},
     {"Urosob_o", "PERS_KL|FND_PCNT", 0, "counts of persons and founders"},
-    {"Oblig|Papery_a|Pohid_cp|Obl_inf", "KL_OBL|KL_STOCK|KL_PCP|KILK_2|OB_OBL", 0, "counts of securities"},
+    {"Oblig|Oblig_(dk|pr|ts)|Papery_a|Pohid_cp|Obl_inf", "KL_OBL|KL_STOCK|KL_PCP|KILK_2|OB_OBL", 0, "counts of securities"},
     {"Vshqty", "NV_CP_V|NV_CP_VR|NV_CP_VT", 0, "counts of voting shares, printed \"#,##0\""},
 
     // The officials' whole-number rule must see a fraction to tell of it (2.5 years).
@@ -64,8 +64,8 @@ const Keeps Rules[] = {
     {"Vshqty", "NV_CP", 6, "an issue's total nominal value, in hryvnias"},
 
     // Money and shares printed "%g" by their sections: kopecks, and per cent to hundredths.
-    {"Oblig", "NV_OBL|ZNV_OBL|SUM_DOH", 2, "bond values and interest paid, in hryvnias"},
-    {"Oblig", "PR_OBL", 2, "the bonds' interest rate, per cent"},
+    {"Oblig|Oblig_(dk|pr|ts)", "NV_OBL|ZNV_OBL|SM_OBL|SUM_DOH", 2, "bond values and interest paid, in hryvnias"},
+    {"Oblig|Oblig_pr", "PR_OBL", 2, "the bonds' interest rate, per cent"},
     {"Papery_a", "NV_STOCK|ZV_STOCK", 2, "share values, in hryvnias"},
     {"Papery_a", "PR_STOCK", 2, "a share of the registered capital, per cent"},
     {"Paper_dr", "OBS_PAP|ROZM_PAP", 2, "issue sizes, in hryvnias"},
@@ -78,7 +78,10 @@ const Keeps Rules[] = {
     {"Zam_ia", "V_IA_VYK", 2, "the value of the assets withdrawn, in hryvnias"},
     {"Urosob_o", "STATUT", 2, "the registered capital, in hryvnias"},
     {"Urosob_o", "DERG_AK|DAT_AK", 2, "the state's share, per cent"},
-    {"Auditq", "AUD_FEE", 2, "the audit fee, in hryvnias"},
+    {"Auditq|Audit|Auditinf", "AUD_FEE", 2, "the audit fee, in hryvnias"},
+    {"Zbory", "KV_ZBOR", 2, "the general meeting's quorum, per cent"},
+    // The older governance questionnaire: answers coded in one digit and counts, printed whole.
+    {"Corp_ou[123]|Corp_ziv|Corp_zza", "\\w+", 0, "the questionnaire's coded answers and counts"},
     {"Obl_inf", "SUM_\\d|VUP_\\d", 3, "local loan bonds in thousands, printed \"#,##0.###\""},
 
     // The annual report from 2010: counts, shares shown "0.############" and amounts.
@@ -92,7 +95,7 @@ const Keeps Rules[] = {
     {"Capstru|Obmcp|Emowsc|Emowscal|Emoweq|Emoweqal|Vykup|Sert_fon|Cha_fon|Oblig_ip",
      "KL_STOCK|CP_(KL|VK|GL)|SEC_QTY|SH_QTY|CS_QTY|PS_QTY|KILK_AK|KILK_ATP|ZKILKCP|ZVIKCPST|KL_SF|KLS_FON|KL_OBL", 0,
      "counts of securities and of shareholders"},
-    {"Owner_po|Owpo_all|Owner_ur|Owner_fz|Owfz_all|O_fon_ur|O_fon_fz|Ofon_all", "O_SHARES|O_PI|O_PRI|O_PP", 0,
+    {"Owner_po|Owpo_all|Owner_ur|Owner_fz|Owfz_all|O_fon_ur|O_fon_fz|Ofon_all", "O_SHARES|O_PI|O_PRI|O_PP|O_PRP", 0,
      "counts of shares and certificates held"},
     {"Oblig_ip", "PER_PLAT|PER_PLA1", 0, "months between payments"},
     {"Vyp_is", "KL_IS|PER_PLAT|PER_PATR", 0, "counts of certificates and months between payments, printed to five digits"},
@@ -101,7 +104,7 @@ const Keeps Rules[] = {
     {"Rstr_ia", "VL_IS\\w+", 0, "counts of holders"},
     {"Rstr_ia", "OBIG_\\w+|NV_ZOB|SRP_ZOB|SPL_ISU", 2, "values in hryvnias, printed \"#,##0.###\""},
     {"Owner_po|Owpo_all|Owner_ur|Owner_fz|Owfz_all|O_fon_ur|O_fon_fz|Ofon_all|Emowsc|Emowscal|Emoweq|Emoweqal|Vykup|"
-     "Oblig_ip|Stv_uo",
+     "Oblig_ip|Stv_uo|Zasn_(all|fz|ur)",
      "O_SHARE|SEC_PART|SH_PART|CH_ST_AK|DOXIDN|PC_(PR|OU|SU)", 12, "a share, per cent, shown \"0.############\""},
     {"Vlasntpr", "CHAST_DO|CHAST_PO", 10, "a shareholder's stake, shown \"0.##########\""},
     {"Deal_wi", "VALUE", 5, "transaction values in thousands, shown \"0.#####\""},
