@@ -659,9 +659,9 @@ void TfACorp65::gate(const QString& answer, const QString& text)
 void TfACorp65::FormShow()
 {
     // Each of these answers opens the text of its "other".
-    for (const auto& [answer, text] : {std::pair{u"ZZA_Q6"_s, u"ZZA_Q5"_s}, std::pair{u"ZZA_Q7_Y"_s, u"ZZA_Q7_I"_s},
-                                       std::pair{u"ZZA_Q8_Y"_s, u"ZZA_Q8_I"_s}, std::pair{u"OUP_Q21Y"_s, u"OUP_Q21I"_s}})
-        view()->on(answer, [this, answer, text] { gate(answer, text); });
+    for (const auto& gated : {std::pair{u"ZZA_Q6"_s, u"ZZA_Q5"_s}, std::pair{u"ZZA_Q7_Y"_s, u"ZZA_Q7_I"_s},
+                              std::pair{u"ZZA_Q8_Y"_s, u"ZZA_Q8_I"_s}, std::pair{u"OUP_Q21Y"_s, u"OUP_Q21I"_s}})
+        view()->on(gated.first, [this, gated] { gate(gated.first, gated.second); });
 }
 
 } // namespace vz
