@@ -178,8 +178,7 @@ bool ContentsWindow::ItemCodeTicked(const QString& itemCode) const
     for (int i = 0; i < spec->lines.size() && i < lineCount(); ++i) {
         const contents::Line& line = spec->lines[i];
         const section::SectionSpec* record = sectionSpec(line.className);
-        if ((record && record->itemCode == itemCode) || (!line.itemCode.isEmpty() && line.itemCode == itemCode)
-            || (!line.className.isEmpty() && line.className == itemCode))
+        if ((record && record->itemCode == itemCode) || (!line.className.isEmpty() && line.className == itemCode))
             return isTicked(i);
     }
     return false;

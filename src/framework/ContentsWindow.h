@@ -65,9 +65,9 @@ public:
     // Puts `w` (made, keyed and read by the caller; null for none) in line `line`'s place; the
     // line's earlier window goes unless another line still holds it.
     void setLineForm(int line, tBaseForm* w);
-    // Whether the line whose section's record or the line itself names the item code is ticked (a
-    // section's print asks it of its neighbours; a line hosting another edition's section is named
-    // by its class); false for a code no line names.
+    // Whether the line whose section's record names the item code is ticked (a section's print asks
+    // it of its neighbours; a line hosting another edition's section is named by its class); false
+    // for a code no line names.
     bool ItemCodeTicked(const QString& itemCode) const;
 
 protected:

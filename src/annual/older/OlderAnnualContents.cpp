@@ -425,13 +425,6 @@ contents::ContentsSpec Record(int kind, int statementType, Placements placements
         }
         for (int line : {52, 53})
             lines[line].className = issuerClass(line);
-        // The lines whose printouts ask after their neighbours', known by their item codes.
-        const QList<std::pair<int, QString>> codes{{8, OfficersCode},  {9, OfficersSharesCode},
-                                                   {15, SharesCode},   {16, BondsCode},
-                                                   {17, OtherSecuritiesCode}, {18, DerivativesCode},
-                                                   {19, BuyBackCode}};
-        for (const auto& [line, code] : codes)
-            lines[line].itemCode = code;
         last = setStatements(lines, statementType);
     }
     lines.resize(last + 1);
