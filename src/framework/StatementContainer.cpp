@@ -177,6 +177,8 @@ int StatementContainer::LoadOldTable(const QString& OldDir, const QString& Repor
 {
     return run(set_.carry,
                [&](const StatementSpec& s) {
+                   if (s.carry)
+                       return s.carry(*this, OldDir, ReportDir);
                    tBaseForm* w = window(s.name);
                    return !w || w->LoadOldTable(OldDir, ReportDir) != 0;
                })

@@ -35,6 +35,8 @@ struct StatementSpec {
     std::function<bool(StatementContainer&, const QString& SourceDir, const QString& TargetDir, bool Overwrite)>
         templates{};
     std::function<bool(StatementContainer&, const QString& ReportDir, const QString& ResultDir)> write{};
+    // The carry-over from an earlier report; true when it brought something.
+    std::function<bool(StatementContainer&, const QString& OldDir, const QString& ReportDir)> carry{};
     // `rows`: the caller's with-rows flag, false when the statement is not saved().
     std::function<void(StatementContainer&, xml::Element wrapper, bool rows)> xml{};
     // Called only for a statement that is saved().

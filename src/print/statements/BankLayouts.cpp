@@ -1,5 +1,6 @@
 #include "print/statements/BankLayouts.h"
 
+#include "framework/RtfText.h"
 #include "print/LayoutStyles.h"
 
 #include <initializer_list>
@@ -583,6 +584,47 @@ void LayoutISPrymNotes(QStringList& list)
 {
     list << SectionStart << u"\\qc\\b\\fs28 Примітки до фінансової звітності\\b0\\par"_s << u"\\fs22 %s\\par\\par"_s
          << u"\\qj %s"_s << SectionEnd;
+}
+
+const QList<std::pair<QString, QString>>& NoteStatements()
+{
+    static const QList<std::pair<QString, QString>> all{
+        {u"BB"_s, u"Звіт про фінансовий стан (Баланс)"_s},
+        {u"FB"_s, u"Звіт про прибутки і збитки та інший сукупний дохід (Звіт про фінансові результати)"_s},
+        {u"PZ"_s, u"Звіт про прибутки і збитки"_s},
+        {u"SD"_s, u"Звіт про сукупний дохід"_s},
+        {u"VK"_s, u"Звіт про зміни у власному капіталі (Звіт про власний капітал)"_s},
+        {u"RD"_s, u"Звіт банку про рух грошових коштів за прямим методом"_s},
+        {u"RI"_s, u"Звіт банку про рух грошових коштів за непрямим методом"_s},
+    };
+    return all;
+}
+
+QString NoteStatementName(const QString& code)
+{
+    for (const auto& [c, name] : NoteStatements())
+        if (c == code)
+            return name;
+    return {};
+}
+
+QString NoteReferenceLine(const QString& statementName, const QString& point, const QString& pointNN)
+{
+    QString place;
+    if (!point.isEmpty())
+        place = u"стаття "_s + point;
+    if (!pointNN.isEmpty()) {
+        if (!place.isEmpty())
+            place += u", "_s;
+        place += u"номер за порядком додаткової статті - "_s + pointNN;
+    }
+    return u"Форма \""_s + TextToRtf(statementName) + u"\", "_s + TextToRtf(place) + u".\r\n"_s;
+}
+
+QString NoteBlock(const QString& number, const QString& references, const QString& text)
+{
+    return u"\\b "_s + TextToRtf(number) + u".\\b0  "_s + references + u"\\par\\par "_s + TextToRtf(text)
+        + u"\\par\\par"_s;
 }
 
 } // namespace vz

@@ -9,7 +9,11 @@
 // previous period) and one per description line top to bottom, then the notes paragraph, the
 // approval date, the manager, the executor and telephone, the chief accountant.
 
+#include <QList>
+#include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace vz {
 
@@ -30,5 +34,18 @@ void LayoutISVKEquityPart2(QStringList& list); // 150 values
 
 // The notes page: the period line and the pre-built RTF of all notes.
 void LayoutISPrymNotes(QStringList& list); // 2 values
+
+// The statements a note's reference names, code and name, in the order the reference dialog
+// lists them.
+const QList<std::pair<QString, QString>>& NoteStatements();
+// The name of the statement of that code; empty for a code outside them.
+QString NoteStatementName(const QString& code);
+// One reference of a note, a line of its own in the RTF source: "Форма \"name\", стаття POINT,
+// номер за порядком додаткової статті - POINT_NN." (the line-code part without an empty POINT, the
+// added-line part without an empty POINT_NN). The values are plain text, made safe here.
+QString NoteReferenceLine(const QString& statementName, const QString& point, const QString& pointNN);
+// One note's block of the notes page: its number in bold, its references' lines (as
+// NoteReferenceLine makes them) and its text, the number and the text made safe here.
+QString NoteBlock(const QString& number, const QString& references, const QString& text);
 
 } // namespace vz

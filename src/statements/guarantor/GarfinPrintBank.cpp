@@ -92,17 +92,6 @@ const BankStatement CashFlowIndirect = {
     u"2010 2020 2030 2040 2050 2060 2070 2080 2090 2100 2110 2120 2130 2140 2150 2999 "
     u"3010 3020 3030 3040 3050 3060 3070 3080 3090 3100 3110 3120 3130 3999 5100 5200 5300 5400"};
 
-// The statement names of the notes' references by the statement's code.
-const std::array<std::pair<const char16_t*, const char16_t*>, 7> NoteForms = {{
-    {u"BB", u"Звіт про фінансовий стан (Баланс)"},
-    {u"FB", u"Звіт про прибутки і збитки та інший сукупний дохід (Звіт про фінансові результати)"},
-    {u"PZ", u"Звіт про прибутки і збитки"},
-    {u"SD", u"Звіт про сукупний дохід"},
-    {u"VK", u"Звіт про зміни у власному капіталі (Звіт про власний капітал)"},
-    {u"RD", u"Звіт банку про рух грошових коштів за прямим методом"},
-    {u"RI", u"Звіт банку про рух грошових коштів за непрямим методом"},
-}};
-
 QString str(const char16_t* s)
 {
     return QString::fromUtf16(s);
@@ -184,23 +173,12 @@ public:
                 if (w.GetAttributeAsString(ref, u"NN"_s) != nn)
                     continue;
                 const QString form = w.GetAttributeAsString(ref, u"FORM"_s);
-                QString name = form; // a code the notes window never offers names itself
-                for (const auto& [code, formName] : NoteForms)
-                    if (form == str(code))
-                        name = str(formName);
-                QString place;
-                if (const QString point = w.GetAttributeAsString(ref, u"POINT"_s); !point.isEmpty())
-                    place = u"стаття "_s + point;
-                if (const QString added = w.GetAttributeAsString(ref, u"POINT_NN"_s); !added.isEmpty()) {
-                    if (!place.isEmpty())
-                        place += u", "_s;
-                    place += u"номер за порядком додаткової статті - "_s + added;
-                }
-                lines += u"Форма \""_s + TGarfinPrint::EscapeRtf(name) + u"\", "_s + TGarfinPrint::EscapeRtf(place)
-                         + u".\r\n"_s;
+                // A code the notes window never offers names itself.
+                const QString name = NoteStatementName(form);
+                lines += NoteReferenceLine(name.isEmpty() ? form : name, w.GetAttributeAsString(ref, u"POINT"_s),
+                                           w.GetAttributeAsString(ref, u"POINT_NN"_s));
             }
-            text += u"\\b "_s + TGarfinPrint::EscapeRtf(nn) + u".\\b0  "_s + lines + u"\\par\\par "_s
-                    + TGarfinPrint::EscapeRtf(w.GetAttributeAsString(note, u"PRYM"_s)) + u"\\par\\par"_s;
+            text += NoteBlock(nn, lines, w.GetAttributeAsString(note, u"PRYM"_s));
         }
         fill(out, LayoutISPrymNotes, {period(), text});
     }

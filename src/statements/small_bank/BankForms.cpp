@@ -1,5 +1,6 @@
 #include "statements/small_bank/BankForms.h"
 
+#include "statements/small_bank/uISPrym.h"
 #include "statements/small_bank/uISVK.h"
 
 #include "print/statements/BankLayouts.h"
@@ -174,17 +175,6 @@ BankFormSpec makeISBB()
     return f;
 }
 
-// A statement kept as its tables hold it, until its window is built.
-BankFormSpec kept(const char* className, QStringList tables, QStringList files, const QString& mergedXml = {})
-{
-    BankFormSpec f;
-    f.className = QString::fromLatin1(className);
-    f.tables = std::move(tables);
-    f.files = std::move(files);
-    f.mergedXml = mergedXml;
-    return f;
-}
-
 const QList<BankFormSpec>& forms()
 {
     static const QList<BankFormSpec> all{
@@ -195,7 +185,7 @@ const QList<BankFormSpec>& forms()
         makeISRD(),
         makeISRI(),
         makeISVK(),
-        kept("TfISPrym", {u"ISPRYM"_s, u"ISPREF"_s}, {u"Isprym.dbf"_s, u"Isprym.dbt"_s, u"Ispref.dbf"_s}),
+        makeISPrym(),
     };
     return all;
 }

@@ -4,7 +4,7 @@
 // older edition's tables with the fields each line is taken from, the lines whose values make the
 // statement hold data, the check's memo rules and the layout. A statement declared with its tables
 // alone is kept: read, saved, written to Report.xml and carried through unchanged, with no window,
-// print or check of its own yet.
+// print or check of its own yet. The notes are a window of their own over their two tables.
 
 #include <QList>
 #include <QString>
@@ -71,8 +71,10 @@ struct BankFormSpec {
     QList<int> dataLines{};
     using LayoutFn = void (*)(QStringList&);
     LayoutFn layout = nullptr;
+    // A window of its own rather than lines of amounts (the notes).
+    bool ownWindow = false;
 
-    bool built() const { return !lines.isEmpty(); }
+    bool built() const { return !lines.isEmpty() || ownWindow; }
     QString field(int code, int column) const; // "BB1000_03"
 };
 

@@ -1,6 +1,7 @@
 #include "statements/small_bank/BankStatementWindow.h"
 
 #include "statements/small_bank/StatementFormSupport.h"
+#include "statements/small_bank/uISPrym.h"
 #include "statements/small_bank/uISVK.h"
 
 #include "framework/ClassifierQueries.h"
@@ -296,7 +297,7 @@ int BankStatementWindow::WriteToTable(const QString& ReportDir, const QString& R
     for (int i = 0; i < spec_.tables.size(); ++i) {
         data::DataSet& ds = Opened(dataSet(i));
         postRow(ds);
-        if (i == 0 && !ds.isEmpty() && spec_.tables.first() != u"ISPRYM"_s) {
+        if (i == 0 && !ds.isEmpty()) {
             editRow(ds);
             setWhenPresent(ds, u"PERIOD_Y"_s, ZvitGod);
             setWhenPresent(ds, u"PERIOD_Q"_s, PeriodQuarter());
@@ -628,6 +629,8 @@ tBaseForm* CreateBankStatementWindow(const QString& className, QWidget* parent)
     const BankFormSpec* f = bankForm(className);
     if (f && className == u"TfISVK"_s)
         return new TfISVK(*f, parent);
+    if (f && className == u"TfISPrym"_s)
+        return new TfISPrym(*f, parent);
     return f ? new BankStatementWindow(*f, parent) : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/Selection.h"
 #include "statements/small_bank/BankStatementWindow.h"
 #include "statements/small_bank/StatementFormSupport.h"
+#include "statements/small_bank/uISPrym.h"
 
 #include <QPushButton>
 
@@ -51,6 +52,12 @@ statements::StatementSetSpec makeSet(bool one)
     for (const QString& name : windows) {
         statements::StatementSpec s;
         s.name = name;
+        if (name == u"TfISPrym"_s)
+            s.carry = [](StatementContainer&, const QString&, const QString&) {
+                if (auto* notes = qobject_cast<TfISPrym*>(StatementContainer::window(u"TfISPrym"_s)))
+                    notes->ReopenTables();
+                return false;
+            };
         s.window = [name, one](QWidget* parent) {
             tBaseForm* w = CreateBankStatementWindow(name, parent);
             if (auto* bank = qobject_cast<BankStatementWindow*>(w))
@@ -74,9 +81,9 @@ statements::StatementSetSpec makeSet(bool one)
     };
     set.read = {.order = forms, .joined = false};
     set.templates = {.order = forms, .joined = false};
-    // The notes are not carried over; the entry is ticked when a statement found something.
-    set.carry = {.order = QStringList{u"TfISBB"_s} + income + QStringList{u"TfISRD"_s, u"TfISRI"_s, u"TfISVK"_s},
-                 .any = true};
+    // The notes are not carried over but reopened, the report's own kept; the entry is ticked when
+    // a statement found something.
+    set.carry = {.order = forms, .any = true};
     const QStringList saved =
         QStringList{u"TfISBB"_s} + income + QStringList{u"TfISVK"_s, u"TfISRD"_s, u"TfISRI"_s, u"TfISPrym"_s};
     set.write.order = saved;
