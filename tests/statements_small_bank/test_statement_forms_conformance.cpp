@@ -1,7 +1,8 @@
 // Every statement form of the small, micro and bank sets walked as a user's report meets it: each
 // field of its tables given a value of its own, saved (read back with dbfread), written into a
 // Report.xml (xmllint), the folder rebuilt from it, printed (all the printouts in one LibreOffice
-// run), checked and carried over into the next year's report.
+// run), checked and carried over into the next year's report. The bank notes take part with one
+// note and one reference of it; they are never carried over.
 #include "statements_small_bank/test_small_support.h"
 
 #include "framework/ReportRebuild.h"
@@ -28,6 +29,7 @@ struct SetCase {
     QStringList forms;                        // the built forms of the set
     QList<std::pair<QString, QString>> moved; // a field of the next year's report, and the earlier field it takes
     QStringList printed;                      // words the set's printout shows
+    QStringList sentences{};                  // sentences it shows, whatever lines they are broken into
 };
 
 bool isKey(const QString& field)
@@ -49,14 +51,16 @@ TEST_F(FormsConformance, EveryFormSavesWritesRebuildsPrintsChecksAndCarriesOver)
          {{u"BM1900_03"_s, u"BM1900_04"_s}, {u"FM2350_04"_s, u"FM2350_03"_s}},
          {u"Форма №1-м"_s}},
         {3,
-         {u"TfISBB"_s, u"TfISFB"_s, u"TfISRD"_s, u"TfISRI"_s, u"TfISVK"_s},
+         {u"TfISBB"_s, u"TfISFB"_s, u"TfISRD"_s, u"TfISRI"_s, u"TfISVK"_s, u"TfISPrym"_s},
          {{u"BB1000_04"_s, u"BB1000_03"_s},
           {u"FB1000_04"_s, u"FB1000_03"_s},
           {u"RD1010_04"_s, u"RD1010_03"_s},
           {u"RI1000_04"_s, u"RI1000_03"_s},
           {u"VK2000_03"_s, u"VK9999_03"_s}},
          {u"фінансовий стан (Баланс)"_s, u"Результат від переоцінки іноземної валюти"_s,
-          u"Процентні доходи, що отримані"_s, u"Знос та амортизація"_s, u"власному"_s}},
+          u"Процентні доходи, що отримані"_s, u"Знос та амортизація"_s, u"власному"_s,
+          u"Примітки до фінансової звітності"_s},
+         {u"Форма \"Звіт про фінансовий стан (Баланс)\", стаття 1000, номер за порядком додаткової статті - 0."_s}},
         {4,
          {u"TfISBB"_s, u"TfISPZ"_s, u"TfISSD"_s},
          {{u"PZ4110_04"_s, u"PZ4110_03"_s}, {u"SD2000_04"_s, u"SD2000_03"_s}},
@@ -64,6 +68,7 @@ TEST_F(FormsConformance, EveryFormSavesWritesRebuildsPrintsChecksAndCarriesOver)
     };
     QStringList printouts;
     QList<QStringList> printedTexts;
+    QList<QStringList> printedSentences;
     const QString base = report;
     for (const SetCase& set : sets) {
         SCOPED_TRACE(set.type);
@@ -114,6 +119,14 @@ TEST_F(FormsConformance, EveryFormSavesWritesRebuildsPrintsChecksAndCarriesOver)
                     for (const BankLine& l : w->spec().lines)
                         if (row.contains(l.memo))
                             row[l.memo] = u"Інші {x}:1.5,2;"_s;
+            // A note and a reference of it that the check takes (the note's number is renumbered as it is).
+            if (table == u"ISPRYM"_s || table == u"ISPREF"_s)
+                row[u"NN"_s] = 1;
+            if (table == u"ISPREF"_s) {
+                row[u"FORM"_s] = u"BB"_s;
+                row[u"POINT"_s] = u"1000"_s;
+                row[u"POINT_NN"_s] = 0;
+            }
             type(table, row);
         }
 
@@ -162,6 +175,7 @@ TEST_F(FormsConformance, EveryFormSavesWritesRebuildsPrintsChecksAndCarriesOver)
         EXPECT_FALSE(wrongs.text().isEmpty());
         printouts << container->PrintFile().join(u"\r\n"_s);
         printedTexts << set.printed;
+        printedSentences << set.sentences;
 
         // Carried over into the next year's report from the saved one.
         report = report + u"_next"_s;
@@ -169,6 +183,10 @@ TEST_F(FormsConformance, EveryFormSavesWritesRebuildsPrintsChecksAndCarriesOver)
         lay(2013, 0);
         read(set.type);
         EXPECT_EQ(container->LoadOldTable(result, report), 1);
+        // The notes are never carried over: the next report keeps its own (none).
+        if (tables.contains(u"ISPRYM"_s)) {
+            EXPECT_EQ(ds(u"ISPRYM"_s).recordCount(), 0);
+        }
         for (const auto& [field, from] : set.moved) {
             const QString table = [&] {
                 for (const QString& t : tables)
@@ -199,6 +217,8 @@ TEST_F(FormsConformance, EveryFormSavesWritesRebuildsPrintsChecksAndCarriesOver)
         const QString text = support::pdfText(pdf);
         for (const QString& words : printedTexts[i])
             EXPECT_TRUE(text.contains(words)) << i << " " << words.toStdString();
+        for (const QString& sentence : printedSentences[i])
+            EXPECT_TRUE(text.simplified().contains(sentence)) << i << " " << sentence.toStdString();
         // The escaped braces of a memo show as the program's replacement.
         EXPECT_FALSE(text.contains(u"{"_s)) << i;
         EXPECT_EQ(support::wordsBeyondPage(pdf), QStringList()) << i;

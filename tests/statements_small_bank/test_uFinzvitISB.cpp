@@ -36,6 +36,20 @@ TEST_F(BankSet, TheBankSetIsEmptyUntilTheBalanceHoldsARow)
     EXPECT_EQ(x.mid(2),
               (QStringList{u"z:DTSISFB"_s, u"z:DTSISPZ"_s, u"z:DTSISSD"_s, u"z:DTSISVK"_s, u"z:DTSISRD"_s,
                            u"z:DTSISRI"_s, u"z:DTSISPRYM"_s, u"z:DTSISPREF"_s}));
+    // With a note and its reference their rows come last, the note numbered from 1.
+    type(u"ISPRYM"_s, {{u"NN"_s, 7}, {u"PRYM"_s, u"Облікова політика"_s}});
+    type(u"ISPREF"_s, {{u"FORM"_s, u"BB"_s}, {u"POINT"_s, u"1000"_s}, {u"POINT_NN"_s, 0}});
+    const QStringList withNotes = xmlOf();
+    QStringList names;
+    for (const QString& line : withNotes.mid(2))
+        names << line.section(u' ', 0, 0);
+    EXPECT_EQ(names, (QStringList{u"z:DTSISFB"_s, u"z:DTSISPZ"_s, u"z:DTSISSD"_s, u"z:DTSISVK"_s, u"z:DTSISRD"_s,
+                                  u"z:DTSISRI"_s, u"z:DTSISPRYM"_s, u"z:DTSISPREF"_s}));
+    EXPECT_EQ(withNotes.mid(2, 6).join(QString()), u"z:DTSISFBz:DTSISPZz:DTSISSDz:DTSISVKz:DTSISRDz:DTSISRI"_s);
+    EXPECT_TRUE(withNotes.value(8).startsWith(u"z:DTSISPRYM NN=1 PRYM=Облікова політика"_s))
+        << withNotes.value(8).toStdString();
+    EXPECT_TRUE(withNotes.value(9).startsWith(u"z:DTSISPREF NN=1 FORM=BB POINT=1000 POINT_NN=0"_s))
+        << withNotes.value(9).toStdString();
     // Form 2 as two reports: the one-report element is the bare one.
     read(4);
     type(u"ISBB"_s, {{u"BB1000_03"_s, 5}});

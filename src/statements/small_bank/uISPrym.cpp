@@ -190,6 +190,8 @@ void TfISPrym::RenumberNotes()
     data::DataSet& n = notes();
     data::DataSet& r = references();
     sortByNumber(n);
+    // The balance's kind as it is now: it may have changed since the box was last set.
+    setKindBox();
     const int kind = kindIndex_ == 0 || kindIndex_ == 1
         ? kindIndex_ + 1
         : FirstText(dmFinzvitISB().ds(u"adodsISBB"_s), u"K_OZN"_s).toInt();

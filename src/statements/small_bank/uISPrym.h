@@ -31,7 +31,8 @@ public:
     // references kept as they are (unsaved ones too), the statement kind set.
     void ReopenTables();
     // Notes 1 ... n in the order of their numbers, each reference following its note, every row
-    // stamped with the period and the kind; references of no note dropped. Needs every reference.
+    // stamped with the period and the kind (the box set afresh first); references of no note
+    // dropped. Needs every reference, not only the current note's.
     void RenumberNotes();
     void UpdateButtons();
     // The references' findings in stored order.
