@@ -129,9 +129,9 @@ TEST_F(BankNotes, NotesTwoFiveAndNineAreSavedAsOneTwoThreeWithTheirReferencesFol
 {
     lay(2012, 2);
     support::writeRows(report, u"ISPRYM"_s,
-                       {{{u"NN"_s, 2}, {u"PRYM"_s, u"Друга"_s}},
-                        {{u"NN"_s, 5}, {u"PRYM"_s, u"П'ята"_s}},
-                        {{u"NN"_s, 9}, {u"PRYM"_s, u"Дев'ята"_s}}});
+                       {{{u"NN"_s, 2}, {u"PRYM"_s, u"Друга"_s}, {u"K_OZN"_s, 2}},
+                        {{u"NN"_s, 5}, {u"PRYM"_s, u"П'ята"_s}, {u"K_OZN"_s, 2}},
+                        {{u"NN"_s, 9}, {u"PRYM"_s, u"Дев'ята"_s}, {u"K_OZN"_s, 2}}});
     read(3);
     TfISPrym& w = shown();
     EXPECT_EQ(support::childOf<QLabel>(&w, u"lHeader"_s)->text(), u"Примітки до фінансової звітності"_s);

@@ -54,12 +54,6 @@ data::DataSet& editRow(data::DataSet& ds)
     return ds;
 }
 
-void postRow(data::DataSet& ds)
-{
-    if (ds.isActive() && ds.state() != data::DataSet::State::Browse)
-        ds.post();
-}
-
 int consolidatedFlag(data::DataSet& ds)
 {
     return FirstText(&ds, u"K_OZN"_s).toInt();
@@ -296,7 +290,7 @@ int BankStatementWindow::WriteToTable(const QString& ReportDir, const QString& R
     WriteReport written;
     for (int i = 0; i < spec_.tables.size(); ++i) {
         data::DataSet& ds = Opened(dataSet(i));
-        postRow(ds);
+        PostRow(ds);
         if (i == 0 && !ds.isEmpty()) {
             editRow(ds);
             setWhenPresent(ds, u"PERIOD_Y"_s, ZvitGod);
@@ -312,7 +306,7 @@ int BankStatementWindow::WriteToTable(const QString& ReportDir, const QString& R
             }
             if (spec_.balance)
                 ds.setValue(u"DATE1"_s, BalanceDate());
-            postRow(ds);
+            PostRow(ds);
         }
         written.append(WriteFinDataSetToTable(*this, ds));
     }
@@ -555,14 +549,14 @@ void BankStatementWindow::FormShow()
     data::DataSet& ds = Opened(dataSet());
     if (const int flag = consolidatedFlag(ds); flag != 1 && flag != 2) {
         editRow(ds).setValue(u"K_OZN"_s, 2);
-        postRow(ds);
+        PostRow(ds);
     }
 }
 
 void BankStatementWindow::handOver(bool signers)
 {
     data::DataSet& balance = Opened(dataSet());
-    postRow(balance);
+    PostRow(balance);
     QStringList names = signers ? HandedOver : QStringList{u"K_OZN"_s};
     if (!signers && FirstText(&balance, u"K_OZN"_s).isEmpty())
         return;
@@ -576,7 +570,7 @@ void BankStatementWindow::handOver(bool signers)
         for (const QString& n : names)
             if (const auto f = ds->findField(n); f && balance.findField(n) && !balance.isEmpty())
                 f->setValue(balance.rowValue(0, balance.findField(n)->index()));
-        postRow(*ds);
+        PostRow(*ds);
     }
     if (data::DataSet* notes = bankSet(u"ISPRYM"_s); notes && notes->isActive() && !balance.isEmpty()) {
         const QVariant flag = balance.rowValue(0, balance.findField(u"K_OZN"_s)->index());
@@ -622,6 +616,12 @@ void AddBankWindowFoot(form::FormBuilder& builder, QVBoxLayout& layout, const QS
     buttons.okButton = u"Button1"_s;
     buttons.okCaption = u"Ok"_s;
     layout.addLayout(builder.buttons(buttons, {.ok = std::move(ok)}, &window));
+}
+
+void PostRow(data::DataSet& ds)
+{
+    if (ds.isActive() && ds.state() != data::DataSet::State::Browse)
+        ds.post();
 }
 
 tBaseForm* CreateBankStatementWindow(const QString& className, QWidget* parent)

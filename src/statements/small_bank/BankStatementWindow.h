@@ -87,6 +87,9 @@ private:
 
 tBaseForm* CreateBankStatementWindow(const QString& className, QWidget* parent = nullptr);
 
+// Posts what is being edited or inserted in the dataset, when it is open.
+void PostRow(data::DataSet& ds);
+
 // The foot of a bank window over its main table's set: notes, approval date, performer, signers, "Ok".
 void AddBankWindowFoot(form::FormBuilder& builder, QVBoxLayout& layout, const QString& set, tBaseForm& window,
                        std::function<void()> ok);

@@ -44,12 +44,6 @@ const QString KindBox = u"cbK_OZN"_s;
 const QString DateLabel = u"lDate"_s;
 const QString Caption = u"Примітки до фінансової звітності"_s;
 
-void postRow(data::DataSet& ds)
-{
-    if (ds.isActive() && ds.state() != data::DataSet::State::Browse)
-        ds.post();
-}
-
 // The current row's field as text ("2" for a note number), empty without a row.
 QString currentText(data::DataSet& ds, const QString& field)
 {
@@ -67,7 +61,7 @@ class AllReferences final {
 public:
     explicit AllReferences(data::DataSet& references) : references_(references)
     {
-        postRow(references_);
+        PostRow(references_);
         references_.setMaster(nullptr, QString(), QString());
     }
     ~AllReferences() { references_.setMaster(dmFinzvitISB().adodsISPRYM, NN, NN); }
@@ -86,7 +80,7 @@ void sortByNumber(data::DataSet& ds)
     const auto nn = ds.findField(NN);
     if (!nn)
         return;
-    postRow(ds);
+    PostRow(ds);
     const int count = ds.recordCount();
     QList<int> order(count);
     std::iota(order.begin(), order.end(), 0);
@@ -134,9 +128,12 @@ BankFormSpec makeISPrym()
 
 TfISPrym::TfISPrym(const BankFormSpec& spec, QWidget* parent) : BankStatementWindow(spec, parent)
 {
-    // Whatever way a note's references change, the buttons follow.
-    connect(&references(), &data::DataSet::rowsReset, this, &TfISPrym::UpdateButtons);
-    connect(&notes(), &data::DataSet::rowsReset, this, &TfISPrym::UpdateButtons);
+    // Whatever way a note's references change, the buttons follow (also while the module closes its
+    // datasets, so the datasets are held here rather than looked up).
+    notesSet_ = &notes();
+    referencesSet_ = &references();
+    connect(referencesSet_, &data::DataSet::rowsReset, this, &TfISPrym::UpdateButtons);
+    connect(notesSet_, &data::DataSet::rowsReset, this, &TfISPrym::UpdateButtons);
 }
 
 // ---- reading ----
@@ -237,7 +234,7 @@ int TfISPrym::WriteToTable(const QString& ReportDir, const QString& ResultDir)
     EnsureKey();
     data::DataSet& n = Opened(notes());
     data::DataSet& r = Opened(references());
-    postRow(n);
+    PostRow(n);
     WriteReport written;
     {
         AllReferences all(r);
@@ -260,7 +257,7 @@ xml::Element TfISPrym::WriteToXML(xml::Element Node, bool WithRows)
     EnsureKey();
     data::DataSet& n = Opened(notes());
     data::DataSet& r = Opened(references());
-    postRow(n);
+    PostRow(n);
     AllReferences all(r);
     RenumberNotes();
     DataSetToXML(*this, n, Node, WithRows);
@@ -275,7 +272,7 @@ QStringList TfISPrym::PrintFile()
     EnsureKey();
     data::DataSet& n = Opened(notes());
     data::DataSet& r = Opened(references());
-    postRow(n);
+    PostRow(n);
     AllReferences all(r);
     const auto noteNN = n.findField(NN);
     const auto text = n.findField(u"PRYM"_s);
@@ -416,10 +413,10 @@ void TfISPrym::FormShow()
 
 void TfISPrym::UpdateButtons()
 {
-    if (!notesView_)
+    if (!notesView_ || !notesSet_ || !referencesSet_)
         return;
-    const bool anyNote = notes().isActive() && !notes().isEmpty();
-    const bool anyReference = anyNote && references().isActive() && !references().isEmpty();
+    const bool anyNote = notesSet_->isActive() && !notesSet_->isEmpty();
+    const bool anyReference = anyNote && referencesSet_->isActive() && !referencesSet_->isEmpty();
     for (const char* name : {"btnPrymEdit", "btnPrymDelete", "btnPrefAdd"})
         if (auto* b = notesView_->widgetAs<QPushButton>(QString::fromLatin1(name)))
             b->setEnabled(anyNote);
@@ -463,10 +460,14 @@ void TfISPrym::btnPrymEditClick()
 
 void TfISPrym::btnPrymDeleteClick()
 {
-    data::DataSet& n = notes();
-    if (n.isActive() && !n.isEmpty()
+    deleteAsked(notes()); // the module's handler takes the note's references along
+}
+
+void TfISPrym::deleteAsked(data::DataSet& ds)
+{
+    if (ds.isActive() && !ds.isEmpty()
         && msg::confirm(this, u"Ви впевнені, що бажаєте видалити цей запис ?"_s, msg::Buttons::YesNo) == msg::Answer::Yes)
-        n.deleteRecord(); // the module's handler takes the note's references along
+        ds.deleteRecord();
     UpdateButtons();
 }
 
@@ -515,11 +516,7 @@ void TfISPrym::btnPrefEditClick()
 
 void TfISPrym::btnPrefDeleteClick()
 {
-    data::DataSet& r = references();
-    if (r.isActive() && !r.isEmpty()
-        && msg::confirm(this, u"Ви впевнені, що бажаєте видалити цей запис ?"_s, msg::Buttons::YesNo) == msg::Answer::Yes)
-        r.deleteRecord();
-    UpdateButtons();
+    deleteAsked(references());
 }
 
 } // namespace vz::smallbank

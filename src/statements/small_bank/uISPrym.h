@@ -7,6 +7,10 @@
 
 #include "statements/small_bank/BankStatementWindow.h"
 
+#include "platform/data/DataSet.h"
+
+#include <QPointer>
+
 namespace vz::smallbank {
 
 BankFormSpec makeISPrym();
@@ -57,10 +61,13 @@ private:
     data::DataSet& notes() const { return dataSet(0); }
     data::DataSet& references() const { return dataSet(1); }
     void setKindBox();
+    // The current row deleted once the user confirms; the buttons follow either way.
+    void deleteAsked(data::DataSet& ds);
     void stamp(data::DataSet& ds, int kind);
 
     int kindIndex_ = -1;
     form::FormView* notesView_ = nullptr;
+    QPointer<data::DataSet> notesSet_, referencesSet_;
 };
 
 } // namespace vz::smallbank
