@@ -286,6 +286,28 @@ TEST(BankLayouts, EquityIsOneLandscapeTableInTwoPartsAndTheNotesPageIsPortrait)
                            u"\\fs22 %s\\par\\par"_s, u"\\qj %s"_s, u"\\pard\\sect"_s}));
 }
 
+// A note's references and its block as the notes page and the guarantors' print both make them.
+TEST(BankLayouts, ANotesReferenceNamesItsStatementLineAndAddedLineAndTypedTextIsMadeSafe)
+{
+    const struct {
+        const char* name;
+        QString code, point, pointNN, line;
+    } cases[] = {
+        {"both", u"BB"_s, u"1000"_s, u"0"_s,
+         u"Форма \"Звіт про фінансовий стан (Баланс)\", стаття 1000, номер за порядком додаткової статті - 0.\r\n"_s},
+        {"no added line", u"RI"_s, u"1040"_s, {},
+         u"Форма \"Звіт банку про рух грошових коштів за непрямим методом\", стаття 1040.\r\n"_s},
+        {"no line", u"VK"_s, {}, u"2"_s,
+         u"Форма \"Звіт про зміни у власному капіталі (Звіт про власний капітал)\", номер за порядком додаткової статті "
+         u"- 2.\r\n"_s},
+        {"no statement", u"XX"_s, u"{1}\\"_s, {}, u"Форма \"\", стаття (1//.\r\n"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vz::NoteReferenceLine(vz::NoteStatementName(c.code), c.point, c.pointNN), c.line) << c.name;
+    EXPECT_EQ(vz::NoteStatements().size(), 7);
+    EXPECT_EQ(vz::NoteBlock(u"3"_s, u"R\r\n"_s, u"Текст {x}"_s), u"\\b 3.\\b0  R\r\n\\par\\par Текст (x/\\par\\par"_s);
+}
+
 // Every layout filled with numbered values, each in a document of its own, in one LibreOffice run.
 TEST(BankLayouts, FilledLayoutsRenderInLibreOffice)
 {
