@@ -39,8 +39,7 @@ struct Titles {
 };
 
 void take(Declared& into, const SectionSpec& spec, const form::FieldUse& use, const QString& field,
-          const Titles& titles, int table, const QString& classifier,
-          const QList<std::pair<QString, QString>>& choices)
+          const Titles& titles, int table, const QString& classifier, const QList<std::pair<QString, QString>>& choices)
 {
     if (field.isEmpty())
         return;

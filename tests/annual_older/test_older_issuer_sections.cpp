@@ -320,8 +320,7 @@ TEST_F(OlderIssuerSections, TheServiceProvidersNameIsAskedByTheYearsWordingAndAP
 // The name column is titled as the year words it; the forms offered are those of the report's edition.
 TEST_F(OlderIssuerSections, TheServiceProvidersWindowTitlesTheNameByTheYearAndOffersTheFormsOfTheEdition)
 {
-    const QString longName =
-        u"Повне найменування юридичної особи або прізвище, ім'я та по батькові фізичної особи"_s;
+    const QString longName = u"Повне найменування юридичної особи або прізвище, ім'я та по батькові фізичної особи"_s;
     const std::pair<QString, QString> olderForm{u"Давнє акціонерне товариство"_s, u"231"_s};
     addClassifierRows(u"a_opf"_s, {{olderForm.second, olderForm.first}});
     struct Case {
