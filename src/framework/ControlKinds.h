@@ -54,6 +54,10 @@ struct GridColumn {
     // A fixed drop-down: stored value, shown text.
     QList<std::pair<QString, QString>> choices{};
     QString shownCaption{}; // the title the window gives the column when it is shown; empty: caption
+    // Reports up to this year title the column `olderCaption`, and their findings name the field
+    // so unless its use gives an older label of its own.
+    int olderCaptionUpTo = 0;
+    QString olderCaption{};
     QString mask{};         // a number shown by this mask ("0.#####"); empty: the general format
     FieldUse use{};         // its check rule and place in the printout
 };

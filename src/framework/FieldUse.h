@@ -36,7 +36,18 @@ struct OlderClassifier {
     int upTo = 0;
     QString table{};
     bool whenForced = false;
+    // Where it serves, the window's pick list offers its rows too, under the column title
+    // `caption` (empty: the column's own).
+    bool listed = false;
+    QString caption{};
 };
+
+// The first of `older` that serves a report of the year, made in this run with the new format
+// forced or not; null when the control's own classifier names the codes.
+const OlderClassifier* servingClassifier(const QList<OlderClassifier>& older, int year, bool forced);
+// Whether the older classifiers serve such a report at all: one before 2010 not made with the new
+// format forced.
+bool olderClassifiersServe(int year, bool forced);
 
 } // namespace vz::section
 
@@ -53,6 +64,9 @@ struct FieldUse {
     QString pattern{}; // a number printed as text by this mask
     // Before 2010: the first of these that serves the report names the codes; none: the control's.
     QList<section::OlderClassifier> olderClassifiers{};
+    // A field of the older classifiers alone (the current one holds it in another field's code):
+    // its column is shown only where they serve the report.
+    bool olderOnly = false;
     // Reports up to this year name the field in their findings by `olderLabel`.
     int olderLabelUpTo = 0;
     QString olderLabel{};

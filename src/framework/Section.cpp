@@ -688,6 +688,7 @@ void Section::buildWindow()
     windowSpec_.helpTopic = spec_.helpTopic;
     if (windowSpec_.dataSet.isEmpty() && !spec_.tables.isEmpty())
         windowSpec_.dataSet = spec_.tables.first().dataSetName();
+    section::forReport(windowSpec_.controls, reportYear(), context().selection.ForceNewFormat);
     adjustWindow(windowSpec_);
     form::FormBuilder builder(*this, form::FormSources::of(*context().module));
     view_ = &builder.build(windowSpec_, {.ok = [this] { Button1Click(); }, .help = [this] { sbHelpClick(); }});

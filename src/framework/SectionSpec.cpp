@@ -31,20 +31,28 @@ bool storedAsShown(const QList<std::pair<QString, QString>>& choices)
     return std::all_of(choices.begin(), choices.end(), [](const auto& c) { return c.first == c.second; });
 }
 
+// A control's title, as of now and in the reports up to `upTo`.
+struct Titles {
+    QString caption{};
+    int upTo = 0;
+    QString older{};
+};
+
 void take(Declared& into, const SectionSpec& spec, const form::FieldUse& use, const QString& field,
-          const QString& caption, int table, const QString& classifier,
-          const QList<std::pair<QString, QString>>& choices)
+          const Titles& titles, int table, const QString& classifier, const QList<std::pair<QString, QString>>& choices)
 {
     if (field.isEmpty())
         return;
+    // An older label of its own, else the older title the findings follow as they follow the title.
+    const bool ownOlder = !use.olderLabel.isEmpty();
     if (use.check > 0)
         into.rules.append({use.check,
                            CheckRule{.field = field,
-                                     .label = use.checkLabel.isEmpty() ? caption : use.checkLabel,
+                                     .label = use.checkLabel.isEmpty() ? titles.caption : use.checkLabel,
                                      .rule = use.rule,
                                      .table = table,
-                                     .olderLabelUpTo = use.olderLabelUpTo,
-                                     .olderLabel = use.olderLabel}});
+                                     .olderLabelUpTo = ownOlder ? use.olderLabelUpTo : titles.upTo,
+                                     .olderLabel = ownOlder ? use.olderLabel : titles.older}});
     if (use.print > 0 && table == spec.print.table) {
         PrintField f{.field = field, .kind = use.printAs, .pattern = use.pattern};
         if (use.printAs == ValueKind::Text && !classifier.isEmpty()) {
@@ -64,9 +72,10 @@ void walk(Declared& into, const SectionSpec& spec, const QList<form::Control>& c
     for (const form::Control& c : controls) {
         const QString own = c.dataSet.isEmpty() ? dataSet : c.dataSet;
         const int table = tableOf(spec, own);
-        take(into, spec, c.use, c.field, c.label, table, c.classifier, c.choices);
+        take(into, spec, c.use, c.field, {c.label}, table, c.classifier, c.choices);
         for (const form::GridColumn& col : c.columns)
-            take(into, spec, col.use, col.field, col.caption, table, col.classifier, col.choices);
+            take(into, spec, col.use, col.field, {col.caption, col.olderCaptionUpTo, col.olderCaption}, table,
+                 col.classifier, col.choices);
         walk(into, spec, c.controls, own);
     }
 }
@@ -124,13 +133,46 @@ QString TableSpec::folderFor(int year) const
     return folder;
 }
 
-QString PrintField::classifierFor(int year, bool forced) const
+const OlderClassifier* servingClassifier(const QList<OlderClassifier>& older, int year, bool forced)
 {
     if (year < NewEditionYear)
-        for (const OlderClassifier& c : olderClassifiers)
+        for (const OlderClassifier& c : older)
             if (year <= c.upTo && (c.whenForced || !forced))
-                return c.table;
-    return classifier;
+                return &c;
+    return nullptr;
+}
+
+bool olderClassifiersServe(int year, bool forced)
+{
+    return year < NewEditionYear && !forced;
+}
+
+QString PrintField::classifierFor(int year, bool forced) const
+{
+    const OlderClassifier* older = servingClassifier(olderClassifiers, year, forced);
+    return older ? older->table : classifier;
+}
+
+void forReport(QList<form::Control>& controls, int year, bool forced)
+{
+    for (form::Control& c : controls) {
+        for (qsizetype i = c.columns.size() - 1; i >= 0; --i) {
+            form::GridColumn& col = c.columns[i];
+            if (col.use.olderOnly && !olderClassifiersServe(year, forced)) {
+                c.columns.removeAt(i);
+                continue;
+            }
+            if (year > 0 && year <= col.olderCaptionUpTo && !col.olderCaption.isEmpty())
+                col.caption = col.olderCaption;
+            if (const OlderClassifier* older = servingClassifier(col.use.olderClassifiers, year, forced);
+                older && older->listed) {
+                col.classifier = older->table;
+                if (!older->caption.isEmpty())
+                    col.caption = older->caption;
+            }
+        }
+        forReport(c.controls, year, forced);
+    }
 }
 
 QStringList TableSpec::carryNames() const

@@ -282,4 +282,10 @@ SectionSpec annualSection(SectionSpec spec);
 // rules and print fields the record lists itself fill the places left, in order.
 SectionSpec declared(SectionSpec spec);
 
+// The window's controls as a report of the year shows them, made in this run with the new format
+// forced or not: each column under the title of its year and offering the rows of the classifier
+// that serves the report where its use lists an older one; a column of the older classifiers alone
+// left out where they do not serve it.
+void forReport(QList<form::Control>& controls, int year, bool forced);
+
 } // namespace vz::section

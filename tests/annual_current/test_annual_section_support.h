@@ -140,6 +140,16 @@ protected:
         return s;
     }
 
+    // Rows of a classifier put into the test's copy of the reference database.
+    void addClassifierRows(const QString& table, const QList<std::pair<QString, QString>>& rows)
+    {
+        data::SqlConnection& ref = *dmAnnual().adocReference;
+        if (!ref.isOpen())
+            ref.open();
+        for (const auto& [kd, nu] : rows)
+            ref.database().exec(u"INSERT INTO "_s + table + u" (kd, nu) VALUES (?, ?)"_s, {kd, nu});
+    }
+
     // The window shown modally; `act` works in it and closes it with the button `ok`.
     static void inWindow(Section& s, const QString& ok, const std::function<void(QWidget*)>& act)
     {

@@ -16,8 +16,12 @@
 #include "annual_current/test_annual_section_support.h"
 #include "framework/RtfText.h"
 
-#include <QTextEdit>
+#include "platform/data/DataSetModel.h"
+
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextBlock>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -311,6 +315,114 @@ TEST_F(OlderIssuerSections, TheServiceProvidersNameIsAskedByTheYearsWordingAndAP
         EXPECT_FALSE(lines.contains(u"   Не заповнене поле \"Область\""_s));
         EXPECT_FALSE(lines.contains(u"   Не заповнене поле \"Поштовий індекс\""_s));
     }
+}
+
+// The name column is titled as the year words it; the forms offered are those of the report's edition.
+TEST_F(OlderIssuerSections, TheServiceProvidersWindowTitlesTheNameByTheYearAndOffersTheFormsOfTheEdition)
+{
+    const QString longName = u"Повне найменування юридичної особи або прізвище, ім'я та по батькові фізичної особи"_s;
+    const std::pair<QString, QString> olderForm{u"Давнє акціонерне товариство"_s, u"231"_s};
+    addClassifierRows(u"a_opf"_s, {{olderForm.second, olderForm.first}});
+    struct Case {
+        int year;
+        bool forced;
+        QString title;
+        bool olderForms;
+    };
+    for (const Case& c : {Case{2008, false, u"Найменування"_s, true}, Case{2009, false, longName, true},
+                          Case{2008, true, u"Найменування"_s, false}}) {
+        SCOPED_TRACE(std::to_string(c.year) + (c.forced ? " forced" : ""));
+        year = c.year;
+        auto s = std::make_unique<Section>(TfAObslug::record());
+        read(*s);
+        s->context().selection.ForceNewFormat = c.forced;
+        inWindow(*s, u"Button1"_s, [&](QWidget* w) {
+            auto* grid = support::childOf<QTableView>(w, u"DBGrid1"_s);
+            ASSERT_NE(grid, nullptr);
+            EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), c.title);
+            support::click(support::childOf<QToolButton>(w, u"nbInsert"_s));
+            const auto forms = support::dropDown(grid, 0, 1);
+            EXPECT_EQ(forms == QList{olderForm}, c.olderForms);
+            EXPECT_EQ(forms.contains(olderForm), c.olderForms);
+        });
+    }
+}
+
+// The bond window's three tabs, each grid's form columns as the report's format has them: the
+// older forms of existence beside the forms of issue, or the combined forms alone. The form picked
+// on each tab is what its table and Report.xml keep.
+class OlderBondForms : public OlderIssuerSections {
+protected:
+    void pickAndSave(bool forced, const std::pair<QString, QString>& form)
+    {
+        const QList<std::pair<QString, QString>> existence{{u"Документарна"_s, u"1"_s}, {u"Бездокументарна"_s, u"2"_s}};
+        const QList<std::pair<QString, QString>> issue{{u"Іменні"_s, u"1"_s}, {u"На пред'явника"_s, u"2"_s}};
+        const QList<std::pair<QString, QString>> combined{{u"Бездокументарні іменні"_s, u"21"_s},
+                                                          {u"Документарні на пред'явника"_s, u"13"_s}};
+        for (const auto& [table, rows] : {std::pair{u"a_fisn_cp"_s, existence}, std::pair{u"a_fvyp_cp"_s, issue},
+                                          std::pair{u"total_form_cp"_s, combined}}) {
+            QList<std::pair<QString, QString>> coded;
+            for (const auto& [nu, kd] : rows)
+                coded.append({kd, nu});
+            addClassifierRows(table, coded);
+        }
+        const QStringList tables{u"Oblig_pr"_s, u"Oblig_dk"_s, u"Oblig_ts"_s};
+        auto s = made<TfAOblig>();
+        s->context().selection.ForceNewFormat = forced;
+        inWindow(*s, u"Button1"_s, [&](QWidget* w) {
+            auto* tabs = support::childOf<QTabWidget>(w, u"PageControl1"_s);
+            ASSERT_NE(tabs, nullptr);
+            for (int t = 0; t < tables.size(); ++t) {
+                SCOPED_TRACE(tables[t].toStdString());
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(t).center());
+                auto* grid = support::childOf<QTableView>(w, u"DBGrid"_s + QString::number(t + 1));
+                ASSERT_NE(grid, nullptr);
+                ASSERT_TRUE(grid->isVisible());
+                auto* model = qobject_cast<data::DataSetModel*>(grid->model());
+                ASSERT_NE(model, nullptr);
+                const int fi = model->columnOfField(u"FI_OBL"_s);
+                const int fv = model->columnOfField(u"FV_OBL"_s);
+                ASSERT_GE(fi, 0);
+                EXPECT_EQ(model->headerData(fi, Qt::Horizontal).toString(),
+                          forced ? u"Форма існування та форма випуску"_s : u"Форма\nіснування"_s);
+                EXPECT_EQ(fv >= 0, !forced);
+                auto* navigator = support::childOf<QWidget>(w, u"DBNavigator"_s + QString::number(t + 1));
+                ASSERT_NE(navigator, nullptr);
+                support::click(support::childOf<QToolButton>(navigator, u"nbInsert"_s));
+                EXPECT_EQ(support::dropDown(grid, 0, fi), forced ? combined : existence);
+                support::typeCell(grid, 0, 1, QString::number(t + 1) + u"/1/07"_s);
+                support::typeCell(grid, 0, fi, form.first);
+                if (fv >= 0) {
+                    EXPECT_EQ(support::dropDown(grid, 0, fv), issue);
+                    support::typeCell(grid, 0, fv, issue.last().first);
+                }
+            }
+        });
+        save(*s);
+
+        for (int t = 0; t < tables.size(); ++t) {
+            SCOPED_TRACE(tables[t].toStdString());
+            const QList<QJsonObject> rows = tableRows(target + u'/' + tables[t] + u".dbf"_s);
+            ASSERT_EQ(rows.size(), 1);
+            EXPECT_EQ(rows[0][u"NS_OBL"_s].toString(), QString::number(t + 1) + u"/1/07"_s);
+            EXPECT_EQ(rows[0][u"FI_OBL"_s].toString().trimmed(), form.second);
+            EXPECT_EQ(rows[0][u"FV_OBL"_s].toString().trimmed(), forced ? QString() : issue.last().second);
+            const QList<QMap<QString, QString>> written = xmlRows(u"z:DTS"_s + tables[t].toUpper());
+            ASSERT_EQ(written.size(), 1);
+            EXPECT_EQ(written[0].value(u"FI_OBL"_s), form.second);
+            EXPECT_FALSE(written[0].contains(u"FV_OBL"_s));
+        }
+    }
+};
+
+TEST_F(OlderBondForms, AnOlderReportOffersTheFormsOfExistenceAndOfIssueOnEveryTab)
+{
+    pickAndSave(false, {u"Бездокументарна"_s, u"2"_s});
+}
+
+TEST_F(OlderBondForms, AReportWithTheNewFormatForcedOffersTheCombinedFormsAloneOnEveryTab)
+{
+    pickAndSave(true, {u"Документарні на пред'явника"_s, u"13"_s});
 }
 
 TEST_F(OlderIssuerSections, FoundersWithNaturalPersonsOnlyPrintOneEmptyLegalRowAndTheirTotalIsCalculated)

@@ -527,6 +527,56 @@ TEST(SectionRecords, AFieldsControlDeclaresItsCheckRuleAndItsPlaceInThePrintout)
                            u"FV_STOCK|4||1|"_s, u"OPYS|1||0|"_s, u"NV_STOCK|2||0|#,##0"_s, u"OR_STOCK|0||0|"_s}));
 }
 
+// A window's columns as a report of each year and format shows them, and the findings that
+// follow a column's older title.
+TEST(SectionRecords, AWindowsColumnsFollowTheReportsYearAndFormatAsTheirFieldsDeclare)
+{
+    using form::Kind;
+    section::SectionSpec s = gridRecord();
+    s.window.controls = {
+        {.kind = Kind::Grid,
+         .columns = {{.field = u"NAME"_s,
+                      .caption = u"Повна назва"_s,
+                      .olderCaptionUpTo = 2008,
+                      .olderCaption = u"Назва"_s,
+                      .use = {.check = 1}},
+                     {.field = u"FORM"_s,
+                      .caption = u"Форма"_s,
+                      .classifier = u"total_form"_s,
+                      .use = {.olderClassifiers = {{.upTo = 2009, .table = u"a_form"_s, .listed = true,
+                                                    .caption = u"Форма|існування"_s}}}},
+                     {.field = u"KIND"_s,
+                      .caption = u"Вид"_s,
+                      .classifier = u"total_kind"_s,
+                      .use = {.olderClassifiers = {{.upTo = 2009, .table = u"a_kind"_s}}}},
+                     {.field = u"ISSUE"_s, .caption = u"Випуск"_s, .use = {.olderOnly = true}}}}};
+    const section::SectionSpec d = section::declared(s);
+    ASSERT_FALSE(d.check.rules.isEmpty());
+    EXPECT_EQ(d.check.rules.first().labelFor(2008), u"Назва"_s);
+    EXPECT_EQ(d.check.rules.first().labelFor(2009), u"Повна назва"_s);
+
+    struct Case {
+        int year;
+        bool forced;
+        QStringList columns; // field: title, classifier
+    };
+    const QList<Case> cases{
+        {2008, false, {u"NAME:Назва:"_s, u"FORM:Форма|існування:a_form"_s, u"KIND:Вид:total_kind"_s, u"ISSUE:Випуск:"_s}},
+        {2009, false, {u"NAME:Повна назва:"_s, u"FORM:Форма|існування:a_form"_s, u"KIND:Вид:total_kind"_s,
+                       u"ISSUE:Випуск:"_s}},
+        {2008, true, {u"NAME:Назва:"_s, u"FORM:Форма:total_form"_s, u"KIND:Вид:total_kind"_s}},
+        {2010, false, {u"NAME:Повна назва:"_s, u"FORM:Форма:total_form"_s, u"KIND:Вид:total_kind"_s}},
+    };
+    for (const Case& c : cases) {
+        QList<form::Control> controls = s.window.controls;
+        section::forReport(controls, c.year, c.forced);
+        QStringList shown;
+        for (const form::GridColumn& col : controls.first().columns)
+            shown << col.field + u':' + col.caption + u':' + col.classifier;
+        EXPECT_EQ(shown, c.columns) << c.year << (c.forced ? " forced" : "");
+    }
+}
+
 // ---- the registry ----
 
 TEST(SectionRecords, ARecordAloneGivesTheGenericSectionAStandInOrTheLaterRegistration)

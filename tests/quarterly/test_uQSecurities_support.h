@@ -15,6 +15,7 @@
 #include "support/Printing.h"
 #include "support/PrivateUser.h"
 #include "support/Tools.h"
+#include "support/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -166,26 +167,7 @@ protected:
     // The entries of a grid column's drop-down (name, code), read from its editor.
     static QList<std::pair<QString, QString>> dropDown(QWidget* window, int column)
     {
-        auto* grid = window->findChild<QTableView*>(u"DBGrid1"_s);
-        EXPECT_NE(grid, nullptr);
-        if (!grid)
-            return {};
-        const QModelIndex at = grid->model()->index(0, column);
-        grid->setCurrentIndex(at);
-        grid->edit(at);
-        QComboBox* box = nullptr;
-        for (auto* b : grid->viewport()->findChildren<QComboBox*>(u"cbChoice"_s))
-            if (b->isVisible())
-                box = b;
-        EXPECT_NE(box, nullptr) << "column " << column;
-        QList<std::pair<QString, QString>> items;
-        for (int i = 0; box && i < box->count(); ++i)
-            items.append({box->itemText(i), box->itemData(i).toString()});
-        if (box) { // the editor goes, the value stays
-            QTest::keyClick(box, Qt::Key_Escape);
-            QCoreApplication::processEvents();
-        }
-        return items;
+        return support::dropDown(window->findChild<QTableView*>(u"DBGrid1"_s), 0, column);
     }
 
     // The shown text of a grid cell.

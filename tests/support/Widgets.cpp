@@ -50,6 +50,29 @@ void typeCell(QTableView* grid, int row, int column, const QString& text)
     QCoreApplication::processEvents(); // the grid takes the value after the key, as between a user's keys
 }
 
+QList<std::pair<QString, QString>> dropDown(QTableView* grid, int row, int column)
+{
+    QList<std::pair<QString, QString>> items;
+    EXPECT_NE(grid, nullptr);
+    if (!grid)
+        return items;
+    const QModelIndex at = grid->model()->index(row, column);
+    grid->setCurrentIndex(at);
+    grid->edit(at);
+    QComboBox* box = nullptr;
+    for (auto* b : grid->viewport()->findChildren<QComboBox*>(QStringLiteral("cbChoice")))
+        if (b->isVisible())
+            box = b;
+    EXPECT_NE(box, nullptr) << "column " << column;
+    for (int i = 0; box && i < box->count(); ++i)
+        items.append({box->itemText(i), box->itemData(i).toString()});
+    if (box) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+    return items;
+}
+
 void postRow(QWidget* window)
 {
     if (auto* post = window->findChild<QToolButton*>(QStringLiteral("nbPost")); post && post->isEnabled())

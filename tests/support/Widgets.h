@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -15,6 +16,7 @@ class QTableView;
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace vz::support {
 
@@ -30,6 +32,10 @@ T* childOf(QWidget* w, const QString& name)
 // Types text as a user does, one key press per character, Cyrillic included (QTest::keyClicks
 // knows only ASCII keys); digits carry their own key.
 void typeText(QWidget* w, const QString& text);
+
+// The entries (shown name, stored code) a grid cell's drop-down offers, read from its editor,
+// which then goes as Escape sends it, leaving the value as it was.
+QList<std::pair<QString, QString>> dropDown(QTableView* grid, int row, int column);
 
 // Types into one cell of a grid as a user does: the cell made current, F2, the text, Enter. A
 // drop-down takes the entry of that text, or of that code.

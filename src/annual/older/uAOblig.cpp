@@ -24,15 +24,20 @@ const QString Amount = u"#,##0.###"_s;
 const QString Count = u"#,##0"_s;
 // The combined form of existence and issue, in reports made with the new format forced.
 const QString CombinedForms = u"total_form_cp"_s;
+const QString IssueForms = u"a_fvyp_cp"_s;
+// The older reports' form of existence alone; the form of issue has a column of its own there.
+const QList<section::OlderClassifier> ExistenceForms{
+    {.upTo = 2009, .table = u"a_fisn_cp"_s, .listed = true, .caption = u"Форма|існування"_s}};
 
 // The form of existence and, in the older classifiers, the form of issue after it.
 QString formText(const section::PrintRow& row)
 {
-    const bool combined = row.report && row.report->selection.ForceNewFormat;
-    const QString existence = row.name(combined ? CombinedForms : u"a_fisn_cp"_s, row.text(u"FI_OBL"_s).trimmed());
-    if (combined)
+    const section::OlderClassifier* older = section::servingClassifier(
+        ExistenceForms, row.report ? row.report->year : 0, row.report && row.report->selection.ForceNewFormat);
+    const QString existence = row.name(older ? older->table : CombinedForms, row.text(u"FI_OBL"_s).trimmed());
+    if (!older)
         return existence;
-    return existence + u' ' + row.name(u"a_fvyp_cp"_s, row.text(u"FV_OBL"_s).trimmed());
+    return existence + u' ' + row.name(IssueForms, row.text(u"FV_OBL"_s).trimmed());
 }
 
 // The goods a target issue was made for, a line of the memo to a line of the cell.
@@ -94,8 +99,16 @@ QList<GridColumn> columns(Table table)
                         {.field = u"ORG_OBL"_s, .caption = u"Найменування органу, що зареєстрував випуск"_s, .width = 160},
                         {.field = u"NV_OBL"_s, .caption = u"Номінальна вартість (грн)"_s, .width = 90},
                         {.field = u"KL_OBL"_s, .caption = u"Кількість у випуску (шт.)"_s, .width = 90},
-                        {.field = u"FI_OBL"_s, .caption = u"Форма|існування"_s, .width = 120, .classifier = u"a_fisn_cp"_s},
-                        {.field = u"FV_OBL"_s, .caption = u"Форма|випуску"_s, .width = 120, .classifier = u"a_fvyp_cp"_s},
+                        {.field = u"FI_OBL"_s,
+                         .caption = u"Форма існування та форма випуску"_s,
+                         .width = 120,
+                         .classifier = CombinedForms,
+                         .use = {.olderClassifiers = ExistenceForms}},
+                        {.field = u"FV_OBL"_s,
+                         .caption = u"Форма|випуску"_s,
+                         .width = 120,
+                         .classifier = IssueForms,
+                         .use = {.olderOnly = true}},
                         {.field = u"SM_OBL"_s, .caption = u"Загальна номінальна вартість (грн)"_s, .width = 110}};
     if (table == Interest)
         c << GridColumn{.field = u"PR_OBL"_s,

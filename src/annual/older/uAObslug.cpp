@@ -52,13 +52,21 @@ section::SectionSpec providersRecord()
              .controls =
                  {{.kind = form::Kind::Grid,
                    .columns =
-                       {Column(u"OB_NAME"_s, NameLabel, 0, 2, {}, 200),
+                       {{.field = u"OB_NAME"_s,
+                         .caption = NameLabel,
+                         .width = 200,
+                         .olderCaptionUpTo = 2008,
+                         .olderCaption = u"Найменування"_s,
+                         .use = {.check = 1, .print = 2}},
                         {.field = u"OB_OPF"_s,
                          .caption = u"Організаційно-правова форма"_s,
                          .width = 160,
                          .classifier = u"total_opf"_s,
-                         // A report not made with the new format forced names the forms as its time did.
-                         .use = {.check = 3, .print = 3, .olderClassifiers = {{2009, u"a_opf"_s}}}},
+                         // A report not made with the new format forced names and offers the forms
+                         // as its time did.
+                         .use = {.check = 3,
+                                 .print = 3,
+                                 .olderClassifiers = {{.upTo = 2009, .table = u"a_opf"_s, .listed = true}}}},
                         Column(u"OBEDRPOU"_s, u"Ідентифікаційний код за ЄДРПОУ"_s, 2, 4),
                         Column(u"OB_CONT"_s, location + u"країна**"_s, 0, 0, {}, 90),
                         {.field = u"OB_OBL"_s, .caption = location + u"область"_s, .width = 120, .classifier = u"a_obl"_s},
@@ -77,11 +85,7 @@ section::SectionSpec providersRecord()
                               12)},
              .minimumSize = QSize(1000, 560)},
         .check = {.header = u"11. Інформація про юридичних осіб, послугами яких користується емітент:"_s,
-                  .rules = {{.field = u"OB_NAME"_s,
-                             .label = NameLabel,
-                             .olderLabelUpTo = 2008,
-                             .olderLabel = u"Найменування"_s},
-                            {.field = u"OB_OBL"_s, .label = u"Область"_s, .whenRow = inUkraine},
+                  .rules = {{.field = u"OB_OBL"_s, .label = u"Область"_s, .whenRow = inUkraine},
                             {.field = u"OB_POST"_s, .label = u"Поштовий індекс"_s, .whenRow = inUkraine},
                             {u"OPYS"_s, u"Опис"_s}}},
         .print = {.head = heading,
