@@ -63,4 +63,47 @@ const QStringList& UnrestrictedKinds()
     return notLike;
 }
 
+QList<form::GridColumn> SecurityColumns(const SecurityGrid& g)
+{
+    QList<form::GridColumn> columns = {
+        {.field = u"DT_VYP"_s, .caption = u"Дата реєстрації випуску"_s},
+        {.field = u"NS_VYP"_s, .caption = u"Номер свідоцтва про реєстрацію випуску"_s},
+        {.field = u"OBS_VYP"_s, .caption = u"Обсяг випуску (грн)"_s, .use = {.checkLabel = u"Обсяг випуску"_s}},
+        {.field = u"VYD_ZAB"_s,
+         .caption = g.kindCaption,
+         .choices = g.kinds,
+         .use = {.checkLabel = u"Вид забезпечення"_s}},
+        {.field = u"G_NAME"_s,
+         .caption = u"Найменування поручителя/страховика/гаранта"_s,
+         .use = {.checkLabel = u"Найменування особи гаранта"_s}},
+        {.field = u"G_EDRPOU"_s, .caption = g.codeCaption, .use = {.checkLabel = u"Ідентифікаційний код за ЄДРПОУ гаранта"_s}},
+        {.field = u"SUM_ZAB"_s, .caption = u"Сума забезпечення"_s}};
+    if (g.isin)
+        columns.insert(2, {.field = u"ISIN"_s, .caption = IsinLabel, .use = {.rule = *g.isin}});
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        form::GridColumn& c = columns[i];
+        c.use.check = c.use.print = int(i) + 1;
+        if (!g.widths.isEmpty())
+            c.width = g.widths.size() == 1 ? g.widths.first() : g.widths.value(i);
+    }
+    return columns;
+}
+
+QList<std::pair<QString, QString>> SecurityKinds(bool pledge)
+{
+    QList<std::pair<QString, QString>> kinds;
+    for (const QString& word : {u"порука"_s, u"застава"_s, u"страхування"_s, u"гарантія"_s})
+        if (pledge || word != u"застава"_s)
+            kinds.append({word, word});
+    return kinds;
+}
+
+form::Control SecurityDescription(int check, int print)
+{
+    return {.kind = form::Kind::Memo,
+            .field = u"OPYS"_s,
+            .label = u"Опис"_s,
+            .use = {.check = check, .print = print, .printAs = section::ValueKind::Memo}};
+}
+
 } // namespace vz::securities

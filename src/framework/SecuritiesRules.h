@@ -5,6 +5,8 @@
 
 #include "framework/SectionSpec.h"
 
+#include <optional>
+
 namespace vz::securities {
 
 // The field's name in the findings of the number's rule.
@@ -33,5 +35,27 @@ const QStringList& DerivativeKinds();
 const QStringList& DerivativeTypes();
 // total_typ_cp: the kinds a restriction on circulation never concerns.
 const QStringList& UnrestrictedKinds();
+
+// The security given for issues of debt securities (Gar_to), one issue per row.
+inline const QString SecurityTitle = QStringLiteral("Інформація про забезпечення випуску боргових цінних паперів");
+inline const QString SecurityFootnote = QStringLiteral("* Заповнюється за кожним випуском окремо");
+
+// What an edition's grid of the security gives beside the columns every edition has.
+struct SecurityGrid {
+    QString kindCaption;                      // the title of VYD_ZAB, the kind of security
+    QList<std::pair<QString, QString>> kinds; // its choices
+    QString codeCaption;                      // the title of G_EDRPOU, the guarantor's code
+    std::optional<section::Rule> isin{};      // the issue's ISIN after its certificate, by this rule
+    QList<int> widths{};                      // the columns' widths in order; one: every column's
+};
+
+// The grid's columns, each checked and printed at its place in this order: the issue's date
+// (DT_VYP), certificate (NS_VYP), [ISIN], volume (OBS_VYP), the kind of security (VYD_ZAB), the
+// guarantor's name (G_NAME) and code (G_EDRPOU), the amount (SUM_ZAB).
+QList<form::GridColumn> SecurityColumns(const SecurityGrid& grid);
+// The kinds of security, stored as they are shown: a surety, [a pledge,] insurance, a guarantee.
+QList<std::pair<QString, QString>> SecurityKinds(bool pledge);
+// The description under the grid (OPYS), checked and printed at its places.
+form::Control SecurityDescription(int check, int print);
 
 } // namespace vz::securities

@@ -1,6 +1,6 @@
 #include "quarterly/uQAuditq.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/AuditRules.h"
 #include "framework/Selection.h"
 #include "print/sections/QuarterlyLayouts.h"
 
@@ -11,21 +11,6 @@ namespace vz {
 namespace {
 using form::Kind;
 using section::ValueKind;
-
-// The market register's certificate in one sentence; nothing when none of it is given. Two
-// blanks before "номер", as the form has them.
-QString certificate(const section::PrintRow& row)
-{
-    QStringList parts;
-    bool given = false;
-    for (const QString& field : {u"SVID_RN"_s, u"SVID_SER"_s, u"SVID_NUM"_s, u"SVID_DAT"_s, u"SVID_STR"_s}) {
-        parts << row.text(field);
-        given = given || !parts.last().isEmpty();
-    }
-    return given ? u"Реєстраційний номер %1, серія %2,  номер %3, дата видачі %4, строк дії %5"_s.arg(
-                       parts[0], parts[1], parts[2], parts[3], parts[4])
-                 : QString();
-}
 } // namespace
 
 const section::SectionSpec& TfQAuditq::record()
@@ -50,11 +35,10 @@ const section::SectionSpec& TfQAuditq::record()
                       .label = u"Найменування аудиторської фірми (П.І.Б. аудитора - фізичної особи - підприємця)"_s},
                      {.kind = Kind::Edit,
                       .field = u"EDRPOUAU"_s,
-                      .label = u"Ідентифікаційний код юридичної особи (реєстраційний номер облікової картки платника "
-                               u"податків - фізичної особи)"_s},
+                      .label = audit::CodeLabel},
                      {.kind = Kind::Edit,
                       .field = u"MSZNAUD"_s,
-                      .label = u"Місцезнаходження аудиторської фірми, аудитора"_s},
+                      .label = audit::SeatLabel},
                      {.kind = Kind::Group,
                       .label =
                           u"Свідоцтво про включення до Реєстру аудиторських фірм та аудиторів, видане Аудиторською "
@@ -82,22 +66,16 @@ const section::SectionSpec& TfQAuditq::record()
                      {.kind = Kind::Memo,
                       .field = u"AUDIT"_s,
                       .label = u"Текст висновку про огляд проміжної фінансової звітності"_s,
-                      .hint = u"У разі відсутності певної інформації вкажіть причини відсутності у примітках"_s}},
+                      .hint = audit::AbsenceHint}},
                 .minimumSize = QSize(820, 640),
             },
         .check = {.rules = {{u"NAMEAUD"_s,
                              u"Найменування аудиторської фірми (П.І.Б. аудитора - фізичної особи - підприємця)"_s},
-                            {u"EDRPOUAU"_s,
-                             u"Ідентифікаційний код юридичної особи (реєстраційний номер облікової картки платника "
-                             u"податків - фізичної особи)"_s},
-                            {u"MSZNAUD"_s, u"Місцезнаходження аудиторської фірми, аудитора"_s},
-                            {u"NUM_SV"_s,
-                             u"Номер свідоцтва про включення до Реєстру аудиторських фірм та аудиторів, виданого "
-                             u"Аудиторською палатою України"_s},
-                            {u"DAT_SV"_s,
-                             u"Дата видачі свідоцтва про включення до Реєстру аудиторських фірм та аудиторів, виданого "
-                             u"Аудиторською палатою України"_s},
-                            {u"AUDIT"_s, u"Текст аудиторського висновку (звіту)"_s}},
+                            {u"EDRPOUAU"_s, audit::CodeLabel},
+                            {u"MSZNAUD"_s, audit::SeatLabel},
+                            {u"NUM_SV"_s, audit::ChamberNumberLabel},
+                            {u"DAT_SV"_s, audit::ChamberDateLabel},
+                            {u"AUDIT"_s, audit::OlderTextLabel}},
                   .currentRow = true},
         // Each record is a page of its own.
         .print = {.row = LayoutQAuditqTable,
@@ -106,7 +84,7 @@ const section::SectionSpec& TfQAuditq::record()
                              {u"MSZNAUD"_s},
                              {u"NUM_SV"_s},
                              {u"DAT_SV"_s},
-                             {.kind = ValueKind::Computed, .compute = certificate},
+                             {.kind = ValueKind::Computed, .compute = audit::RegisterCertificate},
                              {u"AUDIT"_s, ValueKind::Memo}},
                   .everyRow = true,
                   .closing = u"\\pard\\par"_s},

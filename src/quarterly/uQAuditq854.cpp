@@ -1,5 +1,6 @@
 #include "quarterly/uQAuditq854.h"
 
+#include "framework/AuditRules.h"
 #include "framework/LayoutValues.h"
 #include "framework/RtfText.h"
 #include "framework/Selection.h"
@@ -13,24 +14,6 @@ namespace vz {
 namespace {
 using form::Kind;
 using section::ValueKind;
-
-const QList<std::pair<QString, QString>> RegisterSections = {
-    {u"1"_s, u"1 - аудитори"_s},
-    {u"2"_s, u"2 - суб'єкти аудиторської діяльності"_s},
-    {u"3"_s,
-     u"3 - суб'єкти аудиторської діяльності, які мають право проводити обов'язковий аудит фінансової "
-     u"звітності"_s},
-    {u"4"_s,
-     u"4 - суб'єкти аудиторської діяльності, які мають право проводити обов'язковий аудит фінансової "
-     u"звітності підприємств, що становлять суспільний інтерес"_s},
-};
-
-const QList<std::pair<QString, QString>> Opinions = {
-    {u"01"_s, u"немодифікована"_s},
-    {u"02"_s, u"із застереженням"_s},
-    {u"03"_s, u"негативна"_s},
-    {u"04"_s, u"відмова від висловлення думки"_s},
-};
 
 // The quality-control decision in one text; nothing without its number.
 QString decision(const section::PrintRow& row)
@@ -81,7 +64,7 @@ const section::SectionSpec& TfQAuditq854::record()
                      {.kind = Kind::Choice,
                       .field = u"AUDREGR"_s,
                       .label = u"Розділ Реєстру:"_s,
-                      .choices = RegisterSections},
+                      .choices = audit::RegisterSections()},
                      {.kind = Kind::Row,
                       .controls = {{.kind = Kind::Edit,
                                     .field = u"CHMB_QSN"_s,
@@ -95,7 +78,7 @@ const section::SectionSpec& TfQAuditq854::record()
                                              u"звітності: з"_s,
                                     .width = 120},
                                    {.kind = Kind::Date, .field = u"AUD_REPF"_s, .label = u"по"_s, .width = 120}}},
-                     {.kind = Kind::Choice, .field = u"AUD_OPIN"_s, .label = u"Думка аудитора:"_s, .choices = Opinions},
+                     {.kind = Kind::Choice, .field = u"AUD_OPIN"_s, .label = u"Думка аудитора:"_s, .choices = audit::Opinions()},
                      {.kind = Kind::Row,
                       .controls = {{.kind = Kind::Edit,
                                     .field = u"AUD_SVCN"_s,
@@ -128,30 +111,28 @@ const section::SectionSpec& TfQAuditq854::record()
         .check = {.header = TfQAuditq::record().caption + u':',
                   .leadingEmptyLine = false,
                   .emptyTable = true,
-                  .rules = {{u"NAMEAUD"_s,
-                             u"Найменування аудиторської фірми (П. І. Б. аудитора - фізичної особи - підприємця)"_s},
-                            {u"EDRPOUAU"_s,
-                             u"Ідентифікаційний код юридичної особи (реєстраційний номер облікової картки платника "
-                             u"податків - фізичної особи)"_s},
-                            {u"MSZNAUD"_s, u"Місцезнаходження аудиторської фірми, аудитора"_s},
+                  .rules = {{u"NAMEAUD"_s, audit::FirmLabel},
+                            {u"EDRPOUAU"_s, audit::CodeLabel},
+                            {u"MSZNAUD"_s, audit::SeatLabel},
                             {u"NUM_SV"_s,
                              u"Номер реєстрації аудиторської фірми (аудитора) в Реєстрі аудиторів та суб'єктів "
                              u"аудиторської діяльності"_s},
-                            {u"AUDREGR"_s, u"Розділ Реєстру"_s},
-                            {u"AUD_REPF"_s, u"Звітний період, за який проведений аудит фінансової звітності: До"_s},
-                            {u"AUD_REPS"_s, u"Звітний період, за який проведений аудит фінансової звітності: З"_s},
-                            {u"AUD_OPIN"_s, u"Думка аудитора"_s},
-                            {u"AUD_SVCN"_s, u"Номер та дата договору на проведення аудиту: Номер"_s},
-                            {u"AUD_SVCD"_s, u"Номер та дата договору на проведення аудиту: Дата"_s},
-                            {u"AUD_BEG"_s, u"Дата початку та дата закінчення аудиту: Дата початку"_s},
-                            {u"AUD_END"_s, u"Дата початку та дата закінчення аудиту: Дата закінчення"_s},
-                            {u"AUD_DATE"_s, u"Дата аудиторського висновку (звіту)"_s},
-                            {u"AUD_FEE"_s, u"Розмір винагороди за проведення річного аудиту, грн"_s},
-                            {u"AUDIT"_s, u"Текст аудиторського звіту"_s}}},
+                            {u"AUDREGR"_s, audit::RegisterSectionLabel},
+                            // The review is named in the findings as the annual audit is.
+                            {u"AUD_REPF"_s, audit::grouped(audit::PeriodCaption, u"До"_s)},
+                            {u"AUD_REPS"_s, audit::grouped(audit::PeriodCaption, u"З"_s)},
+                            {u"AUD_OPIN"_s, audit::OpinionLabel},
+                            {u"AUD_SVCN"_s, audit::grouped(audit::ContractCaption, u"Номер"_s)},
+                            {u"AUD_SVCD"_s, audit::grouped(audit::ContractCaption, u"Дата"_s)},
+                            {u"AUD_BEG"_s, audit::grouped(audit::TermCaption, u"Дата початку"_s)},
+                            {u"AUD_END"_s, audit::grouped(audit::TermCaption, u"Дата закінчення"_s)},
+                            {u"AUD_DATE"_s, audit::ReportDateLabel},
+                            {u"AUD_FEE"_s, audit::FeeLabel},
+                            {u"AUDIT"_s, audit::TextLabel}}},
         // Each record is a table of its own; a choice's code without a text prints nothing.
         .print = {.row = LayoutQAuditq854Table,
                   .fields = {{u"NAMEAUD"_s},
-                             {.field = u"AUDREGR"_s, .kind = ValueKind::Choice, .choices = RegisterSections, .noChoice = {}},
+                             {.field = u"AUDREGR"_s, .kind = ValueKind::Choice, .choices = audit::RegisterSections(), .noChoice = {}},
                              {u"EDRPOUAU"_s},
                              {u"MSZNAUD"_s},
                              {u"NUM_SV"_s},
@@ -159,7 +140,7 @@ const section::SectionSpec& TfQAuditq854::record()
                              {u"AUD_REPS"_s},
                              {u"AUD_REPF"_s},
                              {u"AUD_OPIN"_s},
-                             {.field = u"AUD_OPIN"_s, .kind = ValueKind::Choice, .choices = Opinions, .noChoice = {}},
+                             {.field = u"AUD_OPIN"_s, .kind = ValueKind::Choice, .choices = audit::Opinions(), .noChoice = {}},
                              {u"AUD_SVCN"_s},
                              {u"AUD_SVCD"_s},
                              {u"AUD_BEG"_s},

@@ -2,6 +2,7 @@
 
 #include "annual/current/AnnualGroups.h"
 #include "framework/InterimRows.h"
+#include "framework/Transactions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,9 +22,9 @@ QString checkLabel(const QString& field)
         {u"DECDT"_s, u"Дата прийняття рішення про надання згоди на вчинення значного правочину із заінтересованістю"_s},
         {u"VALUE"_s, u"Ринкова вартість правочину"_s},
         {u"DECSRC"_s, u"Орган управління, що прийняв рішення"_s},
-        {u"DEALDT"_s, u"Дата вчинення правочину"_s},
+        {u"DEALDT"_s, transactions::MadeLabel},
         {u"DISCLWEB"_s, u"URL-адреса вебсайту, на якій розміщена інформація"_s},
-        {u"SUBJ"_s, u"Предмет правочину"_s},
+        {u"SUBJ"_s, transactions::SubjectLabel},
         {u"Z_OSOB"_s, u"Заінтересовані особи"_s},
     };
     for (const auto& [f, label] : labels)
@@ -39,7 +40,7 @@ section::SectionSpec dealRecord(const DealTexts& t)
     QList<form::Control> memos = {
         {.kind = Kind::Memo, .field = u"DISCLWEB"_s, .label = u"URL-адреса вебсайту, на якій розміщена інформація"_s},
         {.kind = Kind::Memo, .field = u"DECSRC"_s, .label = u"Орган управління, що прийняв рішення"_s},
-        {.kind = Kind::Memo, .field = u"SUBJ"_s, .label = u"Предмет правочину"_s}};
+        {.kind = Kind::Memo, .field = u"SUBJ"_s, .label = transactions::SubjectLabel}};
     QList<section::PrintField> fields = {{u"NZP"_s},
                                          {u"DECDT"_s},
                                          {u"DISCLWEB"_s},
@@ -62,7 +63,7 @@ section::SectionSpec dealRecord(const DealTexts& t)
                       .caption = u"Дата прийняття рішення про надання згоди на вчинення значного правочину із "
                                  u"заінтересованістю"_s,
                       .width = 200},
-                     {.field = u"DEALDT"_s, .caption = u"Дата вчинення правочину"_s, .width = 110},
+                     {.field = u"DEALDT"_s, .caption = transactions::MadeLabel, .width = 110},
                      {.field = u"VALUE"_s, .caption = t.valueTitle, .width = 160, .mask = u"0.#####"_s}},
          .moveButtons = true,
          .copyButton = true},
@@ -82,7 +83,7 @@ section::SectionSpec dealRecord(const DealTexts& t)
             {
                 .heading = t.caption + u"*"_s,
                 .controls = controls,
-                .footnote = u"* Заповнюється емітентами - акціонерними товариствами"_s,
+                .footnote = transactions::JointStockFootnote,
                 .okCaption = u"&OK"_s,
                 .minimumSize = QSize(1000, 640),
             },

@@ -1,6 +1,7 @@
 #include "annual/current/uAAudit854.h"
 
 #include "annual/current/AnnualGroups.h"
+#include "framework/AuditRules.h"
 #include "framework/RowWriters.h"
 #include "platform/data/Connection.h"
 #include "platform/FileLookup.h"
@@ -32,16 +33,13 @@ form::FormSpec auditWindow()
 {
     const QString number = u"Номер"_s;
     const QString date = u"Дата"_s;
-    const QString hint = u"У разі відсутності певної інформації вкажіть причини відсутності у примітках"_s;
     return {
         .heading = u"Аудиторський звіт до річної фінансової звітності"_s,
         .controls =
             {edit("NAMEUR", u"Повне найменування"_s, {.print = 1}),
              edit("EDRPOUUR", u"Ідентифікаційний код юридичної особи"_s, {.print = 2}),
              edit("NAMEAUD", u"Найменування САД"_s,
-                  {.check = 1,
-                   .checkLabel = u"Найменування аудиторської фірми (П. І. Б. аудитора - фізичної особи - підприємця)"_s,
-                   .print = 3}),
+                  {.check = 1, .checkLabel = audit::FirmLabel, .print = 3}),
              edit("EDRPOUAU", u"Ідентифікаційний код САД"_s, {.print = 4}),
              // A personal number: printed as an empty cell (place 5).
              edit("O_ID", u"РНОКПП/серія та номер паспорта для аудитора, який одноосібно провадить аудиторську "
@@ -57,36 +55,12 @@ form::FormSpec auditWindow()
               .controls = {edit("NUM_SV", number, {.print = 8})}},
              {.kind = Kind::Choice,
               .field = u"AUDREGR"_s,
-              .label = u"Розділ Реєстру"_s,
-              .choices = {{u"1"_s, u"1 - аудитори"_s},
-                          {u"2"_s, u"2 - суб'єкти аудиторської діяльності"_s},
-                          {u"3"_s, u"3 - суб'єкти аудиторської діяльності, які мають право проводити обов'язковий "
-                                   u"аудит фінансової звітності"_s},
-                          {u"4"_s, u"4 - суб'єкти аудиторської діяльності, які мають право проводити обов'язковий "
-                                   u"аудит фінансової звітності підприємств, що становлять суспільний інтерес"_s}},
+              .label = audit::RegisterSectionLabel,
+              .choices = audit::RegisterSections(),
               .use = {.check = 4, .print = 9}},
-             {.kind = Kind::Group,
-              .label = u"Звітний період, за який проведений аудит фінансової звітності"_s,
-              .name = u"grpRep"_s,
-              .controls = {edit("AUD_REPS", u"З"_s,
-                                {.check = 8,
-                                 .checkLabel = u"Звітний період, за який проведений аудит фінансової звітності: З"_s,
-                                 .print = 10},
-                                Kind::Date),
-                           edit("AUD_REPF", u"До"_s,
-                                {.check = 7,
-                                 .checkLabel = u"Звітний період, за який проведений аудит фінансової звітності: До"_s,
-                                 .print = 11},
-                                Kind::Date)}},
+             audit::periodGroup(7, 10),
              // The code prints at place 12, its word here.
-             {.kind = Kind::Choice,
-              .field = u"AUD_OPIN"_s,
-              .label = u"Думка аудитора"_s,
-              .choices = {{u"01"_s, u"немодифікована"_s},
-                          {u"02"_s, u"із застереженням"_s},
-                          {u"03"_s, u"негативна"_s},
-                          {u"04"_s, u"відмова від висловлення думки"_s}},
-              .use = {.check = 9, .print = 13}},
+             audit::opinionChoice(audit::Opinions(), 9, 13),
              {.kind = Kind::Group,
               .label = u"Рішення про проходження перевірки системи контролю якості аудиторських послуг (за "
                        u"наявності)"_s,
@@ -100,42 +74,19 @@ form::FormSpec auditWindow()
                                  .checkLabel = u"Дата рішення про проходження перевірки системи контролю якості "
                                                u"аудиторських послуг"_s},
                                 Kind::Date)}},
-             {.kind = Kind::Group,
-              .label = u"Договір на проведення аудиту"_s,
-              .name = u"grpSvc"_s,
-              .controls = {edit("AUD_SVCN", number,
-                                {.check = 10,
-                                 .checkLabel = u"Номер та дата договору на проведення аудиту: Номер"_s,
-                                 .print = 14}),
-                           edit("AUD_SVCD", date,
-                                {.check = 11,
-                                 .checkLabel = u"Номер та дата договору на проведення аудиту: Дата"_s,
-                                 .print = 15},
-                                Kind::Date)}},
-             {.kind = Kind::Group,
-              .label = u"Дата початку та дата закінчення аудиту"_s,
-              .name = u"grpTerm"_s,
-              .controls = {edit("AUD_BEG", u"Дата початку"_s,
-                                {.check = 12,
-                                 .checkLabel = u"Дата початку та дата закінчення аудиту: Дата початку"_s,
-                                 .print = 16},
-                                Kind::Date),
-                           edit("AUD_END", u"Дата закінчення"_s,
-                                {.check = 13,
-                                 .checkLabel = u"Дата початку та дата закінчення аудиту: Дата закінчення"_s,
-                                 .print = 17},
-                                Kind::Date)}},
+             audit::contractGroup(u"Договір на проведення аудиту"_s, 10, 14),
+             audit::termGroup(12, 16),
              edit("AUD_DATE", u"Дата аудиторського звіту"_s,
-                  {.check = 14, .checkLabel = u"Дата аудиторського висновку (звіту)"_s, .print = 18}, Kind::Date),
+                  {.check = 14, .checkLabel = audit::ReportDateLabel, .print = 18}, Kind::Date),
              {.kind = Kind::Memo,
               .field = u"AUD_EXPL"_s,
               .label = u"Пояснювальний параграф (за наявності)"_s,
-              .hint = hint,
+              .hint = audit::AbsenceHint,
               .use = {.print = 19, .printAs = ValueKind::Memo}},
              {.kind = Kind::Memo,
               .field = u"AUDIT"_s,
-              .label = u"Текст аудиторського звіту"_s,
-              .hint = hint,
+              .label = audit::TextLabel,
+              .hint = audit::AbsenceHint,
               .use = {.check = 15, .print = 20, .printAs = ValueKind::Memo}}},
         // Its last letter is the Cyrillic one.
         .okCaption = u"&OК"_s,

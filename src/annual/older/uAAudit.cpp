@@ -1,6 +1,7 @@
 #include "annual/older/uAAudit.h"
 
 #include "annual/older/OlderSection.h"
+#include "framework/AuditRules.h"
 #include "framework/LayoutValues.h"
 #include "framework/RtfText.h"
 #include "print/sections/AuditLayouts.h"
@@ -24,27 +25,6 @@ Control edit(const char* field, const QString& label, int check, int print, Kind
             .use = {.check = check, .checkLabel = checkLabel.isEmpty() ? label : checkLabel, .print = print}};
 }
 
-const QList<std::pair<QString, QString>> Opinions{{u"01"_s, u"безумовно позитивна"_s},
-                                                  {u"02"_s, u"із застереженням"_s},
-                                                  {u"03"_s, u"негативна"_s},
-                                                  {u"04"_s, u"відмова від висловлення думки"_s}};
-
-// The certificate of the register of audit firms that may audit securities-market participants:
-// its sentence once any of its five parts is given.
-QString registerCertificate(const section::PrintRow& row)
-{
-    QStringList parts;
-    bool any = false;
-    for (const char* f : {"SVID_RN", "SVID_SER", "SVID_NUM", "SVID_DAT", "SVID_STR"}) {
-        parts << row.text(QString::fromLatin1(f));
-        any = any || !parts.last().isEmpty();
-    }
-    if (!any)
-        return {};
-    return u"Реєстраційний номер %1, серія %2,  номер %3, дата видачі %4, строк дії %5"_s.arg(parts[0], parts[1],
-                                                                                           parts[2], parts[3], parts[4]);
-}
-
 // What the twins differ in.
 struct Twin {
     QString className;
@@ -60,25 +40,19 @@ struct Twin {
 
 section::SectionSpec auditRecord(const Twin& t)
 {
-    const QString hint = u"У разі відсутності певної інформації вкажіть причини відсутності у примітках"_s;
-    const QString register_ = u"Дата видачі свідоцтва про включення до Реєстру аудиторських фірм та аудиторів, "
-                              u"виданого Аудиторською палатою України"_s;
     const QString quality = u"Номер та дата видачі свідоцтва про відповідність системи контролю якості, виданого "
                             u"Аудиторською палатою України: "_s;
     form::FormSpec w{
         .heading = t.caption.mid(t.caption.indexOf(u' ') + 1),
         .controls =
-            {edit("NAMEAUD", u"Найменування аудиторської фірми (П. І. Б. аудитора - фізичної особи - підприємця)"_s, 1,
-                  1),
+            {edit("NAMEAUD", audit::FirmLabel, 1, 1),
              edit("EDRPOUAU", u"Код за ЄДРПОУ (реєстраційний номер облікової картки платника податків - фізичної "
                               u"особи)*"_s,
                   2, 2, Kind::Edit,
                   u"Код за ЄДРПОУ (реєстраційний номер облікової картки платника податків - фізичної особи)"_s),
-             edit("MSZNAUD", u"Місцезнаходження аудиторської фірми, аудитора"_s, 3, 3),
-             edit("NUM_SV", u"Номер свідоцтва про включення до Реєстру аудиторських фірм та аудиторів, виданого "
-                            u"Аудиторською палатою України"_s,
-                  4, 4),
-             edit("DAT_SV", register_, 5, 5, Kind::Date),
+             edit("MSZNAUD", audit::SeatLabel, 3, 3),
+             edit("NUM_SV", audit::ChamberNumberLabel, 4, 4),
+             edit("DAT_SV", audit::ChamberDateLabel, 5, 5, Kind::Date),
              {.kind = Kind::Group,
               .label = u"Свідоцтво про внесення до реєстру аудиторських фірм, які можуть проводити аудиторські "
                        u"перевірки професійних учасників ринку цінних паперів**"_s,
@@ -91,41 +65,19 @@ section::SectionSpec auditRecord(const Twin& t)
               .name = u"grpQs"_s,
               .controls = {edit("CHMB_QSN", u"Номер"_s, 6, 7, Kind::Edit, quality + u"Номер"_s),
                            edit("CHMB_QSD", u"Дата"_s, 7, 8, Kind::Date, quality + u"Дата"_s)}},
-             {.kind = Kind::Group,
-              .label = u"Звітний період, за який проведений аудит фінансової звітності"_s,
-              .name = u"grpRep"_s,
-              .controls = {edit("AUD_REPS", u"З"_s, 9, 9, Kind::Date,
-                                u"Звітний період, за який проведений аудит фінансової звітності: З"_s),
-                           edit("AUD_REPF", u"До"_s, 8, 10, Kind::Date,
-                                u"Звітний період, за який проведений аудит фінансової звітності: До"_s)}},
-             {.kind = Kind::Choice,
-              .field = u"AUD_OPIN"_s,
-              .label = u"Думка аудитора"_s,
-              .choices = Opinions,
-              .use = {.check = 10, .print = 12}},
+             audit::periodGroup(8, 9),
+             audit::opinionChoice(audit::OlderOpinions(), 10, 12),
              {.kind = Kind::Memo,
               .field = u"AUD_EXPL"_s,
               .label = u"Пояснювальний параграф (у разі наявності)"_s,
-              .hint = hint,
+              .hint = audit::AbsenceHint,
               .use = {.print = 13, .printAs = ValueKind::Memo}},
-             {.kind = Kind::Group,
-              .label = u"Номер та дата договору на проведення аудиту"_s,
-              .name = u"grpSvc"_s,
-              .controls = {edit("AUD_SVCN", u"Номер"_s, 11, 14, Kind::Edit,
-                                u"Номер та дата договору на проведення аудиту: Номер"_s),
-                           edit("AUD_SVCD", u"Дата"_s, 12, 15, Kind::Date,
-                                u"Номер та дата договору на проведення аудиту: Дата"_s)}},
-             {.kind = Kind::Group,
-              .label = u"Дата початку та дата закінчення аудиту"_s,
-              .name = u"grpTerm"_s,
-              .controls = {edit("AUD_BEG", u"Дата початку"_s, 13, 16, Kind::Date,
-                                u"Дата початку та дата закінчення аудиту: Дата початку"_s),
-                           edit("AUD_END", u"Дата закінчення"_s, 14, 17, Kind::Date,
-                                u"Дата початку та дата закінчення аудиту: Дата закінчення"_s)}},
-             edit("AUD_DATE", u"Дата аудиторського висновку (звіту)"_s, 15, 18, Kind::Date),
+             audit::contractGroup(audit::ContractCaption, 11, 14),
+             audit::termGroup(13, 16),
+             edit("AUD_DATE", audit::ReportDateLabel, 15, 18, Kind::Date),
              {.kind = Kind::Number,
               .field = u"AUD_FEE"_s,
-              .label = u"Розмір винагороди за проведення річного аудиту, грн"_s,
+              .label = audit::FeeLabel,
               .use = {.check = 16,
                       .print = 19,
                       .printAs = ValueKind::Number,
@@ -139,8 +91,8 @@ section::SectionSpec auditRecord(const Twin& t)
     if (t.text)
         w.controls << Control{.kind = Kind::Memo,
                               .field = u"AUDIT"_s,
-                              .label = u"Текст аудиторського висновку (звіту)"_s,
-                              .hint = hint,
+                              .label = audit::OlderTextLabel,
+                              .hint = audit::AbsenceHint,
                               .use = {.check = 17, .print = 20, .printAs = ValueKind::Memo}};
     w.okButton = u"btn1"_s;
     section::SectionSpec s = section::declared(older::olderSection({
@@ -153,7 +105,7 @@ section::SectionSpec auditRecord(const Twin& t)
         .check = {.header = t.caption + u":"_s, .emptyTable = true},
         // The register certificate's sentence at place 6 and the opinion's code at 11.
         .print = {.row = t.layout,
-                  .fields = {{.kind = ValueKind::Computed, .compute = registerCertificate}, {u"AUD_OPIN"_s}},
+                  .fields = {{.kind = ValueKind::Computed, .compute = audit::RegisterCertificate}, {u"AUD_OPIN"_s}},
                   .everyRow = true,
                   .closing = u"\\pard\\par"_s},
     }));

@@ -1,6 +1,7 @@
 #include "annual/older/uADeals.h"
 
 #include "annual/older/OlderSection.h"
+#include "framework/Transactions.h"
 #include "print/sections/DealLayouts.h"
 
 using namespace Qt::StringLiterals;
@@ -8,10 +9,6 @@ using namespace Qt::StringLiterals;
 namespace vz {
 
 namespace {
-
-using form::GridColumn;
-using form::Kind;
-using section::ValueKind;
 
 // What the two sections differ in.
 struct Deal {
@@ -38,13 +35,6 @@ const section::PrintGroup& chapterXII()
     return g;
 }
 
-const QString Amount = u"#,##0.#####"_s;
-
-GridColumn column(const QString& field, const QString& caption, const QString& mask = {})
-{
-    return {.field = field, .caption = caption, .width = 130, .mask = mask};
-}
-
 section::SectionSpec dealRecord(const Deal& d)
 {
     section::SectionSpec s = older::olderSection({
@@ -57,54 +47,22 @@ section::SectionSpec dealRecord(const Deal& d)
         .tables = {{.table = d.table, .upgradeAside = d.aside}},
         .carry = section::CarryOver::None, // decisions are never taken over from an earlier report
         .grid = true,
-        .window =
-            {.heading = d.caption,
-             .controls = {{.kind = Kind::Grid,
-                           .columns = {column(u"decdt"_s, u"Дата прийняття рішення"_s),
-                                       column(u"decsrc"_s, u"Найменування уповноваженого органу, що прийняв рішення"_s),
-                                       column(u"value"_s,
-                                              u"Ринкова вартість майна або послуг, що є предметом правочину (тис.грн)"_s,
-                                              u"0.#####"_s),
-                                       column(u"assets"_s,
-                                              u"Вартість активів емітента за даними останньої річної фінансової "
-                                              u"звітності (тис.грн)"_s,
-                                              u"0.#####"_s),
-                                       column(u"weight"_s,
-                                              u"Співвідношення ринкової вартості майна або послуг, що є предметом "
-                                              u"правочину, до вартості активів емітента за даними останньої річної "
-                                              u"фінансової звітності (у відсотках)"_s,
-                                              u"0.##########"_s),
-                                       column(u"discldt"_s, u"Дата розміщення особливої інформації в "
-                                                            u"загальнодоступній інформаційній базі даних Комісії"_s),
-                                       column(u"disclweb"_s, u"Веб-сайт товариства, на якому розміщена інформація"_s)}},
-                          {.kind = Kind::Memo, .field = u"SUBJ"_s, .label = u"Предмет правочину"_s},
-                          {.kind = Kind::Memo, .field = u"ZMIST"_s, .label = u"Зміст інформації**"_s}},
-             .footnote = u"* Заповнюється емітентами - акціонерними товариствами\n** Наводиться додаткова "
-                         u"інформація, необхідна для повного і точного розкриття інформації"_s,
-             .okCaption = u"Ok"_s,
-             .minimumSize = QSize(1000, 640)},
-        .check = {.header = d.caption,
-                  .rules = {{u"decdt"_s, u"Дата прийняття рішення"_s},
-                            {u"value"_s, u"Ринкова вартість майна або послуг, що є предметом правочину"_s},
-                            {u"assets"_s, u"Вартість активів емітента за даними останньої річної фінансової звітності"_s},
-                            {u"weight"_s,
-                             u"Співвідношення ринкової вартості майна або послуг, що є предметом правочину, до вартості "
-                             u"активів емітента за даними останньої річної фінансової звітності"_s},
-                            {u"decsrc"_s, u"Найменування уповноваженого органу, що прийняв рішення"_s},
-                            {u"SUBJ"_s, u"Предмет правочину"_s},
-                            {u"ZMIST"_s, u"Зміст інформації в описовій формі"_s}}},
+        .window = {.heading = d.caption,
+                   .controls = transactions::decisionControls(
+                       {.placedTitle = u"Дата розміщення особливої інформації в загальнодоступній інформаційній "
+                                       u"базі даних Комісії"_s,
+                        .webTitle = u"Веб-сайт товариства, на якому розміщена інформація"_s,
+                        .describedLabel = u"Зміст інформації**"_s,
+                        .width = 130}),
+                   .footnote = transactions::JointStockFootnote
+                               + u"\n** Наводиться додаткова інформація, необхідна для повного і точного розкриття "
+                                 u"інформації"_s,
+                   .okCaption = u"Ok"_s,
+                   .minimumSize = QSize(1000, 640)},
+        .check = {.header = d.caption, .rules = transactions::decisionRules(false)},
         .print = {.head = d.head,
                   .row = d.row,
-                  .fields = {{.kind = ValueKind::RowNumber, .pattern = u"#,##0"_s},
-                             {u"decdt"_s},
-                             {u"decsrc"_s},
-                             {.field = u"value"_s, .kind = ValueKind::Number, .pattern = Amount},
-                             {.field = u"assets"_s, .kind = ValueKind::Number, .pattern = Amount},
-                             {.field = u"weight"_s, .kind = ValueKind::Number, .pattern = u"#,##0.##########"_s},
-                             {u"SUBJ"_s, ValueKind::Memo},
-                             {u"discldt"_s},
-                             {u"disclweb"_s},
-                             {u"ZMIST"_s, ValueKind::Memo}},
+                  .fields = transactions::decisionFields(false),
                   // A landscape section of its own, the chapter's heading first where it opens the chapter;
                   // the later of the two ticked ends the section.
                   .frame = {.group = &chapterXII(),
