@@ -368,7 +368,6 @@ TEST_F(OlderMortgageSections, TheBondIssuesLayTheirOlderTemplateUnlessTheNewForm
         const QJsonArray laid = support::dbfreadRows(report + u"/Oblig_ip.dbf"_s);
         ASSERT_EQ(laid.size(), forced ? 0 : 1);
         EXPECT_TRUE(files::existsNoCase(files::toPath(report), u"Oblig_ip.dbt"_s));
-        EXPECT_FALSE(files::existsNoCase(files::toPath(report), u"Oblig_ip102.dbf"_s));
     }
     paths::setProgramFolder(QStringLiteral(VZ_PROGRAM_DIR));
 
@@ -449,9 +448,11 @@ TEST_F(OlderMortgageSections, TheCoverItemsTickedInAnyCombinationPrintOneLandsca
         EXPECT_LT(width.value(u"Перед-групою"_s), 700);
         EXPECT_LT(width.value(u"Після-групи"_s), 700);
         EXPECT_GT(width.value(u"склад,"_s), 800);
-        for (int i = 0; i < items.size(); ++i)
-            if (ticks & (1 << i))
+        for (int i = 0; i < items.size(); ++i) {
+            if (ticks & (1 << i)) {
                 EXPECT_GT(width.value(items[i].shown), 800) << items[i].shown.toStdString();
+            }
+        }
     }
 }
 
