@@ -397,7 +397,9 @@ TEST_F(OlderMortgageSections, TheCoverItemsTickedInAnyCombinationPrintOneLandsca
         QString shown; // a word of its printout
     };
     const QList<Item> items = {
-        {TfARozm_ip::record, {{u"NZP"_s, u"1"_s}, {u"NS_IP"_s, u"35/1/2008"_s}, {u"KOEF_IP"_s, 118.75}}, u"35/1/2008"_s},
+        {TfARozm_ip::record,
+         {{u"NZP"_s, u"1"_s}, {u"NS_IP"_s, u"35/1/2008"_s}, {u"KOEF_IP"_s, 118.75}},
+         u"35/1/2008"_s},
         {TfAZob_ip::record, {{u"NZP"_s, u"2"_s}, {u"NS_IP"_s, u"36/1/2008"_s}, {u"OPYS"_s, u"Опис"_s}}, u"36/1/2008"_s},
         {TfAZminy_ia::record, {{u"NZP"_s, u"3"_s}, {u"NS_IP"_s, u"37/1/2008"_s}, {u"ZMINY"_s, u"2"_s}}, u"37/1/2008"_s},
         {TfAStr_ip::record, {{u"GCP_IPZS"_s, 383.5}}, u"383,5"_s},

@@ -307,9 +307,9 @@ std::vector<Entry> registeredSections()
     // A record of the annual report from 2010 that the older contents hosts too, laying a table of
     // its from an older template there, is walked at the older year as well.
     for (const SectionSpec* spec : sectionSpecs(section::Report::Annual))
-        if (spec->serves(Year)
-            && std::any_of(spec->tables.cbegin(), spec->tables.cend(),
-                           [](const TableSpec& t) { return !t.olderTemplate.isEmpty(); }))
+        if (spec->serves(Year) && std::any_of(spec->tables.cbegin(), spec->tables.cend(), [](const TableSpec& t) {
+                return !t.olderTemplate.isEmpty();
+            }))
             add(spec, OlderYear);
     return entries;
 }
@@ -469,7 +469,8 @@ protected:
     // given its report and read.
     void open(Entry& e)
     {
-        const QString name = e.spec->className + (e.spec->serves(e.year) ? QString() : u"_"_s + QString::number(e.year));
+        const QString name =
+            e.spec->className + (e.spec->serves(e.year) ? QString() : u"_"_s + QString::number(e.year));
         work = useReportFolder(name + u"/work"_s);
         result = parentFolder + u'/' + name + u"/result"_s;
         earlier = parentFolder + u'/' + name + u"/earlier"_s;
@@ -758,8 +759,8 @@ TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
         if (spec.check.leadingEmptyLine)
             expected << QString();
         // A header of several lines (the three holding-change items) stands as its lines.
-        const QString header = e.year < NewEditionYear && !spec.check.olderHeader.isEmpty() ? spec.check.olderHeader
-                                                                                          : spec.check.header;
+        const QString header =
+            e.year < NewEditionYear && !spec.check.olderHeader.isEmpty() ? spec.check.olderHeader : spec.check.header;
         expected << (header.isEmpty() ? spec.caption : header).split(u'\n') << empty;
         // The lines a section writes before each table's findings are no findings; a further
         // table without rows may have its own finding after them.

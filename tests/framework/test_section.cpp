@@ -411,7 +411,8 @@ TEST_F(SectionTest, TheOlderFrameTakesThePlaceOfTheCurrentOneBefore2010)
         {2024, section::PrintFrame{}, {u"NEW"_s, Head}},
         {2009, std::nullopt, {u"NEW"_s, Head}},
         {2009, section::PrintFrame{}, {Head}},
-        {2009, section::PrintFrame{.group = &older, .after = {u"PAR"_s}, .closing = u"END"_s},
+        {2009,
+         section::PrintFrame{.group = &older, .after = {u"PAR"_s}, .closing = u"END"_s},
          {u"OLD"_s, Head, u"PAR"_s, u"END"_s}},
     };
     for (const Case& c : cases) {
