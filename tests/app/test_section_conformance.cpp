@@ -280,6 +280,13 @@ struct Entry {
     Section* section() const { return form->inherits("vz::Section") ? static_cast<Section*>(form.get()) : nullptr; }
 };
 
+// The entry's name for its folders and its printout: its class, and the year where the record is
+// walked at a year it does not serve (a record the older contents hosts too).
+QString entryName(const Entry& e)
+{
+    return e.spec->className + (e.spec->serves(e.year) ? QString() : u"_"_s + QString::number(e.year));
+}
+
 bool annual(const SectionSpec& spec)
 {
     return spec.report == section::Report::Annual;
@@ -469,8 +476,7 @@ protected:
     // given its report and read.
     void open(Entry& e)
     {
-        const QString name =
-            e.spec->className + (e.spec->serves(e.year) ? QString() : u"_"_s + QString::number(e.year));
+        const QString name = entryName(e);
         work = useReportFolder(name + u"/work"_s);
         result = parentFolder + u'/' + name + u"/result"_s;
         earlier = parentFolder + u'/' + name + u"/earlier"_s;
@@ -871,7 +877,7 @@ TEST_F(SectionConformance, EveryRecordPrintsTheReservedCharactersOfItsValuesEsca
     for (Entry& e : sections) {
         const SectionSpec& spec = *e.spec;
         tBaseForm* s = e.form.get();
-        SCOPED_TRACE(spec.className.toStdString());
+        SCOPED_TRACE(entryName(e).toStdString());
         open(e);
         const QList<TableRows> tables = fill(e, work);
         if (!spec.builtIn) {
@@ -911,10 +917,10 @@ TEST_F(SectionConformance, EveryRecordPrintsTheReservedCharactersOfItsValuesEsca
                         expected << ReservedShown;
                 }
         }
-        const QString file = rtfDir + u'/' + spec.className + u".rtf"_s;
+        const QString file = rtfDir + u'/' + entryName(e) + u".rtf"_s;
         support::writeFile(file, codepage::toCp1251(QString(RtfQuarterlyHead) + text + u"}"_s));
         printed << file;
-        shown.insert(spec.className, expected);
+        shown.insert(entryName(e), expected);
     }
     if (printed.isEmpty())
         return;
