@@ -242,7 +242,9 @@ CREATE TABLE total_typ_cp (kd VARCHAR(8), nu VARCHAR(255));
 CREATE TABLE total_vyd_cp (kd VARCHAR(4), nu VARCHAR(255));
 CREATE TABLE total_form_cp_1160 (kd VARCHAR(8), nu VARCHAR(255));
 CREATE TABLE total_form_cp (kd VARCHAR(8), nu VARCHAR(255));
-CREATE TABLE a_typ_cp (kd VARCHAR(8), nu VARCHAR(255));
+-- The securities types of the 2009 reports: their kinds are chosen by the row's place (id), the
+-- mortgage bonds' and certificates' among them.
+CREATE TABLE a_typ_cp (kd VARCHAR(8), nu VARCHAR(255), id INTEGER);
 CREATE TABLE a_typ_cp1598 (kd VARCHAR(8), nu VARCHAR(255));
 CREATE TABLE a_fisn_cp (kd VARCHAR(8), nu VARCHAR(255));
 CREATE TABLE a_fvyp_cp (kd VARCHAR(8), nu VARCHAR(255));

@@ -323,7 +323,7 @@ std::optional<Choices> columnChoices(const GridColumn& c, const ControlContext& 
         out.append({code, text});
     if (!c.classifier.isEmpty() && ctx.reference) {
         try {
-            out += readClassifier(*ctx.reference, c.classifier, c.kdLike, c.kdNotLike);
+            out += readClassifier(*ctx.reference, c.classifier, c.kdLike, c.kdNotLike, c.ids);
         } catch (const PlatformError& e) {
             msg::error(ctx.parent, e.message());
         }
@@ -686,7 +686,8 @@ QString copyButtonHint()
 }
 
 QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connection, const QString& table,
-                                                   const QStringList& kdLike, const QStringList& kdNotLike)
+                                                   const QStringList& kdLike, const QStringList& kdNotLike,
+                                                   const std::optional<std::pair<int, int>>& ids)
 {
     if (!connection.isOpen())
         connection.open();
@@ -714,6 +715,10 @@ QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connecti
     for (const QString& unlike : kdNotLike) {
         conditions << u"(kd not like ?)"_s;
         patterns << QVariant(unlike);
+    }
+    if (ids) {
+        conditions << u"(id >= ?) and (id <= ?)"_s;
+        patterns << QVariant(ids->first) << QVariant(ids->second);
     }
     if (!conditions.isEmpty())
         sql += u" where "_s + conditions.join(u" and "_s);

@@ -45,6 +45,9 @@ struct GridColumn {
     // database's like patterns: "_" one character, "%" any run); empty: no such bound.
     QStringList kdLike{};
     QStringList kdNotLike{};
+    // Only the rows whose id lies within these bounds (an older classifier's rows are chosen by
+    // their place in the table, not by their code); empty: no such bound.
+    std::optional<std::pair<int, int>> ids{};
     // The classifier drop-down follows the column `follows` of the grid: a value entered there
     // that is not empty refills it with the rows whose kd is like `followLike`, the value put for
     // %1 (bound, never put into the statement); an empty value leaves the list as it is. Codes of
@@ -127,11 +130,12 @@ Kind resolveKind(const Control& control, const std::optional<data::FieldInfo>& f
 // The kd/nu rows of a reference table, read with "select kd, nu from <table>" once the table is
 // found among the database's tables (a name never reaches SQL unchecked); only the rows whose kd
 // is like one of `kdLike` (when there are any) and like none of `kdNotLike` (the patterns bound,
-// never put into the statement). Throws PlatformError when the database cannot be read or has
-// no such table.
+// never put into the statement), and with `ids` only those whose id lies within them (bound too).
+// Throws PlatformError when the database cannot be read or has no such table.
 QList<std::pair<QVariant, QString>> readClassifier(data::SqlConnection& connection, const QString& table,
                                                    const QStringList& kdLike = {},
-                                                   const QStringList& kdNotLike = {});
+                                                   const QStringList& kdNotLike = {},
+                                                   const std::optional<std::pair<int, int>>& ids = {});
 
 // The up and down buttons of a grid section, as the program names them and hints them.
 inline constexpr const char* MoveUpButton = "btnUp";

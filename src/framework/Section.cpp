@@ -442,9 +442,8 @@ QVariantList Section::fieldValues(const section::PrintSpec& p, data::DataSet& ds
 
 void Section::frame(QStringList& list) const
 {
-    const section::PrintFrame& older = spec_.print.olderFrame;
-    const bool olderReport = context().year < NewEditionYear && (older.group || !older.before.isEmpty());
-    const section::PrintFrame& f = olderReport ? older : spec_.print.frame;
+    const std::optional<section::PrintFrame>& older = spec_.print.olderFrame;
+    const section::PrintFrame& f = older && context().year < NewEditionYear ? *older : spec_.print.frame;
     const section::PrintGroup* group = f.group;
     const qsizetype at = group ? group->members.indexOf(spec_.itemCode) : -1;
     const auto ticked = [&](const section::PrintGroup& g, qsizetype from, qsizetype to) {
@@ -481,6 +480,7 @@ void Section::frame(QStringList& list) const
             break;
         }
     }
+    list += f.after;
     if (!f.closing.isEmpty() && (at < 0 || !anyTicked(at + 1, group->members.size())))
         list.append(f.closing);
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <climits>
+#include <optional>
 #include <utility>
 
 namespace vz {
@@ -124,6 +125,7 @@ struct PrintFrame {
     QStringList lead{};                // its own lines after it
     FrameJoin join = FrameJoin::Lines;
     bool spaced = false; // a blank after the group's opening
+    QStringList after{}; // its own lines after the printout, before the closing
     QString closing{};   // the line that ends the group when no later member is ticked (always
                          // without a group)
 };
@@ -150,9 +152,9 @@ struct PrintSpec {
     QString closing{}; // the line the printout ends with, after its rows and further tables
     PrintFrame frame{}; // about all of it
     YearLayoutFn yearText = nullptr; // a text section's layout given the report year, in place of `text`
-    // The frame of the reports before the 2010 edition, where it has a group or lines of its own
-    // (a section both editions' contents hold, in the older edition's part).
-    PrintFrame olderFrame{};
+    // The frame of the reports before the 2010 edition, where it differs (a section both editions'
+    // contents hold, in the older edition's part); an empty frame there adds nothing.
+    std::optional<PrintFrame> olderFrame{};
 };
 
 struct CheckRule {

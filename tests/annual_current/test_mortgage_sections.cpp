@@ -3,7 +3,9 @@
 // the cover in its 90 boxes, the grounds of the rights and the overdue payments typed into their
 // windows, saved, written to Report.xml and opened again from it; their findings in their own
 // words, the cover's structure carried over from last year's reporting period into this year's
-// previous one, and part V's and the cover group's headings by the ticks.
+// previous one, and part V's and the cover group's headings by the ticks. In a report before 2010:
+// the bond issues laid from their older template, and the cover's items in that edition's one
+// landscape section.
 #include "test_annual_section_support.h"
 
 #include "annual/current/uABorg.h"
@@ -14,8 +16,12 @@
 #include "annual/current/uAZminy_ia.h"
 #include "annual/current/uAZob_ip.h"
 #include "framework/ValueEdits.h"
+#include "platform/Codepage.h"
+#include "print/RtfDocument.h"
+#include "support/Files.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -330,6 +336,126 @@ TEST_F(MortgageSections, LastYearsOverdueTableComesOverWholeAndTicksOnlyWithARow
     QFile::remove(old + u"/Borg.dbf"_s);
     EXPECT_EQ(section->LoadOldTable(old, report), 0);
     EXPECT_EQ(FieldText(ds(), u"KL_30"_s), u"3"_s);
+}
+
+// The same sections keyed for 2009, as the older contents keys them.
+class OlderMortgageSections : public MortgageSections {
+protected:
+    OlderMortgageSections() { year = 2009; }
+};
+
+TEST_F(OlderMortgageSections, TheBondIssuesLayTheirOlderTemplateUnlessTheNewFormatIsForcedAndSaveTheirOwnTable)
+{
+    // A program folder whose older template holds a row of its own tells which template was laid.
+    const QString program = tmp.filePath(u"program"_s);
+    const QString templates = program + u"/db/Annual/854"_s;
+    ASSERT_TRUE(QDir().mkpath(templates));
+    catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/854"_s, files::toPath(templates));
+    {
+        auto t = dbf::Table::open(files::toPath(templates) / "Oblig_ip102.dbf", true);
+        QVariantList marker(t.fields().size());
+        marker[t.fieldIndex(u"NZP"_s)] = u"102"_s;
+        t.appendRecord(marker);
+        t.close();
+    }
+    paths::setProgramFolder(program);
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced);
+        Section s(TfAOblig_ip::record());
+        read(s);
+        s.context().selection.ForceNewFormat = forced;
+        ASSERT_TRUE(s.CopyEmptyTableRik(QString(), report, 1));
+        const QJsonArray laid = support::dbfreadRows(report + u"/Oblig_ip.dbf"_s);
+        ASSERT_EQ(laid.size(), forced ? 0 : 1);
+        EXPECT_TRUE(files::existsNoCase(files::toPath(report), u"Oblig_ip.dbt"_s));
+    }
+    paths::setProgramFolder(QStringLiteral(VZ_PROGRAM_DIR));
+
+    // The written table reaches the result folder under its own name.
+    open(TfAOblig_ip::record(), report);
+    ASSERT_TRUE(section->CopyEmptyTableRik(QString(), report, 1));
+    section->ReadFromTable();
+    addRow(ds(), {{u"NZP"_s, u"1"_s}, {u"NS_OBL"_s, u"5/1/2009"_s}, {u"OPYS"_s, u"Випуск {перший}"_s}});
+    ASSERT_EQ(section->WriteToTable(report, target), 1);
+    EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
+    const QJsonArray rows = support::dbfreadRows(target + u"/Oblig_ip.dbf"_s);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toObject()[u"NS_OBL"_s].toString(), u"5/1/2009"_s);
+    EXPECT_EQ(rows[0].toObject()[u"OPYS"_s].toString(), u"Випуск {перший}"_s);
+    EXPECT_FALSE(files::existsNoCase(files::toPath(target), u"Oblig_ip102.dbf"_s));
+}
+
+// Items 35-39 ticked in every combination, between a page before them and one after: the group's
+// heading once, one landscape section holding their tables, closed once.
+TEST_F(OlderMortgageSections, TheCoverItemsTickedInAnyCombinationPrintOneLandscapeSectionUnderOneHeading)
+{
+    if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
+        GTEST_SKIP() << "no LibreOffice or pdftotext";
+    struct Item {
+        const section::SectionSpec& (*record)();
+        Values row;
+        QString shown; // a word of its printout
+    };
+    const QList<Item> items = {
+        {TfARozm_ip::record,
+         {{u"NZP"_s, u"1"_s}, {u"NS_IP"_s, u"35/1/2008"_s}, {u"KOEF_IP"_s, 118.75}},
+         u"35/1/2008"_s},
+        {TfAZob_ip::record, {{u"NZP"_s, u"2"_s}, {u"NS_IP"_s, u"36/1/2008"_s}, {u"OPYS"_s, u"Опис"_s}}, u"36/1/2008"_s},
+        {TfAZminy_ia::record, {{u"NZP"_s, u"3"_s}, {u"NS_IP"_s, u"37/1/2008"_s}, {u"ZMINY"_s, u"2"_s}}, u"37/1/2008"_s},
+        {TfAStr_ip::record, {{u"GCP_IPZS"_s, 383.5}}, u"383,5"_s},
+        {TfAPrava_ia::record, {{u"IA_IN_N"_s, u"Підстава-39"_s}}, u"Підстава-39"_s},
+    };
+    std::vector<std::unique_ptr<Section>> sections;
+    for (const Item& i : items)
+        sections.push_back(filled(i.record(), {i.row}));
+
+    const QString heading = u"Інформація про склад, структуру і розмір іпотечного покриття"_s;
+    const QString rtfDir = tmp.filePath(u"rtf"_s);
+    const QString pdfDir = tmp.filePath(u"pdf"_s);
+    ASSERT_TRUE(QDir().mkpath(rtfDir));
+    QStringList files;
+    for (int ticks = 1; ticks < 1 << items.size(); ++ticks) {
+        QStringList codes;
+        for (int i = 0; i < items.size(); ++i)
+            if (ticks & (1 << i))
+                codes << items[i].record().itemCode;
+        QString body = u"\\pard Перед-групою\\par\r\n"_s;
+        for (int i = 0; i < items.size(); ++i) {
+            if (!(ticks & (1 << i)))
+                continue;
+            sections[i]->context().isTicked = [codes](const QString& code) { return codes.contains(code); };
+            body += sections[i]->PrintFile().join(u"\r\n"_s) + u"\r\n"_s;
+        }
+        // The next item's page is a portrait one of its own, as the overdue payments' is.
+        body += u"\\sectd \\pard Після-групи\\par"_s;
+        SCOPED_TRACE(codes.join(u',').toStdString());
+        EXPECT_EQ(body.count(heading), 1);
+        EXPECT_EQ(body.count(u"\\lndscpsxn"_s), 1);
+        EXPECT_EQ(body.count(QRegularExpression(u"\\\\sect(?!d)"_s)), 2);
+        const QString file = rtfDir + u"/cover"_s + QString::number(ticks) + u".rtf"_s;
+        support::writeFile(file, codepage::toCp1251(print::documentHead(print::QuarterlyMargins) + body + u"}"_s));
+        files << file;
+    }
+    ASSERT_TRUE(support::convertWithLibreOffice(tmp.path(), u"pdf"_s, pdfDir, files));
+    for (int ticks = 1; ticks < 1 << items.size(); ++ticks) {
+        SCOPED_TRACE(ticks);
+        const QString pdf = pdfDir + u"/cover"_s + QString::number(ticks) + u".pdf"_s;
+        const QString text = support::pdfText(pdf).simplified();
+        EXPECT_EQ(text.count(heading), 1) << text.toStdString();
+        EXPECT_EQ(support::wordsBeyondPage(pdf), QStringList{});
+        // Portrait pages before and after the group, landscape ones under it.
+        QMap<QString, double> width;
+        for (const support::PdfWord& w : support::pdfWords(pdf))
+            width.insert(w.text, w.pageWidth);
+        EXPECT_LT(width.value(u"Перед-групою"_s), 700);
+        EXPECT_LT(width.value(u"Після-групи"_s), 700);
+        EXPECT_GT(width.value(u"склад,"_s), 800);
+        for (int i = 0; i < items.size(); ++i) {
+            if (ticks & (1 << i)) {
+                EXPECT_GT(width.value(items[i].shown), 800) << items[i].shown.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -19,10 +19,12 @@
 #include "framework/Selection.h"
 #include "framework/ContentsSteps.h"
 #include "framework/Folders.h"
+#include "framework/ControlKinds.h"
 #include "framework/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
 #include "support/Files.h"
@@ -32,11 +34,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
 
 #include <memory>
 
@@ -402,6 +408,55 @@ TEST_F(MortgageCertificates, BothTickedPrintOneLandscapeSectionClosedOnce)
     ASSERT_FALSE(assetsAlone.isEmpty());
     EXPECT_TRUE(assetsAlone.first().startsWith(u"\\sect \\sectd \\lndscpsxn\\pgwsxn16838\\pghsxn11906 "_s));
     EXPECT_EQ(assetsAlone.last(), u"\\sect"_s);
+}
+
+// The kinds the window's drop-down offers in 2009: the older classifier's rows 63 to 66, or with the
+// new format forced the certificate types of the current one.
+TEST_F(MortgageCertificates, The2009KindListIsTheOlderClassifiersRows63To66UnlessTheNewFormatIsForced)
+{
+    data::SqlConnection& reference = *dmAnnual().adocReference;
+    if (!reference.isOpen())
+        reference.open();
+    for (int id = 60; id <= 68; ++id)
+        reference.database().exec(u"INSERT INTO a_typ_cp (kd, nu, id) VALUES (?, ?, ?)"_s,
+                                  {u"K"_s + QString::number(id), u"Вид "_s + QString::number(id), id});
+    QStringList certificates;
+    for (const auto& [kd, nu] : form::readClassifier(reference, u"total_typ_cp"_s, {u"%0620"_s, u"%0621"_s}))
+        certificates << kd.toString().trimmed();
+    ASSERT_FALSE(certificates.isEmpty());
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced);
+        Section& s = issues(forced);
+        s.CopyEmptyTableRik(QString(), report, 1);
+        s.ReadFromTable();
+        if (s.dataSet().isEmpty())
+            row(s.dataSet(), {{u"NZP"_s, u"1"_s}});
+        auto offered = std::make_shared<QStringList>();
+        support::answerModal([&s](QWidget* w) { return w == &s; },
+                             [offered](QWidget* w) {
+                                 auto* grid = support::childOf<QTableView>(w, u"DBGrid1"_s);
+                                 auto* model = qobject_cast<data::DataSetModel*>(grid->model());
+                                 int column = 0;
+                                 while (model->fieldOfColumn(column) >= 0
+                                        && model->dataSet()->fieldDefs()[model->fieldOfColumn(column)].name.compare(
+                                               u"VYD_IS"_s, Qt::CaseInsensitive)
+                                               != 0)
+                                     ++column;
+                                 grid->setFocus();
+                                 grid->setCurrentIndex(model->index(0, column));
+                                 QTest::keyClick(grid, Qt::Key_F2);
+                                 if (auto* box = grid->viewport()->findChild<QComboBox*>(u"cbChoice"_s)) {
+                                     for (int i = 0; i < box->count(); ++i)
+                                         *offered << box->itemData(i).toString().trimmed();
+                                     emit grid->itemDelegateForIndex(grid->currentIndex())
+                                         ->closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+                                 }
+                                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                                 support::clickButton(w, u"Button1"_s);
+                             });
+        s.exec();
+        EXPECT_EQ(*offered, forced ? certificates : QStringList({u"K63"_s, u"K64"_s, u"K65"_s, u"K66"_s}));
+    }
 }
 
 TEST_F(MortgageCertificates, TheChecksTellEachEmptyFieldAndAskWhetherRedemptionHappenedOnlyWhereItWasProvided)

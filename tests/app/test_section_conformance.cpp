@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -279,6 +280,13 @@ struct Entry {
     Section* section() const { return form->inherits("vz::Section") ? static_cast<Section*>(form.get()) : nullptr; }
 };
 
+// The entry's name for its folders and its printout: its class, and the year where the record is
+// walked at a year it does not serve (a record the older contents hosts too).
+QString entryName(const Entry& e)
+{
+    return e.spec->className + (e.spec->serves(e.year) ? QString() : u"_"_s + QString::number(e.year));
+}
+
 bool annual(const SectionSpec& spec)
 {
     return spec.report == section::Report::Annual;
@@ -303,6 +311,13 @@ std::vector<Entry> registeredSections()
     for (const SectionSpec* spec : sectionSpecs(section::Report::Annual))
         if (const int year = spec->serves(Year) ? Year : spec->serves(OlderYear) ? OlderYear : 0; year != 0)
             add(spec, year);
+    // A record of the annual report from 2010 that the older contents hosts too, laying a table of
+    // its from an older template there, is walked at the older year as well.
+    for (const SectionSpec* spec : sectionSpecs(section::Report::Annual))
+        if (spec->serves(Year) && std::any_of(spec->tables.cbegin(), spec->tables.cend(), [](const TableSpec& t) {
+                return !t.olderTemplate.isEmpty();
+            }))
+            add(spec, OlderYear);
     return entries;
 }
 
@@ -351,6 +366,16 @@ void layTemplatesOf(const SectionSpec& spec, const QString& dir, int year)
                 folders << t.folderFor(year);
         for (const QString& folder : folders)
             catalog::copyTemplates(VZ_PROGRAM_DIR, folder, files::toPath(dir));
+        // Such a report, made without the new format forced, lays a table of an older template
+        // from that template.
+        for (const TableSpec& t : spec.tables)
+            for (const QString& file : t.files())
+                if (year < NewEditionYear && !t.olderTemplate.isEmpty()) {
+                    const QString from = files::fromPath(catalog::templatesPath(VZ_PROGRAM_DIR, t.folderFor(year)))
+                        + u'/' + t.olderTemplate + file.mid(t.table.size());
+                    QFile::remove(dir + u'/' + file);
+                    EXPECT_TRUE(QFile::copy(from, dir + u'/' + file)) << from.toStdString();
+                }
         return;
     }
     support::layQuarterTemplates(dir);
@@ -451,7 +476,7 @@ protected:
     // given its report and read.
     void open(Entry& e)
     {
-        const QString name = e.spec->className;
+        const QString name = entryName(e);
         work = useReportFolder(name + u"/work"_s);
         result = parentFolder + u'/' + name + u"/result"_s;
         earlier = parentFolder + u'/' + name + u"/earlier"_s;
@@ -589,7 +614,7 @@ protected:
         if (sections.empty())
             GTEST_SKIP() << "no section records registered";
         for (Entry& e : sections) {
-            SCOPED_TRACE(e.spec->className.toStdString());
+            SCOPED_TRACE((e.spec->className + u' ' + QString::number(e.year)).toStdString());
             open(e);
             test(e);
         }
@@ -740,7 +765,9 @@ TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)
         if (spec.check.leadingEmptyLine)
             expected << QString();
         // A header of several lines (the three holding-change items) stands as its lines.
-        expected << (spec.check.header.isEmpty() ? spec.caption : spec.check.header).split(u'\n') << empty;
+        const QString header =
+            e.year < NewEditionYear && !spec.check.olderHeader.isEmpty() ? spec.check.olderHeader : spec.check.header;
+        expected << (header.isEmpty() ? spec.caption : header).split(u'\n') << empty;
         // The lines a section writes before each table's findings are no findings; a further
         // table without rows may have its own finding after them.
         for (int t = 0; t < spec.tables.size(); ++t) {
@@ -850,7 +877,7 @@ TEST_F(SectionConformance, EveryRecordPrintsTheReservedCharactersOfItsValuesEsca
     for (Entry& e : sections) {
         const SectionSpec& spec = *e.spec;
         tBaseForm* s = e.form.get();
-        SCOPED_TRACE(spec.className.toStdString());
+        SCOPED_TRACE(entryName(e).toStdString());
         open(e);
         const QList<TableRows> tables = fill(e, work);
         if (!spec.builtIn) {
@@ -890,10 +917,10 @@ TEST_F(SectionConformance, EveryRecordPrintsTheReservedCharactersOfItsValuesEsca
                         expected << ReservedShown;
                 }
         }
-        const QString file = rtfDir + u'/' + spec.className + u".rtf"_s;
+        const QString file = rtfDir + u'/' + entryName(e) + u".rtf"_s;
         support::writeFile(file, codepage::toCp1251(QString(RtfQuarterlyHead) + text + u"}"_s));
         printed << file;
-        shown.insert(spec.className, expected);
+        shown.insert(entryName(e), expected);
     }
     if (printed.isEmpty())
         return;

@@ -333,6 +333,16 @@ TEST_F(SectionTest, AGroupsOpeningGoesBeforeALaterMemberWithNoEarlierOneTickedAn
          {.closing = u"END"_s},
          {u"OTHER"_s},
          {u"OPEN"_s, Head, u"END"_s}},
+        {"its own lines after the printout come before the closing",
+         {u"FIRST"_s, Me, u"LAST"_s},
+         {.after = {u"PAR"_s}, .closing = u"END"_s},
+         {},
+         {u"OPEN"_s, Head, u"PAR"_s, u"END"_s}},
+        {"and stay when a later member closes the group instead",
+         {u"FIRST"_s, Me, u"LAST"_s},
+         {.after = {u"PAR"_s}, .closing = u"END"_s},
+         {u"LAST"_s},
+         {u"OPEN"_s, Head, u"PAR"_s}},
         {"the first member's head opens the group itself",
          {Me, u"LAST"_s},
          {.closing = u"END"_s},
@@ -384,6 +394,39 @@ TEST_F(SectionTest, AGroupsOpeningGoesBeforeALaterMemberWithNoEarlierOneTickedAn
     alone.SetContext(context);
     ASSERT_TRUE(alone.ReadFromTable());
     EXPECT_EQ(alone.PrintFile(), (QStringList{u"PAGE"_s, u"HEADING"_s, Head, u"END"_s}));
+}
+
+// A section both editions' contents hold is framed in the reports before 2010 by its older frame
+// where it has one, an empty one adding nothing there.
+TEST_F(SectionTest, TheOlderFrameTakesThePlaceOfTheCurrentOneBefore2010)
+{
+    const QString Head = u"{\\b HEAD}"_s;
+    const section::PrintGroup older{.opening = u"OLD"_s, .members = {u"FIRST"_s, issues().itemCode}};
+    struct Case {
+        int year;
+        std::optional<section::PrintFrame> olderFrame;
+        QStringList printed;
+    };
+    const QList<Case> cases = {
+        {2024, section::PrintFrame{}, {u"NEW"_s, Head}},
+        {2009, std::nullopt, {u"NEW"_s, Head}},
+        {2009, section::PrintFrame{}, {Head}},
+        {2009,
+         section::PrintFrame{.group = &older, .after = {u"PAR"_s}, .closing = u"END"_s},
+         {u"OLD"_s, Head, u"PAR"_s, u"END"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        section::SectionSpec record = gridRecord();
+        record.print.frame = {.before = {u"NEW"_s}};
+        record.print.olderFrame = c.olderFrame;
+        Section framed(record);
+        auto year = std::make_shared<ReportContext>(*context);
+        year->year = c.year;
+        framed.SetContext(year);
+        ASSERT_TRUE(framed.ReadFromTable());
+        EXPECT_EQ(framed.PrintFile(), c.printed);
+    }
 }
 
 // ---- the check ----

@@ -77,6 +77,40 @@ const section::PrintGroup& MortgageCover()
     return g;
 }
 
+namespace {
+
+const QString& OlderMortgageCoverPage()
+{
+    static const QString page = u"\\pard\\sect\\sectd \\lndscpsxn\\pgwsxn16838\\pghsxn11906 "_s;
+    return page;
+}
+
+} // namespace
+
+const section::PrintGroup& OlderMortgageCover()
+{
+    static const section::PrintGroup g{
+        .opening = OlderMortgageCoverPage()
+            + u"\\pard\\nowidctlpar\\qc\\b\\fs28 Інформація про склад, структуру і розмір іпотечного "
+              u"покриття\\par\\par "_s,
+        .members = {u"ROZM_IP"_s, u"ZOB_IP"_s, u"ZMINY_IA"_s, u"STR_IP"_s, u"PRAVA_IA"_s},
+    };
+    return g;
+}
+
+section::SectionSpec inOlderMortgageCover(section::SectionSpec spec)
+{
+    const section::PrintGroup& group = OlderMortgageCover();
+    const qsizetype at = group.members.indexOf(spec.itemCode);
+    section::PrintFrame frame{.group = &group, .join = section::FrameJoin::Prefix, .closing = u"\\sect "_s};
+    if (at == 0)
+        frame.before = {OlderMortgageCoverPage()};
+    else if (at + 1 < group.members.size())
+        frame.after = {u"\\pard\\par"_s};
+    spec.print.olderFrame = frame;
+    return spec;
+}
+
 const section::PrintGroup& FundChapter()
 {
     static const section::PrintGroup g{

@@ -21,6 +21,13 @@ const section::PrintGroup& DealsChapter();
 const section::PrintGroup& MortgageBondsPart();
 // The composition, structure and size of the mortgage cover within it (items 102-105).
 const section::PrintGroup& MortgageCover();
+// The same cover in a report before 2010 (its items 35-39): one landscape section with its
+// heading, which a later member opens when no earlier one is ticked and the last ticked closes.
+const section::PrintGroup& OlderMortgageCover();
+// A member of that group framed so in the reports before 2010, found by its item code: the first
+// opens the landscape section, its head holding the heading; the others but the last end with an
+// empty paragraph; the last ticked closes the section.
+section::SectionSpec inOlderMortgageCover(section::SectionSpec spec);
 
 // Part V's chapter 2 on the fund certificates (items 108-113): its first item's head opens it, with
 // part V's heading before it.

@@ -111,8 +111,11 @@ section::SectionSpec overdueRecord()
                             u"платежів за кредитними договорами (договорами позики), права вимоги за якими "
                             u"забезпечено іпотеками, які включено до складу іпотечного покриття:"_s,
                   .rules = rules},
-        // The table's layout opens a section of its own.
-        .print = {.text = LayoutABorgTable, .fields = fields, .frame = {.group = &annual854::MortgageBondsPart()}},
+        // The table's layout opens a section of its own; the older report adds nothing about it.
+        .print = {.text = LayoutABorgTable,
+                  .fields = fields,
+                  .frame = {.group = &annual854::MortgageBondsPart()},
+                  .olderFrame = section::PrintFrame{}},
     });
     s.carry = section::CarryOver::FileCopy;
     s.carryGivenOnly = true;

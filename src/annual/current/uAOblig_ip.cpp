@@ -66,7 +66,8 @@ section::SectionSpec obligRecord()
         .flag = u"INF_29"_s,
         .itemCode = u"OBLIG_IP"_s,
         .helpTopic = 30,
-        .tables = {{.table = u"Oblig_ip"_s}},
+        // Reports before 2010 made without the new format forced lay the "102" template.
+        .tables = {{.table = u"Oblig_ip"_s, .olderTemplate = u"Oblig_ip102"_s}},
         .grid = true,
         .window =
             {
@@ -161,7 +162,9 @@ section::SectionSpec obligRecord()
                   .fields = {{.kind = ValueKind::ComputedRtf, .compute = periodicity},
                              {.kind = ValueKind::ComputedRtf, .compute = terms},
                              {.kind = ValueKind::ComputedRtf, .compute = interest}},
-                  .frame = {.group = &annual854::MortgageBondsPart()}},
+                  .frame = {.group = &annual854::MortgageBondsPart()},
+                  // The older report adds nothing about it.
+                  .olderFrame = section::PrintFrame{}},
         .landscape = true,
     }));
     // Whether the early redemption took place is asked only where it was provided for; the

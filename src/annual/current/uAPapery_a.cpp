@@ -101,9 +101,9 @@ const section::SectionSpec& TfAPapery_a::record()
                   .frame = {.group = &annual854::SecuritiesChapter()},
                   // An older report's share issues open its part X, and close it when no later
                   // member is ticked.
-                  .olderFrame = {.group = &securities::OlderSecuritiesPart(),
-                                 .before = {securities::OlderSecuritiesPart().opening},
-                                 .closing = u"\\sect "_s}},
+                  .olderFrame = section::PrintFrame{.group = &securities::OlderSecuritiesPart(),
+                                                    .before = {securities::OlderSecuritiesPart().opening},
+                                                    .closing = u"\\sect "_s}},
         .landscape = true,
     })));
     return s;

@@ -107,7 +107,7 @@ section::SectionSpec groundsRecord()
 const section::SectionSpec& TfAPrava_ia::record()
 {
     static const section::SectionSpec s = annual854::olderTitled(
-        groundsRecord(),
+        annual854::inOlderMortgageCover(groundsRecord()),
         u"19. 5) відомості щодо підстав виникнення у емітента іпотечних облігацій прав на іпотечні "
         u"активи, які складають іпотечне покриття за станом на кінець звітного року"_s);
     return s;

@@ -86,7 +86,7 @@ section::SectionSpec rozmRecord()
 const section::SectionSpec& TfARozm_ip::record()
 {
     static const section::SectionSpec s = annual854::olderTitled(
-        rozmRecord(),
+        annual854::inOlderMortgageCover(rozmRecord()),
         u"19. 1) інформація про розмір іпотечного покриття та його співвідношення з розміром (сумою) "
         u"зобов'язань за іпотечними  облігаціями з цим іпотечним покриттям"_s);
     return s;

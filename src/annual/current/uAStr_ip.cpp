@@ -209,7 +209,7 @@ TfAStr_ip::~TfAStr_ip() = default;
 const section::SectionSpec& TfAStr_ip::record()
 {
     static const section::SectionSpec s = annual854::olderTitled(
-        structureRecord(),
+        annual854::inOlderMortgageCover(structureRecord()),
         u"19. 4) відомості про структуру іпотечного покриття іпотечних облігацій за видами іпотечних "
         u"активів та інших активів на кінець звітного періоду"_s);
     return s;

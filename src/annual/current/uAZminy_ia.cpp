@@ -127,7 +127,7 @@ section::SectionSpec changesRecord()
 const section::SectionSpec& TfAZminy_ia::record()
 {
     static const section::SectionSpec s = annual854::olderTitled(
-        changesRecord(),
+        annual854::inOlderMortgageCover(changesRecord()),
         u"19. 3) інформація про заміни іпотечних активів у складі іпотечного покриття або включення нових "
         u"іпотечних активів до складу іпотечного покриття"_s);
     return s;

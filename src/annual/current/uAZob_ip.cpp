@@ -90,7 +90,7 @@ section::SectionSpec zobRecord()
 const section::SectionSpec& TfAZob_ip::record()
 {
     static const section::SectionSpec s = annual854::olderTitled(
-        zobRecord(),
+        annual854::inOlderMortgageCover(zobRecord()),
         u"19. 2) інформація щодо співвідношення розміру іпотечного покриття з розміром (сумою) "
         u"зобов'язань за іпотечними  облігаціями з цим іпотечним покриттям на кожну дату після змін "
         u"іпотечних активів у складі іпотечного покриття, які відбувались протягом звітного періоду"_s);

@@ -215,6 +215,8 @@ void TfAVyp_is::adjustWindow(form::FormSpec& spec)
             column.kdLike = year <= 2008 ? QStringList{u"11_"_s}
                 : forced                 ? QStringList{u"%0620"_s, u"%0621"_s}
                                          : QStringList{};
+            // The 2009 classifier's certificate kinds are its rows 63 to 66.
+            column.ids = year > 2008 && !forced ? std::optional(std::pair{63, 66}) : std::nullopt;
         }
 }
 
