@@ -104,6 +104,41 @@ TEST_F(DbfTest, RecordsArePaddedAndFollowedByTheEndOfFileByte)
     EXPECT_EQ(m.mid(520, 5), QByteArray("\x92\xA5\xAA\xE1\xE2"));
 }
 
+TEST_F(DbfTest, MemosFillWholeBlocksOneAfterAnother)
+{
+    // 503 bytes fill one block with the header and the end mark, 504 take two, and a long text
+    // runs on; each memo starts on the block after the last one's end, and reads back whole.
+    const auto file = path(u"Memos.dbf"_qs);
+    Table::create(file, {{u"NOTE"_qs, 'M'}});
+    const QList<QString> texts = {QString(503, u'а'), QString(504, u'б'), QString(1500, u'x'), u"кінець"_qs};
+    {
+        Table t = Table::open(file, true);
+        for (const QString& text : texts)
+            t.appendRecord({text});
+        t.close();
+    }
+    const QByteArray m = vz::support::fileBytes(path(u"Memos.dbt"_qs));
+    const unsigned starts[] = {1, 2, 4, 7};
+    ASSERT_EQ(m.size(), 8 * 512);
+    EXPECT_EQ(le32(m, 0), 8u); // the next free block
+    for (int i = 0; i < 4; ++i) {
+        const int at = int(starts[i]) * 512;
+        EXPECT_EQ(m.mid(at, 4), QByteArray("\xFF\xFF\x08\x00", 4)) << i;
+        EXPECT_EQ(le32(m, at + 4), 8u + unsigned(texts[i].size())) << i;
+        EXPECT_EQ(m.at(at + 8 + int(texts[i].size())), '\x1F') << i;
+    }
+    EXPECT_EQ(m.mid(2 * 512 - 1, 1), QByteArray(1, '\x1F')); // the first memo ends on its block's last byte
+    const QByteArray b = vz::support::fileBytes(file);
+    const int header = 32 + 32 + 1;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(b.mid(header + i * 11 + 1, 10).trimmed().toUInt(), starts[i]) << i;
+
+    Table t = Table::open(file);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(t.value(i, 0).toString(), i == 3 ? u"кiнець"_qs : texts[i]) << i;
+    EXPECT_TRUE(t.problems().isEmpty());
+}
+
 TEST_F(DbfTest, NumbersAreRightAlignedWithExactlyTheirDecimals)
 {
     struct Case {

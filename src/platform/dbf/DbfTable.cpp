@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -654,31 +655,36 @@ struct Table::Impl {
     {
         if (!dbt.isOpen())
             fail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(dbfPath)));
-        QByteArray block;
-        if (versionByte == VersionDbase3Memo) {
-            // A dBase III table keeps dBase III memos, so dBase III readers still find them.
-            block = text + QByteArray(2, EndOfFile);
-        } else {
-            block = QByteArray(8, '\0');
-            block[0] = char(0xFF);
-            block[1] = char(0xFF);
-            block[2] = 0x08;
-            block[3] = 0x00;
-            putLe32(block.data() + 4, std::uint32_t(text.size() + 8));
-            block += text;
-            // dBase IV goes by the length; readers that take the length without its header
-            // bytes (dbfread, for one) stop at 0x1F.
-            block += '\x1F';
-        }
-        const qsizetype blocks = (block.size() + memoBlockSize - 1) / memoBlockSize;
-        block.append(QByteArray(blocks * memoBlockSize - block.size(), '\0'));
+        // A dBase III table keeps dBase III memos (the text and two end marks), so dBase III readers
+        // still find them. A dBase IV memo has its eight header bytes and goes by its length;
+        // readers that take the length without its header bytes (dbfread, for one) stop at 0x1F.
+        const bool dbase3 = versionByte == VersionDbase3Memo;
+        const qsizetype used = (dbase3 ? 0 : 8) + text.size() + (dbase3 ? 2 : 1);
+        const qsizetype blocks = (used + memoBlockSize - 1) / memoBlockSize;
 
         const qint64 end = memoEnd();
         if (end + blocks > qint64(UINT32_MAX))
             fail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" переповнено").arg(files::fromPath(dbfPath)));
         if (memoTail.isEmpty())
             memoTailBlock = end;
-        memoTail += block;
+        // The blocks are laid straight into the memos still to be written, padded with zeros.
+        const qsizetype at = memoTail.size();
+        memoTail.resize(at + blocks * memoBlockSize);
+        char* p = memoTail.data() + at;
+        std::memset(p, 0, size_t(blocks * memoBlockSize));
+        if (dbase3) {
+            std::memcpy(p, text.constData(), size_t(text.size()));
+            p[text.size()] = EndOfFile;
+            p[text.size() + 1] = EndOfFile;
+        } else {
+            p[0] = char(0xFF);
+            p[1] = char(0xFF);
+            p[2] = 0x08;
+            p[3] = 0x00;
+            putLe32(p + 4, std::uint32_t(text.size() + 8));
+            std::memcpy(p + 8, text.constData(), size_t(text.size()));
+            p[8 + text.size()] = '\x1F';
+        }
         changed = true;
         return std::uint32_t(end);
     }
@@ -879,8 +885,12 @@ struct Table::Impl {
                 fail(QStringLiteral("Дата поля %1 поза допустимими межами").arg(f.name));
             if (tooNarrow(f))
                 refuseNarrow(f);
-            bytes = d.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-            break;
+            // The eight digits written straight, as the year is within 1..9999.
+            char digits[40];
+            std::snprintf(digits, sizeof digits, "%04d%02d%02d", d.year(), d.month(), d.day());
+            std::fill(dst, dst + f.width, ' ');
+            std::copy(digits, digits + 8, dst);
+            return;
         }
         case 'L': {
             if (blank)

@@ -16,6 +16,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
+#include <libxml/dict.h>
 
 #include <algorithm>
 #include <cstring>
@@ -81,6 +82,9 @@ QString declName(const xmlNs* ns)
 // Text of a node list; entity references stay as written, so nothing is expanded.
 QString listText(const xmlNode* n)
 {
+    // An attribute's value is one text node: converted at once, without a string built up.
+    if (n && !n->next && n->type == XML_TEXT_NODE)
+        return qs(n->content);
     QString out;
     for (; n; n = n->next) {
         switch (n->type) {
@@ -903,6 +907,11 @@ Document Document::create(const QString& rootName)
     if (!doc)
         throw PlatformError(u"Не вдалося створити документ XML: бракує пам'яті"_s);
     Document result(doc);
+    // Element and attribute names are kept once, in a dictionary of the document (as a parsed
+    // document keeps them), rather than copied for every row.
+    doc->dict = xmlDictCreate();
+    if (!doc->dict)
+        throw PlatformError(u"Не вдалося створити документ XML: бракує пам'яті"_s);
     xmlNode* root = xmlNewDocNode(doc, nullptr, xc(uname), nullptr);
     if (!root)
         throw PlatformError(u"Не вдалося створити документ XML: бракує пам'яті"_s);

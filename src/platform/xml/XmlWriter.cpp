@@ -6,9 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <new>
+#include <utility>
 
 namespace vz::xml {
 
@@ -36,14 +35,10 @@ const char* reference(unsigned char c)
     return nullptr;
 }
 
-// The bytes written so far; grown by realloc, which moves a large block without copying it.
+// The bytes written so far, in the array that is handed back: grown by doubling (a large array
+// grows by realloc, which moves it without copying), so the document is never copied whole.
 class Buffer {
 public:
-    Buffer() = default;
-    Buffer(const Buffer&) = delete;
-    Buffer& operator=(const Buffer&) = delete;
-    ~Buffer() { std::free(data_); }
-
     void append(const char* s, size_t n)
     {
         std::memcpy(room(n), s, n);
@@ -59,25 +54,22 @@ public:
         *room(1) = c;
         ++size_;
     }
-    QByteArray bytes() const { return QByteArray(data_, qsizetype(size_)); }
+    QByteArray take()
+    {
+        bytes_.resize(size_);
+        return std::move(bytes_);
+    }
 
 private:
     char* room(size_t n)
     {
-        if (size_ + n > capacity_) {
-            const size_t capacity = std::max(capacity_ * 2, size_ + n + (size_t(1) << 16));
-            char* grown = static_cast<char*>(std::realloc(data_, capacity));
-            if (!grown)
-                throw std::bad_alloc();
-            data_ = grown;
-            capacity_ = capacity;
-        }
-        return data_ + size_;
+        if (size_ + n > size_t(bytes_.size()))
+            bytes_.resize(std::max(size_t(bytes_.size()) * 2, size_ + n + (size_t(1) << 16)));
+        return bytes_.data() + size_;
     }
 
-    char* data_ = nullptr;
+    QByteArray bytes_;
     size_t size_ = 0;
-    size_t capacity_ = 0;
 };
 
 // A name is written as it stands or not at all; a namespace as it stands with a character reference
@@ -230,7 +222,7 @@ std::optional<QByteArray> writeWindows1251(const _xmlDoc* doc)
             return std::nullopt;
         w.bytes.push_back('\n');
     }
-    return w.bytes.bytes();
+    return w.bytes.take();
 }
 
 } // namespace vz::xml
