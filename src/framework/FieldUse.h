@@ -4,6 +4,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
 
 namespace vz::section {
 
@@ -40,6 +44,10 @@ struct OlderClassifier {
     // `caption` (empty: the column's own).
     bool listed = false;
     QString caption{};
+    // The rows the pick list offers of it, as a grid column bounds its classifier's (kd like one
+    // of `kdLike`, id within `ids`); empty: every row.
+    QStringList kdLike{};
+    std::optional<std::pair<int, int>> ids{};
 };
 
 // The first of `older` that serves a report of the year, made in this run with the new format

@@ -167,6 +167,9 @@ void forReport(QList<form::Control>& controls, int year, bool forced)
             if (const OlderClassifier* older = servingClassifier(col.use.olderClassifiers, year, forced);
                 older && older->listed) {
                 col.classifier = older->table;
+                col.kdLike = older->kdLike;
+                col.kdNotLike.clear();
+                col.ids = older->ids;
                 if (!older->caption.isEmpty())
                     col.caption = older->caption;
             }

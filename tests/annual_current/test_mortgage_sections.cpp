@@ -17,11 +17,14 @@
 #include "annual/current/uAZob_ip.h"
 #include "framework/ValueEdits.h"
 #include "platform/Codepage.h"
+#include "platform/data/DataSetModel.h"
 #include "print/RtfDocument.h"
 #include "support/Files.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QToolButton>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -383,6 +386,63 @@ TEST_F(OlderMortgageSections, TheBondIssuesLayTheirOlderTemplateUnlessTheNewForm
     EXPECT_EQ(rows[0].toObject()[u"NS_OBL"_s].toString(), u"5/1/2009"_s);
     EXPECT_EQ(rows[0].toObject()[u"OPYS"_s].toString(), u"Випуск {перший}"_s);
     EXPECT_FALSE(files::existsNoCase(files::toPath(target), u"Oblig_ip102.dbf"_s));
+}
+
+// The bond kinds the window offers and the printout names: up to 2008 the 1598 classifier's "10_"
+// rows whatever the format, in 2009 the older classifier's rows 61 and 62 unless the new format is
+// forced, and otherwise the current kinds 0610 and 0611.
+TEST_F(OlderMortgageSections, TheBondKindsAreOfferedAndNamedAsTheReportsYearAndFormatHaveThem)
+{
+    addClassifierRows(u"a_typ_cp1598"_s, {{u"101"_s, u"Іпотечна облігація 101"_s},
+                                          {u"102"_s, u"Іпотечна облігація 102"_s},
+                                          {u"110"_s, u"Іпотечний сертифікат"_s}});
+    addClassifierRows(u"total_vyd_cp"_s, {{u"0610"_s, u"Звичайні"_s}, {u"0611"_s, u"Структуровані"_s},
+                                          {u"0620"_s, u"Сертифікати"_s}});
+    {
+        data::SqlConnection& ref = *dmAnnual().adocReference;
+        for (int id = 60; id <= 63; ++id)
+            ref.database().exec(u"INSERT INTO a_typ_cp (kd, nu, id) VALUES (?, ?, ?)"_s,
+                                {u"K"_s + QString::number(id), u"Вид "_s + QString::number(id), id});
+    }
+    struct Case {
+        int year;
+        bool forced;
+        QStringList codes;
+        QString name; // what the printout names the first code by
+    };
+    for (const Case& c : {Case{2008, false, {u"101"_s, u"102"_s}, u"Іпотечна облігація 101"_s},
+                          Case{2008, true, {u"101"_s, u"102"_s}, u"Іпотечна облігація 101"_s},
+                          Case{2009, false, {u"K61"_s, u"K62"_s}, u"Вид 61"_s},
+                          Case{2009, true, {u"0610"_s, u"0611"_s}, u"Звичайні"_s},
+                          Case{2010, false, {u"0610"_s, u"0611"_s}, u"Звичайні"_s}}) {
+        SCOPED_TRACE(std::to_string(c.year) + (c.forced ? " forced" : ""));
+        year = c.year;
+        auto s = std::make_unique<Section>(TfAOblig_ip::record());
+        read(*s);
+        s->context().selection.ForceNewFormat = c.forced;
+        while (s->dataSet().recordCount() > 0) {
+            s->dataSet().first();
+            s->dataSet().deleteRecord();
+        }
+        inWindow(*s, okButton, [&](QWidget* w) {
+            auto* grid = w->findChild<QTableView*>();
+            ASSERT_NE(grid, nullptr);
+            auto* model = qobject_cast<data::DataSetModel*>(grid->model());
+            ASSERT_NE(model, nullptr);
+            const int kind = model->columnOfField(u"VYD_OBL"_s);
+            ASSERT_GE(kind, 0);
+            support::click(support::childOf<QToolButton>(w, u"nbInsert"_s));
+            QStringList offered;
+            for (const auto& [name, code] : support::dropDown(grid, 0, kind))
+                offered << code.trimmed();
+            EXPECT_EQ(offered, c.codes);
+            support::typeCell(grid, 0, kind, c.codes.first());
+            support::postRow(w);
+        });
+        ASSERT_EQ(s->dataSet().recordCount(), 1);
+        EXPECT_EQ(FieldText(s->dataSet(), u"VYD_OBL"_s).trimmed(), c.codes.first());
+        EXPECT_TRUE(s->PrintFile().join(u"\n"_s).contains(c.name));
+    }
 }
 
 // Items 35-39 ticked in every combination, between a page before them and one after: the group's

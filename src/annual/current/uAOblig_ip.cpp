@@ -55,6 +55,17 @@ form::FieldUse printed(int place, const QString& label, const QString& pattern =
             .printAs = pattern.isEmpty() ? ValueKind::Text : ValueKind::Number, .pattern = pattern};
 }
 
+// A report before 2010 names and offers the bond kinds as its time did: up to 2008 those of the
+// 1598 classifier (whatever the format), in 2009 the older classifier's rows 61 and 62 unless the
+// new format is forced.
+form::FieldUse olderKinds(form::FieldUse use)
+{
+    use.olderClassifiers = {{.upTo = 2008, .table = u"a_typ_cp1598"_s, .whenForced = true, .listed = true,
+                             .kdLike = {u"10_"_s}},
+                            {.upTo = 2009, .table = u"a_typ_cp"_s, .listed = true, .ids = std::pair{61, 62}}};
+    return use;
+}
+
 section::SectionSpec obligRecord()
 {
     const QString cover = u"Розмір іпотечного покриття (грн)|"_s;
@@ -91,7 +102,7 @@ section::SectionSpec obligRecord()
                             .use = printed(7, u"Загальна номінальна вартість"_s, Amount)},
                            {.field = u"VYD_OBL"_s, .caption = u"Вид іпотечної облігації"_s, .width = 150,
                             .classifier = u"total_vyd_cp"_s, .kdLike = {u"0610"_s, u"0611"_s},
-                            .use = printed(8, u"Вид іпотечної облігації"_s)},
+                            .use = olderKinds(printed(8, u"Вид іпотечної облігації"_s))},
                            {.field = u"VYD_PROC"_s, .caption = u"Вид проценту за іпотечними облігаціями"_s,
                             .width = 110, .choices = {{u"1"_s, u"фіксований"_s}, {u"2"_s, u"плаваючий"_s}},
                             .use = printed(9, u"Вид проценту за іпотечними облігаціями"_s)},
