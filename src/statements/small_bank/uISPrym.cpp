@@ -111,6 +111,15 @@ void sortByNumber(data::DataSet& ds)
     ds.setRecNo(int(order.indexOf(current)) + 1);
 }
 
+// The dialog's statement, line code and added-line number into the reference being edited, posted.
+void storeReference(data::DataSet& r, TfISPrefEdit& dialog)
+{
+    r.setValue(u"FORM"_s, dialog.GetFormCode());
+    r.setValue(u"POINT"_s, dialog.editPoint->text());
+    r.setValue(u"POINT_NN"_s, dialog.editPointNN->text());
+    r.post();
+}
+
 } // namespace
 
 BankFormSpec makeISPrym()
@@ -204,7 +213,6 @@ void TfISPrym::RenumberNotes()
     }
     // Each reference follows the first note it belonged to, once: a reference moved to a new
     // number is never taken for a note whose old number that is.
-    QStringList numbers;
     for (int row = 1; row <= r.recordCount(); ++row) {
         r.setRecNo(row);
         const QVariant old = r.value(NN);
@@ -218,6 +226,7 @@ void TfISPrym::RenumberNotes()
         r.post();
     }
     dmFinzvitISB().MaxNN = n.recordCount();
+    QStringList numbers;
     for (int now = 1; now <= n.recordCount(); ++now)
         numbers << QString::number(now);
     for (int row = r.recordCount(); row >= 1; --row) {
@@ -486,10 +495,7 @@ void TfISPrym::btnPrefAddClick()
         r.append();
         r.setValue(NN, note);
         stamp(r, kindIndex_ + 1);
-        r.setValue(u"FORM"_s, dialog.GetFormCode());
-        r.setValue(u"POINT"_s, dialog.editPoint->text());
-        r.setValue(u"POINT_NN"_s, dialog.editPointNN->text());
-        r.post();
+        storeReference(r, dialog);
     }
     UpdateButtons();
 }
@@ -508,10 +514,7 @@ void TfISPrym::btnPrefEditClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     r.edit();
-    r.setValue(u"FORM"_s, dialog.GetFormCode());
-    r.setValue(u"POINT"_s, dialog.editPoint->text());
-    r.setValue(u"POINT_NN"_s, dialog.editPointNN->text());
-    r.post();
+    storeReference(r, dialog);
 }
 
 void TfISPrym::btnPrefDeleteClick()
