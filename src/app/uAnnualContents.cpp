@@ -70,7 +70,7 @@ TfAZmist& CreateAnnualZmist(int rozmIo, int rozmIs, int rozmFon, int statementTy
         RenewZmist(z, workDir, templates, *dm.adodsZmist, *dm.adodsTryTable, *dm.ADOCommand1, 1);
     }
     z.clearItems();
-    Folders::CopyAllFiles(templates, workDir, false);
+    Folders::CopyAllFiles(templates, workDir, false, Folders::Laying::Fresh);
     // The rebuild reads the statements wrappers the quarterly report names, and the guarantors'
     // element through the program's annual guarantors' section.
     record.statementsWrappers = StatementsWrapperKeys();

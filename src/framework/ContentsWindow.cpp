@@ -99,7 +99,7 @@ void ContentsWindow::Build(std::shared_ptr<ReportContext> context, const std::fu
             spec.lineLaid(*this, i);
     }
     if (!copies.isEmpty())
-        Folders::CopyFilesInto(copies, reportContext()->workDir, false);
+        Folders::CopyFilesInto(copies, reportContext()->workDir, false, Folders::Laying::Fresh);
     if (beforeReading)
         beforeReading();
     for (tBaseForm* w : placed)
@@ -137,7 +137,7 @@ tBaseForm* ContentsWindow::placeLine(int i, QList<std::pair<QString, QString>>* 
             for (const TableFile& f : line.tables)
                 (copies ? *copies : own).append({f.file, Folders::GetTemplatesPath(f.folder)});
             if (!copies)
-                Folders::CopyFilesInto(own, workDir, false);
+                Folders::CopyFilesInto(own, workDir, false, Folders::Laying::Fresh);
         }
     } else if (w->NeedsTemplateCopy()) {
         w->CopyEmptyTableRik(Folders::GetTemplatesPath(spec.templateFolder), workDir, 0);

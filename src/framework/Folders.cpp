@@ -296,7 +296,7 @@ bool Folders::myCopyFile(const QString& FileName, const QString& SourceDir, cons
 }
 
 QStringList Folders::CopyFilesInto(const QList<std::pair<QString, QString>>& Files, const QString& TargetDir,
-                                   bool Overwrite)
+                                   bool Overwrite, Laying laying)
 {
     const fs::path dir = toPath(TargetDir);
     const bool staged = files::isStage(dir);
@@ -358,10 +358,14 @@ QStringList Folders::CopyFilesInto(const QList<std::pair<QString, QString>>& Fil
     if (aside.isEmpty())
         return notCopied;
     QList<fs::path> written;
-    for (const Aside& a : std::as_const(aside))
+    bool replacing = false;
+    for (const Aside& a : std::as_const(aside)) {
         written.append(a.copy);
+        replacing = replacing || a.existing;
+    }
     try {
-        files::syncFiles(dir, written);
+        if (laying == Laying::Synced || replacing)
+            files::syncFiles(dir, written);
     } catch (const PlatformError&) {
         for (const Aside& a : std::as_const(aside)) {
             fs::remove(a.copy, ec);
@@ -394,7 +398,7 @@ void Folders::CopyReportFiles(const QStringList& FileNames, const QString& Sourc
         throw PlatformError(failed.join(u'\n'));
 }
 
-int Folders::CopyAllFiles(const QString& SourceDir, const QString& TargetDir, bool Overwrite)
+int Folders::CopyAllFiles(const QString& SourceDir, const QString& TargetDir, bool Overwrite, Laying laying)
 {
     // One copy of them all: the target folder is synced once, not once a file.
     QList<std::pair<QString, QString>> copies;
@@ -403,7 +407,7 @@ int Folders::CopyAllFiles(const QString& SourceDir, const QString& TargetDir, bo
         if (e.is_regular_file(ec))
             copies.append({fromPath(e.path().filename()), SourceDir});
     });
-    return int(copies.size() - CopyFilesInto(copies, TargetDir, Overwrite).size());
+    return int(copies.size() - CopyFilesInto(copies, TargetDir, Overwrite, laying).size());
 }
 
 bool Folders::IsReportFile(const QString& FileName)

@@ -47,15 +47,19 @@ public:
     // myCopyFile for each of Files (its name, the folder it comes from), TargetDir read once for
     // them all; the names not copied. The copies are written aside and synced in one call before
     // the first of them goes in place (into a save's stage, files::isStage, straight in: the stage
-    // is synced whole before it goes in).
+    // is synced whole before it goes in). `Laying::Fresh`: a report folder's empty tables laid from
+    // the templates, which replace no file and hold nothing that could be lost, go in place without
+    // waiting for the disk; a file they would replace is synced first all the same.
+    enum class Laying { Synced, Fresh };
     static QStringList CopyFilesInto(const QList<std::pair<QString, QString>>& Files, const QString& TargetDir,
-                                     bool Overwrite);
+                                     bool Overwrite, Laying laying = Laying::Synced);
     // myCopyFile, overwriting, for each of FileNames. Raises PlatformError with one line in the
     // program's words for every file that could not be copied, naming it and TargetDir; the
     // other files are copied all the same. For the copies a save cannot do without.
     static void CopyReportFiles(const QStringList& FileNames, const QString& SourceDir, const QString& TargetDir);
     // Every file of SourceDir (subfolders are not copied) as CopyFilesInto copies them; the number copied.
-    static int CopyAllFiles(const QString& SourceDir, const QString& TargetDir, bool Overwrite);
+    static int CopyAllFiles(const QString& SourceDir, const QString& TargetDir, bool Overwrite,
+                            Laying laying = Laying::Synced);
     // Deletes every file (All) or only the report files of Folder; subfolders stay.
     // False when a file meant to go could not be deleted.
     static bool RemoveAllFiles(const QString& Folder, bool All);

@@ -233,8 +233,12 @@ TEST_F(FoldersTest, CopyingAFileRespectsTheTargetWhateverItsCase)
         {"TITLIST.DBF", false, false, {"TITLIST.DBF"}, "old"},
         {"TITLIST.DBF", true, true, {"Titlist.dbf"}, "new"},
     };
-    // One file alone, and among others copied in one pass.
-    for (const bool batch : {false, true}) {
+    // One file alone, and among others copied in one pass, synced or laid fresh (which replaces a
+    // file all the same when it may).
+    enum Way { Alone, Batch, Fresh };
+    for (const Way way : {Alone, Batch, Fresh}) {
+        const bool batch = way != Alone;
+        const auto laying = way == Fresh ? Folders::Laying::Fresh : Folders::Laying::Synced;
         for (const auto& c : cases) {
             QDir(src).removeRecursively();
             QDir(dst).removeRecursively();
@@ -243,9 +247,9 @@ TEST_F(FoldersTest, CopyingAFileRespectsTheTargetWhateverItsCase)
             if (c.existing)
                 vz::support::writeFile(dst + "/" + c.existing, "old");
             const std::string what = std::string(c.existing ? c.existing : "none") + (c.overwrite ? " overwrite" : "")
-                + (batch ? " batch" : "");
+                + (way == Batch ? " batch" : way == Fresh ? " fresh" : "");
             if (batch)
-                EXPECT_EQ(Folders::CopyFilesInto({{"Absent.dbf", src}, {"Titlist.dbf", src}}, dst, c.overwrite),
+                EXPECT_EQ(Folders::CopyFilesInto({{"Absent.dbf", src}, {"Titlist.dbf", src}}, dst, c.overwrite, laying),
                           c.copied ? QStringList{"Absent.dbf"} : (QStringList{"Absent.dbf", "Titlist.dbf"}))
                     << what;
             else

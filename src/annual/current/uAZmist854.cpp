@@ -199,7 +199,7 @@ void TfAZmist854::InitializeToc(int issuerType, int statementType, int bonds, in
     progress.setMax(2 * ItemCount);
     progress.show();
 
-    Folders::CopyAllFiles(Folders::GetTemplatesPath(TemplatesFolder), context->workDir, false);
+    Folders::CopyAllFiles(Folders::GetTemplatesPath(TemplatesFolder), context->workDir, false, Folders::Laying::Fresh);
     building_ = true;
     ContentsWindow::Build(std::move(context), rebuild);
     for (int i = 0; i < ItemCount; ++i)
