@@ -1,5 +1,7 @@
 #include "framework/FolderTreeDialog.h"
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -14,6 +17,28 @@
 using namespace Qt::StringLiterals;
 
 namespace vz {
+
+namespace {
+
+// The tree shows folders alone, each with the style's folder icon. The stock provider looks every
+// folder's type up in the MIME database and the icon theme, which took most of the time a folder
+// dialog took to show.
+class FolderIcons final : public QAbstractFileIconProvider {
+public:
+    FolderIcons()
+        : folder_(QApplication::style()->standardIcon(QStyle::SP_DirIcon)),
+          drive_(QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon))
+    {
+    }
+    QIcon icon(IconType type) const override { return type == Drive ? drive_ : folder_; }
+    QIcon icon(const QFileInfo& info) const override { return info.isRoot() ? drive_ : folder_; }
+    QString type(const QFileInfo&) const override { return u"Папка"_s; }
+
+private:
+    const QIcon folder_, drive_;
+};
+
+} // namespace
 
 FolderTreeDialog::FolderTreeDialog(const QString& labelText, const QString& okText, QWidget* parent)
     : QDialog(parent)
@@ -30,6 +55,8 @@ FolderTreeDialog::FolderTreeDialog(const QString& labelText, const QString& okTe
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     model_->setReadOnly(true);
+    icons_ = std::make_unique<FolderIcons>();
+    model_->setIconProvider(icons_.get());
     model_->setRootPath(u"/"_s);
 
     ShellTreeView1 = new QTreeView(this);
@@ -96,6 +123,12 @@ FolderTreeDialog::FolderTreeDialog(const QString& labelText, const QString& okTe
     layout->addLayout(buttons);
 
     setSelectedFolder(QDir::homePath());
+}
+
+FolderTreeDialog::~FolderTreeDialog()
+{
+    // The model, and the thread that reads folders for it, end before the icons they ask for.
+    delete model_;
 }
 
 void FolderTreeDialog::setSelectedFolder(const QString& path)

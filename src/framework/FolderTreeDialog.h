@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class QAbstractFileIconProvider;
 class QFileSystemModel;
 class QLabel;
 class QPushButton;
@@ -23,6 +26,8 @@ public:
     // scrolled to) while the tree fills in, until the user picks or scrolls elsewhere.
     void setSelectedFolder(const QString& path);
 
+    ~FolderTreeDialog() override;
+
     QLabel* Label1;
     QTreeView* ShellTreeView1;
     QPushButton* bOk;
@@ -40,6 +45,7 @@ protected:
 private:
     void revealSelected();
 
+    std::unique_ptr<QAbstractFileIconProvider> icons_;
     QFileSystemModel* model_;
     QTimer* reveal_;
     QString selected_;

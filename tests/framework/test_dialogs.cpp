@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QIcon>
 #include <QTreeView>
 
 #include <functional>
@@ -159,6 +160,8 @@ TEST_P(FolderDialog, TreeShowsFoldersOnlyAndFollowsTheChosenFolder)
     const QModelIndex current = tree->currentIndex();
     ASSERT_TRUE(current.isValid());
     EXPECT_EQ(current.data().toString(), u"b"_s);
+    // Every folder shows the style's folder icon.
+    EXPECT_FALSE(current.data(Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_TRUE(tree->isExpanded(current.parent()));
     QTRY_COMPARE(tree->model()->rowCount(current.parent()), 1); // "b", not file.txt
 
