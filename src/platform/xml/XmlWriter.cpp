@@ -1,6 +1,7 @@
 #include "platform/xml/XmlWriter.h"
 
 #include "platform/Codepage.h"
+#include "platform/xml/XmlRowStore.h"
 
 #include <libxml/tree.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace vz::xml {
 
@@ -54,6 +56,10 @@ public:
         *room(1) = c;
         ++size_;
     }
+    size_t size() const { return size_; }
+    const char* data() const { return bytes_.constData(); }
+    // Drops what was written past `size`.
+    void truncate(size_t size) { size_ = std::min(size, size_); }
     QByteArray take()
     {
         bytes_.resize(size_);
@@ -180,7 +186,9 @@ public:
                     return false;
             bytes.push_back('"');
         }
-        if (!n->children) {
+        const detail::RowStore* block = detail::blockOf(n);
+        const bool blockRows = block && !block->rowEnds.empty();
+        if (!n->children && !blockRows) {
             put("/>");
             return true;
         }
@@ -190,6 +198,8 @@ public:
                 return false;
             bytes.push_back('\n');
         }
+        if (blockRows && !rows(*block, level + 1))
+            return false;
         indent(level);
         put("</");
         if (!qualified(n->ns, n->name))
@@ -198,7 +208,49 @@ public:
         return true;
     }
 
+    // A block's rows, as element() writes the same rows made elements: each name is written once
+    // for the block (and refused as there) and copied into every row that has it.
+    bool rows(const detail::RowStore& block, int level)
+    {
+        const size_t start = bytes.size();
+        indent(level);
+        bytes.push_back('<');
+        if (!text(xc(block.row.utf8.constData()), Text::Name))
+            return false;
+        std::vector<size_t> ends; // the row's opening, then " NAME=\"" for each name, one after another
+        ends.push_back(bytes.size());
+        for (const detail::NameParts& name : block.names) {
+            bytes.push_back(' ');
+            if (!text(xc(name.utf8.constData()), Text::Name))
+                return false;
+            put("=\"");
+            ends.push_back(bytes.size());
+        }
+        const QByteArray written(bytes.data() + start, qsizetype(bytes.size() - start));
+        bytes.truncate(start);
+        const char* w = written.constData();
+        const auto piece = [&](size_t i) {
+            const size_t from = i == 0 ? 0 : ends[i - 1] - start;
+            bytes.append(w + from, ends[i] - start - from);
+        };
+        std::uint32_t cell = 0;
+        for (const std::uint32_t end : block.rowEnds) {
+            piece(0);
+            for (; cell < end; ++cell) {
+                const detail::RowStore::Cell& c = block.cells[cell];
+                piece(c.name + 1);
+                if (!text(xc(block.text.constData() + c.offset), Text::Value))
+                    return false;
+                bytes.push_back('"');
+            }
+            put("/>\n");
+        }
+        return true;
+    }
+
 private:
+    static const xmlChar* xc(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
     const std::uint8_t* page_ = codepage::cp1251Bytes();
 };
 
