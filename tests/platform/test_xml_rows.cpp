@@ -121,6 +121,32 @@ TEST(XmlRows, ABlockWritesTheBytesTheSameRowsAsElementsWrite)
     }
 }
 
+TEST(XmlRows, EveryCharacterIsWrittenAndReadBackAsThroughAnElement)
+{
+    // Every unit of UTF-16 (lone surrogates among them), and pairs from the first plane above it
+    // to the last, in values of some length each.
+    Rows rows;
+    for (char32_t from = 1; from < 0x10000; from += 0x400) {
+        QString value;
+        for (char32_t c = from; c < from + 0x400 && c < 0x10000; ++c)
+            value += QChar(char16_t(c));
+        rows.append({{u"A"_s, value}});
+    }
+    QString pairs;
+    for (const char32_t c : {0x10000u, 0x1F600u, 0x2A6D6u, 0x10FFFFu})
+        pairs += QStringView(QChar::fromUcs4(c));
+    rows.append({{u"A"_s, pairs + u"\xE9"_s + QChar(0xDC00) + QChar(0xD800)}});
+
+    const Document asElements = reportWith(rows, false);
+    const Document block = reportWith(rows, true);
+    EXPECT_EQ(vz::xml::writeWindows1251(block.handle()), std::optional<QByteArray>(asElements.toBytes()));
+    const QList<Element> expected = asElements.documentElement().children(u"z:DTSKER_IP"_s).first().children();
+    const QList<Element> made = block.documentElement().children(u"z:DTSKER_IP"_s).first().children();
+    ASSERT_EQ(made.size(), expected.size());
+    for (qsizetype i = 0; i < made.size(); ++i)
+        EXPECT_EQ(made[i].attributeValue(u"A"_s), expected[i].attributeValue(u"A"_s)) << "row " << i;
+}
+
 TEST(XmlRows, RowsFollowTheTablesOwnChildrenAndPrecedeLaterOnes)
 {
     const Rows first = {{{u"A"_s, u"1"_s}}, {{u"A"_s, u"2"_s}}};

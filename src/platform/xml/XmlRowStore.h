@@ -23,12 +23,13 @@ struct NameParts {
 };
 
 // The rows of one table element, written after the element's own children: every row an element
-// of one name with attributes only. A value is UTF-8 as an attribute holds it (after cleanText),
-// ended by a zero byte, in one buffer for the whole block.
+// of one name with attributes only. Each value is held as the writer writes it between the quotes
+// (see appendWrittenValue), in one buffer for the whole block: writing the rows copies it.
 struct RowStore {
     struct Cell {
         std::uint32_t name;   // index into `names`
         std::uint32_t offset; // of the value in `text`
+        std::uint32_t size;
     };
     _xmlNode* table = nullptr;
     std::uint64_t serial = 0; // tells a block from a later one made at the same address
@@ -57,6 +58,14 @@ void materialiseWithin(_xmlNode* top);
 void dropBlocksWithin(_xmlNode* top);
 // Frees the document's state; before the document itself is freed.
 void freeState(_xmlDoc* doc);
+
+// Appends `value` as the writer writes an attribute's value between its quotes: in Windows-1251,
+// '&', '<', '>', '"', tab, line feed and carriage return as references, a character the page
+// lacks as a decimal character reference, and what XML cannot hold (control characters, a lone
+// surrogate) as "?", as an attribute set through Element holds it.
+void appendWrittenValue(QByteArray& out, const QString& value);
+// The value an attribute holds (UTF-8) for a value so written.
+QByteArray valueOfWritten(const char* written, qsizetype size);
 
 // The node helpers of XmlDocument.cpp.
 QByteArray cleanText(const QString& s);

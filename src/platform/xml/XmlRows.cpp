@@ -56,7 +56,8 @@ void appendRows(const RowStore& block)
         for (; cell < end; ++cell) {
             const RowStore::Cell& c = block.cells[cell];
             const NameParts& n = block.names[c.name];
-            newAttribute(row, n.text, n.prefix, n.local, n.utf8, block.text.constData() + c.offset);
+            newAttribute(row, n.text, n.prefix, n.local, n.utf8,
+                         valueOfWritten(block.text.constData() + c.offset, c.size).constData());
         }
     }
 }
@@ -168,15 +169,15 @@ void RowBlock::set(const Name& name, const QString& value)
         throw PlatformError(u"Атрибут %1 задано поза рядком XML"_s.arg(name.text()));
     const std::uint32_t i = nameIndex(name);
     const auto offset = std::uint32_t(rowText_.size());
+    detail::appendWrittenValue(rowText_, value);
+    const detail::RowStore::Cell cell{i, offset, std::uint32_t(rowText_.size()) - offset};
     if (rowOfName_[i] == rowNumber_) {
-        cells_[cellOfName_[i]].offset = offset; // set again: the new value in the old one's place
+        cells_[cellOfName_[i]] = cell; // set again: the new value in the old one's place
     } else {
         rowOfName_[i] = rowNumber_;
         cellOfName_[i] = std::uint32_t(cells_.size());
-        cells_.push_back({i, offset});
+        cells_.push_back(cell);
     }
-    rowText_.append(detail::cleanText(value));
-    rowText_.append('\0');
 }
 
 void RowBlock::endRow()
@@ -191,7 +192,7 @@ void RowBlock::endRow()
     const auto base = std::uint32_t(block.text.size());
     block.text.append(rowText_);
     for (const detail::RowStore::Cell& c : cells_)
-        block.cells.push_back({c.name, base + c.offset});
+        block.cells.push_back({c.name, base + c.offset, c.size});
     block.rowEnds.push_back(std::uint32_t(block.cells.size()));
 }
 

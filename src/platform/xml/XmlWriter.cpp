@@ -239,8 +239,7 @@ public:
             for (; cell < end; ++cell) {
                 const detail::RowStore::Cell& c = block.cells[cell];
                 piece(c.name + 1);
-                if (!text(xc(block.text.constData() + c.offset), Text::Value))
-                    return false;
+                bytes.append(block.text.constData() + c.offset, c.size);
                 bytes.push_back('"');
             }
             put("/>\n");
@@ -254,7 +253,92 @@ private:
     const std::uint8_t* page_ = codepage::cp1251Bytes();
 };
 
+// What an ASCII character of a value is written as when not as itself: a reference, or "?" for a
+// control character that XML cannot hold.
+struct AsciiForms {
+    const char* form[0x80] = {};
+    std::uint8_t size[0x80] = {};
+    AsciiForms()
+    {
+        for (int c = 0; c < 0x20; ++c)
+            form[c] = "?";
+        for (const Reference& r : kReferences)
+            form[int(r.c)] = r.text;
+        for (int c = 0; c < 0x80; ++c)
+            size[c] = form[c] ? std::uint8_t(std::strlen(form[c])) : 0;
+    }
+};
+
+// The longest a UTF-16 unit is written as: "&#65533;", or "&quot;"; a pair as "&#1114111;".
+constexpr qsizetype kMostPerUnit = 8;
+
+char* characterReference(char* p, char32_t ch)
+{
+    return p + std::snprintf(p, 16, "&#%u;", unsigned(ch));
+}
+
 } // namespace
+
+void detail::appendWrittenValue(QByteArray& out, const QString& value)
+{
+    static const AsciiForms ascii;
+    const std::uint8_t* page = codepage::cp1251Bytes();
+    const qsizetype start = out.size();
+    const qsizetype n = value.size();
+    out.resize(start + n * kMostPerUnit + 16);
+    char* p = out.data() + start;
+    const char16_t* s = reinterpret_cast<const char16_t*>(value.utf16());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            if (const char* form = ascii.form[c]) {
+                std::memcpy(p, form, ascii.size[c]);
+                p += ascii.size[c];
+            } else {
+                *p++ = char(c);
+            }
+        } else if (QChar::isSurrogate(c)) {
+            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+                p = characterReference(p, QChar::surrogateToUcs4(c, s[++i]));
+            else
+                *p++ = '?';
+        } else if (c == 0xFFFE || c == 0xFFFF) {
+            *p++ = '?';
+        } else if (const std::uint8_t b = page[c]) {
+            *p++ = char(b);
+        } else {
+            p = characterReference(p, c);
+        }
+    }
+    out.truncate(p - out.constData());
+}
+
+QByteArray detail::valueOfWritten(const char* written, qsizetype size)
+{
+    QByteArray out;
+    const char* end = written + size;
+    for (const char* p = written; p < end;) {
+        const char* amp = static_cast<const char*>(std::memchr(p, '&', size_t(end - p)));
+        const char* runEnd = amp ? amp : end;
+        out += codepage::utf8FromCp1251(QByteArray::fromRawData(p, runEnd - p));
+        if (!amp)
+            break;
+        const char* semi = static_cast<const char*>(std::memchr(amp, ';', size_t(end - amp)));
+        const QByteArrayView name(amp + 1, semi ? semi - amp - 1 : 0);
+        if (name == "quot")
+            out += '"';
+        else if (name == "lt")
+            out += '<';
+        else if (name == "gt")
+            out += '>';
+        else if (name == "amp")
+            out += '&';
+        else if (name.startsWith('#'))
+            out += QStringView(QChar::fromUcs4(char32_t(name.sliced(1).toUInt()))).toUtf8();
+        p = semi ? semi + 1 : end;
+    }
+    return out;
+}
 
 std::optional<QByteArray> writeWindows1251(const _xmlDoc* doc)
 {
