@@ -291,8 +291,8 @@ TEST(XmlRows, ANameWindows1251CannotWriteIsRefused)
 TEST(XmlRows, ALoadedDocumentTakesRowsAsItTakesElements)
 {
     // Namespaces bound by the parser: rows made elements take the bindings, and write the same.
-    const QByteArray file = "<?xml version=\"1.0\" encoding=\"Windows-1251\"?>\n<z:root xmlns:z=\"" + kQuarterNs.toLatin1()
-        + "\" xmlns=\"urn:default\"><z:T/><U/></z:root>";
+    const QByteArray file = "<?xml version=\"1.0\" encoding=\"Windows-1251\"?>\n<z:root xmlns:z=\""
+        + kQuarterNs.toLatin1() + "\" xmlns=\"urn:default\"><z:T/><U/></z:root>";
     const Rows rows = {{{u"z:A"_s, u"\xE0"_s}, {u"B"_s, u"2"_s}}};
     Document expected = Document::fromBytes(file);
     appendAsElements(expected.documentElement().children().at(0), rows);

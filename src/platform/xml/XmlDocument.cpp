@@ -128,9 +128,7 @@ bool isBadChar(char16_t c)
     return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF;
 }
 
-} // namespace
-
-QByteArray detail::cleanText(const QString& s)
+QByteArray cleanText(const QString& s)
 {
     // Nearly every value is clean: converted as it is, without a copy made character by character.
     if (std::none_of(s.cbegin(), s.cend(), [](QChar c) { return isBadChar(c.unicode()); }))
@@ -148,10 +146,6 @@ QByteArray detail::cleanText(const QString& s)
     }
     return out.toUtf8();
 }
-
-namespace {
-
-using detail::cleanText;
 
 // Whether the attribute's qualified name is `name` (UTF-8). Compared in place: readers look up
 // every attribute of a row by name, and a string made per attribute made that slow.

@@ -68,7 +68,6 @@ void appendWrittenValue(QByteArray& out, const QString& value);
 QByteArray valueOfWritten(const char* written, qsizetype size);
 
 // The node helpers of XmlDocument.cpp.
-QByteArray cleanText(const QString& s);
 void newAttribute(_xmlNode* node, const QString& name, const QByteArray& prefix, const QByteArray& local,
                   const QByteArray& qualified, const char* value);
 _xmlNode* newChild(_xmlNode* parent, const QString& name, const QByteArray& prefix, const QByteArray& local,

@@ -37,8 +37,8 @@ std::vector<std::unique_ptr<RowStore>> takeBlocksWithin(xmlNode* top)
     if (!state || state->blocks.empty())
         return taken;
     auto& blocks = state->blocks;
-    const auto kept = std::stable_partition(blocks.begin(), blocks.end(),
-                                            [top](const auto& b) { return !within(b->table, top); });
+    const auto kept =
+        std::stable_partition(blocks.begin(), blocks.end(), [top](const auto& b) { return !within(b->table, top); });
     std::move(kept, blocks.end(), std::back_inserter(taken));
     blocks.erase(kept, blocks.end());
     for (const auto& b : taken)

@@ -55,7 +55,7 @@ private:
     _xmlNode* table_;
     detail::NameParts row_;
     std::vector<detail::NameParts> names_;
-    std::uint32_t guess_ = 0; // the name after the last one set: rows set their fields in one order
+    std::uint32_t guess_ = 0;  // the name after the last one set: rows set their fields in one order
     std::uint64_t serial_ = 0; // the block the names were given to; 0 before there is one
     // The row being set: its cells (values in `rowText_`) and, by name, where each name stands.
     std::vector<detail::RowStore::Cell> cells_;
