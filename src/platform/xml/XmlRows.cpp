@@ -152,7 +152,14 @@ std::uint32_t RowBlock::nameIndex(const Name& name)
     };
     if (guess_ < names_.size() && same(names_[guess_]))
         return guess_++;
-    const auto it = std::find_if(names_.cbegin(), names_.cend(), same);
+    // A field left out of a row (a blank value) moves the name on: looked for after the guess first.
+    const auto guess = names_.cbegin() + std::min<std::size_t>(guess_, names_.size());
+    auto it = std::find_if(guess, names_.cend(), same);
+    if (it == names_.cend()) {
+        it = std::find_if(names_.cbegin(), guess, same);
+        if (it == guess)
+            it = names_.cend();
+    }
     const auto i = std::uint32_t(it - names_.cbegin());
     if (it == names_.cend()) {
         names_.push_back(name.parts_);
