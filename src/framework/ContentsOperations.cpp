@@ -33,13 +33,19 @@ using contents::XmlPart;
 namespace {
 
 // Report.xml, and its twin without personal numbers where the record names one, into each of
-// `folders` (a folder, and the name messages give it): each document built once for all of them.
+// `folders` (a folder, and the name messages give it): each document built and turned into bytes
+// once for all of them (a document that cannot be written is told for the first folder).
 void saveReportXmlInto(const contents::ContentsSpec& spec, const std::function<xml::Document()>& build,
                        const QList<std::pair<QString, QString>>& folders)
 {
-    const xml::Document doc = build();
-    for (const auto& [folder, shownAs] : folders)
-        SaveReportXml(doc, folder, shownAs);
+    const auto saveInto = [&folders](const xml::Document& doc, const QString& name) {
+        if (folders.isEmpty())
+            return;
+        const QByteArray bytes = ReportXmlBytes(doc, folders.first().first, folders.first().second, name);
+        for (const auto& [folder, shownAs] : folders)
+            SaveReportXmlBytes(bytes, folder, shownAs, name);
+    };
+    saveInto(build(), u"Report.xml"_s);
     if (spec.xmlWithoutPersonalIds.isEmpty())
         return;
     // The twin leaves the personal numbers out; every file written after it keeps them again,
@@ -52,8 +58,7 @@ void saveReportXmlInto(const contents::ContentsSpec& spec, const std::function<x
         PersonalIdsLeftOut leftOut;
         return build();
     }();
-    for (const auto& [folder, shownAs] : folders)
-        SaveReportXml(twin, folder, shownAs, spec.xmlWithoutPersonalIds);
+    saveInto(twin, spec.xmlWithoutPersonalIds);
 }
 
 } // namespace

@@ -416,7 +416,33 @@ xml::Document StartQuarterReportXml(const QString& schema, const QString& code, 
     return doc;
 }
 
+namespace {
+
+// The platform's text says nothing a user can act on; the folder does.
+PlatformError reportXmlNotWritten(const QString& folder, const QString& shownAs, const QString& name)
+{
+    return PlatformError(u"Не вдалося записати файл %1 у папку %2. Звіт не збережено."_s.arg(
+        name, shownAs.isEmpty() ? folder : shownAs));
+}
+
+} // namespace
+
+QByteArray ReportXmlBytes(const xml::Document& doc, const QString& folder, const QString& shownAs,
+                          const QString& name)
+{
+    try {
+        return doc.toBytes();
+    } catch (const PlatformError&) {
+        throw reportXmlNotWritten(folder, shownAs, name);
+    }
+}
+
 void SaveReportXml(const xml::Document& doc, const QString& folder, const QString& shownAs, const QString& name)
+{
+    SaveReportXmlBytes(ReportXmlBytes(doc, folder, shownAs, name), folder, shownAs, name);
+}
+
+void SaveReportXmlBytes(const QByteArray& bytes, const QString& folder, const QString& shownAs, const QString& name)
 {
     // One file of the name remains, spelt as the program spells it.
     const files::Path dir = files::toPath(folder);
@@ -428,11 +454,9 @@ void SaveReportXml(const xml::Document& doc, const QString& folder, const QStrin
             otherSpellings.append(it->path());
     }
     try {
-        doc.save(dir / files::toPath(name));
+        xml::Document::saveBytes(bytes, dir / files::toPath(name));
     } catch (const PlatformError&) {
-        // The platform's text says nothing a user can act on; the folder does.
-        throw PlatformError(u"Не вдалося записати файл %1 у папку %2. Звіт не збережено."_s.arg(
-            name, shownAs.isEmpty() ? folder : shownAs));
+        throw reportXmlNotWritten(folder, shownAs, name);
     }
     for (const files::Path& p : otherSpellings)
         std::filesystem::remove(p, ec);

@@ -119,6 +119,13 @@ xml::Document StartQuarterReportXml(const QString& schema, const QString& code, 
 // and the folder (as `shownAs` when given).
 void SaveReportXml(const xml::Document& doc, const QString& folder, const QString& shownAs = {},
                    const QString& name = QStringLiteral("Report.xml"));
+// The two halves of it, for one document written into several folders: its bytes, made once (a
+// document that cannot be written raises the same PlatformError, for `folder`), and those bytes
+// saved into a folder as SaveReportXml saves them.
+QByteArray ReportXmlBytes(const xml::Document& doc, const QString& folder, const QString& shownAs = {},
+                          const QString& name = QStringLiteral("Report.xml"));
+void SaveReportXmlBytes(const QByteArray& bytes, const QString& folder, const QString& shownAs = {},
+                        const QString& name = QStringLiteral("Report.xml"));
 
 // A list's text as the layouts join it: every line ended by CR LF.
 QString PrintText(const QStringList& lines);

@@ -226,40 +226,56 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
         written.append({f, xml::Name(name), rule ? rule->form : disknames::ValueForm::Usual});
         names.append(name);
     }
-    // Each attribute is new to its row, unless two fields are written under one name: then the
-    // later one's value stands in the earlier one's place.
-    names.removeDuplicates();
-    const bool distinct = names.size() == written.size();
-    const auto put = [distinct](xml::Element row, const xml::Name& name, const QString& value) {
-        if (distinct)
-            xml::appendAttribute(row, name, value);
-        else
-            row.setAttribute(name.text(), value);
-    };
-
-    const int rows = ds.recordCount();
-    for (int r = 0; r < rows; ++r) {
-        xml::Element row = element.appendChild(kRow);
+    // The values of row `r`, each given to `put` with its name in the order of the fields.
+    const auto eachValue = [&](int r, const auto& put) {
         for (const Written& w : std::as_const(written)) {
             const data::FieldKind kind = fields[w.field].kind;
             const QVariant v = ds.rowValue(r, w.field);
             if (kind == FieldKind::Float && v.typeId() == QMetaType::Double) {
                 // Written from the value: its shown text would only say that it is there.
                 if (!data::values::isBlank(v))
-                    put(row, w.name, fmt::XmlNumber(v.toDouble()));
+                    put(w.name, fmt::XmlNumber(v.toDouble()));
                 continue;
             }
             const QString text = data::values::displayText(kind, v);
             if (!text.isEmpty())
-                put(row, w.name, attributeText(kind, v, text, w.form));
+                put(w.name, attributeText(kind, v, text, w.form));
         }
-        if (isFp && !fpOzn.isEmpty())
-            row.setAttribute(u"FST_OZN"_s, fpOzn);
+    };
+    const int rows = ds.recordCount();
+
+    // The rows of every table but the contents, which edits and adds rows as it goes, are kept
+    // in a block of the document: a name set twice in a row keeps its place with the later value.
+    if (!isToc) {
+        xml::RowBlock block(element, xml::Name(kRow));
+        const xml::Name fstOzn(u"FST_OZN"_s);
+        for (int r = 0; r < rows; ++r) {
+            block.beginRow();
+            eachValue(r, [&](const xml::Name& name, const QString& value) { block.set(name, value); });
+            if (isFp && !fpOzn.isEmpty())
+                block.set(fstOzn, fpOzn);
+            block.endRow();
+        }
+        return parent;
+    }
+
+    // Each attribute is new to its row, unless two fields are written under one name: then the
+    // later one's value stands in the earlier one's place.
+    names.removeDuplicates();
+    const bool distinct = names.size() == written.size();
+    for (int r = 0; r < rows; ++r) {
+        xml::Element row = element.appendChild(kRow);
+        eachValue(r, [&](const xml::Name& name, const QString& value) {
+            if (distinct)
+                xml::appendAttribute(row, name, value);
+            else
+                row.setAttribute(name.text(), value);
+        });
         bool kept = row.hasAttributes();
         if (!kept)
             element.removeChild(row);
 
-        if (isToc && itemCodeField) {
+        if (itemCodeField) {
             const QString code = data::values::displayText(FieldKind::String, ds.rowValue(r, itemCodeField->index()));
             if (const xmlnames::TocItemRule* rule = tocRule(code)) {
                 if (kept && rule->renamedCode)

@@ -5,6 +5,7 @@
 #include "platform/Error.h"
 #include "platform/Faults.h"
 #include "platform/FileLookup.h"
+#include "platform/xml/XmlRowStore.h"
 #include "platform/xml/XmlWriter.h"
 
 #include <QFile>
@@ -617,23 +618,25 @@ QString tooLarge()
     return u"Файл завеликий для документа XML звіту (понад %1 МБ)"_s.arg(MaxDocumentBytes / (1024 * 1024));
 }
 
+} // namespace
+
 // A new attribute, bound where the element's scope binds its prefix through libxml2.
-void newAttribute(xmlNode* node, const QString& name, const QByteArray& prefix, const QByteArray& local,
-                  const QByteArray& qualified, const QByteArray& value)
+void detail::newAttribute(xmlNode* node, const QString& name, const QByteArray& prefix, const QByteArray& local,
+                          const QByteArray& qualified, const char* value)
 {
     xmlNs* ns = nullptr;
     if (!prefix.isEmpty() && prefix != "xmlns")
         ns = xmlSearchNs(node->doc, node, xc(prefix));
-    const xmlAttr* made =
-        ns ? xmlNewNsProp(node, ns, xc(local), xc(value)) : xmlNewProp(node, xc(qualified), xc(value));
+    const xmlChar* v = reinterpret_cast<const xmlChar*>(value);
+    const xmlAttr* made = ns ? xmlNewNsProp(node, ns, xc(local), v) : xmlNewProp(node, xc(qualified), v);
     if (!made)
         throw PlatformError(u"Не вдалося задати атрибут XML %1"_s.arg(name));
 }
 
 // A new child element; where the document binds the prefix through libxml2 (a loaded file), it
 // uses that binding, otherwise the prefix is part of the name, as the document's own elements.
-xmlNode* newChild(xmlNode* parent, const QString& name, const QByteArray& prefix, const QByteArray& local,
-                  const QByteArray& qualified)
+xmlNode* detail::newChild(xmlNode* parent, const QString& name, const QByteArray& prefix, const QByteArray& local,
+                          const QByteArray& qualified)
 {
     xmlNs* ns = xmlSearchNs(parent->doc, parent, prefix.isEmpty() ? nullptr : xc(prefix));
     xmlNode* child = ns ? xmlNewDocNode(parent->doc, ns, xc(local), nullptr)
@@ -645,7 +648,8 @@ xmlNode* newChild(xmlNode* parent, const QString& name, const QByteArray& prefix
     return child;
 }
 
-} // namespace
+using detail::newAttribute;
+using detail::newChild;
 
 // ---- Element ----
 
@@ -749,7 +753,7 @@ void Element::setAttribute(const QString& name, const QString& value)
         return;
     }
     const auto [prefix, local] = splitName(name);
-    newAttribute(node_, name, prefix.toUtf8(), local.toUtf8(), uname, uvalue);
+    newAttribute(node_, name, prefix.toUtf8(), local.toUtf8(), uname, uvalue.constData());
 }
 
 QMap<QString, QString> Element::namespaceDeclarations() const
@@ -788,6 +792,7 @@ QList<Element> Element::children() const
     QList<Element> list;
     if (!node_)
         return list;
+    detail::materialise(node_);
     for (xmlNode* c = node_->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE)
             list << Element(c);
@@ -799,6 +804,7 @@ QList<Element> Element::children(const QString& qualifiedName) const
     QList<Element> list;
     if (!node_)
         return list;
+    detail::materialise(node_);
     for (xmlNode* c = node_->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE && nodeName(c) == qualifiedName)
             list << Element(c);
@@ -809,6 +815,7 @@ Element Element::firstChild(const QString& qualifiedName) const
 {
     if (!node_)
         return Element();
+    detail::materialise(node_);
     for (xmlNode* c = node_->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE && nodeName(c) == qualifiedName)
             return Element(c);
@@ -817,12 +824,18 @@ Element Element::firstChild(const QString& qualifiedName) const
 
 bool Element::hasChildNodes() const
 {
-    return node_ && node_->children;
+    if (!node_)
+        return false;
+    detail::materialise(node_);
+    return node_->children;
 }
 
 QString Element::text() const
 {
-    return node_ ? listText(node_->children) : QString();
+    if (!node_)
+        return {};
+    detail::materialiseWithin(node_);
+    return listText(node_->children);
 }
 
 Element Element::appendChild(const QString& qualifiedName)
@@ -831,6 +844,7 @@ Element Element::appendChild(const QString& qualifiedName)
         throw PlatformError(u"Елемент XML %1 додано без батьківського елемента"_s.arg(qualifiedName));
     const QByteArray uname = checkedName(qualifiedName);
     const auto [prefix, local] = splitName(qualifiedName);
+    detail::materialise(node_);
     return Element(newChild(node_, qualifiedName, prefix.toUtf8(), local.toUtf8(), uname));
 }
 
@@ -838,6 +852,9 @@ Element Element::appendCopy(const Element& source)
 {
     if (!node_ || !source.node_)
         throw PlatformError(u"Копіюється елемент XML, якого немає"_s);
+    // Rows held in blocks are copied as the elements they stand for, after this one's own.
+    detail::materialise(node_);
+    detail::materialiseWithin(source.node_);
     // libxml2 declares on the copy the namespaces it binds through its own structures.
     xmlNode* copy = xmlDocCopyNode(source.node_, node_->doc, 1);
     if (!copy)
@@ -875,6 +892,8 @@ void Element::removeChild(const Element& child)
 {
     if (!node_ || !child.node_ || child.node_->parent != node_)
         throw PlatformError(u"Елемент XML, що видаляється, не належить до %1"_s.arg(qualifiedName()));
+    detail::materialise(node_);
+    detail::dropBlocksWithin(child.node_);
     xmlUnlinkNode(child.node_);
     xmlFreeNode(child.node_);
 }
@@ -883,8 +902,10 @@ void Element::removeChild(const Element& child)
 
 Document::~Document()
 {
-    if (doc_)
+    if (doc_) {
+        detail::freeState(doc_);
         xmlFreeDoc(doc_);
+    }
 }
 
 Document::Document(Document&& other) noexcept : doc_(std::exchange(other.doc_, nullptr)) {}
@@ -892,8 +913,10 @@ Document::Document(Document&& other) noexcept : doc_(std::exchange(other.doc_, n
 Document& Document::operator=(Document&& other) noexcept
 {
     if (this != &other) {
-        if (doc_)
+        if (doc_) {
+            detail::freeState(doc_);
             xmlFreeDoc(doc_);
+        }
         doc_ = std::exchange(other.doc_, nullptr);
     }
     return *this;
@@ -981,6 +1004,8 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
         throw PlatformError(msg);
     }
     xmlFreeParserCtxt(ctxt);
+    // The document's own state (its row blocks) is the program's; the parser leaves none.
+    doc->_private = nullptr;
     // What the scan cannot see (a file in UTF-16) the parser shows.
     if (xmlGetIntSubset(doc) || doc->extSubset) {
         xmlFreeDoc(doc);
@@ -996,7 +1021,10 @@ Element Document::documentElement() const
 
 QString Document::nameWithoutWindows1251(const Element& top)
 {
-    return top ? unwritableName(top.handle()) : QString();
+    if (!top)
+        return {};
+    detail::materialiseWithin(top.handle());
+    return unwritableName(top.handle());
 }
 
 QByteArray Document::toBytes() const
@@ -1006,6 +1034,8 @@ QByteArray Document::toBytes() const
     // A report's tree of elements and attributes is written directly; anything else by libxml2.
     if (std::optional<QByteArray> bytes = writeWindows1251(doc_))
         return *std::move(bytes);
+    // libxml2 writes the rows of blocks as the elements they stand for.
+    detail::materialiseWithin(xmlDocGetRootElement(doc_));
     if (const QString name = nameWithoutWindows1251(documentElement()); !name.isEmpty())
         throw PlatformError(unwritableNameText(name));
     xmlBufferPtr buf = xmlBufferCreate();
@@ -1031,7 +1061,11 @@ QByteArray Document::toBytes() const
 
 void Document::save(const Path& file) const
 {
-    const QByteArray bytes = toBytes();
+    saveBytes(toBytes(), file);
+}
+
+void Document::saveBytes(const QByteArray& bytes, const Path& file)
+{
     // A file of a save's stage is written in place: the stage goes in whole and synced, or not at all.
     if (files::isStage(file.parent_path())) {
         QFile f(files::fromPath(file));
@@ -1049,22 +1083,21 @@ void Document::save(const Path& file) const
 // ---- Names checked once ----
 
 Name::Name(const QString& qualifiedName)
-    : text_(qualifiedName), utf8_(checkedName(qualifiedName)), declaration_(isDeclName(qualifiedName))
 {
     const auto [prefix, local] = splitName(qualifiedName);
-    prefix_ = prefix.toUtf8();
-    local_ = local.toUtf8();
+    parts_ = {qualifiedName, checkedName(qualifiedName), prefix.toUtf8(), local.toUtf8(), isDeclName(qualifiedName)};
 }
 
 void appendAttribute(Element element, const Name& name, const QString& value)
 {
+    const detail::NameParts& n = name.parts_;
     if (!element)
-        throw PlatformError(u"Атрибут %1 задано без елемента XML"_s.arg(name.text_));
-    if (name.declaration_) {
-        element.setAttribute(name.text_, value);
+        throw PlatformError(u"Атрибут %1 задано без елемента XML"_s.arg(n.text));
+    if (n.declaration) {
+        element.setAttribute(n.text, value);
         return;
     }
-    newAttribute(element.handle(), name.text_, name.prefix_, name.local_, name.utf8_, cleanText(value));
+    newAttribute(element.handle(), n.text, n.prefix, n.local, n.utf8, cleanText(value).constData());
 }
 
 } // namespace vz::xml

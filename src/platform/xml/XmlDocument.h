@@ -130,6 +130,9 @@ public:
     // a whole.
     QByteArray toBytes() const;
     void save(const Path& file) const;
+    // Writes bytes made by toBytes, as save writes them: a file in a save's stage in place (the
+    // stage goes in whole or not at all), any other replaced as a whole.
+    static void saveBytes(const QByteArray& bytes, const Path& file);
 
     _xmlDoc* handle() const { return doc_; }
 

@@ -1,8 +1,11 @@
 #pragma once
 // Many attributes of a few names, as a table's rows are written into a document: each name
-// checked once rather than once an attribute.
+// checked once rather than once an attribute, and the rows kept in a block of their own.
 
 #include "platform/xml/XmlDocument.h"
+#include "platform/xml/XmlRowStore.h"
+
+#include <vector>
 
 namespace vz::xml {
 
@@ -11,17 +14,56 @@ namespace vz::xml {
 class Name {
 public:
     explicit Name(const QString& qualifiedName);
-    const QString& text() const { return text_; }
+    const QString& text() const { return parts_.text; }
 
 private:
     friend void appendAttribute(Element element, const Name& name, const QString& value);
-    QString text_;
-    QByteArray utf8_, prefix_, local_;
-    bool declaration_ = false; // "xmlns", "xmlns:z"
+    friend class RowBlock;
+    detail::NameParts parts_;
 };
 
 // As Element::setAttribute, for an attribute the element does not have yet (a row's fields, each
 // once): it is not looked for first.
 void appendAttribute(Element element, const Name& name, const QString& value);
+
+// Rows appended to a table element, each an element `rowName` with attributes only, as a
+// table's rows are written: held in one buffer of the document rather than as a libxml2 node, a
+// text node and a copy per attribute. The document writes them as it would write the same rows
+// appended as elements, byte for byte. Whatever looks at or changes the table's children (or
+// copies, searches or saves a tree holding it through libxml2) first turns the rows into
+// ordinary elements, after the children the table had: to every other reader they are the rows.
+//
+//   RowBlock rows(table, Name(u"z:row"_s));
+//   rows.beginRow(); rows.set(name, value); ...; rows.endRow();
+//
+// A row is part of the table once ended; one without attributes is left out. The handle lives
+// no longer than the table element.
+class RowBlock {
+public:
+    RowBlock(Element table, const Name& rowName);
+
+    void beginRow();
+    // As Element::setAttribute: a name set again in the row replaces its value in its place;
+    // control characters are written as "?".
+    void set(const Name& name, const QString& value);
+    void endRow();
+
+private:
+    std::uint32_t nameIndex(const Name& name);
+    detail::RowStore& store();
+
+    _xmlNode* table_;
+    detail::NameParts row_;
+    std::vector<detail::NameParts> names_;
+    std::uint32_t guess_ = 0;  // the name after the last one set: rows set their fields in one order
+    std::uint64_t serial_ = 0; // the block the names were given to; 0 before there is one
+    // The row being set: its cells (values in `rowText_`) and, by name, where each name stands.
+    std::vector<detail::RowStore::Cell> cells_;
+    QByteArray rowText_;
+    std::vector<std::uint32_t> cellOfName_;
+    std::vector<std::uint64_t> rowOfName_;
+    std::uint64_t rowNumber_ = 0;
+    bool open_ = false;
+};
 
 } // namespace vz::xml

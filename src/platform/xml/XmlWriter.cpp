@@ -1,6 +1,7 @@
 #include "platform/xml/XmlWriter.h"
 
 #include "platform/Codepage.h"
+#include "platform/xml/XmlRowStore.h"
 
 #include <libxml/tree.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace vz::xml {
 
@@ -54,6 +56,10 @@ public:
         *room(1) = c;
         ++size_;
     }
+    size_t size() const { return size_; }
+    const char* data() const { return bytes_.constData(); }
+    // Drops what was written past `size`.
+    void truncate(size_t size) { size_ = std::min(size, size_); }
     QByteArray take()
     {
         bytes_.resize(size_);
@@ -180,7 +186,9 @@ public:
                     return false;
             bytes.push_back('"');
         }
-        if (!n->children) {
+        const detail::RowStore* block = detail::blockOf(n);
+        const bool blockRows = block && !block->rowEnds.empty();
+        if (!n->children && !blockRows) {
             put("/>");
             return true;
         }
@@ -190,6 +198,8 @@ public:
                 return false;
             bytes.push_back('\n');
         }
+        if (blockRows && !rows(*block, level + 1))
+            return false;
         indent(level);
         put("</");
         if (!qualified(n->ns, n->name))
@@ -198,11 +208,137 @@ public:
         return true;
     }
 
+    // A block's rows, as element() writes the same rows made elements: each name is written once
+    // for the block (and refused as there) and copied into every row that has it.
+    bool rows(const detail::RowStore& block, int level)
+    {
+        const size_t start = bytes.size();
+        indent(level);
+        bytes.push_back('<');
+        if (!text(xc(block.row.utf8.constData()), Text::Name))
+            return false;
+        std::vector<size_t> ends; // the row's opening, then " NAME=\"" for each name, one after another
+        ends.push_back(bytes.size());
+        for (const detail::NameParts& name : block.names) {
+            bytes.push_back(' ');
+            if (!text(xc(name.utf8.constData()), Text::Name))
+                return false;
+            put("=\"");
+            ends.push_back(bytes.size());
+        }
+        const QByteArray written(bytes.data() + start, qsizetype(bytes.size() - start));
+        bytes.truncate(start);
+        const char* w = written.constData();
+        const auto piece = [&](size_t i) {
+            const size_t from = i == 0 ? 0 : ends[i - 1] - start;
+            bytes.append(w + from, ends[i] - start - from);
+        };
+        std::uint32_t cell = 0;
+        for (const std::uint32_t end : block.rowEnds) {
+            piece(0);
+            for (; cell < end; ++cell) {
+                const detail::RowStore::Cell& c = block.cells[cell];
+                piece(c.name + 1);
+                bytes.append(block.text.constData() + c.offset, c.size);
+                bytes.push_back('"');
+            }
+            put("/>\n");
+        }
+        return true;
+    }
+
 private:
+    static const xmlChar* xc(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
     const std::uint8_t* page_ = codepage::cp1251Bytes();
 };
 
+// What an ASCII character of a value is written as when not as itself: a reference, or "?" for a
+// control character that XML cannot hold.
+struct AsciiForms {
+    const char* form[0x80] = {};
+    std::uint8_t size[0x80] = {};
+    AsciiForms()
+    {
+        for (int c = 0; c < 0x20; ++c)
+            form[c] = "?";
+        for (const Reference& r : kReferences)
+            form[int(r.c)] = r.text;
+        for (int c = 0; c < 0x80; ++c)
+            size[c] = form[c] ? std::uint8_t(std::strlen(form[c])) : 0;
+    }
+};
+
+// The longest a UTF-16 unit is written as: "&#65533;", or "&quot;"; a pair as "&#1114111;".
+constexpr qsizetype kMostPerUnit = 8;
+
+char* characterReference(char* p, char32_t ch)
+{
+    return p + std::snprintf(p, 16, "&#%u;", unsigned(ch));
+}
+
 } // namespace
+
+void detail::appendWrittenValue(QByteArray& out, const QString& value)
+{
+    static const AsciiForms ascii;
+    const std::uint8_t* page = codepage::cp1251Bytes();
+    const qsizetype start = out.size();
+    const qsizetype n = value.size();
+    out.resize(start + n * kMostPerUnit + 16);
+    char* p = out.data() + start;
+    const char16_t* s = reinterpret_cast<const char16_t*>(value.utf16());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            if (const char* form = ascii.form[c]) {
+                std::memcpy(p, form, ascii.size[c]);
+                p += ascii.size[c];
+            } else {
+                *p++ = char(c);
+            }
+        } else if (QChar::isSurrogate(c)) {
+            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+                p = characterReference(p, QChar::surrogateToUcs4(c, s[++i]));
+            else
+                *p++ = '?';
+        } else if (c == 0xFFFE || c == 0xFFFF) {
+            *p++ = '?';
+        } else if (const std::uint8_t b = page[c]) {
+            *p++ = char(b);
+        } else {
+            p = characterReference(p, c);
+        }
+    }
+    out.truncate(p - out.constData());
+}
+
+QByteArray detail::valueOfWritten(const char* written, qsizetype size)
+{
+    QByteArray out;
+    const char* end = written + size;
+    for (const char* p = written; p < end;) {
+        const char* amp = static_cast<const char*>(std::memchr(p, '&', size_t(end - p)));
+        const char* runEnd = amp ? amp : end;
+        out += codepage::utf8FromCp1251(QByteArray::fromRawData(p, runEnd - p));
+        if (!amp)
+            break;
+        const char* semi = static_cast<const char*>(std::memchr(amp, ';', size_t(end - amp)));
+        const QByteArrayView name(amp + 1, semi ? semi - amp - 1 : 0);
+        if (name == "quot")
+            out += '"';
+        else if (name == "lt")
+            out += '<';
+        else if (name == "gt")
+            out += '>';
+        else if (name == "amp")
+            out += '&';
+        else if (name.startsWith('#'))
+            out += QStringView(QChar::fromUcs4(char32_t(name.sliced(1).toUInt()))).toUtf8();
+        p = semi ? semi + 1 : end;
+    }
+    return out;
+}
 
 std::optional<QByteArray> writeWindows1251(const _xmlDoc* doc)
 {
