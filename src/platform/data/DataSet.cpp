@@ -243,21 +243,30 @@ struct DataSet::Impl {
 
     Snapshot readDbf(DbfConnection& conn) const
     {
-        Snapshot s;
-        s.source = Source::Dbf;
-        s.table = plainTableOf(q->command_);
-        if (s.table.isEmpty())
+        const QString table = plainTableOf(q->command_);
+        if (table.isEmpty())
             throw PlatformError(QStringLiteral("%1: таблицю звіту можна прочитати лише запитом \"select * from <таблиця>\", а не \"%2\"")
                                     .arg(q->name_, q->command_));
-        if (!files::isPlainFileName(s.table))
-            throw PlatformError(q->name_ + QStringLiteral(": ") + faults::notATableName(s.table));
-        const Path file = conn.tableFile(s.table);
+        if (!files::isPlainFileName(table))
+            throw PlatformError(q->name_ + QStringLiteral(": ") + faults::notATableName(table));
+        const Path file = conn.tableFile(table);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec))
             throw PlatformError(QStringLiteral("Таблицю \"%1\" не знайдено в папці \"%2\"")
-                                    .arg(s.table, files::fromPath(conn.folder())));
-        s.updatable = true;
+                                    .arg(table, files::fromPath(conn.folder())));
         dbf::Table t = dbf::Table::open(file);
+        Snapshot s = snapshotOf(t, table);
+        t.close();
+        return s;
+    }
+
+    // What reading the report table `t` (of the dataset's plain select of `table`) gives.
+    Snapshot snapshotOf(const dbf::Table& t, const QString& table) const
+    {
+        Snapshot s;
+        s.source = Source::Dbf;
+        s.table = table;
+        s.updatable = true;
         for (const dbf::FieldDef& def : t.fields())
             s.fields.append(values::fieldFromDbf(def));
         const int n = t.recordCount();
@@ -276,7 +285,6 @@ struct DataSet::Impl {
             s.rows.append(row);
         }
         s.problems = t.problems();
-        t.close();
         return s;
     }
 
@@ -366,6 +374,21 @@ struct DataSet::Impl {
             filtered = true;
         }
         applyFilter();
+    }
+
+    // The dataset opened on the rows of `s`.
+    void openWith(Snapshot&& s)
+    {
+        install(std::move(s));
+        cur = view.isEmpty() ? -1 : 0;
+        bof = true;
+        eof = view.isEmpty();
+        setState(State::Browse);
+        emitReset();
+        emitScrolled();
+        if (!problems.isEmpty() && problemReporter())
+            problemReporter()(problems);
+        emit q->afterOpen();
     }
 
     // Puts the cursor on the row with `key` when it is shown, else keeps the position.
@@ -780,16 +803,7 @@ void DataSet::open()
 {
     if (isActive())
         return;
-    d->install(d->readSnapshot());
-    d->cur = d->view.isEmpty() ? -1 : 0;
-    d->bof = true;
-    d->eof = d->view.isEmpty();
-    d->setState(State::Browse);
-    d->emitReset();
-    d->emitScrolled();
-    if (!d->problems.isEmpty() && problemReporter())
-        problemReporter()(d->problems);
-    emit afterOpen();
+    d->openWith(d->readSnapshot());
 }
 
 const QStringList& DataSet::problems() const
@@ -824,6 +838,22 @@ void DataSet::refresh()
 {
     close();
     open();
+}
+
+bool DataSet::refreshFrom(const dbf::Table& table)
+{
+    auto* conn = qobject_cast<DbfConnection*>(conn_);
+    const QString name = plainTableOf(command_);
+    if (!conn || !conn->isOpen() || name.isEmpty() || !files::isPlainFileName(name)
+        || conn->tableFile(name) != table.path())
+        return false;
+    Impl::Snapshot s = d->snapshotOf(table, name);
+    // A table with faults is read from its file, which says what is wrong with it as it is now.
+    if (!s.problems.isEmpty())
+        return false;
+    close();
+    d->openWith(std::move(s));
+    return true;
 }
 
 void DataSet::first()

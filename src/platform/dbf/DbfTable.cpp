@@ -383,6 +383,10 @@ struct Table::Impl {
     // Memo blocks added since the last flush, to go at block memoTailBlock of the .dbt.
     QByteArray memoTail;
     qint64 memoTailBlock = 0;
+    // The memo blocks written since the table was opened (from block memoWrittenBlock on), kept
+    // so that the records written can be read back without reading their memos from the file.
+    QByteArray memoWritten;
+    qint64 memoWrittenBlock = 0;
     // A table opened for reading has its memo file read whole with the first memo (when it is no
     // larger than MaxMemoFileInMemory), so each memo is not a seek and a read of its own.
     mutable QByteArray memoFile;
@@ -581,17 +585,25 @@ struct Table::Impl {
             return QString();
         if (!dbt.isOpen())
             fail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(dbfPath)));
-        const_cast<Impl*>(this)->flushMemo(); // a memo written since the last flush is read from the file
         QFile& f = const_cast<QFile&>(dbt);
-        readMemoFile();
-        const qint64 pos = qint64(block) * memoBlockSize;
-        const qint64 size = memoFileRead ? memoFile.size() : f.size();
+        // A memo this table wrote is read from the blocks it wrote; any other from the memo file,
+        // in memory when it was read whole. `mem` starts at file offset `origin`.
+        qint64 origin = 0;
+        const QByteArray* mem = writtenMemoBlocks(block, origin);
+        if (!mem) {
+            const_cast<Impl*>(this)->flushMemo(); // a memo written since the last flush is read from the file
+            readMemoFile();
+            if (memoFileRead)
+                mem = &memoFile;
+        }
+        const qint64 pos = qint64(block) * memoBlockSize - origin;
+        const qint64 size = mem ? mem->size() : f.size();
         if (pos >= size) {
             noteMemo(MemoFault::PastEnd, record, field);
             return QString();
         }
         const qint64 available = size - pos;
-        QByteArray head = memoFileRead ? memoFile.mid(pos, 8) : readAt(f, pos, 8);
+        QByteArray head = mem ? mem->mid(pos, 8) : readAt(f, pos, 8);
         QByteArray text;
         if (head.size() == 8 && std::uint8_t(head[0]) == 0xFF && std::uint8_t(head[1]) == 0xFF
             && head[2] == 0x08 && head[3] == 0x00) {
@@ -604,20 +616,20 @@ struct Table::Impl {
                 noteMemo(MemoFault::Cut, record, field);
             else if (wanted < declared)
                 noteMemo(MemoFault::TooLong, record, field);
-            text = memoFileRead ? memoFile.mid(pos + 8, wanted) : f.read(wanted);
+            text = mem ? mem->mid(pos + 8, wanted) : f.read(wanted);
         } else {
             // dBase III block: text up to the end-of-text mark (0x1A 0x1A; some writers put one).
             const qint64 limit = std::min<qint64>(available, MaxMemoLength);
             bool ended = false;
-            if (memoFileRead) {
-                const char* from = memoFile.constData() + pos;
+            if (mem) {
+                const char* from = mem->constData() + pos;
                 const void* end = std::memchr(from, EndOfFile, size_t(limit));
                 ended = end != nullptr;
                 text = QByteArray(from, ended ? static_cast<const char*>(end) - from : limit);
             } else {
                 f.seek(pos);
             }
-            while (!memoFileRead && text.size() < limit) {
+            while (!mem && text.size() < limit) {
                 const QByteArray chunk = f.read(std::min<qint64>(memoBlockSize, limit - text.size()));
                 if (chunk.isEmpty())
                     break;
@@ -636,6 +648,25 @@ struct Table::Impl {
         while (!text.isEmpty() && (text.endsWith(EndOfFile) || text.endsWith('\x1F')))
             text.chop(1);
         return fromDisk(text);
+    }
+
+    // The blocks this table wrote that hold `block`, not yet written or written since it was
+    // opened (blocks are only ever added after the end, so what was written stays as it is until
+    // the memo file is emptied); `origin` their offset in the file. Null for any other block.
+    const QByteArray* writtenMemoBlocks(std::uint32_t block, qint64& origin) const
+    {
+        const auto holds = [&](const QByteArray& blocks, qint64 from) {
+            return !blocks.isEmpty() && block >= from && block < from + blocks.size() / memoBlockSize;
+        };
+        if (holds(memoTail, memoTailBlock)) {
+            origin = memoTailBlock * memoBlockSize;
+            return &memoTail;
+        }
+        if (holds(memoWritten, memoWrittenBlock)) {
+            origin = memoWrittenBlock * memoBlockSize;
+            return &memoWritten;
+        }
+        return nullptr;
     }
 
     // The whole memo file into memoFile, once, for a table opened for reading.
@@ -722,6 +753,12 @@ struct Table::Impl {
         writeAt(dbt, 0, newNext);
         if (!dbt.flush())
             writeFailed(dbt);
+        if (!memoWritten.isEmpty() && memoWrittenBlock + memoWritten.size() / memoBlockSize == memoTailBlock) {
+            memoWritten += memoTail;
+        } else {
+            memoWritten = memoTail;
+            memoWrittenBlock = memoTailBlock;
+        }
         memoTail.clear();
     }
 
@@ -978,6 +1015,7 @@ struct Table::Impl {
     void resetMemoFile()
     {
         memoTail.clear();
+        memoWritten.clear();
         if (!dbt.isOpen())
             return;
         QByteArray head = readAt(dbt, 0, MemoBlockSize);
@@ -1003,6 +1041,7 @@ struct Table::Impl {
         open = false;
         body.clear();
         bodyFrom = 0;
+        memoWritten.clear();
     }
 };
 
@@ -1228,6 +1267,7 @@ Table Table::open(const Path& dbfFile, bool writable)
     return t;
 }
 
+const Path& Table::path() const { return d->dbfPath; }
 const QList<FieldDef>& Table::fields() const { return d->fields; }
 
 int Table::fieldIndex(const QString& name) const
@@ -1335,6 +1375,17 @@ void Table::pack()
         ++kept;
     }
     d->setCount(kept);
+}
+
+void Table::flush()
+{
+    d->checkWritable();
+    try {
+        d->flush();
+    } catch (...) {
+        d->closeFiles(); // as close() leaves a table it could not write
+        throw;
+    }
 }
 
 void Table::close()
