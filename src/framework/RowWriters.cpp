@@ -31,9 +31,15 @@ constexpr int kMaxTextLength = 254;
 // Whether CleanTableText changes the text: most texts have nothing to clean.
 bool needsCleaning(const QString& text, bool memo)
 {
-    return (!memo && text.size() > kMaxTextLength) || std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-               return c == u'ґ' || c == u'Ґ' || c == u'і' || c == u'І' || c == u'»' || c == u'«';
-           });
+    if (!memo && text.size() > kMaxTextLength)
+        return true;
+    // One pass for each character, as Qt looks for one character many at a time: memos run to
+    // pages, and most texts have none of them.
+    const QStringView view(text);
+    for (const char16_t c : {u'і', u'І', u'ґ', u'Ґ', u'«', u'»'})
+        if (view.contains(QChar(c)))
+            return true;
+    return false;
 }
 
 enum class Written { No, Text, Number, Date };

@@ -57,6 +57,25 @@ bool sameValue(const QVariant& a, const QVariant& b)
     return a.typeId() == b.typeId() && a == b;
 }
 
+// Whether a value read from a table is in the form values::normalize gives a field of `kind`:
+// a text for a text, a double for a Float, a valid date for a Date, nothing for anything.
+bool inNormalForm(FieldKind kind, const QVariant& v)
+{
+    if (!v.isValid())
+        return true;
+    switch (kind) {
+    case FieldKind::String:
+    case FieldKind::Memo:
+        return v.typeId() == QMetaType::QString && !v.isNull();
+    case FieldKind::Float:
+        return v.typeId() == QMetaType::Double;
+    case FieldKind::Date:
+        return v.typeId() == QMetaType::QDate && v.toDate().isValid();
+    default:
+        return false;
+    }
+}
+
 bool sameValues(const QVariantList& a, const QVariantList& b)
 {
     if (a.size() != b.size())
@@ -275,12 +294,16 @@ struct DataSet::Impl {
                 continue;
             if (q->maxRecords_ > 0 && s.rows.size() >= q->maxRecords_)
                 break;
-            const QVariantList rec = t.record(i);
             auto row = std::make_shared<Row>();
             row->key = i;
-            row->values.reserve(s.fields.size());
-            for (int f = 0; f < s.fields.size(); ++f)
-                row->values.append(values::normalize(s.fields[f].kind, f < rec.size() ? rec[f] : QVariant()));
+            // The record's values become the row's in place: most are in their field's form already.
+            row->values = t.record(i);
+            row->values.resize(s.fields.size());
+            for (int f = 0; f < s.fields.size(); ++f) {
+                QVariant& v = row->values[f];
+                if (!inNormalForm(s.fields[f].kind, v))
+                    v = values::normalize(s.fields[f].kind, v);
+            }
             row->loaded = row->values;
             s.rows.append(row);
         }
