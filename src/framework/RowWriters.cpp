@@ -9,6 +9,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
 #include "platform/data/FieldValues.h"
+#include "platform/dbf/DbfTable.h"
 
 #include <QVariant>
 #include <algorithm>
@@ -26,6 +27,20 @@ const char* const kOneRowComponents[] = {"adodsZmist", "adodsBp_a", "adodsBp_p",
                                          "adodsFb", "adodsBm_a", "adodsBm_p", "adodsFm"};
 
 constexpr int kMaxTextLength = 254;
+
+// Whether CleanTableText changes the text: most texts have nothing to clean.
+bool needsCleaning(const QString& text, bool memo)
+{
+    if (!memo && text.size() > kMaxTextLength)
+        return true;
+    // One pass for each character, as Qt looks for one character many at a time: memos run to
+    // pages, and most texts have none of them.
+    const QStringView view(text);
+    for (const char16_t c : {u'і', u'І', u'ґ', u'Ґ', u'«', u'»'})
+        if (view.contains(QChar(c)))
+            return true;
+    return false;
+}
 
 enum class Written { No, Text, Number, Date };
 
@@ -81,36 +96,62 @@ QList<FieldPlan> writtenFields(const data::DataSet& ds, bool annual)
     return plan;
 }
 
-// The value the row writers put into the table for field `f` of the current row, written as
-// `plan` says; empty when it is empty. Throws PlatformError for a VALUE field that holds no number.
-std::optional<QVariant> writtenValue(const data::Field& f, const FieldPlan& plan)
+// The value the row writers put into the table for a field of the current row holding `v`,
+// written as `plan` says; empty when it is empty. Throws PlatformError for a VALUE field that
+// holds no number.
+std::optional<QVariant> writtenValue(const data::FieldInfo& f, const QVariant& v, const FieldPlan& plan)
 {
     const Written as = plan.as;
-    if (!plan.number && as == Written::Number && f.value().typeId() == QMetaType::Double) {
+    if (!plan.number && as == Written::Number && v.typeId() == QMetaType::Double) {
         // Written as the value it is: its shown text would only say that it is there.
-        const QVariant v = f.value();
         return data::values::isBlank(v) ? std::nullopt : std::optional<QVariant>(v);
     }
-    const QString shown = f.displayText();
+    const QString shown = data::values::displayText(f.kind, v);
     if (shown.isEmpty())
         return std::nullopt;
     if (plan.number) {
         const std::optional<double> n = fmt::ParseNumber(shown);
         if (!n)
-            throw PlatformError(QStringLiteral("Поле %1: \"%2\" не є числом").arg(f.name(), shown));
+            throw PlatformError(QStringLiteral("Поле %1: \"%2\" не є числом").arg(f.name, shown));
         return QVariant(*n);
     }
-    return typedValue(f, as);
+    switch (as) {
+    case Written::Text:
+        return v.toString();
+    case Written::Date: {
+        const QDate d = data::values::toDate(v);
+        return d.isValid() ? QVariant(d) : v; // a value that is no date: the table says so
+    }
+    default:
+        return v;
+    }
 }
 
-// Cleans the text and memo fields of the current row in the dataset itself.
-void cleanRow(data::DataSet& ds)
+// The text and memo fields of the dataset, which the writers clean.
+QList<int> textFields(const data::DataSet& ds)
 {
+    QList<int> out;
+    const QList<data::FieldInfo>& fields = ds.fieldDefs();
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].kind == data::FieldKind::String || fields[i].kind == data::FieldKind::Memo)
+            out.append(i);
+    return out;
+}
+
+// Cleans the text and memo fields (`texts`) of the current row in the dataset itself. A row
+// with nothing to clean, as most are, is left as it is, without an edit of the row.
+void cleanRow(data::DataSet& ds, const QList<int>& texts)
+{
+    const int row = ds.recNo() - 1;
+    const QList<data::FieldInfo>& fields = ds.fieldDefs();
+    if (std::none_of(texts.cbegin(), texts.cend(), [&](int i) {
+            const QVariant v = ds.rowValue(row, i);
+            return !data::values::isBlank(v) && needsCleaning(v.toString(), fields[i].kind == data::FieldKind::Memo);
+        }))
+        return;
     ds.edit();
-    for (int i = 0; i < ds.fieldCount(); ++i) {
+    for (int i : texts) {
         const data::Field f = ds.field(i);
-        if (f.kind() != data::FieldKind::String && f.kind() != data::FieldKind::Memo)
-            continue;
         if (f.isNull())
             continue;
         const QString text = f.value().toString();
@@ -142,11 +183,23 @@ WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSe
     // One open of the table for all the rows, written once after the last.
     data::TableBatch batch(Command, table);
     const QList<FieldPlan> plan = writtenFields(ds, annual);
+    const QList<int> texts = textFields(ds);
+    const QList<data::FieldInfo>& fields = ds.fieldDefs();
+    // A row's values: the key, then the written fields in the plan's order.
+    QStringList names;
+    QVariantList values;
+    for (const auto& [name, value] : key) {
+        names.append(name);
+        values.append(value);
+    }
+    for (const FieldPlan& p : plan)
+        names.append(fields[p.field].name);
+    const data::InsertFields insertFields(names);
     int rowNo = 0;
     ds.first();
     while (!ds.eof()) {
         ++rowNo;
-        cleanRow(ds);
+        cleanRow(ds, texts);
         if (oneRow) {
             // The table holds this one row, so an update over the table sets the row's field.
             bool inserted = true;
@@ -161,7 +214,7 @@ WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSe
                     break;
                 const data::Field f = ds.field(p.field);
                 try {
-                    if (const auto v = writtenValue(f, p))
+                    if (const auto v = writtenValue(f.info(), f.value(), p))
                         Command.updateField(table, f.name(), *v);
                 } catch (const PlatformError& e) {
                     refuse(rowNo, f.name(), e.message());
@@ -169,24 +222,23 @@ WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSe
             }
         } else {
             try {
-                data::FieldValues values = key;
-                values.reserve(key.size() + plan.size());
-                for (const FieldPlan& p : plan) {
-                    const data::Field f = ds.field(p.field);
-                    if (const auto v = writtenValue(f, p))
-                        values.append({f.name(), *v});
-                }
-                Command.insertRow(table, values);
+                const int row = ds.recNo() - 1;
+                values.resize(key.size());
+                for (const FieldPlan& p : plan)
+                    values.append(writtenValue(fields[p.field], ds.rowValue(row, p.field), p).value_or(QVariant()));
+                Command.insertRow(table, insertFields, values);
             } catch (const PlatformError& e) {
                 refuse(rowNo, {}, e.message());
             }
         }
         ds.next();
     }
-    batch.commit();
 
-    // Show what the table holds; after a refusal keep the user's rows for another save.
-    if (report.ok())
+    // Show what the table holds; after a refusal keep the user's rows for another save. The rows
+    // are taken from the table as written, without reading its file again.
+    bool shown = false;
+    batch.commit([&](const dbf::Table& t) { shown = report.ok() && ds.refreshFrom(t); });
+    if (report.ok() && !shown)
         ds.refresh();
     return report;
 }
@@ -294,11 +346,8 @@ bool IsOneRowComponent(const QString& componentName)
 
 QString CleanTableText(const QString& text, bool memo)
 {
-    const bool cut = !memo && text.size() > kMaxTextLength;
-    if (!cut && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-            return c == u'ґ' || c == u'Ґ' || c == u'і' || c == u'І' || c == u'»' || c == u'«';
-        }))
-        return text; // most texts have nothing to clean
+    if (!needsCleaning(text, memo))
+        return text;
     QString s = (!memo && text.size() > kMaxTextLength) ? text.left(kMaxTextLength) : text;
     s.replace(u'ґ', u'г');
     s.replace(u'Ґ', u'Г');

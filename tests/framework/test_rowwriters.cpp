@@ -209,6 +209,62 @@ TEST_F(RowWriters, MemoIsSavedWholeAndEmptyFieldsAreLeftBlank)
     EXPECT_EQ(rows[2][u"DAT"_s].toString(), u"2024-03-31"_s);
 }
 
+// Every shown row of `ds`, each value with its type, as text to compare.
+QStringList shownRows(const data::DataSet& ds)
+{
+    QStringList out;
+    for (int r = 0; r < ds.recordCount(); ++r) {
+        QStringList row;
+        for (int f = 0; f < ds.fieldCount(); ++f) {
+            const QVariant v = ds.rowValue(r, f);
+            const QString text = v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17) : v.toString();
+            row.append(u"%1=%2:%3"_s.arg(ds.fieldDefs()[f].name, QString::fromLatin1(v.typeName()), text));
+        }
+        out.append(row.join(u" | "_s));
+    }
+    return out;
+}
+
+TEST_F(RowWriters, AfterAFaultlessWriteTheDataSetHoldsWhatReadingTheTableGives)
+{
+    // Every kind of field the writers write, and a row (with a memo) in the table before.
+    makeTable(u"KER_IP"_s, KeyFields + QList<dbf::FieldDef>{{u"NAME"_s, 'C', 20, 0},
+                                                           {u"SUMA"_s, 'N', 12, 2},
+                                                           {u"KIL"_s, 'N', 6, 0},
+                                                           {u"PART"_s, 'F', 10, 4},
+                                                           {u"DAT"_s, 'D', 8, 0},
+                                                           {u"OPYS"_s, 'M', 10, 0},
+                                                           {u"PRYM"_s, 'M', 10, 0}});
+    auto ds = openDataSet(u"adodsKer_ip"_s, u"Ker_ip"_s);
+    {
+        dbf::Table t = dbf::Table::open(file(u"KER_IP.DBF"_s).toStdString(), true);
+        t.appendRecord({u"87654321"_s, 2023, 1, u"earlier"_s, 5.5, 7, QVariant(), QDate(2023, 1, 2), u"earlier memo"_s});
+        t.close();
+    }
+    QString memo;
+    while (memo.size() < 3000)
+        memo += u"Опис «діяльності». "_s;
+    addRow(*ds, {{u"NAME"_s, u"  Ґрунт і т.д.  "_s}, {u"SUMA"_s, u"1234,567"_s}, {u"KIL"_s, 12},
+                 {u"PART"_s, 0.12345678}, {u"DAT"_s, QDate(2024, 3, 31)}, {u"OPYS"_s, memo}, {u"PRYM"_s, u"x"_s}});
+    addRow(*ds, {}); // every non-key field empty
+    addRow(*ds, {{u"SUMA"_s, -0.004}, {u"KIL"_s, u"42"_s}, {u"DAT"_s, u"2001-05-17"_s}, {u"PRYM"_s, u"кінець"_s}});
+
+    const WriteReport report = WriteDataSetToTableQ(form, command, *ds);
+    ASSERT_TRUE(report.ok()) << report.lines().join(u'\n').toStdString();
+
+    ASSERT_EQ(ds->recordCount(), 4);
+    EXPECT_EQ(ds->state(), data::DataSet::State::Browse);
+    EXPECT_EQ(ds->recNo(), 1);
+    EXPECT_FALSE(ds->hasPendingUpdates());
+    EXPECT_TRUE(ds->problems().isEmpty());
+    const QStringList written = shownRows(*ds);
+    EXPECT_EQ(written, shownRows(*openDataSet(u"adodsCheck"_s, u"Ker_ip"_s)));
+    ds->refresh();
+    EXPECT_EQ(written, shownRows(*ds));
+    ds->setRecNo(2);
+    EXPECT_EQ(ds->value(u"OPYS"_s).toString().size(), memo.size());
+}
+
 TEST_F(RowWriters, AFieldNamedValueIsWrittenAsANumberFromItsDisplayText)
 {
     // The window's dataset holds VALUE as text or as a number; the table takes a number.

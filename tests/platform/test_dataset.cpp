@@ -753,6 +753,86 @@ TEST_F(DataSetDbf, ADamagedTableOpensAsFarAsItIsSoundAndItsFaultsAreTold)
     EXPECT_EQ(ds->value(u"NAME"_s), QVariant(u"Перша"_s));
 }
 
+// What a dataset shows: each value of each row with its type.
+QList<QVariantList> shown(const DataSet& ds)
+{
+    QList<QVariantList> out;
+    for (int r = 0; r < ds.recordCount(); ++r) {
+        QVariantList row;
+        for (int f = 0; f < ds.fieldCount(); ++f)
+            row.append(ds.rowValue(r, f));
+        out.append(row);
+    }
+    return out;
+}
+
+void expectSameRows(const QList<QVariantList>& a, const QList<QVariantList>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (qsizetype r = 0; r < a.size(); ++r) {
+        ASSERT_EQ(a[r].size(), b[r].size()) << "row " << r;
+        for (qsizetype f = 0; f < a[r].size(); ++f) {
+            EXPECT_EQ(a[r][f].typeId(), b[r][f].typeId()) << "row " << r << ", field " << f;
+            EXPECT_EQ(a[r][f], b[r][f]) << "row " << r << ", field " << f;
+        }
+    }
+}
+
+TEST_F(DataSetDbf, RefreshFromTheTableJustWrittenGivesWhatReadingItsFileGives)
+{
+    // A row read from the file (its memo too), then rows appended and written, with the memos
+    // of a memo file that had blocks before them.
+    makeTitlist({ThreeRows[0], ThreeRows[1]}, {1});
+    const auto path = vz::files::toPath(file(u"TITLIST.DBF"_s));
+    auto ds = openTable(u"Titlist"_s);
+    Table t = Table::open(path, true);
+    for (const QVariantList& r : ThreeRows)
+        t.appendRecord(r);
+    t.appendRecord({u"1"_s, QVariant(), QString(u"x"_s).repeated(20), 1e11, 0.0, QDate(1, 1, 1), false,
+                    QString(u"довгий опис "_s).repeated(200)});
+    t.flush();
+    QSignalSpy opened(ds.get(), &DataSet::afterOpen);
+    ds->next();
+    ASSERT_TRUE(ds->refreshFrom(t));
+    t.close();
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(ds->recNo(), 1);
+    EXPECT_EQ(ds->recordCount(), 5);
+    const QList<QVariantList> fromTable = shown(*ds);
+    ds->refresh();
+    expectSameRows(fromTable, shown(*ds));
+    // The rows keep their records: a change reaches the record it was read from.
+    ds->setRecNo(5);
+    ds->edit();
+    ds->setValue(u"NAME"_s, u"Новий"_s);
+    ds->post();
+    ds->applyUpdates();
+    EXPECT_EQ(tableRows(u"TITLIST.DBF"_s).last().at(2).toString(), u"Новий"_s);
+}
+
+TEST_F(DataSetDbf, RefreshFromAnotherFileOrADamagedTableIsLeftToAReadOfTheFile)
+{
+    makeTitlist(ThreeRows);
+    makeTable(u"OTHER.DBF"_s, {{u"NAME"_s, 'C', 20}}, {{u"x"_s}});
+    auto ds = openTable(u"Titlist"_s);
+    const QList<QVariantList> before = shown(*ds);
+    {
+        Table other = Table::open(vz::files::toPath(file(u"OTHER.DBF"_s)), true);
+        EXPECT_FALSE(ds->refreshFrom(other));
+    }
+    expectSameRows(before, shown(*ds));
+
+    {
+        QFile f(file(u"TITLIST.DBF"_s));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(f.size() - 20)); // a record cut off
+    }
+    Table damaged = Table::open(vz::files::toPath(file(u"TITLIST.DBF"_s)), true);
+    ASSERT_FALSE(damaged.problems().isEmpty());
+    EXPECT_FALSE(ds->refreshFrom(damaged));
+    expectSameRows(before, shown(*ds));
+}
+
 TEST_F(DataSetDbf, ALinkedTableOrMemoIsNeitherReadNorWrittenThrough)
 {
     QTemporaryDir outside;

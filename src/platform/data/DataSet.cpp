@@ -57,6 +57,25 @@ bool sameValue(const QVariant& a, const QVariant& b)
     return a.typeId() == b.typeId() && a == b;
 }
 
+// Whether a value read from a table is in the form values::normalize gives a field of `kind`:
+// a text for a text, a double for a Float, a valid date for a Date, nothing for anything.
+bool inNormalForm(FieldKind kind, const QVariant& v)
+{
+    if (!v.isValid())
+        return true;
+    switch (kind) {
+    case FieldKind::String:
+    case FieldKind::Memo:
+        return v.typeId() == QMetaType::QString && !v.isNull();
+    case FieldKind::Float:
+        return v.typeId() == QMetaType::Double;
+    case FieldKind::Date:
+        return v.typeId() == QMetaType::QDate && v.toDate().isValid();
+    default:
+        return false;
+    }
+}
+
 bool sameValues(const QVariantList& a, const QVariantList& b)
 {
     if (a.size() != b.size())
@@ -243,21 +262,30 @@ struct DataSet::Impl {
 
     Snapshot readDbf(DbfConnection& conn) const
     {
-        Snapshot s;
-        s.source = Source::Dbf;
-        s.table = plainTableOf(q->command_);
-        if (s.table.isEmpty())
+        const QString table = plainTableOf(q->command_);
+        if (table.isEmpty())
             throw PlatformError(QStringLiteral("%1: таблицю звіту можна прочитати лише запитом \"select * from <таблиця>\", а не \"%2\"")
                                     .arg(q->name_, q->command_));
-        if (!files::isPlainFileName(s.table))
-            throw PlatformError(q->name_ + QStringLiteral(": ") + faults::notATableName(s.table));
-        const Path file = conn.tableFile(s.table);
+        if (!files::isPlainFileName(table))
+            throw PlatformError(q->name_ + QStringLiteral(": ") + faults::notATableName(table));
+        const Path file = conn.tableFile(table);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec))
             throw PlatformError(QStringLiteral("Таблицю \"%1\" не знайдено в папці \"%2\"")
-                                    .arg(s.table, files::fromPath(conn.folder())));
-        s.updatable = true;
+                                    .arg(table, files::fromPath(conn.folder())));
         dbf::Table t = dbf::Table::open(file);
+        Snapshot s = snapshotOf(t, table);
+        t.close();
+        return s;
+    }
+
+    // What reading the report table `t` (of the dataset's plain select of `table`) gives.
+    Snapshot snapshotOf(const dbf::Table& t, const QString& table) const
+    {
+        Snapshot s;
+        s.source = Source::Dbf;
+        s.table = table;
+        s.updatable = true;
         for (const dbf::FieldDef& def : t.fields())
             s.fields.append(values::fieldFromDbf(def));
         const int n = t.recordCount();
@@ -266,17 +294,20 @@ struct DataSet::Impl {
                 continue;
             if (q->maxRecords_ > 0 && s.rows.size() >= q->maxRecords_)
                 break;
-            const QVariantList rec = t.record(i);
             auto row = std::make_shared<Row>();
             row->key = i;
-            row->values.reserve(s.fields.size());
-            for (int f = 0; f < s.fields.size(); ++f)
-                row->values.append(values::normalize(s.fields[f].kind, f < rec.size() ? rec[f] : QVariant()));
+            // The record's values become the row's in place: most are in their field's form already.
+            row->values = t.record(i);
+            row->values.resize(s.fields.size());
+            for (int f = 0; f < s.fields.size(); ++f) {
+                QVariant& v = row->values[f];
+                if (!inNormalForm(s.fields[f].kind, v))
+                    v = values::normalize(s.fields[f].kind, v);
+            }
             row->loaded = row->values;
             s.rows.append(row);
         }
         s.problems = t.problems();
-        t.close();
         return s;
     }
 
@@ -366,6 +397,21 @@ struct DataSet::Impl {
             filtered = true;
         }
         applyFilter();
+    }
+
+    // The dataset opened on the rows of `s`.
+    void openWith(Snapshot&& s)
+    {
+        install(std::move(s));
+        cur = view.isEmpty() ? -1 : 0;
+        bof = true;
+        eof = view.isEmpty();
+        setState(State::Browse);
+        emitReset();
+        emitScrolled();
+        if (!problems.isEmpty() && problemReporter())
+            problemReporter()(problems);
+        emit q->afterOpen();
     }
 
     // Puts the cursor on the row with `key` when it is shown, else keeps the position.
@@ -780,16 +826,7 @@ void DataSet::open()
 {
     if (isActive())
         return;
-    d->install(d->readSnapshot());
-    d->cur = d->view.isEmpty() ? -1 : 0;
-    d->bof = true;
-    d->eof = d->view.isEmpty();
-    d->setState(State::Browse);
-    d->emitReset();
-    d->emitScrolled();
-    if (!d->problems.isEmpty() && problemReporter())
-        problemReporter()(d->problems);
-    emit afterOpen();
+    d->openWith(d->readSnapshot());
 }
 
 const QStringList& DataSet::problems() const
@@ -824,6 +861,22 @@ void DataSet::refresh()
 {
     close();
     open();
+}
+
+bool DataSet::refreshFrom(const dbf::Table& table)
+{
+    auto* conn = qobject_cast<DbfConnection*>(conn_);
+    const QString name = plainTableOf(command_);
+    if (!conn || !conn->isOpen() || name.isEmpty() || !files::isPlainFileName(name)
+        || conn->tableFile(name) != table.path())
+        return false;
+    Impl::Snapshot s = d->snapshotOf(table, name);
+    // A table with faults is read from its file, which says what is wrong with it as it is now.
+    if (!s.problems.isEmpty())
+        return false;
+    close();
+    d->openWith(std::move(s));
+    return true;
 }
 
 void DataSet::first()

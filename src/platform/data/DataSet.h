@@ -14,6 +14,10 @@
 #include <functional>
 #include <optional>
 
+namespace vz::dbf {
+class Table;
+}
+
 namespace vz::data {
 
 enum class FieldKind { String, Memo, Float, Integer, SmallInt, Boolean, Date, DateTime, AutoInc, Other };
@@ -92,6 +96,11 @@ public:
     const QStringList& problems() const;
     void close();   // drops rows and pending updates
     void refresh(); // close and open again
+    // refresh() with the rows taken from `table`, the open table of the very file the dataset
+    // reads (a writer's table once it is written), instead of reading the file again: the rows
+    // refresh() would give. False, with nothing done, when the dataset reads another file or the
+    // table has faults; the caller refreshes then.
+    bool refreshFrom(const dbf::Table& table);
     bool isActive() const { return state_ != State::Inactive; }
     State state() const { return state_; }
 

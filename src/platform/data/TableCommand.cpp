@@ -26,12 +26,26 @@ dbf::Table openTable(DbfConnection& conn, const QString& table)
     return dbf::Table::open(file, true);
 }
 
+[[noreturn]] void refuseField(const QString& table, const QString& field)
+{
+    throw PlatformError(QStringLiteral("Таблиця \"%1\" не має поля \"%2\"").arg(table, field));
+}
+
 int fieldOf(const dbf::Table& t, const QString& table, const QString& field)
 {
     const int i = t.fieldIndex(field);
     if (i < 0)
-        throw PlatformError(QStringLiteral("Таблиця \"%1\" не має поля \"%2\"").arg(table, field));
+        refuseField(table, field);
     return i;
+}
+
+QList<int> indicesOf(const dbf::Table& t, const QStringList& names)
+{
+    QList<int> out;
+    out.reserve(names.size());
+    for (const QString& name : names)
+        out.append(t.fieldIndex(name));
+    return out;
 }
 
 void insertInto(dbf::Table& t, const QString& table, const FieldValues& values)
@@ -44,6 +58,23 @@ void insertInto(dbf::Table& t, const QString& table, const FieldValues& values)
     for (const auto& [name, value] : values) {
         const int i = fieldOf(t, table, name);
         rec[i] = values::toDbf(defs[i], value);
+    }
+    t.appendRecord(rec);
+}
+
+void insertInto(dbf::Table& t, const QString& table, const QStringList& names, const QList<int>& index,
+                const QVariantList& values)
+{
+    const QList<dbf::FieldDef>& defs = t.fields();
+    QVariantList rec(defs.size());
+    // In the order given, as with named values: the first value refused is the one reported.
+    for (qsizetype i = 0; i < values.size() && i < names.size(); ++i) {
+        if (!values[i].isValid())
+            continue;
+        const int f = index[i];
+        if (f < 0)
+            refuseField(table, names[i]);
+        rec[f] = values::toDbf(defs[f], values[i]);
     }
     t.appendRecord(rec);
 }
@@ -67,17 +98,23 @@ void TableCommand::beginBatch(const QString& table)
     try {
         batch_ = std::make_unique<dbf::Table>(openTable(conn_, table));
         batchTable_ = table;
+        ++batchNo_;
     } catch (const PlatformError&) {
         // No batch: each operation opens the table and reports why it cannot, as without one.
     }
 }
 
-void TableCommand::endBatch()
+void TableCommand::endBatch(const std::function<void(const dbf::Table&)>& written)
 {
     std::unique_ptr<dbf::Table> t = std::move(batch_);
     batchTable_.clear();
-    if (t)
-        t->close();
+    if (!t)
+        return;
+    if (written) {
+        t->flush();
+        written(*t);
+    }
+    t->close();
 }
 
 template <typename F>
@@ -104,6 +141,22 @@ TableBatch::~TableBatch()
 void TableCommand::insertRow(const QString& table, const FieldValues& values)
 {
     withTable(table, [&](dbf::Table& t) { insertInto(t, table, values); });
+}
+
+void TableCommand::insertRow(const QString& table, const InsertFields& fields, const QVariantList& values)
+{
+    withTable(table, [&](dbf::Table& t) {
+        if (&t != batch_.get()) {
+            insertInto(t, table, fields.names_, indicesOf(t, fields.names_), values);
+            return;
+        }
+        if (fields.resolvedBy_ != this || fields.resolvedIn_ != batchNo_) {
+            fields.index_ = indicesOf(t, fields.names_);
+            fields.resolvedBy_ = this;
+            fields.resolvedIn_ = batchNo_;
+        }
+        insertInto(t, table, fields.names_, fields.index_, values);
+    });
 }
 
 void TableCommand::updateField(const QString& table, const QString& field, const QVariant& value)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace vz::dbf {
@@ -19,6 +20,23 @@ namespace vz::data {
 
 using FieldValues = QList<QPair<QString, QVariant>>;
 
+class TableCommand;
+
+// The fields that many inserts into one table give values for, named once: the names are looked
+// up in the table once per batch, not once a row.
+class InsertFields {
+public:
+    explicit InsertFields(QStringList names) : names_(std::move(names)) {}
+    const QStringList& names() const { return names_; }
+
+private:
+    friend class TableCommand;
+    QStringList names_;
+    mutable QList<int> index_;     // of each name in the batch's table; -1 when it has none
+    mutable const TableCommand* resolvedBy_ = nullptr; // the command and batch they were looked up in
+    mutable quint64 resolvedIn_ = 0;
+};
+
 class TableCommand {
 public:
     explicit TableCommand(DbfConnection& connection);
@@ -27,6 +45,9 @@ public:
     // Appends one row; fields not named stay blank. Throws PlatformError when the table is
     // missing, a field is unknown or a value does not fit its field.
     void insertRow(const QString& table, const FieldValues& values);
+    // The same with the value of each of `fields` in their order; an invalid QVariant leaves its
+    // field out, as a field not named.
+    void insertRow(const QString& table, const InsertFields& fields, const QVariantList& values);
     // Sets one field in every row of the table.
     void updateField(const QString& table, const QString& field, const QVariant& value);
     // Removes every row of the table.
@@ -37,8 +58,10 @@ public:
     // table once, not once a row. Operations on other tables go on as before; a table that cannot
     // be opened gets no batch, so each operation reports that itself. A batch that is not ended
     // (an exception on the way) is written when the next one begins or the command goes.
+    // `written`, when given, gets the batch's table once it is written and before it is closed,
+    // so the rows written can be read back from memory (not when there was no batch).
     void beginBatch(const QString& table);
-    void endBatch();
+    void endBatch(const std::function<void(const dbf::Table&)>& written = {});
 
 private:
     template <typename F>
@@ -47,6 +70,7 @@ private:
     DbfConnection& conn_;
     QString batchTable_;
     std::unique_ptr<dbf::Table> batch_;
+    quint64 batchNo_ = 0; // counts the batches begun
 };
 
 // The batch of `table` for one scope: ended by commit(), or (on an exception) when the scope ends.
@@ -56,7 +80,7 @@ public:
     ~TableBatch();
     TableBatch(const TableBatch&) = delete;
     TableBatch& operator=(const TableBatch&) = delete;
-    void commit() { command_.endBatch(); }
+    void commit(const std::function<void(const dbf::Table&)>& written = {}) { command_.endBatch(written); }
 
 private:
     TableCommand& command_;

@@ -272,7 +272,9 @@ int fifteenDigits(double v, char* out)
 // A number with exactly `decimals` digits after '.', rounded half away from zero at the program's
 // 15 significant digits (so 2.675 with 2 decimals is "2.68"). Written in one buffer: a table of
 // numbers formats one a field.
-QByteArray formatNumber(double v, int decimals)
+using NumberText = QVarLengthArray<char, 48>; // a field's number, on the stack for any that fits a field
+
+NumberText formatNumber(double v, int decimals)
 {
     char e[48];
     const int eLength = fifteenDigits(v, e);
@@ -312,13 +314,13 @@ QByteArray formatNumber(double v, int decimals)
     while (first < intEnd - 1 && all[first] == '0')
         ++first;
     const bool zero = std::all_of(all.begin(), all.end(), [](char c) { return c == '0'; });
-    QByteArray out;
+    NumberText out;
     out.reserve(2 + (intEnd - first) + decimals);
     if (negative && !zero)
-        out += '-';
+        out.append('-');
     out.append(all.data() + first, intEnd - first);
     if (decimals > 0) {
-        out += '.';
+        out.append('.');
         out.append(all.data() + intEnd, decimals);
     }
     return out;
@@ -339,6 +341,30 @@ QDate readDate(QByteArrayView raw)
             return d;
     }
     return QDate::fromString(QString::fromLatin1(raw), QStringLiteral("yyyyMMdd"));
+}
+
+// The value of a number as this program writes it ([-]digits[.digits]), read as Qt reads it (to
+// the nearest double) but without its general parsing; none for any other text, and for zero,
+// whose sign Qt's reading decides.
+std::optional<double> plainNumber(QByteArrayView t)
+{
+    const char* p = t.data();
+    const qsizetype n = t.size();
+    qsizetype i = n > 0 && p[0] == '-' ? 1 : 0;
+    qsizetype digits = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        if (p[i] >= '0' && p[i] <= '9')
+            ++digits;
+        else if (p[i] == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    double v = 0;
+    if (digits == 0 || std::from_chars(p, p + n, v).ptr != p + n || v == 0)
+        return std::nullopt;
+    return v;
 }
 
 bool isBlankOrStars(QByteArrayView raw)
@@ -383,6 +409,10 @@ struct Table::Impl {
     // Memo blocks added since the last flush, to go at block memoTailBlock of the .dbt.
     QByteArray memoTail;
     qint64 memoTailBlock = 0;
+    // The memo blocks written since the table was opened (from block memoWrittenBlock on), kept
+    // so that the records written can be read back without reading their memos from the file.
+    QByteArray memoWritten;
+    qint64 memoWrittenBlock = 0;
     // A table opened for reading has its memo file read whole with the first memo (when it is no
     // larger than MaxMemoFileInMemory), so each memo is not a seek and a read of its own.
     mutable QByteArray memoFile;
@@ -518,6 +548,30 @@ struct Table::Impl {
             dirtyFrom = record;
     }
 
+    // A new record from values, encoded straight after the last one; a value refused leaves
+    // the records as they were. Returns its number.
+    int append(const QVariantList& values)
+    {
+        const qsizetype at = (qint64(recordCount) - bodyFrom) * recordLength;
+        if (body.capacity() < at + recordLength)
+            body.reserve(std::max<qsizetype>(2 * body.capacity(), 64 * recordLength));
+        body.resize(at + recordLength);
+        char* rec = body.data() + at;
+        std::fill(rec, rec + recordLength, ' ');
+        try {
+            encodeRecord(rec, values);
+        } catch (...) {
+            body.truncate(at);
+            throw;
+        }
+        changed = true;
+        countChanged = true;
+        const int n = int(recordCount++);
+        if (dirtyFrom < 0 || n < dirtyFrom)
+            dirtyFrom = n;
+        return n;
+    }
+
     // Room for one more record within what a read takes.
     void checkRoom() const
     {
@@ -581,17 +635,25 @@ struct Table::Impl {
             return QString();
         if (!dbt.isOpen())
             fail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(dbfPath)));
-        const_cast<Impl*>(this)->flushMemo(); // a memo written since the last flush is read from the file
         QFile& f = const_cast<QFile&>(dbt);
-        readMemoFile();
-        const qint64 pos = qint64(block) * memoBlockSize;
-        const qint64 size = memoFileRead ? memoFile.size() : f.size();
+        // A memo this table wrote is read from the blocks it wrote; any other from the memo file,
+        // in memory when it was read whole. `mem` starts at file offset `origin`.
+        qint64 origin = 0;
+        const QByteArray* mem = writtenMemoBlocks(block, origin);
+        if (!mem) {
+            const_cast<Impl*>(this)->flushMemo(); // a memo written since the last flush is read from the file
+            readMemoFile();
+            if (memoFileRead)
+                mem = &memoFile;
+        }
+        const qint64 pos = qint64(block) * memoBlockSize - origin;
+        const qint64 size = mem ? mem->size() : f.size();
         if (pos >= size) {
             noteMemo(MemoFault::PastEnd, record, field);
             return QString();
         }
         const qint64 available = size - pos;
-        QByteArray head = memoFileRead ? memoFile.mid(pos, 8) : readAt(f, pos, 8);
+        QByteArray head = mem ? mem->mid(pos, 8) : readAt(f, pos, 8);
         QByteArray text;
         if (head.size() == 8 && std::uint8_t(head[0]) == 0xFF && std::uint8_t(head[1]) == 0xFF
             && head[2] == 0x08 && head[3] == 0x00) {
@@ -604,20 +666,21 @@ struct Table::Impl {
                 noteMemo(MemoFault::Cut, record, field);
             else if (wanted < declared)
                 noteMemo(MemoFault::TooLong, record, field);
-            text = memoFileRead ? memoFile.mid(pos + 8, wanted) : f.read(wanted);
+            // Within `mem`, the text is converted from where it lies.
+            text = mem ? QByteArray::fromRawData(mem->constData() + pos + 8, wanted) : f.read(wanted);
         } else {
             // dBase III block: text up to the end-of-text mark (0x1A 0x1A; some writers put one).
             const qint64 limit = std::min<qint64>(available, MaxMemoLength);
             bool ended = false;
-            if (memoFileRead) {
-                const char* from = memoFile.constData() + pos;
+            if (mem) {
+                const char* from = mem->constData() + pos;
                 const void* end = std::memchr(from, EndOfFile, size_t(limit));
                 ended = end != nullptr;
                 text = QByteArray(from, ended ? static_cast<const char*>(end) - from : limit);
             } else {
                 f.seek(pos);
             }
-            while (!memoFileRead && text.size() < limit) {
+            while (!mem && text.size() < limit) {
                 const QByteArray chunk = f.read(std::min<qint64>(memoBlockSize, limit - text.size()));
                 if (chunk.isEmpty())
                     break;
@@ -636,6 +699,25 @@ struct Table::Impl {
         while (!text.isEmpty() && (text.endsWith(EndOfFile) || text.endsWith('\x1F')))
             text.chop(1);
         return fromDisk(text);
+    }
+
+    // The blocks this table wrote that hold `block`, not yet written or written since it was
+    // opened (blocks are only ever added after the end, so what was written stays as it is until
+    // the memo file is emptied); `origin` their offset in the file. Null for any other block.
+    const QByteArray* writtenMemoBlocks(std::uint32_t block, qint64& origin) const
+    {
+        const auto holds = [&](const QByteArray& blocks, qint64 from) {
+            return !blocks.isEmpty() && block >= from && block < from + blocks.size() / memoBlockSize;
+        };
+        if (holds(memoTail, memoTailBlock)) {
+            origin = memoTailBlock * memoBlockSize;
+            return &memoTail;
+        }
+        if (holds(memoWritten, memoWrittenBlock)) {
+            origin = memoWrittenBlock * memoBlockSize;
+            return &memoWritten;
+        }
+        return nullptr;
     }
 
     // The whole memo file into memoFile, once, for a table opened for reading.
@@ -722,6 +804,12 @@ struct Table::Impl {
         writeAt(dbt, 0, newNext);
         if (!dbt.flush())
             writeFailed(dbt);
+        if (!memoWritten.isEmpty() && memoWrittenBlock + memoWritten.size() / memoBlockSize == memoTailBlock) {
+            memoWritten += memoTail;
+        } else {
+            memoWritten = memoTail;
+            memoWrittenBlock = memoTailBlock;
+        }
         memoTail.clear();
     }
 
@@ -764,6 +852,8 @@ struct Table::Impl {
             if (isBlankOrStars(raw))
                 return QVariant();
             const QByteArrayView t = raw.trimmed();
+            if (const std::optional<double> v = plainNumber(t))
+                return QVariant(*v);
             bool ok = false;
             // some Windows tools write the locale's decimal comma
             const double v = t.contains(',') ? t.toByteArray().replace(',', '.').toDouble(&ok) : t.toDouble(&ok);
@@ -796,19 +886,19 @@ struct Table::Impl {
             return QVariant(readMemo(block, record, field));
         }
         default: {
-            QByteArrayView t = raw;
-            while (!t.isEmpty() && (t.endsWith(' ') || t.endsWith('\0')))
-                t.chop(1);
-            return QVariant(fromDisk(QByteArray::fromRawData(t.data(), t.size())));
+            qsizetype n = raw.size();
+            while (n > 0 && (raw[n - 1] == ' ' || raw[n - 1] == '\0'))
+                --n;
+            return QVariant(fromDisk(QByteArray::fromRawData(raw.data(), n)));
         }
         }
     }
 
     // Encodes one non-memo field into `rec`. Throws, naming the field, for a value that does not fit.
-    void encode(QByteArray& rec, int field, const QVariant& value) const
+    void encode(char* rec, int field, const QVariant& value) const
     {
         const FieldDef& f = fields[field];
-        char* dst = rec.data() + 1 + offsets[field];
+        char* dst = rec + 1 + offsets[field];
         const bool blank = !value.isValid() || value.isNull();
         // A blank field of any type but a binary integer or a memo is spaces.
         if (blank && f.type != 'I' && f.type != 'M') {
@@ -838,12 +928,12 @@ struct Table::Impl {
             }
             if (!std::isfinite(v))
                 fail(QStringLiteral("Значення поля %1 не є числом").arg(f.name));
-            bytes = formatNumber(v, f.decimals);
-            if (bytes.size() > f.width)
+            const NumberText number = formatNumber(v, f.decimals);
+            if (number.size() > f.width)
                 fail(QStringLiteral("Число не вміщується в поле %1").arg(f.name));
             // Right-aligned in the field.
-            std::fill(dst, dst + f.width - bytes.size(), ' ');
-            std::copy(bytes.begin(), bytes.end(), dst + f.width - bytes.size());
+            std::fill(dst, dst + f.width - number.size(), ' ');
+            std::copy(number.begin(), number.end(), dst + f.width - number.size());
             return;
         }
         case 'I': {
@@ -918,6 +1008,18 @@ struct Table::Impl {
             if (blank)
                 break;
             const QString text = value.toString();
+            // A text of ASCII alone (codes, numbers, dates as most text fields hold) is its own
+            // bytes in either code page: laid straight into the field.
+            if (text.size() <= f.width) {
+                const ushort* chars = text.utf16();
+                qsizetype i = 0;
+                for (; i < text.size() && chars[i] < 0x80; ++i)
+                    dst[i] = char(chars[i]);
+                if (i == text.size()) {
+                    std::fill(dst + i, dst + f.width, ' ');
+                    return;
+                }
+            }
             bytes = toDisk(text);
             if (bytes.size() > f.width)
                 fail(QStringLiteral("Текст задовгий для поля %1: %2 символів, а ширина поля %3")
@@ -931,10 +1033,10 @@ struct Table::Impl {
         std::copy(bytes.begin(), bytes.end(), dst);
     }
 
-    void encodeMemo(QByteArray& rec, int field, const std::optional<QByteArray>& text)
+    void encodeMemo(char* rec, int field, const std::optional<QByteArray>& text)
     {
         const FieldDef& f = fields[field];
-        char* dst = rec.data() + 1 + offsets[field];
+        char* dst = rec + 1 + offsets[field];
         if (!text) {
             std::fill(dst, dst + f.width, f.width == 4 ? '\0' : ' ');
             return;
@@ -953,7 +1055,7 @@ struct Table::Impl {
 
     // A whole record from values; a field left out is blank. Memos are written last, so a
     // value that does not fit leaves nothing behind in the memo file.
-    void encodeRecord(QByteArray& rec, const QVariantList& values)
+    void encodeRecord(char* rec, const QVariantList& values)
     {
         if (values.size() > fields.size())
             fail(QStringLiteral("Таблиця \"%1\" має %2 полів, а значень дано %3").arg(tableName()).arg(fields.size()).arg(values.size()));
@@ -978,6 +1080,7 @@ struct Table::Impl {
     void resetMemoFile()
     {
         memoTail.clear();
+        memoWritten.clear();
         if (!dbt.isOpen())
             return;
         QByteArray head = readAt(dbt, 0, MemoBlockSize);
@@ -1003,6 +1106,7 @@ struct Table::Impl {
         open = false;
         body.clear();
         bodyFrom = 0;
+        memoWritten.clear();
     }
 };
 
@@ -1228,6 +1332,7 @@ Table Table::open(const Path& dbfFile, bool writable)
     return t;
 }
 
+const Path& Table::path() const { return d->dbfPath; }
 const QList<FieldDef>& Table::fields() const { return d->fields; }
 
 int Table::fieldIndex(const QString& name) const
@@ -1276,11 +1381,7 @@ int Table::appendRecord(const QVariantList& values)
 {
     d->checkWritable();
     d->checkRoom();
-    QByteArray rec(d->recordLength, ' ');
-    d->encodeRecord(rec, values);
-    const int n = int(d->recordCount);
-    d->writeRaw(n, rec);
-    return n;
+    return d->append(values);
 }
 
 void Table::writeRecord(int record, const QVariantList& values)
@@ -1290,7 +1391,7 @@ void Table::writeRecord(int record, const QVariantList& values)
     const char flag = rec[0];
     rec.fill(' ');
     rec[0] = flag;
-    d->encodeRecord(rec, values);
+    d->encodeRecord(rec.data(), values);
     d->writeRaw(record, rec);
 }
 
@@ -1300,10 +1401,10 @@ void Table::setValue(int record, int field, const QVariant& value)
     QByteArray rec = d->raw(record);
     d->checkField(field);
     if (d->fields[field].type == 'M') {
-        d->encodeMemo(rec, field, d->memoText(field, value));
+        d->encodeMemo(rec.data(), field, d->memoText(field, value));
     }
     else
-        d->encode(rec, field, value);
+        d->encode(rec.data(), field, value);
     d->writeRaw(record, rec);
 }
 
@@ -1335,6 +1436,17 @@ void Table::pack()
         ++kept;
     }
     d->setCount(kept);
+}
+
+void Table::flush()
+{
+    d->checkWritable();
+    try {
+        d->flush();
+    } catch (...) {
+        d->closeFiles(); // as close() leaves a table it could not write
+        throw;
+    }
 }
 
 void Table::close()

@@ -73,6 +73,7 @@ public:
     Table& operator=(Table&&) noexcept;
     ~Table();
 
+    const Path& path() const; // the table file, as found at open
     const QList<FieldDef>& fields() const;
     int fieldIndex(const QString& name) const; // without regard to case; -1 when absent
     int recordCount() const;                   // including records marked deleted
@@ -98,6 +99,9 @@ public:
     void setDeleted(int record, bool deleted);
     void zap();  // removes every record
     void pack(); // removes the records marked deleted
+    // Writes what changed (records, memos, header) as close() does, keeping the table open: what
+    // it wrote is read back from memory, not from the files.
+    void flush();
     void close();  // writes what changed (records, memos, header); further use throws
 
     // The language byte (offset 29) of a .dbf file, read or written in place.
