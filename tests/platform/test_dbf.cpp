@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 using vz::PlatformError;
 using vz::dbf::FieldDef;
 using vz::dbf::Table;
@@ -335,6 +337,46 @@ TEST_F(DbfTest, ReadsForeignSpellingsOfEmptyValuesAsNull)
     EXPECT_FALSE(r[2].isValid());
     EXPECT_FALSE(r[3].isValid());
     EXPECT_DOUBLE_EQ(r[4].toDouble(), 1.5);
+}
+
+TEST_F(DbfTest, NumbersInAnySpellingReadAsQtReadsTheirText)
+{
+    // The program's own spelling and the others a number field may hold, each read as the
+    // text's value to the nearest double (or as nothing when it is no number).
+    const char* const spellings[] = {
+        "   12.345", "  -12.345", "0000012.5", "     -0.0", "    0.000", "   -.5000", "     .250",
+        "      12.", "       -0", "    1,250", "       +3", "     1e03", "       12", "123456789",
+        "0.1000000", "   1.5 x ", "   --1.00", "    1.2.3", "        -", "        .",
+    };
+    const auto file = path(u"Numbers.dbf"_qs);
+    Table::create(file, {{u"A"_qs, 'N', 9, 3}, {u"B"_qs, 'F', 9, 2}});
+    {
+        Table t = Table::open(file, true);
+        for (qsizetype i = 0; i < std::size(spellings); ++i)
+            t.appendRecord({1.0, 1.0});
+    }
+    QByteArray b = vz::support::fileBytes(file);
+    const int header = 32 + 32 * 2 + 1;
+    for (qsizetype i = 0; i < std::size(spellings); ++i) {
+        b.replace(header + i * 19 + 1, 9, QByteArray(spellings[i]));
+        b.replace(header + i * 19 + 10, 9, QByteArray(spellings[i]));
+    }
+    vz::support::writeFile(file, b);
+
+    const Table t = Table::open(file);
+    for (qsizetype i = 0; i < std::size(spellings); ++i) {
+        SCOPED_TRACE(spellings[i]);
+        bool ok = false;
+        const double expected = QByteArray(spellings[i]).trimmed().replace(',', '.').toDouble(&ok);
+        for (int f = 0; f < 2; ++f) {
+            const QVariant v = t.value(int(i), f);
+            ASSERT_EQ(v.isValid(), ok);
+            if (ok) {
+                EXPECT_EQ(v.toDouble(), expected);
+                EXPECT_EQ(std::signbit(v.toDouble()), std::signbit(expected));
+            }
+        }
+    }
 }
 
 TEST_F(DbfTest, ReadsOnlyTheWholeRecordsOfATruncatedFile)

@@ -1150,7 +1150,7 @@ QVariant DataSet::rowValue(int row, int f) const
 {
     if (!isActive() || row < 0 || row >= d->view.size())
         return {};
-    const QVariantList& v = d->view[row]->values;
+    const QVariantList& v = std::as_const(d->view)[row]->values; // read without a copy of the shared list
     return f >= 0 && f < v.size() ? v[f] : QVariant();
 }
 
