@@ -144,8 +144,12 @@ QList<fs::path> StagedFolder::prepare()
             staged.insert(files::fromPath(copy.filename()));
             const std::optional<fs::path> existing = entryInTheWay(dir, names, copy, start_ == Start::Fresh);
             if (existing && existing->filename() == copy.filename() && isPlainFile(*existing)
-                && sameBytes(copy, *existing))
+                && sameBytes(copy, *existing)) {
+                // What the folder holds already stays; its twin goes before the sync has to write it.
+                std::error_code ec;
+                fs::remove(copy, ec);
                 return;
+            }
             moves.append({copy, existing});
         },
         start_ != Start::Copies);
