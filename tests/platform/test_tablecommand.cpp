@@ -158,4 +158,45 @@ TEST_F(TableCommandTest, AMissingTableIsNamedAndNothingStaysOpen)
         EXPECT_FALSE(QFile::symLinkTarget(fds.filePath(e)).contains(u"ZMIST"_s)) << e.toStdString();
 }
 
+TEST_F(TableCommandTest, RowsOfFieldsNamedOnceWriteAndRefuseAsNamedValuesDo)
+{
+    Table::create(vz::files::toPath(dir.filePath(u"OTHER.DBF"_s)), {{u"SUMA"_s, 'N', 12, 2}, {u"NAME"_s, 'C', 10}});
+    const vz::data::InsertFields fields({u"e_edrpou"_s, u"SUMA"_s, u"NONE"_s, u"OPYS"_s});
+    const QString noField = u"Таблиця \"Zmist\" не має поля \"NONE\""_s;
+    for (const bool batch : {true, false}) {
+        SCOPED_TRACE(batch ? "in a batch" : "without one");
+        cmd.deleteRows(u"Zmist"_s);
+        if (batch)
+            cmd.beginBatch(u"Zmist"_s);
+        // A field the table lacks is refused only when it is given a value; a value left out
+        // (invalid) leaves its field blank.
+        cmd.insertRow(u"Zmist"_s, fields, {u"12345678"_s, 1.5, QVariant(), u"опис"_s});
+        EXPECT_EQ(errorOf([&] { cmd.insertRow(u"Zmist"_s, fields, {u"1"_s, 2.0, u""_s, QVariant()}); }), noField);
+        EXPECT_EQ(errorOf([&] { cmd.insertRow(u"Zmist"_s, fields, {u"1"_s, u"x"_s, 1, QVariant()}); }),
+                  errorOf([&] { cmd.insertRow(u"Zmist"_s, {{u"e_edrpou"_s, u"1"_s}, {u"SUMA"_s, u"x"_s}, {u"NONE"_s, 1}}); }));
+        cmd.insertRow(u"Zmist"_s, fields, {u"87654321"_s});
+        if (batch)
+            cmd.endBatch();
+        const QList<QVariantList> r = rows();
+        ASSERT_EQ(r.size(), 2);
+        EXPECT_EQ(r[0][0], QVariant(u"12345678"_s));
+        EXPECT_EQ(r[0][3], QVariant(1.5));
+        EXPECT_EQ(r[0][7], QVariant(u"опис"_s));
+        EXPECT_EQ(r[1][0], QVariant(u"87654321"_s));
+        EXPECT_FALSE(r[1][3].isValid());
+    }
+    // The same fields in a batch of another table are looked up in that table.
+    const vz::data::InsertFields other({u"NAME"_s, u"SUMA"_s});
+    cmd.beginBatch(u"Zmist"_s);
+    EXPECT_EQ(errorOf([&] { cmd.insertRow(u"Zmist"_s, other, {u"a"_s, 1.0}); }),
+              u"Таблиця \"Zmist\" не має поля \"NAME\""_s);
+    cmd.endBatch();
+    cmd.beginBatch(u"Other"_s);
+    cmd.insertRow(u"Other"_s, other, {u"a"_s, 1.0});
+    cmd.endBatch();
+    Table t = Table::open(vz::files::toPath(dir.filePath(u"OTHER.DBF"_s)));
+    ASSERT_EQ(t.recordCount(), 1);
+    EXPECT_EQ(t.record(0), (QVariantList{1.0, u"a"_s}));
+}
+
 } // namespace
