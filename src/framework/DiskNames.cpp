@@ -410,11 +410,31 @@ bool isKeyField(const QString& fieldName, bool annual)
     return keys.contains(fieldName.toLower());
 }
 
+namespace {
+
+// The attribute rules of each field name (upper-cased), in the table's order: a report's writer
+// asks for every field of every table it writes.
+const QHash<QString, QList<const Attribute*>>& rulesByField()
+{
+    static const QHash<QString, QList<const Attribute*>> rules = [] {
+        QHash<QString, QList<const Attribute*>> byField;
+        for (const Attribute& a : kAttributes)
+            byField[QString::fromLatin1(a.field).toUpper()].append(&a);
+        return byField;
+    }();
+    return rules;
+}
+
+} // namespace
+
 const Attribute* writtenAs(const QString& table, int ZvitKv, int year, const QString& field)
 {
-    for (const Attribute& a : kAttributes)
-        if (same(field, a.field) && writersTable(a, table) && appliesTo(a.written, ZvitKv) && year >= a.fromYear)
-            return &a;
+    const auto found = rulesByField().constFind(field.toUpper());
+    if (found == rulesByField().cend())
+        return nullptr;
+    for (const Attribute* a : *found)
+        if (writersTable(*a, table) && appliesTo(a->written, ZvitKv) && year >= a->fromYear)
+            return a;
     return nullptr;
 }
 
