@@ -122,11 +122,7 @@ QByteArray checkedName(const QString& qname)
     return u;
 }
 
-// XML 1.0 has no way to write most control characters, not even as references.
-bool isBadChar(char16_t c)
-{
-    return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF;
-}
+using detail::isBadChar;
 
 QByteArray cleanText(const QString& s)
 {

@@ -4,6 +4,7 @@
 // document and the blocks share so that both build the same nodes.
 
 #include <QByteArray>
+#include <QChar>
 #include <QString>
 
 #include <cstdint>
@@ -58,6 +59,13 @@ void materialiseWithin(_xmlNode* top);
 void dropBlocksWithin(_xmlNode* top);
 // Frees the document's state; before the document itself is freed.
 void freeState(_xmlDoc* doc);
+
+// A UTF-16 unit that XML 1.0 has no way to write, not even as a reference: most control
+// characters, a surrogate (unless one of a pair), U+FFFE and U+FFFF. Written as "?".
+inline bool isBadChar(char16_t c)
+{
+    return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF;
+}
 
 // Appends `value` as the writer writes an attribute's value between its quotes: in Windows-1251,
 // '&', '<', '>', '"', tab, line feed and carriage return as references, a character the page

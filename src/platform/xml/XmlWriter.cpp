@@ -260,8 +260,9 @@ struct AsciiForms {
     std::uint8_t size[0x80] = {};
     AsciiForms()
     {
-        for (int c = 0; c < 0x20; ++c)
-            form[c] = "?";
+        for (char16_t c = 0; c < 0x80; ++c)
+            if (detail::isBadChar(c))
+                form[c] = "?";
         for (const Reference& r : kReferences)
             form[int(r.c)] = r.text;
         for (int c = 0; c < 0x80; ++c)
@@ -297,12 +298,9 @@ void detail::appendWrittenValue(QByteArray& out, const QString& value)
             } else {
                 *p++ = char(c);
             }
-        } else if (QChar::isSurrogate(c)) {
-            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
-                p = characterReference(p, QChar::surrogateToUcs4(c, s[++i]));
-            else
-                *p++ = '?';
-        } else if (c == 0xFFFE || c == 0xFFFF) {
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            p = characterReference(p, QChar::surrogateToUcs4(c, s[++i]));
+        } else if (detail::isBadChar(c)) {
             *p++ = '?';
         } else if (const std::uint8_t b = page[c]) {
             *p++ = char(b);
