@@ -337,6 +337,10 @@ Run runOnce(app::TfMain& main, const Options& o, const QString& dir, const KindR
                 window->setTicked(line, true);
         whenModal(u"fSetResultDir"_s, [&](QWidget* d) { chooseFolder(d, result); });
         boxes().clear();
+        // The window is on the screen, painted, before its button is clicked, as a user sees it:
+        // its first paint is no part of the save.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         clock.restart();
         click(window, u"bSaveResult"_s);
         run.save = seconds(clock);

@@ -166,12 +166,14 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
 {
     if (!spec_)
         return false;
-    if (!BackupPreviousReport(this, workDir, resultDir))
+    QList<std::filesystem::path> backup; // on disk with the stage
+    if (!BackupPreviousReport(this, workDir, resultDir, &backup))
         return false;
     // Every table is written aside and the report replaced only when all of it went in.
     std::unique_ptr<SaveStage> stage;
     if (!RunSaveStep(errors_, [&] {
             stage = std::make_unique<SaveStage>(workDir, resultDir);
+            stage->syncWith(std::move(backup));
             return true;
         }))
         return false;
@@ -238,6 +240,7 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
             failed = true;
             continue;
         }
+        stage->startWriting();
         // A section that is not built yet is present only with the data it passed through.
         if (const auto* stub = qobject_cast<TStubSection*>(form); stub && !stub->HoldsData())
             continue;

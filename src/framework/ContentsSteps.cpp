@@ -121,13 +121,14 @@ std::optional<QString> ChooseResultFolder(QWidget* parent)
     return QDir::cleanPath(s.ResultDir);
 }
 
-bool BackupPreviousReport(QWidget* parent, const QString& workDir, const QString& resultDir)
+bool BackupPreviousReport(QWidget* parent, const QString& workDir, const QString& resultDir,
+                          QList<std::filesystem::path>* unsynced)
 {
     // Nothing is replaced before the previous report is safe. A result folder whose report the
     // work folder does not hold is kept the same way.
-    bool backedUp = Folders::BackupReport(workDir, resultDir);
+    bool backedUp = Folders::BackupReport(workDir, resultDir, unsynced);
     if (backedUp && !holdsReport(workDir) && !sameFolder(workDir, resultDir) && holdsReport(resultDir))
-        backedUp = Folders::BackupReport(resultDir, resultDir);
+        backedUp = Folders::BackupReport(resultDir, resultDir, unsynced);
     if (!backedUp) {
         msg::error(parent, u"Не вдалося зберегти попередній звіт у папку %1. Звіт не збережено."_s.arg(
                                QDir(resultDir).filePath(u"backup"_s)));
@@ -179,21 +180,39 @@ QString SaveStage::resultDir() const
     return resultStage_ ? resultStage_->path() : workStage_.path();
 }
 
+void SaveStage::syncWith(QList<std::filesystem::path> files)
+{
+    files::startWriting(files);
+    alsoSynced_ += std::move(files);
+}
+
+void SaveStage::startWriting()
+{
+    workStage_.startWriting();
+    if (resultStage_)
+        resultStage_->startWriting();
+}
+
 void SaveStage::commit()
 {
-    // Both stages are checked and on disk before the first file goes in place; on one file system
-    // a single sync puts both there.
-    const files::Path work = files::toPath(workStage_.path());
-    QList<files::Path> written = workStage_.prepare();
-    if (resultStage_) {
-        const files::Path result = files::toPath(resultStage_->path());
-        QList<files::Path> results = resultStage_->prepare();
-        if (files::sameFileSystem(work, result))
-            written += results;
-        else
-            files::syncFiles(result, results);
-    }
-    files::syncFiles(work, written);
+    // Both stages, and what must be safe before they go in, are checked and on disk before the
+    // first file goes in place; a single sync puts all that one file system holds there.
+    QList<std::pair<files::Path, QList<files::Path>>> bySystem; // a folder of it, its files
+    const auto add = [&bySystem](const files::Path& dir, const QList<files::Path>& written) {
+        for (auto& [folder, listed] : bySystem)
+            if (files::sameFileSystem(folder, dir)) {
+                listed += written;
+                return;
+            }
+        bySystem.append({dir, written});
+    };
+    add(files::toPath(workStage_.path()), workStage_.prepare());
+    if (resultStage_)
+        add(files::toPath(resultStage_->path()), resultStage_->prepare());
+    for (const files::Path& file : std::as_const(alsoSynced_))
+        add(file.parent_path(), {file});
+    for (const auto& [folder, listed] : std::as_const(bySystem))
+        files::syncFiles(folder, listed);
     if (resultStage_)
         resultStage_->putInPlace();
     workStage_.putInPlace();

@@ -39,8 +39,11 @@ QString SaveErrorText(const std::exception& e);
 std::optional<QString> ChooseResultFolder(QWidget* parent);
 
 // Backs up the previous report (of the work folder, and of a result folder the work folder does
-// not hold). False, after telling the user, when that fails: nothing may then be replaced.
-bool BackupPreviousReport(QWidget* parent, const QString& workDir, const QString& resultDir);
+// not hold). False, after telling the user, when that fails: nothing may then be replaced. With
+// `unsynced` the copies are not waited for but added to it, for the save's stage to put on disk
+// with its own files (SaveStage::syncWith).
+bool BackupPreviousReport(QWidget* parent, const QString& workDir, const QString& resultDir,
+                          QList<std::filesystem::path>* unsynced = nullptr);
 
 // Where a save writes its report before it replaces the one there: an empty staging folder inside
 // the work folder, and one inside the result folder when that is another, both made before
@@ -60,6 +63,12 @@ public:
 
     QString workDir() const;   // where the tables are laid and written
     QString resultDir() const; // where their copies and Report.xml go
+    // Files written elsewhere that must be on disk before the stage goes in (the backup of the
+    // report it replaces); synced with the stage's own, once for every file system.
+    void syncWith(QList<std::filesystem::path> files);
+    // Starts the disk writing the files the stages hold that it has not been asked to write yet,
+    // while the save goes on with the next section, so that the commit's sync has less to wait for.
+    void startWriting();
     void commit();
     // `text` naming the real folders where it names a stage.
     QString shown(QString text) const;
@@ -71,6 +80,7 @@ private:
     QString result_;
     StagedFolder workStage_;
     std::unique_ptr<StagedFolder> resultStage_;
+    QList<std::filesystem::path> alsoSynced_;
     std::vector<std::pair<data::DbfConnection*, std::filesystem::path>> moved_;
 };
 

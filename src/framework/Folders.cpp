@@ -11,9 +11,11 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <unistd.h>
 
 namespace vz {
 
@@ -60,6 +62,36 @@ bool isRegularFile(const fs::path& p)
     return fs::is_regular_file(p, ec);
 }
 
+// The rest of `in` written to `out`, both open and unread, unwritten so far: by the system, which
+// copies between files without a trip through this process, where the file systems let it.
+bool copyBytes(QFile& in, QFileDevice& out)
+{
+    bool any = false;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, 1 << 30, 0);
+        if (n > 0) {
+            any = true;
+            continue;
+        }
+        if (n == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        // Between file systems, or on one that cannot, the bytes go through a buffer.
+        if (any || (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP))
+            return false;
+        break;
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n <= 0)
+            return n == 0;
+        if (out.write(buffer, n) != n)
+            return false;
+    }
+}
+
 bool copyContents(const fs::path& source, const fs::path& target)
 {
     // A save's stage is synced whole before it is put in place and dropped whole when the save
@@ -75,17 +107,8 @@ bool copyContents(const fs::path& source, const fs::path& target)
     QSaveFile out(fromPath(target));
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0)
-            return false; // QSaveFile drops its temporary file
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n)
-            return false;
-    }
-    return out.commit();
+    // A copy that fails leaves nothing: QSaveFile drops its temporary file.
+    return copyBytes(in, out) && out.commit();
 }
 
 // What a copy of `source` onto `existing` (what the target folder holds under any spelling of the
@@ -147,16 +170,7 @@ std::optional<fs::path> copyAside(const fs::path& source, const fs::path& target
         std::error_code ec;
         if (existing)
             fs::permissions(toPath(out.fileName()), fs::status(*existing, ec).permissions(), ec);
-        bool copied = !ec;
-        char buffer[64 * 1024];
-        while (copied) {
-            const qint64 n = in.read(buffer, sizeof buffer);
-            if (n <= 0) {
-                copied = n == 0;
-                break;
-            }
-            copied = out.write(buffer, n) == n;
-        }
+        const bool copied = !ec && copyBytes(in, out);
         out.close();
         if (copied && out.error() == QFileDevice::NoError)
             return toPath(out.fileName());
@@ -431,7 +445,7 @@ bool Folders::RemoveAllFiles(const QString& Folder, bool All)
     return allGone;
 }
 
-bool Folders::BackupReport(const QString& SourceDir, const QString& BaseDir)
+bool Folders::BackupReport(const QString& SourceDir, const QString& BaseDir, QList<fs::path>* unsynced)
 {
     const auto report = files::findEntry(toPath(SourceDir), QStringLiteral("report.xml"));
     if (!report || !isRegularFile(*report))
@@ -450,7 +464,13 @@ bool Folders::BackupReport(const QString& SourceDir, const QString& BaseDir)
         if (e.is_regular_file(ec) && IsReportFile(name))
             copies.append({name, SourceDir});
     });
-    return CopyFilesInto(copies, backup, false).isEmpty() && ok;
+    if (!unsynced)
+        return CopyFilesInto(copies, backup, false).isEmpty() && ok;
+    // The earlier backup's report files are gone, so the copies replace nothing and need not wait.
+    const bool copied = CopyFilesInto(copies, backup, false, Laying::Fresh).isEmpty();
+    for (const auto& copy : std::as_const(copies))
+        unsynced->append(toPath(backup) / toPath(copy.first));
+    return copied && ok;
 }
 
 int Folders::GetDbfCodepage(const QString& File)

@@ -1,8 +1,11 @@
 #pragma once
 // The program's folders and the small file operations every report window uses.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <filesystem>
 
 namespace vz {
 
@@ -68,7 +71,10 @@ public:
     // Copies the report files of SourceDir into {BaseDir}/backup, replacing the report files of
     // an earlier backup; does nothing when SourceDir holds no report.xml. True when there was
     // nothing to back up or every report file was copied: a save must not go on without it.
-    static bool BackupReport(const QString& SourceDir, const QString& BaseDir);
+    // With `unsynced` the copies go in place without waiting for the disk and are added to it:
+    // the caller puts them on disk before anything they keep is replaced.
+    static bool BackupReport(const QString& SourceDir, const QString& BaseDir,
+                             QList<std::filesystem::path>* unsynced = nullptr);
 
     // The language byte of a .dbf file (38 is code page 866, 0 none). Raise PlatformError
     // when the file cannot be opened or is no table.

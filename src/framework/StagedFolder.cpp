@@ -115,6 +115,11 @@ StagedFolder::StagedFolder(const QString& folder, Start start) : folder_(folder)
         copyReportFiles(folder, files::toPath(work_->path()), {});
 }
 
+struct StagedFolder::Writing {
+    files::FolderNames names; // of the folder, which does not change before the commit
+    QSet<QString> asked;      // the stage's files the disk was asked to write
+};
+
 StagedFolder::~StagedFolder() = default;
 
 QString StagedFolder::path() const
@@ -158,6 +163,31 @@ QList<fs::path> StagedFolder::prepare()
     for (const Plan::Move& m : moves)
         written.append(m.copy);
     return written;
+}
+
+void StagedFolder::startWriting()
+{
+    const fs::path dir = files::toPath(folder_);
+    if (!writing_)
+        writing_ = std::make_unique<Writing>(Writing{files::FolderNames(dir), {}});
+    QList<fs::path> fresh;
+    const auto ask = [&](const fs::path& copy) {
+        const QString name = files::fromPath(copy.filename());
+        if (writing_->asked.contains(name))
+            return;
+        std::error_code ec, copyError;
+        const std::optional<fs::path> existing = writing_->names.find(name);
+        if (existing && fs::file_size(*existing, ec) == fs::file_size(copy, copyError) && !ec && !copyError)
+            return;
+        writing_->asked.insert(name);
+        fresh.append(copy);
+    };
+    try {
+        forEachTableFile(files::toPath(work_->path()), work_->path(), ask, start_ != Start::Copies);
+    } catch (const PlatformError&) {
+        // A stage that cannot be read now is the commit's to report.
+    }
+    files::startWriting(fresh);
 }
 
 void StagedFolder::putInPlace()

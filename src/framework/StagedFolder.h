@@ -41,9 +41,16 @@ public:
     // caller synced them.
     QList<std::filesystem::path> prepare();
     void putInPlace();
+    // Starts the disk writing the stage's files it has not been asked to write yet, while the
+    // caller goes on writing others, so that the sync before the commit has less to wait for. A
+    // copy of the size of the file it is to replace may be its twin, which the commit drops
+    // unwritten: that one is left to the sync.
+    void startWriting();
 
 private:
     struct Plan;
+    struct Writing;
+    std::unique_ptr<Writing> writing_;
     QString folder_;
     Start start_ = Start::Copies;
     std::unique_ptr<QTemporaryDir> work_;

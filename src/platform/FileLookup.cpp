@@ -135,6 +135,17 @@ void syncFiles(const Path& dir, const QList<Path>& written)
     syncThrough(dir, O_DIRECTORY, ::syncfs, QStringLiteral("Не вдалося записати в папку"));
 }
 
+void startWriting(const QList<Path>& files)
+{
+    for (const Path& file : files) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        ::close(fd);
+    }
+}
+
 bool sameFileSystem(const Path& a, const Path& b)
 {
     struct stat sa{}, sb{};

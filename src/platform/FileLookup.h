@@ -51,6 +51,9 @@ void syncFile(const Path& file);
 // once per file, and a report folder holds some two hundred). Throws PlatformError naming the
 // file or the folder.
 void syncFiles(const Path& dir, const QList<Path>& written);
+// Asks the system to start writing `files` to disk now rather than when it gets round to it, so
+// that a later syncFiles finds them mostly written. A hint only: nothing waits, nothing fails.
+void startWriting(const QList<Path>& files);
 // True when `a` and `b` stand on one file system, so that one syncFiles call puts both on disk.
 bool sameFileSystem(const Path& a, const Path& b);
 

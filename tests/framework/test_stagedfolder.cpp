@@ -1,7 +1,9 @@
 // A folder's tables changed all at once: written into copies, swapped in whole or not at all.
 #include "framework/ContentsSteps.h"
+#include "framework/Folders.h"
 #include "framework/StagedFolder.h"
 #include "platform/Error.h"
+#include "platform/FileLookup.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,45 @@ TEST(StagedFolder, ASaveChecksBothFoldersBeforeEitherChanges)
     EXPECT_EQ(got(work + u"/Titlist.dbf"_s), "old work title");
     EXPECT_EQ(entries(result), QStringList{u"Titlist.dbf"_s});
     EXPECT_EQ(got(result + u"/Titlist.dbf"_s), "old result title");
+}
+
+TEST(StagedFolder, ASaveWritesAsItGoesAndTheBackupWaitsForItsSync)
+{
+    QTemporaryDir tmp;
+    const QString work = tmp.filePath(u"work"_s);
+    const QString result = tmp.filePath(u"result"_s);
+    ASSERT_TRUE(QDir().mkpath(work));
+    ASSERT_TRUE(QDir().mkpath(result));
+    put(work + u"/Report.xml"_s, "old report");
+    put(work + u"/Titlist.dbf"_s, "old title");
+    put(work + u"/notes.txt"_s, "not a report file");
+
+    QList<std::filesystem::path> backup;
+    ASSERT_TRUE(Folders::BackupReport(work, result, &backup));
+    QStringList listed;
+    for (const std::filesystem::path& file : backup)
+        listed << files::fromPath(file);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{result + u"/backup/Report.xml"_s, result + u"/backup/Titlist.dbf"_s}));
+    EXPECT_EQ(got(result + u"/backup/Titlist.dbf"_s), "old title");
+
+    {
+        SaveStage stage(work, result);
+        stage.syncWith(backup);
+        put(stage.workDir() + u"/Titlist.dbf"_s, "new title");
+        stage.startWriting();
+        // Written again after the disk was asked to write it, and a file the stage gains later.
+        put(stage.workDir() + u"/Titlist.dbf"_s, "newer title");
+        put(stage.workDir() + u"/Zmist.dbf"_s, "contents");
+        put(stage.resultDir() + u"/Report.xml"_s, "new report");
+        stage.startWriting();
+        stage.commit();
+    }
+    EXPECT_EQ(entries(work), (QStringList{u"Titlist.dbf"_s, u"Zmist.dbf"_s, u"notes.txt"_s}));
+    EXPECT_EQ(got(work + u"/Titlist.dbf"_s), "newer title");
+    EXPECT_EQ(got(result + u"/Report.xml"_s), "new report");
+    EXPECT_EQ(got(result + u"/backup/Report.xml"_s), "old report");
+    EXPECT_EQ(got(result + u"/backup/Titlist.dbf"_s), "old title");
 }
 
 } // namespace
