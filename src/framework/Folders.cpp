@@ -185,6 +185,37 @@ bool copyInto(const fs::path& source, const QString& targetDir, const QString& t
     return copyInto(source, targetDir, targetName, overwrite, files::findEntry(toPath(targetDir), targetName));
 }
 
+// What a folder holds under a name in any letter case, for copies into it: the folder read once
+// for many copies, a name looked up by itself for a few (a section's copies into a save's stage,
+// made some fifty times a save into a folder of a few hundred files).
+class TargetNames {
+public:
+    TargetNames(const fs::path& dir, qsizetype copies) : dir_(dir)
+    {
+        if (copies > 4)
+            names_.emplace(dir);
+    }
+    std::optional<fs::path> find(const QString& name) const
+    {
+        return names_ ? names_->find(name) : files::findEntry(dir_, name);
+    }
+    // What a copy added or removed; a name looked up by itself is read from the folder as it is.
+    void add(const QString& name)
+    {
+        if (names_)
+            names_->add(name);
+    }
+    void remove(const QString& name)
+    {
+        if (names_)
+            names_->remove(name);
+    }
+
+private:
+    fs::path dir_;
+    std::optional<files::FolderNames> names_;
+};
+
 template <typename F>
 void forEachEntry(const QString& folder, F f)
 {
@@ -314,7 +345,7 @@ QStringList Folders::CopyFilesInto(const QList<std::pair<QString, QString>>& Fil
 {
     const fs::path dir = toPath(TargetDir);
     const bool staged = files::isStage(dir);
-    files::FolderNames names(dir);
+    TargetNames names(dir, Files.size());
     QStringList notCopied;
     // Outside a stage the copies are written aside and put in place once they are all on disk.
     struct Aside {

@@ -9,8 +9,11 @@
 #include <QSet>
 
 #include <cerrno>
+#include <dirent.h>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -116,8 +119,8 @@ StagedFolder::StagedFolder(const QString& folder, Start start) : folder_(folder)
 }
 
 struct StagedFolder::Writing {
-    files::FolderNames names; // of the folder, which does not change before the commit
-    QSet<QString> asked;      // the stage's files the disk was asked to write
+    files::FolderNames names;       // of the folder, which does not change before the commit
+    std::unordered_set<std::string> asked; // the stage's files looked at
 };
 
 StagedFolder::~StagedFolder() = default;
@@ -170,23 +173,28 @@ void StagedFolder::startWriting()
     const fs::path dir = files::toPath(folder_);
     if (!writing_)
         writing_ = std::make_unique<Writing>(Writing{files::FolderNames(dir), {}});
+    // Called after every section: the stage is read with the system's own calls, a name already
+    // asked for passed over before anything else is looked at.
+    const fs::path stage = files::toPath(work_->path());
+    DIR* folder = ::opendir(stage.c_str());
+    if (!folder)
+        return; // the commit reports it
     QList<fs::path> fresh;
-    const auto ask = [&](const fs::path& copy) {
-        const QString name = files::fromPath(copy.filename());
-        if (writing_->asked.contains(name))
-            return;
-        std::error_code ec, copyError;
-        const std::optional<fs::path> existing = writing_->names.find(name);
-        if (existing && fs::file_size(*existing, ec) == fs::file_size(copy, copyError) && !ec && !copyError)
-            return;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name(entry->d_name);
+        if (name == "." || name == ".." || writing_->asked.contains(name))
+            continue;
+        // Each file is looked at once: one the section after writes again goes with the sync.
         writing_->asked.insert(name);
-        fresh.append(copy);
-    };
-    try {
-        forEachTableFile(files::toPath(work_->path()), work_->path(), ask, start_ != Start::Copies);
-    } catch (const PlatformError&) {
-        // A stage that cannot be read now is the commit's to report.
+        const fs::path copy = stage / name;
+        if ((start_ == Start::Copies && !isTableFile(copy)) || !isPlainFile(copy))
+            continue;
+        std::error_code ec, copyError;
+        const std::optional<fs::path> existing = writing_->names.find(files::fromPath(copy.filename()));
+        if (!existing || fs::file_size(*existing, ec) != fs::file_size(copy, copyError) || ec || copyError)
+            fresh.append(copy);
     }
+    ::closedir(folder);
     files::startWriting(fresh);
 }
 

@@ -41,10 +41,10 @@ public:
     // caller synced them.
     QList<std::filesystem::path> prepare();
     void putInPlace();
-    // Starts the disk writing the stage's files it has not been asked to write yet, while the
-    // caller goes on writing others, so that the sync before the commit has less to wait for. A
-    // copy of the size of the file it is to replace may be its twin, which the commit drops
-    // unwritten: that one is left to the sync.
+    // Starts the disk writing the stage's files it has not looked at yet, while the caller goes on
+    // writing others, so that the sync before the commit has less to wait for. A copy of the size
+    // of the file it is to replace may be its twin, which the commit drops unwritten: that one is
+    // left to the sync, as is a file written again after it was looked at.
     void startWriting();
 
 private:

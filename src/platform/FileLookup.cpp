@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <string_view>
 #include <system_error>
 #include <unistd.h>
 
@@ -33,22 +35,26 @@ std::optional<Path> findEntry(const Path& dir, const QString& name)
     // looked for among some two hundred, each made a text only where it is not ASCII.
     const QByteArray ascii = name.toLatin1();
     const bool asciiName = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    const auto sameName = [&](const Path& entry) {
-        const std::string& bytes = entry.native();
+    const auto sameName = [&](std::string_view bytes) {
         if (asciiName && std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; }))
             return qsizetype(bytes.size()) == ascii.size() && qstrnicmp(bytes.data(), ascii.constData(), ascii.size()) == 0;
-        return fromPath(entry).compare(name, Qt::CaseInsensitive) == 0;
+        return fromPath(Path(bytes)).compare(name, Qt::CaseInsensitive) == 0;
     };
-    std::filesystem::directory_iterator it(dir, ec), end;
-    if (ec)
+    // Read with the system's own calls: a lookup of a file a folder does not hold yet reads all of
+    // it, and a save looks up every new file of its stage so.
+    DIR* folder = dir.empty() ? nullptr : ::opendir(dir.c_str());
+    if (!folder)
         return std::nullopt;
-    for (; it != end; it.increment(ec)) {
-        if (ec)
+    std::optional<Path> found;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view bytes(entry->d_name);
+        if (bytes != "." && bytes != ".." && sameName(bytes)) {
+            found = dir / Path(bytes);
             break;
-        if (sameName(it->path().filename()))
-            return it->path();
+        }
     }
-    return std::nullopt;
+    ::closedir(folder);
+    return found;
 }
 
 Path resolve(const Path& dir, const QString& name)
