@@ -188,6 +188,11 @@ void SaveStage::syncWith(QList<std::filesystem::path> files)
 
 void SaveStage::startWriting()
 {
+    // Reading a stage of a few hundred files costs a little each time: the disk is asked some
+    // forty times a second while the save writes, not after every section.
+    if (sinceWriting_.isValid() && !sinceWriting_.hasExpired(25))
+        return;
+    sinceWriting_.start();
     workStage_.startWriting();
     if (resultStage_)
         resultStage_->startWriting();

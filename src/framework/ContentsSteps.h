@@ -6,6 +6,7 @@
 #include "framework/StagedFolder.h"
 #include "platform/xml/XmlDocument.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <exception>
@@ -67,7 +68,8 @@ public:
     // report it replaces); synced with the stage's own, once for every file system.
     void syncWith(QList<std::filesystem::path> files);
     // Starts the disk writing the files the stages hold that it has not been asked to write yet,
-    // while the save goes on with the next section, so that the commit's sync has less to wait for.
+    // while the save goes on with the next section, so that the commit's sync has less to wait
+    // for; at most once in 25 ms.
     void startWriting();
     void commit();
     // `text` naming the real folders where it names a stage.
@@ -81,6 +83,7 @@ private:
     StagedFolder workStage_;
     std::unique_ptr<StagedFolder> resultStage_;
     QList<std::filesystem::path> alsoSynced_;
+    QElapsedTimer sinceWriting_; // since startWriting last read the stages
     std::vector<std::pair<data::DbfConnection*, std::filesystem::path>> moved_;
 };
 
