@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,16 +21,23 @@ namespace vz {
 
 namespace {
 
+// The style's icon, read from its image once for every folder dialog of the run. It is never
+// destroyed: an image released after the application object is gone would be released too late.
+const QIcon& styleIcon(QStyle::StandardPixmap which)
+{
+    static QHash<int, const QIcon*> icons;
+    const QIcon*& icon = icons[int(which)];
+    if (!icon)
+        icon = new QIcon(QApplication::style()->standardIcon(which));
+    return *icon;
+}
+
 // The tree shows folders alone, each with the style's folder icon. The stock provider looks every
 // folder's type up in the MIME database and the icon theme, which took most of the time a folder
 // dialog took to show.
 class FolderIcons final : public QAbstractFileIconProvider {
 public:
-    FolderIcons()
-        : folder_(QApplication::style()->standardIcon(QStyle::SP_DirIcon)),
-          drive_(QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon))
-    {
-    }
+    FolderIcons() : folder_(styleIcon(QStyle::SP_DirIcon)), drive_(styleIcon(QStyle::SP_DriveHDIcon)) {}
     QIcon icon(IconType type) const override { return type == Drive ? drive_ : folder_; }
     QIcon icon(const QFileInfo& info) const override { return info.isRoot() ? drive_ : folder_; }
     QString type(const QFileInfo&) const override { return u"Папка"_s; }
