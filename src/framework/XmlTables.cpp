@@ -17,6 +17,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <charconv>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -72,6 +73,16 @@ QString xmlFloat(const QVariant& v, const QString& displayText)
     bool ok = false;
     const double value = v.toDouble(&ok);
     return ok ? fmt::XmlNumber(value) : QString(displayText).replace(u',', u'.');
+}
+
+// Whether `text` holds a character that TextToXmlAttr changes: 7, 17, 21 or 31.
+bool hasAttrControls(const QString& text)
+{
+    constexpr std::uint32_t changed = (1u << 7) | (1u << 17) | (1u << 21) | (1u << 31);
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 32 && ((changed >> u) & 1u);
+    });
 }
 
 bool isKeyField(const QString& name)
@@ -175,10 +186,7 @@ QString XmlElementName(const QString& table)
 QString TextToXmlAttr(const QString& text)
 {
     // Nearly every text holds none of them: returned as it is, without a pass per character.
-    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-            const char16_t u = c.unicode();
-            return u == 7 || u == 17 || u == 21 || u == 31;
-        }))
+    if (!hasAttrControls(text))
         return text;
     QString s = text;
     s.replace(QChar(7), u'-');
@@ -226,20 +234,53 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
         written.append({f, xml::Name(name), rule ? rule->form : disknames::ValueForm::Usual});
         names.append(name);
     }
-    // The values of row `r`, each given to `put` with its name in the order of the fields.
+    // The values of row `r`, each given to `put` with the place of its field in `written`, in the
+    // order of the fields: a text, or the ASCII text of a number (made without a QString).
     const auto eachValue = [&](int r, const auto& put) {
-        for (const Written& w : std::as_const(written)) {
+        const QVariantList& values = ds.rowValues(r);
+        char number[std::max(fmt::XmlNumberMostSize, 24)];
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            const Written& w = written[i];
             const data::FieldKind kind = fields[w.field].kind;
-            const QVariant v = ds.rowValue(r, w.field);
+            static const QVariant none;
+            const QVariant& v = w.field < values.size() ? values[w.field] : none;
+            // The values a report's rows hold nearly all, written as the general case below writes them.
+            if (!v.isNull()) {
+                const int type = v.typeId();
+                if (type == QMetaType::Double && kind == FieldKind::Float) {
+                    // Written from the value: its shown text would only say that it is there.
+                    const int n = fmt::writeXmlNumber(*static_cast<const double*>(v.constData()), number);
+                    put(i, QLatin1StringView(number, n));
+                    continue;
+                }
+                const bool text = kind != FieldKind::Float && !isDateKind(kind);
+                if (text && (type == QMetaType::Int || type == QMetaType::LongLong)) {
+                    // QVariant::toString's decimal digits.
+                    const qlonglong value = type == QMetaType::Int ? *static_cast<const int*>(v.constData())
+                                                                   : *static_cast<const qlonglong*>(v.constData());
+                    const auto end = std::to_chars(number, number + sizeof number, value).ptr;
+                    put(i, QLatin1StringView(number, end - number));
+                    continue;
+                }
+                if (text && type == QMetaType::QString) {
+                    const QString& s = *static_cast<const QString*>(v.constData());
+                    if (s.isEmpty())
+                        continue;
+                    if (w.form == disknames::ValueForm::AsShown || !hasAttrControls(s))
+                        put(i, s);
+                    else
+                        put(i, TextToXmlAttr(s));
+                    continue;
+                }
+            }
             if (kind == FieldKind::Float && v.typeId() == QMetaType::Double) {
-                // Written from the value: its shown text would only say that it is there.
                 if (!data::values::isBlank(v))
-                    put(w.name, fmt::XmlNumber(v.toDouble()));
+                    put(i, fmt::XmlNumber(v.toDouble()));
                 continue;
             }
             const QString text = data::values::displayText(kind, v);
             if (!text.isEmpty())
-                put(w.name, attributeText(kind, v, text, w.form));
+                put(i, attributeText(kind, v, text, w.form));
         }
     };
     const int rows = ds.recordCount();
@@ -248,10 +289,14 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
     // in a block of the document: a name set twice in a row keeps its place with the later value.
     if (!isToc) {
         xml::RowBlock block(element, xml::Name(kRow));
+        std::vector<xml::RowBlock::Column> columns;
+        columns.reserve(size_t(written.size()));
+        for (const Written& w : std::as_const(written))
+            columns.push_back(block.column(w.name));
         const xml::Name fstOzn(u"FST_OZN"_s);
         for (int r = 0; r < rows; ++r) {
             block.beginRow();
-            eachValue(r, [&](const xml::Name& name, const QString& value) { block.set(name, value); });
+            eachValue(r, [&](qsizetype i, const auto& value) { block.set(columns[size_t(i)], value); });
             if (isFp && !fpOzn.isEmpty())
                 block.set(fstOzn, fpOzn);
             block.endRow();
@@ -265,11 +310,12 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
     const bool distinct = names.size() == written.size();
     for (int r = 0; r < rows; ++r) {
         xml::Element row = element.appendChild(kRow);
-        eachValue(r, [&](const xml::Name& name, const QString& value) {
+        eachValue(r, [&](qsizetype i, const auto& value) {
+            const xml::Name& name = written[i].name;
             if (distinct)
-                xml::appendAttribute(row, name, value);
+                xml::appendAttribute(row, name, QString(value));
             else
-                row.setAttribute(name.text(), value);
+                row.setAttribute(name.text(), QString(value));
         });
         bool kept = row.hasAttributes();
         if (!kept)
