@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -78,11 +79,47 @@ QString xmlFloat(const QVariant& v, const QString& displayText)
 // Whether `text` holds a character that TextToXmlAttr changes: 7, 17, 21 or 31.
 bool hasAttrControls(const QString& text)
 {
+    const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    // Nearly every text has no unit below a blank at all: that is told eight units at a time, in a
+    // loop without an early way out, which the compiler makes a few vector instructions.
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        unsigned low = 0;
+        for (int j = 0; j < 8; ++j)
+            low |= unsigned(units[i + j] < 0x20);
+        if (low)
+            break;
+    }
     constexpr std::uint32_t changed = (1u << 7) | (1u << 17) | (1u << 21) | (1u << 31);
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u < 32 && ((changed >> u) & 1u);
-    });
+    for (; i < n; ++i)
+        if (units[i] < 0x20 && ((changed >> units[i]) & 1u))
+            return true;
+    return false;
+}
+
+// The ISO text of a date, with the time part unless `dateOnly`, as isoDate writes it: for a year
+// of four digits only, the rest left to QDate. Its length; 0 when not written.
+int writeIsoDate(const QDate& date, bool dateOnly, char* out)
+{
+    int y = 0, m = 0, d = 0;
+    date.getDate(&y, &m, &d);
+    if (y < 1000 || y > 9999)
+        return 0;
+    const auto two = [](char* p, int value) {
+        p[0] = char('0' + value / 10);
+        p[1] = char('0' + value % 10);
+    };
+    two(out, y / 100);
+    two(out + 2, y % 100);
+    out[4] = '-';
+    two(out + 5, m);
+    out[7] = '-';
+    two(out + 8, d);
+    if (dateOnly)
+        return 10;
+    std::memcpy(out + 10, "T00:00:00", 9);
+    return 19;
 }
 
 bool isKeyField(const QString& name)
@@ -261,6 +298,15 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
                     const auto end = std::to_chars(number, number + sizeof number, value).ptr;
                     put(i, QLatin1StringView(number, end - number));
                     continue;
+                }
+                if (isDateKind(kind) && type == QMetaType::QDate) {
+                    const QDate& date = *static_cast<const QDate*>(v.constData());
+                    if (!date.isValid())
+                        continue; // blank
+                    if (const int n = writeIsoDate(date, w.form == disknames::ValueForm::DateOnly, number)) {
+                        put(i, QLatin1StringView(number, n));
+                        continue;
+                    }
                 }
                 if (text && type == QMetaType::QString) {
                     const QString& s = *static_cast<const QString*>(v.constData());
