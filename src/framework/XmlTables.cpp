@@ -171,6 +171,55 @@ QString attributeText(FieldKind kind, const QVariant& v, const QString& text, di
     return TextToXmlAttr(text);
 }
 
+// The room putInPlace writes a value's text into.
+constexpr int kInPlaceMostSize = std::max(fmt::XmlNumberMostSize, 24);
+
+// Gives `put` the attribute of a value of the kinds a report's rows nearly all hold, as
+// attributeText makes it but without its QString or a copy of the value: a number, an integer or
+// a date as ASCII written into `text` (kInPlaceMostSize), a text as the dataset keeps it. Nothing
+// for a blank one. False for any other value, left to the caller.
+template <typename Put>
+bool putInPlace(const QVariant& v, FieldKind kind, disknames::ValueForm form, char* text, const Put& put)
+{
+    if (v.isNull())
+        return false;
+    const int type = v.typeId();
+    if (type == QMetaType::Double && kind == FieldKind::Float) {
+        // Written from the value: its shown text would only say that it is there.
+        put(QLatin1StringView(text, fmt::writeXmlNumber(*static_cast<const double*>(v.constData()), text)));
+        return true;
+    }
+    const bool shown = kind != FieldKind::Float && !isDateKind(kind);
+    if (shown && (type == QMetaType::Int || type == QMetaType::LongLong)) {
+        // QVariant::toString's decimal digits.
+        const qlonglong value = type == QMetaType::Int ? *static_cast<const int*>(v.constData())
+                                                       : *static_cast<const qlonglong*>(v.constData());
+        put(QLatin1StringView(text, std::to_chars(text, text + kInPlaceMostSize, value).ptr - text));
+        return true;
+    }
+    if (isDateKind(kind) && type == QMetaType::QDate) {
+        const QDate& date = *static_cast<const QDate*>(v.constData());
+        if (!date.isValid())
+            return true; // blank
+        if (const int n = writeIsoDate(date, form == disknames::ValueForm::DateOnly, text)) {
+            put(QLatin1StringView(text, n));
+            return true;
+        }
+        return false;
+    }
+    if (shown && type == QMetaType::QString) {
+        const QString& s = *static_cast<const QString*>(v.constData());
+        if (s.isEmpty())
+            return true; // blank
+        if (form == disknames::ValueForm::AsShown || !hasAttrControls(s))
+            put(s);
+        else
+            put(TextToXmlAttr(s));
+        return true;
+    }
+    return false;
+}
+
 void setValue(xml::Element row, const QString& name, FieldKind kind, const QVariant& v, const QString& text,
               disknames::ValueForm form)
 {
@@ -275,50 +324,14 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
     // order of the fields: a text, or the ASCII text of a number (made without a QString).
     const auto eachValue = [&](int r, const auto& put) {
         const QVariantList& values = ds.rowValues(r);
-        char number[std::max(fmt::XmlNumberMostSize, 24)];
+        char inPlace[kInPlaceMostSize];
         for (qsizetype i = 0; i < written.size(); ++i) {
             const Written& w = written[i];
             const data::FieldKind kind = fields[w.field].kind;
             static const QVariant none;
             const QVariant& v = w.field < values.size() ? values[w.field] : none;
-            // The values a report's rows hold nearly all, written as the general case below writes them.
-            if (!v.isNull()) {
-                const int type = v.typeId();
-                if (type == QMetaType::Double && kind == FieldKind::Float) {
-                    // Written from the value: its shown text would only say that it is there.
-                    const int n = fmt::writeXmlNumber(*static_cast<const double*>(v.constData()), number);
-                    put(i, QLatin1StringView(number, n));
-                    continue;
-                }
-                const bool text = kind != FieldKind::Float && !isDateKind(kind);
-                if (text && (type == QMetaType::Int || type == QMetaType::LongLong)) {
-                    // QVariant::toString's decimal digits.
-                    const qlonglong value = type == QMetaType::Int ? *static_cast<const int*>(v.constData())
-                                                                   : *static_cast<const qlonglong*>(v.constData());
-                    const auto end = std::to_chars(number, number + sizeof number, value).ptr;
-                    put(i, QLatin1StringView(number, end - number));
-                    continue;
-                }
-                if (isDateKind(kind) && type == QMetaType::QDate) {
-                    const QDate& date = *static_cast<const QDate*>(v.constData());
-                    if (!date.isValid())
-                        continue; // blank
-                    if (const int n = writeIsoDate(date, w.form == disknames::ValueForm::DateOnly, number)) {
-                        put(i, QLatin1StringView(number, n));
-                        continue;
-                    }
-                }
-                if (text && type == QMetaType::QString) {
-                    const QString& s = *static_cast<const QString*>(v.constData());
-                    if (s.isEmpty())
-                        continue;
-                    if (w.form == disknames::ValueForm::AsShown || !hasAttrControls(s))
-                        put(i, s);
-                    else
-                        put(i, TextToXmlAttr(s));
-                    continue;
-                }
-            }
+            if (putInPlace(v, kind, w.form, inPlace, [&](const auto& value) { put(i, value); }))
+                continue;
             if (kind == FieldKind::Float && v.typeId() == QMetaType::Double) {
                 if (!data::values::isBlank(v))
                     put(i, fmt::XmlNumber(v.toDouble()));
