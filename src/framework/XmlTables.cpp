@@ -17,6 +17,8 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -74,6 +76,52 @@ QString xmlFloat(const QVariant& v, const QString& displayText)
     return ok ? fmt::XmlNumber(value) : QString(displayText).replace(u',', u'.');
 }
 
+// Whether `text` holds a character that TextToXmlAttr changes: 7, 17, 21 or 31.
+bool hasAttrControls(const QString& text)
+{
+    const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    // Nearly every text has no unit below a blank at all: that is told eight units at a time, in a
+    // loop without an early way out, which the compiler makes a few vector instructions.
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        unsigned low = 0;
+        for (int j = 0; j < 8; ++j)
+            low |= unsigned(units[i + j] < 0x20);
+        if (low)
+            break;
+    }
+    constexpr std::uint32_t changed = (1u << 7) | (1u << 17) | (1u << 21) | (1u << 31);
+    for (; i < n; ++i)
+        if (units[i] < 0x20 && ((changed >> units[i]) & 1u))
+            return true;
+    return false;
+}
+
+// The ISO text of a date, with the time part unless `dateOnly`, as isoDate writes it: for a year
+// of four digits only, the rest left to QDate. Its length; 0 when not written.
+int writeIsoDate(const QDate& date, bool dateOnly, char* out)
+{
+    int y = 0, m = 0, d = 0;
+    date.getDate(&y, &m, &d);
+    if (y < 1000 || y > 9999)
+        return 0;
+    const auto two = [](char* p, int value) {
+        p[0] = char('0' + value / 10);
+        p[1] = char('0' + value % 10);
+    };
+    two(out, y / 100);
+    two(out + 2, y % 100);
+    out[4] = '-';
+    two(out + 5, m);
+    out[7] = '-';
+    two(out + 8, d);
+    if (dateOnly)
+        return 10;
+    std::memcpy(out + 10, "T00:00:00", 9);
+    return 19;
+}
+
 bool isKeyField(const QString& name)
 {
     return disknames::isKeyField(name);
@@ -121,6 +169,55 @@ QString attributeText(FieldKind kind, const QVariant& v, const QString& text, di
     if (form == disknames::ValueForm::AsShown)
         return text;
     return TextToXmlAttr(text);
+}
+
+// The room putInPlace writes a value's text into.
+constexpr int kInPlaceMostSize = std::max(fmt::XmlNumberMostSize, 24);
+
+// Gives `put` the attribute of a value of the kinds a report's rows nearly all hold, as
+// attributeText makes it but without its QString or a copy of the value: a number, an integer or
+// a date as ASCII written into `text` (kInPlaceMostSize), a text as the dataset keeps it. Nothing
+// for a blank one. False for any other value, left to the caller.
+template <typename Put>
+bool putInPlace(const QVariant& v, FieldKind kind, disknames::ValueForm form, char* text, const Put& put)
+{
+    if (v.isNull())
+        return false;
+    const int type = v.typeId();
+    if (type == QMetaType::Double && kind == FieldKind::Float) {
+        // Written from the value: its shown text would only say that it is there.
+        put(QLatin1StringView(text, fmt::writeXmlNumber(*static_cast<const double*>(v.constData()), text)));
+        return true;
+    }
+    const bool shown = kind != FieldKind::Float && !isDateKind(kind);
+    if (shown && (type == QMetaType::Int || type == QMetaType::LongLong)) {
+        // QVariant::toString's decimal digits.
+        const qlonglong value = type == QMetaType::Int ? *static_cast<const int*>(v.constData())
+                                                       : *static_cast<const qlonglong*>(v.constData());
+        put(QLatin1StringView(text, std::to_chars(text, text + kInPlaceMostSize, value).ptr - text));
+        return true;
+    }
+    if (isDateKind(kind) && type == QMetaType::QDate) {
+        const QDate& date = *static_cast<const QDate*>(v.constData());
+        if (!date.isValid())
+            return true; // blank
+        if (const int n = writeIsoDate(date, form == disknames::ValueForm::DateOnly, text)) {
+            put(QLatin1StringView(text, n));
+            return true;
+        }
+        return false;
+    }
+    if (shown && type == QMetaType::QString) {
+        const QString& s = *static_cast<const QString*>(v.constData());
+        if (s.isEmpty())
+            return true; // blank
+        if (form == disknames::ValueForm::AsShown || !hasAttrControls(s))
+            put(s);
+        else
+            put(TextToXmlAttr(s));
+        return true;
+    }
+    return false;
 }
 
 void setValue(xml::Element row, const QString& name, FieldKind kind, const QVariant& v, const QString& text,
@@ -175,10 +272,7 @@ QString XmlElementName(const QString& table)
 QString TextToXmlAttr(const QString& text)
 {
     // Nearly every text holds none of them: returned as it is, without a pass per character.
-    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-            const char16_t u = c.unicode();
-            return u == 7 || u == 17 || u == 21 || u == 31;
-        }))
+    if (!hasAttrControls(text))
         return text;
     QString s = text;
     s.replace(QChar(7), u'-');
@@ -226,20 +320,26 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
         written.append({f, xml::Name(name), rule ? rule->form : disknames::ValueForm::Usual});
         names.append(name);
     }
-    // The values of row `r`, each given to `put` with its name in the order of the fields.
+    // The values of row `r`, each given to `put` with the place of its field in `written`, in the
+    // order of the fields: a text, or the ASCII text of a number (made without a QString).
     const auto eachValue = [&](int r, const auto& put) {
-        for (const Written& w : std::as_const(written)) {
+        const QVariantList& values = ds.rowValues(r);
+        char inPlace[kInPlaceMostSize];
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            const Written& w = written[i];
             const data::FieldKind kind = fields[w.field].kind;
-            const QVariant v = ds.rowValue(r, w.field);
+            static const QVariant none;
+            const QVariant& v = w.field < values.size() ? values[w.field] : none;
+            if (putInPlace(v, kind, w.form, inPlace, [&](const auto& value) { put(i, value); }))
+                continue;
             if (kind == FieldKind::Float && v.typeId() == QMetaType::Double) {
-                // Written from the value: its shown text would only say that it is there.
                 if (!data::values::isBlank(v))
-                    put(w.name, fmt::XmlNumber(v.toDouble()));
+                    put(i, fmt::XmlNumber(v.toDouble()));
                 continue;
             }
             const QString text = data::values::displayText(kind, v);
             if (!text.isEmpty())
-                put(w.name, attributeText(kind, v, text, w.form));
+                put(i, attributeText(kind, v, text, w.form));
         }
     };
     const int rows = ds.recordCount();
@@ -248,10 +348,14 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
     // in a block of the document: a name set twice in a row keeps its place with the later value.
     if (!isToc) {
         xml::RowBlock block(element, xml::Name(kRow));
+        std::vector<xml::RowBlock::Column> columns;
+        columns.reserve(size_t(written.size()));
+        for (const Written& w : std::as_const(written))
+            columns.push_back(block.column(w.name));
         const xml::Name fstOzn(u"FST_OZN"_s);
         for (int r = 0; r < rows; ++r) {
             block.beginRow();
-            eachValue(r, [&](const xml::Name& name, const QString& value) { block.set(name, value); });
+            eachValue(r, [&](qsizetype i, const auto& value) { block.set(columns[size_t(i)], value); });
             if (isFp && !fpOzn.isEmpty())
                 block.set(fstOzn, fpOzn);
             block.endRow();
@@ -265,11 +369,12 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
     const bool distinct = names.size() == written.size();
     for (int r = 0; r < rows; ++r) {
         xml::Element row = element.appendChild(kRow);
-        eachValue(r, [&](const xml::Name& name, const QString& value) {
+        eachValue(r, [&](qsizetype i, const auto& value) {
+            const xml::Name& name = written[i].name;
             if (distinct)
-                xml::appendAttribute(row, name, value);
+                xml::appendAttribute(row, name, QString(value));
             else
-                row.setAttribute(name.text(), value);
+                row.setAttribute(name.text(), QString(value));
         });
         bool kept = row.hasAttributes();
         if (!kept)

@@ -7,6 +7,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace vz::fmt {
 
@@ -88,8 +90,7 @@ QString zeros(int count)
     return count > 0 ? QString(count, u'0') : QString();
 }
 
-// `plain`: never the exponent form, whatever the value's size (XML numbers).
-QString generalFormat(double value, QChar separator, bool plain = false)
+QString generalFormat(double value, QChar separator)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");
@@ -102,7 +103,7 @@ QString generalFormat(double value, QChar separator, bool plain = false)
     const int n = int(digits.size());
     const int e = d.exponent;
     QString s = d.negative ? QStringLiteral("-") : QString();
-    if (!plain && (e > GeneralPrecision || e < -4)) {
+    if (e > GeneralPrecision || e < -4) {
         s += digits[0];
         if (n > 1)
             s += separator + digits.mid(1);
@@ -402,9 +403,64 @@ QString FloatToStr(double value)
     return generalFormat(value, DecimalSeparator);
 }
 
+int writeXmlNumber(double value, char* out)
+{
+    char* p = out;
+    const auto put = [&p](std::string_view text) {
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+    };
+    if (std::isnan(value)) {
+        put("NAN");
+        return int(p - out);
+    }
+    if (std::isinf(value)) {
+        put(value < 0 ? "-INF" : "INF");
+        return int(p - out);
+    }
+    if (value == 0) {
+        put("0");
+        return int(p - out);
+    }
+    // The digits of toDecimal, without its array: "d.ddddddddddddddde+XX", to_chars ignoring the C locale.
+    std::array<char, 32> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
+                                   std::chars_format::scientific, GeneralPrecision - 1);
+    const std::string_view text(buf.data(), size_t(res.ptr - buf.data()));
+    const size_t e = text.find('e');
+    int exp10 = 0;
+    std::from_chars(text.data() + e + 2, text.data() + text.size(), exp10); // past "e+" or "e-"
+    const int exponent = (text[e + 1] == '-' ? -exp10 : exp10) + 1;
+    char digits[GeneralPrecision];
+    int n = 0;
+    digits[n++] = text[0];
+    for (size_t i = 2; i < e; ++i)
+        digits[n++] = text[i];
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+    if (value < 0)
+        put("-");
+    if (exponent <= 0) {
+        put("0.");
+        std::memset(p, '0', size_t(-exponent));
+        p += -exponent;
+        put({digits, size_t(n)});
+    } else if (n <= exponent) {
+        put({digits, size_t(n)});
+        std::memset(p, '0', size_t(exponent - n));
+        p += exponent - n;
+    } else {
+        put({digits, size_t(exponent)});
+        put(".");
+        put({digits + exponent, size_t(n - exponent)});
+    }
+    return int(p - out);
+}
+
 QString XmlNumber(double value)
 {
-    return generalFormat(value, u'.', true);
+    char text[XmlNumberMostSize];
+    return QString::fromLatin1(text, writeXmlNumber(value, text));
 }
 
 QString FormatFloat(const QString& mask, double value)

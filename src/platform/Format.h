@@ -57,6 +57,11 @@ QDate StrToDate(const QString& text);
 // The general format's digits with a decimal point and never an exponent, for XML ("2.5", "3",
 // "0.000001", "150000000000000000000"): readers of the regulator's schema take plain decimals only.
 QString XmlNumber(double value);
+// The longest text of XmlNumber: a sign, "0.", the 323 zeros of the smallest subnormal and 15 digits.
+inline constexpr int XmlNumberMostSize = 344;
+// XmlNumber's text in ASCII, written to `out` (room for XmlNumberMostSize characters); its length.
+// For the writers of many numbers: no QString is made for each.
+int writeXmlNumber(double value, char* out);
 
 // Reads a number typed with ',' or '.' as the decimal separator; blanks and no-break spaces
 // (thousands grouping) are ignored. Empty when the text is not a number.

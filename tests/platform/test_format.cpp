@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 using namespace vz::fmt;
 
@@ -74,6 +78,98 @@ TEST(XmlNumber, UsesAPointAndPlainDecimalsOnly)
     };
     for (const auto& c : cases)
         EXPECT_EQ(XmlNumber(c.value), QString::fromUtf8(c.text)) << c.text;
+}
+
+// Texts as "head, `zeros` zeros, tail", for the values whose plain decimals run to hundreds of digits.
+struct PlainCase {
+    double value;
+    const char* head;
+    int zeros;
+    const char* tail;
+    std::string text() const { return head + std::string(size_t(zeros), '0') + tail; }
+};
+
+TEST(XmlNumber, WritesEveryRangeOfValueInPlainDecimals)
+{
+    constexpr double most = std::numeric_limits<double>::max();
+    constexpr double least = std::numeric_limits<double>::denorm_min();
+    const PlainCase cases[] = {
+        {0.0, "0", 0, ""},
+        {-0.0, "0", 0, ""},
+        {1.0, "1", 0, ""},
+        {-1234.5678, "-1234.5678", 0, ""},
+        {1 / 3.0, "0.333333333333333", 0, ""},
+        {-2 / 3.0, "-0.666666666666667", 0, ""},
+        {0.1, "0.1", 0, ""},
+        {2.675, "2.675", 0, ""},
+        {100.005, "100.005", 0, ""},
+        {0.05, "0.05", 0, ""},
+        {1e-5, "0.00001", 0, ""},
+        {1e-10, "0.", 9, "1"},
+        {1.25e-7, "0.", 6, "125"},
+        {0.000123456789012345678, "0.000123456789012346", 0, ""},
+        {0.99999999999999995, "1", 0, ""},           // rounds up to the next power of ten
+        {9.9999999999999995, "10", 0, ""},
+        {999999999999999.0, "999999999999999", 0, ""}, // the last one the general format writes plain
+        {9999999999999995.0, "1", 16, ""},
+        {1e15, "1", 15, ""},
+        {4294967296.0, "4294967296", 0, ""},
+        {9007199254740993.0, "900719925474099", 1, ""}, // 15 digits, then zeros
+        {12345678901234567890.0, "123456789012346", 5, ""},
+        {1e23, "1", 23, ""},
+        {-1e308, "-1", 308, ""},
+        {most, "179769313486232", 294, ""},
+        {-most, "-179769313486232", 294, ""},
+        {std::numeric_limits<double>::min(), "0.", 307, "22250738585072"},
+        {least, "0.", 323, "494065645841247"},
+        {-least, "-0.", 323, "494065645841247"},
+        {1e-320, "0.", 320, "999988867182683"},
+        {std::numeric_limits<double>::quiet_NaN(), "NAN", 0, ""},
+        {std::numeric_limits<double>::infinity(), "INF", 0, ""},
+        {-std::numeric_limits<double>::infinity(), "-INF", 0, ""},
+    };
+    for (const PlainCase& c : cases) {
+        const std::string expected = c.text();
+        ASSERT_LE(expected.size(), size_t(XmlNumberMostSize));
+        char text[XmlNumberMostSize];
+        EXPECT_EQ(std::string(text, size_t(writeXmlNumber(c.value, text))), expected) << c.value;
+        EXPECT_EQ(XmlNumber(c.value), QString::fromStdString(expected)) << c.value;
+    }
+}
+
+TEST(XmlNumber, IsTheGeneralFormatWithAPointWhereThatIsPlain)
+{
+    // Amounts in kopecks, integers, shares and bits of any size: wherever the general format writes
+    // no exponent, XML writes the same digits with a point instead of the comma.
+    std::mt19937_64 random(20240401);
+    int compared = 0;
+    for (int i = 0; i < 200000; ++i) {
+        double value = 0;
+        switch (i % 4) {
+        case 0:
+            value = double(std::int64_t(random() % 2000000000001) - 1000000000000) / 100.0;
+            break;
+        case 1:
+            value = double(std::int64_t(random() % 20000001) - 10000000) / std::pow(10.0, double(random() % 12));
+            break;
+        case 2:
+            value = std::ldexp(double(random() >> 11), int(random() % 120) - 90);
+            break;
+        default: {
+            const std::uint64_t bits = random();
+            std::memcpy(&value, &bits, sizeof value);
+            break;
+        }
+        }
+        const QString general = FloatToStr(value);
+        if (general.contains(u'E'))
+            continue;
+        ++compared;
+        char text[XmlNumberMostSize];
+        ASSERT_EQ(QString::fromLatin1(text, writeXmlNumber(value, text)), QString(general).replace(u',', u'.'))
+            << general.toStdString();
+    }
+    EXPECT_GT(compared, 100000);
 }
 
 struct MaskCase {

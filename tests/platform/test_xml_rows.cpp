@@ -68,19 +68,68 @@ void appendAsBlock(Element table, const Rows& rows)
     }
 }
 
+// The same rows through a block whose names are taken as columns first, as a dataset's writer
+// takes its fields: every other row set through the columns (a value that Latin-1 holds as
+// Latin-1), the rest through names. One column more is taken and never set: a name Windows-1251
+// lacks, which would refuse the document if it were written.
+void appendThroughColumns(Element table, const Rows& rows)
+{
+    RowBlock block(table, Name(u"z:row"_s));
+    QStringList names;
+    QList<RowBlock::Column> columns;
+    for (const Row& r : rows)
+        for (const auto& [name, value] : r)
+            if (!names.contains(name)) {
+                names.append(name);
+                columns.append(block.column(Name(name)));
+            }
+    block.column(Name(u"Ω"_s));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        block.beginRow();
+        for (const auto& [name, value] : rows[i]) {
+            const RowBlock::Column column = columns[names.indexOf(name)];
+            const QByteArray latin1 = value.toLatin1();
+            if (i % 2)
+                block.set(Name(name), value);
+            else if (QString::fromLatin1(latin1) == value)
+                block.set(column, QLatin1StringView(latin1));
+            else
+                block.set(column, value);
+        }
+        block.endRow();
+    }
+}
+
+enum class Through { Elements, Names, Columns };
+
 // A report with one table of `rows` between two other elements, built either way.
-Document reportWith(const Rows& rows, bool asBlock)
+Document reportWith(const Rows& rows, Through through)
 {
     Document doc = reportRoot();
     Element root = doc.documentElement();
     root.appendChild(u"z:DTSTITLIST"_s).appendChild(u"z:row"_s).setAttribute(u"E_EDRPOU"_s, u"12345678"_s);
     Element table = root.appendChild(u"z:DTSKER_IP"_s);
-    if (asBlock)
+    if (through == Through::Names)
         appendAsBlock(table, rows);
+    else if (through == Through::Columns)
+        appendThroughColumns(table, rows);
     else
         appendAsElements(table, rows);
     root.appendChild(u"z:DTSPRIM"_s);
     return doc;
+}
+
+Document reportWith(const Rows& rows, bool asBlock)
+{
+    return reportWith(rows, asBlock ? Through::Names : Through::Elements);
+}
+
+QString everyLatin1Character()
+{
+    QString text;
+    for (char16_t c = 1; c < 0x100; ++c)
+        text += QChar(c);
+    return text;
 }
 
 struct RowsCase {
@@ -94,6 +143,8 @@ const RowsCase kRowsCases[] = {
     {"markup characters", {{{u"A"_s, u"\"<quoted> & 'single'\""_s}, {u"B"_s, u"&amp;"_s}}}},
     {"tab, carriage return and line feed", {{{u"OPYS"_s, u"a\tb\r\nc\nd\re"_s}}}},
     {"a character Windows-1251 lacks", {{{u"A"_s, u"αβ Ω ½ €"_s}}}},
+    {"every Latin-1 character", {{{u"A"_s, everyLatin1Character()}, {u"B"_s, u"café ½ § ©\u00A0«»"_s}}}},
+    {"numbers", {{{u"SUMA"_s, u"-1234.5"_s}, {u"K"_s, u"0.000001"_s}}, {{u"SUMA"_s, u"7"_s}}, {{u"K"_s, u"3"_s}}}},
     {"a surrogate pair", {{{u"A"_s, u"x\U0001F600y"_s}}}},
     {"a lone surrogate and control characters", {{{u"A"_s, u"a\u0001b\u001Fc"_s + QChar(0xD800) + u"d"_s}}}},
     {"an empty value", {{{u"A"_s, u""_s}, {u"B"_s, u"1"_s}}, {{u"A"_s, u""_s}}}},
@@ -119,6 +170,43 @@ TEST(XmlRows, ABlockWritesTheBytesTheSameRowsAsElementsWrite)
         block.documentElement().children(u"z:DTSKER_IP"_s).first().children();
         EXPECT_EQ(block.toBytes(), asElements);
     }
+}
+
+TEST(XmlRows, ColumnsWriteTheBytesThatNamesWrite)
+{
+    for (const RowsCase& c : kRowsCases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray asElements = reportWith(c.rows, Through::Elements).toBytes();
+        const Document block = reportWith(c.rows, Through::Columns);
+        EXPECT_EQ(vz::xml::writeWindows1251(block.handle()), std::optional<QByteArray>(asElements));
+        block.documentElement().children(u"z:DTSKER_IP"_s).first().children();
+        EXPECT_EQ(block.toBytes(), asElements);
+    }
+}
+
+TEST(XmlRows, AColumnAndANameOfOneTextAreOneAttribute)
+{
+    Document expected = reportRoot();
+    appendAsElements(expected.documentElement().appendChild(u"z:T"_s),
+                     {{{u"A"_s, u"3"_s}, {u"B"_s, u"2"_s}}, {{u"B"_s, u"4"_s}, {u"A"_s, u"6"_s}}});
+
+    Document doc = reportRoot();
+    RowBlock block(doc.documentElement().appendChild(u"z:T"_s), Name(u"z:row"_s));
+    const RowBlock::Column a = block.column(Name(u"A"_s));
+    const RowBlock::Column b = block.column(Name(u"B"_s));
+    const RowBlock::Column alsoA = block.column(Name(u"A"_s));
+    block.beginRow();
+    block.set(a, u"1"_s);
+    block.set(b, QLatin1StringView("2"));
+    block.set(Name(u"A"_s), u"3"_s); // in the place of the column's value
+    block.endRow();
+    block.beginRow();
+    block.set(Name(u"B"_s), u"4"_s);
+    block.set(alsoA, u"5"_s);
+    block.set(a, QLatin1StringView("6"));
+    block.endRow();
+    EXPECT_EQ(doc.toBytes(), expected.toBytes());
+    EXPECT_THROW(block.set(a, u"7"_s), PlatformError); // outside a row
 }
 
 TEST(XmlRows, EveryCharacterIsWrittenAndReadBackAsThroughAnElement)

@@ -1148,10 +1148,16 @@ void DataSet::enableControls()
 
 QVariant DataSet::rowValue(int row, int f) const
 {
-    if (!isActive() || row < 0 || row >= d->view.size())
-        return {};
-    const QVariantList& v = std::as_const(d->view)[row]->values; // read without a copy of the shared list
+    const QVariantList& v = rowValues(row);
     return f >= 0 && f < v.size() ? v[f] : QVariant();
+}
+
+const QVariantList& DataSet::rowValues(int row) const
+{
+    static const QVariantList none;
+    if (!isActive() || row < 0 || row >= d->view.size())
+        return none;
+    return std::as_const(d->view)[row]->values; // read without a copy of the shared list
 }
 
 } // namespace vz::data

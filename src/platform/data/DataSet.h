@@ -144,6 +144,9 @@ public:
 
     // Raw row access for models and writers: visible row `row` (0-based), field `f`.
     QVariant rowValue(int row, int f) const;
+    // The values of visible row `row` as kept, one a field (none when there is no such row): for
+    // writers of every row, without a copy of each value. Good until the rows change.
+    const QVariantList& rowValues(int row) const;
 
 signals:
     void afterOpen();

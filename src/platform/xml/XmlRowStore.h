@@ -47,6 +47,8 @@ struct DocumentState {
     std::uint64_t serials = 0;
 };
 
+// The document's state; null while it has held no block.
+const DocumentState* stateOf(const _xmlDoc* doc);
 // The block an element holds; null when none.
 const RowStore* blockOf(const _xmlNode* element);
 // A new empty block for `table`, which holds none.
@@ -72,6 +74,7 @@ inline bool isBadChar(char16_t c)
 // lacks as a decimal character reference, and what XML cannot hold (control characters, a lone
 // surrogate) as "?", as an attribute set through Element holds it.
 void appendWrittenValue(QByteArray& out, const QString& value);
+void appendWrittenValue(QByteArray& out, QLatin1StringView value);
 // The value an attribute holds (UTF-8) for a value so written.
 QByteArray valueOfWritten(const char* written, qsizetype size);
 

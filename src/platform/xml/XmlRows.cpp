@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +16,7 @@ namespace detail {
 
 namespace {
 
-DocumentState* stateOf(const xmlDoc* doc)
+DocumentState* stateHeld(const xmlDoc* doc)
 {
     return doc ? static_cast<DocumentState*>(doc->_private) : nullptr;
 }
@@ -33,7 +34,7 @@ bool within(const xmlNode* node, const xmlNode* top)
 std::vector<std::unique_ptr<RowStore>> takeBlocksWithin(xmlNode* top)
 {
     std::vector<std::unique_ptr<RowStore>> taken;
-    DocumentState* state = top ? stateOf(top->doc) : nullptr;
+    DocumentState* state = top ? stateHeld(top->doc) : nullptr;
     if (!state || state->blocks.empty())
         return taken;
     auto& blocks = state->blocks;
@@ -64,9 +65,14 @@ void appendRows(const RowStore& block)
 
 } // namespace
 
+const DocumentState* stateOf(const xmlDoc* doc)
+{
+    return stateHeld(doc);
+}
+
 const RowStore* blockOf(const xmlNode* element)
 {
-    if (!element || element->type != XML_ELEMENT_NODE || !element->_private || !stateOf(element->doc))
+    if (!element || element->type != XML_ELEMENT_NODE || !element->_private || !stateHeld(element->doc))
         return nullptr;
     return static_cast<const RowStore*>(element->_private);
 }
@@ -74,7 +80,7 @@ const RowStore* blockOf(const xmlNode* element)
 RowStore& newBlock(xmlNode* table)
 {
     xmlDoc* doc = table->doc;
-    auto* state = stateOf(doc);
+    auto* state = stateHeld(doc);
     if (!state) {
         state = new DocumentState;
         doc->_private = state;
@@ -93,7 +99,7 @@ void materialise(xmlNode* element)
     const RowStore* block = blockOf(element);
     if (!block)
         return;
-    DocumentState* state = stateOf(element->doc);
+    DocumentState* state = stateHeld(element->doc);
     auto& blocks = state->blocks;
     const auto it = std::find_if(blocks.begin(), blocks.end(), [block](const auto& b) { return b.get() == block; });
     // Out of the state first: the rows are nodes now, whatever way their making ends.
@@ -116,7 +122,7 @@ void dropBlocksWithin(xmlNode* top)
 
 void freeState(xmlDoc* doc)
 {
-    DocumentState* state = stateOf(doc);
+    DocumentState* state = stateHeld(doc);
     if (!state)
         return;
     for (const auto& b : state->blocks)
@@ -138,7 +144,7 @@ RowBlock::RowBlock(Element table, const Name& rowName) : table_(table.handle()),
 void RowBlock::beginRow()
 {
     cells_.clear();
-    rowText_.clear();
+    rowText_.truncate(0); // keeps its room for the next row, which clear() would free
     ++rowNumber_;
     open_ = true;
 }
@@ -161,22 +167,75 @@ std::uint32_t RowBlock::nameIndex(const Name& name)
             it = names_.cend();
     }
     const auto i = std::uint32_t(it - names_.cbegin());
-    if (it == names_.cend()) {
-        names_.push_back(name.parts_);
-        cellOfName_.push_back(0);
-        rowOfName_.push_back(0);
-    }
+    if (it == names_.cend())
+        addedName(name.parts_);
     guess_ = i + 1;
     return i;
 }
 
-void RowBlock::set(const Name& name, const QString& value)
+std::uint32_t RowBlock::addedName(const detail::NameParts& name)
+{
+    names_.push_back(name);
+    cellOfName_.push_back(0);
+    rowOfName_.push_back(0);
+    return std::uint32_t(names_.size() - 1);
+}
+
+RowBlock::Column RowBlock::column(const Name& name)
+{
+    columns_.push_back(name.parts_);
+    columnNames_.push_back(std::numeric_limits<std::uint32_t>::max());
+    return Column(columns_.size() - 1);
+}
+
+std::uint32_t RowBlock::nameIndex(Column column)
+{
+    std::uint32_t& i = columnNames_[column];
+    if (i == std::numeric_limits<std::uint32_t>::max()) {
+        // Its first value: the attribute of that name, when the rows have one, or a new one.
+        const QByteArray& wanted = columns_[column].utf8;
+        const auto it =
+            std::find_if(names_.cbegin(), names_.cend(), [&wanted](const detail::NameParts& n) { return n.utf8 == wanted; });
+        i = it != names_.cend() ? std::uint32_t(it - names_.cbegin()) : addedName(columns_[column]);
+    }
+    return i;
+}
+
+void RowBlock::checkOpen(const QString& name) const
 {
     if (!open_)
-        throw PlatformError(u"Атрибут %1 задано поза рядком XML"_s.arg(name.text()));
+        throw PlatformError(u"Атрибут %1 задано поза рядком XML"_s.arg(name));
+}
+
+void RowBlock::set(const Name& name, const QString& value)
+{
+    checkOpen(name.text());
     const std::uint32_t i = nameIndex(name);
     const auto offset = std::uint32_t(rowText_.size());
     detail::appendWrittenValue(rowText_, value);
+    place(i, offset);
+}
+
+void RowBlock::set(Column column, const QString& value)
+{
+    checkOpen(columns_[column].text);
+    const std::uint32_t i = nameIndex(column);
+    const auto offset = std::uint32_t(rowText_.size());
+    detail::appendWrittenValue(rowText_, value);
+    place(i, offset);
+}
+
+void RowBlock::set(Column column, QLatin1StringView value)
+{
+    checkOpen(columns_[column].text);
+    const std::uint32_t i = nameIndex(column);
+    const auto offset = std::uint32_t(rowText_.size());
+    detail::appendWrittenValue(rowText_, value);
+    place(i, offset);
+}
+
+void RowBlock::place(std::uint32_t i, std::uint32_t offset)
+{
     const detail::RowStore::Cell cell{i, offset, std::uint32_t(rowText_.size()) - offset};
     if (rowOfName_[i] == rowNumber_) {
         cells_[cellOfName_[i]] = cell; // set again: the new value in the old one's place

@@ -42,20 +42,37 @@ class RowBlock {
 public:
     RowBlock(Element table, const Name& rowName);
 
+    // A name that every row may set (a table's field), taken once: set through it, a value is
+    // not matched to its name again. The same name as a Name or as another column is the same
+    // attribute. The name stays out of the rows until a value is set through it.
+    using Column = std::uint32_t;
+    Column column(const Name& name);
+
     void beginRow();
     // As Element::setAttribute: a name set again in the row replaces its value in its place;
     // control characters are written as "?".
     void set(const Name& name, const QString& value);
+    void set(Column column, const QString& value);
+    // The same for a value in Latin-1 (a number's text), with no QString made for it.
+    void set(Column column, QLatin1StringView value);
     void endRow();
 
 private:
     std::uint32_t nameIndex(const Name& name);
+    std::uint32_t nameIndex(Column column);
+    std::uint32_t addedName(const detail::NameParts& name);
+    void checkOpen(const QString& name) const;
+    // Makes the value appended to the row's text from `offset` on the value of name `i`.
+    void place(std::uint32_t i, std::uint32_t offset);
     detail::RowStore& store();
 
     _xmlNode* table_;
     detail::NameParts row_;
     std::vector<detail::NameParts> names_;
     std::uint32_t guess_ = 0;  // the name after the last one set: rows set their fields in one order
+    // The columns: each one's name, and its index in `names_` once a value was set through it.
+    std::vector<detail::NameParts> columns_;
+    std::vector<std::uint32_t> columnNames_;
     std::uint64_t serial_ = 0; // the block the names were given to; 0 before there is one
     // The row being set: its cells (values in `rowText_`) and, by name, where each name stands.
     std::vector<detail::RowStore::Cell> cells_;

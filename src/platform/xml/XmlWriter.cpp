@@ -56,6 +56,20 @@ public:
         *room(1) = c;
         ++size_;
     }
+    // Room for `n` bytes more, taken by `added`: for a writer that puts many pieces at once.
+    char* room(size_t n)
+    {
+        if (size_ + n > size_t(bytes_.size()))
+            bytes_.resize(std::max(size_t(bytes_.size()) * 2, size_ + n + (size_t(1) << 16)));
+        return bytes_.data() + size_;
+    }
+    void added(size_t n) { size_ += n; }
+    // Room for `n` bytes in all, given at once.
+    void reserve(size_t n)
+    {
+        if (n > size_t(bytes_.size()))
+            bytes_.resize(qsizetype(n));
+    }
     size_t size() const { return size_; }
     const char* data() const { return bytes_.constData(); }
     // Drops what was written past `size`.
@@ -67,13 +81,6 @@ public:
     }
 
 private:
-    char* room(size_t n)
-    {
-        if (size_ + n > size_t(bytes_.size()))
-            bytes_.resize(std::max(size_t(bytes_.size()) * 2, size_ + n + (size_t(1) << 16)));
-        return bytes_.data() + size_;
-    }
-
     QByteArray bytes_;
     size_t size_ = 0;
 };
@@ -228,21 +235,37 @@ public:
         }
         const QByteArray written(bytes.data() + start, qsizetype(bytes.size() - start));
         bytes.truncate(start);
-        const char* w = written.constData();
-        const auto piece = [&](size_t i) {
+        // Piece i of `written`: where it starts and how long it is.
+        std::vector<std::pair<size_t, size_t>> pieces(ends.size());
+        for (size_t i = 0; i < ends.size(); ++i) {
             const size_t from = i == 0 ? 0 : ends[i - 1] - start;
-            bytes.append(w + from, ends[i] - start - from);
-        };
+            pieces[i] = {from, ends[i] - start - from};
+        }
+        const char* w = written.constData();
+        const char* text = block.text.constData();
         std::uint32_t cell = 0;
         for (const std::uint32_t end : block.rowEnds) {
-            piece(0);
+            // The row's size first, so that it is written into room taken once.
+            size_t size = pieces[0].second + 3;
+            for (std::uint32_t i = cell; i < end; ++i) {
+                const detail::RowStore::Cell& c = block.cells[i];
+                size += pieces[c.name + 1].second + c.size + 1;
+            }
+            char* p = bytes.room(size);
+            const auto copy = [&p](const char* from, size_t n) {
+                std::memcpy(p, from, n);
+                p += n;
+            };
+            copy(w + pieces[0].first, pieces[0].second);
             for (; cell < end; ++cell) {
                 const detail::RowStore::Cell& c = block.cells[cell];
-                piece(c.name + 1);
-                bytes.append(block.text.constData() + c.offset, c.size);
-                bytes.push_back('"');
+                const auto& [from, n] = pieces[c.name + 1];
+                copy(w + from, n);
+                copy(text + c.offset, c.size);
+                *p++ = '"';
             }
-            put("/>\n");
+            copy("/>\n", 3);
+            bytes.added(size);
         }
         return true;
     }
@@ -273,42 +296,65 @@ struct AsciiForms {
 // The longest a UTF-16 unit is written as: "&#65533;", or "&quot;"; a pair as "&#1114111;".
 constexpr qsizetype kMostPerUnit = 8;
 
+// The byte each UTF-16 unit of a value is written as when it is one byte standing for itself: most
+// ASCII and every letter of the page; 0 for a unit written otherwise (a reference, "?", a pair's
+// half). One look-up for nearly every unit of a text.
+struct PlainBytes {
+    std::uint8_t byte[0x10000] = {};
+    PlainBytes(const AsciiForms& ascii, const std::uint8_t* page)
+    {
+        for (char16_t c = 1; c < 0x80; ++c)
+            if (!ascii.form[c])
+                byte[c] = std::uint8_t(c);
+        for (std::uint32_t c = 0x80; c < 0x10000; ++c)
+            if (!detail::isBadChar(char16_t(c)))
+                byte[c] = page[c];
+    }
+};
+
 char* characterReference(char* p, char32_t ch)
 {
     return p + std::snprintf(p, 16, "&#%u;", unsigned(ch));
+}
+
+// appendWrittenValue for UTF-16 units (char16_t) or Latin-1 ones (unsigned char).
+template <typename Unit>
+void appendWritten(QByteArray& out, const Unit* s, qsizetype n)
+{
+    static const AsciiForms ascii;
+    const std::uint8_t* page = codepage::cp1251Bytes();
+    static const PlainBytes plain(ascii, page);
+    const qsizetype start = out.size();
+    out.resize(start + n * kMostPerUnit + 16);
+    char* p = out.data() + start;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (const std::uint8_t b = plain.byte[c]) {
+            *p++ = char(b);
+        } else if (c < 0x80) {
+            std::memcpy(p, ascii.form[c], ascii.size[c]);
+            p += ascii.size[c];
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            p = characterReference(p, QChar::surrogateToUcs4(c, char16_t(s[++i])));
+        } else if (detail::isBadChar(c)) {
+            *p++ = '?';
+        } else {
+            p = characterReference(p, c);
+        }
+    }
+    out.truncate(p - out.constData());
 }
 
 } // namespace
 
 void detail::appendWrittenValue(QByteArray& out, const QString& value)
 {
-    static const AsciiForms ascii;
-    const std::uint8_t* page = codepage::cp1251Bytes();
-    const qsizetype start = out.size();
-    const qsizetype n = value.size();
-    out.resize(start + n * kMostPerUnit + 16);
-    char* p = out.data() + start;
-    const char16_t* s = reinterpret_cast<const char16_t*>(value.utf16());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i];
-        if (c < 0x80) {
-            if (const char* form = ascii.form[c]) {
-                std::memcpy(p, form, ascii.size[c]);
-                p += ascii.size[c];
-            } else {
-                *p++ = char(c);
-            }
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
-            p = characterReference(p, QChar::surrogateToUcs4(c, s[++i]));
-        } else if (detail::isBadChar(c)) {
-            *p++ = '?';
-        } else if (const std::uint8_t b = page[c]) {
-            *p++ = char(b);
-        } else {
-            p = characterReference(p, c);
-        }
-    }
-    out.truncate(p - out.constData());
+    appendWritten(out, reinterpret_cast<const char16_t*>(value.utf16()), value.size());
+}
+
+void detail::appendWrittenValue(QByteArray& out, QLatin1StringView value)
+{
+    appendWritten(out, reinterpret_cast<const unsigned char*>(value.data()), value.size());
 }
 
 QByteArray detail::valueOfWritten(const char* written, qsizetype size)
@@ -338,11 +384,33 @@ QByteArray detail::valueOfWritten(const char* written, qsizetype size)
     return out;
 }
 
+namespace {
+
+// About what the rows of the document's blocks take written (their indents at the deepest): the
+// bulk of a report's document, given room at once rather than grown through copies of the bytes.
+size_t rowsSize(const _xmlDoc* doc)
+{
+    const detail::DocumentState* state = detail::stateOf(doc);
+    if (!state)
+        return 0;
+    size_t size = 0;
+    for (const auto& block : state->blocks) {
+        const size_t row = size_t(kIndentLevels * kIndentWidth) + size_t(block->row.utf8.size()) + 4; // "<", "/>\n"
+        size += block->rowEnds.size() * row + size_t(block->text.size());
+        for (const detail::RowStore::Cell& c : block->cells)
+            size += size_t(block->names[c.name].utf8.size()) + 4; // ' ', '=', two quotes
+    }
+    return size;
+}
+
+} // namespace
+
 std::optional<QByteArray> writeWindows1251(const _xmlDoc* doc)
 {
     if (!doc || (doc->version && std::strchr(reinterpret_cast<const char*>(doc->version), '"')))
         return std::nullopt;
     Writer w;
+    w.bytes.reserve(rowsSize(doc) + (size_t(1) << 16));
     w.put("<?xml version=\"");
     w.put(doc->version ? reinterpret_cast<const char*>(doc->version) : "1.0");
     w.put("\" encoding=\"Windows-1251\"");
