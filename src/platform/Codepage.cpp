@@ -22,6 +22,9 @@ constexpr char16_t Undefined = 0xFFFD;
 struct Page {
     std::array<char16_t, 256> decode{};
     std::vector<std::uint8_t> encode = std::vector<std::uint8_t>(0x10000, 0); // 0: no byte
+    // The byte each UTF-16 unit is written as, replacements included (see withUnitBytes): one
+    // lookup a character. 0 where the replacement is to be looked for (and for U+0000 itself).
+    std::vector<std::uint8_t> unitByte;
 
     bool has(char32_t ch) const
     {
@@ -58,18 +61,6 @@ Page buildPage(const char* name)
             page.encode[ch] = std::uint8_t(b);
     }
     iconv_close(cd);
-    return page;
-}
-
-const Page& cp866()
-{
-    static const Page page = buildPage("CP866");
-    return page;
-}
-
-const Page& cp1251()
-{
-    static const Page page = buildPage("CP1251");
     return page;
 }
 
@@ -166,32 +157,92 @@ int replacement(char32_t ch, const Page& page)
     return '?';
 }
 
+// The page with its table of one lookup a character: ASCII as itself, the page's own characters,
+// and the replacements of the characters that texts often hold and the page lacks (typographic
+// quotes, dashes, special spaces, Latin letters with diacritics), found once here rather than
+// for every character of every text.
+Page withUnitBytes(Page page)
+{
+    page.unitByte = page.encode;
+    for (int c = 1; c < 0x80; ++c)
+        page.unitByte[c] = std::uint8_t(c);
+    const auto keep = [&page](char32_t ch) {
+        if (ch <= 0xFFFF && !QChar::isSurrogate(ch) && page.unitByte[ch] == 0)
+            if (const int b = replacement(ch, page); b > 0)
+                page.unitByte[ch] = std::uint8_t(b);
+    };
+    for (const Nearest& n : nearestTable)
+        keep(n.from);
+    for (char32_t ch = 0x80; ch < 0x250; ++ch)
+        keep(ch);
+    return page;
+}
+
+const Page& cp866()
+{
+    static const Page page = withUnitBytes(buildPage("CP866"));
+    return page;
+}
+
+const Page& cp1251()
+{
+    static const Page page = withUnitBytes(buildPage("CP1251"));
+    return page;
+}
+
+// The byte of a character that has none of its own in the page: its replacement, or -1 when it
+// is left out. `i` is past a surrogate pair's second unit after.
+int slowByte(const char16_t* s, qsizetype n, qsizetype& i, const Page& page)
+{
+    const char16_t c = s[i];
+    char32_t ch = c;
+    if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+        ch = QChar::surrogateToUcs4(c, s[++i]);
+    return replacement(ch, page);
+}
+
 // One pass over the UTF-16 text: a table lookup a character, the search for a replacement only
-// for a character the page lacks.
+// for a character the page lacks. The bytes go to `out`, which has room for `room`; their count,
+// or -1 as soon as they would not fit. A text of no more units than `room` always fits, so its
+// loop need not look.
+qsizetype encodeInto(QStringView text, const Page& page, char* out, qsizetype room)
+{
+    char* p = out;
+    const std::uint8_t* const bytes = page.unitByte.data(); // once: a byte written may alias anything
+    const char16_t* s = text.utf16();
+    const qsizetype n = text.size();
+    if (n <= room) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = s[i];
+            if (const std::uint8_t b = bytes[c]; b != 0 || c == 0) {
+                *p++ = char(b);
+                continue;
+            }
+            if (const int b = slowByte(s, n, i, page); b >= 0)
+                *p++ = char(b);
+        }
+        return p - out;
+    }
+    char* const end = out + room;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        int b = bytes[c];
+        if (b == 0 && c != 0) {
+            b = slowByte(s, n, i, page);
+            if (b < 0)
+                continue;
+        }
+        if (p == end)
+            return -1;
+        *p++ = char(b);
+    }
+    return p - out;
+}
+
 QByteArray encode(const QString& text, const Page& page)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
-    char* p = out.data();
-    const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i];
-        if (c < 0x80) {
-            *p++ = char(c);
-            continue;
-        }
-        if (!QChar::isSurrogate(c) && page.encode[c] != 0) {
-            *p++ = char(page.encode[c]);
-            continue;
-        }
-        char32_t ch = c;
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
-            ch = QChar::surrogateToUcs4(c, s[++i]);
-        const int b = replacement(ch, page);
-        if (b >= 0)
-            *p++ = char(b);
-    }
-    out.truncate(p - out.constData());
+    out.truncate(encodeInto(text, page, out.data(), out.size())); // never more bytes than units
     return out;
 }
 
@@ -209,6 +260,8 @@ QString decode(const QByteArray& bytes, const Page& page)
 QByteArray toCp866(const QString& text) { return encode(text, cp866()); }
 QString fromCp866(const QByteArray& bytes) { return decode(bytes, cp866()); }
 QByteArray toCp1251(const QString& text) { return encode(text, cp1251()); }
+qsizetype toCp866(QStringView text, char* out, qsizetype room) { return encodeInto(text, cp866(), out, room); }
+qsizetype toCp1251(QStringView text, char* out, qsizetype room) { return encodeInto(text, cp1251(), out, room); }
 QString fromCp1251(const QByteArray& bytes) { return decode(bytes, cp1251()); }
 
 QByteArray utf8FromCp1251(const QByteArray& bytes)
