@@ -190,15 +190,20 @@ const Page& cp1251()
     return page;
 }
 
-// The byte of a character that has none of its own in the page: its replacement, or -1 when it
-// is left out. `i` is past a surrogate pair's second unit after.
-int slowByte(const char16_t* s, qsizetype n, qsizetype& i, const Page& page)
+// The byte of the character at `s[i]`, which has none of its own in the page: its replacement, or
+// -1 when it is left out; `pair` when it is a surrogate pair, whose second unit it takes too.
+// The position is not passed by reference, so the loops keep theirs in a register.
+struct Slow {
+    int byte;
+    bool pair;
+};
+
+Slow slowByte(const char16_t* s, qsizetype n, qsizetype i, const Page& page)
 {
     const char16_t c = s[i];
-    char32_t ch = c;
     if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
-        ch = QChar::surrogateToUcs4(c, s[++i]);
-    return replacement(ch, page);
+        return {replacement(QChar::surrogateToUcs4(c, s[i + 1]), page), true};
+    return {replacement(c, page), false};
 }
 
 // One pass over the UTF-16 text: a table lookup a character, the search for a replacement only
@@ -218,8 +223,10 @@ qsizetype encodeInto(QStringView text, const Page& page, char* out, qsizetype ro
                 *p++ = char(b);
                 continue;
             }
-            if (const int b = slowByte(s, n, i, page); b >= 0)
-                *p++ = char(b);
+            const Slow r = slowByte(s, n, i, page);
+            i += r.pair;
+            if (r.byte >= 0)
+                *p++ = char(r.byte);
         }
         return p - out;
     }
@@ -228,9 +235,11 @@ qsizetype encodeInto(QStringView text, const Page& page, char* out, qsizetype ro
         const char16_t c = s[i];
         int b = bytes[c];
         if (b == 0 && c != 0) {
-            b = slowByte(s, n, i, page);
-            if (b < 0)
+            const Slow r = slowByte(s, n, i, page);
+            i += r.pair;
+            if (r.byte < 0)
                 continue;
+            b = r.byte;
         }
         if (p == end)
             return -1;

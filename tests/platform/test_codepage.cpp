@@ -122,3 +122,41 @@ TEST(Codepage, TellsWhichCharactersAPageHas)
 }
 
 } // namespace
+
+// Writers lay a text straight into a field of a record: the bytes are those of the whole text
+// when they fit the room, else the text is refused; a character left out (a mark) takes no room,
+// and a replacement takes the one byte of its look-alike.
+TEST(Codepage, TextLaidIntoAFieldIsTheWholeTextOrRefused)
+{
+    const QString texts[] = {
+        u""_qs,
+        u"Report 2024"_qs,
+        u"Київ, вул. Хрещатик, 1"_qs,
+        u"«Альфа» — м’ята … № 5"_qs,
+        u"за\u0301мок\u200B"_qs,       // a stress mark and a zero-width space are left out
+        u"Café 😀 ☺ €"_qs,             // a pair, a sign with no look-alike, one 1251 has
+        QChar(0) + u"a"_qs + QChar(0),      // NUL is a character like any other
+        u"lone "_qs + QChar(0xD800) + u" and "_qs + QChar(0xDC00) + u" halves"_qs,
+    };
+    for (const QString& text : texts) {
+        const QByteArray as866 = cp::toCp866(text);
+        const QByteArray as1251 = cp::toCp1251(text);
+        for (qsizetype room = 0; room <= text.size() + 2; ++room) {
+            QByteArray out(room + 1, '#');
+            const qsizetype n = cp::toCp866(text, out.data(), room);
+            if (as866.size() <= room) {
+                ASSERT_EQ(n, as866.size()) << text.toStdString() << " in " << room;
+                EXPECT_EQ(out.left(n), as866) << text.toStdString();
+            } else {
+                EXPECT_EQ(n, -1) << text.toStdString() << " in " << room;
+            }
+            EXPECT_EQ(out[room], '#') << "written past the room: " << text.toStdString();
+            QByteArray out1251(room + 1, '#');
+            const qsizetype m = cp::toCp1251(text, out1251.data(), room);
+            EXPECT_EQ(m, as1251.size() <= room ? as1251.size() : -1) << text.toStdString() << " in " << room;
+            if (m >= 0)
+                EXPECT_EQ(out1251.left(m), as1251) << text.toStdString();
+            EXPECT_EQ(out1251[room], '#') << "written past the room: " << text.toStdString();
+        }
+    }
+}

@@ -1414,10 +1414,11 @@ QVariant Table::value(int record, int field) const
 QVariantList Table::record(int record) const
 {
     const QByteArrayView rec = d->view(record);
-    QVariantList out;
-    out.reserve(d->fields.size());
+    // Each value moved into its place: a dataset reads every record of a table so.
+    QVariantList out(d->fields.size());
+    QVariant* values = out.data();
     for (int i = 0; i < d->fields.size(); ++i)
-        out.append(d->decode(rec, record, i));
+        values[i] = d->decode(rec, record, i);
     return out;
 }
 
