@@ -6,6 +6,10 @@
 #include <QChar>
 #include <QList>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -25,6 +29,12 @@ struct Page {
     // The byte each UTF-16 unit is written as, replacements included (see withUnitBytes): one
     // lookup a character. 0 where the replacement is to be looked for (and for U+0000 itself).
     std::vector<std::uint8_t> unitByte;
+    // Where the page lays the basic Cyrillic letters U+0410..U+044F in order, as both pages do:
+    // the byte of U+0410..U+043F is the unit less `cyrillicLow`, of U+0440..U+044F the unit less
+    // `cyrillicHigh`; 0 when the page lays them otherwise. Eight units of such letters and ASCII
+    // are then written at once.
+    char16_t cyrillicLow = 0;
+    char16_t cyrillicHigh = 0;
 
     bool has(char32_t ch) const
     {
@@ -175,6 +185,14 @@ Page withUnitBytes(Page page)
         keep(n.from);
     for (char32_t ch = 0x80; ch < 0x250; ++ch)
         keep(ch);
+    const char16_t low = char16_t(0x410 - page.unitByte[0x410]), high = char16_t(0x440 - page.unitByte[0x440]);
+    bool inOrder = page.unitByte[0x410] != 0 && page.unitByte[0x440] != 0;
+    for (char16_t c = 0x410; c < 0x450; ++c)
+        inOrder = inOrder && page.unitByte[c] == c - (c < 0x440 ? low : high);
+    if (inOrder) {
+        page.cyrillicLow = low;
+        page.cyrillicHigh = high;
+    }
     return page;
 }
 
@@ -217,17 +235,50 @@ qsizetype encodeInto(QStringView text, const Page& page, char* out, qsizetype ro
     const char16_t* s = text.utf16();
     const qsizetype n = text.size();
     if (n <= room) {
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = s[i];
-            if (const std::uint8_t b = bytes[c]; b != 0 || c == 0) {
-                *p++ = char(b);
-                continue;
+        // One unit (or pair) up to `stop`.
+        const auto oneByOne = [&](qsizetype i, qsizetype stop) {
+            for (; i < stop; ++i) {
+                const char16_t c = s[i];
+                if (const std::uint8_t b = bytes[c]; b != 0 || c == 0) {
+                    *p++ = char(b);
+                    continue;
+                }
+                const Slow r = slowByte(s, n, i, page);
+                i += r.pair;
+                if (r.byte >= 0)
+                    *p++ = char(r.byte);
             }
-            const Slow r = slowByte(s, n, i, page);
-            i += r.pair;
-            if (r.byte >= 0)
-                *p++ = char(r.byte);
+            return i;
+        };
+        qsizetype i = 0;
+#if defined(__SSE2__)
+        if (page.cyrillicLow != 0) {
+            // Eight units at once when they are ASCII or basic Cyrillic letters, as most of a
+            // report's text is; a block with anything else goes one by one.
+            const __m128i notAscii = _mm_set1_epi16(short(0xFF80)), notLetter = _mm_set1_epi16(short(0xFFC0));
+            const __m128i firstLetter = _mm_set1_epi16(0x410), highHalf = _mm_set1_epi16(0x30);
+            const __m128i low = _mm_set1_epi16(short(page.cyrillicLow)), high = _mm_set1_epi16(short(page.cyrillicHigh));
+            const __m128i zero = _mm_setzero_si128();
+            while (i + 8 <= n) {
+                const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+                const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(c, notAscii), zero);
+                const __m128i y = _mm_sub_epi16(c, firstLetter); // 0..0x3F for a letter
+                const __m128i letter = _mm_cmpeq_epi16(_mm_and_si128(y, notLetter), zero);
+                if (_mm_movemask_epi8(_mm_or_si128(ascii, letter)) != 0xFFFF) {
+                    i = oneByOne(i, i + 8); // a pair at the block's end takes its second unit too
+                    continue;
+                }
+                const __m128i upper = _mm_cmpeq_epi16(_mm_and_si128(y, highHalf), highHalf);
+                const __m128i offset = _mm_and_si128(
+                    letter, _mm_or_si128(_mm_and_si128(upper, high), _mm_andnot_si128(upper, low)));
+                const __m128i b = _mm_sub_epi16(c, offset); // each 0..0xFF
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(b, b));
+                p += 8;
+                i += 8;
+            }
         }
+#endif
+        oneByOne(i, n);
         return p - out;
     }
     char* const end = out + room;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <ostream>
 
@@ -159,4 +160,32 @@ TEST(Codepage, TextLaidIntoAFieldIsTheWholeTextOrRefused)
             EXPECT_EQ(out1251[room], '#') << "written past the room: " << text.toStdString();
         }
     }
+}
+
+// A text is written eight units at once where they are ASCII and basic Cyrillic letters, and one
+// by one where a block holds anything else: each character has the bytes it has alone, at every
+// place of a block, a surrogate pair across two blocks included.
+TEST(Codepage, TextsInBlocksHaveTheBytesOfTheirCharactersAlone)
+{
+    QStringList parts; // each shorter than a block, so written alone one by one
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        parts << QString(QChar(char16_t(c)));
+        parts << (c % 3 ? u"Слово "_qs : u"Word, "_qs);
+    }
+    for (int i = 0; i < 16; ++i)
+        parts << QString(i % 8, u'ж') << QString::fromUcs4(U"\U0001F600", 1) << u"Я"_qs;
+    QString text;
+    QByteArray as866, as1251;
+    for (const QString& part : std::as_const(parts)) {
+        text += part;
+        as866 += cp::toCp866(part);
+        as1251 += cp::toCp1251(part);
+    }
+    EXPECT_EQ(cp::toCp866(text), as866);
+    EXPECT_EQ(cp::toCp1251(text), as1251);
+    QByteArray field(text.size(), '\0');
+    EXPECT_EQ(cp::toCp866(text, field.data(), field.size()), as866.size());
+    EXPECT_EQ(field.left(as866.size()), as866);
 }
