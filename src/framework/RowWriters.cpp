@@ -13,6 +13,9 @@
 
 #include <QVariant>
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,18 +31,48 @@ const char* const kOneRowComponents[] = {"adodsZmist", "adodsBp_a", "adodsBp_p",
 
 constexpr int kMaxTextLength = 254;
 
+// Whether a text holds a character that CleanTableText replaces: « and » (U+00AB, U+00BB), і and І
+// (U+0456, U+0406), ґ and Ґ (U+0491, U+0490). One pass over the UTF-16 data, eight units at a
+// time where the processor compares them so: memos run to pages, and most texts have none.
+bool hasReplaced(QStringView text)
+{
+    const auto replaced = [](char16_t c) {
+        return (c | 0x10) == 0xBB || c == 0x0456 || c == 0x0406 || (c | 1) == 0x0491;
+    };
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i bit4 = _mm_set1_epi16(0x10), bit0 = _mm_set1_epi16(1);
+    const __m128i guillemet = _mm_set1_epi16(0xBB), ghe = _mm_set1_epi16(0x0491);
+    const __m128i i1 = _mm_set1_epi16(0x0456), i2 = _mm_set1_epi16(0x0406);
+    for (; i + 8 <= n; i += 8) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i hit = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(_mm_or_si128(c, bit4), guillemet), _mm_cmpeq_epi16(_mm_or_si128(c, bit0), ghe)),
+            _mm_or_si128(_mm_cmpeq_epi16(c, i1), _mm_cmpeq_epi16(c, i2)));
+        if (_mm_movemask_epi8(hit))
+            return true;
+    }
+#endif
+    for (; i < n; ++i)
+        if (replaced(p[i]))
+            return true;
+    return false;
+}
+
 // Whether CleanTableText changes the text: most texts have nothing to clean.
 bool needsCleaning(const QString& text, bool memo)
 {
     if (!memo && text.size() > kMaxTextLength)
         return true;
-    // One pass for each character, as Qt looks for one character many at a time: memos run to
-    // pages, and most texts have none of them.
-    const QStringView view(text);
-    for (const char16_t c : {u'і', u'І', u'ґ', u'Ґ', u'«', u'»'})
-        if (view.contains(QChar(c)))
-            return true;
-    return false;
+    return hasReplaced(text);
+}
+
+// The text a value of the dataset holds, without a copy; null for a value that is no text.
+const QString* textOf(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData()) : nullptr;
 }
 
 enum class Written { No, Text, Number, Date };
@@ -102,9 +135,26 @@ QList<FieldPlan> writtenFields(const data::DataSet& ds, bool annual)
 std::optional<QVariant> writtenValue(const data::FieldInfo& f, const QVariant& v, const FieldPlan& plan)
 {
     const Written as = plan.as;
-    if (!plan.number && as == Written::Number && v.typeId() == QMetaType::Double) {
-        // Written as the value it is: its shown text would only say that it is there.
-        return data::values::isBlank(v) ? std::nullopt : std::optional<QVariant>(v);
+    if (!plan.number) {
+        // The values a field of its kind holds are written as they are: their shown text would
+        // only say whether they are empty.
+        switch (v.typeId()) {
+        case QMetaType::QString:
+            if (as == Written::Text)
+                return textOf(v)->isEmpty() ? std::nullopt : std::optional<QVariant>(v);
+            break;
+        case QMetaType::Double:
+        case QMetaType::Int:
+            if (as == Written::Number)
+                return v.isNull() ? std::nullopt : std::optional<QVariant>(v);
+            break;
+        case QMetaType::QDate:
+            if (as == Written::Date)
+                return v.toDate().isValid() ? std::optional<QVariant>(v) : std::nullopt;
+            break;
+        default:
+            break;
+        }
     }
     const QString shown = data::values::displayText(f.kind, v);
     if (shown.isEmpty())
@@ -146,7 +196,10 @@ void cleanRow(data::DataSet& ds, const QList<int>& texts)
     const QList<data::FieldInfo>& fields = ds.fieldDefs();
     if (std::none_of(texts.cbegin(), texts.cend(), [&](int i) {
             const QVariant v = ds.rowValue(row, i);
-            return !data::values::isBlank(v) && needsCleaning(v.toString(), fields[i].kind == data::FieldKind::Memo);
+            const bool memo = fields[i].kind == data::FieldKind::Memo;
+            if (const QString* text = textOf(v))
+                return needsCleaning(*text, memo); // an empty text has nothing to clean
+            return !data::values::isBlank(v) && needsCleaning(v.toString(), memo);
         }))
         return;
     ds.edit();

@@ -6,6 +6,10 @@
 #include <QChar>
 #include <QList>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -22,6 +26,15 @@ constexpr char16_t Undefined = 0xFFFD;
 struct Page {
     std::array<char16_t, 256> decode{};
     std::vector<std::uint8_t> encode = std::vector<std::uint8_t>(0x10000, 0); // 0: no byte
+    // The byte each UTF-16 unit is written as, replacements included (see withUnitBytes): one
+    // lookup a character. 0 where the replacement is to be looked for (and for U+0000 itself).
+    std::vector<std::uint8_t> unitByte;
+    // Where the page lays the basic Cyrillic letters U+0410..U+044F in order, as both pages do:
+    // the byte of U+0410..U+043F is the unit less `cyrillicLow`, of U+0440..U+044F the unit less
+    // `cyrillicHigh`; 0 when the page lays them otherwise. Eight units of such letters and ASCII
+    // are then written at once.
+    char16_t cyrillicLow = 0;
+    char16_t cyrillicHigh = 0;
 
     bool has(char32_t ch) const
     {
@@ -58,18 +71,6 @@ Page buildPage(const char* name)
             page.encode[ch] = std::uint8_t(b);
     }
     iconv_close(cd);
-    return page;
-}
-
-const Page& cp866()
-{
-    static const Page page = buildPage("CP866");
-    return page;
-}
-
-const Page& cp1251()
-{
-    static const Page page = buildPage("CP1251");
     return page;
 }
 
@@ -166,32 +167,142 @@ int replacement(char32_t ch, const Page& page)
     return '?';
 }
 
+// The page with its table of one lookup a character: ASCII as itself, the page's own characters,
+// and the replacements of the characters that texts often hold and the page lacks (typographic
+// quotes, dashes, special spaces, Latin letters with diacritics), found once here rather than
+// for every character of every text.
+Page withUnitBytes(Page page)
+{
+    page.unitByte = page.encode;
+    for (int c = 1; c < 0x80; ++c)
+        page.unitByte[c] = std::uint8_t(c);
+    const auto keep = [&page](char32_t ch) {
+        if (ch <= 0xFFFF && !QChar::isSurrogate(ch) && page.unitByte[ch] == 0)
+            if (const int b = replacement(ch, page); b > 0)
+                page.unitByte[ch] = std::uint8_t(b);
+    };
+    for (const Nearest& n : nearestTable)
+        keep(n.from);
+    for (char32_t ch = 0x80; ch < 0x250; ++ch)
+        keep(ch);
+    const char16_t low = char16_t(0x410 - page.unitByte[0x410]), high = char16_t(0x440 - page.unitByte[0x440]);
+    bool inOrder = page.unitByte[0x410] != 0 && page.unitByte[0x440] != 0;
+    for (char16_t c = 0x410; c < 0x450; ++c)
+        inOrder = inOrder && page.unitByte[c] == c - (c < 0x440 ? low : high);
+    if (inOrder) {
+        page.cyrillicLow = low;
+        page.cyrillicHigh = high;
+    }
+    return page;
+}
+
+const Page& cp866()
+{
+    static const Page page = withUnitBytes(buildPage("CP866"));
+    return page;
+}
+
+const Page& cp1251()
+{
+    static const Page page = withUnitBytes(buildPage("CP1251"));
+    return page;
+}
+
+// The byte of the character at `s[i]`, which has none of its own in the page: its replacement, or
+// -1 when it is left out; `pair` when it is a surrogate pair, whose second unit it takes too.
+// The position is not passed by reference, so the loops keep theirs in a register.
+struct Slow {
+    int byte;
+    bool pair;
+};
+
+Slow slowByte(const char16_t* s, qsizetype n, qsizetype i, const Page& page)
+{
+    const char16_t c = s[i];
+    if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+        return {replacement(QChar::surrogateToUcs4(c, s[i + 1]), page), true};
+    return {replacement(c, page), false};
+}
+
 // One pass over the UTF-16 text: a table lookup a character, the search for a replacement only
-// for a character the page lacks.
+// for a character the page lacks. The bytes go to `out`, which has room for `room`; their count,
+// or -1 as soon as they would not fit. A text of no more units than `room` always fits, so its
+// loop need not look.
+qsizetype encodeInto(QStringView text, const Page& page, char* out, qsizetype room)
+{
+    char* p = out;
+    const std::uint8_t* const bytes = page.unitByte.data(); // once: a byte written may alias anything
+    const char16_t* s = text.utf16();
+    const qsizetype n = text.size();
+    if (n <= room) {
+        // One unit (or pair) up to `stop`.
+        const auto oneByOne = [&](qsizetype i, qsizetype stop) {
+            for (; i < stop; ++i) {
+                const char16_t c = s[i];
+                if (const std::uint8_t b = bytes[c]; b != 0 || c == 0) {
+                    *p++ = char(b);
+                    continue;
+                }
+                const Slow r = slowByte(s, n, i, page);
+                i += r.pair;
+                if (r.byte >= 0)
+                    *p++ = char(r.byte);
+            }
+            return i;
+        };
+        qsizetype i = 0;
+#if defined(__SSE2__)
+        if (page.cyrillicLow != 0) {
+            // Eight units at once when they are ASCII or basic Cyrillic letters, as most of a
+            // report's text is; a block with anything else goes one by one.
+            const __m128i notAscii = _mm_set1_epi16(short(0xFF80)), notLetter = _mm_set1_epi16(short(0xFFC0));
+            const __m128i firstLetter = _mm_set1_epi16(0x410), highHalf = _mm_set1_epi16(0x30);
+            const __m128i low = _mm_set1_epi16(short(page.cyrillicLow)), high = _mm_set1_epi16(short(page.cyrillicHigh));
+            const __m128i zero = _mm_setzero_si128();
+            while (i + 8 <= n) {
+                const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+                const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(c, notAscii), zero);
+                const __m128i y = _mm_sub_epi16(c, firstLetter); // 0..0x3F for a letter
+                const __m128i letter = _mm_cmpeq_epi16(_mm_and_si128(y, notLetter), zero);
+                if (_mm_movemask_epi8(_mm_or_si128(ascii, letter)) != 0xFFFF) {
+                    i = oneByOne(i, i + 8); // a pair at the block's end takes its second unit too
+                    continue;
+                }
+                const __m128i upper = _mm_cmpeq_epi16(_mm_and_si128(y, highHalf), highHalf);
+                const __m128i offset = _mm_and_si128(
+                    letter, _mm_or_si128(_mm_and_si128(upper, high), _mm_andnot_si128(upper, low)));
+                const __m128i b = _mm_sub_epi16(c, offset); // each 0..0xFF
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(b, b));
+                p += 8;
+                i += 8;
+            }
+        }
+#endif
+        oneByOne(i, n);
+        return p - out;
+    }
+    char* const end = out + room;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        int b = bytes[c];
+        if (b == 0 && c != 0) {
+            const Slow r = slowByte(s, n, i, page);
+            i += r.pair;
+            if (r.byte < 0)
+                continue;
+            b = r.byte;
+        }
+        if (p == end)
+            return -1;
+        *p++ = char(b);
+    }
+    return p - out;
+}
+
 QByteArray encode(const QString& text, const Page& page)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
-    char* p = out.data();
-    const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i];
-        if (c < 0x80) {
-            *p++ = char(c);
-            continue;
-        }
-        if (!QChar::isSurrogate(c) && page.encode[c] != 0) {
-            *p++ = char(page.encode[c]);
-            continue;
-        }
-        char32_t ch = c;
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
-            ch = QChar::surrogateToUcs4(c, s[++i]);
-        const int b = replacement(ch, page);
-        if (b >= 0)
-            *p++ = char(b);
-    }
-    out.truncate(p - out.constData());
+    out.truncate(encodeInto(text, page, out.data(), out.size())); // never more bytes than units
     return out;
 }
 
@@ -209,6 +320,8 @@ QString decode(const QByteArray& bytes, const Page& page)
 QByteArray toCp866(const QString& text) { return encode(text, cp866()); }
 QString fromCp866(const QByteArray& bytes) { return decode(bytes, cp866()); }
 QByteArray toCp1251(const QString& text) { return encode(text, cp1251()); }
+qsizetype toCp866(QStringView text, char* out, qsizetype room) { return encodeInto(text, cp866(), out, room); }
+qsizetype toCp1251(QStringView text, char* out, qsizetype room) { return encodeInto(text, cp1251(), out, room); }
 QString fromCp1251(const QByteArray& bytes) { return decode(bytes, cp1251()); }
 
 QByteArray utf8FromCp1251(const QByteArray& bytes)

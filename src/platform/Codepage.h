@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 
@@ -18,6 +19,10 @@ QByteArray toCp866(const QString& text);
 QString fromCp866(const QByteArray& bytes);
 
 QByteArray toCp1251(const QString& text);
+// The same bytes laid into `out`, which has room for `room` of them (a field of a record): their
+// count, or -1 when they do not fit (the bytes in `out` are then of no use). No allocation.
+qsizetype toCp866(QStringView text, char* out, qsizetype room);
+qsizetype toCp1251(QStringView text, char* out, qsizetype room);
 QString fromCp1251(const QByteArray& bytes); // a byte 1251 leaves undefined (0x98) reads as U+FFFD
 // The same text in UTF-8, straight from the bytes.
 QByteArray utf8FromCp1251(const QByteArray& bytes);

@@ -437,6 +437,29 @@ TEST(CleanTableText, CutsTextNotMemoAndReplacesWhatTheTablesLack)
     EXPECT_EQ(CleanTableText(u"ґҐіІ«»ї"_s, false), u"гГiI\"\"ї"_s);
 }
 
+// The writers look for the characters to clean eight at a time: one at any place of a text of any
+// length is found, and its neighbours in the code chart are not taken for it.
+TEST(CleanTableText, FindsTheCharactersToCleanAtAnyPlace)
+{
+    const char16_t cleaned[] = {u'ґ', u'Ґ', u'і', u'І', u'«', u'»'};
+    const char16_t neighbours[] = {0xAA, 0xAC, 0xBA, 0xBC, 0x9B, 0x405, 0x407, 0x416, 0x446,
+                                   0x455, 0x457, 0x48F, 0x492, 0x4AB, 0x1456, 0x8456};
+    for (int length = 1; length <= 40; ++length) {
+        for (int at = 0; at < length; ++at) {
+            for (const char16_t c : cleaned) {
+                QString text(length, u'ж');
+                text[at] = QChar(c);
+                EXPECT_NE(CleanTableText(text, true), text) << "length " << length << ", at " << at;
+            }
+            for (const char16_t c : neighbours) {
+                QString text(length, u'ж');
+                text[at] = QChar(c);
+                EXPECT_EQ(CleanTableText(text, true), text) << "length " << length << ", at " << at;
+            }
+        }
+    }
+}
+
 // --- The annual writer ---
 
 TEST_F(RowWriters, AnnualWriterUsesTheRenamedTableAndTheAnnualKey)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <ostream>
 
@@ -122,3 +123,69 @@ TEST(Codepage, TellsWhichCharactersAPageHas)
 }
 
 } // namespace
+
+// Writers lay a text straight into a field of a record: the bytes are those of the whole text
+// when they fit the room, else the text is refused; a character left out (a mark) takes no room,
+// and a replacement takes the one byte of its look-alike.
+TEST(Codepage, TextLaidIntoAFieldIsTheWholeTextOrRefused)
+{
+    const QString texts[] = {
+        u""_qs,
+        u"Report 2024"_qs,
+        u"Київ, вул. Хрещатик, 1"_qs,
+        u"«Альфа» — м’ята … № 5"_qs,
+        u"за\u0301мок\u200B"_qs,       // a stress mark and a zero-width space are left out
+        u"Café 😀 ☺ €"_qs,             // a pair, a sign with no look-alike, one 1251 has
+        QChar(0) + u"a"_qs + QChar(0),      // NUL is a character like any other
+        u"lone "_qs + QChar(0xD800) + u" and "_qs + QChar(0xDC00) + u" halves"_qs,
+    };
+    for (const QString& text : texts) {
+        const QByteArray as866 = cp::toCp866(text);
+        const QByteArray as1251 = cp::toCp1251(text);
+        for (qsizetype room = 0; room <= text.size() + 2; ++room) {
+            QByteArray out(room + 1, '#');
+            const qsizetype n = cp::toCp866(text, out.data(), room);
+            if (as866.size() <= room) {
+                ASSERT_EQ(n, as866.size()) << text.toStdString() << " in " << room;
+                EXPECT_EQ(out.left(n), as866) << text.toStdString();
+            } else {
+                EXPECT_EQ(n, -1) << text.toStdString() << " in " << room;
+            }
+            EXPECT_EQ(out[room], '#') << "written past the room: " << text.toStdString();
+            QByteArray out1251(room + 1, '#');
+            const qsizetype m = cp::toCp1251(text, out1251.data(), room);
+            EXPECT_EQ(m, as1251.size() <= room ? as1251.size() : -1) << text.toStdString() << " in " << room;
+            if (m >= 0)
+                EXPECT_EQ(out1251.left(m), as1251) << text.toStdString();
+            EXPECT_EQ(out1251[room], '#') << "written past the room: " << text.toStdString();
+        }
+    }
+}
+
+// A text is written eight units at once where they are ASCII and basic Cyrillic letters, and one
+// by one where a block holds anything else: each character has the bytes it has alone, at every
+// place of a block, a surrogate pair across two blocks included.
+TEST(Codepage, TextsInBlocksHaveTheBytesOfTheirCharactersAlone)
+{
+    QStringList parts; // each shorter than a block, so written alone one by one
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        parts << QString(QChar(char16_t(c)));
+        parts << (c % 3 ? u"Слово "_qs : u"Word, "_qs);
+    }
+    for (int i = 0; i < 16; ++i)
+        parts << QString(i % 8, u'ж') << QString::fromUcs4(U"\U0001F600", 1) << u"Я"_qs;
+    QString text;
+    QByteArray as866, as1251;
+    for (const QString& part : std::as_const(parts)) {
+        text += part;
+        as866 += cp::toCp866(part);
+        as1251 += cp::toCp1251(part);
+    }
+    EXPECT_EQ(cp::toCp866(text), as866);
+    EXPECT_EQ(cp::toCp1251(text), as1251);
+    QByteArray field(text.size(), '\0');
+    EXPECT_EQ(cp::toCp866(text, field.data(), field.size()), as866.size());
+    EXPECT_EQ(field.left(as866.size()), as866);
+}

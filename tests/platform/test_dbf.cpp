@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
 
 using vz::PlatformError;
 using vz::dbf::FieldDef;
@@ -165,6 +167,141 @@ TEST_F(DbfTest, NumbersAreRightAlignedWithExactlyTheirDecimals)
         t.close();
         EXPECT_EQ(vz::support::fileBytes(file).mid(32 + 32 + 1 + 1, c.width), QByteArray(c.bytes)) << c.value;
     }
+}
+
+// The number as the program writes it, the long way: Qt's 15 significant digits (halves away from
+// zero), then rounded half up at `decimals` digits after the point, in decimal text arithmetic.
+QByteArray numberTheLongWay(double v, int decimals)
+{
+    if (v == 0)
+        v = 0;
+    const QByteArray e = QByteArray::number(v, 'e', 14); // [-]d.dddddddddddddde[+-]xx
+    const bool negative = e.startsWith('-');
+    const qsizetype ePos = e.indexOf('e');
+    QByteArray digits = e.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0)).replace(".", "");
+    // digits (15 of them) times 10^shift is v times 10^decimals.
+    const int shift = e.mid(ePos + 1).toInt() - 14 + decimals;
+    QByteArray scaled;
+    char next = '0';
+    if (shift >= 0) {
+        scaled = digits + QByteArray(shift, '0');
+    } else {
+        const qsizetype keep = digits.size() + shift;
+        scaled = keep > 0 ? digits.left(keep) : QByteArray("0");
+        next = keep >= 0 && keep < digits.size() ? digits[keep] : '0';
+    }
+    if (next >= '5') {
+        qsizetype i = scaled.size() - 1;
+        for (; i >= 0 && scaled[i] == '9'; --i)
+            scaled[i] = '0';
+        if (i < 0)
+            scaled.prepend('1');
+        else
+            ++scaled[i];
+    }
+    if (scaled.size() < decimals + 1)
+        scaled.prepend(QByteArray(decimals + 1 - scaled.size(), '0'));
+    qsizetype first = 0;
+    while (first < scaled.size() - decimals - 1 && scaled[first] == '0')
+        ++first;
+    QByteArray out = scaled.mid(first, scaled.size() - decimals - first);
+    if (decimals > 0)
+        out += '.' + scaled.right(decimals);
+    const bool zero = std::all_of(scaled.begin(), scaled.end(), [](char c) { return c == '0'; });
+    return negative && !zero ? '-' + out : out;
+}
+
+// The writer takes a number's digits from the shortest text that reads back as it, or from 17
+// digits, or from Qt for a number that may lie at a half: whichever way, the bytes are those of
+// the long way, for numbers of every length of digits, halves, carries and signs.
+TEST_F(DbfTest, NumbersAreWrittenAsFifteenDigitsRoundedAtTheirDecimals)
+{
+    QList<double> values = {0.1 + 0.2, 2.675, 1.005, 1.015, 0.125, -0.125, 0.5, 1.5, 2.5, -2.5, 1e-7, -0.0049,
+                            -0.005, 0.0049999999999999999, 9.9999999999999995, 99999.995, 9999999999.9951,
+                            1234567890.12345, 12345678901.23456, 0.30000000000000004, 4.35, 4.345, 1234.5678,
+                            1.0 / 3, 2.0 / 3, -1.0 / 7, 1e-300, 5e-324, 7.0, -7.0, 100.0, 1e10,
+                            // exactly halfway at the 15th digit, which is even: away from zero, not to even
+                            12345678901.03125, -1234567890.015625, 2.384185791015625e-07};
+    std::uint64_t seed = 0x9E3779B97F4A7C15ull; // a fixed sequence, so a failure repeats
+    const auto random = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const std::uint64_t r = random();
+        const double scale = std::pow(10.0, int(r % 17) - 6); // 1e-6 .. 1e10
+        const double sign = (r >> 8) & 1 ? -1 : 1;
+        switch ((r >> 9) % 4) {
+        case 0: // any double of its range, mostly of 17 digits
+            values.append(sign * scale * double(random() >> 11) / double(1ull << 53));
+            break;
+        case 1: // a few decimal digits, as amounts are
+            values.append(sign * double(random() % 10000000) / std::pow(10.0, int(r % 7)));
+            break;
+        case 2: // on a half of the last decimal kept
+            values.append(sign * (double(random() % 100000) + 0.5) / std::pow(10.0, int(r % 5)));
+            break;
+        default: // one unit of the last place off a round number
+            values.append(std::nextafter(sign * double(random() % 1000) / 8, (r >> 12) & 1 ? 1e300 : -1e300));
+        }
+    }
+    const int decimals[] = {0, 1, 2, 3, 5, 8};
+    const auto file = path(u"Digits.dbf"_qs);
+    QList<FieldDef> defs;
+    for (int d : decimals)
+        defs.append({u"V"_qs + QString::number(d), 'N', 20, d});
+    Table::create(file, defs);
+    {
+        Table t = Table::open(file, true);
+        for (double v : values)
+            t.appendRecord(QVariantList(std::size(decimals), v));
+        t.close();
+    }
+    const QByteArray b = vz::support::fileBytes(file);
+    const int header = 32 + 32 * int(std::size(decimals)) + 1;
+    const int record = 1 + 20 * int(std::size(decimals));
+    ASSERT_EQ(b.size(), header + record * values.size() + 1);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        for (int f = 0; f < int(std::size(decimals)); ++f)
+            ASSERT_EQ(b.mid(header + record * i + 1 + 20 * f, 20).trimmed(), numberTheLongWay(values[i], decimals[f]))
+                << std::setprecision(17) << values[i] << " with " << decimals[f] << " decimals";
+}
+
+// A text goes by its bytes in the code page: a mark left out takes no room, so a text of more
+// characters than its field may still fit; one byte too many is refused. A memo takes the blocks
+// its bytes need.
+TEST_F(DbfTest, TextsTakeTheRoomOfTheirBytes)
+{
+    const auto file = path(u"Room.dbf"_qs);
+    Table::create(file, {{u"NAME"_qs, 'C', 6}, {u"NOTE"_qs, 'M'}});
+    const QString marked = u"за\u0301мок\u0301"_qs; // 7 characters, 5 bytes
+    const QString memo = QString(500, u'ж') + u"\u0301\u0301\u0301"_qs; // 503 characters, 500 bytes
+    {
+        Table t = Table::open(file, true);
+        t.appendRecord({marked, memo});
+        t.appendRecord({u"Ґрунт!"_qs, QString(504, u'я')}); // six letters, one the page lacks
+        EXPECT_THROW(t.appendRecord({u"Ґрунти!"_qs}), PlatformError);
+        t.close();
+    }
+    const QByteArray b = vz::support::fileBytes(file);
+    const int header = 32 + 32 * 2 + 1;
+    const int record = 1 + 6 + 10;
+    ASSERT_EQ(b.size(), header + 2 * record + 1);
+    EXPECT_EQ(b.mid(header + 1, 6), QByteArray("\xA7\xA0\xAC\xAE\xAA "));
+    EXPECT_EQ(b.mid(header + record + 1, 6), QByteArray("\x83\xE0\xE3\xAD\xE2!"));
+    const QByteArray m = vz::support::fileBytes(path(u"Room.dbt"_qs));
+    ASSERT_EQ(m.size(), 4 * 512); // the header, one block of 500 bytes, two of 504
+    EXPECT_EQ(le32(m, 0), 4u);
+    EXPECT_EQ(le32(m, 512 + 4), 8u + 500);
+    EXPECT_EQ(m.mid(512 + 8, 500), QByteArray(500, '\xA6'));
+    EXPECT_EQ(m.mid(512 + 508, 4), QByteArray("\x1F\0\0\0", 4)) << "the block padded with zeros";
+    EXPECT_EQ(le32(m, 1024 + 4), 8u + 504);
+    EXPECT_EQ(m.mid(1024 + 8 + 504), QByteArray("\x1F") + QByteArray(2048 - (1024 + 8 + 504) - 1, '\0'));
+    Table t = Table::open(file);
+    EXPECT_EQ(t.value(0, 0).toString(), u"замок"_qs);
+    EXPECT_EQ(t.value(1, 1).toString(), QString(504, u'я'));
 }
 
 // ---- round trip ----

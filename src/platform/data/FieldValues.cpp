@@ -395,6 +395,24 @@ bool sameKey(const QVariant& a, const QVariant& b)
 
 QVariant toDbf(const dbf::FieldDef& def, const QVariant& v)
 {
+    // The values as a dataset keeps them for the field's type go as they are: a writer gives
+    // one for every field of every row.
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        if (def.type == 'C' || def.type == 'M')
+            return static_cast<const QString*>(v.constData())->isEmpty() ? QVariant() : v;
+        break;
+    case QMetaType::Double:
+        if (def.type == 'N' || def.type == 'F')
+            return v.isNull() ? QVariant() : v;
+        break;
+    case QMetaType::QDate:
+        if (def.type == 'D')
+            return static_cast<const QDate*>(v.constData())->isValid() ? v : QVariant();
+        break;
+    default:
+        break;
+    }
     if (isBlank(v))
         return {};
     switch (def.type) {

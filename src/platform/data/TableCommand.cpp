@@ -62,11 +62,17 @@ void insertInto(dbf::Table& t, const QString& table, const FieldValues& values)
     t.appendRecord(rec);
 }
 
+// `rec` is the record's values as the table takes them, kept from one row to the next (so a batch
+// of rows allocates it once): every field blank, then each value given in its field.
 void insertInto(dbf::Table& t, const QString& table, const QStringList& names, const QList<int>& index,
-                const QVariantList& values)
+                const QVariantList& values, QVariantList& rec)
 {
     const QList<dbf::FieldDef>& defs = t.fields();
-    QVariantList rec(defs.size());
+    if (rec.size() != defs.size())
+        rec = QVariantList(defs.size());
+    QVariant* out = rec.data();
+    for (qsizetype f = 0; f < defs.size(); ++f)
+        out[f] = QVariant();
     // In the order given, as with named values: the first value refused is the one reported.
     for (qsizetype i = 0; i < values.size() && i < names.size(); ++i) {
         if (!values[i].isValid())
@@ -74,7 +80,7 @@ void insertInto(dbf::Table& t, const QString& table, const QStringList& names, c
         const int f = index[i];
         if (f < 0)
             refuseField(table, names[i]);
-        rec[f] = values::toDbf(defs[f], values[i]);
+        out[f] = values::toDbf(defs[f], values[i]);
     }
     t.appendRecord(rec);
 }
@@ -147,7 +153,8 @@ void TableCommand::insertRow(const QString& table, const InsertFields& fields, c
 {
     withTable(table, [&](dbf::Table& t) {
         if (&t != batch_.get()) {
-            insertInto(t, table, fields.names_, indicesOf(t, fields.names_), values);
+            QVariantList rec;
+            insertInto(t, table, fields.names_, indicesOf(t, fields.names_), values, rec);
             return;
         }
         if (fields.resolvedBy_ != this || fields.resolvedIn_ != batchNo_) {
@@ -155,7 +162,7 @@ void TableCommand::insertRow(const QString& table, const InsertFields& fields, c
             fields.resolvedBy_ = this;
             fields.resolvedIn_ = batchNo_;
         }
-        insertInto(t, table, fields.names_, fields.index_, values);
+        insertInto(t, table, fields.names_, fields.index_, values, fields.record_);
     });
 }
 

@@ -35,6 +35,7 @@ private:
     mutable QList<int> index_;     // of each name in the batch's table; -1 when it has none
     mutable const TableCommand* resolvedBy_ = nullptr; // the command and batch they were looked up in
     mutable quint64 resolvedIn_ = 0;
+    mutable QVariantList record_; // the record of the last row given, its storage used for the next
 };
 
 class TableCommand {

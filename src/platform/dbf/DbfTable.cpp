@@ -248,59 +248,96 @@ QByteArray emptyMemoHeader(const Path& dbfFile)
     return h;
 }
 
-// `v` to 15 significant digits, rounded to nearest with halves away from zero, written into `out`
-// (room for 40 bytes): [-]d.dddddddddddddde[+-]xx; its length. std::to_chars rounds as fast as a
-// table of numbers needs, but it breaks an exact half to even, so a value that may lie at a half
-// (its 16th and 17th digits "50") is left to Qt, which breaks it away from zero.
-int fifteenDigits(double v, char* out)
+// A number's decimal digits: 0.digits times 10^point, digits[0] not '0' (none for zero).
+struct Decimal {
+    char digits[24];
+    int count = 0;
+    int point = 0;
+    bool negative = false;
+};
+
+// The mantissa digits and exponent of std::to_chars' or Qt's scientific form
+// ([-]d[.ddd]e[+-]xx) into `d`.
+void readScientific(const char* from, const char* to, Decimal& d)
+{
+    const char* p = from;
+    d.negative = *p == '-';
+    if (d.negative)
+        ++p;
+    d.count = 0;
+    for (; p < to && *p != 'e'; ++p)
+        if (*p != '.' && d.count < int(sizeof d.digits))
+            d.digits[d.count++] = *p;
+    int exponent = 0;
+    std::from_chars(p + 1 + (p + 1 < to && p[1] == '+' ? 1 : 0), to, exponent);
+    d.point = exponent + 1;
+    while (d.count > 0 && d.digits[d.count - 1] == '0') // trailing zeros say nothing
+        --d.count;
+}
+
+// `v` to 15 significant digits, rounded to nearest with halves away from zero. The shortest
+// digits that read back as `v` are those when there are 15 or fewer (two numbers of 15 digits
+// never share a double, and `v` lies much closer to them than half a unit of the 15th digit).
+// Otherwise the 17 digits std::to_chars rounds to decide the 15th, except when the 16th and
+// 17th are "50": `v` may then lie at a half, which std::to_chars breaks to even, so the number
+// is left to Qt, which breaks it away from zero.
+Decimal fifteenDigits(double v)
 {
     if (v == 0)
         v = 0; // no "-0"
-    char b[40];
-    auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 16);
-    const char* d = b + (b[0] == '-' ? 1 : 0); // d[0] the first digit, d[1] the point
-    if (r.ec == std::errc() && !(d[16] == '5' && d[17] == '0')) {
-        r = std::to_chars(out, out + 40, v, std::chars_format::scientific, 14);
-        if (r.ec == std::errc())
-            return int(r.ptr - out);
+    Decimal d;
+    char b[48];
+    auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific);
+    if (r.ec == std::errc()) {
+        readScientific(b, r.ptr, d);
+        if (d.count <= 15)
+            return d;
+        r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 16);
+        const char* m = b + (b[0] == '-' ? 1 : 0); // m[0] the first digit, m[1] the point
+        if (r.ec == std::errc() && !(m[16] == '5' && m[17] == '0')) {
+            readScientific(b, r.ptr, d);
+            const bool up = d.count > 15 && d.digits[15] >= '5';
+            d.count = std::min(d.count, 15);
+            if (up) {
+                int i = d.count - 1;
+                while (i >= 0 && d.digits[i] == '9')
+                    --i;
+                if (i < 0) { // 9.99...9 up to 10
+                    d.digits[0] = '1';
+                    d.count = 1;
+                    ++d.point;
+                } else {
+                    ++d.digits[i];
+                    d.count = i + 1;
+                }
+            }
+            while (d.count > 0 && d.digits[d.count - 1] == '0')
+                --d.count;
+            return d;
+        }
     }
     const QByteArray qt = QByteArray::number(v, 'e', 14);
-    std::copy(qt.begin(), qt.end(), out);
-    return int(qt.size());
+    readScientific(qt.constData(), qt.constData() + qt.size(), d);
+    return d;
 }
 
 // A number with exactly `decimals` digits after '.', rounded half away from zero at the program's
-// 15 significant digits (so 2.675 with 2 decimals is "2.68"). Written in one buffer: a table of
-// numbers formats one a field.
-using NumberText = QVarLengthArray<char, 48>; // a field's number, on the stack for any that fits a field
-
-NumberText formatNumber(double v, int decimals)
+// 15 significant digits (so 2.675 with 2 decimals is "2.68"), right-aligned in the `width` bytes
+// at `dst` with spaces before it. False, with `dst` of no use, when it is wider than that. A
+// table of numbers formats one a field, so nothing is allocated for one that fits.
+bool writeNumber(double v, int decimals, char* dst, int width)
 {
-    char e[48];
-    const int eLength = fifteenDigits(v, e);
-    e[eLength] = '\0'; // the exponent is read up to here
-    const bool negative = e[0] == '-';
-    const char* ePos = std::find(e, e + eLength, 'e');
-    char digits[32];
-    int count = 0;
-    for (const char* p = e + (negative ? 1 : 0); p < ePos && count < int(sizeof digits); ++p)
-        if (*p != '.')
-            digits[count++] = *p;
-    const int pointPos = std::atoi(ePos + 1) + 1; // digits before the decimal point
-    // The number is 0.digits times 10^pointPos: digit k of `digits` stands at place k - pointPos
-    // after the point.
-    const auto digitAt = [&](int k) { return k >= 0 && k < count ? digits[k] : '0'; };
-    const int intLength = pointPos <= 0 ? 1 : pointPos;
-    const int fracLength = pointPos <= 0 ? count - pointPos : std::max(0, count - pointPos);
-
+    const Decimal d = fifteenDigits(v);
+    const auto digitAt = [&](int k) { return k >= 0 && k < d.count ? d.digits[k] : '0'; };
+    const int intLength = d.point <= 0 ? 1 : d.point;
     // The integer and fraction digits after one place for a carry out of the first digit.
-    QVarLengthArray<char, 512> all(1 + intLength + decimals);
+    QVarLengthArray<char, 64> all(1 + intLength + decimals);
     all[0] = '0';
     for (int j = 0; j < intLength; ++j)
-        all[1 + j] = pointPos <= 0 ? '0' : digitAt(j);
+        all[1 + j] = d.point <= 0 ? '0' : digitAt(j);
     for (int i = 0; i < decimals; ++i)
-        all[1 + intLength + i] = digitAt(i + pointPos);
-    if (fracLength > decimals && digitAt(decimals + pointPos) >= '5') {
+        all[1 + intLength + i] = digitAt(i + d.point);
+    if (digitAt(decimals + d.point) >= '5') {
         for (qsizetype i = all.size() - 1; i >= 0; --i) {
             if (all[i] != '9') {
                 ++all[i];
@@ -314,16 +351,20 @@ NumberText formatNumber(double v, int decimals)
     while (first < intEnd - 1 && all[first] == '0')
         ++first;
     const bool zero = std::all_of(all.begin(), all.end(), [](char c) { return c == '0'; });
-    NumberText out;
-    out.reserve(2 + (intEnd - first) + decimals);
-    if (negative && !zero)
-        out.append('-');
-    out.append(all.data() + first, intEnd - first);
+    const bool minus = d.negative && !zero;
+    const qsizetype length = (minus ? 1 : 0) + (intEnd - first) + (decimals > 0 ? 1 + decimals : 0);
+    if (length > width)
+        return false;
+    char* p = dst + (width - length);
+    std::fill(dst, p, ' ');
+    if (minus)
+        *p++ = '-';
+    p = std::copy(all.data() + first, all.data() + intEnd, p);
     if (decimals > 0) {
-        out.append('.');
-        out.append(all.data() + intEnd, decimals);
+        *p++ = '.';
+        std::copy(all.data() + intEnd, all.data() + intEnd + decimals, p);
     }
-    return out;
+    return true;
 }
 
 // A date field's eight digits; the few that are not (blank, broken) go to Qt's own parsing.
@@ -733,7 +774,16 @@ struct Table::Impl {
         memoFileRead = true;
     }
 
-    std::uint32_t writeMemo(const QByteArray& text)
+    // The text's bytes in the code page of the table, laid into `out` (room for `room`); their
+    // count, or -1 when they do not fit.
+    qsizetype toDiskInto(QStringView text, char* out, qsizetype room) const
+    {
+        return useCp1251 ? codepage::toCp1251(text, out, room) : codepage::toCp866(text, out, room);
+    }
+
+    // A new memo of `text` after the last one; its block. The text's bytes are laid straight into
+    // the memos still to be written (never more of them than the text has UTF-16 units).
+    std::uint32_t writeMemo(const QString& text)
     {
         if (!dbt.isOpen())
             fail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(dbfPath)));
@@ -741,31 +791,36 @@ struct Table::Impl {
         // still find them. A dBase IV memo has its eight header bytes and goes by its length;
         // readers that take the length without its header bytes (dbfread, for one) stop at 0x1F.
         const bool dbase3 = versionByte == VersionDbase3Memo;
-        const qsizetype used = (dbase3 ? 0 : 8) + text.size() + (dbase3 ? 2 : 1);
-        const qsizetype blocks = (used + memoBlockSize - 1) / memoBlockSize;
+        const qsizetype head = dbase3 ? 0 : 8;
+        const qsizetype marks = dbase3 ? 2 : 1;
+        const auto blocksFor = [&](qsizetype bytes) { return (head + bytes + marks + memoBlockSize - 1) / memoBlockSize; };
 
         const qint64 end = memoEnd();
-        if (end + blocks > qint64(UINT32_MAX))
-            fail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" переповнено").arg(files::fromPath(dbfPath)));
-        if (memoTail.isEmpty())
-            memoTailBlock = end;
-        // The blocks are laid straight into the memos still to be written, padded with zeros.
+        const bool first = memoTail.isEmpty();
         const qsizetype at = memoTail.size();
-        memoTail.resize(at + blocks * memoBlockSize);
+        memoTail.resize(at + blocksFor(text.size()) * memoBlockSize);
+        const qsizetype length = toDiskInto(text, memoTail.data() + at + head, text.size());
+        const qsizetype blocks = blocksFor(length);
+        if (end + blocks > qint64(UINT32_MAX)) {
+            memoTail.truncate(at);
+            fail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" переповнено").arg(files::fromPath(dbfPath)));
+        }
+        if (first)
+            memoTailBlock = end;
+        memoTail.truncate(at + blocks * memoBlockSize);
+        // The blocks padded with zeros after the text.
         char* p = memoTail.data() + at;
-        std::memset(p, 0, size_t(blocks * memoBlockSize));
+        std::memset(p + head + length, 0, size_t(blocks * memoBlockSize - head - length));
         if (dbase3) {
-            std::memcpy(p, text.constData(), size_t(text.size()));
-            p[text.size()] = EndOfFile;
-            p[text.size() + 1] = EndOfFile;
+            p[length] = EndOfFile;
+            p[length + 1] = EndOfFile;
         } else {
             p[0] = char(0xFF);
             p[1] = char(0xFF);
             p[2] = 0x08;
             p[3] = 0x00;
-            putLe32(p + 4, std::uint32_t(text.size() + 8));
-            std::memcpy(p + 8, text.constData(), size_t(text.size()));
-            p[8 + text.size()] = '\x1F';
+            putLe32(p + 4, std::uint32_t(length + 8));
+            p[8 + length] = '\x1F';
         }
         changed = true;
         return std::uint32_t(end);
@@ -813,21 +868,22 @@ struct Table::Impl {
         memoTail.clear();
     }
 
-    // A memo value as it goes on disk, none for an empty text. One longer than a read would take
-    // is refused before anything is written.
-    std::optional<QByteArray> memoText(int field, const QVariant& value) const
+    // A memo value's text, none for an empty text. One longer than a read would take (in bytes
+    // on disk, which are never more than its UTF-16 units) is refused before anything is written.
+    std::optional<QString> memoText(int field, const QVariant& value) const
     {
         if (!value.isValid() || value.isNull())
             return std::nullopt;
-        const QString text = value.toString();
+        QString text = value.toString();
         if (text.isEmpty())
             return std::nullopt;
-        QByteArray bytes = toDisk(text);
-        const qsizetype length = bytes.size();
-        if (length > MaxMemoLength)
-            fail(QStringLiteral("Текст задовгий для поля %1: %2 байтів, а примітка вміщує щонайбільше %3 МБ")
-                     .arg(fields[field].name).arg(length).arg(MaxMemoLength / (1024 * 1024)));
-        return bytes;
+        if (text.size() > MaxMemoLength) {
+            const qsizetype length = toDisk(text).size();
+            if (length > MaxMemoLength)
+                fail(QStringLiteral("Текст задовгий для поля %1: %2 байтів, а примітка вміщує щонайбільше %3 МБ")
+                         .arg(fields[field].name).arg(length).arg(MaxMemoLength / (1024 * 1024)));
+        }
+        return text;
     }
 
     [[noreturn]] void refuseNarrow(const FieldDef& f) const
@@ -928,12 +984,8 @@ struct Table::Impl {
             }
             if (!std::isfinite(v))
                 fail(QStringLiteral("Значення поля %1 не є числом").arg(f.name));
-            const NumberText number = formatNumber(v, f.decimals);
-            if (number.size() > f.width)
+            if (!writeNumber(v, f.decimals, dst, f.width))
                 fail(QStringLiteral("Число не вміщується в поле %1").arg(f.name));
-            // Right-aligned in the field.
-            std::fill(dst, dst + f.width - number.size(), ' ');
-            std::copy(number.begin(), number.end(), dst + f.width - number.size());
             return;
         }
         case 'I': {
@@ -1007,24 +1059,16 @@ struct Table::Impl {
         default: {
             if (blank)
                 break;
-            const QString text = value.toString();
-            // A text of ASCII alone (codes, numbers, dates as most text fields hold) is its own
-            // bytes in either code page: laid straight into the field.
-            if (text.size() <= f.width) {
-                const ushort* chars = text.utf16();
-                qsizetype i = 0;
-                for (; i < text.size() && chars[i] < 0x80; ++i)
-                    dst[i] = char(chars[i]);
-                if (i == text.size()) {
-                    std::fill(dst + i, dst + f.width, ' ');
-                    return;
-                }
-            }
-            bytes = toDisk(text);
-            if (bytes.size() > f.width)
+            // The text's bytes go straight into the field, padded with spaces.
+            const QString converted = value.typeId() == QMetaType::QString ? QString() : value.toString();
+            const QString& text = value.typeId() == QMetaType::QString
+                ? *static_cast<const QString*>(value.constData()) : converted;
+            const qsizetype n = useCp1251 ? codepage::toCp1251(text, dst, f.width) : codepage::toCp866(text, dst, f.width);
+            if (n < 0)
                 fail(QStringLiteral("Текст задовгий для поля %1: %2 символів, а ширина поля %3")
                          .arg(f.name).arg(text.size()).arg(f.width));
-            break;
+            std::fill(dst + n, dst + f.width, ' ');
+            return;
         }
         }
         if (bytes.size() > f.width) // never past the field, whatever its width
@@ -1033,7 +1077,7 @@ struct Table::Impl {
         std::copy(bytes.begin(), bytes.end(), dst);
     }
 
-    void encodeMemo(char* rec, int field, const std::optional<QByteArray>& text)
+    void encodeMemo(char* rec, int field, const std::optional<QString>& text)
     {
         const FieldDef& f = fields[field];
         char* dst = rec + 1 + offsets[field];
@@ -1061,7 +1105,7 @@ struct Table::Impl {
             fail(QStringLiteral("Таблиця \"%1\" має %2 полів, а значень дано %3").arg(tableName()).arg(fields.size()).arg(values.size()));
         static const QVariant none;
         // Most tables have no memo: nothing kept for a second pass then.
-        QList<std::optional<QByteArray>> memos;
+        QList<std::optional<QString>> memos;
         for (int i = 0; i < fields.size(); ++i) {
             const QVariant& value = i < values.size() ? values[i] : none;
             if (fields[i].type != 'M') {
@@ -1370,10 +1414,11 @@ QVariant Table::value(int record, int field) const
 QVariantList Table::record(int record) const
 {
     const QByteArrayView rec = d->view(record);
-    QVariantList out;
-    out.reserve(d->fields.size());
+    // Each value moved into its place: a dataset reads every record of a table so.
+    QVariantList out(d->fields.size());
+    QVariant* values = out.data();
     for (int i = 0; i < d->fields.size(); ++i)
-        out.append(d->decode(rec, record, i));
+        values[i] = d->decode(rec, record, i);
     return out;
 }
 
