@@ -188,12 +188,15 @@ TEST_F(RowWriters, MemoIsSavedWholeAndEmptyFieldsAreLeftBlank)
     addRow(*ds, {{u"OPYS"_s, memo}});
     addRow(*ds, {}); // every non-key field empty
     addRow(*ds, {{u"SUMA"_s, u"1234,56"_s}, {u"DAT"_s, QDate(2024, 3, 31)}});
+    // Values of the field's type that hold nothing are as empty as no value.
+    addRow(*ds, {{u"SUMA"_s, QVariant(QMetaType::fromType<double>())}, {u"DAT"_s, QDate()},
+                 {u"NAME"_s, QString()}});
 
     const WriteReport report = WriteDataSetToTableQ(form, command, *ds);
     EXPECT_TRUE(report.ok()) << report.lines().join(u'\n').toStdString();
 
     const QJsonArray rows = support::dbfreadRows(conn.tableFile(u"Ker_ip"_s).string().c_str(), support::DbfValues::AsRead);
-    ASSERT_EQ(rows.size(), 3);
+    ASSERT_EQ(rows.size(), 4);
     QString cleanedMemo = memo;
     cleanedMemo.replace(u'і', u'i');
     EXPECT_EQ(rows[0][u"OPYS"_s].toString().size(), 10000);
@@ -207,6 +210,7 @@ TEST_F(RowWriters, MemoIsSavedWholeAndEmptyFieldsAreLeftBlank)
                                                          {u"OPYS"_s, QJsonValue()}}));
     EXPECT_DOUBLE_EQ(rows[2][u"SUMA"_s].toDouble(), 1234.56);
     EXPECT_EQ(rows[2][u"DAT"_s].toString(), u"2024-03-31"_s);
+    EXPECT_EQ(json(rows[3].toObject()), json(rows[1].toObject()));
 }
 
 // Every shown row of `ds`, each value with its type, as text to compare.
