@@ -214,8 +214,14 @@ void SaveStage::commit()
     add(files::toPath(workStage_.path()), workStage_.prepare());
     if (resultStage_)
         add(files::toPath(resultStage_->path()), resultStage_->prepare());
-    for (const files::Path& file : std::as_const(alsoSynced_))
-        add(file.parent_path(), {file});
+    // The files of one folder (the backup's) added together.
+    for (qsizetype i = 0; i < alsoSynced_.size();) {
+        const files::Path folder = alsoSynced_[i].parent_path();
+        QList<files::Path> same;
+        for (; i < alsoSynced_.size() && alsoSynced_[i].parent_path() == folder; ++i)
+            same.append(alsoSynced_[i]);
+        add(folder, same);
+    }
     for (const auto& [folder, listed] : std::as_const(bySystem))
         files::syncFiles(folder, listed);
     if (resultStage_)

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileSystemModel>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,29 +20,33 @@ namespace vz {
 
 namespace {
 
-// The style's icon, read from its image once for every folder dialog of the run. It is never
-// destroyed: an image released after the application object is gone would be released too late.
-const QIcon& styleIcon(QStyle::StandardPixmap which)
+// The style's folder and drive icons, read from their images once for every folder dialog of the
+// run. Never destroyed: an image released after the application object is gone is released too late.
+struct StyleIcons {
+    QIcon folder, drive;
+};
+
+const StyleIcons& styleIcons()
 {
-    static QHash<int, const QIcon*> icons;
-    const QIcon*& icon = icons[int(which)];
-    if (!icon)
-        icon = new QIcon(QApplication::style()->standardIcon(which));
-    return *icon;
+    static const StyleIcons* icons = new StyleIcons{QApplication::style()->standardIcon(QStyle::SP_DirIcon),
+                                                    QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon)};
+    return *icons;
 }
 
 // The tree shows folders alone, each with the style's folder icon. The stock provider looks every
 // folder's type up in the MIME database and the icon theme, which took most of the time a folder
 // dialog took to show.
+// The icons are taken in the windows' thread: the model asks for them from the one that reads
+// folders.
 class FolderIcons final : public QAbstractFileIconProvider {
 public:
-    FolderIcons() : folder_(styleIcon(QStyle::SP_DirIcon)), drive_(styleIcon(QStyle::SP_DriveHDIcon)) {}
-    QIcon icon(IconType type) const override { return type == Drive ? drive_ : folder_; }
-    QIcon icon(const QFileInfo& info) const override { return info.isRoot() ? drive_ : folder_; }
+    FolderIcons() : icons_(styleIcons()) {}
+    QIcon icon(IconType type) const override { return type == Drive ? icons_.drive : icons_.folder; }
+    QIcon icon(const QFileInfo& info) const override { return info.isRoot() ? icons_.drive : icons_.folder; }
     QString type(const QFileInfo&) const override { return u"Папка"_s; }
 
 private:
-    const QIcon folder_, drive_;
+    const StyleIcons icons_;
 };
 
 } // namespace

@@ -9,7 +9,6 @@
 #include <QSet>
 
 #include <cerrno>
-#include <dirent.h>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -173,28 +172,24 @@ void StagedFolder::startWriting()
     const fs::path dir = files::toPath(folder_);
     if (!writing_)
         writing_ = std::make_unique<Writing>(Writing{files::FolderNames(dir), {}});
-    // Called after every section: the stage is read with the system's own calls, a name already
-    // asked for passed over before anything else is looked at.
+    // Called after every section: the stage is read by names alone, a name already looked at
+    // passed over before anything else is.
     const fs::path stage = files::toPath(work_->path());
-    DIR* folder = ::opendir(stage.c_str());
-    if (!folder)
-        return; // the commit reports it
     QList<fs::path> fresh;
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::string name(entry->d_name);
-        if (name == "." || name == ".." || writing_->asked.contains(name))
-            continue;
+    files::readNames(stage, [&](std::string_view entry) {
+        const auto [at, added] = writing_->asked.emplace(entry);
+        if (!added)
+            return false;
         // Each file is looked at once: one the section after writes again goes with the sync.
-        writing_->asked.insert(name);
-        const fs::path copy = stage / name;
+        const fs::path copy = stage / *at;
         if ((start_ == Start::Copies && !isTableFile(copy)) || !isPlainFile(copy))
-            continue;
+            return false;
         std::error_code ec, copyError;
         const std::optional<fs::path> existing = writing_->names.find(files::fromPath(copy.filename()));
         if (!existing || fs::file_size(*existing, ec) != fs::file_size(copy, copyError) || ec || copyError)
             fresh.append(copy);
-    }
-    ::closedir(folder);
+        return false;
+    });
     files::startWriting(fresh);
 }
 

@@ -55,7 +55,8 @@ namespace {
 using data::FieldKind;
 
 const QString kRow = u"z:row"_s;
-const QString kDateTimeSuffix = u"T00:00:00"_s;
+constexpr char kDateTimeSuffixText[] = "T00:00:00";
+const QString kDateTimeSuffix = QString::fromLatin1(kDateTimeSuffixText);
 
 bool isDateKind(FieldKind k)
 {
@@ -118,8 +119,9 @@ int writeIsoDate(const QDate& date, bool dateOnly, char* out)
     two(out + 8, d);
     if (dateOnly)
         return 10;
-    std::memcpy(out + 10, "T00:00:00", 9);
-    return 19;
+    constexpr int suffix = int(sizeof kDateTimeSuffixText) - 1;
+    std::memcpy(out + 10, kDateTimeSuffixText, suffix);
+    return 10 + suffix;
 }
 
 bool isKeyField(const QString& name)

@@ -40,21 +40,31 @@ std::optional<Path> findEntry(const Path& dir, const QString& name)
             return qsizetype(bytes.size()) == ascii.size() && qstrnicmp(bytes.data(), ascii.constData(), ascii.size()) == 0;
         return fromPath(Path(bytes)).compare(name, Qt::CaseInsensitive) == 0;
     };
-    // Read with the system's own calls: a lookup of a file a folder does not hold yet reads all of
-    // it, and a save looks up every new file of its stage so.
-    DIR* folder = dir.empty() ? nullptr : ::opendir(dir.c_str());
-    if (!folder)
-        return std::nullopt;
+    // A lookup of a file a folder does not hold yet reads all of it, and a save looks up every new
+    // file of its stage so.
     std::optional<Path> found;
+    if (!dir.empty())
+        readNames(dir, [&](std::string_view entry) {
+            if (!sameName(entry))
+                return false;
+            found = dir / Path(entry);
+            return true;
+        });
+    return found;
+}
+
+bool readNames(const Path& dir, const std::function<bool(std::string_view name)>& f)
+{
+    DIR* folder = ::opendir(dir.c_str());
+    if (!folder)
+        return false;
     while (const dirent* entry = ::readdir(folder)) {
-        const std::string_view bytes(entry->d_name);
-        if (bytes != "." && bytes != ".." && sameName(bytes)) {
-            found = dir / Path(bytes);
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != ".." && f(name))
             break;
-        }
     }
     ::closedir(folder);
-    return found;
+    return true;
 }
 
 Path resolve(const Path& dir, const QString& name)

@@ -6,7 +6,9 @@
 #include <QSet>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string_view>
 
 namespace vz::files {
 
@@ -15,6 +17,10 @@ using Path = std::filesystem::path;
 // The entry of `dir` whose name equals `name` ignoring case; an exact match wins.
 // Empty when the folder or the entry is missing.
 std::optional<Path> findEntry(const Path& dir, const QString& name);
+// Calls `f` with the name of each entry of `dir` ("." and ".." left out), read with the system's
+// own calls (no path or status made for an entry), until it returns true. False when the folder
+// cannot be read.
+bool readNames(const Path& dir, const std::function<bool(std::string_view name)>& f);
 
 // `dir / name` resolved without regard to case: the existing entry when there is one,
 // otherwise `dir / name` with the spelling given (for a file about to be created).

@@ -48,7 +48,7 @@ struct DocumentState {
 };
 
 // The document's state; null while it has held no block.
-const DocumentState* stateOf(const _xmlDoc* doc);
+DocumentState* stateOf(const _xmlDoc* doc);
 // The block an element holds; null when none.
 const RowStore* blockOf(const _xmlNode* element);
 // A new empty block for `table`, which holds none.

@@ -16,11 +16,6 @@ namespace detail {
 
 namespace {
 
-DocumentState* stateHeld(const xmlDoc* doc)
-{
-    return doc ? static_cast<DocumentState*>(doc->_private) : nullptr;
-}
-
 // Whether `node` is `top` or lies under it.
 bool within(const xmlNode* node, const xmlNode* top)
 {
@@ -34,7 +29,7 @@ bool within(const xmlNode* node, const xmlNode* top)
 std::vector<std::unique_ptr<RowStore>> takeBlocksWithin(xmlNode* top)
 {
     std::vector<std::unique_ptr<RowStore>> taken;
-    DocumentState* state = top ? stateHeld(top->doc) : nullptr;
+    DocumentState* state = top ? stateOf(top->doc) : nullptr;
     if (!state || state->blocks.empty())
         return taken;
     auto& blocks = state->blocks;
@@ -65,14 +60,14 @@ void appendRows(const RowStore& block)
 
 } // namespace
 
-const DocumentState* stateOf(const xmlDoc* doc)
+DocumentState* stateOf(const xmlDoc* doc)
 {
-    return stateHeld(doc);
+    return doc ? static_cast<DocumentState*>(doc->_private) : nullptr;
 }
 
 const RowStore* blockOf(const xmlNode* element)
 {
-    if (!element || element->type != XML_ELEMENT_NODE || !element->_private || !stateHeld(element->doc))
+    if (!element || element->type != XML_ELEMENT_NODE || !element->_private || !stateOf(element->doc))
         return nullptr;
     return static_cast<const RowStore*>(element->_private);
 }
@@ -80,7 +75,7 @@ const RowStore* blockOf(const xmlNode* element)
 RowStore& newBlock(xmlNode* table)
 {
     xmlDoc* doc = table->doc;
-    auto* state = stateHeld(doc);
+    auto* state = stateOf(doc);
     if (!state) {
         state = new DocumentState;
         doc->_private = state;
@@ -99,7 +94,7 @@ void materialise(xmlNode* element)
     const RowStore* block = blockOf(element);
     if (!block)
         return;
-    DocumentState* state = stateHeld(element->doc);
+    DocumentState* state = stateOf(element->doc);
     auto& blocks = state->blocks;
     const auto it = std::find_if(blocks.begin(), blocks.end(), [block](const auto& b) { return b.get() == block; });
     // Out of the state first: the rows are nodes now, whatever way their making ends.
@@ -122,7 +117,7 @@ void dropBlocksWithin(xmlNode* top)
 
 void freeState(xmlDoc* doc)
 {
-    DocumentState* state = stateHeld(doc);
+    DocumentState* state = stateOf(doc);
     if (!state)
         return;
     for (const auto& b : state->blocks)
@@ -207,35 +202,11 @@ void RowBlock::checkOpen(const QString& name) const
         throw PlatformError(u"Атрибут %1 задано поза рядком XML"_s.arg(name));
 }
 
-void RowBlock::set(const Name& name, const QString& value)
+template <typename Value>
+void RowBlock::place(std::uint32_t i, const Value& value)
 {
-    checkOpen(name.text());
-    const std::uint32_t i = nameIndex(name);
     const auto offset = std::uint32_t(rowText_.size());
     detail::appendWrittenValue(rowText_, value);
-    place(i, offset);
-}
-
-void RowBlock::set(Column column, const QString& value)
-{
-    checkOpen(columns_[column].text);
-    const std::uint32_t i = nameIndex(column);
-    const auto offset = std::uint32_t(rowText_.size());
-    detail::appendWrittenValue(rowText_, value);
-    place(i, offset);
-}
-
-void RowBlock::set(Column column, QLatin1StringView value)
-{
-    checkOpen(columns_[column].text);
-    const std::uint32_t i = nameIndex(column);
-    const auto offset = std::uint32_t(rowText_.size());
-    detail::appendWrittenValue(rowText_, value);
-    place(i, offset);
-}
-
-void RowBlock::place(std::uint32_t i, std::uint32_t offset)
-{
     const detail::RowStore::Cell cell{i, offset, std::uint32_t(rowText_.size()) - offset};
     if (rowOfName_[i] == rowNumber_) {
         cells_[cellOfName_[i]] = cell; // set again: the new value in the old one's place
@@ -244,6 +215,24 @@ void RowBlock::place(std::uint32_t i, std::uint32_t offset)
         cellOfName_[i] = std::uint32_t(cells_.size());
         cells_.push_back(cell);
     }
+}
+
+void RowBlock::set(const Name& name, const QString& value)
+{
+    checkOpen(name.text());
+    place(nameIndex(name), value);
+}
+
+void RowBlock::set(Column column, const QString& value)
+{
+    checkOpen(columns_[column].text);
+    place(nameIndex(column), value);
+}
+
+void RowBlock::set(Column column, QLatin1StringView value)
+{
+    checkOpen(columns_[column].text);
+    place(nameIndex(column), value);
 }
 
 void RowBlock::endRow()

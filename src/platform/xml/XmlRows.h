@@ -62,8 +62,9 @@ private:
     std::uint32_t nameIndex(Column column);
     std::uint32_t addedName(const detail::NameParts& name);
     void checkOpen(const QString& name) const;
-    // Makes the value appended to the row's text from `offset` on the value of name `i`.
-    void place(std::uint32_t i, std::uint32_t offset);
+    // `value` written into the row's text as the value of name `i`.
+    template <typename Value>
+    void place(std::uint32_t i, const Value& value);
     detail::RowStore& store();
 
     _xmlNode* table_;
