@@ -7,6 +7,8 @@
 #include "platform/FileLookup.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/FieldValues.h"
+#include "platform/data/TableCommand.h"
 
 #include <QHash>
 #include <QList>
@@ -32,15 +34,37 @@ QString MapAttributeName(const QString& table, int ZvitKv, const QString& attrib
 
 QString CleanText(const QString& text, bool statements)
 {
+    // One pass; the text is copied only when it holds a letter to replace.
     QString s = text;
-    s.replace(QChar(0x0456), u'i');
-    s.replace(QChar(0x0406), u'I');
-    if (statements)
-        return s;
-    s.replace(QChar(0x0491), QChar(0x0433));
-    s.replace(QChar(0x0490), QChar(0x0413));
-    s.replace(QChar(0x00BB), u'"');
-    s.replace(QChar(0x00AB), u'"');
+    QChar* out = nullptr;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t to = 0;
+        switch (text[i].unicode()) {
+        case 0x0456:
+            to = u'i';
+            break;
+        case 0x0406:
+            to = u'I';
+            break;
+        case 0x0491:
+            to = statements ? 0 : char16_t(0x0433);
+            break;
+        case 0x0490:
+            to = statements ? 0 : char16_t(0x0413);
+            break;
+        case 0x00BB:
+        case 0x00AB:
+            to = statements ? 0 : u'"';
+            break;
+        default:
+            break;
+        }
+        if (to == 0)
+            continue;
+        if (!out)
+            out = s.data();
+        out[i] = QChar(to);
+    }
     return s;
 }
 
@@ -98,16 +122,25 @@ xml::Document loadReport(const QString& folder)
 
 // One table of the folder, read whole and written back in one step. Its connection is its own:
 // the folder need not be the one the data modules point at (an earlier report is converted in a
-// temporary folder), and the modules' datasets stay as they are.
+// temporary folder), and the modules' datasets stay as they are. An empty table of a rebuild's
+// stage, which goes in place whole or not at all, takes its rows straight into its file, each
+// value as the dataset would keep it; any other is written through the dataset, all rows or none.
 class FolderTable {
 public:
-    FolderTable(const QString& folder, const QString& table) : conn_(u"adocXmlReader"_s), ds_(u"adodsTryTable"_s)
+    FolderTable(const QString& folder, const QString& table)
+        : conn_(u"adocXmlReader"_s), ds_(u"adodsTryTable"_s)
     {
         conn_.setFolder(files::toPath(folder));
         conn_.open();
         ds_.setConnection(&conn_);
         ds_.setCommandText(u"select * from "_s + table);
         ds_.open();
+        if (files::isStage(files::toPath(folder)) && ds_.isEmpty()) {
+            QStringList names;
+            for (const data::FieldInfo& f : ds_.fieldDefs())
+                names << f.name;
+            direct_.emplace(conn_, table, std::move(names));
+        }
     }
 
     data::DataSet& ds() { return ds_; }
@@ -124,17 +157,56 @@ public:
     {
         if (columns.isEmpty())
             return;
+        if (direct_) {
+            direct_->insert(ds_.fieldDefs(), columns);
+            return;
+        }
         ds_.append();
         for (const auto& [field, value] : columns)
             ds_.field(field).setValue(value);
         ds_.post();
     }
 
-    void write() { ds_.applyUpdates(); }
+    // The rows go into the table, which is not read back: the reader is done with them.
+    void write()
+    {
+        if (direct_)
+            direct_->batch.commit();
+        else
+            ds_.applyUpdatesAndClose();
+    }
 
 private:
+    struct Direct {
+        Direct(data::DbfConnection& conn, const QString& table, QStringList names)
+            : table(table), command(conn), fields(std::move(names)), batch(command, table)
+        {
+        }
+
+        void insert(const QList<data::FieldInfo>& defs, const QList<QPair<int, QVariant>>& columns)
+        {
+            ++row;
+            values.fill(QVariant(), defs.size());
+            for (const auto& [field, value] : columns)
+                values[field] = data::values::normalize(defs[field].kind, value);
+            try {
+                command.insertRow(table, fields, values);
+            } catch (const PlatformError& e) {
+                throw PlatformError(u"Таблиця \"%1\", рядок %2: %3"_s.arg(table).arg(row).arg(e.message()));
+            }
+        }
+
+        QString table;
+        data::TableCommand command;
+        data::InsertFields fields;
+        data::TableBatch batch;
+        QVariantList values;
+        int row = 0;
+    };
+
     data::DbfConnection conn_;
     data::DataSet ds_;
+    std::optional<Direct> direct_;
 };
 
 bool inFolder(const QString& folder, const QString& table)

@@ -570,8 +570,53 @@ QDate StrToDate(const QString& text)
     return date.isValid() ? date : QDate();
 }
 
+namespace {
+
+// A plain decimal ("-12.50", "7", "0.001": an optional minus, digits, a point with digits after it),
+// the form a report file and a table write numbers in, read without a locale. Nothing for any other
+// text, which the locale's reading decides. Both round the digits to the nearest double.
+std::optional<double> plainDecimal(QStringView text)
+{
+    constexpr qsizetype Room = 64;
+    if (text.isEmpty() || text.size() > Room)
+        return std::nullopt;
+    char ascii[Room];
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (text[0] == u'-')
+        ascii[i++] = '-';
+    const qsizetype digitsFrom = i;
+    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+        ascii[i] = char(text[i].unicode());
+        ++i;
+    }
+    if (i == digitsFrom)
+        return std::nullopt;
+    if (i < n) {
+        if (text[i] != u'.' && text[i] != u',')
+            return std::nullopt;
+        ascii[i++] = '.';
+        const qsizetype fractionFrom = i;
+        while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+            ascii[i] = char(text[i].unicode());
+            ++i;
+        }
+        if (i == fractionFrom || i < n)
+            return std::nullopt;
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii, ascii + i, value);
+    if (error != std::errc() || end != ascii + i || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
 std::optional<double> ParseNumber(const QString& text)
 {
+    if (const std::optional<double> plain = plainDecimal(text))
+        return plain;
     QString s;
     s.reserve(text.size());
     for (QChar c : text) {

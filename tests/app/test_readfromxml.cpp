@@ -258,11 +258,13 @@ struct RefusedRebuild {
     std::function<void(const QString&)> edit; // of the written file, may be empty
     QString warning;                  // the warning shown; empty: the error naming `element`
     QString element;
+    QString row{};                    // the refused row as the error names it, where it is one
 };
 
 TEST_F(RebuildTest, ARefusedReportXmlLeavesTheFolderExactlyAsItWasWithOneMessage)
 {
     createTable(work, u"Dates"_s, {u"D1 D 8"_s});
+    createTable(work, u"Sums"_s, {u"S1 N 10 2"_s});
     writeRows(work, u"Ker_ip"_s, {{{u"OPYS"_s, u"Було"_s}}});
     writeRows(work, u"Zmist"_s, {{{u"INF_10"_s, 1}, {u"PRIM"_s, u"Примітка"_s}}});
     writeRows(work, u"Bp73_a"_s, {{{u"A1000"_s, 7.0}}});
@@ -282,7 +284,12 @@ TEST_F(RebuildTest, ARefusedReportXmlLeavesTheFolderExactlyAsItWasWithOneMessage
         {"the consolidated schema", toc, schema(settings::schemaNamespace(u"QwartEmEs_Cons"_s)), WrongSchemaText(), {}},
         {"a number refused in a later statement",
          toc + u"<z:Fin-general><z:DTSBP73_A><z:row A1000=\"5\"/><z:row A1000=\"abc\"/></z:DTSBP73_A></z:Fin-general>"_s,
-         {}, {}, u"z:DTSBP73_A"_s},
+         {}, {}, u"z:DTSBP73_A"_s, u"Таблиця \"BP73_A\", рядок 2: Поле A1000: \"abc\" не є числом"_s},
+        // A table that held no rows is filled another way than one that held some: it names the
+        // row it refuses all the same.
+        {"a number refused in the second row of an empty table",
+         toc + u"<z:DTSSUMS><z:row S1=\"5\"/><z:row S1=\"abc\"/></z:DTSSUMS>"_s, {}, {}, u"z:DTSSUMS"_s,
+         u"Таблиця \"SUMS\", рядок 2: Поле S1: \"abc\" не є числом"_s},
         {"a date refused in a later table", toc + u"<z:DTSDATES><z:row D1=\"не дата\"/></z:DTSDATES>"_s, {}, {},
          u"z:DTSDATES"_s},
         {"a contents mark refused", u"<z:DTSTOC><z:row ITEMCODE=\"DTSKER_IP\" ITEMEXIST=\"так\"/></z:DTSTOC>"_s, {},
@@ -307,6 +314,8 @@ TEST_F(RebuildTest, ARefusedReportXmlLeavesTheFolderExactlyAsItWasWithOneMessage
                                  + c.element + u": "_s;
             EXPECT_TRUE(shown.text.startsWith(head)) << c.what << ": " << shown.text.toStdString();
             EXPECT_TRUE(shown.text.endsWith(u"\nТаблиці звіту залишено без змін."_s)) << c.what;
+            if (!c.row.isEmpty())
+                EXPECT_TRUE(shown.text.contains(u": "_s + c.row)) << c.what << ": " << shown.text.toStdString();
         }
         EXPECT_EQ(bytesUnder(work), before) << c.what;
     }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <QStringList>
+
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +16,7 @@
 #include <string>
 
 using namespace vz::fmt;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -420,4 +425,49 @@ TEST(ParseNumber, AcceptsCommaOrPointAndIgnoresGrouping)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseNumber(c.text), c.value) << c.text.toStdString();
+}
+
+// The plain decimals a report file holds are read without the locale: every one of them must read
+// as the locale reads it, to the last bit (the sign of zero too), and any other form still reads so.
+TEST(ParseNumber, PlainDecimalsReadAsTheLocaleReadsThem)
+{
+    QStringList texts = {u"0"_s,
+                         u"-0"_s,
+                         u"-0.0"_s,
+                         u"007"_s,
+                         u"0.10"_s,
+                         u"0,001"_s,
+                         u"9007199254740993"_s,
+                         u"12345678901234567890.123456789"_s,
+                         u"0.000000000000000000000000000001"_s,
+                         u"-123456789012345.67"_s,
+                         u"1e5"_s,
+                         u".5"_s,
+                         u"5."_s,
+                         u"+5"_s,
+                         u"--5"_s,
+                         u"5-"_s,
+                         QString(70, u'9')};
+    std::mt19937_64 random(20261217);
+    for (int i = 0; i < 2000; ++i) {
+        const int whole = int(random() % 16) + 1, fraction = int(random() % 8);
+        QString t = random() % 2 ? u"-"_s : QString();
+        for (int d = 0; d < whole; ++d)
+            t += QChar(u'0' + int(random() % 10));
+        if (fraction > 0) {
+            t += u'.';
+            for (int d = 0; d < fraction; ++d)
+                t += QChar(u'0' + int(random() % 10));
+        }
+        texts << t;
+    }
+    for (const QString& text : std::as_const(texts)) {
+        bool ok = false;
+        const double expected = QLocale::c().toDouble(QString(text).replace(u',', u'.'), &ok);
+        const std::optional<double> got = ParseNumber(text);
+        ASSERT_EQ(got.has_value(), ok && std::isfinite(expected)) << text.toStdString();
+        if (got) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(*got), std::bit_cast<std::uint64_t>(expected)) << text.toStdString();
+        }
+    }
 }

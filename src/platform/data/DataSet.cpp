@@ -511,7 +511,9 @@ struct DataSet::Impl {
     }
 
     // Writes into a copy of the table files and swaps them in only when every row went in,
-    // so a refused row leaves the table as it was. Returns the new record number of `focus`.
+    // so a refused row leaves the table as it was. A table of a save's stage is written in place:
+    // the stage goes in place whole, after a check, or is dropped whole. Returns the new record
+    // number of `focus`.
     qint64 applyDbf(const RowPtr& focus)
     {
         auto* conn = qobject_cast<DbfConnection*>(q->conn_);
@@ -530,23 +532,30 @@ struct DataSet::Impl {
         if (memo)
             dbf::refuseSymbolicLink(*memo);
 
-        QTemporaryDir work(files::fromPath(dir / ".vzsave-XXXXXX"));
-        if (!work.isValid())
-            throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося записати в папку"), files::fromPath(dir),
-                                                      faults::folderReason(files::fromPath(dir))));
-        const Path workDir = files::toPath(work.path());
-        const Path copy = workDir / file.filename();
-        const std::optional<Path> memoCopy = memo ? std::optional<Path>(workDir / memo->filename()) : std::nullopt;
-        auto copyFile = [](const Path& from, const Path& to) {
-            std::error_code e;
-            std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, e);
-            if (e)
-                throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося скопіювати файл"), files::fromPath(from),
-                                                          faults::reason(e)));
-        };
-        copyFile(file, copy);
-        if (memo)
-            copyFile(*memo, *memoCopy);
+        const bool inStage = files::isStage(dir);
+        std::optional<QTemporaryDir> work;
+        Path copy = file;
+        std::optional<Path> memoCopy = memo;
+        if (!inStage) {
+            work.emplace(files::fromPath(dir / ".vzsave-XXXXXX"));
+            if (!work->isValid())
+                throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося записати в папку"),
+                                                          files::fromPath(dir), faults::folderReason(files::fromPath(dir))));
+            const Path workDir = files::toPath(work->path());
+            copy = workDir / file.filename();
+            if (memo)
+                memoCopy = workDir / memo->filename();
+            auto copyFile = [](const Path& from, const Path& to) {
+                std::error_code e;
+                std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, e);
+                if (e)
+                    throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося скопіювати файл"),
+                                                              files::fromPath(from), faults::reason(e)));
+            };
+            copyFile(file, copy);
+            if (memo)
+                copyFile(*memo, *memoCopy);
+        }
 
         qint64 focusRecord = -1;
         {
@@ -608,10 +617,11 @@ struct DataSet::Impl {
                                                           faults::reason(e)));
         };
         // A table of a stage is synced with the whole stage before it goes in place.
-        if (memo && !files::isStage(dir))
+        if (inStage)
+            return focusRecord;
+        if (memo)
             files::syncFile(*memoCopy);
-        if (!files::isStage(dir))
-            files::syncFile(copy);
+        files::syncFile(copy);
         if (memo)
             replace(*memoCopy, *memo);
         replace(copy, file);
@@ -1096,17 +1106,31 @@ bool DataSet::hasPendingUpdates() const
     return false;
 }
 
-void DataSet::applyUpdates()
+std::optional<qint64> DataSet::applyPending()
 {
     d->checkActive();
     d->checkBrowse();
     if (!hasPendingUpdates())
-        return;
+        return std::nullopt;
     if (d->source == Impl::Source::Sql && !d->updatable)
         throw PlatformError(QStringLiteral("%1: рядки цього запиту не можна зберегти").arg(name_));
     const Impl::RowPtr focus = d->current();
+    return d->source == Impl::Source::Dbf ? d->applyDbf(focus) : d->applySql(focus);
+}
+
+void DataSet::applyUpdatesAndClose()
+{
+    applyPending();
+    close();
+}
+
+void DataSet::applyUpdates()
+{
     const int position = d->cur;
-    const qint64 key = d->source == Impl::Source::Dbf ? d->applyDbf(focus) : d->applySql(focus);
+    const std::optional<qint64> applied = applyPending();
+    if (!applied)
+        return;
+    const qint64 key = *applied;
     // The table holds every change now: show what it holds.
     try {
         d->install(d->readSnapshot());

@@ -135,6 +135,8 @@ public:
     // Cached updates: kept in memory until applied to the table in one step.
     bool hasPendingUpdates() const;
     void applyUpdates();  // throws PlatformError naming the row that the table refused
+    // The same for a writer done with its rows: the dataset is closed after, its table not read back.
+    void applyUpdatesAndClose();
     void cancelUpdates();
 
     // While disabled, cursor and data changes are not signalled.
@@ -162,6 +164,8 @@ private:
     friend class Field;
     struct Row;
     struct Impl;
+    // The cached updates into the table: the new key of the current row, nothing when none was pending.
+    std::optional<qint64> applyPending();
     QString name_;
     Connection* conn_ = nullptr;
     QString command_;

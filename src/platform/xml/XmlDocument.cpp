@@ -980,8 +980,11 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
     // No DTD loading, no entity substitution, no network; blanks between elements dropped so the
     // document indents afresh when saved. Errors are taken from the context, not printed.
     // The bounds above are the program's own: libxml2's smaller ones (some 10 MB of input looked
-    // ahead) would refuse a large report that is sound.
-    int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE;
+    // ahead) would refuse a large report that is sound. A short text (most attribute values are)
+    // is kept inside its node rather than allocated apart (`XML_PARSE_COMPACT`): a million fewer
+    // allocations to make and free in a large report.
+    int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE
+                  | XML_PARSE_COMPACT;
     if (!utf8.isNull())
         options |= XML_PARSE_IGNORE_ENC | XML_PARSE_NOENT;
     const QByteArray& parsed = utf8.isNull() ? bytes : utf8;
