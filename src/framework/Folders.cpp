@@ -180,6 +180,24 @@ std::optional<fs::path> copyAside(const fs::path& source, const fs::path& target
     return std::nullopt;
 }
 
+// `source` copied under `target`, where no file stands, not synced; nothing is left of a copy that
+// failed.
+bool copyStraight(const fs::path& source, const fs::path& target)
+{
+    QFile in(fromPath(source));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QFile out(fromPath(target));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool copied = copyBytes(in, out);
+    out.close();
+    if (copied && out.error() == QFileDevice::NoError)
+        return true;
+    out.remove();
+    return false;
+}
+
 bool copyInto(const fs::path& source, const QString& targetDir, const QString& targetName, bool overwrite)
 {
     return copyInto(source, targetDir, targetName, overwrite, files::findEntry(toPath(targetDir), targetName));
@@ -348,10 +366,13 @@ QStringList Folders::CopyFilesInto(const QList<std::pair<QString, QString>>& Fil
     TargetNames names(dir, Files.size());
     QStringList notCopied;
     // Outside a stage the copies are written aside and put in place once they are all on disk.
+    // A fresh table laid where no file stands replaces nothing and waits for no sync: it is
+    // written under its own name at once (`inPlace`).
     struct Aside {
         QString name;
         fs::path copy;
         std::optional<fs::path> existing;
+        bool inPlace = false;
     };
     QList<Aside> aside;
     QHash<QString, qsizetype> pending; // case-folded name -> its copy in `aside`
@@ -371,6 +392,7 @@ QStringList Folders::CopyFilesInto(const QList<std::pair<QString, QString>>& Fil
             fs::remove(a.copy, ec);
             a.copy = *copy;
             a.name = name;
+            a.inPlace = false;
             continue;
         }
         const std::optional<fs::path> existing = names.find(name);
@@ -392,6 +414,15 @@ QStringList Folders::CopyFilesInto(const QList<std::pair<QString, QString>>& Fil
             }
             continue;
         }
+        if (laying == Laying::Fresh && !existing) {
+            if (!copyStraight(*source, target)) {
+                notCopied << name;
+                continue;
+            }
+            pending.insert(name.toCaseFolded(), aside.size());
+            aside.append({name, target, std::nullopt, true});
+            continue;
+        }
         const std::optional<fs::path> copy = copyAside(*source, target, existing);
         if (!copy) {
             notCopied << name;
@@ -400,25 +431,31 @@ QStringList Folders::CopyFilesInto(const QList<std::pair<QString, QString>>& Fil
         pending.insert(name.toCaseFolded(), aside.size());
         aside.append({name, *copy, existing});
     }
-    if (aside.isEmpty())
-        return notCopied;
     QList<fs::path> written;
     bool replacing = false;
     for (const Aside& a : std::as_const(aside)) {
+        if (a.inPlace)
+            continue;
         written.append(a.copy);
         replacing = replacing || a.existing;
     }
+    if (written.isEmpty())
+        return notCopied;
     try {
         if (laying == Laying::Synced || replacing)
             files::syncFiles(dir, written);
     } catch (const PlatformError&) {
         for (const Aside& a : std::as_const(aside)) {
+            if (a.inPlace)
+                continue;
             fs::remove(a.copy, ec);
             notCopied << a.name;
         }
         return notCopied;
     }
     for (const Aside& a : std::as_const(aside)) {
+        if (a.inPlace)
+            continue;
         const fs::path target = dir / toPath(a.name);
         if (fs::rename(a.copy, target, ec); ec) {
             fs::remove(a.copy, ec);

@@ -52,7 +52,8 @@ public:
     // the first of them goes in place (into a save's stage, files::isStage, straight in: the stage
     // is synced whole before it goes in). `Laying::Fresh`: a report folder's empty tables laid from
     // the templates, which replace no file and hold nothing that could be lost, go in place without
-    // waiting for the disk; a file they would replace is synced first all the same.
+    // waiting for the disk, written straight under their names; a file they would replace is
+    // written aside and synced first all the same.
     enum class Laying { Synced, Fresh };
     static QStringList CopyFilesInto(const QList<std::pair<QString, QString>>& Files, const QString& TargetDir,
                                      bool Overwrite, Laying laying = Laying::Synced);

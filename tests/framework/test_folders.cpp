@@ -276,13 +276,18 @@ TEST_F(FoldersTest, CopyingInOnePassKnowsWhatItLaidItself)
         {false, {"TITLIST.DBF"}, {"Titlist.dbf"}, "a"},
         {true, {}, {"TITLIST.DBF"}, "b"},
     };
-    for (const auto& c : cases) {
-        QDir(dst).removeRecursively();
-        QDir().mkpath(dst);
-        EXPECT_EQ(Folders::CopyFilesInto({{"Titlist.dbf", a}, {"TITLIST.DBF", b}}, dst, c.overwrite), c.notCopied);
-        EXPECT_EQ(entries(dst), c.after);
-        EXPECT_EQ(readFile(dst + "/" + c.after[0]), QByteArray(c.content));
-    }
+    // Laid fresh, the first copy stands under its name at once; the second replaces it all the same.
+    for (const auto laying : {Folders::Laying::Synced, Folders::Laying::Fresh})
+        for (const auto& c : cases) {
+            QDir(dst).removeRecursively();
+            QDir().mkpath(dst);
+            const bool fresh = laying == Folders::Laying::Fresh;
+            EXPECT_EQ(Folders::CopyFilesInto({{"Titlist.dbf", a}, {"TITLIST.DBF", b}}, dst, c.overwrite, laying),
+                      c.notCopied)
+                << fresh;
+            EXPECT_EQ(entries(dst), c.after) << fresh;
+            EXPECT_EQ(readFile(dst + "/" + c.after[0]), QByteArray(c.content)) << fresh;
+        }
 }
 
 TEST_F(FoldersTest, CopyingInOnePassPutsEveryCopyInPlaceAndKeepsWhatItReplacedMayDo)
