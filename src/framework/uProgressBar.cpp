@@ -35,6 +35,7 @@ void TfProgressBar::setMax(int max)
 {
     ProgressBar1->setRange(0, qMax(0, max));
     ProgressBar1->setValue(0);
+    painted_.invalidate();
 }
 
 int TfProgressBar::max() const
@@ -55,11 +56,17 @@ int TfProgressBar::position() const
 void TfProgressBar::setPosition(int position)
 {
     ProgressBar1->setValue(qBound(ProgressBar1->minimum(), position, ProgressBar1->maximum()));
-    if (isVisible()) {
-        ProgressBar1->repaint();
-        // User input waits: a click in the middle of the operation must not start another one.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    if (!isVisible())
+        return;
+    // Painted at once, but no more often than the eye follows: a run of a few hundred quick steps
+    // would otherwise spend more time painting the bar than doing its work. A step not painted
+    // now is painted with the next one, or as soon as the program waits for the user again.
+    if (painted_.isValid() && !painted_.hasExpired(RepaintInterval))
+        return;
+    painted_.start();
+    ProgressBar1->repaint();
+    // User input waits: a click in the middle of the operation must not start another one.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace vz

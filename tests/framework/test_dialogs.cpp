@@ -26,6 +26,7 @@
 #include <QIcon>
 #include <QTreeView>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -504,6 +505,45 @@ TEST(ProgressWindow, StepsToItsMaximumWithoutBlocking)
     p.stepIt();
     EXPECT_EQ(p.position(), 1);
     EXPECT_EQ(p.windowTitle(), u"Виконується завантаження даних"_s);
+    p.close();
+}
+
+// A run of many quick steps paints its first step and few after it, and shows its last step once
+// the program waits again; a step after a pause is painted at once.
+TEST(ProgressWindow, PaintsAQuickRunAtItsFirstAndLastStepAndSeldomBetween)
+{
+    struct PaintedValues : QObject {
+        QProgressBar* bar = nullptr;
+        QList<int> values;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (o == bar && e->type() == QEvent::Paint)
+                values << bar->value();
+            return false;
+        }
+    } painted;
+    vz::TfProgressBar p;
+    p.show();
+    painted.bar = p.findChild<QProgressBar*>(u"ProgressBar1"_s);
+    ASSERT_NE(painted.bar, nullptr);
+    painted.bar->installEventFilter(&painted);
+
+    p.setMax(2000);
+    for (int i = 0; i < 2000; ++i)
+        p.stepIt();
+    ASSERT_GE(painted.values.size(), 1);
+    EXPECT_EQ(painted.values.first(), 1);
+    EXPECT_LT(painted.values.size(), 200) << "painted at nearly every step";
+    QTest::qWait(10);
+    EXPECT_EQ(painted.values.last(), 2000);
+
+    p.setMax(10);
+    painted.values.clear();
+    p.stepIt();
+    QTest::qWait(vz::TfProgressBar::RepaintInterval + 20);
+    p.stepIt();
+    painted.values.erase(std::unique(painted.values.begin(), painted.values.end()), painted.values.end());
+    EXPECT_EQ(painted.values, (QList<int>{1, 2}));
     p.close();
 }
 
