@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iomanip>
+#include <random>
 
 using vz::PlatformError;
 using vz::dbf::FieldDef;
@@ -566,6 +568,50 @@ TEST_F(DbfTest, NumbersInAnySpellingReadAsQtReadsTheirText)
                 EXPECT_EQ(std::signbit(v.toDouble()), std::signbit(expected));
             }
         }
+    }
+}
+
+TEST_F(DbfTest, NumbersOfEveryLengthReadAsTheNearestDouble)
+{
+    // Numbers of up to fifteen digits are read by a short way of their own, longer ones by the
+    // general one: either gives what Qt reads the text as, to the last bit.
+    QList<QByteArray> numbers = {"999999999999999", "-99999999999999.9", "0.000000000000001", "9007199254740993",
+                                 "0.1", "-0.3", "123456789012345.6", "00000000000000000001", "1234567.890123456",
+                                 "4503599627370497", "0.30000000000000004", "-.000000000000025"};
+    std::mt19937 random(20);
+    for (int i = 0; i < 400; ++i) {
+        const int digits = 1 + int(random() % 18);
+        QByteArray n;
+        for (int d = 0; d < digits; ++d)
+            n.append(char('0' + random() % 10));
+        if (random() % 4 != 0)
+            n.insert(int(random() % (digits + 1)), '.');
+        if (random() % 2 == 0)
+            n.prepend('-');
+        numbers.append(n);
+    }
+    const auto file = path(u"Digits.dbf"_qs);
+    Table::create(file, {{u"A"_qs, 'N', 20, 4}});
+    {
+        Table t = Table::open(file, true);
+        for (qsizetype i = 0; i < numbers.size(); ++i)
+            t.appendRecord({1.0});
+    }
+    QByteArray b = vz::support::fileBytes(file);
+    const int header = 32 + 32 + 1;
+    for (qsizetype i = 0; i < numbers.size(); ++i)
+        b.replace(header + i * 21 + 1, 20, numbers[i].rightJustified(20, ' '));
+    vz::support::writeFile(file, b);
+
+    const Table t = Table::open(file);
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        SCOPED_TRACE(numbers[i].constData());
+        bool ok = false;
+        const double expected = numbers[i].toDouble(&ok);
+        ASSERT_TRUE(ok);
+        const QVariant v = t.value(int(i), 0);
+        ASSERT_TRUE(v.isValid());
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(v.toDouble()), std::bit_cast<std::uint64_t>(expected));
     }
 }
 

@@ -846,10 +846,12 @@ void DataSet::close()
         return;
     emit beforeClose();
     d->dropEdit();
-    d->rows.clear();
-    d->view.clear();
-    d->read.clear();
-    d->deleted.clear();
+    // The lists let their buffers go with the rows: clear() gives a list that shares its buffer
+    // (as these do) a new one of the same size.
+    d->rows = QList<Impl::RowPtr>();
+    d->view = QList<Impl::RowPtr>();
+    d->read = QList<Impl::RowPtr>();
+    d->deleted = QList<Impl::RowPtr>();
     d->cur = -1;
     d->eof = d->bof = true;
     d->updatable = false;

@@ -382,8 +382,9 @@ QDate readDate(QByteArrayView raw)
                 n = n * 10 + (raw[i] - '0');
             return n;
         };
-        const QDate d(number(0, 4), number(4, 2), number(6, 2));
-        if (d.isValid() && d.year() >= 1)
+        const int year = number(0, 4); // a valid date's own year
+        const QDate d(year, number(4, 2), number(6, 2));
+        if (year >= 1 && d.isValid())
             return d;
     }
     return QDate::fromString(QString::fromLatin1(raw), QStringLiteral("yyyyMMdd"));
@@ -391,24 +392,37 @@ QDate readDate(QByteArrayView raw)
 
 // The value of a number as this program writes it ([-]digits[.digits]), read as Qt reads it (to
 // the nearest double) but without its general parsing; none for any other text, and for zero,
-// whose sign Qt's reading decides.
+// whose sign Qt's reading decides. A number of at most 15 digits is its digits as an integer
+// divided by a power of ten: both are exact doubles, so the one rounding of the division gives
+// the nearest double, as std::from_chars does for the others.
 std::optional<double> plainNumber(QByteArrayView t)
 {
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* p = t.data();
     const qsizetype n = t.size();
-    qsizetype i = n > 0 && p[0] == '-' ? 1 : 0;
+    const bool negative = n > 0 && p[0] == '-';
     qsizetype digits = 0;
+    qsizetype decimals = 0;
+    std::uint64_t integer = 0; // of the first 15 digits
     bool point = false;
-    for (; i < n; ++i) {
-        if (p[i] >= '0' && p[i] <= '9')
-            ++digits;
-        else if (p[i] == '.' && !point)
+    for (qsizetype i = negative ? 1 : 0; i < n; ++i) {
+        if (p[i] >= '0' && p[i] <= '9') {
+            if (++digits <= 15)
+                integer = integer * 10 + std::uint64_t(p[i] - '0');
+            decimals += point;
+        } else if (p[i] == '.' && !point) {
             point = true;
-        else
+        } else {
             return std::nullopt;
+        }
     }
     double v = 0;
-    if (digits == 0 || std::from_chars(p, p + n, v).ptr != p + n || v == 0)
+    if (digits > 0 && digits <= 15)
+        v = (negative ? -double(integer) : double(integer)) / powersOfTen[decimals];
+    else if (digits == 0 || std::from_chars(p, p + n, v).ptr != p + n)
+        return std::nullopt;
+    if (v == 0)
         return std::nullopt;
     return v;
 }
@@ -445,6 +459,15 @@ qsizetype withoutTrailingBlanks(QByteArrayView raw)
     while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0'))
         --n;
     return n;
+}
+
+// A QVariant that holds `text` itself: QVariant takes a text only by copying it, which for a
+// table's every text would count a reference up and down again.
+QVariant textValue(QString&& text)
+{
+    QVariant v{QString()};
+    static_cast<QString*>(v.data())->swap(text);
+    return v;
 }
 
 bool isBlankOrStars(QByteArrayView raw)
@@ -986,10 +1009,10 @@ struct Table::Impl {
                 if (!ok)
                     block = 0;
             }
-            return QVariant(readMemo(block, record, field));
+            return textValue(readMemo(block, record, field));
         }
         default: {
-            return QVariant(fromDisk(raw.first(withoutTrailingBlanks(raw))));
+            return textValue(fromDisk(raw.first(withoutTrailingBlanks(raw))));
         }
         }
     }
