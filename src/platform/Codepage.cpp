@@ -11,6 +11,7 @@
 #endif
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -306,9 +307,9 @@ QByteArray encode(const QString& text, const Page& page)
     return out;
 }
 
-// The text of the bytes: a table lookup a byte, but eight bytes at once when they are ASCII or
-// the basic Cyrillic letters of a page that lays them in order (the other way of encodeInto's
-// blocks), as most of a report's text is.
+// The text of the bytes: a table lookup a byte, but eight bytes at once when the page lays the
+// basic Cyrillic letters in order (the other way of encodeInto's blocks): the ASCII bytes and
+// those letters, most of a report's text, are widened together, and only the others looked up.
 QString decode(QByteArrayView bytes, const Page& page)
 {
     const qsizetype n = bytes.size();
@@ -336,13 +337,15 @@ QString decode(QByteArrayView bytes, const Page& page)
             const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(c, notAscii), zero);
             const __m128i lowLetter = _mm_and_si128(_mm_cmpgt_epi16(c, lowStart), _mm_cmplt_epi16(c, lowEnd));
             const __m128i highLetter = _mm_and_si128(_mm_cmpgt_epi16(c, highStart), _mm_cmplt_epi16(c, highEnd));
-            if (_mm_movemask_epi8(_mm_or_si128(ascii, _mm_or_si128(lowLetter, highLetter))) != 0xFFFF) {
-                for (qsizetype k = i; k < i + 8; ++k)
-                    p[k] = table[s[k]];
-                continue;
-            }
             const __m128i offset = _mm_or_si128(_mm_and_si128(lowLetter, low), _mm_and_si128(highLetter, high));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_add_epi16(c, offset));
+            // The few bytes that are neither (a Ukrainian letter of 866, a sign) from the table.
+            const __m128i known = _mm_or_si128(ascii, _mm_or_si128(lowLetter, highLetter));
+            for (unsigned other = ~unsigned(_mm_movemask_epi8(_mm_packs_epi16(known, known))) & 0xFF; other != 0;
+                 other &= other - 1) {
+                const int k = std::countr_zero(other);
+                p[i + k] = table[s[i + k]];
+            }
         }
     }
 #endif
