@@ -11,6 +11,7 @@
 #endif
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -306,23 +307,61 @@ QByteArray encode(const QString& text, const Page& page)
     return out;
 }
 
-QString decode(const QByteArray& bytes, const Page& page)
+// The text of the bytes: a table lookup a byte, but eight bytes at once when the page lays the
+// basic Cyrillic letters in order (the other way of encodeInto's blocks): the ASCII bytes and
+// those letters, most of a report's text, are widened together, and only the others looked up.
+QString decode(QByteArrayView bytes, const Page& page)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar* p = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        p[i] = QChar(page.decode[static_cast<unsigned char>(bytes[i])]);
+    const qsizetype n = bytes.size();
+    QString out(n, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(out.data());
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const char16_t* const table = page.decode.data();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    if (page.cyrillicLow != 0) {
+        // The bytes of U+0410..U+043F are those from lowFirst on, of U+0440..U+044F those from
+        // highFirst on; each is its letter less cyrillicLow or cyrillicHigh.
+        const short lowFirst = short(0x410 - page.cyrillicLow), highFirst = short(0x440 - page.cyrillicHigh);
+        const __m128i zero = _mm_setzero_si128(), notAscii = _mm_set1_epi16(short(0xFF80));
+        const __m128i lowStart = _mm_set1_epi16(short(lowFirst - 1)), lowEnd = _mm_set1_epi16(short(lowFirst + 0x30));
+        const __m128i highStart = _mm_set1_epi16(short(highFirst - 1)), highEnd = _mm_set1_epi16(short(highFirst + 0x10));
+        const __m128i low = _mm_set1_epi16(short(page.cyrillicLow)), high = _mm_set1_epi16(short(page.cyrillicHigh));
+        for (; i + 8 <= n; i += 8) {
+            const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i c = _mm_unpacklo_epi8(b, zero); // each 0..0xFF
+            if (_mm_movemask_epi8(b) == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), c);
+                continue;
+            }
+            const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(c, notAscii), zero);
+            const __m128i lowLetter = _mm_and_si128(_mm_cmpgt_epi16(c, lowStart), _mm_cmplt_epi16(c, lowEnd));
+            const __m128i highLetter = _mm_and_si128(_mm_cmpgt_epi16(c, highStart), _mm_cmplt_epi16(c, highEnd));
+            const __m128i offset = _mm_or_si128(_mm_and_si128(lowLetter, low), _mm_and_si128(highLetter, high));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_add_epi16(c, offset));
+            // The few bytes that are neither (a Ukrainian letter of 866, a sign) from the table.
+            const __m128i known = _mm_or_si128(ascii, _mm_or_si128(lowLetter, highLetter));
+            for (unsigned other = ~unsigned(_mm_movemask_epi8(_mm_packs_epi16(known, known))) & 0xFF; other != 0;
+                 other &= other - 1) {
+                const int k = std::countr_zero(other);
+                p[i + k] = table[s[i + k]];
+            }
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        p[i] = table[s[i]];
     return out;
 }
 
 } // namespace
 
 QByteArray toCp866(const QString& text) { return encode(text, cp866()); }
-QString fromCp866(const QByteArray& bytes) { return decode(bytes, cp866()); }
+QString fromCp866(QByteArrayView bytes) { return decode(bytes, cp866()); }
 QByteArray toCp1251(const QString& text) { return encode(text, cp1251()); }
 qsizetype toCp866(QStringView text, char* out, qsizetype room) { return encodeInto(text, cp866(), out, room); }
 qsizetype toCp1251(QStringView text, char* out, qsizetype room) { return encodeInto(text, cp1251(), out, room); }
-QString fromCp1251(const QByteArray& bytes) { return decode(bytes, cp1251()); }
+QString fromCp1251(QByteArrayView bytes) { return decode(bytes, cp1251()); }
 
 QByteArray utf8FromCp1251(const QByteArray& bytes)
 {

@@ -2,6 +2,7 @@
 // Text in code pages 866 (report tables) and Windows-1251 (report XML, RTF), with one replacement policy.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -16,14 +17,14 @@ namespace vz::codepage {
 // spaces, byte-order marks) are left out: they belong to the letter before them or show nothing.
 // So the result never has more bytes than the text has UTF-16 units.
 QByteArray toCp866(const QString& text);
-QString fromCp866(const QByteArray& bytes);
+QString fromCp866(QByteArrayView bytes);
 
 QByteArray toCp1251(const QString& text);
 // The same bytes laid into `out`, which has room for `room` of them (a field of a record): their
 // count, or -1 when they do not fit (the bytes in `out` are then of no use). No allocation.
 qsizetype toCp866(QStringView text, char* out, qsizetype room);
 qsizetype toCp1251(QStringView text, char* out, qsizetype room);
-QString fromCp1251(const QByteArray& bytes); // a byte 1251 leaves undefined (0x98) reads as U+FFFD
+QString fromCp1251(QByteArrayView bytes); // a byte 1251 leaves undefined (0x98) reads as U+FFFD
 // The same text in UTF-8, straight from the bytes.
 QByteArray utf8FromCp1251(const QByteArray& bytes);
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <ostream>
+#include <random>
 
 namespace cp = vz::codepage;
 
@@ -93,6 +94,57 @@ TEST(Codepage, EveryDefinedByteOf1251RoundTrips)
     EXPECT_FALSE(text.contains(QChar(0xFFFD)));
     EXPECT_EQ(cp::toCp1251(text), all);
     EXPECT_EQ(cp::fromCp1251(QByteArray("\x98")), QString(QChar(0xFFFD)));
+}
+
+TEST(Codepage, ATextReadsAsItsBytesDoOneByOne)
+{
+    // Eight bytes that are all ASCII or basic Cyrillic letters are read at once, any other byte
+    // alone: at every length, position and mix of bytes a text is what its bytes read as singly.
+    struct Page {
+        const char* name;
+        QString (*read)(QByteArrayView);
+        QByteArray letters; // the page's bytes of the basic Cyrillic letters
+    };
+    const QString letters = u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"_qs;
+    const Page pages[] = {{"866", cp::fromCp866, cp::toCp866(letters)}, {"1251", cp::fromCp1251, cp::toCp1251(letters)}};
+    QByteArray ascii, every;
+    for (int b = 0; b < 256; ++b)
+        (b < 0x80 ? ascii : every).append(char(b));
+    every.prepend(ascii);
+    // The bytes at either side of the letters' runs in both pages.
+    const QByteArray edges("\x00\x7F\x80\x8F\x90\xAF\xB0\xBF\xC0\xDF\xE0\xEF\xF0\xF1\xFF a", 16);
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        ASSERT_EQ(page.letters.size(), letters.size());
+        QString single[256];
+        for (int b = 0; b < 256; ++b) {
+            const char c = char(b);
+            single[b] = page.read(QByteArrayView(&c, 1));
+            ASSERT_EQ(single[b].size(), 1);
+        }
+        const auto expected = [&](QByteArrayView bytes) {
+            QString s;
+            for (const char c : bytes)
+                s += single[static_cast<unsigned char>(c)];
+            return s;
+        };
+        const QByteArray pools[] = {ascii, page.letters + ascii, page.letters, edges, every};
+        std::mt19937 random(866);
+        for (const QByteArray& pool : pools) {
+            for (int sample = 0; sample < 300; ++sample) {
+                QByteArray bytes(int(random() % 70), Qt::Uninitialized);
+                for (char& c : bytes)
+                    c = pool[int(random() % pool.size())];
+                for (qsizetype from = 0; from <= std::min<qsizetype>(8, bytes.size()); ++from) {
+                    const QByteArrayView view = QByteArrayView(bytes).sliced(from);
+                    ASSERT_EQ(page.read(view), expected(view)) << bytes.toHex().constData() << " from " << from;
+                }
+            }
+        }
+        EXPECT_EQ(page.read(every), expected(every));
+        EXPECT_EQ(page.read(page.letters), letters);
+        EXPECT_TRUE(page.read(QByteArrayView()).isEmpty());
+    }
 }
 
 TEST(Codepage, Utf8OfWindows1251IsWhatItsTextReadsAs)

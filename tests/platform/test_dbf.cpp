@@ -1,3 +1,4 @@
+#include "platform/Codepage.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/dbf/DbfTable.h"
@@ -11,8 +12,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iomanip>
+#include <random>
 
 using vz::PlatformError;
 using vz::dbf::FieldDef;
@@ -304,6 +307,56 @@ TEST_F(DbfTest, TextsTakeTheRoomOfTheirBytes)
     EXPECT_EQ(t.value(1, 1).toString(), QString(504, u'я'));
 }
 
+TEST_F(DbfTest, TextsReadWithoutTheSpacesAndNulsAfterThem)
+{
+    // Fields of widths on either side of sixteen bytes and its multiples, holding texts of every
+    // length with spaces and NULs inside them and after them: each reads as its bytes up to the
+    // last that is neither.
+    const int widths[] = {1, 2, 15, 16, 17, 31, 32, 33, 48, 100, 254};
+    QList<FieldDef> defs;
+    int recordLength = 1;
+    for (const int w : widths) {
+        defs.append({u"F"_qs + QString::number(w), 'C', w});
+        recordLength += w;
+    }
+    const auto file = path(u"Blanks.dbf"_qs);
+    Table::create(file, defs);
+    const int records = 60;
+    {
+        Table t = Table::open(file, true);
+        for (int r = 0; r < records; ++r)
+            t.appendRecord({});
+    }
+    const QByteArray text("\xA0b \0\xE5x\0\0  \x8F.", 13);
+    QByteArray b = vz::support::fileBytes(file);
+    const int header = 32 + 32 * int(std::size(widths)) + 1;
+    QList<QStringList> expected(records);
+    for (int r = 0; r < records; ++r) {
+        int at = header + r * recordLength + 1;
+        for (const int w : widths) {
+            const int length = (r * 7 + w) % (w + 1);
+            QByteArray field(w, Qt::Uninitialized);
+            for (int i = 0; i < w; ++i)
+                field[i] = i < length ? text[(r + i) % text.size()] : ((r + i) % 3 == 0 ? '\0' : ' ');
+            qsizetype n = field.size();
+            while (n > 0 && (field[n - 1] == ' ' || field[n - 1] == '\0'))
+                --n;
+            expected[r].append(vz::codepage::fromCp866(field.first(n)));
+            b.replace(at, w, field);
+            at += w;
+        }
+    }
+    vz::support::writeFile(file, b);
+
+    const Table t = Table::open(file);
+    for (int r = 0; r < records; ++r) {
+        const QVariantList values = t.record(r);
+        ASSERT_EQ(values.size(), qsizetype(std::size(widths)));
+        for (qsizetype f = 0; f < values.size(); ++f)
+            EXPECT_EQ(values[f].toString(), expected[r][f]) << "record " << r << ", width " << widths[f];
+    }
+}
+
 // ---- round trip ----
 
 TEST_F(DbfTest, EveryFieldKindReadsBackAsWritten)
@@ -484,6 +537,8 @@ TEST_F(DbfTest, NumbersInAnySpellingReadAsQtReadsTheirText)
         "   12.345", "  -12.345", "0000012.5", "     -0.0", "    0.000", "   -.5000", "     .250",
         "      12.", "       -0", "    1,250", "       +3", "     1e03", "       12", "123456789",
         "0.1000000", "   1.5 x ", "   --1.00", "    1.2.3", "        -", "        .",
+        // white space of other kinds around the number, and a control character that is none
+        "\t  12.50\r", " 12.5\v   ", "\f-3\n     ", "\t\t\t\t\t\t\t\t\t", "\x01   12.50", "   12.50\x01",
     };
     const auto file = path(u"Numbers.dbf"_qs);
     Table::create(file, {{u"A"_qs, 'N', 9, 3}, {u"B"_qs, 'F', 9, 2}});
@@ -513,6 +568,50 @@ TEST_F(DbfTest, NumbersInAnySpellingReadAsQtReadsTheirText)
                 EXPECT_EQ(std::signbit(v.toDouble()), std::signbit(expected));
             }
         }
+    }
+}
+
+TEST_F(DbfTest, NumbersOfEveryLengthReadAsTheNearestDouble)
+{
+    // Numbers of up to fifteen digits are read by a short way of their own, longer ones by the
+    // general one: either gives what Qt reads the text as, to the last bit.
+    QList<QByteArray> numbers = {"999999999999999", "-99999999999999.9", "0.000000000000001", "9007199254740993",
+                                 "0.1", "-0.3", "123456789012345.6", "00000000000000000001", "1234567.890123456",
+                                 "4503599627370497", "0.30000000000000004", "-.000000000000025"};
+    std::mt19937 random(20);
+    for (int i = 0; i < 400; ++i) {
+        const int digits = 1 + int(random() % 18);
+        QByteArray n;
+        for (int d = 0; d < digits; ++d)
+            n.append(char('0' + random() % 10));
+        if (random() % 4 != 0)
+            n.insert(int(random() % (digits + 1)), '.');
+        if (random() % 2 == 0)
+            n.prepend('-');
+        numbers.append(n);
+    }
+    const auto file = path(u"Digits.dbf"_qs);
+    Table::create(file, {{u"A"_qs, 'N', 20, 4}});
+    {
+        Table t = Table::open(file, true);
+        for (qsizetype i = 0; i < numbers.size(); ++i)
+            t.appendRecord({1.0});
+    }
+    QByteArray b = vz::support::fileBytes(file);
+    const int header = 32 + 32 + 1;
+    for (qsizetype i = 0; i < numbers.size(); ++i)
+        b.replace(header + i * 21 + 1, 20, numbers[i].rightJustified(20, ' '));
+    vz::support::writeFile(file, b);
+
+    const Table t = Table::open(file);
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        SCOPED_TRACE(numbers[i].constData());
+        bool ok = false;
+        const double expected = numbers[i].toDouble(&ok);
+        ASSERT_TRUE(ok);
+        const QVariant v = t.value(int(i), 0);
+        ASSERT_TRUE(v.isValid());
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(v.toDouble()), std::bit_cast<std::uint64_t>(expected));
     }
 }
 

@@ -289,6 +289,7 @@ struct DataSet::Impl {
         for (const dbf::FieldDef& def : t.fields())
             s.fields.append(values::fieldFromDbf(def));
         const int n = t.recordCount();
+        s.rows.reserve(q->maxRecords_ > 0 ? std::min(n, q->maxRecords_) : n);
         for (int i = 0; i < n; ++i) {
             if (t.isDeleted(i))
                 continue;
@@ -305,7 +306,7 @@ struct DataSet::Impl {
                     v = values::normalize(s.fields[f].kind, v);
             }
             row->loaded = row->values;
-            s.rows.append(row);
+            s.rows.append(std::move(row));
         }
         s.problems = t.problems();
         return s;
@@ -855,10 +856,12 @@ void DataSet::close()
         return;
     emit beforeClose();
     d->dropEdit();
-    d->rows.clear();
-    d->view.clear();
-    d->read.clear();
-    d->deleted.clear();
+    // The lists let their buffers go with the rows: clear() gives a list that shares its buffer
+    // (as these do) a new one of the same size.
+    d->rows = QList<Impl::RowPtr>();
+    d->view = QList<Impl::RowPtr>();
+    d->read = QList<Impl::RowPtr>();
+    d->deleted = QList<Impl::RowPtr>();
     d->cur = -1;
     d->eof = d->bof = true;
     d->updatable = false;

@@ -10,7 +10,12 @@
 #include <QHash>
 #include <QVarLengthArray>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -377,8 +382,9 @@ QDate readDate(QByteArrayView raw)
                 n = n * 10 + (raw[i] - '0');
             return n;
         };
-        const QDate d(number(0, 4), number(4, 2), number(6, 2));
-        if (d.isValid() && d.year() >= 1)
+        const int year = number(0, 4); // a valid date's own year
+        const QDate d(year, number(4, 2), number(6, 2));
+        if (year >= 1 && d.isValid())
             return d;
     }
     return QDate::fromString(QString::fromLatin1(raw), QStringLiteral("yyyyMMdd"));
@@ -386,25 +392,81 @@ QDate readDate(QByteArrayView raw)
 
 // The value of a number as this program writes it ([-]digits[.digits]), read as Qt reads it (to
 // the nearest double) but without its general parsing; none for any other text, and for zero,
-// whose sign Qt's reading decides.
+// whose sign Qt's reading decides. A number of at most 15 digits is its digits as an integer
+// divided by a power of ten: both are exact doubles, so the one rounding of the division gives
+// the nearest double, as std::from_chars does for the others.
 std::optional<double> plainNumber(QByteArrayView t)
 {
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* p = t.data();
     const qsizetype n = t.size();
-    qsizetype i = n > 0 && p[0] == '-' ? 1 : 0;
+    const bool negative = n > 0 && p[0] == '-';
     qsizetype digits = 0;
+    qsizetype decimals = 0;
+    std::uint64_t integer = 0; // of the first 15 digits
     bool point = false;
-    for (; i < n; ++i) {
-        if (p[i] >= '0' && p[i] <= '9')
-            ++digits;
-        else if (p[i] == '.' && !point)
+    for (qsizetype i = negative ? 1 : 0; i < n; ++i) {
+        if (p[i] >= '0' && p[i] <= '9') {
+            if (++digits <= 15)
+                integer = integer * 10 + std::uint64_t(p[i] - '0');
+            decimals += point;
+        } else if (p[i] == '.' && !point) {
             point = true;
-        else
+        } else {
             return std::nullopt;
+        }
     }
     double v = 0;
-    if (digits == 0 || std::from_chars(p, p + n, v).ptr != p + n || v == 0)
+    if (digits > 0 && digits <= 15)
+        v = (negative ? -double(integer) : double(integer)) / powersOfTen[decimals];
+    else if (digits == 0 || std::from_chars(p, p + n, v).ptr != p + n)
         return std::nullopt;
+    if (v == 0)
+        return std::nullopt;
+    return v;
+}
+
+// The field without the white space at its ends, as QByteArrayView::trimmed() takes it (space,
+// \t \n \v \f \r), but inline: every number of a table goes through it.
+QByteArrayView trimmedField(QByteArrayView raw)
+{
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char* from = raw.data();
+    const char* to = from + raw.size();
+    while (from < to && space(*from))
+        ++from;
+    while (to > from && space(to[-1]))
+        --to;
+    return QByteArrayView(from, to - from);
+}
+
+// The length of a text field without the spaces and NULs after its text, found sixteen bytes at a
+// time from the end: a wide field mostly holds a short text.
+qsizetype withoutTrailingBlanks(QByteArrayView raw)
+{
+    const char* p = raw.data();
+    qsizetype n = raw.size();
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(' '), zero = _mm_setzero_si128();
+    for (; n >= 16; n -= 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
+        const unsigned blank = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(b, space), _mm_cmpeq_epi8(b, zero))));
+        if (blank != 0xFFFF) // the text ends after its last byte that is neither
+            return n - 16 + (32 - std::countl_zero(~blank & 0xFFFF));
+    }
+#endif
+    while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0'))
+        --n;
+    return n;
+}
+
+// A QVariant that holds `text` itself: QVariant takes a text only by copying it, which for a
+// table's every text would count a reference up and down again.
+QVariant textValue(QString&& text)
+{
+    QVariant v{QString()};
+    static_cast<QString*>(v.data())->swap(text);
     return v;
 }
 
@@ -496,7 +558,7 @@ struct Table::Impl {
     {
         return useCp1251 ? codepage::toCp1251(s) : codepage::toCp866(s);
     }
-    QString fromDisk(const QByteArray& b) const
+    QString fromDisk(QByteArrayView b) const
     {
         return useCp1251 ? codepage::fromCp1251(b) : codepage::fromCp866(b);
     }
@@ -694,8 +756,10 @@ struct Table::Impl {
             return QString();
         }
         const qint64 available = size - pos;
-        QByteArray head = mem ? mem->mid(pos, 8) : readAt(f, pos, 8);
-        QByteArray text;
+        // The text is converted from where it lies in `mem`; one read from the file is kept in `read`.
+        QByteArray read = mem ? QByteArray() : readAt(f, pos, 8);
+        const QByteArrayView head = mem ? QByteArrayView(*mem).sliced(pos, std::min<qint64>(available, 8)) : QByteArrayView(read);
+        QByteArrayView text;
         if (head.size() == 8 && std::uint8_t(head[0]) == 0xFF && std::uint8_t(head[1]) == 0xFF
             && head[2] == 0x08 && head[3] == 0x00) {
             // dBase IV block: the length counts the 8 header bytes.
@@ -707,8 +771,12 @@ struct Table::Impl {
                 noteMemo(MemoFault::Cut, record, field);
             else if (wanted < declared)
                 noteMemo(MemoFault::TooLong, record, field);
-            // Within `mem`, the text is converted from where it lies.
-            text = mem ? QByteArray::fromRawData(mem->constData() + pos + 8, wanted) : f.read(wanted);
+            if (mem) {
+                text = QByteArrayView(mem->constData() + pos + 8, wanted);
+            } else {
+                read = f.read(wanted);
+                text = read;
+            }
         } else {
             // dBase III block: text up to the end-of-text mark (0x1A 0x1A; some writers put one).
             const qint64 limit = std::min<qint64>(available, MaxMemoLength);
@@ -717,27 +785,29 @@ struct Table::Impl {
                 const char* from = mem->constData() + pos;
                 const void* end = std::memchr(from, EndOfFile, size_t(limit));
                 ended = end != nullptr;
-                text = QByteArray(from, ended ? static_cast<const char*>(end) - from : limit);
+                text = QByteArrayView(from, ended ? static_cast<const char*>(end) - from : limit);
             } else {
                 f.seek(pos);
-            }
-            while (!mem && text.size() < limit) {
-                const QByteArray chunk = f.read(std::min<qint64>(memoBlockSize, limit - text.size()));
-                if (chunk.isEmpty())
-                    break;
-                const qsizetype end = chunk.indexOf(EndOfFile);
-                if (end >= 0) {
-                    text += chunk.left(end);
-                    ended = true;
-                    break;
+                read.clear();
+                while (read.size() < limit) {
+                    const QByteArray chunk = f.read(std::min<qint64>(memoBlockSize, limit - read.size()));
+                    if (chunk.isEmpty())
+                        break;
+                    const qsizetype end = chunk.indexOf(EndOfFile);
+                    if (end >= 0) {
+                        read += chunk.left(end);
+                        ended = true;
+                        break;
+                    }
+                    read += chunk;
                 }
-                text += chunk;
+                text = read;
             }
             if (!ended)
                 noteMemo(limit < available ? MemoFault::TooLong : MemoFault::Cut, record, field);
         }
         // Terminators that some writers count into the length.
-        while (!text.isEmpty() && (text.endsWith(EndOfFile) || text.endsWith('\x1F')))
+        while (!text.isEmpty() && (text.back() == EndOfFile || text.back() == '\x1F'))
             text.chop(1);
         return fromDisk(text);
     }
@@ -907,7 +977,7 @@ struct Table::Impl {
             // and tables from other programs leave empty numbers blank (or NUL-filled).
             if (isBlankOrStars(raw))
                 return QVariant();
-            const QByteArrayView t = raw.trimmed();
+            const QByteArrayView t = trimmedField(raw);
             if (const std::optional<double> v = plainNumber(t))
                 return QVariant(*v);
             bool ok = false;
@@ -934,18 +1004,15 @@ struct Table::Impl {
                 block = le32(raw.data()); // Visual FoxPro style binary pointer
             } else {
                 bool ok = false;
-                const QByteArrayView t = raw.trimmed();
+                const QByteArrayView t = trimmedField(raw);
                 block = t.isEmpty() ? 0 : t.toUInt(&ok);
                 if (!ok)
                     block = 0;
             }
-            return QVariant(readMemo(block, record, field));
+            return textValue(readMemo(block, record, field));
         }
         default: {
-            qsizetype n = raw.size();
-            while (n > 0 && (raw[n - 1] == ' ' || raw[n - 1] == '\0'))
-                --n;
-            return QVariant(fromDisk(QByteArray::fromRawData(raw.data(), n)));
+            return textValue(fromDisk(raw.first(withoutTrailingBlanks(raw))));
         }
         }
     }
@@ -1284,7 +1351,7 @@ Table Table::open(const Path& dbfFile, bool writable)
         int len = 0;
         while (len < 11 && fd[len] != '\0')
             ++len;
-        f.name = codepage::fromCp866(QByteArray(fd, len)).trimmed();
+        f.name = codepage::fromCp866(QByteArrayView(fd, len)).trimmed();
         f.type = char(QChar::fromLatin1(fd[11]).toUpper().toLatin1());
         f.width = std::uint8_t(fd[16]);
         f.decimals = std::uint8_t(fd[17]);
