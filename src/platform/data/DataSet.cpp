@@ -512,9 +512,9 @@ struct DataSet::Impl {
     }
 
     // Writes into a copy of the table files and swaps them in only when every row went in,
-    // so a refused row leaves the table as it was. A table of a save's stage is written in place:
-    // the stage goes in place whole, after a check, or is dropped whole. Returns the new record
-    // number of `focus`.
+    // so a refused row leaves the table as it was. A table of a stage (a save's, a rebuild's) is
+    // written in place: the stage goes in place whole, after a check, or is dropped whole. Returns
+    // the new record number of `focus`.
     qint64 applyDbf(const RowPtr& focus)
     {
         auto* conn = qobject_cast<DbfConnection*>(q->conn_);
