@@ -149,9 +149,29 @@ bool copyInto(const fs::path& source, const QString& targetDir, const QString& t
     return true;
 }
 
-// `source` copied into a new hidden file beside `target`, not synced, with the permissions of
-// `existing` when there is one (as a replaced file keeps them); nothing is left of a copy that
-// failed.
+// What a copy into a new file came to.
+enum class NewFile { Copied, Taken, Failed };
+
+// `in` copied into the new file `name`, not synced, with the permissions of `existing` when there
+// is one (as a replaced file keeps them); nothing is left of a copy that failed, and a file that
+// stands under `name` already is left alone (Taken).
+NewFile copyIntoNewFile(QFile& in, const QString& name, const std::optional<fs::path>& existing)
+{
+    QFile out(name);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return out.exists() ? NewFile::Taken : NewFile::Failed;
+    std::error_code ec;
+    if (existing)
+        fs::permissions(toPath(name), fs::status(*existing, ec).permissions(), ec);
+    const bool copied = !ec && copyBytes(in, out);
+    out.close();
+    if (copied && out.error() == QFileDevice::NoError)
+        return NewFile::Copied;
+    out.remove();
+    return NewFile::Failed;
+}
+
+// `source` copied into a new hidden file beside `target`, as copyIntoNewFile copies.
 std::optional<fs::path> copyAside(const fs::path& source, const fs::path& target,
                                   const std::optional<fs::path>& existing)
 {
@@ -161,41 +181,24 @@ std::optional<fs::path> copyAside(const fs::path& source, const fs::path& target
     const QString stem = fromPath(target.parent_path()) + QStringLiteral("/.") + fromPath(target.filename())
         + QStringLiteral(".vzcopy-");
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QFile out(stem + QString::number(QRandomGenerator::global()->generate(), 36));
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (out.exists())
-                continue; // the name is taken
+        const QString name = stem + QString::number(QRandomGenerator::global()->generate(), 36);
+        switch (copyIntoNewFile(in, name, existing)) {
+        case NewFile::Copied:
+            return toPath(name);
+        case NewFile::Taken:
+            continue;
+        case NewFile::Failed:
             return std::nullopt;
         }
-        std::error_code ec;
-        if (existing)
-            fs::permissions(toPath(out.fileName()), fs::status(*existing, ec).permissions(), ec);
-        const bool copied = !ec && copyBytes(in, out);
-        out.close();
-        if (copied && out.error() == QFileDevice::NoError)
-            return toPath(out.fileName());
-        out.remove();
-        return std::nullopt;
     }
     return std::nullopt;
 }
 
-// `source` copied under `target`, where no file stands, not synced; nothing is left of a copy that
-// failed.
+// `source` copied under `target`, where no file stands, as copyIntoNewFile copies.
 bool copyStraight(const fs::path& source, const fs::path& target)
 {
     QFile in(fromPath(source));
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QFile out(fromPath(target));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    const bool copied = copyBytes(in, out);
-    out.close();
-    if (copied && out.error() == QFileDevice::NoError)
-        return true;
-    out.remove();
-    return false;
+    return in.open(QIODevice::ReadOnly) && copyIntoNewFile(in, fromPath(target), std::nullopt) == NewFile::Copied;
 }
 
 bool copyInto(const fs::path& source, const QString& targetDir, const QString& targetName, bool overwrite)

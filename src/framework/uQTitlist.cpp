@@ -192,7 +192,7 @@ private:
             try {
                 command.insertRow(table, fields, values);
             } catch (const PlatformError& e) {
-                throw PlatformError(u"Таблиця \"%1\", рядок %2: %3"_s.arg(table).arg(row).arg(e.message()));
+                throw PlatformError(faults::refusedRow(table, row, e.message()));
             }
         }
 

@@ -162,4 +162,9 @@ QString notATableName(const QString& name)
     return u"\"%1\" не є назвою таблиці"_s.arg(name);
 }
 
+QString refusedRow(const QString& table, int row, const QString& message)
+{
+    return u"Таблиця \"%1\", рядок %2: %3"_s.arg(table).arg(row).arg(message);
+}
+
 } // namespace vz::faults

@@ -25,4 +25,8 @@ QString fileFault(const QString& what, const QString& file, const QString& reaso
 // the folder: ""<name>" не є назвою таблиці".
 QString notATableName(const QString& name);
 
+// A row that its table refused, all rows or none of them written: "Таблиця "<table>", рядок <row>:
+// <message>", `row` counted from 1.
+QString refusedRow(const QString& table, int row, const QString& message);
+
 } // namespace vz::faults

@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -570,53 +571,57 @@ QDate StrToDate(const QString& text)
     return date.isValid() ? date : QDate();
 }
 
-namespace {
-
-// A plain decimal ("-12.50", "7", "0.001": an optional minus, digits, a point with digits after it),
-// the form a report file and a table write numbers in, read without a locale. Nothing for any other
-// text, which the locale's reading decides. Both round the digits to the nearest double.
-std::optional<double> plainDecimal(QStringView text)
+// A number of at most 15 digits is its digits as an integer divided by a power of ten: both are
+// exact doubles, so the one rounding of the division gives the nearest double, as std::from_chars
+// does for the longer ones.
+std::optional<double> PlainNumber(QByteArrayView t)
 {
-    constexpr qsizetype Room = 64;
-    if (text.isEmpty() || text.size() > Room)
-        return std::nullopt;
-    char ascii[Room];
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    if (text[0] == u'-')
-        ascii[i++] = '-';
-    const qsizetype digitsFrom = i;
-    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
-        ascii[i] = char(text[i].unicode());
-        ++i;
-    }
-    if (i == digitsFrom)
-        return std::nullopt;
-    if (i < n) {
-        if (text[i] != u'.' && text[i] != u',')
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = t.data();
+    const qsizetype n = t.size();
+    const bool negative = n > 0 && p[0] == '-';
+    qsizetype digits = 0;
+    qsizetype decimals = 0;
+    std::uint64_t integer = 0; // of the first 15 digits
+    bool point = false;
+    for (qsizetype i = negative ? 1 : 0; i < n; ++i) {
+        if (p[i] >= '0' && p[i] <= '9') {
+            if (++digits <= 15)
+                integer = integer * 10 + std::uint64_t(p[i] - '0');
+            decimals += point;
+        } else if (p[i] == '.' && !point) {
+            point = true;
+        } else {
             return std::nullopt;
-        ascii[i++] = '.';
-        const qsizetype fractionFrom = i;
-        while (i < n && text[i] >= u'0' && text[i] <= u'9') {
-            ascii[i] = char(text[i].unicode());
-            ++i;
         }
-        if (i == fractionFrom || i < n)
-            return std::nullopt;
     }
-    double value = 0;
-    const auto [end, error] = std::from_chars(ascii, ascii + i, value);
-    if (error != std::errc() || end != ascii + i || !std::isfinite(value))
+    double v = 0;
+    if (digits > 0 && digits <= 15)
+        v = (negative ? -double(integer) : double(integer)) / powersOfTen[decimals];
+    else if (digits == 0 || std::from_chars(p, p + n, v).ptr != p + n)
         return std::nullopt;
-    return value;
+    if (v == 0)
+        return std::nullopt;
+    return v;
 }
-
-} // namespace
 
 std::optional<double> ParseNumber(const QString& text)
 {
-    if (const std::optional<double> plain = plainDecimal(text))
-        return plain;
+    // A plain decimal, the form the files write, is read without the locale.
+    constexpr qsizetype Room = 64;
+    if (char ascii[Room]; text.size() <= Room) {
+        qsizetype n = 0;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if ((u < u'0' || u > u'9') && u != u'-' && u != u'.' && u != u',')
+                break;
+            ascii[n++] = u == u',' ? '.' : char(u);
+        }
+        if (n == text.size())
+            if (const std::optional<double> plain = PlainNumber(QByteArrayView(ascii, n)))
+                return plain;
+    }
     QString s;
     s.reserve(text.size());
     for (QChar c : text) {

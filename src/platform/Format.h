@@ -1,6 +1,7 @@
 #pragma once
 // The program's one formatter of numbers and dates, by Ukrainian conventions whatever the locale.
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -62,6 +63,11 @@ inline constexpr int XmlNumberMostSize = 344;
 // XmlNumber's text in ASCII, written to `out` (room for XmlNumberMostSize characters); its length.
 // For the writers of many numbers: no QString is made for each.
 int writeXmlNumber(double value, char* out);
+
+// A number as the report files and tables write it ([-]digits[.digits], ASCII), read as Qt reads
+// it, to the nearest double, but without the locale; none for any other text, and for zero, whose
+// sign the caller's general reading decides.
+std::optional<double> PlainNumber(QByteArrayView text);
 
 // Reads a number typed with ',' or '.' as the decimal separator; blanks and no-break spaces
 // (thousands grouping) are ignored. Empty when the text is not a number.

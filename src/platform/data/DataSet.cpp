@@ -494,7 +494,7 @@ struct DataSet::Impl {
 
     [[noreturn]] void refuse(int rowNo, const QString& message) const
     {
-        throw PlatformError(QStringLiteral("Таблиця \"%1\", рядок %2: %3").arg(table).arg(rowNo).arg(message));
+        throw PlatformError(faults::refusedRow(table, rowNo, message));
     }
 
     // The table row must still be what was read: the cache never overwrites changes made since.

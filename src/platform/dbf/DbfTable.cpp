@@ -4,6 +4,7 @@
 #include "platform/Error.h"
 #include "platform/Faults.h"
 #include "platform/FileLookup.h"
+#include "platform/Format.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -388,43 +389,6 @@ QDate readDate(QByteArrayView raw)
             return d;
     }
     return QDate::fromString(QString::fromLatin1(raw), QStringLiteral("yyyyMMdd"));
-}
-
-// The value of a number as this program writes it ([-]digits[.digits]), read as Qt reads it (to
-// the nearest double) but without its general parsing; none for any other text, and for zero,
-// whose sign Qt's reading decides. A number of at most 15 digits is its digits as an integer
-// divided by a power of ten: both are exact doubles, so the one rounding of the division gives
-// the nearest double, as std::from_chars does for the others.
-std::optional<double> plainNumber(QByteArrayView t)
-{
-    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char* p = t.data();
-    const qsizetype n = t.size();
-    const bool negative = n > 0 && p[0] == '-';
-    qsizetype digits = 0;
-    qsizetype decimals = 0;
-    std::uint64_t integer = 0; // of the first 15 digits
-    bool point = false;
-    for (qsizetype i = negative ? 1 : 0; i < n; ++i) {
-        if (p[i] >= '0' && p[i] <= '9') {
-            if (++digits <= 15)
-                integer = integer * 10 + std::uint64_t(p[i] - '0');
-            decimals += point;
-        } else if (p[i] == '.' && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    double v = 0;
-    if (digits > 0 && digits <= 15)
-        v = (negative ? -double(integer) : double(integer)) / powersOfTen[decimals];
-    else if (digits == 0 || std::from_chars(p, p + n, v).ptr != p + n)
-        return std::nullopt;
-    if (v == 0)
-        return std::nullopt;
-    return v;
 }
 
 // The field without the white space at its ends, as QByteArrayView::trimmed() takes it (space,
@@ -978,7 +942,7 @@ struct Table::Impl {
             if (isBlankOrStars(raw))
                 return QVariant();
             const QByteArrayView t = trimmedField(raw);
-            if (const std::optional<double> v = plainNumber(t))
+            if (const std::optional<double> v = fmt::PlainNumber(t))
                 return QVariant(*v);
             bool ok = false;
             // some Windows tools write the locale's decimal comma
