@@ -46,6 +46,8 @@
 #include <optional>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using namespace vz;
 
@@ -218,6 +220,13 @@ double timeCommand(const QString& program, const QStringList& arguments)
     return seconds(clock);
 }
 
+// Puts what the run wrote outside its clocks (the copies of the baselines, the generated report)
+// on disk, so that a timed step's own sync does not write it as well.
+void settle()
+{
+    ::sync();
+}
+
 struct FolderSize {
     qint64 bytes = 0;
     int files = 0;
@@ -314,6 +323,7 @@ Run runOnce(app::TfMain& main, const Options& o, const QString& dir, const KindR
                 fail(u"cannot copy the generated Report.xml to "_s + source);
             run.parse = timeCommand(u"xmllint"_s, {u"--noout"_s, source});
             kind.relay(work);
+            settle();
 
             clock.restart();
             app::ReadFromXML();
@@ -357,6 +367,7 @@ Run runOnce(app::TfMain& main, const Options& o, const QString& dir, const KindR
         fail(kind.name + u" save: the report was not saved. "_s + boxTexts());
     run.saved = sizeOf(result);
     run.copySaved = timeCommand(u"cp"_s, {u"-r"_s, result, dir + u"/copy-saved"_s});
+    settle();
     return run;
 }
 
