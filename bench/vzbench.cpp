@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -220,10 +221,14 @@ double timeCommand(const QString& program, const QStringList& arguments)
     return seconds(clock);
 }
 
-// Puts what the run wrote outside its clocks (the copies of the baselines, the generated report)
-// on disk, so that a timed step's own sync does not write it as well.
+// Before a timed step: lets the program end what it does in the background (freeing the rows it
+// let go), and puts what the run wrote outside its clocks (the copies of the baselines, the
+// generated report) on disk, so that the step's own sync does not write it as well.
 void settle()
 {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QThreadPool::globalInstance()->waitForDone();
     ::sync();
 }
 
@@ -349,14 +354,14 @@ Run runOnce(app::TfMain& main, const Options& o, const QString& dir, const KindR
         boxes().clear();
         // The window is on the screen, painted, before its button is clicked, as a user sees it:
         // its first paint is no part of the save.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        settle();
         clock.restart();
         click(window, u"bSaveResult"_s);
         run.save = seconds(clock);
         saved = window->Saved();
         // The folder dialog alone, as the save shows it: its part of the save's time.
         whenModal(u"fSetResultDir"_s, [&](QWidget* d) { chooseFolder(d, result); });
+        settle();
         clock.restart();
         ChooseResultFolder(window);
         run.dialog = seconds(clock);

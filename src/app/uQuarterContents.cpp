@@ -91,8 +91,9 @@ std::shared_ptr<ReportContext> makeContext(const Key& key, const QString& workDi
 std::function<void()> beforeReading(const QString& workDir, bool rebuild)
 {
     return [workDir, rebuild] {
-        for (const QString& file : {u"Extparts.dbf"_s, u"Extparts.dbt"_s})
-            Folders::myCopyFile(file, Folders::GetTemplatesPath(u"Quarter/854"_s), workDir, false);
+        const QString templates = Folders::GetTemplatesPath(u"Quarter/854"_s);
+        Folders::CopyFilesInto({{u"Extparts.dbf"_s, templates}, {u"Extparts.dbt"_s, templates}}, workDir, false,
+                               Folders::Laying::Fresh);
         if (rebuild && !ReadFromXML())
             throw RebuildRefused();
     };

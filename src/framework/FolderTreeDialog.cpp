@@ -66,6 +66,9 @@ FolderTreeDialog::FolderTreeDialog(const QString& labelText, const QString& okTe
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     model_->setReadOnly(true);
+    // A folder is listed when the tree first opens it, and not watched afterwards: watching each
+    // folder on the way to the chosen one took more than half of the time the dialog took.
+    model_->setOption(QFileSystemModel::DontWatchForChanges);
     icons_ = std::make_unique<FolderIcons>();
     model_->setIconProvider(icons_.get());
     model_->setRootPath(u"/"_s);

@@ -34,18 +34,6 @@ bool isPlainFile(const fs::path& file)
     return fs::symlink_status(file, ec).type() == fs::file_type::regular;
 }
 
-bool sameBytes(const fs::path& a, const fs::path& b)
-{
-    QFile fa(files::fromPath(a));
-    QFile fb(files::fromPath(b));
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
-        return false;
-    while (!fa.atEnd())
-        if (fa.read(1 << 16) != fb.read(1 << 16))
-            return false;
-    return true;
-}
-
 // Calls `f` for each report table file of `dir` (each file with `anyFile`) that is a plain file,
 // not a link.
 template <typename F>
@@ -151,7 +139,7 @@ QList<fs::path> StagedFolder::prepare()
             staged.insert(files::fromPath(copy.filename()));
             const std::optional<fs::path> existing = entryInTheWay(dir, names, copy, start_ == Start::Fresh);
             if (existing && existing->filename() == copy.filename() && isPlainFile(*existing)
-                && sameBytes(copy, *existing)) {
+                && files::sameBytes(copy, *existing)) {
                 // What the folder holds already stays; its twin goes before the sync has to write it.
                 std::error_code ec;
                 fs::remove(copy, ec);

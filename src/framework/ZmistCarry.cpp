@@ -19,8 +19,9 @@ void RenewZmist(tBaseForm& owner, const QString& workDir, const QString& templat
         if (const auto dbt = files::findEntry(folder, u"Zmist.dbt"_s))
             Folders::CopyFileDbf(files::fromPath(*dbt), dir + u"ZmistO.dbt"_s, false);
     }
-    Folders::myCopyFile(u"Zmist.dbf"_s, templatesDir, workDir, true);
-    Folders::myCopyFile(u"Zmist.dbt"_s, templatesDir, workDir, true);
+    // The old table is safe in its copy before the template replaces it.
+    Folders::CopyFilesInto({{u"Zmist.dbf"_s, templatesDir}, {u"Zmist.dbt"_s, templatesDir}}, workDir, true,
+                           Folders::Laying::Fresh);
 
     if (!files::existsNoCase(folder, u"ZmistO.dbf"_s))
         return;

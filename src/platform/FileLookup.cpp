@@ -3,6 +3,8 @@
 #include "platform/Error.h"
 #include "platform/Faults.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
@@ -160,6 +162,18 @@ void startWriting(const QList<Path>& files)
         ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
         ::close(fd);
     }
+}
+
+bool sameBytes(const Path& a, const Path& b)
+{
+    QFile fa(fromPath(a));
+    QFile fb(fromPath(b));
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd())
+        if (fa.read(1 << 16) != fb.read(1 << 16))
+            return false;
+    return true;
 }
 
 bool sameFileSystem(const Path& a, const Path& b)

@@ -60,6 +60,8 @@ void syncFiles(const Path& dir, const QList<Path>& written);
 // Asks the system to start writing `files` to disk now rather than when it gets round to it, so
 // that a later syncFiles finds them mostly written. A hint only: nothing waits, nothing fails.
 void startWriting(const QList<Path>& files);
+// True when the files `a` and `b` both read and hold the same bytes.
+bool sameBytes(const Path& a, const Path& b);
 // True when `a` and `b` stand on one file system, so that one syncFiles call puts both on disk.
 bool sameFileSystem(const Path& a, const Path& b);
 

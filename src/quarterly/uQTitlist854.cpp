@@ -407,7 +407,13 @@ void TfQTitlist854::openTable(const section::TableSpec& table, data::DataSet& ds
 
     // The stored table is brought to the current template each time: its rows move into a fresh
     // copy of the template, field by field, so a table of an older structure gains the new fields.
-    const bool stored = files::existsNoCase(files::toPath(dir), TableFile);
+    const auto stored = files::findEntry(files::toPath(dir), TableFile);
+    // A table laid from the template (a new report's) is at the template's structure already.
+    if (const auto empty = files::findEntry(files::toPath(templates), TableFile);
+        stored && empty && files::sameBytes(*stored, *empty)) {
+        ds.open();
+        return;
+    }
     if (stored && !Folders::CopyFileDbf(dir + TableFile, dir + UpgradeFile, false))
         throw PlatformError(u"Не вдалося скопіювати таблицю: "_s + dir + TableFile);
     if (!Folders::myCopyFile(TableFile, templates, dir, true)) {

@@ -19,6 +19,8 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 using vz::PlatformError;
@@ -531,6 +533,32 @@ TEST_F(DataSetDbf, TheDatasetHoldsNoFileOpenAndSurvivesATableReplacedUnderIt)
     ds->refresh();
     EXPECT_EQ(ds->recordCount(), 1);
     EXPECT_EQ(ds->value(u"NAME"_s).toString(), u"Новий файл"_s);
+}
+
+TEST_F(DataSetDbf, ManyRowsLetGoAreFreedOnceTheEventLoopRunsAndTheTableReadsAgainAtOnce)
+{
+    QList<QVariantList> rows;
+    for (int i = 0; i < 600; ++i)
+        rows.append({u"12345678"_s, 2024.0, u"Рядок %1"_s.arg(i), double(i)});
+    makeTitlist(rows);
+    auto ds = openTable(u"TITLIST"_s);
+    ASSERT_EQ(ds->recordCount(), 600);
+    const QString kept = ds->rowValue(599, 2).toString();
+    EXPECT_FALSE(kept.isDetached()); // shared with the dataset's row
+
+    ds->close();
+    EXPECT_FALSE(ds->isActive());
+    ds->open();
+    EXPECT_EQ(ds->recordCount(), 600);
+    EXPECT_EQ(ds->rowValue(599, 2).toString(), u"Рядок 599"_s);
+    ds->close();
+
+    // The rows of both reads go once the event loop has run and the worker is done; nothing of
+    // them is kept.
+    QCoreApplication::processEvents();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(kept.isDetached());
+    EXPECT_EQ(kept, u"Рядок 599"_s);
 }
 
 TEST_F(DataSetDbf, UpdatesOfRowsChangedInTheTableSinceTheReadAreRefused)

@@ -7,11 +7,15 @@
 #include "platform/dbf/DbfTable.h"
 #include "platform/sql/SqlDatabase.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <system_error>
@@ -117,6 +121,28 @@ struct DataSet::Impl {
     QString table;      // the table of a plain select
     QStringList problems; // what the last open found wrong with its table
     bool updatable = false;
+    // Leaves the dataset without rows. Many rows (a report's lists, when another report opens or
+    // a list is read again after a save) are freed once the windows' thread is back in its event
+    // loop, and then on a worker thread: freeing them there took longer than opening the next
+    // report's window. Their values are plain values and strings, which any thread may free.
+    void letGoOfRows()
+    {
+        // The lists go whole: clear() would give a list that shares its buffer (as these do) a
+        // new one of the same size.
+        auto held = std::make_shared<std::array<QList<RowPtr>, 4>>();
+        (*held)[0].swap(rows);
+        (*held)[1].swap(view);
+        (*held)[2].swap(read);
+        (*held)[3].swap(deleted);
+        constexpr qsizetype ManyRows = 512;
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app || (*held)[0].size() + (*held)[2].size() < ManyRows)
+            return;
+        QTimer::singleShot(0, app, [held = std::move(held)]() mutable {
+            QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
+        });
+    }
+
     QList<RowPtr> rows; // every row in dataset order, hidden detail rows included
     QList<RowPtr> view; // the rows shown
     QList<RowPtr> read; // the rows as read, in table order (cancelUpdates brings them back)
@@ -856,12 +882,7 @@ void DataSet::close()
         return;
     emit beforeClose();
     d->dropEdit();
-    // The lists let their buffers go with the rows: clear() gives a list that shares its buffer
-    // (as these do) a new one of the same size.
-    d->rows = QList<Impl::RowPtr>();
-    d->view = QList<Impl::RowPtr>();
-    d->read = QList<Impl::RowPtr>();
-    d->deleted = QList<Impl::RowPtr>();
+    d->letGoOfRows();
     d->cur = -1;
     d->eof = d->bof = true;
     d->updatable = false;

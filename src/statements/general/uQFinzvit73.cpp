@@ -470,10 +470,13 @@ bool TfQFinzvit73::ReadFromTable()
     if (!current)
         MigrateStatementTables(folder, templates, Edrpou, ZvitGod, ZvitKv, dm.AnnualMode);
     // A statement the folder lacks (a report saved before it existed) starts empty.
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
+        QList<std::pair<QString, QString>> missing;
         for (const QString& file : StatementFiles())
             if (!file.startsWith(u"IfrS"_s, Qt::CaseInsensitive))
-                Folders::myCopyFile(file, templates, folder, false);
+                missing.append({file, templates});
+        Folders::CopyFilesInto(missing, folder, false, Folders::Laying::Fresh);
+    }
 
     for (const TableSpec& t : spec().tables) {
         if (t.table.startsWith(u"IfrS"_s))
