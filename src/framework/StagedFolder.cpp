@@ -110,7 +110,14 @@ struct StagedFolder::Writing {
     std::unordered_set<std::string> asked; // the stage's files looked at
 };
 
-StagedFolder::~StagedFolder() = default;
+StagedFolder::~StagedFolder()
+{
+    // The files the stage took the place of go with it, without holding up the caller.
+    if (work_ && swapped_) {
+        work_->setAutoRemove(false);
+        files::removeLater(files::toPath(work_->path()));
+    }
+}
 
 QString StagedFolder::path() const
 {
@@ -193,7 +200,12 @@ void StagedFolder::putInPlace()
     for (const Plan::Move& m : moves) {
         const fs::path target = dir / m.copy.filename();
         std::error_code moveError;
-        fs::rename(m.copy, target, moveError);
+        // A file replaced under its own name goes into the stage, and with it out of the way.
+        if (m.replaced && m.replaced->filename() == target.filename()) {
+            files::replaceSwapping(m.copy, target, moveError);
+            swapped_ = true;
+        } else
+            fs::rename(m.copy, target, moveError);
         if (moveError)
             throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, files::fromPath(target),
                                                   faults::reason(moveError)));

@@ -55,6 +55,7 @@ private:
     Start start_ = Start::Copies;
     std::unique_ptr<QTemporaryDir> work_;
     std::unique_ptr<Plan> plan_;
+    bool swapped_ = false; // the stage holds files it took the place of
 };
 
 // One table's files (`files`: its .dbf and any .dbt) copied from `sourceDir` over those of `folder`

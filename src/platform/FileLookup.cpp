@@ -4,11 +4,13 @@
 #include "platform/Faults.h"
 
 #include <QFile>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <string_view>
 #include <system_error>
@@ -180,6 +182,26 @@ bool sameFileSystem(const Path& a, const Path& b)
 {
     struct stat sa{}, sb{};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
+}
+
+void replaceSwapping(const Path& from, const Path& to, std::error_code& ec)
+{
+    ec.clear();
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0)
+        return;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOENT) {
+        ec = std::error_code(errno, std::generic_category());
+        return;
+    }
+    std::filesystem::rename(from, to, ec);
+}
+
+void removeLater(const Path& dir)
+{
+    QThreadPool::globalInstance()->start([dir] {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    });
 }
 
 QString stageName()

@@ -65,6 +65,14 @@ bool sameBytes(const Path& a, const Path& b);
 // True when `a` and `b` stand on one file system, so that one syncFiles call puts both on disk.
 bool sameFileSystem(const Path& a, const Path& b);
 
+// Puts `from` where `to` stands, in one step, as a rename over it does; the file that stood there
+// takes `from`'s place instead of being deleted, where the file system can swap the two (a rename
+// over a file frees the old one's blocks before it returns). Sets `ec` when neither works.
+void replaceSwapping(const Path& from, const Path& to, std::error_code& ec);
+// Removes the folder `dir` and all it holds on a worker thread, for a caller that does not wait
+// for it; what cannot be removed stays.
+void removeLater(const Path& dir);
+
 // The hidden folder a save lays its files in before they go in place (a QTemporaryDir pattern),
 // and whether `dir` is one. A stage is synced whole before any of its files moves out of it, and
 // dropped whole when the save fails, so a file swapped or copied inside it is not synced on its own.

@@ -13,6 +13,7 @@
 #include "framework/ContentsSteps.h"
 #include "framework/uQTitlist.h"
 #include "quarterly/uQZmist.h"
+#include "support/Files.h"
 
 #include <QJsonObject>
 
@@ -247,6 +248,7 @@ TEST_F(RebuildTest, ElementsThatNameNoTableFileAreSkippedWithOneWarningAndTheRes
               u"У файлі Report.xml пропущено елементи, назви яких не є іменами таблиць звіту: z:DTS.., z:DTS., z:DTS.."_s);
 
     EXPECT_EQ(readRows(work, u"Ker_ip"_s).value(0).value(u"OPYS"_s).toString(), u"Текст"_s);
+    support::waitForFileWork();
     EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), outside);
     EXPECT_EQ(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), inside);
 }

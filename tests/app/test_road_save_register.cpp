@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "app/uMain.h"
 #include "framework/FolderTreeDialog.h"
+#include "support/Files.h"
 
 #include <QComboBox>
 #include <QDirIterator>
@@ -115,6 +116,7 @@ protected:
     // The entries of a folder whose names start with a dot.
     static QStringList hiddenEntries(const QString& folder)
     {
+        support::waitForFileWork();
         QStringList out;
         for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
             if (name.startsWith(u'.'))
@@ -125,6 +127,7 @@ protected:
     // Every file of the folders and their subfolders with its bytes, by its path under its folder.
     static QMap<QString, QByteArray> filesOf(const QStringList& folders)
     {
+        support::waitForFileWork();
         QMap<QString, QByteArray> out;
         for (const QString& folder : folders)
             for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {

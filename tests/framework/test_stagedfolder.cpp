@@ -4,6 +4,7 @@
 #include "framework/StagedFolder.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ TEST(StagedFolder, CopiesReplaceTheFilesOnlyOnCommitAndLinksAreLeftAlone)
             if (commit)
                 stage.commit();
         }
+        support::waitForFileWork();
         EXPECT_EQ(got(dir + u"/Ker_ip.DBF"_s), commit ? "changed" : "table");
         EXPECT_EQ(got(dir + u"/Ker_ip.dbt"_s), "memo");
         EXPECT_EQ(got(tmp.filePath(u"outside.dbf"_s)), "outside");
@@ -61,6 +63,7 @@ TEST(StagedFolder, CopiesReplaceTheFilesOnlyOnCommitAndLinksAreLeftAlone)
 // Entries of a folder, hidden ones included.
 QStringList entries(const QString& dir)
 {
+    support::waitForFileWork();
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 

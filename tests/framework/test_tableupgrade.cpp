@@ -7,6 +7,7 @@
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/dbf/DbfTable.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,7 @@ protected:
 
     QStringList reportFiles() const
     {
+        support::waitForFileWork();
         return QDir(report).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 

@@ -8,6 +8,7 @@
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/uQKer_ip.h"
+#include "support/Files.h"
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -49,6 +50,7 @@ TEST_F(QZmistSave, WritesTheTickedSectionsTablesAndReportXmlIntoTheChosenFolder)
     EXPECT_EQ(Selection::instance().ResultDir, result);
     EXPECT_TRUE(window->isTicked(0)); // the title page is always saved
     // Written aside and moved in whole: no staging folder is left in the work or the result folder.
+    support::waitForFileWork();
     for (const QString& dir : {work, result})
         for (const QString& name : QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
             EXPECT_FALSE(name.startsWith(u'.')) << dir.toStdString() << ": " << name.toStdString();
@@ -392,6 +394,7 @@ const FailCase kFailCases[] = {
 // backup folder, which a save fills before it writes, left out.
 QMap<QString, QByteArray> folderFiles(const QString& dir)
 {
+    support::waitForFileWork();
     QMap<QString, QByteArray> out;
     for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
         if (f.fileName() != u"backup"_s)

@@ -9,10 +9,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
 using namespace Qt::StringLiterals;
 
 namespace vz::support {
+
+void waitForFileWork()
+{
+    QThreadPool::globalInstance()->waitForDone();
+}
 
 QByteArray fileBytes(const QString& file)
 {
@@ -49,6 +55,7 @@ void writeFile(const std::filesystem::path& file, const QByteArray& bytes)
 
 QStringList filesUnder(const QString& dir)
 {
+    waitForFileWork();
     QStringList list;
     const QFileInfoList entries =
         QDir(dir).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -67,6 +74,7 @@ QStringList filesUnder(const QString& dir)
 
 QMap<QString, QByteArray> bytesUnder(const QString& dir)
 {
+    waitForFileWork();
     QMap<QString, QByteArray> files;
     const QFileInfoList entries =
         QDir(dir).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);

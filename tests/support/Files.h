@@ -20,6 +20,11 @@ void writeFile(const QString& file, const QByteArray& bytes);
 QByteArray fileBytes(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, const QByteArray& bytes);
 
+// Waits for the file work the program leaves to a worker thread (the files a save replaced, removed
+// with its stage), so that a folder read afterwards shows what stays in it. The folder readers
+// below wait first.
+void waitForFileWork();
+
 // Every file of a folder tree, relative to it, with its size and time of change: what the tests
 // compare to see that nothing was written.
 QStringList filesUnder(const QString& dir);
