@@ -537,10 +537,18 @@ bool Folders::BackupReport(const QString& SourceDir, const QString& BaseDir, QLi
     });
     if (!unsynced)
         return CopyFilesInto(copies, backup, false).isEmpty() && ok;
+    // A save's backup: the files it replaces are put in place by rename, never written where they
+    // lie, so the backup takes each file under a second name where the file system allows, and a
+    // copy otherwise. What writes a report table where it lies gives it a copy of its own first.
     // The earlier backup's report files are gone, so the copies replace nothing and need not wait.
-    const bool copied = CopyFilesInto(copies, backup, false, Laying::Fresh).isEmpty();
-    for (const auto& copy : std::as_const(copies))
-        unsynced->append(toPath(backup) / toPath(copy.first));
+    QList<std::pair<QString, QString>> notLinked;
+    for (const auto& copy : std::as_const(copies)) {
+        const fs::path target = toPath(backup) / toPath(copy.first);
+        if (!files::linkPlainFile(toPath(SourceDir) / toPath(copy.first), target))
+            notLinked.append(copy);
+        unsynced->append(target);
+    }
+    const bool copied = CopyFilesInto(notLinked, backup, false, Laying::Fresh).isEmpty();
     return copied && ok;
 }
 

@@ -196,6 +196,68 @@ void replaceSwapping(const Path& from, const Path& to, std::error_code& ec)
     std::filesystem::rename(from, to, ec);
 }
 
+bool linkPlainFile(const Path& file, const Path& link)
+{
+    struct stat st{};
+    return ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::link(file.c_str(), link.c_str()) == 0;
+}
+
+void keepToItself(const Path& file)
+{
+    struct stat st{};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink <= 1)
+        return;
+    Path copy = file;
+    copy += ".vzown";
+    const auto fault = [&](int error) {
+        ::unlink(copy.c_str());
+        throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося записати файл"), fromPath(file),
+                                              faults::reasonOfErrno(error)));
+    };
+    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        fault(errno);
+    ::unlink(copy.c_str()); // left by a copy that broke off
+    const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        fault(error);
+    }
+    char buffer[1 << 16];
+    int error = 0;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer + done, size_t(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0) {
+                error = w < 0 ? errno : EIO;
+                break;
+            }
+            done += w;
+        }
+        if (error != 0)
+            break;
+    }
+    if (error == 0 && ::fsync(out) != 0)
+        error = errno;
+    ::close(in);
+    if (::close(out) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(copy.c_str(), file.c_str()) != 0)
+        error = errno;
+    if (error != 0)
+        fault(error);
+}
+
 void removeLater(const Path& dir)
 {
     QThreadPool::globalInstance()->start([dir] {

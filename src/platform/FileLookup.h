@@ -69,6 +69,13 @@ bool sameFileSystem(const Path& a, const Path& b);
 // takes `from`'s place instead of being deleted, where the file system can swap the two (a rename
 // over a file frees the old one's blocks before it returns). Sets `ec` when neither works.
 void replaceSwapping(const Path& from, const Path& to, std::error_code& ec);
+// Makes `link` a second name of the plain file `file` (a hard link), where the file system allows it;
+// false, and nothing made, otherwise.
+bool linkPlainFile(const Path& file, const Path& link);
+// Before `file` is written where it lies: when another name links to it (a report's backup), the
+// file is replaced by a copy of its own, synced, so that the other name keeps what it held. Throws
+// PlatformError in the program's words when the copy cannot be made.
+void keepToItself(const Path& file);
 // Removes the folder `dir` and all it holds on a worker thread, for a caller that does not wait
 // for it; what cannot be removed stays.
 void removeLater(const Path& dir);

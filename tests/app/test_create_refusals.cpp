@@ -26,6 +26,7 @@ namespace {
 // Every entry under `dir` with its bytes (folders with none).
 QMap<QString, QByteArray> snapshot(const QString& dir)
 {
+    support::waitForFileWork();
     QMap<QString, QByteArray> entries;
     QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {

@@ -176,6 +176,7 @@ TEST_F(RebuildTest, AQuarterlyFolderIsRefilledFromItsReportXmlElementByElement)
     ASSERT_EQ(guarantor->calls.size(), 1);
     EXPECT_TRUE(guarantor->calls[0].startsWith(u"GARFIN|"_s + work + u"/.vzstage-"_s))
         << guarantor->calls[0].toStdString();
+    support::waitForFileWork();
     EXPECT_FALSE(QFileInfo::exists(guarantor->calls[0].section(u'|', 1)));
 }
 
@@ -236,6 +237,7 @@ TEST_F(RebuildTest, ElementsThatNameNoTableFileAreSkippedWithOneWarningAndTheRes
     writeReportXml(work, u"<z:DTS..><z:row OPYS=\"x\"/></z:DTS..><z:DTS.><z:row OPYS=\"y\"/></z:DTS.>"
                          u"<z:Fin-general><z:DTS..><z:row A1000=\"1\"/></z:DTS..></z:Fin-general>"
                          u"<z:DTSKER_IP><z:row OPYS=\"Текст\"/></z:DTSKER_IP>"_s);
+    support::waitForFileWork();
     const QStringList outside = QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     const QStringList inside = QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
@@ -333,6 +335,7 @@ TEST_F(RebuildTest, ARefusedReportXmlLeavesTheFolderExactlyAsItWasWithOneMessage
     EXPECT_EQ(support::dbfreadRows(work + u"/Bp73_a.dbf"_s).at(0).toObject()[u"A1000"_s].toString(), u"5.0"_s);
     EXPECT_EQ(support::dbfreadRows(work + u"/Dates.dbf"_s).at(0).toObject()[u"D1"_s].toString(), u"2014-07-01"_s);
     EXPECT_EQ(readRows(work, u"Zmist"_s).size(), 1);
+    support::waitForFileWork();
     for (const QString& name : QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
         EXPECT_FALSE(name.startsWith(u".vz"_s)) << name.toStdString(); // no copies left behind
 }

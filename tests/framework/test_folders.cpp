@@ -51,6 +51,7 @@ QByteArray readFile(const QString& path)
 // Names in a folder, sorted; subfolders end with "/".
 QStringList entries(const QString& dir)
 {
+    vz::support::waitForFileWork();
     QStringList names;
     for (const QFileInfo& i : QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         names << (i.isDir() ? i.fileName() + "/" : i.fileName());

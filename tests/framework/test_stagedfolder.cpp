@@ -4,6 +4,7 @@
 #include "framework/StagedFolder.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
+#include "platform/dbf/DbfTable.h"
 #include "support/Files.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -194,6 +197,41 @@ TEST(StagedFolder, ASaveWritesAsItGoesAndTheBackupWaitsForItsSync)
     EXPECT_EQ(got(result + u"/Report.xml"_s), "new report");
     EXPECT_EQ(got(result + u"/backup/Report.xml"_s), "old report");
     EXPECT_EQ(got(result + u"/backup/Titlist.dbf"_s), "old title");
+}
+
+// A save's backup takes the report's files under second names where it can: a table written
+// where it lies afterwards (an edit after a failed save, say) gets a copy of its own first, and the
+// backup keeps the previous report's bytes.
+TEST(StagedFolder, ABackupKeepsThePreviousReportWhenItsTablesAreWrittenLater)
+{
+    QTemporaryDir tmp;
+    const QString work = tmp.filePath(u"work"_s);
+    const QString result = tmp.filePath(u"result"_s);
+    ASSERT_TRUE(QDir().mkpath(work));
+    ASSERT_TRUE(QDir().mkpath(result));
+    put(work + u"/Report.xml"_s, "old report");
+    const auto table = files::toPath(work) / "Ker_ip.dbf";
+    dbf::Table::create(table, {{u"NAME"_s, 'C', 20}});
+    {
+        dbf::Table t = dbf::Table::open(table, true);
+        t.appendRecord({u"перший"_s});
+    }
+    const QByteArray before = got(work + u"/Ker_ip.dbf"_s);
+
+    QList<std::filesystem::path> backup;
+    ASSERT_TRUE(Folders::BackupReport(work, result, &backup));
+    EXPECT_EQ(got(result + u"/backup/Ker_ip.dbf"_s), before);
+    {
+        dbf::Table t = dbf::Table::open(table, true);
+        t.appendRecord({u"другий"_s});
+    }
+    EXPECT_EQ(dbf::Table::open(table).recordCount(), 2);
+    EXPECT_EQ(got(result + u"/backup/Ker_ip.dbf"_s), before);
+    EXPECT_EQ(got(result + u"/backup/Report.xml"_s), "old report");
+    struct stat st{};
+    ASSERT_EQ(::stat(table.c_str(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 1u);
+    EXPECT_EQ(entries(work), (QStringList{u"Ker_ip.dbf"_s, u"Report.xml"_s}));
 }
 
 } // namespace

@@ -147,6 +147,7 @@ print(json.dumps(out))
     // Files the folder holds that a conversion sets aside or stages.
     QStringList leftBehind() const
     {
+        support::waitForFileWork();
         QStringList out;
         for (const QString& name : QDir(report).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
             if (name.startsWith(u'_') || name.startsWith(u'.'))

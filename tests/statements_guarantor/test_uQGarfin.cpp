@@ -12,6 +12,7 @@
 #include "platform/Catalog.h"
 #include "platform/Settings.h"
 #include "support/FolderTables.h"
+#include "support/Files.h"
 
 #include <QDirIterator>
 
@@ -91,6 +92,7 @@ protected:
     // Every file and folder under the test's folder, relative to it.
     QStringList entries() const
     {
+        support::waitForFileWork();
         QStringList out;
         for (QDirIterator it(dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                              QDirIterator::Subdirectories);

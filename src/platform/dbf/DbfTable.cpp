@@ -216,9 +216,11 @@ bool isSymbolicLink(const Path& path)
 
 void openFile(QFile& file, const Path& path, QIODevice::OpenMode mode)
 {
-    if (mode & QIODevice::WriteOnly)
+    if (mode & QIODevice::WriteOnly) {
         refuseSymbolicLink(path);
-    else if (isSymbolicLink(path))
+        // A table that a backup links to is written into a copy of its own.
+        files::keepToItself(path);
+    } else if (isSymbolicLink(path))
         fail(faults::fileFault(QStringLiteral("Не вдалося прочитати файл"), files::fromPath(path),
                                QStringLiteral("Файл є символьним посиланням, а програма не читає через посилання")));
     file.setFileName(files::fromPath(path));
