@@ -160,14 +160,24 @@ TEST(StagedFolder, ASaveChecksBothFoldersBeforeEitherChanges)
     EXPECT_EQ(got(result + u"/Titlist.dbf"_s), "old result title");
 }
 
-TEST(StagedFolder, ASaveWritesAsItGoesAndTheBackupWaitsForItsSync)
-{
+// A work folder holding a saved report and an empty result folder, as a save finds them.
+struct SaveFolders {
+    SaveFolders()
+    {
+        EXPECT_TRUE(QDir().mkpath(work));
+        EXPECT_TRUE(QDir().mkpath(result));
+        put(work + u"/Report.xml"_s, "old report");
+    }
     QTemporaryDir tmp;
     const QString work = tmp.filePath(u"work"_s);
     const QString result = tmp.filePath(u"result"_s);
-    ASSERT_TRUE(QDir().mkpath(work));
-    ASSERT_TRUE(QDir().mkpath(result));
-    put(work + u"/Report.xml"_s, "old report");
+};
+
+TEST(StagedFolder, ASaveWritesAsItGoesAndTheBackupWaitsForItsSync)
+{
+    const SaveFolders folders;
+    const QString& work = folders.work;
+    const QString& result = folders.result;
     put(work + u"/Titlist.dbf"_s, "old title");
     put(work + u"/notes.txt"_s, "not a report file");
 
@@ -204,12 +214,9 @@ TEST(StagedFolder, ASaveWritesAsItGoesAndTheBackupWaitsForItsSync)
 // backup keeps the previous report's bytes.
 TEST(StagedFolder, ABackupKeepsThePreviousReportWhenItsTablesAreWrittenLater)
 {
-    QTemporaryDir tmp;
-    const QString work = tmp.filePath(u"work"_s);
-    const QString result = tmp.filePath(u"result"_s);
-    ASSERT_TRUE(QDir().mkpath(work));
-    ASSERT_TRUE(QDir().mkpath(result));
-    put(work + u"/Report.xml"_s, "old report");
+    const SaveFolders folders;
+    const QString& work = folders.work;
+    const QString& result = folders.result;
     const auto table = files::toPath(work) / "Ker_ip.dbf";
     dbf::Table::create(table, {{u"NAME"_s, 'C', 20}});
     {
