@@ -311,8 +311,10 @@ Run runOnce(app::TfMain& main, const Options& o, const QString& dir, const KindR
     QElapsedTimer clock;
     bool shown = false;
     whenModal(u"fSetDir"_s, [&](QWidget* d) {
+        // The folder is chosen as the user chooses it; the clock starts at OK.
+        static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
         clock.start();
-        chooseFolder(d, parent);
+        click(d, u"bOk"_s);
     });
     whenModal(kind.contents, [&](QWidget* z) {
         run.create = seconds(clock);
