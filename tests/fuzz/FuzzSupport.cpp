@@ -1,5 +1,8 @@
 #include "FuzzSupport.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -141,6 +144,11 @@ const fs::path& Sandbox::begin(std::uintmax_t fileBound)
 
 void Sandbox::end()
 {
+    // What the program left to the event loop and its worker threads (the rows it let go, the
+    // stages it removes) is done before the run folder is looked at.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QThreadPool::globalInstance()->waitForDone();
     limitFileSize(RLIM_INFINITY);
     const std::uintmax_t fileBound = bound_;
     std::error_code ec;
