@@ -202,11 +202,12 @@ void RowBlock::checkOpen(const QString& name) const
         throw PlatformError(u"Атрибут %1 задано поза рядком XML"_s.arg(name));
 }
 
-template <typename Value>
-void RowBlock::place(std::uint32_t i, const Value& value)
+template <typename Append>
+bool RowBlock::place(std::uint32_t i, const Append& append)
 {
     const auto offset = std::uint32_t(rowText_.size());
-    detail::appendWrittenValue(rowText_, value);
+    if (!append(rowText_))
+        return false;
     const detail::RowStore::Cell cell{i, offset, std::uint32_t(rowText_.size()) - offset};
     if (rowOfName_[i] == rowNumber_) {
         cells_[cellOfName_[i]] = cell; // set again: the new value in the old one's place
@@ -215,24 +216,47 @@ void RowBlock::place(std::uint32_t i, const Value& value)
         cellOfName_[i] = std::uint32_t(cells_.size());
         cells_.push_back(cell);
     }
+    return true;
 }
+
+namespace {
+
+// The append of place for a value written whole.
+template <typename Value>
+auto written(const Value& value)
+{
+    return [&value](QByteArray& text) {
+        detail::appendWrittenValue(text, value);
+        return true;
+    };
+}
+
+} // namespace
 
 void RowBlock::set(const Name& name, const QString& value)
 {
     checkOpen(name.text());
-    place(nameIndex(name), value);
+    place(nameIndex(name), written(value));
 }
 
 void RowBlock::set(Column column, const QString& value)
 {
     checkOpen(columns_[column].text);
-    place(nameIndex(column), value);
+    place(nameIndex(column), written(value));
 }
 
 void RowBlock::set(Column column, QLatin1StringView value)
 {
     checkOpen(columns_[column].text);
-    place(nameIndex(column), value);
+    place(nameIndex(column), written(value));
+}
+
+bool RowBlock::setWithout(Column column, const QString& value, std::uint32_t refused)
+{
+    checkOpen(columns_[column].text);
+    return place(nameIndex(column), [&](QByteArray& text) {
+        return detail::appendWrittenValueWithout(text, value, refused);
+    });
 }
 
 void RowBlock::endRow()

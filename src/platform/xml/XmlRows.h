@@ -55,6 +55,10 @@ public:
     void set(Column column, const QString& value);
     // The same for a value in Latin-1 (a number's text), with no QString made for it.
     void set(Column column, QLatin1StringView value);
+    // The same for a value without any of the control characters `refused` (bit c standing for
+    // character c, below 0x20); for a value that holds one, false with nothing set, in one pass
+    // over its characters rather than a look for them first.
+    bool setWithout(Column column, const QString& value, std::uint32_t refused);
     void endRow();
 
 private:
@@ -63,8 +67,10 @@ private:
     std::uint32_t addedName(const detail::NameParts& name);
     void checkOpen(const QString& name) const;
     // `value` written into the row's text as the value of name `i`.
-    template <typename Value>
-    void place(std::uint32_t i, const Value& value);
+    // Appends `value` to the row's text as it is written (false, with nothing appended, when the
+    // value is refused), then keeps it as the value of name `i`.
+    template <typename Append>
+    bool place(std::uint32_t i, const Append& append);
     detail::RowStore& store();
 
     _xmlNode* table_;
