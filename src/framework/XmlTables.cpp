@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 
 #include <algorithm>
 #include <charconv>
@@ -237,15 +238,11 @@ bool putInPlace(const QVariant& v, FieldKind kind, disknames::ValueForm form, ch
     return false;
 }
 
-void setValue(xml::Element row, const QString& name, FieldKind kind, const QVariant& v, const QString& text,
-              disknames::ValueForm form)
-{
-    row.setAttribute(name, attributeText(kind, v, text, form));
-}
-
 // Adds the fields of the first row of `ds` to `row` by the rules of the merged statement rows: the
-// names table holds for the first dataset, the second's fields go under their own names.
-void addMergedFields(tBaseForm& form, const QString& table, data::DataSet& ds, xml::Element row, bool named)
+// names table holds for the first dataset, the second's fields go under their own names. `set` holds
+// the names the row has: a name new to it is appended without a look through the row's attributes.
+void addMergedFields(tBaseForm& form, const QString& table, data::DataSet& ds, xml::Element row, bool named,
+                     QSet<QString>& set)
 {
     if (!ds.isActive() || ds.recordCount() == 0)
         return;
@@ -256,15 +253,24 @@ void addMergedFields(tBaseForm& form, const QString& table, data::DataSet& ds, x
         if (form.ConvertFNToXml(table, name).isEmpty())
             continue;
         const QVariant v = ds.rowValue(0, f);
-        const QString text = data::values::displayText(info.kind, v);
-        if (text.isEmpty() || isKeyField(name))
+        // A number is written from its value: its shown text, never empty, is not needed.
+        const bool number = info.kind == FieldKind::Float && v.typeId() == QMetaType::Double;
+        const QString text = number ? QString() : data::values::displayText(info.kind, v);
+        if ((!number && text.isEmpty()) || isKeyField(name))
             continue;
         const disknames::Attribute* rule =
             named ? disknames::writtenAs(table, form.ZvitKv, form.ZvitGod, name) : nullptr;
         if (rule && !rule->attribute)
             continue;
-        setValue(row, rule ? QString::fromLatin1(rule->attribute) : name, info.kind, v, text,
-                 rule ? rule->form : disknames::ValueForm::Usual);
+        const QString attribute = rule ? QString::fromLatin1(rule->attribute) : name;
+        const QString value = number ? fmt::XmlNumber(*static_cast<const double*>(v.constData()))
+                                     : attributeText(info.kind, v, text, rule ? rule->form : disknames::ValueForm::Usual);
+        if (set.contains(attribute)) {
+            row.setAttribute(attribute, value);
+        } else {
+            xml::appendAttribute(row, xml::Name(attribute), value);
+            set.insert(attribute);
+        }
     }
 }
 
@@ -453,9 +459,10 @@ xml::Element MergedRowToXML(tBaseForm& form, const QString& table, data::DataSet
     if (!WithRows)
         return parent;
     xml::Element row = element.appendChild(kRow);
-    addMergedFields(form, table, first, row, true);
+    QSet<QString> set;
+    addMergedFields(form, table, first, row, true, set);
     if (second)
-        addMergedFields(form, table, *second, row, false);
+        addMergedFields(form, table, *second, row, false, set);
     if (!row.hasAttributes())
         element.removeChild(row);
     return parent;

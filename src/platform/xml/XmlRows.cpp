@@ -153,23 +153,16 @@ std::uint32_t RowBlock::nameIndex(const Name& name)
     };
     if (guess_ < names_.size() && same(names_[guess_]))
         return guess_++;
-    // A field left out of a row (a blank value) moves the name on: looked for after the guess first.
-    const auto guess = names_.cbegin() + std::min<std::size_t>(guess_, names_.size());
-    auto it = std::find_if(guess, names_.cend(), same);
-    if (it == names_.cend()) {
-        it = std::find_if(names_.cbegin(), guess, same);
-        if (it == guess)
-            it = names_.cend();
-    }
-    const auto i = std::uint32_t(it - names_.cbegin());
-    if (it == names_.cend())
-        addedName(name.parts_);
+    // A field left out of a row (a blank value) moves the name on: the name is found by its text.
+    const auto found = nameAt_.constFind(wanted);
+    const std::uint32_t i = found != nameAt_.cend() ? *found : addedName(name.parts_);
     guess_ = i + 1;
     return i;
 }
 
 std::uint32_t RowBlock::addedName(const detail::NameParts& name)
 {
+    nameAt_.insert(name.utf8, std::uint32_t(names_.size()));
     names_.push_back(name);
     cellOfName_.push_back(0);
     rowOfName_.push_back(0);
@@ -188,10 +181,8 @@ std::uint32_t RowBlock::nameIndex(Column column)
     std::uint32_t& i = columnNames_[column];
     if (i == std::numeric_limits<std::uint32_t>::max()) {
         // Its first value: the attribute of that name, when the rows have one, or a new one.
-        const QByteArray& wanted = columns_[column].utf8;
-        const auto it =
-            std::find_if(names_.cbegin(), names_.cend(), [&wanted](const detail::NameParts& n) { return n.utf8 == wanted; });
-        i = it != names_.cend() ? std::uint32_t(it - names_.cbegin()) : addedName(columns_[column]);
+        const auto found = nameAt_.constFind(columns_[column].utf8);
+        i = found != nameAt_.cend() ? *found : addedName(columns_[column]);
     }
     return i;
 }

@@ -5,6 +5,8 @@
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlRowStore.h"
 
+#include <QHash>
+
 #include <vector>
 
 namespace vz::xml {
@@ -76,6 +78,7 @@ private:
     _xmlNode* table_;
     detail::NameParts row_;
     std::vector<detail::NameParts> names_;
+    QHash<QByteArray, std::uint32_t> nameAt_; // each name's index in `names_`, by its UTF-8
     std::uint32_t guess_ = 0;  // the name after the last one set: rows set their fields in one order
     // The columns: each one's name, and its index in `names_` once a value was set through it.
     std::vector<detail::NameParts> columns_;
