@@ -89,9 +89,18 @@ struct UncleanedText {
 };
 
 // An attribute's value as putInPlace gives it, as a text.
-QString valueText(const QString& value) { return value; }
-QString valueText(QLatin1StringView value) { return value; }
-QString valueText(const UncleanedText& value) { return TextToXmlAttr(value.text); }
+QString valueText(const QString& value)
+{
+    return value;
+}
+QString valueText(QLatin1StringView value)
+{
+    return value;
+}
+QString valueText(const UncleanedText& value)
+{
+    return TextToXmlAttr(value.text);
+}
 
 // Whether `text` holds a character that TextToXmlAttr changes (one of kAttrControls).
 bool hasAttrControls(const QString& text)
@@ -263,8 +272,9 @@ void addMergedFields(tBaseForm& form, const QString& table, data::DataSet& ds, x
         if (rule && !rule->attribute)
             continue;
         const QString attribute = rule ? QString::fromLatin1(rule->attribute) : name;
-        const QString value = number ? fmt::XmlNumber(*static_cast<const double*>(v.constData()))
-                                     : attributeText(info.kind, v, text, rule ? rule->form : disknames::ValueForm::Usual);
+        const QString value = number
+            ? fmt::XmlNumber(*static_cast<const double*>(v.constData()))
+            : attributeText(info.kind, v, text, rule ? rule->form : disknames::ValueForm::Usual);
         if (set.contains(attribute)) {
             row.setAttribute(attribute, value);
         } else {

@@ -245,9 +245,8 @@ void RowBlock::set(Column column, QLatin1StringView value)
 bool RowBlock::setWithout(Column column, const QString& value, std::uint32_t refused)
 {
     checkOpen(columns_[column].text);
-    return place(nameIndex(column), [&](QByteArray& text) {
-        return detail::appendWrittenValueWithout(text, value, refused);
-    });
+    return place(nameIndex(column),
+                 [&](QByteArray& text) { return detail::appendWrittenValueWithout(text, value, refused); });
 }
 
 void RowBlock::endRow()
