@@ -407,6 +407,19 @@ QStringList tablesOfStatement(const QString& key)
 bool isKeyField(const QString& fieldName, bool annual)
 {
     const QLatin1String keys(annual ? "e_edrpou zvit_god" : "e_edrpou zvit_god zvit_kv");
+    // A name of ASCII letters, as they nearly all are, lowered here without a QString made for it.
+    char lowered[32];
+    const qsizetype n = fieldName.size();
+    if (n <= qsizetype(sizeof lowered)) {
+        bool ascii = true;
+        for (qsizetype i = 0; i < n && ascii; ++i) {
+            const char16_t c = fieldName.at(i).unicode();
+            ascii = c < 0x80;
+            lowered[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        }
+        if (ascii)
+            return keys.contains(QLatin1StringView(lowered, n));
+    }
     return keys.contains(fieldName.toLower());
 }
 

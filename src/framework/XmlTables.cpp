@@ -15,10 +15,12 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <type_traits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -77,7 +79,30 @@ QString xmlFloat(const QVariant& v, const QString& displayText)
     return ok ? fmt::XmlNumber(value) : QString(displayText).replace(u',', u'.');
 }
 
-// Whether `text` holds a character that TextToXmlAttr changes: 7, 17, 21 or 31.
+// The characters that TextToXmlAttr changes, bit c standing for character c: 7, 17, 21 and 31.
+constexpr std::uint32_t kAttrControls = (1u << 7) | (1u << 17) | (1u << 21) | (1u << 31);
+
+// A text of a dataset that TextToXmlAttr is still to clean: given to the writer of a block's rows
+// as it is, and cleaned only when it holds one of the characters.
+struct UncleanedText {
+    const QString& text;
+};
+
+// An attribute's value as putInPlace gives it, as a text.
+QString valueText(const QString& value)
+{
+    return value;
+}
+QString valueText(QLatin1StringView value)
+{
+    return value;
+}
+QString valueText(const UncleanedText& value)
+{
+    return TextToXmlAttr(value.text);
+}
+
+// Whether `text` holds a character that TextToXmlAttr changes (one of kAttrControls).
 bool hasAttrControls(const QString& text)
 {
     const auto* units = reinterpret_cast<const char16_t*>(text.constData());
@@ -92,9 +117,8 @@ bool hasAttrControls(const QString& text)
         if (low)
             break;
     }
-    constexpr std::uint32_t changed = (1u << 7) | (1u << 17) | (1u << 21) | (1u << 31);
     for (; i < n; ++i)
-        if (units[i] < 0x20 && ((changed >> units[i]) & 1u))
+        if (units[i] < 0x20 && ((kAttrControls >> units[i]) & 1u))
             return true;
     return false;
 }
@@ -178,8 +202,9 @@ constexpr int kInPlaceMostSize = std::max(fmt::XmlNumberMostSize, 24);
 
 // Gives `put` the attribute of a value of the kinds a report's rows nearly all hold, as
 // attributeText makes it but without its QString or a copy of the value: a number, an integer or
-// a date as ASCII written into `text` (kInPlaceMostSize), a text as the dataset keeps it. Nothing
-// for a blank one. False for any other value, left to the caller.
+// a date as ASCII written into `text` (kInPlaceMostSize), a text as the dataset keeps it (an
+// UncleanedText unless written as shown). Nothing for a blank one. False for any other value,
+// left to the caller.
 template <typename Put>
 bool putInPlace(const QVariant& v, FieldKind kind, disknames::ValueForm form, char* text, const Put& put)
 {
@@ -213,24 +238,20 @@ bool putInPlace(const QVariant& v, FieldKind kind, disknames::ValueForm form, ch
         const QString& s = *static_cast<const QString*>(v.constData());
         if (s.isEmpty())
             return true; // blank
-        if (form == disknames::ValueForm::AsShown || !hasAttrControls(s))
+        if (form == disknames::ValueForm::AsShown)
             put(s);
         else
-            put(TextToXmlAttr(s));
+            put(UncleanedText{s});
         return true;
     }
     return false;
 }
 
-void setValue(xml::Element row, const QString& name, FieldKind kind, const QVariant& v, const QString& text,
-              disknames::ValueForm form)
-{
-    row.setAttribute(name, attributeText(kind, v, text, form));
-}
-
 // Adds the fields of the first row of `ds` to `row` by the rules of the merged statement rows: the
-// names table holds for the first dataset, the second's fields go under their own names.
-void addMergedFields(tBaseForm& form, const QString& table, data::DataSet& ds, xml::Element row, bool named)
+// names table holds for the first dataset, the second's fields go under their own names. `set` holds
+// the names the row has: a name new to it is appended without a look through the row's attributes.
+void addMergedFields(tBaseForm& form, const QString& table, data::DataSet& ds, xml::Element row, bool named,
+                     QSet<QString>& set)
 {
     if (!ds.isActive() || ds.recordCount() == 0)
         return;
@@ -241,15 +262,25 @@ void addMergedFields(tBaseForm& form, const QString& table, data::DataSet& ds, x
         if (form.ConvertFNToXml(table, name).isEmpty())
             continue;
         const QVariant v = ds.rowValue(0, f);
-        const QString text = data::values::displayText(info.kind, v);
-        if (text.isEmpty() || isKeyField(name))
+        // A number is written from its value: its shown text, never empty, is not needed.
+        const bool number = info.kind == FieldKind::Float && v.typeId() == QMetaType::Double;
+        const QString text = number ? QString() : data::values::displayText(info.kind, v);
+        if ((!number && text.isEmpty()) || isKeyField(name))
             continue;
         const disknames::Attribute* rule =
             named ? disknames::writtenAs(table, form.ZvitKv, form.ZvitGod, name) : nullptr;
         if (rule && !rule->attribute)
             continue;
-        setValue(row, rule ? QString::fromLatin1(rule->attribute) : name, info.kind, v, text,
-                 rule ? rule->form : disknames::ValueForm::Usual);
+        const QString attribute = rule ? QString::fromLatin1(rule->attribute) : name;
+        const QString value = number
+            ? fmt::XmlNumber(*static_cast<const double*>(v.constData()))
+            : attributeText(info.kind, v, text, rule ? rule->form : disknames::ValueForm::Usual);
+        if (set.contains(attribute)) {
+            row.setAttribute(attribute, value);
+        } else {
+            xml::appendAttribute(row, xml::Name(attribute), value);
+            set.insert(attribute);
+        }
     }
 }
 
@@ -323,7 +354,8 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
         names.append(name);
     }
     // The values of row `r`, each given to `put` with the place of its field in `written`, in the
-    // order of the fields: a text, or the ASCII text of a number (made without a QString).
+    // order of the fields: a text (one still to clean as an UncleanedText), or the ASCII text of a
+    // number (made without a QString).
     const auto eachValue = [&](int r, const auto& put) {
         const QVariantList& values = ds.rowValues(r);
         char inPlace[kInPlaceMostSize];
@@ -357,7 +389,15 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
         const xml::Name fstOzn(u"FST_OZN"_s);
         for (int r = 0; r < rows; ++r) {
             block.beginRow();
-            eachValue(r, [&](qsizetype i, const auto& value) { block.set(columns[size_t(i)], value); });
+            eachValue(r, [&](qsizetype i, const auto& value) {
+                const xml::RowBlock::Column column = columns[size_t(i)];
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, UncleanedText>) {
+                    if (!block.setWithout(column, value.text, kAttrControls))
+                        block.set(column, TextToXmlAttr(value.text));
+                } else {
+                    block.set(column, value);
+                }
+            });
             if (isFp && !fpOzn.isEmpty())
                 block.set(fstOzn, fpOzn);
             block.endRow();
@@ -374,9 +414,9 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
         eachValue(r, [&](qsizetype i, const auto& value) {
             const xml::Name& name = written[i].name;
             if (distinct)
-                xml::appendAttribute(row, name, QString(value));
+                xml::appendAttribute(row, name, valueText(value));
             else
-                row.setAttribute(name.text(), QString(value));
+                row.setAttribute(name.text(), valueText(value));
         });
         bool kept = row.hasAttributes();
         if (!kept)
@@ -429,9 +469,10 @@ xml::Element MergedRowToXML(tBaseForm& form, const QString& table, data::DataSet
     if (!WithRows)
         return parent;
     xml::Element row = element.appendChild(kRow);
-    addMergedFields(form, table, first, row, true);
+    QSet<QString> set;
+    addMergedFields(form, table, first, row, true, set);
     if (second)
-        addMergedFields(form, table, *second, row, false);
+        addMergedFields(form, table, *second, row, false, set);
     if (!row.hasAttributes())
         element.removeChild(row);
     return parent;

@@ -404,8 +404,52 @@ QString FloatToStr(double value)
     return generalFormat(value, DecimalSeparator);
 }
 
+namespace {
+
+// writeXmlNumber for a value that is the nearest double to a decimal of at most six places and
+// fewer than 10^15 in all (as amounts in kopecks and counts nearly all are): the general format's 15
+// digits of such a value are the decimal's own, so they are written from its integer of places,
+// with no digit conversion of the double. Its length; 0 for any other value, left to the general way.
+int writeShortDecimal(double value, char* out)
+{
+    constexpr double kMost = 1e15;
+    static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    static constexpr std::uint64_t kPlaces[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < kMost))
+        return 0;
+    for (int k = 0; k < int(std::size(kScale)); ++k) {
+        const double scaled = std::nearbyint(magnitude * kScale[k]);
+        if (scaled >= kMost)
+            return 0;
+        // Both exact, so the quotient is the decimal rounded to the nearest double.
+        if (scaled == 0 || scaled / kScale[k] != magnitude)
+            continue;
+        const auto whole = std::uint64_t(scaled);
+        char* p = out;
+        if (value < 0)
+            *p++ = '-';
+        p = std::to_chars(p, p + 16, whole / kPlaces[k]).ptr;
+        if (std::uint64_t places = whole % kPlaces[k]) {
+            *p++ = '.';
+            int width = k;
+            for (; places % 10 == 0; places /= 10)
+                --width;
+            for (int i = width - 1; i >= 0; --i, places /= 10)
+                p[i] = char('0' + places % 10);
+            p += width;
+        }
+        return int(p - out);
+    }
+    return 0;
+}
+
+} // namespace
+
 int writeXmlNumber(double value, char* out)
 {
+    if (const int n = writeShortDecimal(value, out))
+        return n;
     char* p = out;
     const auto put = [&p](std::string_view text) {
         std::memcpy(p, text.data(), text.size());

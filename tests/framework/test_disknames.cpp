@@ -186,4 +186,34 @@ TEST(DiskNames, TextsAreCutWhereARowSays)
 }
 
 } // namespace
+TEST(DiskNames, AKeyFieldIsOneWhoseLowerCaseNameOccursInTheKeys)
+{
+    const QString names[] = {
+        u"E_EDRPOU"_s,
+        u"e_edrpou"_s,
+        u"Zvit_God"_s,
+        u"ZVIT_KV"_s,
+        u"DPOU"_s,
+        u"T_GOD ZV"_s,
+        u"ZVIT_KVX"_s,
+        u"NAME"_s,
+        u""_s,
+        u"E"_s,
+        u"\u0130"_s,
+        u"ZVIT_\u041A\u0412"_s,
+        u"\u212Aey"_s,
+        u"E_EDRPOU ZVIT_GOD ZVIT_KV"_s,
+        u"E_EDRPOU ZVIT_GOD ZVIT_KV E_EDRPOU ZVIT_GOD"_s,
+        QString(40, u'E'),
+    };
+    for (const QString& name : names) {
+        EXPECT_EQ(disknames::isKeyField(name), QLatin1String("e_edrpou zvit_god zvit_kv").contains(name.toLower()))
+            << name.toStdString();
+        EXPECT_EQ(disknames::isKeyField(name, true), QLatin1String("e_edrpou zvit_god").contains(name.toLower()))
+            << name.toStdString();
+    }
+    EXPECT_TRUE(disknames::isKeyField(u"Zvit_Kv"_s));
+    EXPECT_FALSE(disknames::isKeyField(u"ZVIT_KV"_s, true));
+}
+
 } // namespace vz

@@ -56,6 +56,37 @@ TEST_F(DataSetToXml, WritesOneRowPerDatasetRowWithTheValueForms)
         EXPECT_EQ(row.qualifiedName(), u"z:row"_s);
 }
 
+TEST_F(DataSetToXml, TextsAreWrittenAsTheirCleanedTextSetOnARow)
+{
+    // The rows' texts are cleaned only when they hold one of the characters TextToXmlAttr changes:
+    // whichever way, each is written as its cleaned text set as an attribute.
+    const QString texts[] = {
+        u"plain"_s,
+        u"&<>\"' 'апостроф' \u02BC"_s,
+        u"Іванов і син ґ Ї"_s,
+        u"tab\tline\ncr\r\u0001\u001E"_s,
+        u"\u20AC\u4E2D\u00E9"_s + QStringView(QChar::fromUcs4(0x1F600)).toString() + QChar(0xD800),
+        u"a\u0007b\u0011c\u0015d\u001Fe"_s,
+        u"\u001F"_s,
+        u"довгий текст без знаків, а потім \u0011лапки\u0011"_s,
+        QChar(0xD83D) + u"\u001F"_s + QChar(0xDE00),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        Tables own;
+        data::DataSet& ds = own.make(u"adodsZam_upr"_s, {{"NAME", 'C', 80}, {"OPYS", 'M'}});
+        addRow(ds, {{"NAME", text}, {"OPYS", text}});
+        xml::Document written = reportDocument();
+        writeOne(written, ds, 2);
+
+        xml::Document expected = reportDocument();
+        xml::Element row = expected.documentElement().appendChild(u"z:DTSZAM_UPR"_s).appendChild(u"z:row"_s);
+        row.setAttribute(u"NAME"_s, TextToXmlAttr(text));
+        row.setAttribute(u"OPYS"_s, TextToXmlAttr(text));
+        EXPECT_EQ(written.toBytes(), expected.toBytes());
+    }
+}
+
 TEST_F(DataSetToXml, TheSavedReportIsWindows1251AndWellFormed)
 {
     data::DataSet& ds = tables.make(u"adodsKer_ip"_s, {{"OPYS", 'M'}, {"SUMA", 'N', 10, 2}, {"DAT", 'D'}});

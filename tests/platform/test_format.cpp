@@ -177,6 +177,87 @@ TEST(XmlNumber, IsTheGeneralFormatWithAPointWhereThatIsPlain)
     EXPECT_GT(compared, 100000);
 }
 
+TEST(XmlNumber, WritesShortDecimalsAsTheGeneralFormatDoes)
+{
+    // Values of a few places written from their integer of places, and those next to them that
+    // are left to the digits of the double: each as the general format writes it, with a point.
+    const double cases[] = {
+        0.0,
+        -0.0,
+        1.0,
+        -1.0,
+        0.5,
+        -0.5,
+        10.0,
+        100.0,
+        -100.0,
+        0.1,
+        0.3,
+        0.1 + 0.2,
+        1 / 3.0,
+        -2 / 3.0,
+        1.005,
+        2.675,
+        12.3,
+        -12.30,
+        0.05,
+        0.000001,
+        1e-6,
+        -1e-6,
+        0.0000015,
+        1e-7,
+        5e-7,
+        0.1234567,
+        123.456789,
+        -123.456789,
+        1234.5678901,
+        123456789012.35,
+        -123456789012.35,
+        12345678901234.5,
+        99999999999999.99,
+        9999999999999.999,
+        999999999999999.0,
+        -999999999999999.0,
+        999999999999999.4,
+        999999999999999.9,
+        1e14 + 0.5,
+        1e15 - 1,
+        1e15,
+        -1e15,
+        4503599627370495.5,
+        9007199254740993.0,
+        0.999999999999999,
+        0.9999995,
+        999999.9999995,
+        123456.000001,
+        98765.43210987654,
+        -0.0000125,
+        std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::min(),
+        1e-300,
+    };
+    for (const double value : cases) {
+        const QString general = FloatToStr(value);
+        if (general.contains(u'E'))
+            continue;
+        char text[XmlNumberMostSize];
+        EXPECT_EQ(QString::fromLatin1(text, writeXmlNumber(value, text)), QString(general).replace(u',', u'.'))
+            << general.toStdString();
+    }
+    // Sums in kopecks around every power of ten, and values with up to seven places.
+    for (double power = 1; power < 1e16; power *= 10)
+        for (const double step : {0.01, 0.001, 0.000001, 0.0000001, 1.0})
+            for (int i = -3; i <= 3; ++i) {
+                const double value = power + i * step;
+                const QString general = FloatToStr(value);
+                if (general.contains(u'E'))
+                    continue;
+                char text[XmlNumberMostSize];
+                EXPECT_EQ(QString::fromLatin1(text, writeXmlNumber(value, text)), QString(general).replace(u',', u'.'))
+                    << general.toStdString();
+            }
+}
+
 struct MaskCase {
     const char* mask;
     double value;

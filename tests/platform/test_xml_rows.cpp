@@ -235,6 +235,44 @@ TEST(XmlRows, EveryCharacterIsWrittenAndReadBackAsThroughAnElement)
         EXPECT_EQ(made[i].attributeValue(u"A"_s), expected[i].attributeValue(u"A"_s)) << "row " << i;
 }
 
+TEST(XmlRows, AValueWithoutTheRefusedCharactersIsSetAsAnyOther)
+{
+    // Refused: 7 and 31. Other control characters, references, Cyrillic, characters the page lacks
+    // and pairs are written as set() writes them; a refused one leaves the row as it was.
+    constexpr std::uint32_t refused = (1u << 7) | (1u << 31);
+    const std::pair<QString, bool> cases[] = {
+        {u""_s, true},
+        {u"plain"_s, true},
+        {u"&<>\"'"_s, true},
+        {u"Іванов і син ґ"_s, true},
+        {u"tab\tline\ncr\r"_s, true},
+        {u"a\u0001b\u0011c\u0015d\u001E"_s, true},
+        {u"\u20AC\u4E2D\u00E9"_s, true},
+        {QStringView(QChar::fromUcs4(0x1F600)).toString() + QChar(0xD800) + u"x"_s, true},
+        {u"\u0007"_s, false},
+        {u"a\u001Fb"_s, false},
+        {u"текст довший за вісім знаків\u0007"_s, false},
+        {QChar(0xD83D) + u"\u001F"_s + QChar(0xDE00), false},
+    };
+    for (const auto& [value, taken] : cases) {
+        SCOPED_TRACE(value.toStdString());
+        Document expected = reportRoot();
+        appendAsElements(expected.documentElement().appendChild(u"z:T"_s),
+                         {{{u"A"_s, u"1"_s}, {u"B"_s, taken ? value : u"2"_s}}});
+
+        Document doc = reportRoot();
+        RowBlock block(doc.documentElement().appendChild(u"z:T"_s), Name(u"z:row"_s));
+        const RowBlock::Column a = block.column(Name(u"A"_s));
+        const RowBlock::Column b = block.column(Name(u"B"_s));
+        block.beginRow();
+        block.set(a, QLatin1StringView("1"));
+        block.set(b, u"2"_s);
+        EXPECT_EQ(block.setWithout(b, value, refused), taken);
+        block.endRow();
+        EXPECT_EQ(vz::xml::writeWindows1251(doc.handle()), std::optional<QByteArray>(expected.toBytes()));
+    }
+}
+
 TEST(XmlRows, RowsFollowTheTablesOwnChildrenAndPrecedeLaterOnes)
 {
     const Rows first = {{{u"A"_s, u"1"_s}}, {{u"A"_s, u"2"_s}}};

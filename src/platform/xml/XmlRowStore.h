@@ -75,6 +75,9 @@ inline bool isBadChar(char16_t c)
 // surrogate) as "?", as an attribute set through Element holds it.
 void appendWrittenValue(QByteArray& out, const QString& value);
 void appendWrittenValue(QByteArray& out, QLatin1StringView value);
+// The same for a value that holds none of the control characters `refused` (bit c standing for
+// character c, below 0x20); for one that does, nothing appended and false.
+bool appendWrittenValueWithout(QByteArray& out, const QString& value, std::uint32_t refused);
 // The value an attribute holds (UTF-8) for a value so written.
 QByteArray valueOfWritten(const char* written, qsizetype size);
 

@@ -153,23 +153,16 @@ std::uint32_t RowBlock::nameIndex(const Name& name)
     };
     if (guess_ < names_.size() && same(names_[guess_]))
         return guess_++;
-    // A field left out of a row (a blank value) moves the name on: looked for after the guess first.
-    const auto guess = names_.cbegin() + std::min<std::size_t>(guess_, names_.size());
-    auto it = std::find_if(guess, names_.cend(), same);
-    if (it == names_.cend()) {
-        it = std::find_if(names_.cbegin(), guess, same);
-        if (it == guess)
-            it = names_.cend();
-    }
-    const auto i = std::uint32_t(it - names_.cbegin());
-    if (it == names_.cend())
-        addedName(name.parts_);
+    // A field left out of a row (a blank value) moves the name on: the name is found by its text.
+    const auto found = nameAt_.constFind(wanted);
+    const std::uint32_t i = found != nameAt_.cend() ? *found : addedName(name.parts_);
     guess_ = i + 1;
     return i;
 }
 
 std::uint32_t RowBlock::addedName(const detail::NameParts& name)
 {
+    nameAt_.insert(name.utf8, std::uint32_t(names_.size()));
     names_.push_back(name);
     cellOfName_.push_back(0);
     rowOfName_.push_back(0);
@@ -188,10 +181,8 @@ std::uint32_t RowBlock::nameIndex(Column column)
     std::uint32_t& i = columnNames_[column];
     if (i == std::numeric_limits<std::uint32_t>::max()) {
         // Its first value: the attribute of that name, when the rows have one, or a new one.
-        const QByteArray& wanted = columns_[column].utf8;
-        const auto it =
-            std::find_if(names_.cbegin(), names_.cend(), [&wanted](const detail::NameParts& n) { return n.utf8 == wanted; });
-        i = it != names_.cend() ? std::uint32_t(it - names_.cbegin()) : addedName(columns_[column]);
+        const auto found = nameAt_.constFind(columns_[column].utf8);
+        i = found != nameAt_.cend() ? *found : addedName(columns_[column]);
     }
     return i;
 }
@@ -202,11 +193,12 @@ void RowBlock::checkOpen(const QString& name) const
         throw PlatformError(u"Атрибут %1 задано поза рядком XML"_s.arg(name));
 }
 
-template <typename Value>
-void RowBlock::place(std::uint32_t i, const Value& value)
+template <typename Append>
+bool RowBlock::place(std::uint32_t i, const Append& append)
 {
     const auto offset = std::uint32_t(rowText_.size());
-    detail::appendWrittenValue(rowText_, value);
+    if (!append(rowText_))
+        return false;
     const detail::RowStore::Cell cell{i, offset, std::uint32_t(rowText_.size()) - offset};
     if (rowOfName_[i] == rowNumber_) {
         cells_[cellOfName_[i]] = cell; // set again: the new value in the old one's place
@@ -215,24 +207,46 @@ void RowBlock::place(std::uint32_t i, const Value& value)
         cellOfName_[i] = std::uint32_t(cells_.size());
         cells_.push_back(cell);
     }
+    return true;
 }
+
+namespace {
+
+// The append of place for a value written whole.
+template <typename Value>
+auto written(const Value& value)
+{
+    return [&value](QByteArray& text) {
+        detail::appendWrittenValue(text, value);
+        return true;
+    };
+}
+
+} // namespace
 
 void RowBlock::set(const Name& name, const QString& value)
 {
     checkOpen(name.text());
-    place(nameIndex(name), value);
+    place(nameIndex(name), written(value));
 }
 
 void RowBlock::set(Column column, const QString& value)
 {
     checkOpen(columns_[column].text);
-    place(nameIndex(column), value);
+    place(nameIndex(column), written(value));
 }
 
 void RowBlock::set(Column column, QLatin1StringView value)
 {
     checkOpen(columns_[column].text);
-    place(nameIndex(column), value);
+    place(nameIndex(column), written(value));
+}
+
+bool RowBlock::setWithout(Column column, const QString& value, std::uint32_t refused)
+{
+    checkOpen(columns_[column].text);
+    return place(nameIndex(column),
+                 [&](QByteArray& text) { return detail::appendWrittenValueWithout(text, value, refused); });
 }
 
 void RowBlock::endRow()

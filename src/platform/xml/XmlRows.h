@@ -5,6 +5,8 @@
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlRowStore.h"
 
+#include <QHash>
+
 #include <vector>
 
 namespace vz::xml {
@@ -55,6 +57,10 @@ public:
     void set(Column column, const QString& value);
     // The same for a value in Latin-1 (a number's text), with no QString made for it.
     void set(Column column, QLatin1StringView value);
+    // The same for a value without any of the control characters `refused` (bit c standing for
+    // character c, below 0x20); for a value that holds one, false with nothing set, in one pass
+    // over its characters rather than a look for them first.
+    bool setWithout(Column column, const QString& value, std::uint32_t refused);
     void endRow();
 
 private:
@@ -63,13 +69,16 @@ private:
     std::uint32_t addedName(const detail::NameParts& name);
     void checkOpen(const QString& name) const;
     // `value` written into the row's text as the value of name `i`.
-    template <typename Value>
-    void place(std::uint32_t i, const Value& value);
+    // Appends `value` to the row's text as it is written (false, with nothing appended, when the
+    // value is refused), then keeps it as the value of name `i`.
+    template <typename Append>
+    bool place(std::uint32_t i, const Append& append);
     detail::RowStore& store();
 
     _xmlNode* table_;
     detail::NameParts row_;
     std::vector<detail::NameParts> names_;
+    QHash<QByteArray, std::uint32_t> nameAt_; // each name's index in `names_`, by its UTF-8
     std::uint32_t guess_ = 0;  // the name after the last one set: rows set their fields in one order
     // The columns: each one's name, and its index in `names_` once a value was set through it.
     std::vector<detail::NameParts> columns_;

@@ -317,9 +317,10 @@ char* characterReference(char* p, char32_t ch)
     return p + std::snprintf(p, 16, "&#%u;", unsigned(ch));
 }
 
-// appendWrittenValue for UTF-16 units (char16_t) or Latin-1 ones (unsigned char).
+// appendWrittenValue for UTF-16 units (char16_t) or Latin-1 ones (unsigned char); false, with
+// nothing appended, for a value holding one of the control characters `refused` (bit c for c).
 template <typename Unit>
-void appendWritten(QByteArray& out, const Unit* s, qsizetype n)
+bool appendWritten(QByteArray& out, const Unit* s, qsizetype n, std::uint32_t refused = 0)
 {
     static const AsciiForms ascii;
     const std::uint8_t* page = codepage::cp1251Bytes();
@@ -332,6 +333,10 @@ void appendWritten(QByteArray& out, const Unit* s, qsizetype n)
         if (const std::uint8_t b = plain.byte[c]) {
             *p++ = char(b);
         } else if (c < 0x80) {
+            if (c < 0x20 && ((refused >> c) & 1u)) {
+                out.truncate(start);
+                return false;
+            }
             std::memcpy(p, ascii.form[c], ascii.size[c]);
             p += ascii.size[c];
         } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
@@ -343,6 +348,7 @@ void appendWritten(QByteArray& out, const Unit* s, qsizetype n)
         }
     }
     out.truncate(p - out.constData());
+    return true;
 }
 
 } // namespace
@@ -350,6 +356,11 @@ void appendWritten(QByteArray& out, const Unit* s, qsizetype n)
 void detail::appendWrittenValue(QByteArray& out, const QString& value)
 {
     appendWritten(out, reinterpret_cast<const char16_t*>(value.utf16()), value.size());
+}
+
+bool detail::appendWrittenValueWithout(QByteArray& out, const QString& value, std::uint32_t refused)
+{
+    return appendWritten(out, reinterpret_cast<const char16_t*>(value.utf16()), value.size(), refused);
 }
 
 void detail::appendWrittenValue(QByteArray& out, QLatin1StringView value)
