@@ -189,10 +189,8 @@ void replaceSwapping(const Path& from, const Path& to, std::error_code& ec)
     ec.clear();
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0)
         return;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOENT) {
-        ec = std::error_code(errno, std::generic_category());
-        return;
-    }
+    // A file system that cannot swap (or nothing standing at `to`): the plain rename, whose
+    // failure is the one told.
     std::filesystem::rename(from, to, ec);
 }
 
