@@ -207,53 +207,26 @@ void keepToItself(const Path& file)
         return;
     Path copy = file;
     copy += ".vzown";
-    const auto fault = [&](int error) {
-        ::unlink(copy.c_str());
-        throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося записати файл"), fromPath(file),
-                                              faults::reasonOfErrno(error)));
+    const auto check = [&file](const std::error_code& ec) {
+        if (ec)
+            throw PlatformError(faults::fileFault(QStringLiteral("Не вдалося записати файл"), fromPath(file),
+                                                  faults::reason(ec)));
     };
-    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        fault(errno);
-    ::unlink(copy.c_str()); // left by a copy that broke off
-    const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
-    if (out < 0) {
-        const int error = errno;
-        ::close(in);
-        fault(error);
+    try {
+        std::error_code ec;
+        // A copy left by one that broke off goes first: the new one is made afresh, never through
+        // whatever stands under its name.
+        std::filesystem::remove(copy, ec);
+        std::filesystem::copy_file(file, copy, std::filesystem::copy_options::none, ec);
+        check(ec);
+        syncFile(copy);
+        std::filesystem::rename(copy, file, ec);
+        check(ec);
+    } catch (...) {
+        std::error_code removeError;
+        std::filesystem::remove(copy, removeError);
+        throw;
     }
-    char buffer[1 << 16];
-    int error = 0;
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : 0;
-            break;
-        }
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buffer + done, size_t(n - done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0) {
-                error = w < 0 ? errno : EIO;
-                break;
-            }
-            done += w;
-        }
-        if (error != 0)
-            break;
-    }
-    if (error == 0 && ::fsync(out) != 0)
-        error = errno;
-    ::close(in);
-    if (::close(out) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(copy.c_str(), file.c_str()) != 0)
-        error = errno;
-    if (error != 0)
-        fault(error);
 }
 
 void removeLater(const Path& dir)

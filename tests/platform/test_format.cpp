@@ -236,26 +236,22 @@ TEST(XmlNumber, WritesShortDecimalsAsTheGeneralFormatDoes)
         std::numeric_limits<double>::min(),
         1e-300,
     };
-    for (const double value : cases) {
+    // The value written as the general format writes it, where that is a plain decimal.
+    const auto expectGeneral = [](double value) {
         const QString general = FloatToStr(value);
         if (general.contains(u'E'))
-            continue;
+            return;
         char text[XmlNumberMostSize];
         EXPECT_EQ(QString::fromLatin1(text, writeXmlNumber(value, text)), QString(general).replace(u',', u'.'))
             << general.toStdString();
-    }
+    };
+    for (const double value : cases)
+        expectGeneral(value);
     // Sums in kopecks around every power of ten, and values with up to seven places.
     for (double power = 1; power < 1e16; power *= 10)
         for (const double step : {0.01, 0.001, 0.000001, 0.0000001, 1.0})
-            for (int i = -3; i <= 3; ++i) {
-                const double value = power + i * step;
-                const QString general = FloatToStr(value);
-                if (general.contains(u'E'))
-                    continue;
-                char text[XmlNumberMostSize];
-                EXPECT_EQ(QString::fromLatin1(text, writeXmlNumber(value, text)), QString(general).replace(u',', u'.'))
-                    << general.toStdString();
-            }
+            for (int i = -3; i <= 3; ++i)
+                expectGeneral(power + i * step);
 }
 
 struct MaskCase {
