@@ -94,7 +94,8 @@ void ContentsWindow::Build(std::shared_ptr<ReportContext> context, const std::fu
     for (int i = 0; i < count; ++i) {
         if (!spec.madeOnOpening || spec.lines[i].madeFirst)
             if (tBaseForm* w = !lineSlots()[i] ? placeLine(i, &copies) : nullptr)
-                placed << w;
+                if (!readByStatementsLine(i))
+                    placed << w;
         if (spec.lineLaid)
             spec.lineLaid(*this, i);
     }
@@ -143,6 +144,20 @@ tBaseForm* ContentsWindow::placeLine(int i, QList<std::pair<QString, QString>>* 
         w->CopyEmptyTableRik(Folders::GetTemplatesPath(spec.templateFolder), workDir, 0);
     }
     return w;
+}
+
+bool ContentsWindow::readByStatementsLine(int line) const
+{
+    // The second statements entry's window is of the first's class over the same statements, which
+    // own no data of their window: the first's reading reads them for both.
+    const contents::ContentsSpec& spec = *contentsSpec();
+    const int first = spec.statementsLine();
+    if (spec.lines[line].kind != contents::LineKind::AltStatements || first < 0 || first >= line)
+        return false;
+    tBaseForm* statements = lineSlots()[first].data();
+    const tBaseForm* own = lineSlots()[line].data();
+    return statements && own && !statements->IsEmptyForm()
+        && spec.lines[first].className == spec.lines[line].className;
 }
 
 void ContentsWindow::readLine(tBaseForm* w)

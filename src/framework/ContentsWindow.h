@@ -88,6 +88,9 @@ private:
     // `copies`, the line's templates are added there for the caller to lay instead.
     tBaseForm* placeLine(int line, QList<std::pair<QString, QString>>* copies = nullptr);
     static void readLine(tBaseForm* w);
+    // Whether line `line` is the second statements entry, whose statements the first's window
+    // placed in the same building reads.
+    bool readByStatementsLine(int line) const;
 
     QList<QPointer<tBaseForm>> forms_;
     std::span<QPointer<tBaseForm>> external_;

@@ -8,14 +8,20 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSet>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace vz {
 
@@ -201,6 +207,56 @@ bool copyStraight(const fs::path& source, const fs::path& target)
     return in.open(QIODevice::ReadOnly) && copyIntoNewFile(in, fromPath(target), std::nullopt) == NewFile::Copied;
 }
 
+// A fresh table laid under its own name where no file stands: the file of that name in any
+// letter case in `sourceDir`, as copyOnto allows it. `refusedBefore`: the files refused before it,
+// so that a refusal of its own is told in its order.
+struct Straight {
+    QString sourceDir;
+    QString name;
+    fs::path target;
+    qsizetype refusedBefore = 0;
+
+    bool lay() const
+    {
+        const auto source = files::findEntry(toPath(sourceDir), name);
+        return source && copyOnto(*source, false, std::nullopt) == Onto::Copy && copyStraight(*source, target);
+    }
+};
+
+// The copies made side by side, each as Straight lays it, the names of those that failed put
+// into `refused` in their order. Laying a report's hundred templates waits mostly on the file
+// system making small files, which it does for several files at once.
+void copyStraightAll(const QList<Straight>& copies, QStringList& refused)
+{
+    std::vector<char> copied(size_t(copies.size()), 0);
+    std::atomic<qsizetype> next{0};
+    const auto work = [&] {
+        for (qsizetype i; (i = next++) < copies.size();) {
+            try {
+                copied[size_t(i)] = copies[i].lay();
+            } catch (const std::exception&) {
+                copied[size_t(i)] = false;
+            }
+        }
+    };
+    const qsizetype cores = qsizetype(std::thread::hardware_concurrency());
+    const qsizetype helpers = std::min<qsizetype>({3, copies.size() / 16, cores - 1});
+    {
+        std::vector<std::jthread> threads;
+        try {
+            for (qsizetype h = 0; h < helpers; ++h)
+                threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Fewer helpers, or none: the rest is copied here.
+        }
+        work();
+    }
+    qsizetype told = 0;
+    for (qsizetype i = 0; i < copies.size(); ++i)
+        if (!copied[size_t(i)])
+            refused.insert(copies[i].refusedBefore + told++, copies[i].name);
+}
+
 bool copyInto(const fs::path& source, const QString& targetDir, const QString& targetName, bool overwrite)
 {
     return copyInto(source, targetDir, targetName, overwrite, files::findEntry(toPath(targetDir), targetName));
@@ -262,7 +318,23 @@ QString Folders::GetProgramDbFolderPath()
 
 QString Folders::GetTemplatesPath(const QString& Sub)
 {
-    return joinNoCase(GetProgramDbFolderPath(), Sub);
+    // A report's building asks for its template folders some hundred times: each folder that is
+    // there is found on disk once for the program folder of the run.
+    static QMutex lock;
+    static QHash<QString, QString> found;
+    const QString key = GetProgramFolderPath() + u'\n' + Sub;
+    {
+        const QMutexLocker locked(&lock);
+        if (const auto it = found.constFind(key); it != found.cend())
+            return *it;
+    }
+    const QString path = joinNoCase(GetProgramDbFolderPath(), Sub);
+    std::error_code ec;
+    if (fs::is_directory(toPath(path), ec)) {
+        const QMutexLocker locked(&lock);
+        found.insert(key, path);
+    }
+    return path;
 }
 
 QString Folders::GetProgramOsoblyvaFolderPath()
@@ -379,8 +451,25 @@ QStringList Folders::CopyFilesInto(const QList<std::pair<QString, QString>>& Fil
     };
     QList<Aside> aside;
     QHash<QString, qsizetype> pending; // case-folded name -> its copy in `aside`
+    // Fresh tables are copied side by side after the others, unless a name stands twice (the
+    // later source replacing the earlier copy then needs that copy made first).
+    QList<Straight> straight;
+    bool namedTwice = false;
+    if (laying == Laying::Fresh) {
+        QSet<QString> seen;
+        for (const auto& file : Files) {
+            const QString folded = file.first.toCaseFolded();
+            namedTwice = namedTwice || seen.contains(folded);
+            seen.insert(folded);
+        }
+    }
+    const bool sideBySide = !staged && laying == Laying::Fresh && !namedTwice;
     std::error_code ec;
     for (const auto& [name, sourceDir] : Files) {
+        if (sideBySide && files::isPlainFileName(name) && !names.find(name)) {
+            straight.append({sourceDir, name, dir / toPath(name), notCopied.size()});
+            continue;
+        }
         const auto source = files::isPlainFileName(name) ? files::findEntry(toPath(sourceDir), name) : std::nullopt;
         const fs::path target = dir / toPath(name);
         if (const auto earlier = pending.constFind(name.toCaseFolded()); earlier != pending.cend()) {
@@ -434,6 +523,7 @@ QStringList Folders::CopyFilesInto(const QList<std::pair<QString, QString>>& Fil
         pending.insert(name.toCaseFolded(), aside.size());
         aside.append({name, *copy, existing});
     }
+    copyStraightAll(straight, notCopied);
     QList<fs::path> written;
     bool replacing = false;
     for (const Aside& a : std::as_const(aside)) {

@@ -8,7 +8,9 @@
 #include "platform/FileLookup.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
+#include "platform/dbf/DbfTable.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace Qt::StringLiterals;
@@ -19,22 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool hasProbe(const fs::path& folder, const section::TableSpec& spec)
+// Whether the stored table has its template's shape already: its fields alone are read.
+bool current(const fs::path& table, const section::TableSpec& spec)
 {
-    data::DbfConnection conn(u"adocTryTable"_s);
-    conn.setFolder(folder);
-    conn.open();
-    data::DataSet tryTable(u"adodsTryTable"_s);
-    tryTable.setConnection(&conn);
-    tryTable.setCommandText(u"select * from "_s + spec.table);
-    tryTable.open();
-    return tryTable.findField(spec.upgradeProbe).has_value();
-}
-
-// Whether the stored table has its template's shape already.
-bool current(const fs::path& folder, const section::TableSpec& spec)
-{
-    return hasProbe(folder, spec) != spec.upgradeWhenPresent;
+    const QList<dbf::FieldDef> fields = dbf::Table::readFields(table);
+    const bool probed = std::any_of(fields.cbegin(), fields.cend(), [&spec](const dbf::FieldDef& f) {
+        return f.name.compare(spec.upgradeProbe, Qt::CaseInsensitive) == 0;
+    });
+    return probed != spec.upgradeWhenPresent;
 }
 
 void copyOrThrow(const fs::path& from, const fs::path& to)
@@ -106,8 +100,8 @@ bool NeedsUpgrade(const section::TableSpec& spec, const QString& reportDir)
 {
     if (spec.upgradeProbe.isEmpty())
         return false;
-    const fs::path folder = files::toPath(reportDir);
-    return files::findEntry(folder, spec.table + u".dbf"_s) && !current(folder, spec);
+    const auto table = files::findEntry(files::toPath(reportDir), spec.table + u".dbf"_s);
+    return table && !current(*table, spec);
 }
 
 bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,

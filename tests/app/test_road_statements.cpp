@@ -79,11 +79,11 @@ void typeAddress(QWidget* contents)
     });
 }
 
-// Opens "Фінансова звітність" from the contents, clicks "Баланс" and types `values` (field ->
-// text) into the balance window, closed with its "Ok".
-void typeBalance(QWidget* contents, const QList<std::pair<QString, QString>>& values)
+// Opens "Фінансова звітність" from the contents (from `line`), clicks "Баланс" and types `values`
+// (field -> text) into the balance window, closed with its "Ok".
+void typeBalance(QWidget* contents, const QList<std::pair<QString, QString>>& values, int line = StatementsLine)
 {
-    roadtest::inEntryWindow(contents, StatementsLine, Container, u"bOk"_s, [values](QWidget* c) {
+    roadtest::inEntryWindow(contents, line, Container, u"bOk"_s, [values](QWidget* c) {
         typeStatement(c, u"bBalans"_s, u"TfQBp73"_s, u"Button1"_s, values);
     });
 }
@@ -183,6 +183,31 @@ TEST_F(StatementsRoad, TheStatementsAreSavedIntoTheirTablesAndReportXmlAndComeBa
     EXPECT_EQ(support::dbfreadRows(first + u"/Bp73_a.dbf"_s)[0].toObject()[u"BP1300_04"_s].toString(), u"1234.5"_s);
     xml::Document again;
     EXPECT_EQ(described(reportElement(second, u"z:Fin-general"_s, again)), written);
+}
+
+// The second statements entry alone ticked: what was typed through it is saved as through the first.
+TEST_F(StatementsRoad, TheSecondStatementsEntryAloneSavesTheStatementsTypedThroughIt)
+{
+    if (!entryWindowsBuilt())
+        GTEST_SKIP() << "the entry windows are not built";
+    ASSERT_TRUE(createReport(main, parent, first, u"ПрАТ Баланс"_s, [](QWidget* z, QListWidget* list) {
+        typeAddress(z);
+        tickLine(list, StatementsAltLine);
+        typeBalance(z, {{u"DATE1"_s, u"30.06.2024"_s}, {u"BP1300_04"_s, u"1234,5"_s}}, StatementsAltLine);
+    }));
+    ASSERT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+
+    const QJsonObject bp = support::dbfreadRows(first + u"/Bp73_a.dbf"_s)[0].toObject();
+    EXPECT_EQ(bp[u"BP1300_04"_s].toString(), u"1234.5"_s);
+    EXPECT_EQ(bp[u"ADRES"_s].toString(), u"01001 м. Київ, вул. Хрещатик, 1"_s);
+    const QJsonObject zmist = support::dbfreadRows(first + u"/Zmist.dbf"_s)[0].toObject();
+    EXPECT_EQ(zmist[u"INF_7"_s].toString(), u"2"_s);
+    EXPECT_EQ(zmist[u"INF_8"_s].toString(), u"1"_s);
+    xml::Document doc;
+    const xml::Element row =
+        reportElement(first, u"z:Fin-general"_s, doc).firstChild(u"z:DTSBP73_A"_s).firstChild(u"z:row"_s);
+    ASSERT_FALSE(row.isNull());
+    EXPECT_EQ(row.attributeValue(u"BP1300_04"_s), u"1234.5"_s);
 }
 
 // Whether each line of the error list is bold.

@@ -659,6 +659,27 @@ TEST_F(DbfTest, OpenRefusesMissingAndForeignFiles)
     }
 }
 
+TEST_F(DbfTest, FieldsAreReadAsOpenReadsThemWithoutTheRecordsOrTheMemoFile)
+{
+    const QList<FieldDef> fields{{u"NAME"_qs, 'C', 20}, {u"SUMA"_qs, 'N', 17, 3}, {u"NOTE"_qs, 'M'}};
+    Table::create(path(u"Shape.dbf"_qs), fields);
+    {
+        Table t = Table::open(path(u"Shape.dbf"_qs), true);
+        for (int i = 0; i < 50; ++i)
+            t.appendRecord({u"рядок %1"_qs.arg(i), i * 1.5, u"примітка"_qs});
+        t.close();
+    }
+    EXPECT_EQ(Table::readFields(path(u"SHAPE.DBF"_qs)), Table::open(path(u"Shape.dbf"_qs)).fields());
+    // What only the records need stands in its way no more than the records are read.
+    QFile::remove(dir.filePath(u"Shape.dbt"_qs));
+    EXPECT_EQ(Table::readFields(path(u"Shape.dbf"_qs)).size(), 3);
+    EXPECT_THROW(Table::open(path(u"Shape.dbf"_qs)), PlatformError);
+    // A header that is no table's is refused as open() refuses it.
+    vz::support::writeFile(path(u"Garbage.dbf"_qs), QByteArray("This is a text file, not a table at all. ").repeated(3));
+    EXPECT_THROW(Table::readFields(path(u"Garbage.dbf"_qs)), PlatformError);
+    EXPECT_THROW(Table::readFields(path(u"Missing.dbf"_qs)), PlatformError);
+}
+
 TEST_F(DbfTest, CreateRefusesWhatDbaseIvDoesNotAccept)
 {
     struct Case {

@@ -1267,6 +1267,16 @@ void Table::create(const Path& dbfFile, const QList<FieldDef>& fields)
 
 Table Table::open(const Path& dbfFile, bool writable)
 {
+    return open(dbfFile, writable, false);
+}
+
+QList<FieldDef> Table::readFields(const Path& dbfFile)
+{
+    return open(dbfFile, false, true).fields();
+}
+
+Table Table::open(const Path& dbfFile, bool writable, bool fieldsOnly)
+{
     Table t;
     Impl& d = *t.d;
     const Path dir = dbfFile.parent_path();
@@ -1374,6 +1384,8 @@ Table Table::open(const Path& dbfFile, bool writable)
                    .arg(records).arg(d.recordLength).arg(MaxRecords).arg(MaxTableBytes / (1024 * 1024)));
     d.recordCount = std::uint32_t(records);
     d.bodyFrom = records;
+    if (fieldsOnly)
+        return t;
     if (!writable)
         d.load(); // one read for every record
     if (headerCount > whole) {

@@ -104,12 +104,17 @@ public:
     void flush();
     void close();  // writes what changed (records, memos, header); further use throws
 
+    // The fields of a table as open() reads them and refuses them, without its records and its
+    // memo file: what a look at a table's shape needs.
+    static QList<FieldDef> readFields(const Path& dbfFile);
+
     // The language byte (offset 29) of a .dbf file, read or written in place.
     static std::uint8_t readLanguageByte(const Path& dbfFile);
     static void writeLanguageByte(const Path& dbfFile, std::uint8_t value);
 
 private:
     Table();
+    static Table open(const Path& dbfFile, bool writable, bool fieldsOnly);
     struct Impl;
     std::unique_ptr<Impl> d;
 };
