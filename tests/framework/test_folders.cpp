@@ -318,41 +318,46 @@ TEST_F(FoldersTest, CopyingInOnePassPutsEveryCopyInPlaceAndKeepsWhatItReplacedMa
 
 TEST_F(FoldersTest, ManyTablesLaidFreshAreEachCopiedWholeAndTheRefusedNamedInTheirOrder)
 {
-    // As many as a report's templates, so that they are copied side by side; among them sources
-    // that are missing or a folder, a file the target holds already and a name that is no plain name.
-    const QString src = root.path() + "/src";
-    const QString dst = root.path() + "/dst";
-    QList<std::pair<QString, QString>> copies;
-    QStringList refused, laid;
-    for (int i = 0; i < 120; ++i) {
-        const QString name = QString("T%1.dbf").arg(i, 3, 10, QChar('0'));
-        copies.append({name, src});
-        if (i % 37 == 5) {
-            refused << name;
-            continue;
+    // As many as a report's templates, so that laid fresh into a folder they are copied side by
+    // side, and the same into a save's stage; among them sources that are missing or a folder, a
+    // file the target holds already and a name that is no plain name.
+    for (const QString& target : {QString("dst"), vz::files::stageName().replace("XXXXXX", "abcdef")}) {
+        SCOPED_TRACE(target.toStdString());
+        const QString src = root.path() + "/src";
+        const QString dst = root.path() + "/" + target;
+        QDir(src).removeRecursively();
+        QList<std::pair<QString, QString>> copies;
+        QStringList refused, laid;
+        for (int i = 0; i < 120; ++i) {
+            const QString name = QString("T%1.dbf").arg(i, 3, 10, QChar('0'));
+            copies.append({name, src});
+            if (i % 37 == 5) {
+                refused << name;
+                continue;
+            }
+            if (i == 60) {
+                QDir().mkpath(src + "/" + name);
+                refused << name;
+                continue;
+            }
+            vz::support::writeFile(src + "/" + name.toUpper(), QByteArray(i * 300, char('a' + i % 26)));
+            laid << name;
         }
-        if (i == 60) {
-            QDir().mkpath(src + "/" + name);
-            refused << name;
-            continue;
-        }
-        vz::support::writeFile(src + "/" + name.toUpper(), QByteArray(i * 300, char('a' + i % 26)));
-        laid << name;
-    }
-    vz::support::writeFile(dst + "/T100.DBF", "old");
-    copies.insert(50, {"../T001.dbf", src});
-    refused.insert(refused.indexOf("T079.dbf") + 1, "T100.dbf");
-    laid.removeOne("T100.dbf");
-    refused.insert(2, "../T001.dbf");
+        vz::support::writeFile(dst + "/T100.DBF", "old");
+        copies.insert(50, {"../T001.dbf", src});
+        refused.insert(refused.indexOf("T079.dbf") + 1, "T100.dbf");
+        laid.removeOne("T100.dbf");
+        refused.insert(2, "../T001.dbf");
 
-    EXPECT_EQ(Folders::CopyFilesInto(copies, dst, false, Folders::Laying::Fresh), refused);
-    QStringList expected = laid;
-    expected << "T100.DBF";
-    expected.sort();
-    EXPECT_EQ(entries(dst), expected);
-    for (const QString& name : laid)
-        EXPECT_EQ(readFile(dst + "/" + name), readFile(src + "/" + name.toUpper())) << name.toStdString();
-    EXPECT_EQ(readFile(dst + "/T100.DBF"), QByteArray("old"));
+        EXPECT_EQ(Folders::CopyFilesInto(copies, dst, false, Folders::Laying::Fresh), refused);
+        QStringList expected = laid;
+        expected << "T100.DBF";
+        expected.sort();
+        EXPECT_EQ(entries(dst), expected);
+        for (const QString& name : laid)
+            EXPECT_EQ(readFile(dst + "/" + name), readFile(src + "/" + name.toUpper())) << name.toStdString();
+        EXPECT_EQ(readFile(dst + "/T100.DBF"), QByteArray("old"));
+    }
 }
 
 TEST_F(FoldersTest, CopyingNeverWritesThroughATargetThatIsALink)
