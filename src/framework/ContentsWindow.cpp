@@ -152,12 +152,10 @@ bool ContentsWindow::readByStatementsLine(int line) const
     // own no data of their window: the first's reading reads them for both.
     const contents::ContentsSpec& spec = *contentsSpec();
     const int first = spec.statementsLine();
-    if (spec.lines[line].kind != contents::LineKind::AltStatements || first < 0 || first >= line)
+    if (spec.lines[line].kind != contents::LineKind::AltStatements || first < 0)
         return false;
-    tBaseForm* statements = lineSlots()[first].data();
-    const tBaseForm* own = lineSlots()[line].data();
-    return statements && own && !statements->IsEmptyForm()
-        && spec.lines[first].className == spec.lines[line].className;
+    tBaseForm* statements = lineSlots()[first].data(); // null until the first is placed
+    return statements && !statements->IsEmptyForm() && spec.lines[first].className == spec.lines[line].className;
 }
 
 void ContentsWindow::readLine(tBaseForm* w)
