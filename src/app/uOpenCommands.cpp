@@ -335,8 +335,7 @@ void OpenQuarterZvit(TfMain& main)
     main.chkCons->setChecked(false);
     main.chkConsClick();
     main.cbQZvit_kv->setCurrentText(QString::number(intValue(title, u"zvit_kv"_s)));
-    const int code = statementCode(title);
-    const int index = year >= NewEditionYear ? StatementIndexOfCode(code) : code;
+    const int index = StatementIndexOfCode(statementCode(title));
     main.rgQE_OZN->setItemIndex(index);
     main.cbQE_atdch->setChecked(ticked(title, u"e_atdch"_s));
     main.cbQE_DAT->setChecked(ticked(title, u"e_dat"_s));
@@ -501,10 +500,8 @@ void OpenAnnualZvit(TfMain& main)
         // The year's own handler may put up the other list of issuer kinds and select its first:
         // the kind read from the title table (or chosen) stays shown.
         main.rgAE_type->setItemIndex(year < NewEditionYear ? kind : issuerType);
-        code = statementCode(title);
-        if (year >= NewEditionYear)
-            code = StatementIndexOfCode(code);
-        if (code < 0 || code > 5)
+        code = StatementIndexOfCode(statementCode(title));
+        if (code < 0 || code > 4)
             code = 0;
         main.rgAE_OZN->setItemIndex(code);
         bonds = intValue(title, u"Rozm_io"_s);

@@ -39,8 +39,8 @@ QString OtherQuarterIssuerText(const QString& storedCode);
 // "…іншого підприємства (код за ЄДРПОУ 12345678)." of the annual routine.
 QString OtherAnnualIssuerText(const QString& storedCode);
 
-// The statement-type radio index of a stored code from NewEditionYear on: 0→0, 2→1, 3→2, 4→3,
-// 5→4, any other value unchanged.
+// The statement-type radio index of a stored code, of every year (the title pages store the index
+// plus one but for the general type): 0→0, 2→1, 3→2, 4→3, 5→4, any other value unchanged.
 int StatementIndexOfCode(int code);
 
 // The main window's command: records the issuer and kind in LastOpened, points the report

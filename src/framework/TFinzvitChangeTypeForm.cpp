@@ -2,6 +2,8 @@
 
 #include "framework/MessageBoxes.h"
 #include "framework/RadioGroup.h"
+#include "framework/ReportContext.h"
+#include "framework/Selection.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -57,6 +59,16 @@ std::optional<int> AskNewStatementType(QWidget* parent, int current)
         != msg::Answer::Yes)
         return std::nullopt;
     return chosen;
+}
+
+void SetReportStatementType(bool annual, int type, ReportContext* report)
+{
+    Selection& s = Selection::instance();
+    (annual ? s.aE_OZN : s.qE_OZN) = type;
+    if (report)
+        (annual ? report->selection.aE_OZN : report->selection.qE_OZN) = type;
+    emit s.statementTypeChanged();
+    emit s.changed();
 }
 
 } // namespace vz

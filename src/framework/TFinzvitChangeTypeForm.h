@@ -10,6 +10,7 @@ class QPushButton;
 namespace vz {
 
 class RadioGroup;
+struct ReportContext;
 
 // The caller presets rgE_OZN's index (the statement type) and reads it back after OK.
 class TFinzvitChangeTypeForm final : public QDialog {
@@ -26,5 +27,10 @@ public:
 // warning that the statements typed are lost. The type chosen, or none after a Cancel, the same
 // type or a No.
 std::optional<int> AskNewStatementType(QWidget* parent, int current);
+
+// The open report's statement type (of an annual report or a quarterly one) becomes `type`: in its
+// context, whose title page stores it at the next save, and in the main window's choices, which
+// then shows it.
+void SetReportStatementType(bool annual, int type, ReportContext* report);
 
 } // namespace vz

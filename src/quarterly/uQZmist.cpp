@@ -218,8 +218,7 @@ void TfQZmist::btnChangeFinClick()
         QuarterForms[slot] = nullptr;
     }
 
-    s.qE_OZN = chosen;
-    emit s.changed();
+    SetReportStatementType(false, chosen, reportContext().get());
 
     guarded([&] {
         for (int slot : finSlots) {

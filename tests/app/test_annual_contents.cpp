@@ -288,31 +288,32 @@ TEST_F(AnnualContents, TheStatementTypeGivesTheStatementsItemsTheirClassesKindsA
         EXPECT_EQ(kindOf(51), c.kind51);
         EXPECT_EQ(z.lineCount(), c.lines);
         EXPECT_EQ(lines(), c.lines);
-        // The general and small statements window is made at once; the bank statements only when
-        // first opened.
+        // Every type's statements window is made at once, on the line that holds it.
         EXPECT_EQ(made(50) != nullptr, c.type < 3);
-        EXPECT_EQ(made(51), nullptr);
+        EXPECT_EQ(made(51) != nullptr, c.type >= 3);
         EXPECT_EQ(line(52).className, u"TfAGarfin"_s);
         EXPECT_EQ(line(53).className, u"TfAZv_son"_s);
         z.reject();
     }
 }
 
-TEST_F(AnnualContents, ABankReportMakesItsStatementsWindowWhenItsItemIsFirstOpened)
+// Made with the contents, the bank statements lie in the folder before a rebuild from Report.xml
+// refills them, though the older edition's template folder holds none of them.
+TEST_F(AnnualContents, ABankReportMakesItsStatementsWindowWithTheContentsAndLaysItsTables)
 {
     useAnnualFolder(u"12345678_2008"_s);
     TfAZmist& z = build(3);
-    ASSERT_EQ(made(51), nullptr);
+    ASSERT_NE(made(51), nullptr);
+    EXPECT_EQ(classOf(made(51)), u"TfFinzvitISB"_s);
+    EXPECT_EQ(made(51)->ZvitGod, 2008);
+    for (const char* file : {"Isbb.dbf", "Isvk.dbf", "Isprym.dbf"})
+        EXPECT_TRUE(holds(Selection::instance().WorkDir, QString::fromLatin1(file))) << file;
 
     const auto shown = std::make_shared<bool>(false);
     answerModal([](QWidget* w) { return classOf(w) == u"TfFinzvitISB"_s; },
                 [](QWidget* w) { static_cast<QDialog*>(w)->reject(); }, shown);
     z.openLine(51);
-
     EXPECT_TRUE(*shown);
-    ASSERT_NE(made(51), nullptr);
-    EXPECT_EQ(classOf(made(51)), u"TfFinzvitISB"_s);
-    EXPECT_EQ(made(51)->ZvitGod, 2008);
     // The disabled general statements item opens nothing.
     z.openLine(50);
     EXPECT_EQ(made(50), nullptr);

@@ -320,8 +320,9 @@ TEST_F(OpenTest, TheStatementTypeAndTheFlagsComeBackFromTheQuarterlyTitleTable)
         int eOzn;
         int index;
     };
-    // The stored code is turned into the radio index from 2010; before, it is the index.
-    for (const Case c : {Case{2012, 3, 2}, Case{2012, 0, 0}, Case{2012, 5, 4}, Case{2009, 3, 3}}) {
+    // The stored code is turned into the radio index whatever the year: the title page stores the
+    // index plus one in every year.
+    for (const Case c : {Case{2012, 3, 2}, Case{2012, 0, 0}, Case{2012, 5, 4}, Case{2009, 3, 2}, Case{2009, 0, 0}}) {
         const QString dir = folder(QStringLiteral("q_%1_%2").arg(c.year).arg(c.eOzn));
         if (c.year < NewEditionYear)
             lay(u"Quarter"_s, u"Titlist.dbf"_s, dir);
@@ -477,7 +478,7 @@ TEST_F(OpenTest, AQuarterlyReportBefore2010WithOnlyItsReportXmlGetsTheOlderTitle
     EXPECT_EQ(title[0].value(u"ZVIT_KV"_s).toInt(), 2);
     EXPECT_TRUE(files::existsNoCase(files::toPath(dir), u"Zmist.dbt"_s));
     EXPECT_EQ(main().cbQZvit_god->currentText(), u"2009"_s);
-    EXPECT_EQ(main().rgQE_OZN->itemIndex(), 3); // before 2010 the stored code is the index
+    EXPECT_EQ(main().rgQE_OZN->itemIndex(), 2); // code 3, the micro enterprise, also before 2010
 }
 
 // ---- the annual report ----
@@ -585,7 +586,7 @@ TEST_F(OpenTest, AnOlderAnnualReportOfAPrivatePlacementShowsItsKindAndOpensTheSe
     EXPECT_EQ(main().cbAZvit_god->currentText(), u"2008"_s);
     EXPECT_EQ(main().rgAE_type->itemIndex(), 2); // the private placement, shown as stored
     EXPECT_EQ(Selection::instance().AnnualKind, 0); // opened as a securities issuer
-    EXPECT_EQ(main().rgAE_OZN->itemIndex(), 2);    // before 2010 the stored code is the index
+    EXPECT_EQ(main().rgAE_OZN->itemIndex(), 1);    // code 2, the small enterprise, also before 2010
     EXPECT_TRUE(main().cbARozm_io->isChecked());
     EXPECT_EQ(seen->lines, 54);
     EXPECT_TRUE(seen->bondsOpen);

@@ -41,10 +41,9 @@ protected:
         QTest::keyClicks(year->lineEdit(), u"2015"_s);
     }
 
-    // A new report with the item at `line` ticked and its window worked by `act`, closed with
-    // `ok`; `inContents` runs in the contents window after that; the report saved into `first`.
-    void createWithEntry(int line, const QString& cls, const QString& ok, std::function<void(QWidget*)> act,
-                         std::function<void(QWidget*)> inContents = {})
+    // A new report whose contents window is worked by `act`, then saved into `first`. True when
+    // the contents window came up.
+    bool createAndSave(std::function<void(QWidget*)> act)
     {
         answerModal(named(u"fSetDir"_s), [this](QWidget* d) {
             static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
@@ -54,15 +53,47 @@ protected:
         answerModal(
             named(u"TfAZmist854"_s),
             [=, this](QWidget* z) {
-                tickLine(childOf<QListWidget>(z, u"clbZmist"_s), line);
-                inEntryWindow(z, line, cls, ok, act);
-                if (inContents)
-                    inContents(z);
+                act(z);
                 saveInto(z, first);
             },
             made);
         apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
-        EXPECT_TRUE(*made) << cls.toStdString();
+        return *made;
+    }
+
+    // A new report with the item at `line` ticked and its window worked by `act`, closed with
+    // `ok`; `inContents` runs in the contents window after that; the report saved into `first`.
+    void createWithEntry(int line, const QString& cls, const QString& ok, std::function<void(QWidget*)> act,
+                         std::function<void(QWidget*)> inContents = {})
+    {
+        EXPECT_TRUE(createAndSave([=](QWidget* z) {
+            tickLine(childOf<QListWidget>(z, u"clbZmist"_s), line);
+            inEntryWindow(z, line, cls, ok, act);
+            if (inContents)
+                inContents(z);
+        })) << cls.toStdString();
+    }
+
+    // The report saved last opened from the report list in its contents window `contents`
+    // ("TfAZmist854", or "TfAZmist" before 2010), worked by `act`, and saved into `first` again.
+    // True when the contents window came up.
+    bool reopenAndSave(const QString& contents, std::function<void(QWidget*)> act)
+    {
+        const auto reopened = std::make_shared<bool>(false);
+        answerModal(named(u"fReportList"_s), [=, this](QWidget* l) {
+            childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
+            answerModal(named(u"SetEmitentForm"_s), [](QWidget* d) { clickButton(d, u"btnOk"_s); });
+            answerModal(
+                named(contents),
+                [=, this](QWidget* z) {
+                    act(z);
+                    saveInto(z, first);
+                },
+                reopened);
+            clickButton(l, u"bOpenZvit"_s);
+        });
+        apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
+        return *reopened;
     }
 
     // The report saved last opened from the report list, the item's window worked by `act`.

@@ -4,10 +4,12 @@
 
 #include "test_road_annual_support.h"
 #include "test_road_entries_support.h"
+#include "test_statement_typing.h"
 
 #include "annual/older/RegisterSections.h"
 #include "annual/older/uAZmist.h"
 #include "app/uMain.h"
+#include "framework/RadioGroup.h"
 #include "framework/Folders.h"
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"
@@ -379,6 +381,92 @@ TEST_F(OlderAnnualRoad, ALocalLoanBondReportHasTwoItemsSavesItsMarkAndAlwaysGets
     EXPECT_EQ(names[2], u"z:DTSZV_SON"_s);
     EXPECT_EQ(names[70], u"z:DTSGARFIN"_s);
     EXPECT_EQ(names[71], u"z:Fin-empty"_s);
+}
+
+// Each statement type of a report of 2008, with its statements item ticked and a figure typed
+// where the type's statements take one: saved (the older edition's template folder holds none of
+// the small, micro and bank statements), opened again from the report list as the same type with
+// its statements, and saved once more.
+TEST_F(OlderAnnualRoad, EachStatementTypeIsSavedAndOpensAgainAsTheSameTypeWithItsStatements)
+{
+    struct Case {
+        int type;
+        int line;
+        QString container;
+        QString statement; // the window of the balance, opened with "bBalans"; none types nothing
+        QString field;
+        QString table;
+        QString wrapper;
+        QString element;
+    };
+    const Case cases[] = {
+        {0, 50, {}, {}, {}, {}, {}, {}},
+        {1, 50, u"TfFinzvitS48"_s, u"TfBm48"_s, u"BM1000_03"_s, u"Bm48_a"_s, u"z:Fin-small"_s, u"z:DTSBM48"_s},
+        {2, 50, u"TfFinzvitSs48"_s, u"TfBms48"_s, u"BM1100_03"_s, u"Bms48_a"_s, u"z:Fin-smallsimple"_s,
+         u"z:DTSBMS48"_s},
+        {3, 51, u"TfFinzvitISB"_s, u"TfISBB"_s, u"BB1000_03"_s, u"Isbb"_s, u"z:Fin-bank"_s, u"z:DTSISBB"_s},
+        {4, 51, u"TfFinzvitISB"_s, u"TfISBB"_s, u"BB1000_03"_s, u"Isbb"_s, u"z:Fin-bank"_s, u"z:DTSISBB"_s},
+    };
+    const auto expectSaved = [this](const Case& c, const char* when) {
+        EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s))
+            << c.type << ' ' << when << ": " << texts.join(u" / "_s).toStdString();
+        const QString code = QString::number(SelectionValues::EOznFromIndex(c.type));
+        const QJsonArray title = support::dbfreadRows(first + u"/Titlist.dbf"_s);
+        ASSERT_EQ(title.size(), 1) << c.type << ' ' << when;
+        EXPECT_EQ(title[0].toObject().value(u"E_OZN"_s).toString().trimmed(), code) << c.type << ' ' << when;
+        const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
+        ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+        const xml::Document doc = xml::Document::load(files::toPath(first + u"/Report.xml"_s));
+        const xml::Element root = doc.documentElement();
+        EXPECT_EQ(root.firstChild(u"z:DTSTITLIST"_s).firstChild(u"z:row"_s).attributeValue(u"E_OZN"_s), code)
+            << c.type << ' ' << when;
+        if (c.field.isEmpty())
+            return;
+        const QJsonArray rows = support::dbfreadRows(first + u'/' + c.table + u".dbf"_s);
+        ASSERT_EQ(rows.size(), 1) << c.type << ' ' << when;
+        EXPECT_EQ(rows[0].toObject().value(c.field).toString().toDouble(), 7) << c.type << ' ' << when;
+        const xml::Element wrapper = root.firstChild(c.wrapper);
+        ASSERT_FALSE(wrapper.isNull()) << c.type << ' ' << when;
+        EXPECT_EQ(wrapper.firstChild(c.element).firstChild(u"z:row"_s).attributeValue(c.field),
+                  u"7"_s)
+            << c.type << ' ' << when;
+    };
+
+    for (const Case& c : cases) {
+        apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgAE_OZN_%1").arg(c.type)));
+        texts.clear();
+        create([&](QWidget* z) {
+            fillTitle(z, IssuerName);
+            tickLine(childOf<QListWidget>(z, u"clbZmist"_s), c.line);
+            if (!c.statement.isEmpty())
+                inEntryWindow(z, c.line, c.container, u"bOk"_s, [&c](QWidget* container) {
+                    typeStatement(container, u"bBalans"_s, c.statement, u"Button1"_s, {{c.field, u"7"_s}});
+                });
+            saveInto(z, first);
+        });
+        expectSaved(c, "first save");
+
+        // The statements item, ticked, opens the type's container again (the general statements of
+        // the annual report are not kept yet).
+        bool ticked = false;
+        texts.clear();
+        ASSERT_TRUE(reopenAndSave(u"TfAZmist"_s, [&](QWidget* z) {
+            ticked = static_cast<TfAZmist*>(z)->isTicked(c.line);
+            if (!c.statement.isEmpty())
+                inEntryWindow(z, c.line, c.container, u"bOk"_s, [](QWidget*) {});
+        })) << c.type;
+        EXPECT_EQ(childOf<RadioGroup>(main, u"rgAE_OZN"_s)->itemIndex(), c.type);
+        if (!c.statement.isEmpty())
+            EXPECT_TRUE(ticked) << c.type;
+        expectSaved(c, "second save");
+
+        // Left with its Report.xml alone, the folder gets the statements' tables back when it opens.
+        for (const QFileInfo& f : QDir(first).entryInfoList({u"*.dbf"_s, u"*.dbt"_s}, QDir::Files))
+            ASSERT_TRUE(QFile::remove(f.filePath())) << f.filePath().toStdString();
+        texts.clear();
+        ASSERT_TRUE(reopenAndSave(u"TfAZmist"_s, [](QWidget*) {})) << c.type;
+        expectSaved(c, "save after the rebuild");
+    }
 }
 
 TEST_F(OlderAnnualRoad, ASaveIntoAReadOnlyFolderLeavesTheFoldersAndTheRegistersAsTheyWere)

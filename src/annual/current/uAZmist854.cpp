@@ -430,9 +430,7 @@ void TfAZmist854::btnChangeFinClick()
     if (!type)
         return;
     const int chosen = *type;
-    s.aE_OZN = chosen;
-    emit s.statementTypeChanged();
-    emit s.changed();
+    SetReportStatementType(true, chosen, reportContext().get());
     // The earlier type's tables stay in the folder; only the new container reads and writes.
     record_.lines[FinItem].className = TocFinClass(chosen);
     guarded([this] {

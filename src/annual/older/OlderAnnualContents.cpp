@@ -133,13 +133,15 @@ int setStatements(QList<contents::Line>& lines, int statementType)
         return LastLine;
     case 3:
     case 4:
-        // The bank's statements: the second line alone, made when first opened.
+        // The bank's statements: the second line alone, made with the contents as every type's
+        // statements, so that their tables lie in the folder before a rebuild from Report.xml.
         fin.kind = LineKind::Section;
         fin.madeFirst = false;
         fin.enabled = false;
         fin.flag.clear();
         alt.kind = LineKind::Statements;
         alt.className = u"TfFinzvitISB"_s;
+        alt.madeFirst = true;
         return LastLine;
     default:
         // No statements of the type: the guarantor statements and the property report move up

@@ -222,7 +222,7 @@ bool BankStatementWindow::CopyEmptyTable(const QString& TemplatesDir, const QStr
 
 bool BankStatementWindow::CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite)
 {
-    CopyStatementFiles(spec_.files, SourceDir, Target, Overwrite != 0);
+    CopyStatementFiles(spec_.files, SourceDir, Target, Overwrite != 0, dmFinzvitISB().AnnualMode);
     return true;
 }
 

@@ -132,11 +132,10 @@ QString SmallStatementWindow::TemplatesPath() const
 {
     if (!dmFinzvit48().AnnualMode)
         return Folders::GetTemplatesPath(u"Quarter"_s);
-    // The older edition's folder where it holds the statement, else the current one's.
-    const QString older = Folders::GetTemplatesPath(u"Annual/cp"_s);
-    if (ZvitGod < NewEditionYear && HasTable(older, spec_.tables.first().table))
-        return older;
-    return Folders::GetTemplatesPath(u"Annual/854"_s);
+    if (ZvitGod >= NewEditionYear)
+        return Folders::GetTemplatesPath(u"Annual/854"_s);
+    return StatementTemplateFolder(Folders::GetTemplatesPath(u"Annual/cp"_s), spec_.tables.first().table + u".dbf"_s,
+                                   true);
 }
 
 QString SmallStatementWindow::GetFormDate() const
@@ -227,7 +226,7 @@ bool SmallStatementWindow::CopyEmptyTable(const QString&, const QString& ReportD
 
 bool SmallStatementWindow::CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite)
 {
-    CopyStatementFiles(spec_.files(), SourceDir, Target, Overwrite != 0);
+    CopyStatementFiles(spec_.files(), SourceDir, Target, Overwrite != 0, dmFinzvit48().AnnualMode);
     return true;
 }
 

@@ -53,12 +53,22 @@ QString FirstText(data::DataSet* ds, const QString& field)
     }
 }
 
-void CopyStatementFiles(const QStringList& files, const QString& SourceDir, const QString& Target, bool Overwrite)
+QString StatementTemplateFolder(const QString& given, const QString& file, bool annual)
+{
+    if (!annual || (!given.isEmpty() && files::existsNoCase(files::toPath(given), file)))
+        return given;
+    return Folders::GetTemplatesPath(u"Annual/854"_s);
+}
+
+void CopyStatementFiles(const QStringList& files, const QString& SourceDir, const QString& Target, bool Overwrite,
+                        bool annual)
 {
     QStringList failed;
-    for (const QString& file : files)
-        if (!Folders::myCopyFile(file, SourceDir, Target, Overwrite) && Overwrite)
-            failed << u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(file, SourceDir, Target);
+    for (const QString& file : files) {
+        const QString source = StatementTemplateFolder(SourceDir, file, annual);
+        if (!Folders::myCopyFile(file, source, Target, Overwrite) && Overwrite)
+            failed << u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(file, source, Target);
+    }
     if (!failed.isEmpty())
         throw PlatformError(failed.join(u'\n'));
 }

@@ -20,9 +20,14 @@ data::DataSet& Opened(data::DataSet& ds);
 // as text (a date as the short date, trimmed; empty without one).
 double FirstNumber(data::DataSet& ds, const QString& field);
 QString FirstText(data::DataSet* ds, const QString& field);
-// The files from SourceDir to Target; with Overwrite a copy that fails raises PlatformError naming
-// every file not copied.
-void CopyStatementFiles(const QStringList& files, const QString& SourceDir, const QString& Target, bool Overwrite);
+// The folder a statement's template file is taken from: the one given where it holds the file, else,
+// in an annual report, the current edition's, which holds the statements of both editions (the
+// older edition's folder holds none of the small, micro and bank statements).
+QString StatementTemplateFolder(const QString& given, const QString& file, bool annual);
+// The files from SourceDir (each from its StatementTemplateFolder) to Target; with Overwrite a copy
+// that fails raises PlatformError naming every file not copied.
+void CopyStatementFiles(const QStringList& files, const QString& SourceDir, const QString& Target, bool Overwrite,
+                        bool annual);
 // The heading of a statements container's window: "Річна фінансова звітність" in an annual
 // report, else "Проміжна фінансова звітність". (Its title stays the contents line's, which the
 // quarterly contents lists.)

@@ -1,0 +1,194 @@
+// A change of the statement type on a user's road, in the annual report of 2015 and in the
+// quarterly report of 2024: the type changed with "Змінити тип фінансової звітності", the new
+// container's statements typed, saved, opened again from the report list and saved once more. The
+// title page keeps the new type as E_OZN in Titlist.dbf and Report.xml, so the report opens again
+// with the new container and its statements.
+#include "test_road_annual_support.h"
+
+#include "annual/current/uAZmist854.h"
+#include "framework/RadioGroup.h"
+#include "framework/TFinzvitChangeTypeForm.h"
+#include "platform/xml/XmlDocument.h"
+#include "quarterly/QuarterForms.h"
+#include "test_statement_typing.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+using namespace Qt::StringLiterals;
+using namespace vz;
+using namespace vz::createtest;
+using namespace vz::guitest;
+
+namespace {
+
+// One change of type: from, to, and what the new container shows and keeps. A case with no
+// statement window types nothing (the general statements of the annual report are not kept yet).
+struct TypeChange {
+    int from;
+    int to;
+    QString container;     // the statements entry's window after the change
+    QString button;        // the container's button of the statement typed
+    QString statement;     // that statement's window
+    QString field;         // the box typed, and the field of the table it is saved in
+    QString table;         // the table
+    QString wrapper;       // the statements element of Report.xml
+    QString element;       // the statement's element in it
+};
+
+const QList<TypeChange>& AnnualChanges()
+{
+    static const QList<TypeChange> cases = {
+        {0, 1, u"TfFinzvitS48"_s, u"bBalans"_s, u"TfBm48"_s, u"BM1000_03"_s, u"Bm48_a"_s, u"z:Fin-small"_s,
+         u"z:DTSBM48"_s},
+        {1, 0, u"TfQFinzvit73"_s, {}, {}, {}, {}, {}, {}},
+        {0, 3, u"TfFinzvitISB"_s, u"bBalans"_s, u"TfISBB"_s, u"BB1000_03"_s, u"Isbb"_s, u"z:Fin-bank"_s,
+         u"z:DTSISBB"_s},
+    };
+    return cases;
+}
+
+const QList<TypeChange>& QuarterlyChanges()
+{
+    static const QList<TypeChange> cases = {
+        AnnualChanges()[0],
+        {1, 0, u"TfQFinzvit73"_s, u"bBalans"_s, u"TfQBp73"_s, u"BP1300_04"_s, u"Bp73_a"_s, u"z:Fin-general"_s,
+         u"z:DTSBP73_A"_s},
+        AnnualChanges()[2],
+    };
+    return cases;
+}
+
+std::string caseName(const TypeChange& c)
+{
+    return std::to_string(c.from) + " -> " + std::to_string(c.to);
+}
+
+// The dialog of "Змінити тип фінансової звітності" answered with `type`.
+void changeType(QWidget* contents, int type)
+{
+    answerModal(ofType<TFinzvitChangeTypeForm>(), [type](QWidget* w) {
+        auto* d = static_cast<TFinzvitChangeTypeForm*>(w);
+        d->rgE_OZN->setItemIndex(type);
+        d->accept();
+    });
+    clickButton(contents, u"btnChangeFin"_s);
+}
+
+// The statements entry ticked and the new container's statement typed through its window: 7 in
+// the case's box.
+void typeChangedStatement(QWidget* contents, int line, const TypeChange& c)
+{
+    if (c.statement.isEmpty())
+        return;
+    tickLine(childOf<QListWidget>(contents, u"clbZmist"_s), line);
+    roadtest::inEntryWindow(contents, line, c.container, u"bOk"_s, [c](QWidget* container) {
+        roadtest::typeStatement(container, c.button, c.statement, u"Button1"_s, {{c.field, u"7"_s}});
+    });
+}
+
+// What a saved folder says of the statement type and keeps of the statement typed.
+void expectSaved(const QString& folder, const TypeChange& c, const char* when)
+{
+    const std::string at = caseName(c) + ", " + when;
+    const QJsonArray title = support::dbfreadRows(folder + u"/Titlist.dbf"_s);
+    ASSERT_EQ(title.size(), 1) << at;
+    EXPECT_EQ(title[0].toObject().value(u"E_OZN"_s).toString().trimmed(),
+              QString::number(SelectionValues::EOznFromIndex(c.to)))
+        << at;
+
+    const ProcessResult lint = xmllint(folder + u"/Report.xml"_s);
+    ASSERT_EQ(lint.exitCode, 0) << at << lint.err.toStdString();
+    const xml::Document doc = xml::Document::load(files::toPath(folder + u"/Report.xml"_s));
+    const xml::Element root = doc.documentElement();
+    EXPECT_EQ(root.firstChild(u"z:DTSTITLIST"_s).firstChild(u"z:row"_s).attributeValue(u"E_OZN"_s),
+              QString::number(SelectionValues::EOznFromIndex(c.to)))
+        << at;
+    // The earlier type's statements are written no more.
+    if (c.from == 1)
+        EXPECT_TRUE(root.firstChild(u"z:Fin-small"_s).isNull()) << at;
+    if (c.field.isEmpty())
+        return;
+    const QJsonArray rows = support::dbfreadRows(folder + u'/' + c.table + u".dbf"_s);
+    ASSERT_EQ(rows.size(), 1) << at;
+    EXPECT_EQ(rows[0].toObject().value(c.field).toString().toDouble(), 7) << at;
+    const xml::Element row = root.firstChild(c.wrapper).firstChild(c.element).firstChild(u"z:row"_s);
+    ASSERT_FALSE(row.isNull()) << at;
+    EXPECT_EQ(row.attributeValue(c.field), u"7"_s) << at;
+}
+
+// ---- the annual report ----
+
+class AnnualTypeChangeRoad : public roadtest::AnnualSectionRoad {};
+
+constexpr int AnnualFinItem = 116;
+
+TEST_F(AnnualTypeChangeRoad, TheNewStatementTypeIsSavedKeptAtReopenAndSavedAgain)
+{
+    for (const TypeChange& c : AnnualChanges()) {
+        apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgAE_OZN_%1").arg(c.from)));
+        int shownType = -1;
+        texts.clear();
+        ASSERT_TRUE(createAndSave([&](QWidget* z) {
+            changeType(z, c.to);
+            shownType = childOf<RadioGroup>(main, u"rgAE_OZN"_s)->itemIndex();
+            typeChangedStatement(z, AnnualFinItem, c);
+        })) << caseName(c);
+        EXPECT_EQ(shownType, c.to) << caseName(c);
+        EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+        expectSaved(first, c, "first save");
+
+        // Opened again from the report list with the new container, and saved once more.
+        QString container;
+        bool ticked = false;
+        texts.clear();
+        ASSERT_TRUE(reopenAndSave(u"TfAZmist854"_s, [&](QWidget* w) {
+            auto* z = static_cast<TfAZmist854*>(w);
+            container = z->lineForm(AnnualFinItem) ? z->lineForm(AnnualFinItem)->objectName() : QString();
+            ticked = z->isTicked(AnnualFinItem);
+        })) << caseName(c);
+        EXPECT_EQ(childOf<RadioGroup>(main, u"rgAE_OZN"_s)->itemIndex(), c.to) << caseName(c);
+        EXPECT_EQ(container, c.container) << caseName(c);
+        if (!c.field.isEmpty())
+            EXPECT_TRUE(ticked) << caseName(c);
+        EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+        expectSaved(first, c, "second save");
+    }
+}
+
+// ---- the quarterly report ----
+
+class QuarterlyTypeChangeRoad : public roadtest::SectionRoad {};
+
+constexpr int QuarterFinItem = 32;
+
+TEST_F(QuarterlyTypeChangeRoad, TheNewStatementTypeIsShownSavedKeptAtReopenAndSavedAgain)
+{
+    auto* shown = childOf<RadioGroup>(main, u"rgQE_OZN"_s);
+    for (const TypeChange& c : QuarterlyChanges()) {
+        apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgQE_OZN_%1").arg(c.from)));
+        int shownType = -1;
+        texts.clear();
+        EXPECT_TRUE(roadtest::createReport(main, parent, first, u"ПрАТ Сiтка"_s, [&](QWidget* z, QListWidget*) {
+            changeType(z, c.to);
+            shownType = shown->itemIndex();
+            typeChangedStatement(z, QuarterFinItem, c);
+        }));
+        EXPECT_EQ(shownType, c.to) << caseName(c);
+        EXPECT_EQ(texts.count(u"Проміжну інформацію збережено"_s), 1) << texts.join(u" / "_s).toStdString();
+        expectSaved(first, c, "first save");
+
+        QString container;
+        texts.clear();
+        EXPECT_TRUE(roadtest::reopenReport(main, [&](QWidget* z) {
+            container = QuarterForms[QuarterFinItem] ? QuarterForms[QuarterFinItem]->objectName() : QString();
+            saveInto(z, first);
+        }));
+        EXPECT_EQ(shown->itemIndex(), c.to) << caseName(c);
+        EXPECT_EQ(container, c.container) << caseName(c);
+        EXPECT_EQ(texts.count(u"Проміжну інформацію збережено"_s), 1) << texts.join(u" / "_s).toStdString();
+        expectSaved(first, c, "second save");
+    }
+}
+
+} // namespace
