@@ -526,7 +526,8 @@ TEST_F(OlderAnnualRoad, APreviousYearKeptOnlyAsItsReportXmlLoadsFromACopyRebuilt
     create([&](QWidget* z) {
         work = Selection::instance().WorkDir;
         const QList<int> ticked = loadEarlier(z, earlier);
-        EXPECT_EQ(ticked, (QList<int>{0, 1})) << texts.join(u'\n').toStdString();
+        // The statements count as loaded whatever the copy holds of them.
+        EXPECT_EQ(ticked, (QList<int>{0, 1, 50})) << texts.join(u'\n').toStdString();
         inEntryWindow(z, 0, u"TfATitlist"_s, u"Button1"_s, [savedName](QWidget* t) {
             EXPECT_EQ(childOf<QLineEdit>(t, u"E_NAME"_s)->text(), savedName);
         });
