@@ -269,35 +269,23 @@ TEST_F(AnnualStatementsRoad, AReportKeptOnlyAsItsReportXmlGivesBackEveryFigureAn
     texts.clear();
     bool ticked = false;
     QString shown;
-    const auto reopened = std::make_shared<bool>(false);
-    answerModal(named(u"fReportList"_s), [&, this](QWidget* l) {
-        childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
-        // A title rebuilt from Report.xml names no issuer kind: the dialog asks for it.
-        answerModal(named(u"SetEmitentForm"_s), [](QWidget* d) { clickButton(d, u"btnOk"_s); });
-        answerModal(
-            named(u"TfAZmist854"_s),
-            [&, this](QWidget* z) {
-                ticked = childOf<QListWidget>(z, u"clbZmist"_s)->item(StatementsItem)->checkState() == Qt::Checked;
-                inEntryWindow(z, StatementsItem, Container, u"bOk"_s, [&shown](QWidget* c) {
-                    const auto seen = std::make_shared<bool>(false);
-                    answerModal(
-                        named(u"TfQBp73"_s),
-                        [&shown](QWidget* w) {
-                            auto* box = childOf<QLineEdit>(w, u"BP1300_04"_s);
-                            shown = box ? box->text() : QString();
-                            clickButton(w, u"Button1"_s);
-                        },
-                        seen);
-                    clickButton(c, u"bBalans"_s);
-                    EXPECT_TRUE(*seen);
-                });
-                saveInto(z, first);
-            },
-            reopened);
-        clickButton(l, u"bOpenZvit"_s);
+    reopen([&, this](QWidget* z) {
+        ticked = childOf<QListWidget>(z, u"clbZmist"_s)->item(StatementsItem)->checkState() == Qt::Checked;
+        inEntryWindow(z, StatementsItem, Container, u"bOk"_s, [&shown](QWidget* c) {
+            const auto seen = std::make_shared<bool>(false);
+            answerModal(
+                named(u"TfQBp73"_s),
+                [&shown](QWidget* w) {
+                    auto* box = childOf<QLineEdit>(w, u"BP1300_04"_s);
+                    shown = box ? box->text() : QString();
+                    clickButton(w, u"Button1"_s);
+                },
+                seen);
+            clickButton(c, u"bBalans"_s);
+            EXPECT_TRUE(*seen);
+        });
+        saveInto(z, first);
     });
-    apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
-    ASSERT_TRUE(*reopened);
     EXPECT_TRUE(ticked);
     EXPECT_EQ(shown.remove(u' ').toDouble(), 500) << shown.toStdString();
     ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
