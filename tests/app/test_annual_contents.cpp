@@ -25,14 +25,14 @@ using namespace vz::createtest;
 namespace {
 
 const char* const IssuerClasses[54] = {
-    "TfATitlist",  "TfAUrosob1",  "TfALicence",  "TfAStv_uo",    "TfAKorp_sec", "TfARa_info",   "TfAZasn",
-    "",            "TfAPerson_p", "TfAOwner_po", "TfAOwner",     "TfAZbory",    "TfADyvidend65", "TfAObslug",
-    "",            "TfAPapery_a", "TfAOblig",    "TfAPaper_dr",  "TfAPohidcp",  "TfAVykup",     "TfABus_text",
-    "",            "TfAOsn_zasb", "TfAChaktivy", "TfAZobovyaz",  "TfAObs_prod", "TfACvrp",      "TfADeal_ba",
-    "TfADeal_bc",  "TfADeal_wi",  "TfAGar_to",   "TfAOsoblyva",  "TfACorp65",   "TfAOblig_ip",  "",
-    "TfARozm_ip",  "TfAZob_ip",   "TfAZminy_ia", "TfAStr_ip",    "TfAPrava_ia", "TfABorg",      "TfAVyp_is",
-    "TfARstr_ia",  "TfAFon",      "TfASert_fon", "TfAO_fon",     "TfACha_fon",  "TfAPrav_Fon",  "TfAAuditinfo",
-    "TfAAudit",    "TfQFinzvit73", "TfQFinzvit73", "TfAGarfin",  "TfAZv_son",
+    "TfATitlist", "TfAUrosob1",   "TfALicence",   "TfAStv_uo",   "TfAKorp_sec", "TfARa_info",    "TfAZasn",
+    "",           "TfAPerson_p",  "TfAOwner_po",  "TfAOwner",    "TfAZbory",    "TfADyvidend65", "TfAObslug",
+    "",           "TfAPapery_a",  "TfAOblig",     "TfAPaper_dr", "TfAPohidcp",  "TfAVykup",      "TfABus_text",
+    "",           "TfAOsn_zasb",  "TfAChaktivy",  "TfAZobovyaz", "TfAObs_prod", "TfACvrp",       "TfADeal_ba",
+    "TfADeal_bc", "TfADeal_wi",   "TfAGar_to",    "TfAOsoblyva", "TfACorp65",   "TfAOblig_ip",   "",
+    "TfARozm_ip", "TfAZob_ip",    "TfAZminy_ia",  "TfAStr_ip",   "TfAPrava_ia", "TfABorg",       "TfAVyp_is",
+    "TfARstr_ia", "TfAFon",       "TfASert_fon",  "TfAO_fon",    "TfACha_fon",  "TfAPrav_Fon",   "TfAAuditinfo",
+    "TfAAudit",   "TfQFinzvit73", "TfQFinzvit73", "TfAGarfin",   "TfAZv_son",
 };
 
 const std::set<int> Headings{7, 14, 21, 34};

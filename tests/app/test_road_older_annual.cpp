@@ -248,10 +248,8 @@ TEST_F(OlderAnnualRoad, EitherStatementsItemTickedAloneSavesWritesChecksAndPrint
         const QStringList names = childNames(doc.documentElement());
         EXPECT_EQ(names.count(u"z:Fin-general"_s), 1) << names.join(u' ').toStdString();
         EXPECT_FALSE(names.contains(u"z:Fin-empty"_s));
-        const xml::Element row = doc.documentElement()
-                                     .firstChild(u"z:Fin-general"_s)
-                                     .firstChild(u"z:DTSBP73_A"_s)
-                                     .firstChild(u"z:row"_s);
+        const xml::Element row =
+            doc.documentElement().firstChild(u"z:Fin-general"_s).firstChild(u"z:DTSBP73_A"_s).firstChild(u"z:row"_s);
         EXPECT_EQ(row.attributeValue(u"BP1300_04"_s), u"1234.5"_s);
 
         // The statement rules ran: the balance's total was typed without its lines.
