@@ -449,12 +449,33 @@ contents::PageMarks ContentsForm::pageMarks() const
 
 // ---- carry-over ----
 
+namespace {
+
+// A second statements entry of the first's class carries nothing of its own: the first's window
+// carries the statements both stand for, and the second is not ticked beside it.
+bool carriedByFirstStatements(const ContentsForm& w, int line)
+{
+    const contents::ContentsSpec* spec = w.contentsSpec();
+    if (!spec || spec->lines[line].kind != LineKind::AltStatements)
+        return false;
+    const int first = spec->statementsLine();
+    return first >= 0 && first != line && w.lineForm(first)
+        && spec->lines[first].className == spec->lines[line].className;
+}
+
+} // namespace
+
 void ContentsForm::CarryOver(const QString& oldDir, const QString& workDir, const std::function<void()>& step)
 {
     if (!spec_)
         return;
     const contents::EarlierReport& how = spec_->earlier;
     for (int i = 0; i < contentsLines(); ++i) {
+        if (carriedByFirstStatements(*this, i)) {
+            if (step)
+                step();
+            continue;
+        }
         tBaseForm* form = lineForm(i);
         if (!spec_->ticks) {
             if (form)

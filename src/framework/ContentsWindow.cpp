@@ -168,8 +168,12 @@ tBaseForm* ContentsWindow::makeLine(int i)
 {
     if (i < 0 || i >= int(lineSlots().size()) || i >= contentsSpec()->lines.size())
         return nullptr;
-    if (!lineSlots()[i])
-        readLine(placeLine(i));
+    if (!lineSlots()[i]) {
+        tBaseForm* w = placeLine(i);
+        // Reading again would drop what the first entry's window holds unsaved.
+        if (!readByStatementsLine(i))
+            readLine(w);
+    }
     return lineSlots()[i];
 }
 

@@ -25,14 +25,14 @@ using namespace vz::createtest;
 namespace {
 
 const char* const IssuerClasses[54] = {
-    "TfATitlist",  "TfAUrosob1",  "TfALicence",  "TfAStv_uo",    "TfAKorp_sec", "TfARa_info",   "TfAZasn",
-    "",            "TfAPerson_p", "TfAOwner_po", "TfAOwner",     "TfAZbory",    "TfADyvidend65", "TfAObslug",
-    "",            "TfAPapery_a", "TfAOblig",    "TfAPaper_dr",  "TfAPohidcp",  "TfAVykup",     "TfABus_text",
-    "",            "TfAOsn_zasb", "TfAChaktivy", "TfAZobovyaz",  "TfAObs_prod", "TfACvrp",      "TfADeal_ba",
-    "TfADeal_bc",  "TfADeal_wi",  "TfAGar_to",   "TfAOsoblyva",  "TfACorp65",   "TfAOblig_ip",  "",
-    "TfARozm_ip",  "TfAZob_ip",   "TfAZminy_ia", "TfAStr_ip",    "TfAPrava_ia", "TfABorg",      "TfAVyp_is",
-    "TfARstr_ia",  "TfAFon",      "TfASert_fon", "TfAO_fon",     "TfACha_fon",  "TfAPrav_Fon",  "TfAAuditinfo",
-    "TfAAudit",    "TfQFinzvit73", "",           "TfAGarfin",    "TfAZv_son",
+    "TfATitlist", "TfAUrosob1",   "TfALicence",   "TfAStv_uo",   "TfAKorp_sec", "TfARa_info",    "TfAZasn",
+    "",           "TfAPerson_p",  "TfAOwner_po",  "TfAOwner",    "TfAZbory",    "TfADyvidend65", "TfAObslug",
+    "",           "TfAPapery_a",  "TfAOblig",     "TfAPaper_dr", "TfAPohidcp",  "TfAVykup",      "TfABus_text",
+    "",           "TfAOsn_zasb",  "TfAChaktivy",  "TfAZobovyaz", "TfAObs_prod", "TfACvrp",       "TfADeal_ba",
+    "TfADeal_bc", "TfADeal_wi",   "TfAGar_to",    "TfAOsoblyva", "TfACorp65",   "TfAOblig_ip",   "",
+    "TfARozm_ip", "TfAZob_ip",    "TfAZminy_ia",  "TfAStr_ip",   "TfAPrava_ia", "TfABorg",       "TfAVyp_is",
+    "TfARstr_ia", "TfAFon",       "TfASert_fon",  "TfAO_fon",    "TfACha_fon",  "TfAPrav_Fon",   "TfAAuditinfo",
+    "TfAAudit",   "TfQFinzvit73", "TfQFinzvit73", "TfAGarfin",   "TfAZv_son",
 };
 
 const std::set<int> Headings{7, 14, 21, 34};
@@ -244,7 +244,8 @@ TEST_F(AnnualContents, ANewReportListsTheItemsOfAFormListWithTheirClassesAndTick
     EXPECT_EQ(fin->Edrpou, Code);
     EXPECT_EQ(fin->ZvitGod, 2008);
     EXPECT_EQ(fin->ZvitKv, 0);
-    EXPECT_EQ(fin->windowTitle(), u"30. Річна фінансова звітність"_s);
+    // The statements window keeps its own caption; the list shows the item's.
+    EXPECT_EQ(fin->windowTitle(), u"Фінансова звітність"_s);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<TfProgressBar*>(w), nullptr);
 
@@ -269,7 +270,8 @@ TEST_F(AnnualContents, TheStatementTypeGivesTheStatementsItemsTheirClassesKindsA
     constexpr auto AltStatements = contents::LineKind::AltStatements;
     constexpr auto Plain = contents::LineKind::Section;
     const StatementCase cases[] = {
-        {0, "TfQFinzvit73", "", true, true, Statements, AltStatements, 54},
+        // Either general statements item stands for item 50's window.
+        {0, "TfQFinzvit73", "TfQFinzvit73", true, true, Statements, AltStatements, 54},
         {1, "TfFinzvitS48", "", true, false, Statements, Plain, 54},
         {2, "TfFinzvitSs48", "", true, false, Statements, Plain, 54},
         {3, "", "TfFinzvitISB", false, true, Plain, Statements, 54},

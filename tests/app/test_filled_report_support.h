@@ -5,6 +5,7 @@
 #include "test_create_support.h"
 #include "test_gui_support.h"
 
+#include "framework/DataModules.h"
 #include "framework/uWrongs.h"
 #include "platform/Codepage.h"
 #include "platform/Shell.h"
@@ -154,7 +155,10 @@ protected:
         s.reportType = rtAnnual;
         s.aZvitGod = QString::number(year);
         dmAnnual().pointReference();
-        return useOlderAnnualFolder(name);
+        // The statement modules in annual mode, as opening an annual report leaves them.
+        const QString work = useOlderAnnualFolder(name);
+        OpenReportFolders(dmAnnual(), work, true);
+        return work;
     }
 
     QByteArray messages() const { return rooted((shown.join(u"\n--\n"_s) + u'\n').toUtf8(), root.path()); }

@@ -311,8 +311,9 @@ TEST_F(Annual854Loads, LastYearsReportTicksTheEnabledItemsWhoseTablesHadRowsAndT
         EXPECT_EQ(texts(), QStringList{YearQuestion} + c.messages + QStringList{CloseQuery});
         EXPECT_FALSE(progressLeft);
         // The officials' earlier table had no rows: their item keeps its tick and its rows. The
-        // statements' web address takes last year's files whatever they hold, and counts as loaded.
-        const QList<int> expected = c.loads ? QList<int>{0, 9, 15, 43, 117} : QList<int>{0, 9};
+        // statements' web address takes last year's files whatever they hold, and counts as loaded;
+        // so do the statements, which take whatever last year's tables hold of them.
+        const QList<int> expected = c.loads ? QList<int>{0, 9, 15, 43, 116, 117} : QList<int>{0, 9};
         EXPECT_EQ(ticked, expected);
         EXPECT_EQ(note, c.note);
         EXPECT_EQ(licences, c.loads ? (QStringList{u"Брокерська"_s, u"Дилерська"_s}) : QStringList{});

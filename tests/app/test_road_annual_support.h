@@ -96,8 +96,9 @@ protected:
         return *reopened;
     }
 
-    // The report saved last opened from the report list, the item's window worked by `act`.
-    void reopenWithEntry(int line, const QString& cls, const QString& ok, std::function<void(QWidget*)> act)
+    // The report saved last opened from the report list: `inContents` works in its contents window,
+    // which is then closed unless it closed itself.
+    void reopen(std::function<void(QWidget*)> inContents)
     {
         const auto reopened = std::make_shared<bool>(false);
         answerModal(named(u"fReportList"_s), [=](QWidget* l) {
@@ -107,14 +108,22 @@ protected:
             answerModal(
                 named(u"TfAZmist854"_s),
                 [=](QWidget* z) {
-                    inEntryWindow(z, line, cls, ok, act);
-                    static_cast<QDialog*>(z)->reject();
+                    inContents(z);
+                    if (z->isVisible())
+                        static_cast<QDialog*>(z)->reject();
                 },
                 reopened);
             clickButton(l, u"bOpenZvit"_s);
         });
         apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
-        EXPECT_TRUE(*reopened) << cls.toStdString();
+        EXPECT_TRUE(*reopened);
+    }
+
+    // The report saved last opened from the report list, the item's window worked by `act`.
+    void reopenWithEntry(int line, const QString& cls, const QString& ok, std::function<void(QWidget*)> act)
+    {
+        SCOPED_TRACE(cls.toStdString());
+        reopen([=](QWidget* z) { inEntryWindow(z, line, cls, ok, act); });
     }
 
     // The rows of the saved folder's table as dbfread reads them.

@@ -11,6 +11,7 @@
 #include "app/uMain.h"
 #include "framework/RadioGroup.h"
 #include "framework/Folders.h"
+#include "framework/uWrongs.h"
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"
 #include "platform/dbf/DbfTable.h"
@@ -202,6 +203,66 @@ TEST_F(OlderAnnualRoad, ASavedReportHoldsItsTablesAndReportXmlInTheSchemasOrderA
     const QVariantList issuer = registerRow(u"select em_name from Emitent where em_edrpou = ?"_s);
     ASSERT_EQ(issuer.size(), 1);
     EXPECT_EQ(issuer[0].toString(), u"ПрАТ \"Тест`Ок\""_s);
+}
+
+// Either statements item of the general type stands for item 50's window: ticked alone, it saves,
+// writes, checks and prints the statements typed through it.
+TEST_F(OlderAnnualRoad, EitherStatementsItemTickedAloneSavesWritesChecksAndPrintsTheStatements)
+{
+    const struct {
+        int line;
+        const char* inf43; // the contents flags of items 50 and 51 as saved
+        const char* inf46;
+    } cases[] = {{50, "1", "2"}, {51, "2", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const QString folder = root.filePath(u"statements-%1"_s.arg(c.line));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        texts.clear();
+        opened.clear();
+        QString findings;
+        create([&](QWidget* z) {
+            fillTitle(z, IssuerName);
+            tickLine(childOf<QListWidget>(z, u"clbZmist"_s), c.line);
+            inEntryWindow(z, c.line, u"TfQFinzvit73"_s, u"bOk"_s, [](QWidget* w) {
+                typeStatement(w, u"bBalans"_s, u"TfQBp73"_s, u"Button1"_s,
+                              {{u"DATE1"_s, u"31.12.2008"_s}, {u"BP1300_04"_s, u"1234,5"_s}});
+            });
+            clickButton(z, u"bCheckzvit"_s);
+            findings = fWrongs()->text();
+            clickButton(z, u"bShowReport"_s);
+            saveInto(z, folder);
+        });
+        ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u'\n').toStdString();
+
+        const QJsonArray balance = support::dbfreadRows(folder + u"/Bp73_a.dbf"_s);
+        ASSERT_EQ(balance.size(), 1);
+        EXPECT_EQ(balance[0].toObject()[u"BP1300_04"_s].toString(), u"1234.5"_s);
+        EXPECT_EQ(balance[0].toObject()[u"ZVIT_GOD"_s].toString(), u"2008"_s);
+        const QJsonObject zmist = support::dbfreadRows(folder + u"/Zmist.dbf"_s)[0].toObject();
+        EXPECT_EQ(zmist[u"INF_43"_s].toString(), QString::fromLatin1(c.inf43));
+        EXPECT_EQ(zmist[u"INF_46"_s].toString(), QString::fromLatin1(c.inf46));
+
+        const ProcessResult lint = xmllint(folder + u"/Report.xml"_s);
+        ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+        const xml::Document doc = xml::Document::load(files::toPath(folder + u"/Report.xml"_s));
+        const QStringList names = childNames(doc.documentElement());
+        EXPECT_EQ(names.count(u"z:Fin-general"_s), 1) << names.join(u' ').toStdString();
+        EXPECT_FALSE(names.contains(u"z:Fin-empty"_s));
+        const xml::Element row =
+            doc.documentElement().firstChild(u"z:Fin-general"_s).firstChild(u"z:DTSBP73_A"_s).firstChild(u"z:row"_s);
+        EXPECT_EQ(row.attributeValue(u"BP1300_04"_s), u"1234.5"_s);
+
+        // The statement rules ran: the balance's total was typed without its lines.
+        EXPECT_TRUE(findings.contains(u"Баланс підприємства:\r\n"_s)) << findings.toStdString();
+        EXPECT_FALSE(findings.contains(u"Розділ ще не підтримується"_s));
+        ASSERT_FALSE(opened.isEmpty());
+        QFile report(opened[0].toLocalFile());
+        ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+        const QString printout = codepage::fromCp1251(report.readAll());
+        EXPECT_TRUE(printout.contains(u"(Звіт про фінансовий стан)"_s));
+        EXPECT_TRUE(printout.contains(u"за 2008 рік"_s));
+    }
 }
 
 TEST_F(OlderAnnualRoad, TheCheckNamesTheNotesAndTheTitlePageAsksNoMailIn2008)
@@ -510,8 +571,9 @@ TEST_F(OlderAnnualRoad, ThePreviousYearTicksTheItemsWhoseOlderTablesGaveRowsAndT
 
     create([&](QWidget* z) {
         const QList<int> ticked = loadEarlier(z, earlier);
-        // The title page, the basic data and the holders; the links never carry over.
-        EXPECT_EQ(ticked, (QList<int>{0, 1, 10})) << texts.join(u'\n').toStdString();
+        // The title page, the basic data and the holders; the links never carry over. The statements
+        // take whatever last year's folder holds of them, nothing included, and count as loaded.
+        EXPECT_EQ(ticked, (QList<int>{0, 1, 10, 50})) << texts.join(u'\n').toStdString();
         EXPECT_EQ(childOf<QPlainTextEdit>(z, u"dbmPrim"_s)->toPlainText(), u"Давня нотатка"_s);
         inEntryWindow(z, 0, u"TfATitlist"_s, u"Button1"_s, [](QWidget* t) {
             EXPECT_EQ(childOf<QLineEdit>(t, u"E_NAME"_s)->text(), u"ПАТ Старий"_s);
@@ -549,7 +611,8 @@ TEST_F(OlderAnnualRoad, APreviousYearKeptOnlyAsItsReportXmlLoadsFromACopyRebuilt
     create([&](QWidget* z) {
         work = Selection::instance().WorkDir;
         const QList<int> ticked = loadEarlier(z, earlier);
-        EXPECT_EQ(ticked, (QList<int>{0, 1})) << texts.join(u'\n').toStdString();
+        // The statements count as loaded whatever the copy holds of them.
+        EXPECT_EQ(ticked, (QList<int>{0, 1, 50})) << texts.join(u'\n').toStdString();
         inEntryWindow(z, 0, u"TfATitlist"_s, u"Button1"_s, [savedName](QWidget* t) {
             EXPECT_EQ(childOf<QLineEdit>(t, u"E_NAME"_s)->text(), savedName);
         });

@@ -263,18 +263,22 @@ TEST_F(Container, ARefusedRowFailsTheSaveWithItsTableAndRowNamed)
 TEST_F(Container, TemplatesThatCannotBeCopiedFailTheCopyEachNamed)
 {
     read();
+    // The report kind's templates whatever folder a contents passes (the older annual edition's
+    // holds no statements).
     const QString nowhere = dir.filePath(u"no-templates"_s);
     QDir().mkpath(nowhere);
-    EXPECT_FALSE(container->CopyEmptyTableRik(nowhere, report, 1));
+    const QString empty = dir.filePath(u"empty"_s);
+    QDir().mkpath(empty);
+    EXPECT_TRUE(container->CopyEmptyTableRik(nowhere, empty, 1));
+    EXPECT_EQ(QDir(empty).entryList(QDir::Files).size(), TfQFinzvit73::StatementFiles().size());
+    EXPECT_TRUE(sink.isEmpty());
+    // A folder that takes no file fails the copy, each file named.
+    EXPECT_FALSE(container->CopyEmptyTableRik(nowhere, dir.filePath(u"no-such-folder"_s), 1));
     const QString said = sink.lines().join(u'\n');
     EXPECT_TRUE(said.contains(u"Bp73_a.dbf"_s)) << said.toStdString();
     EXPECT_TRUE(said.contains(u"IfrSPrmk.dbt"_s)) << said.toStdString();
     // Without overwriting, what is missing or already there is no fault.
     sink.clear();
-    const QString empty = dir.filePath(u"empty"_s);
-    QDir().mkpath(empty);
-    EXPECT_TRUE(container->CopyEmptyTableRik(TfQFinzvit73::StatementTemplatesPath(), empty, 0));
-    EXPECT_EQ(QDir(empty).entryList(QDir::Files).size(), TfQFinzvit73::StatementFiles().size());
     EXPECT_TRUE(container->CopyEmptyTableRik(nowhere, empty, 0));
     EXPECT_TRUE(sink.isEmpty());
 }

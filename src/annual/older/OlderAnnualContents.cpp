@@ -122,7 +122,10 @@ int setStatements(QList<contents::Line>& lines, int statementType)
     fin.madeFirst = true;
     switch (statementType) {
     case 0:
+        // Either line stands for the one statements window: the first ticked saves, writes,
+        // checks and prints it.
         fin.className = u"TfQFinzvit73"_s;
+        alt.className = fin.className;
         alt.kind = LineKind::AltStatements;
         return LastLine;
     case 1:

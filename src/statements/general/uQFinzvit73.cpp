@@ -456,6 +456,11 @@ bool TfQFinzvit73::CopyEmptyTable(const QString&, const QString& ReportDir)
     return StatementContainer::CopyEmptyTable(StatementTemplatesPath(), ReportDir);
 }
 
+bool TfQFinzvit73::CopyEmptyTableRik(const QString&, const QString& Target, int Overwrite)
+{
+    return StatementContainer::CopyEmptyTableRik(StatementTemplatesPath(), Target, Overwrite);
+}
+
 // ---- reading ----
 
 bool TfQFinzvit73::ReadFromTable()

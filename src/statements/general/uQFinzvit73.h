@@ -22,8 +22,10 @@ public:
     // Opens every statement table (converting a folder of the older structure first), decides
     // the transition column of both balances and makes the entry and notes windows.
     bool ReadFromTable() override;
-    // The templates of the report kind, whatever folder is passed (that of the quarterly sections).
+    // The templates of the report kind, whatever folder is passed (that of the quarterly sections,
+    // or the older annual edition's, which holds no statements).
     bool CopyEmptyTable(const QString& TemplatesDir, const QString& ReportDir) override;
+    bool CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite) override;
     bool NeedsTemplateCopy() override { return ZvitGod >= NewEditionYear; }
     QString ConvertFNToXml(const QString& TableName, const QString& FieldName) override;
     // Each set's statements framed as a section, then its notes in a section of their own.
