@@ -15,6 +15,7 @@
 #include "annual/older/uAZbory.h"
 #include "annual_current/test_annual_section_support.h"
 #include "framework/RtfText.h"
+#include "framework/SecuritiesRules.h"
 
 #include "platform/data/DataSetModel.h"
 
@@ -267,8 +268,20 @@ TEST_F(OlderIssuerSections, PartXIsOpenedOnceAndClosedOnceForEveryChoiceOfItsMem
 {
     const QString opening = u"X. Відомості про цінні папери емітента"_s;
     const QStringList codes{u"OBLIG"_s, u"PAPER_DR"_s, u"POHID_CP"_s};
-    // No bonds at all print nothing.
-    EXPECT_TRUE(made<TfAOblig>({u"OBLIG"_s})->PrintFile().isEmpty());
+    // No bonds at all print nothing, but what the part's other ticked members count on: its
+    // opening before a later member, its closing after an earlier one, neither between two.
+    const struct {
+        QSet<QString> ticked;
+        QStringList printed;
+    } withoutBonds[] = {
+        {{u"OBLIG"_s}, {}},
+        {{u"PAPERY_A"_s, u"OBLIG"_s}, {u"\\sect "_s}},
+        {{u"OBLIG"_s, u"PAPER_DR"_s}, {securities::OlderSecuritiesPart().opening}},
+        {{u"OBLIG"_s, u"VYKUP"_s}, {securities::OlderSecuritiesPart().opening}},
+        {{u"PAPERY_A"_s, u"OBLIG"_s, u"VYKUP"_s}, {}},
+    };
+    for (const auto& c : withoutBonds)
+        EXPECT_EQ(made<TfAOblig>(c.ticked)->PrintFile(), c.printed) << QStringList(c.ticked.values()).join(u' ').toStdString();
     for (int mask = 1; mask < 8; ++mask) {
         QSet<QString> ticked;
         for (int i = 0; i < codes.size(); ++i)

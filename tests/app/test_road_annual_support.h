@@ -65,8 +65,9 @@ protected:
         EXPECT_TRUE(*made) << cls.toStdString();
     }
 
-    // The report saved last opened from the report list, the item's window worked by `act`.
-    void reopenWithEntry(int line, const QString& cls, const QString& ok, std::function<void(QWidget*)> act)
+    // The report saved last opened from the report list; `act` works in its contents window (of
+    // the class `contents`), which is then closed unsaved.
+    void reopenContents(const QString& contents, std::function<void(QWidget*)> act)
     {
         const auto reopened = std::make_shared<bool>(false);
         answerModal(named(u"fReportList"_s), [=](QWidget* l) {
@@ -74,16 +75,23 @@ protected:
             // A title rebuilt from Report.xml names no issuer kind: the dialog asks for it.
             answerModal(named(u"SetEmitentForm"_s), [](QWidget* d) { clickButton(d, u"btnOk"_s); });
             answerModal(
-                named(u"TfAZmist854"_s),
+                named(contents),
                 [=](QWidget* z) {
-                    inEntryWindow(z, line, cls, ok, act);
-                    static_cast<QDialog*>(z)->reject();
+                    act(z);
+                    if (z->isVisible())
+                        static_cast<QDialog*>(z)->reject();
                 },
                 reopened);
             clickButton(l, u"bOpenZvit"_s);
         });
         apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
-        EXPECT_TRUE(*reopened) << cls.toStdString();
+        EXPECT_TRUE(*reopened) << contents.toStdString();
+    }
+
+    // The report saved last opened from the report list, the item's window worked by `act`.
+    void reopenWithEntry(int line, const QString& cls, const QString& ok, std::function<void(QWidget*)> act)
+    {
+        reopenContents(u"TfAZmist854"_s, [=](QWidget* z) { inEntryWindow(z, line, cls, ok, act); });
     }
 
     // The rows of the saved folder's table as dbfread reads them.
