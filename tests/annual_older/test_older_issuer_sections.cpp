@@ -169,6 +169,35 @@ TEST_F(OlderIssuerSections, AnEmptyMeetingsTableIsFoundInBoldAndAFullOneHasNoCri
     EXPECT_EQ(lines.value(1), u"   Не містить критичних помилок"_s);
 }
 
+TEST_F(OlderIssuerSections, AnEmptyFieldIsNamedInItsSectionsOwnWords)
+{
+    const auto findings = [this](Section& s, const Values& row) {
+        addRow(s.dataSet(), row);
+        return check(s).second;
+    };
+    auto meetings = made<TfAZbory>();
+    EXPECT_TRUE(findings(*meetings, {{u"VYD_ZBOR"_s, u"1"_s}, {u"DAT_ZBOR"_s, QDate(2008, 4, 15)}, {u"KV_ZBOR"_s, 75}})
+                    .contains(u"   Не заповнене поле \"Опис\""_s));
+    auto providers = std::make_unique<Section>(TfAObslug::record());
+    read(*providers);
+    const QStringList found = findings(*providers, {{u"OB_NAME"_s, u"Реєстратор"_s}});
+    EXPECT_TRUE(found.contains(u"   Не заповнене поле \"Населений пункт\""_s)) << found.join(u'\n').toStdString();
+    EXPECT_TRUE(found.contains(u"   Не заповнене поле \"Вулиця, будинок\""_s));
+}
+
+TEST_F(OlderIssuerSections, LastYearsOfficersHoldingsComeOverOnlyFromAFolderThatHoldsTheirTable)
+{
+    const QList<dbf::FieldDef> key{{u"E_EDRPOU"_s, 'C', 10}, {u"ZVIT_GOD"_s, 'N', 4}};
+    layTable(old, u"Owpo_all"_s, key + QList<dbf::FieldDef>{{u"O_SHARES"_s, 'N', 15}}, {{Code, 2007, 500}});
+    auto s = made<TfAOwner_po>();
+    EXPECT_EQ(s->LoadOldTable(old, report), 0);
+    EXPECT_TRUE(s->dataSet(1).isEmpty());
+    layTable(old, u"Owner_po"_s, key + QList<dbf::FieldDef>{{u"O_PIB"_s, 'C', 100}}, {{Code, 2007, u"Петренко"_s}});
+    EXPECT_EQ(s->LoadOldTable(old, report), 1);
+    EXPECT_EQ(s->dataSet(0).recordCount(), 1);
+    EXPECT_EQ(s->dataSet(1).recordCount(), 1);
+}
+
 TEST_F(OlderIssuerSections, ANaturalPersonsBrokenExperienceIsFoundUnindentedAndALegalPersonIsAskedOnlyItsCode)
 {
     auto s = std::make_unique<Section>(TfAPerson_p::record());

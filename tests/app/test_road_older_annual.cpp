@@ -107,16 +107,12 @@ protected:
             clickButton(d, u"bOk"_s);
         });
         clickButton(z, u"bFromOldZvit"_s);
-        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-        QList<int> ticked;
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->checkState() == Qt::Checked)
-                ticked << i;
-        return ticked;
+        return tickedLines(z);
     }
 
     void reopen(std::function<void(QWidget*)> act) { reopenContents(u"TfAZmist"_s, std::move(act)); }
 
+    // The contents list's lines ticked, in order.
     static QList<int> tickedLines(QWidget* z)
     {
         auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
