@@ -918,9 +918,9 @@ TEST_F(Annual854Road, AnOlderContentsOfTheEarlierProgramTicksExactlyTheItemsItsF
             if (z.isTicked(i))
                 ticked << i;
     });
-    // The general meetings' flag and the questionnaire's both stand for the corporate governance.
+    // The general meetings' flag stands for no item of this edition.
     QList<int> expected{0};
-    for (const char* code : {"RA_INFO", "OWNER", "CORP", "OSN_ZASB", "OBS_PROD", "DEAL_BA", "DEAL_WI", "GARFIN"})
+    for (const char* code : {"RA_INFO", "OWNER", "OSN_ZASB", "OBS_PROD", "DEAL_BA", "DEAL_WI", "GARFIN"})
         expected << annual854::GetListIndex(annual854::TocCodes(), 117, QString::fromLatin1(code));
     expected << 117;
     std::sort(expected.begin(), expected.end());
