@@ -24,7 +24,7 @@ constexpr OlderTopic OlderTopics[] = {
 
 // The sections whose help is the older edition's in every report year: the mortgage bonds' and the
 // construction-financing fund's.
-constexpr const char16_t* OlderHelpEveryYear[] = {u"TfAOblig_ip", u"TfAZob_ip", u"TfAZminy_ia",
+constexpr const char16_t* OlderHelpEveryYear[] = {u"TfAOblig_ip", u"TfAZob_ip",   u"TfAZminy_ia",
                                                   u"TfAFon",      u"TfASert_fon", u"TfACha_fon"};
 
 } // namespace
