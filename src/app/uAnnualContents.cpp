@@ -64,6 +64,10 @@ TfAZmist& CreateAnnualZmist(int rozmIo, int rozmIs, int rozmFon, int statementTy
     const QString workDir = sel.WorkDir;
     const QString templates = Folders::GetTemplatesPath(record.templateFolder);
     const bool issuer = kind != older::KindLocalBonds;
+    // A local-loan-bond report writes Report.xml only in the new format: a new one, or one opened
+    // after the format was forced in this run.
+    if (!issuer && !sel.ForceNewFormat)
+        record.xml.clear();
     z.bNewspaperPrint->setEnabled(issuer);
     if (issuer) {
         TdmAnnual& dm = dmAnnual();

@@ -266,6 +266,9 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
         failed = true;
 
     const auto writeXml = [&] {
+        // A record without parts of Report.xml writes none.
+        if (spec_->xml.isEmpty())
+            return;
         QList<std::pair<QString, QString>> folders{{stageResult, resultDir}};
         if (spec_->xmlInWorkFolder && stageResult != stageDir)
             folders.append({stageDir, workDir});

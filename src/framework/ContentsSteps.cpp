@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <filesystem>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -35,25 +36,33 @@ struct Abbreviation {
     const char16_t* shortForm; // nullptr: only the notices abbreviate it
     bool enterprise;           // kept in full by the consolidated report
     const char16_t* noticeForm = nullptr; // the notices' own short form where it differs
+    unsigned annualEditions = 0;          // the annual reports' lists it is in (AnnualOlder, AnnualCurrent)
 };
+
+// The annual reports shorten by lists of their own: the older edition's seven forms, the current
+// edition's twelve.
+constexpr unsigned AnnualOlder = 1;
+constexpr unsigned AnnualCurrent = 2;
+constexpr unsigned AnnualBoth = AnnualOlder | AnnualCurrent;
 
 // In this order: the longer forms of a joint-stock company go before the plain one. The short
 // forms are stored as written, Latin "I" included.
 const Abbreviation kAbbreviations[] = {
-    {u"Вiдкрите акцiонерне товариство", u"ВАТ", false},
-    {u"Закрите акцiонерне товариство", u"ЗАТ", false},
+    {u"Вiдкрите акцiонерне товариство", u"ВАТ", false, nullptr, AnnualBoth},
+    {u"Закрите акцiонерне товариство", u"ЗАТ", false, nullptr, AnnualBoth},
     {u"Акцiонерне товариство закритого типу", nullptr, false, u"АТЗТ"},
-    {u"Публiчне акцiонерне товариство", u"ПАТ", false},
-    {u"Приватне акцiонерне товариство", u"ПрАТ", false},
-    {u"Акцiонерне товариство", u"АТ", false},
-    {u"Державне підприємство", u"ДП", true},
-    {u"Дочірнє підприємство", u"ДП", true},
-    {u"Приватне підприємство", u"ПП", true},
-    {u"Товариство з обмеженою вiдповiдальнiстю", u"ТОВ", false},
+    {u"Публiчне акцiонерне товариство", u"ПАТ", false, nullptr, AnnualBoth},
+    {u"Приватне акцiонерне товариство", u"ПрАТ", false, nullptr, AnnualBoth},
+    {u"Акцiонерне товариство", u"АТ", false, nullptr, AnnualCurrent},
+    {u"Державне підприємство", u"ДП", true, nullptr, AnnualCurrent},
+    {u"Дочірнє підприємство", u"ДП", true, nullptr, AnnualCurrent},
+    {u"Приватне підприємство", u"ПП", true, nullptr, AnnualCurrent},
+    {u"Товариство з обмеженою вiдповiдальнiстю", u"ТОВ", false, nullptr, AnnualBoth},
     {u"Товариство з додатковою вiдповiдальнiстю", u"ТДВ", false},
-    {u"Закритий недиверсифiкований корпоративний iнвестицiйний фонд", u"ЗНКIФ", false, u"ЗНКІФ"},
-    {u"Закритий недиверсифiкований венчурний корпоративний iнвестицiйний фонд", u"ЗНВКIФ", false, u"ЗНВКІФ"},
-    {u"Iнтервальний диверсифiкований корпоративний інвестицiйний фонд", u"ІДКIФ", false},
+    {u"Закритий недиверсифiкований корпоративний iнвестицiйний фонд", u"ЗНКIФ", false, u"ЗНКІФ", AnnualBoth},
+    {u"Закритий недиверсифiкований венчурний корпоративний iнвестицiйний фонд", u"ЗНВКIФ", false, u"ЗНВКІФ",
+     AnnualBoth},
+    {u"Iнтервальний диверсифiкований корпоративний інвестицiйний фонд", u"ІДКIФ", false, nullptr, AnnualCurrent},
 };
 
 // The report tables keep every Cyrillic і as a Latin i: a long form matches with either letter,
@@ -104,6 +113,23 @@ QString AbbreviateEmitentName(const QString& name, EmitentAbbreviations which)
     s.replace(u'\'', u'`');
     return s;
 }
+
+namespace {
+
+// The issuer's name of an annual report of `year` as its register keeps it: the forms of its
+// edition's list shortened, the apostrophes made grave accents.
+QString annualShortName(const QString& name, int year)
+{
+    const unsigned edition = year < NewEditionYear ? AnnualOlder : AnnualCurrent;
+    QString s = name;
+    for (const Abbreviation& a : kAbbreviations)
+        if (a.annualEditions & edition)
+            s.replace(longFormPattern(QString::fromUtf16(a.longForm)), QString::fromUtf16(a.shortForm));
+    s.replace(u'\'', u'`');
+    return s;
+}
+
+} // namespace
 
 QString SaveErrorText(const std::exception& e)
 {
@@ -313,13 +339,14 @@ namespace {
 
 // The issuer's row of the register of issuers, named from `title` (the report's title table),
 // inside the caller's transaction; the name as registered.
-QString registerEmitent(SqlCommand& cmd, data::DataSet& title, const QString& code, EmitentAbbreviations which)
+QString registerEmitent(SqlCommand& cmd, data::DataSet& title, const QString& code,
+                        const std::function<QString(const QString&)>& shorten)
 {
     title.close();
     title.setCommandText(u"select * from titlist"_s);
     title.open();
     const QString name = title.recNo() > 0 ? title.value(u"e_name"_s).toString() : QString();
-    const QString shortName = AbbreviateEmitentName(name, which);
+    const QString shortName = shorten(name);
     if (cmd.query(u"select em_edrpou from Emitent where em_edrpou = ?"_s, {code}).rows.isEmpty())
         cmd.exec(u"insert into Emitent (em_edrpou, em_paper_type) values (?, 0)"_s, {code});
     cmd.exec(u"update Emitent set em_name = ?, em_paper_type = 0 where em_edrpou = ?"_s, {shortName, code});
@@ -352,7 +379,8 @@ void RegisterQuarterReport(const QString& code, int year, int quarter, const QSt
     TdmGeneral& g = dmGeneral();
     SqlCommand& cmd = *g.ADOCommand1;
     sql::Transaction transaction = openRegisters(g);
-    const QString shortName = registerEmitent(cmd, *dmQuarter().adodsTryTable, code, which);
+    const QString shortName = registerEmitent(cmd, *dmQuarter().adodsTryTable, code,
+                                              [which](const QString& n) { return AbbreviateEmitentName(n, which); });
 
     // Drive letters mean nothing here: the report is registered where it was saved.
     const QDateTime now = QDateTime::currentDateTime();
@@ -386,7 +414,8 @@ void RegisterAnnualReport(const QString& code, int year, const QString& resultDi
     TdmGeneral& g = dmGeneral();
     SqlCommand& cmd = *g.ADOCommand1;
     sql::Transaction transaction = openRegisters(g);
-    const QString shortName = registerEmitent(cmd, *dmAnnual().adodsTryTable, code, EmitentAbbreviations::All);
+    const QString shortName = registerEmitent(cmd, *dmAnnual().adodsTryTable, code,
+                                              [year](const QString& n) { return annualShortName(n, year); });
 
     // As the quarterly report's: registered where it was saved, whatever its drive.
     const QDateTime now = QDateTime::currentDateTime();

@@ -194,7 +194,9 @@ constexpr DatabaseTarget Databases[] = {
     {"JurFact", "prat/jurfact/JurFact.mdb"},
 };
 
-void loadTsv(sql::Database& db, const QString& table, const Path& tsv)
+// `codeLength` above 0 takes only the rows whose code has that many characters (a table that keeps one
+// form of the codes a classifier file holds both of).
+void loadTsv(sql::Database& db, const QString& table, const Path& tsv, int codeLength)
 {
     const QStringList lines = readLines(tsv);
     if (lines.isEmpty())
@@ -221,6 +223,8 @@ void loadTsv(sql::Database& db, const QString& table, const Path& tsv)
         const QStringList cols = line.split(u'\t');
         if (cols.size() <= std::max(kd, nu))
             fail(tsv, i + 1, QStringLiteral("%1 columns, the header has %2").arg(cols.size()).arg(header.size()));
+        if (codeLength > 0 && cols.at(kd).size() != codeLength)
+            continue;
         try {
             db.exec(insert, {cols.at(kd), cols.at(nu)});
         } catch (const PlatformError& e) {
@@ -238,8 +242,10 @@ void loadClassifiers(sql::Database& db, const Path& dataDir, const Path& mapping
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList parts = line.split(u'\t', Qt::SkipEmptyParts);
-        if (parts.size() != 2)
-            fail(mapping, i + 1, u"expected: table, a tab, the classifier file"_s);
+        bool lengthRead = true;
+        const int codeLength = parts.size() == 3 ? parts.at(2).trimmed().toInt(&lengthRead) : 0;
+        if (parts.size() < 2 || parts.size() > 3 || !lengthRead || codeLength < 0)
+            fail(mapping, i + 1, u"expected: table, a tab, the classifier file[, a tab, the codes' length]"_s);
         const QString table = parts.at(0).trimmed();
         const QString file = parts.at(1).trimmed();
         if (!nameRule().match(table).hasMatch() || !db.hasTable(table))
@@ -249,7 +255,7 @@ void loadClassifiers(sql::Database& db, const Path& dataDir, const Path& mapping
         const Path tsv = classifierDir / files::toPath(file);
         if (!fs::is_regular_file(tsv))
             fail(mapping, i + 1, QStringLiteral("classifier file \"%1\" not found").arg(file));
-        loadTsv(db, table, tsv);
+        loadTsv(db, table, tsv, codeLength);
     }
 }
 

@@ -160,6 +160,13 @@ TEST_F(FinancialActivitySections, AnEmptyFixedAssetsTableAsksForEachOfItsEightyF
         EXPECT_TRUE(line.startsWith(u"   Не заповнене поле \""_s)) << line.toStdString();
 }
 
+TEST_F(FinancialActivitySections, AnOlderReportsFixedAssetsAreHeadedByTheOlderContentsItem)
+{
+    year = 2008;
+    open(TfAOsn_zasb::record(), report);
+    EXPECT_EQ(checked().value(0), u"14. 1) інформація про основні засоби емітента (за залишковою вартістю):"_s);
+}
+
 TEST_F(FinancialActivitySections, LastYearsEndOfPeriodBecomesThisYearsStartAndNothingElseComesOver)
 {
     open(TfAOsn_zasb::record(), report);

@@ -15,6 +15,7 @@
 #include "annual/older/uAZbory.h"
 #include "annual_current/test_annual_section_support.h"
 #include "framework/RtfText.h"
+#include "framework/SecuritiesRules.h"
 
 #include "platform/data/DataSetModel.h"
 
@@ -168,6 +169,35 @@ TEST_F(OlderIssuerSections, AnEmptyMeetingsTableIsFoundInBoldAndAFullOneHasNoCri
     EXPECT_EQ(lines.value(1), u"   Не містить критичних помилок"_s);
 }
 
+TEST_F(OlderIssuerSections, AnEmptyFieldIsNamedInItsSectionsOwnWords)
+{
+    const auto findings = [this](Section& s, const Values& row) {
+        addRow(s.dataSet(), row);
+        return check(s).second;
+    };
+    auto meetings = made<TfAZbory>();
+    EXPECT_TRUE(findings(*meetings, {{u"VYD_ZBOR"_s, u"1"_s}, {u"DAT_ZBOR"_s, QDate(2008, 4, 15)}, {u"KV_ZBOR"_s, 75}})
+                    .contains(u"   Не заповнене поле \"Опис\""_s));
+    auto providers = std::make_unique<Section>(TfAObslug::record());
+    read(*providers);
+    const QStringList found = findings(*providers, {{u"OB_NAME"_s, u"Реєстратор"_s}});
+    EXPECT_TRUE(found.contains(u"   Не заповнене поле \"Населений пункт\""_s)) << found.join(u'\n').toStdString();
+    EXPECT_TRUE(found.contains(u"   Не заповнене поле \"Вулиця, будинок\""_s));
+}
+
+TEST_F(OlderIssuerSections, LastYearsOfficersHoldingsComeOverOnlyFromAFolderThatHoldsTheirTable)
+{
+    const QList<dbf::FieldDef> key{{u"E_EDRPOU"_s, 'C', 10}, {u"ZVIT_GOD"_s, 'N', 4}};
+    layTable(old, u"Owpo_all"_s, key + QList<dbf::FieldDef>{{u"O_SHARES"_s, 'N', 15}}, {{Code, 2007, 500}});
+    auto s = made<TfAOwner_po>();
+    EXPECT_EQ(s->LoadOldTable(old, report), 0);
+    EXPECT_TRUE(s->dataSet(1).isEmpty());
+    layTable(old, u"Owner_po"_s, key + QList<dbf::FieldDef>{{u"O_PIB"_s, 'C', 100}}, {{Code, 2007, u"Петренко"_s}});
+    EXPECT_EQ(s->LoadOldTable(old, report), 1);
+    EXPECT_EQ(s->dataSet(0).recordCount(), 1);
+    EXPECT_EQ(s->dataSet(1).recordCount(), 1);
+}
+
 TEST_F(OlderIssuerSections, ANaturalPersonsBrokenExperienceIsFoundUnindentedAndALegalPersonIsAskedOnlyItsCode)
 {
     auto s = std::make_unique<Section>(TfAPerson_p::record());
@@ -267,8 +297,20 @@ TEST_F(OlderIssuerSections, PartXIsOpenedOnceAndClosedOnceForEveryChoiceOfItsMem
 {
     const QString opening = u"X. Відомості про цінні папери емітента"_s;
     const QStringList codes{u"OBLIG"_s, u"PAPER_DR"_s, u"POHID_CP"_s};
-    // No bonds at all print nothing.
-    EXPECT_TRUE(made<TfAOblig>({u"OBLIG"_s})->PrintFile().isEmpty());
+    // No bonds at all print nothing, but what the part's other ticked members count on: its
+    // opening before a later member, its closing after an earlier one, neither between two.
+    const struct {
+        QSet<QString> ticked;
+        QStringList printed;
+    } withoutBonds[] = {
+        {{u"OBLIG"_s}, {}},
+        {{u"PAPERY_A"_s, u"OBLIG"_s}, {u"\\sect "_s}},
+        {{u"OBLIG"_s, u"PAPER_DR"_s}, {securities::OlderSecuritiesPart().opening}},
+        {{u"OBLIG"_s, u"VYKUP"_s}, {securities::OlderSecuritiesPart().opening}},
+        {{u"PAPERY_A"_s, u"OBLIG"_s, u"VYKUP"_s}, {}},
+    };
+    for (const auto& c : withoutBonds)
+        EXPECT_EQ(made<TfAOblig>(c.ticked)->PrintFile(), c.printed) << QStringList(c.ticked.values()).join(u' ').toStdString();
     for (int mask = 1; mask < 8; ++mask) {
         QSet<QString> ticked;
         for (int i = 0; i < codes.size(); ++i)

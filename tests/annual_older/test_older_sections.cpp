@@ -43,6 +43,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -201,6 +202,63 @@ TEST_F(OlderSection, AHolderAbroadNeedsNoRegionAndBothEmptyTablesAreFound)
     EXPECT_EQ(FieldText(totals, u"O_SHARES"_s), u"10"_s);
     EXPECT_EQ(FieldText(totals, u"O_PRI"_s), u"0"_s);
     EXPECT_TRUE(o.PrintFile().isEmpty());
+}
+
+TEST_F(OlderSection, AHoldersRegionIsPickedFromTheKatottgRegionsAndTheGridsTitleTheSharesByTheEdition)
+{
+    struct Edition {
+        int year;
+        QString naturalName, ordinary;
+    };
+    const Edition editions[] = {
+        {2008, u"Прізвище, ім'я, по батькові фізичної особи****"_s, u"Кількість за видами акцій|прості іменні"_s},
+        {2024, u"Прізвище, ім'я, по батькові (за наявності) фізичної особи****"_s,
+         u"Кількість за типами акцій|прості іменні"_s},
+    };
+    for (const Edition& e : editions) {
+        SCOPED_TRACE(e.year);
+        TfAOwner& o = open<TfAOwner>(e.year);
+        data::DataSet& legal = o.dataSet(0);
+        while (!legal.isEmpty()) {
+            legal.first();
+            legal.deleteRecord();
+        }
+        row(legal, {{u"O_NAME"_s, u"Холдинг"_s}, {u"O_EDRPOU"_s, u"87654321"_s}, {u"O_CONT"_s, u"Україна"_s},
+                    {u"O_POST"_s, u"01001"_s}, {u"O_ADRES"_s, u"Київ"_s}, {u"O_STREET"_s, u"вул. Січова, 1"_s},
+                    {u"O_SHARES"_s, 10}, {u"O_SHARE"_s, 5.5}, {u"O_PI"_s, 10}, {u"O_PRI"_s, 0}});
+        o.bCalcAllClick();
+        auto offered = std::make_shared<QList<std::pair<QString, QString>>>();
+        auto titles = std::make_shared<QStringList>();
+        auto moveButtons = std::make_shared<int>(0);
+        support::answerModal([&o](QWidget* w) { return w == &o; },
+                             [=](QWidget* w) {
+                                 auto* grid = support::childOf<QTableView>(w, u"DBGrid1"_s);
+                                 auto* model = qobject_cast<data::DataSetModel*>(grid->model());
+                                 const int region = model->columnOfField(u"O_OBL"_s);
+                                 *offered = support::dropDown(grid, 0, region);
+                                 support::typeCell(grid, 0, region, u"UA32000000000030281"_s);
+                                 auto* natural = support::childOf<QTableView>(w, u"DBGrid2"_s);
+                                 auto* naturalModel = qobject_cast<data::DataSetModel*>(natural->model());
+                                 const auto title = [](QAbstractItemModel* m, int column) {
+                                     return m->headerData(column, Qt::Horizontal).toString().replace(u'\n', u'|');
+                                 };
+                                 *titles << title(naturalModel, naturalModel->columnOfField(u"O_PIB"_s))
+                                         << title(model, model->columnOfField(u"O_PI"_s));
+                                 *moveButtons = int(w->findChildren<QToolButton*>(u"btnUp"_s).size()
+                                                    + w->findChildren<QToolButton*>(u"btnDown"_s).size());
+                                 support::clickButton(w, u"Button1"_s);
+                             });
+        o.exec();
+        // Both forms of the codes, the KATOTTG ones first.
+        ASSERT_EQ(offered->size(), 54);
+        EXPECT_TRUE(offered->contains(std::pair{u"Київська"_s, u"UA32000000000030281"_s}));
+        EXPECT_TRUE(offered->contains(std::pair{u"Київська"_s, u"32000"_s}));
+        EXPECT_EQ(FieldText(legal, u"O_OBL"_s).trimmed(), u"UA32000000000030281"_s);
+        const auto [ok, lines] = check(o);
+        EXPECT_TRUE(ok) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(*titles, (QStringList{e.naturalName, e.ordinary}));
+        EXPECT_EQ(*moveButtons, 4); // beside each grid
+    }
 }
 
 TEST_F(OlderSection, TheLinksCheckAsksKindAndEventDateOfAllButInterimInformation)
@@ -534,7 +592,7 @@ TEST_F(OlderSection, BuyBacksOfTheEarlierLayoutKeepTheirRowsAndPrintTheirActsClo
     EXPECT_TRUE(alone.startsWith(u"\\pard\\sect \\sectd \\lndscpsxn"_s)) << alone.left(80).toStdString();
     EXPECT_TRUE(alone.contains(u"X. Відомості про цінні папери емітента"_s));
     EXPECT_TRUE(alone.contains(u"4. Інформація про викуп"_s));
-    EXPECT_TRUE(alone.endsWith(u"\\pard\\par\n\\sect "_s)) << alone.right(40).toStdString();
+    EXPECT_TRUE(alone.endsWith(u"\\pard\\par\n\\sect"_s)) << alone.right(40).toStdString();
     EXPECT_TRUE(alone.contains(u"продаж"_s));
     EXPECT_EQ(alone.count(u"викуп\\cell"_s), 0);
     EXPECT_TRUE(alone.contains(TextToRtf(u"Опис {2}"_s)));
@@ -542,7 +600,7 @@ TEST_F(OlderSection, BuyBacksOfTheEarlierLayoutKeepTheirRowsAndPrintTheirActsClo
     ticked = {u"OBLIG"_s};
     const QString after = v.PrintFile().join(u'\n');
     EXPECT_FALSE(after.contains(u"X. Відомості про цінні папери емітента"_s));
-    EXPECT_TRUE(after.endsWith(u"\\pard\\par\n\\sect "_s)) << after.right(40).toStdString();
+    EXPECT_TRUE(after.endsWith(u"\\pard\\par\n\\sect"_s)) << after.right(40).toStdString();
 
     // Saved into its table laid afresh, as the save does, and written into Report.xml.
     const QString target = user.root.filePath(u"target"_s);

@@ -396,7 +396,7 @@ TEST_F(AnnualContents, RowsOfAFormListOutsideTheContentsAreSkipped)
 TEST_F(AnnualContents, TheMarksOfTheFoldersPreviousContentsAreCarriedIntoAFreshZmistAndTickTheEntries)
 {
     const QString dir = useAnnualFolder(u"12345678_2008"_s);
-    writeZmist(dir, {{u"INF_1"_s, 1}, {u"INF_2"_s, 2}, {u"INF_12"_s, 1}, {u"INF_43"_s, 1}, {u"INF_46"_s, 1}});
+    writeZmist(dir, {{u"INF_1"_s, 1}, {u"INF_5"_s, 2}, {u"INF_12"_s, 1}, {u"INF_43"_s, 1}, {u"INF_46"_s, 1}});
 
     TfAZmist& z = build(0);
     EXPECT_TRUE(holds(dir, u"ZmistO.dbf"_s));
@@ -406,16 +406,61 @@ TEST_F(AnnualContents, TheMarksOfTheFoldersPreviousContentsAreCarriedIntoAFreshZ
     const QJsonObject row = rows[0].toObject();
     EXPECT_EQ(row[u"E_EDRPOU"_s].toString(), Code);
     EXPECT_EQ(row[u"INF_1"_s].toString(), u"1"_s);
-    EXPECT_EQ(row[u"INF_2"_s].toString(), u"2"_s);
+    EXPECT_EQ(row[u"INF_5"_s].toString(), u"2"_s);
     EXPECT_EQ(row[u"INF_12"_s].toString(), u"1"_s);
-    EXPECT_TRUE(row[u"INF_3"_s].isNull());
+    EXPECT_TRUE(row[u"INF_51"_s].isNull());
     EXPECT_EQ(row[u"PRIM"_s].toString(), u"Немає застави"_s);
 
     app::CheckAnnualZmist();
     for (int i = 0; i <= 53; ++i) {
-        const bool expected = i == 0 || i == 1 || i == 12 || i == 50 || i == 51;
+        // INF_12 is the officials' shareholdings' (item 9).
+        const bool expected = i == 0 || i == 1 || i == 9 || i == 50 || i == 51;
         EXPECT_EQ(z.isTicked(i), expected) << i;
     }
+}
+
+TEST_F(AnnualContents, AContentsTableOfTheEarlierProgramTicksExactlyTheItemsItsFlagsName)
+{
+    const QString dir = useAnnualFolder(u"12345678_2008"_s);
+    // Among them the flags the item number does not give: the rating agency, the general meetings,
+    // fixed assets, production, the deals, the guarantor's statements and the holders.
+    layEarlierZmist(dir, 2008,
+                    {u"INF_7"_s, u"INF_13"_s, u"INF_14"_s, u"INF_23"_s, u"INF_49"_s, u"INF_54"_s, u"INF_56"_s,
+                     u"INF_58"_s},
+                    u"Стара примітка"_s);
+
+    TfAZmist& z = build(0);
+    app::CheckAnnualZmist();
+    std::set<int> ticked;
+    for (int i = 0; i < z.lineCount(); ++i)
+        if (z.isTicked(i))
+            ticked.insert(i);
+    EXPECT_EQ(ticked, (std::set<int>{0, 5, 10, 11, 22, 25, 27, 29, 52}));
+}
+
+TEST_F(AnnualContents, EachItemsFlagIsTheOneItsSectionMarksAndTheCurrentEditionReadsAnOlderContentsBy)
+{
+    useAnnualFolder(u"12345678_2008"_s);
+    build(0, 1, 1, 1);
+    QStringList mapped;
+    for (const annual854::ZmistField& f : annual854::TocZmistMap())
+        mapped << f.field;
+    int declared = 0;
+    for (int i = 1; i < lines(); ++i) {
+        const QString& flag = line(i).flag;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(flag.isEmpty(), Headings.count(i) > 0);
+        if (flag.isEmpty())
+            continue;
+        EXPECT_TRUE(mapped.contains(flag)) << flag.toStdString();
+        if (const section::SectionSpec* spec = sectionSpec(line(i).className); spec && !spec->flag.isEmpty()) {
+            EXPECT_EQ(spec->flag, flag) << line(i).className.toStdString();
+            ++declared;
+        }
+    }
+    // Every section that marks itself names its item's flag; only the mortgage and fund items
+    // the title page's placements enable, the statements and a few more leave it to the contents.
+    EXPECT_GE(declared, 30);
 }
 
 struct TickCase {

@@ -4,6 +4,7 @@
 
 #include "test_fixture.h"
 
+#include "annual/current/AnnualContents854.h"
 #include "app/RegisterSections.h"
 #include "app/uMigration.h"
 #include "app/uQuarterContents.h"
@@ -12,6 +13,7 @@
 #include "framework/SectionRegistry.h"
 #include "framework/Selection.h"
 #include "platform/FileLookup.h"
+#include "platform/dbf/DbfTable.h"
 #include "support/Files.h"
 #include "support/Tools.h"
 #include "support/Widgets.h"
@@ -20,6 +22,7 @@
 #include <QJsonObject>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -105,5 +108,27 @@ protected:
     std::unique_ptr<DataModules> modules;
     QString parentFolder;
 };
+
+// The contents table of an annual report of the earlier program in `dir`: its key, the flags in
+// the order that program laid them (the current edition's map of them), those of `present` 1 and
+// the others 2, and the note.
+inline void layEarlierZmist(const QString& dir, int year, const QStringList& present, const QString& note)
+{
+    QList<dbf::FieldDef> fields{{u"E_EDRPOU"_s, 'C', 10}, {u"ZVIT_GOD"_s, 'N', 4}};
+    QVariantList row{Code, year};
+    for (const annual854::ZmistField& f : annual854::TocZmistMap()) {
+        if (std::any_of(fields.begin(), fields.end(), [&f](const dbf::FieldDef& d) { return d.name == f.field; }))
+            continue;
+        fields << dbf::FieldDef{f.field, 'N', 1};
+        row << (present.contains(f.field) ? 1 : 2);
+    }
+    fields << dbf::FieldDef{u"PRIM"_s, 'M'};
+    row << note;
+    const files::Path file = files::toPath(dir + u"/Zmist.dbf"_s);
+    dbf::Table::create(file, fields);
+    auto t = dbf::Table::open(file, true);
+    t.appendRecord(row);
+    t.close();
+}
 
 } // namespace vz::createtest

@@ -897,6 +897,36 @@ TEST_F(Annual854Road, AnOpenedReportTakesItsTicksAndNoteFromTocOrFromAnOlderZmis
     EXPECT_EQ(rebuiltNote, u"Поновлено"_s);
 }
 
+TEST_F(Annual854Road, AnOlderContentsOfTheEarlierProgramTicksExactlyTheItemsItsFlagsName)
+{
+    QList<int> ticked;
+    road(0, {}, [&](TfAZmist854& z) {
+        data::DataSet& toc = *dmAnnual().adodsToc;
+        toc.close();
+        toc.open();
+        while (!toc.isEmpty()) {
+            toc.first();
+            toc.deleteRecord();
+        }
+        toc.applyUpdates();
+        layEarlierZmist(Selection::instance().WorkDir, 2015,
+                        {u"INF_7"_s, u"INF_13"_s, u"INF_14"_s, u"INF_23"_s, u"INF_49"_s, u"INF_54"_s, u"INF_56"_s,
+                         u"INF_58"_s},
+                        u"Стара примітка"_s);
+        z.CheckZmist();
+        for (int i = 0; i < z.lineCount(); ++i)
+            if (z.isTicked(i))
+                ticked << i;
+    });
+    // The general meetings' flag stands for no item of this edition.
+    QList<int> expected{0};
+    for (const char* code : {"RA_INFO", "OWNER", "OSN_ZASB", "OBS_PROD", "DEAL_BA", "DEAL_WI", "GARFIN"})
+        expected << annual854::GetListIndex(annual854::TocCodes(), 117, QString::fromLatin1(code));
+    expected << 117;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ticked, expected);
+}
+
 // ---- what a saved report keeps through its reopening ----
 
 // A section's table with two rows, a value of its type in every field.

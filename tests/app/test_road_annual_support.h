@@ -96,9 +96,9 @@ protected:
         return *reopened;
     }
 
-    // The report saved last opened from the report list: `inContents` works in its contents window,
-    // which is then closed unless it closed itself.
-    void reopen(std::function<void(QWidget*)> inContents)
+    // The report saved last opened from the report list; `act` works in its contents window (of
+    // the class `contents`), which is then closed unsaved.
+    void reopenContents(const QString& contents, std::function<void(QWidget*)> act)
     {
         const auto reopened = std::make_shared<bool>(false);
         answerModal(named(u"fReportList"_s), [=](QWidget* l) {
@@ -106,9 +106,9 @@ protected:
             // A title rebuilt from Report.xml names no issuer kind: the dialog asks for it.
             answerModal(named(u"SetEmitentForm"_s), [](QWidget* d) { clickButton(d, u"btnOk"_s); });
             answerModal(
-                named(u"TfAZmist854"_s),
+                named(contents),
                 [=](QWidget* z) {
-                    inContents(z);
+                    act(z);
                     if (z->isVisible())
                         static_cast<QDialog*>(z)->reject();
                 },
@@ -116,8 +116,12 @@ protected:
             clickButton(l, u"bOpenZvit"_s);
         });
         apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
-        EXPECT_TRUE(*reopened);
+        EXPECT_TRUE(*reopened) << contents.toStdString();
     }
+
+    // The report saved last opened from the report list: `inContents` works in its contents window,
+    // which is then closed unless it closed itself.
+    void reopen(std::function<void(QWidget*)> inContents) { reopenContents(u"TfAZmist854"_s, inContents); }
 
     // The report saved last opened from the report list, the item's window worked by `act`.
     void reopenWithEntry(int line, const QString& cls, const QString& ok, std::function<void(QWidget*)> act)

@@ -23,6 +23,10 @@
 #include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QCheckBox>
+#include <QTableWidget>
+
+#include <bit>
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -75,6 +79,17 @@ protected:
         });
     }
 
+    // The basic data's line ticked and its state registration number typed in its window.
+    static void fillBasicData(QWidget* z, const QString& number)
+    {
+        tickLine(childOf<QListWidget>(z, u"clbZmist"_s), 1);
+        inEntryWindow(z, 1, u"TfAUrosob1"_s, u"Button1"_s, [number](QWidget* t) {
+            auto* edit = childOf<QLineEdit>(t, u"NUM_GOS"_s);
+            edit->setFocus();
+            typeText(edit, number);
+        });
+    }
+
     // A table of an earlier report: these fields holding these rows (a memo field gets its .dbt).
     static void layTable(const QString& dir, const QString& name, const QList<dbf::FieldDef>& fields,
                          const QList<QVariantList>& rows)
@@ -95,12 +110,39 @@ protected:
             clickButton(d, u"bOk"_s);
         });
         clickButton(z, u"bFromOldZvit"_s);
+        return tickedLines(z);
+    }
+
+    void reopen(std::function<void(QWidget*)> act) { reopenContents(u"TfAZmist"_s, std::move(act)); }
+
+    // The contents list's lines ticked, in order.
+    static QList<int> tickedLines(QWidget* z)
+    {
         auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
         QList<int> ticked;
         for (int i = 0; i < list->count(); ++i)
             if (list->item(i)->checkState() == Qt::Checked)
                 ticked << i;
         return ticked;
+    }
+
+    // The contents list's ticks made these lines (and the title page) as a user makes them.
+    static void tickExactly(QWidget* z, const QList<int>& lines)
+    {
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        for (int i = 1; i < list->count(); ++i)
+            if ((list->item(i)->checkState() == Qt::Checked) != lines.contains(i))
+                tickLine(list, i);
+    }
+
+    // "Зберегти звіт" into `folder`, the contents window left open.
+    static void saveKeepingOpen(QWidget* z, const QString& folder)
+    {
+        answerModal(named(u"fSetResultDir"_s), [folder](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(folder);
+            clickButton(d, u"bOk"_s);
+        });
+        clickButton(z, u"bSaveResult"_s);
     }
 
     static QStringList childNames(const xml::Element& e)
@@ -262,6 +304,25 @@ TEST_F(OlderAnnualRoad, EitherStatementsItemTickedAloneSavesWritesChecksAndPrint
         const QString printout = codepage::fromCp1251(report.readAll());
         EXPECT_TRUE(printout.contains(u"(Звіт про фінансовий стан)"_s));
         EXPECT_TRUE(printout.contains(u"за 2008 рік"_s));
+    }
+}
+
+TEST_F(OlderAnnualRoad, TheRegisterShortensOnlyTheLegalFormsOfTheOlderEditionsList)
+{
+    const std::pair<QString, QString> names[] = {
+        {u"Відкрите акціонерне товариство \"Лан\""_s, u"ВАТ \"Лан\""_s},
+        {u"Акціонерне товариство \"Лан\""_s, u"Акцiонерне товариство \"Лан\""_s},
+        {u"Товариство з додатковою відповідальністю \"Лан\""_s, u"Товариство з додатковою вiдповiдальнiстю \"Лан\""_s},
+    };
+    for (const auto& [typed, registered] : names) {
+        SCOPED_TRACE(typed.toStdString());
+        create([&](QWidget* z) {
+            fillTitle(z, typed);
+            saveInto(z, first);
+        });
+        const QVariantList issuer = registerRow(u"select em_name from Emitent where em_edrpou = ?"_s);
+        ASSERT_EQ(issuer.size(), 1);
+        EXPECT_EQ(issuer[0].toString(), registered);
     }
 }
 
@@ -530,6 +591,26 @@ TEST_F(OlderAnnualRoad, EachStatementTypeIsSavedAndOpensAgainAsTheSameTypeWithIt
     }
 }
 
+TEST_F(OlderAnnualRoad, ALocalLoanBondReportOpenedWithoutTheNewFormatForcedSavesNoReportXml)
+{
+    apptest::click(childOf<QRadioButton>(main, u"rgAE_type_1"_s));
+    create([this](QWidget* z) {
+        tickLine(childOf<QListWidget>(z, u"clbZmist"_s), 1);
+        saveInto(z, first);
+    });
+    ASSERT_TRUE(QFile::exists(first + u"/Report.xml"_s));
+    const QString second = root.filePath(u"second"_s);
+    ASSERT_TRUE(QDir().mkpath(second));
+    texts.clear();
+    reopen([&](QWidget* z) {
+        EXPECT_EQ(tickedLines(z), (QList<int>{0, 1}));
+        saveKeepingOpen(z, second);
+    });
+    EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(second + u"/Obl_inf.dbf"_s));
+    EXPECT_FALSE(QFile::exists(second + u"/Report.xml"_s));
+}
+
 TEST_F(OlderAnnualRoad, ASaveIntoAReadOnlyFolderLeavesTheFoldersAndTheRegistersAsTheyWere)
 {
     const QString locked = root.filePath(u"locked"_s);
@@ -588,12 +669,7 @@ TEST_F(OlderAnnualRoad, APreviousYearKeptOnlyAsItsReportXmlLoadsFromACopyRebuilt
     // A 2008 report saved, its Report.xml alone kept in a folder of its own.
     create([this](QWidget* z) {
         fillTitle(z, IssuerName);
-        tickLine(childOf<QListWidget>(z, u"clbZmist"_s), 1);
-        inEntryWindow(z, 1, u"TfAUrosob1"_s, u"Button1"_s, [](QWidget* t) {
-            auto* edit = childOf<QLineEdit>(t, u"NUM_GOS"_s);
-            edit->setFocus();
-            typeText(edit, u"А01 777555"_s);
-        });
+        fillBasicData(z, u"А01 777555"_s);
         saveInto(z, first);
     });
     ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u'\n').toStdString();
@@ -626,6 +702,185 @@ TEST_F(OlderAnnualRoad, APreviousYearKeptOnlyAsItsReportXmlLoadsFromACopyRebuilt
     EXPECT_EQ(QDir(earlier).entryList(QDir::Files), QStringList{u"Report.xml"_s});
     EXPECT_TRUE(files::existsNoCase(files::toPath(work + u"/temp"_s), u"Titlist.dbf"_s)) << work.toStdString();
 
+}
+
+TEST_F(OlderAnnualRoad, ATitlePageOf2009OffersTheTwentySevenRegionsAndPrintsTheOneChosen)
+{
+    auto* year = childOf<QComboBox>(main, u"cbAZvit_god"_s);
+    year->lineEdit()->clear();
+    QTest::keyClicks(year->lineEdit(), u"2009"_s);
+    int offered = 0;
+    QString chosen;
+    QStringList found;
+    create([&](QWidget* z) {
+        inEntryWindow(z, 0, u"TfATitlist"_s, u"Button1"_s, [&](QWidget* t) {
+            auto* region = childOf<QComboBox>(t, u"E_OBL"_s);
+            ASSERT_NE(region, nullptr);
+            offered = region->count();
+            region->setFocus();
+            typeText(region, u"Київська"_s);
+            chosen = region->currentData().toString();
+        });
+        found = checkReport(z);
+        clickButton(z, u"bShowReport"_s);
+    });
+    EXPECT_EQ(offered, 27);
+    EXPECT_EQ(chosen, u"32000"_s);
+    EXPECT_FALSE(found.contains(u"   Не заповнене поле \"Область\""_s)) << found.join(u'\n').toStdString();
+    QFile report(Folders::AppendSlash(Folders::GetProgramTempPath()) + u"12345678_2009.rtf"_s);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(codepage::fromCp1251(report.readAll()).contains(u"Київська обл."_s));
+}
+
+// ---- the contents flags ----
+
+// The flag each contents item marks itself present by in the contents table (the title page and
+// the headings have none).
+const char* const OlderFlags[54] = {
+    nullptr,  "INF_1",  "INF_5",  "INF_51", "INF_52", "INF_7",  "INF_9",  nullptr,  "INF_11", "INF_12", "INF_13",
+    "INF_14", "INF_15", "INF_16", nullptr,  "INF_17", "INF_18", "INF_19", "INF_48", "INF_20", "INF_22", nullptr,
+    "INF_23", "INF_24", "INF_25", "INF_49", "INF_50", "INF_54", "INF_55", "INF_56", "INF_26", "INF_27", "INF_28",
+    "INF_29", nullptr,  "INF_30", "INF_31", "INF_32", "INF_33", "INF_34", "INF_35", "INF_36", "INF_37", "INF_38",
+    "INF_39", "INF_40", "INF_41", "INF_42", "INF_53", "INF_45", "INF_43", "INF_46", "INF_58", "INF_47",
+};
+
+TEST_F(OlderAnnualRoad, EveryItemSavedAndReopenedTicksItselfAloneAndReportXmlNamesExactlyTheTickedItems)
+{
+    for (const char* box : {"cbARozm_io", "cbARozm_is", "cbARozm_fon"})
+        apptest::click(childOf<QCheckBox>(main, QString::fromLatin1(box)));
+    // The items with a section, each ticked in four of eight saves chosen so that for any two
+    // items one save holds the first without the second: an item that ticks another on reopening
+    // shows. The statements entries, which mark each other, are walked with the statements.
+    QList<int> items;
+    for (int i = 1; i < 54; ++i)
+        if (OlderFlags[i] && i != 50 && i != 51)
+            items << i;
+    QList<QList<int>> saves(8);
+    int item = 0;
+    for (int mask = 0; mask < 256 && item < items.size(); ++mask) {
+        if (std::popcount(unsigned(mask)) != 4)
+            continue;
+        for (int b = 0; b < 8; ++b)
+            if (mask & (1 << b))
+                saves[b] << items[item];
+        ++item;
+    }
+    ASSERT_EQ(item, items.size());
+
+    const auto flagsOf = [](const QList<int>& lines) {
+        QStringList flags;
+        for (int l : lines)
+            flags << QString::fromLatin1(OlderFlags[l]);
+        flags.sort();
+        return flags;
+    };
+    const auto xmlFlags = [this](const QString& folder) {
+        EXPECT_EQ(xmllint(folder + u"/Report.xml"_s).exitCode, 0);
+        const xml::Document doc = xml::Document::load(files::toPath(folder + u"/Report.xml"_s));
+        const xml::Element row = doc.documentElement().firstChild(u"z:DTSZMIST"_s).firstChild(u"z:row"_s);
+        QStringList present;
+        for (const QString& a : row.attributeNames())
+            if (a.startsWith(u"INF_"_s) && row.attributeValue(a) == u"1"_s)
+                present << a;
+        present.sort();
+        return present;
+    };
+
+    for (int k = 0; k < saves.size(); ++k) {
+        SCOPED_TRACE(k);
+        const QString folder = root.filePath(u"save%1"_s.arg(k));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const auto work = [&](QWidget* z) {
+            if (k > 0)
+                EXPECT_EQ(tickedLines(z), QList<int>{0} + saves[k - 1]);
+            tickExactly(z, saves[k]);
+            texts.clear();
+            saveKeepingOpen(z, folder);
+            EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u'\n').toStdString();
+        };
+        if (k == 0)
+            create([&](QWidget* z) {
+                fillTitle(z, IssuerName);
+                work(z);
+            });
+        else
+            reopen(work);
+        EXPECT_EQ(xmlFlags(folder), flagsOf(saves[k]));
+    }
+    reopen([&](QWidget* z) { EXPECT_EQ(tickedLines(z), QList<int>{0} + saves.last()); });
+}
+
+// ---- the chapter headings of the printout ----
+
+TEST_F(OlderAnnualRoad, EachChapterHeadingPrintsOnceInAnyCombinationOfItsItemsAndNoHeadingOfTheCurrentEdition)
+{
+    if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
+        GTEST_SKIP() << "no LibreOffice or pdftotext";
+    const QStringList headings{
+        u"ІІІ. Основні відомості про емітента"_s,
+        u"X. Відомості про цінні папери емітента"_s,
+        u"XII. Інформація про господарську та фінансову діяльність емітента"_s,
+        // The current edition's parts and chapters.
+        u"4. Опис господарської та фінансової діяльності"_s,
+        u"III. Фінансова інформація"_s,
+        u"II. Інформація щодо капіталу та цінних паперів"_s,
+        u"3. Цінні папери"_s,
+    };
+    struct Combination {
+        QList<int> lines;
+        QList<int> counts; // of each heading above
+    };
+    const Combination combinations[] = {
+        {{2}, {1, 0, 0, 0, 0, 0, 0}},
+        {{1, 2}, {1, 0, 0, 0, 0, 0, 0}},
+        {{22, 23, 24, 25, 26, 27, 53}, {0, 0, 1, 0, 0, 0, 0}},
+        {{23, 25, 26}, {0, 0, 0, 0, 0, 0, 0}},
+        // Bonds without a row alone print nothing; beside other members they leave part X whole.
+        {{16}, {0, 0, 0, 0, 0, 0, 0}},
+        // The share issues' head keeps its "3. Цінні папери" in every year.
+        {{15, 16}, {0, 1, 0, 0, 0, 0, 1}},
+        {{15, 16, 17, 18, 19}, {0, 1, 0, 0, 0, 0, 1}},
+        {{16, 19}, {0, 1, 0, 0, 0, 0, 0}},
+        {{17, 18}, {0, 1, 0, 0, 0, 0, 0}},
+    };
+    const QString prints = root.filePath(u"prints"_s);
+    ASSERT_TRUE(QDir().mkpath(prints));
+    QStringList files;
+    create([&](QWidget* z) {
+        fillTitle(z, IssuerName);
+        // The basic data open part III themselves once they hold a row.
+        fillBasicData(z, u"А01 777555"_s);
+        const QString temp = Folders::AppendSlash(Folders::GetProgramTempPath());
+        for (int k = 0; k < int(std::size(combinations)); ++k) {
+            tickExactly(z, combinations[k].lines);
+            clickButton(z, u"bShowReport"_s);
+            const QString file = prints + u"/c%1.rtf"_s.arg(k);
+            ASSERT_TRUE(QFile::copy(temp + u"12345678_2008.rtf"_s, file));
+            files << file;
+        }
+    });
+    const QString out = root.filePath(u"pdf"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    ASSERT_TRUE(support::convertWithLibreOffice(root.path(), u"pdf"_s, out, files));
+    for (int k = 0; k < int(std::size(combinations)); ++k) {
+        SCOPED_TRACE(k);
+        const QString text = flatText(support::pdfText(out + u"/c%1.pdf"_s.arg(k)));
+        ASSERT_FALSE(text.isEmpty());
+        QList<int> counts;
+        QString where; // what stands about each heading, for a count that fails
+        for (const QString& h : headings) {
+            counts << int(text.count(flatText(h)));
+            for (qsizetype at = text.indexOf(h); at >= 0; at = text.indexOf(h, at + 1))
+                where += text.mid(std::max<qsizetype>(0, at - 120), 240) + u"\n"_s;
+        }
+        EXPECT_EQ(counts, combinations[k].counts) << where.toStdString();
+        // Part X, on landscape pages, ends its section before anything follows it.
+        QFile rtf(files[k]);
+        ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+        const QString source = codepage::fromCp1251(rtf.readAll());
+        if (const qsizetype x = source.lastIndexOf(u"X. Відомості про цінні папери емітента"_s); x >= 0)
+            EXPECT_GT(source.indexOf(u"\\sect"_s, x), x);
+    }
 }
 
 } // namespace

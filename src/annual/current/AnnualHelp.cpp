@@ -10,15 +10,37 @@ using namespace Qt::StringLiterals;
 
 namespace vz::annual854 {
 
+namespace {
+
+// The sections both editions share whose topic in the older help table is another than in the
+// current one: the older topic, taken in a report before 2010.
+struct OlderTopic {
+    const char16_t* className;
+    int topic;
+};
+constexpr OlderTopic OlderTopics[] = {
+    {u"TfAPapery_a", 15}, {u"TfAOsn_zasb", 22}, {u"TfAChaktivy", 23}, {u"TfAObs_prod", 25}, {u"TfACvrp", 26},
+};
+
+// The sections whose help is the older edition's in every report year: the mortgage bonds' and the
+// construction-financing fund's.
+constexpr const char16_t* OlderHelpEveryYear[] = {u"TfAOblig_ip", u"TfAZob_ip",   u"TfAZminy_ia",
+                                                  u"TfAFon",      u"TfASert_fon", u"TfACha_fon"};
+
+} // namespace
+
 void ShowHelp(int topic, QWidget* from)
 {
-    // The sections shared with the older edition keep its help topics in a report before 2010.
-    // The mortgage-bond sections keep the older edition's topics in every year.
-    static const QStringList olderAlways = {u"TfAOblig_ip"_s, u"TfAZob_ip"_s, u"TfAZminy_ia"_s};
     const auto* section = qobject_cast<const tBaseForm*>(from);
-    const bool older = section
-                       && ((section->ZvitGod > 0 && section->ZvitGod < NewEditionYear)
-                           || olderAlways.contains(section->objectName()));
+    const QString name = section ? section->objectName() : QString();
+    const bool olderReport = section && section->ZvitGod > 0 && section->ZvitGod < NewEditionYear;
+    bool older = olderReport;
+    for (const char16_t* c : OlderHelpEveryYear)
+        older = older || (section && name == QStringView(c));
+    if (olderReport)
+        for (const OlderTopic& t : OlderTopics)
+            if (name == QStringView(t.className))
+                topic = t.topic;
     data::DataSet& query = *dmAnnual().adoqHelp;
     if (!OpenHelpTopic(query, older ? u"a_help"_s : u"a_help781"_s, topic, from))
         return;

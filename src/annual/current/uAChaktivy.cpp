@@ -95,6 +95,8 @@ section::SectionSpec chaktivyRecord()
         .className = u"TfAChaktivy"_s,
         .slot = 17,
         .caption = u"Інформація щодо вартості чистих активів"_s,
+        // The older edition's contents flag: the current edition's contents table has no such field.
+        .flag = u"INF_24"_s,
         .itemCode = u"CHAKTIVY"_s,
         .helpTopic = 15,
         // The report period's values become the previous period's; the ratios are not carried.
@@ -111,7 +113,9 @@ section::SectionSpec chaktivyRecord()
                    .okCaption = u"&OK"_s,
                    .minimumSize = QSize(780, 560)},
         .check = {.header = u"4.4. Інформація щодо вартості чистих активів:"_s},
-        .print = {.frame = {.group = &annual854::ActivityChapter()}, .yearText = LayoutAChaktivyTable},
+        .print = {.frame = {.group = &annual854::ActivityChapter()},
+                  .yearText = LayoutAChaktivyTable,
+                  .olderFrame = section::PrintFrame{}},
     }));
     // Every indicator is asked for, with or without a row; the table prints filled or not.
     s.check.emptyTable = false;

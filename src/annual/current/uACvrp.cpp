@@ -15,6 +15,8 @@ section::SectionSpec cvrpRecord()
         .className = u"TfACvrp"_s,
         .slot = 20,
         .caption = u"Інформація про собівартість реалізованої продукції"_s,
+        // The older edition's contents flag: the current edition's contents table has no such field.
+        .flag = u"INF_50"_s,
         .itemCode = u"CVRP"_s,
         .helpTopic = 18,
         .tables = {{.table = u"Cvrp"_s, .memo = false}},
@@ -47,7 +49,8 @@ section::SectionSpec cvrpRecord()
         // earlier item gave it.
         .print = {.head = LayoutACvrpHead,
                   .row = LayoutACvrpRow,
-                  .frame = {.group = &annual854::ActivityChapter(), .join = section::FrameJoin::Prefix}},
+                  .frame = {.group = &annual854::ActivityChapter(), .join = section::FrameJoin::Prefix},
+                  .olderFrame = section::PrintFrame{}},
     }));
     // Its head prints without rows too.
     s.print.headWhenEmpty = true;

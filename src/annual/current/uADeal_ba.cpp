@@ -52,7 +52,9 @@ const section::SectionSpec& TfADeal_ba::record()
         // Its head holds the chapter's heading.
         .print = {.head = LayoutADeal_baHead,
                   .row = LayoutADeal_baRow,
-                  .frame = {.group = &annual854::FinancialPart()}},
+                  .frame = {.group = &annual854::FinancialPart()},
+                  // The older edition prints it inside its own chapter, under no part of this one.
+                  .olderFrame = section::PrintFrame{}},
     })));
     // An empty line before its block.
     r.check.leadingEmptyLine = true;

@@ -2,6 +2,7 @@
 
 #include "framework/LicenceGrid.h"
 #include "print/sections/IssuerLayouts.h"
+#include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +16,17 @@ const section::PrintGroup& businessChapter()
     static const section::PrintGroup g{
         .opening = u"\\pard\\slmult1\\ql\\b\\f0\\fs24\\i 4. Опис господарської та фінансової діяльності\\i0\\par"_s,
         .members = {u"GOSPFIN"_s, u"LICENCE"_s},
+    };
+    return g;
+}
+
+// Chapter III of the older printout, which its basic data about the issuer open; the licences open it
+// without them.
+const section::PrintGroup& olderIssuerPart()
+{
+    static const section::PrintGroup g{
+        .opening = LayoutQIssuerOpening(),
+        .members = {u"TfAUrosob1"_s, u"LICENCE"_s},
     };
     return g;
 }
@@ -46,7 +58,10 @@ section::SectionSpec licenceRecord()
                 .minimumSize = QSize(860, 560),
             },
         .check = {.header = u"4.2. Інформація щодо отриманих особою ліцензій:"_s},
-        .print = {.row = LayoutALicenceRow, .yearHead = LayoutALicenceHead, .frame = {.group = &businessChapter()}},
+        .print = {.row = LayoutALicenceRow,
+                  .yearHead = LayoutALicenceHead,
+                  .frame = {.group = &businessChapter()},
+                  .olderFrame = section::PrintFrame{.group = &olderIssuerPart()}},
     }));
     s.print.headWhenEmpty = true; // the heading and the table head print without rows
     return s;

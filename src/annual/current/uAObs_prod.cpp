@@ -9,6 +9,9 @@ namespace vz {
 
 namespace {
 
+// A landscape section start, A4.
+const QString ObsProdLandscapePage = u"\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 "_s;
+
 using form::Kind;
 using section::ValueKind;
 
@@ -29,6 +32,9 @@ section::SectionSpec obsProdRecord()
         .className = u"TfAObs_prod"_s,
         .slot = 19,
         .caption = u"Інформація про обсяги виробництва та реалізації основних видів продукції"_s,
+        .olderCaption = u"4) інформація про обсяги виробництва та реалізації основних видів продукції"_s,
+        // The older edition's contents flag: the current edition's contents table has no such field.
+        .flag = u"INF_49"_s,
         .itemCode = u"OBS_PROD"_s,
         .helpTopic = 17,
         .tables = {{.table = u"Obs_prod"_s, .memo = false}},
@@ -74,12 +80,14 @@ section::SectionSpec obsProdRecord()
                 .minimumSize = QSize(1000, 520),
             },
         .check = {.header = u"4.6. Інформація про обсяги виробництва та реалізації основних видів продукції"_s},
-        // A landscape page of its own, the chapter's heading on it where no earlier item gave it.
+        // A landscape page of its own, the chapter's heading on it where no earlier item gave it (an
+        // earlier year's chapter has none).
         .print = {.head = LayoutAObs_prodHead,
                   .row = LayoutAObs_prodRow,
                   .frame = {.group = &annual854::ActivityChapter(),
-                            .before = {u"\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 "_s},
-                            .join = section::FrameJoin::Prefix}},
+                            .before = {ObsProdLandscapePage},
+                            .join = section::FrameJoin::Prefix},
+                  .olderFrame = section::PrintFrame{.before = {ObsProdLandscapePage}, .join = section::FrameJoin::Prefix}},
         .landscape = true,
     }));
     // Its head prints without rows too.

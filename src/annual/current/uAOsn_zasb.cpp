@@ -436,6 +436,8 @@ section::SectionSpec osnZasbRecord()
         .className = u"TfAOsn_zasb"_s,
         .slot = 16,
         .caption = u"Інформація про основні засоби (за залишковою вартістю)"_s,
+        // The older edition's contents flag: the current edition's contents table has no such field.
+        .flag = u"INF_23"_s,
         .itemCode = u"OSN_ZASB"_s,
         .helpTopic = 14,
         .tables = {{.table = u"Osn_zasb"_s,
@@ -446,9 +448,14 @@ section::SectionSpec osnZasbRecord()
                    .controls = windowControls(),
                    .okCaption = u"&OK"_s,
                    .minimumSize = QSize(1000, 700)},
-        .check = {.header = u"4.3. Інформація про основні засоби (за залишковою вартістю):"_s, .rules = checkRules()},
-        .print = {.fields = printFields(), .frame = {.group = &annual854::ActivityChapter()},
-                  .yearText = LayoutAOsn_zasbTable},
+        .check = {.header = u"4.3. Інформація про основні засоби (за залишковою вартістю):"_s,
+                  .rules = checkRules(),
+                  .olderHeader = u"14. 1) інформація про основні засоби емітента (за залишковою вартістю):"_s},
+        // An earlier year's table has its chapter's heading in its own text.
+        .print = {.fields = printFields(),
+                  .frame = {.group = &annual854::ActivityChapter()},
+                  .yearText = LayoutAOsn_zasbTable,
+                  .olderFrame = section::PrintFrame{}},
     });
     // Every cell is asked for, with or without a row; the table prints filled or not.
     s.check.emptyTable = false;

@@ -168,7 +168,8 @@ section::SectionSpec zobovyazRecord()
                   .sums = sumRules()},
         .print = {.fields = {{.field = u"ZB_KREDT"_s, .kind = ValueKind::Number, .pattern = Amount}},
                   .frame = {.group = &annual854::ActivityChapter()},
-                  .yearText = LayoutAZobovyazHead},
+                  .yearText = LayoutAZobovyazHead,
+                  .olderFrame = section::PrintFrame{}},
         .morePrints = printSteps(),
     });
     // The totals are asked for with or without a row; the table prints filled or not.

@@ -34,7 +34,9 @@ const section::SectionSpec& TfAZv_son::record()
                       .rules = {{.field = u"ZMIST"_s, .text = u"   Заповніть інформацію"_s}}},
             .print = {.text = LayoutMemoParagraph,
                       .fields = {{.kind = ValueKind::Fixed, .text = Caption}, {u"ZMIST"_s, ValueKind::Memo}},
-                      .frame = {.group = &annual854::SecuritiesChapter()}},
+                      .frame = {.group = &annual854::SecuritiesChapter()},
+                      // The older edition prints it under no part of this one.
+                      .olderFrame = section::PrintFrame{}},
         }));
         r.check.emptyTable = false; // an empty text is its one finding, rows or none
         return r;

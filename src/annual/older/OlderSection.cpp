@@ -107,12 +107,12 @@ form::GridColumn Column(const QString& field, const QString& caption, int check,
                     .pattern = pattern}};
 }
 
-form::Control Memo(const QString& field, const QString& label, int check, int print)
+form::Control Memo(const QString& field, const QString& label, int check, int print, const QString& checkLabel)
 {
     return {.kind = form::Kind::Memo,
             .field = field,
             .label = label,
-            .use = {.check = check, .print = print, .printAs = section::ValueKind::Memo}};
+            .use = {.check = check, .checkLabel = checkLabel, .print = print, .printAs = section::ValueKind::Memo}};
 }
 
 form::GridColumn ChoiceColumn(const QString& field, const QString& caption, int check,

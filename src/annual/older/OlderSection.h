@@ -51,8 +51,9 @@ QString AddressLine(const QStringList& parts);
 // the printout; a number printed by `pattern` where one is given.
 form::GridColumn Column(const QString& field, const QString& caption, int check, int print,
                         const QString& pattern = {}, int width = 110);
-// A memo under the grid, of the grid's current row, checked and printed (RTF-safe) at its places.
-form::Control Memo(const QString& field, const QString& label, int check, int print);
+// A memo under the grid, of the grid's current row, checked (named `checkLabel` where it is not the
+// label) and printed (RTF-safe) at its places.
+form::Control Memo(const QString& field, const QString& label, int check, int print, const QString& checkLabel = {});
 // A column of fixed choices, stored as their codes.
 form::GridColumn ChoiceColumn(const QString& field, const QString& caption, int check,
                               const QList<std::pair<QString, QString>>& choices, int width = 110);

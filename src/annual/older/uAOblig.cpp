@@ -210,7 +210,19 @@ QStringList TfAOblig::PrintFile()
     for (int t = Interest; t <= Target; ++t)
         if (dataSet(t).isActive() && !dataSet(t).isEmpty())
             return Section::PrintFile();
-    return {};
+    // No bonds print nothing of their own; but the part's other ticked members count on its place:
+    // the part opened here before a later one that an earlier one did not open, closed here after
+    // an earlier one that no later one closes.
+    const section::PrintGroup& part = securities::OlderSecuritiesPart();
+    const qsizetype at = part.members.indexOf(spec().itemCode);
+    bool earlier = false;
+    bool later = false;
+    for (qsizetype i = 0; i < part.members.size(); ++i)
+        if (i != at && context().ticked(part.members[i]))
+            (i < at ? earlier : later) = true;
+    if (earlier == later)
+        return {};
+    return {earlier ? spec().print.frame.closing : part.opening};
 }
 
 } // namespace vz

@@ -1,7 +1,8 @@
 #pragma once
 // The issuer's outstanding bonds in three lists: interest-bearing, discount and target bonds. The
 // second part of the issuer's securities (part X), opened by it when the share issues are not
-// printed; a report without bonds prints nothing of them.
+// printed; a report without bonds prints nothing of them but the part's opening or closing its
+// other ticked members count on.
 
 #include "framework/Section.h"
 

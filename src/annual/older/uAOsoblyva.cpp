@@ -33,6 +33,7 @@ section::SectionSpec linksRecord()
         .className = u"TfAOsoblyva"_s,
         .beforeYear = INT_MAX - 1,
         .caption = Caption,
+        .flag = u"INF_27"_s,
         // A table of the earlier layout lacks NZP: it is brought to the template keeping its rows.
         .tables = {{.table = u"Osoblyva"_s, .upgradeProbe = u"NZP"_s, .upgradeAside = u"Osoblyvo"_s, .folderFrom = current}},
         .carry = section::CarryOver::None,

@@ -59,16 +59,27 @@ QList<section::CheckRule> rules()
     return r;
 }
 
+// The legal holders' share columns count the shares by type from 2010, by kind before.
 QList<GridColumn> amountColumns(bool legal)
 {
+    const QString types = legal ? u"Кількість за типами акцій|"_s : QString();
     const QString kinds = legal ? u"Кількість за видами акцій|"_s : QString();
+    const int olderUpTo = legal ? NewEditionYear - 1 : 0;
     return {{.field = u"O_SHARES"_s, .caption = u"Кількість акцій (шт.)"_s, .width = 100},
             {.field = u"O_SHARE"_s,
              .caption = u"Від загальної кількості акцій (у відсотках)"_s,
              .width = 120,
              .mask = u"0.############"_s},
-            {.field = u"O_PI"_s, .caption = kinds + u"прості іменні"_s, .width = 100},
-            {.field = u"O_PRI"_s, .caption = kinds + u"привілейовані іменні"_s, .width = 100}};
+            {.field = u"O_PI"_s,
+             .caption = types + u"прості іменні"_s,
+             .width = 100,
+             .olderCaptionUpTo = olderUpTo,
+             .olderCaption = kinds + u"прості іменні"_s},
+            {.field = u"O_PRI"_s,
+             .caption = types + u"привілейовані іменні"_s,
+             .width = 100,
+             .olderCaptionUpTo = olderUpTo,
+             .olderCaption = kinds + u"привілейовані іменні"_s}};
 }
 
 QList<form::Control> controls()
@@ -77,15 +88,21 @@ QList<form::Control> controls()
         {.field = u"O_NAME"_s, .caption = u"Найменування юридичної особи"_s, .width = 200},
         {.field = u"O_EDRPOU"_s, .caption = u"Ідентифікаційний код юридичної особи**"_s, .width = 110},
         {.field = u"O_CONT"_s, .caption = u"Місцезнаходження|країна***"_s, .width = 100},
-        {.field = u"O_OBL"_s, .caption = u"Місцезнаходження|область"_s, .width = 120, .classifier = u"a_obl"_s},
+        {.field = u"O_OBL"_s,
+         .caption = u"Місцезнаходження|область"_s,
+         .width = 120,
+         .classifier = u"a_obl_katottg"_s},
         {.field = u"O_RAYON"_s, .caption = u"Місцезнаходження|район"_s, .width = 100},
         {.field = u"O_POST"_s, .caption = u"Місцезнаходження|поштовий індекс"_s, .width = 80},
         {.field = u"O_ADRES"_s, .caption = u"Місцезнаходження|населений пункт"_s, .width = 110},
         {.field = u"O_STREET"_s, .caption = u"Місцезнаходження|вулиця, будинок"_s, .width = 140},
     };
     legal << amountColumns(true);
-    QList<GridColumn> natural{
-        {.field = u"O_PIB"_s, .caption = u"Прізвище, ім'я, по батькові фізичної особи****"_s, .width = 240}};
+    QList<GridColumn> natural{{.field = u"O_PIB"_s,
+                               .caption = u"Прізвище, ім'я, по батькові (за наявності) фізичної особи****"_s,
+                               .width = 240,
+                               .olderCaptionUpTo = NewEditionYear - 1,
+                               .olderCaption = u"Прізвище, ім'я, по батькові фізичної особи****"_s}};
     natural << amountColumns(false);
     QList<form::Control> totals;
     const QStringList totalLabels{u"Кількість акцій (шт.)"_s, u"Від загальної кількості акцій (у відсотках)"_s,
@@ -107,7 +124,8 @@ QList<form::Control> controls()
          .dataSet = Natural,
          .name = u"DBGrid2"_s,
          .columns = natural,
-         .navigator = DbNavigator::BrowseButtons},
+         .navigator = DbNavigator::BrowseButtons,
+         .moveButtons = true},
         {.kind = Kind::Group, .label = u"Усього"_s, .name = u"gbAll"_s, .controls = totals},
         {.kind = Kind::Button, .label = u"Розрахувати"_s, .name = CalcButton},
     };
@@ -122,6 +140,7 @@ section::SectionSpec ownerRecord()
         .className = u"TfAOwner"_s,
         .beforeYear = INT_MAX - 1,
         .caption = u"Інформація про осіб, що володіють 5 і більше відсотками акцій особи"_s,
+        .flag = u"INF_13"_s,
         .tables = {{.table = u"Owner_ur"_s,
                     .upgradeProbe = u"O_PP"_s,
                     .upgradeWhenPresent = true,

@@ -1,6 +1,7 @@
 #include "annual/older/uAOwner_po.h"
 
 #include "annual/older/OlderSection.h"
+#include "framework/ContentsForm.h"
 #include "framework/LayoutValues.h"
 #include "framework/MessageBoxes.h"
 #include "framework/RtfText.h"
@@ -149,6 +150,15 @@ const section::SectionSpec& TfAOwner_po::record()
 {
     static const section::SectionSpec s = sharesRecord();
     return s;
+}
+
+int TfAOwner_po::LoadOldTable(const QString& OldDir, const QString& ReportDir)
+{
+    if (!EarlierFolderHolds(OldDir, u"owner_po.dbf"_s)) {
+        ReadFromTable();
+        return 0;
+    }
+    return Section::LoadOldTable(OldDir, ReportDir);
 }
 
 void TfAOwner_po::bCalcAllClick()

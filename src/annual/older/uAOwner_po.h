@@ -21,6 +21,10 @@ public:
     // become the education section's officers (kind, position, name, code), the amounts empty.
     void bLoadFromPerson_pClick();
 
+    // Last year's rows come over only from a folder that holds the officers' table: its totals
+    // alone bring nothing.
+    int LoadOldTable(const QString& OldDir, const QString& ReportDir) override;
+
 protected:
     void buildWindow() override;
 };

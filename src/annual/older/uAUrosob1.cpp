@@ -66,6 +66,7 @@ section::SectionSpec basicRecord()
         .className = u"TfAUrosob1"_s,
         .slot = 1,
         .caption = u"1. Основні відомості про емітента"_s,
+        .flag = u"INF_1"_s,
         .tables = {{.table = u"Urosob_o"_s, .dataSet = DataSetName}},
         .window = {.heading = u"1. Основні відомості про емітента"_s,
                    .dataSet = DataSetName,

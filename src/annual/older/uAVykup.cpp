@@ -81,7 +81,7 @@ section::SectionSpec vykupRecord()
                               .noChoice = QString()}},
                   .closing = u"\\pard\\par"_s,
                   // The last item of part X: it opens the part when no earlier one is ticked and always ends it.
-                  .frame = {.group = &securities::OlderSecuritiesPart(), .closing = u"\\sect "_s}},
+                  .frame = {.group = &securities::OlderSecuritiesPart(), .closing = u"\\sect"_s}},
     }));
 }
 

@@ -53,7 +53,7 @@ section::SectionSpec meetingsRecord()
                                                       .print = 4,
                                                       .printAs = ValueKind::Number,
                                                       .pattern = u"0.############"_s}}}},
-                                older::Memo(u"OPYS"_s, u"Опис:"_s, 4, 5)},
+                                older::Memo(u"OPYS"_s, u"Опис:"_s, 4, 5, u"Опис"_s)},
                    .footnote = u"* Відсоток голосів від загальної кількості"_s,
                    .minimumSize = QSize(700, 480)},
         .check = {.header = u"9. Інформація про загальні збори акціонерів:"_s},
