@@ -157,6 +157,18 @@ protected:
         return useOlderAnnualFolder(name);
     }
 
+    // The annual report of the current edition in the work folder `name`, filled as a whole: laid
+    // once by `build` (the contents building), every table given its row, and the folder made the
+    // report's again, for the caller to build its contents over it anew.
+    QString fillAnnual854(const QString& name, const std::function<void()>& build)
+    {
+        const QString work = useAnnualReport(name, Year);
+        build();
+        fillTables(work, Year, 0, {u"Toc"_s, u"Tocz"_s, u"Extparts"_s});
+        useOlderAnnualFolder(name);
+        return work;
+    }
+
     QByteArray messages() const { return rooted((shown.join(u"\n--\n"_s) + u'\n').toUtf8(), root.path()); }
 
     std::unique_ptr<msg::ResponderGuard> responder;
