@@ -22,8 +22,13 @@ public:
     // Opens every statement table (converting a folder of the older structure first), decides
     // the transition column of both balances and makes the entry and notes windows.
     bool ReadFromTable() override;
-    // The templates of the report kind, whatever folder is passed (that of the quarterly sections).
+    // The templates of the report kind, whatever folder is passed (that of the quarterly sections),
+    // replacing what the folder holds.
     bool CopyEmptyTable(const QString& TemplatesDir, const QString& ReportDir) override;
+    bool CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite) override;
+    // Every statement's files copied from SourceDir into TargetDir in the order they are laid, an
+    // existing file replaced only with Overwrite; true when every copy that had to be made went.
+    bool CopyAllEmptyTables(const QString& SourceDir, const QString& TargetDir, bool Overwrite);
     bool NeedsTemplateCopy() override { return ZvitGod >= NewEditionYear; }
     QString ConvertFNToXml(const QString& TableName, const QString& FieldName) override;
     // Each set's statements framed as a section, then its notes in a section of their own.

@@ -20,6 +20,8 @@ data::DataSet& Opened(data::DataSet& ds);
 // as text (a date as the short date, trimmed; empty without one).
 double FirstNumber(data::DataSet& ds, const QString& field);
 QString FirstText(data::DataSet* ds, const QString& field);
+// The same text as it is stored, blanks kept: what the printouts give of signers and notes.
+QString StoredText(data::DataSet* ds, const QString& field);
 // The files from SourceDir to Target; with Overwrite a copy that fails raises PlatformError naming
 // every file not copied.
 void CopyStatementFiles(const QStringList& files, const QString& SourceDir, const QString& Target, bool Overwrite);
