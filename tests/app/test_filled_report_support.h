@@ -139,11 +139,8 @@ protected:
         const QString work = parentFolder + u'/' + name;
         EXPECT_TRUE(QDir().mkpath(work));
         Selection::instance().WorkDir = work;
-        const files::Path folder = files::toPath(work);
-        dmAnnual().openReportFolder(folder);
-        dmFinzvit73().openReportFolder(folder);
-        dmFinzvit48().openReportFolder(folder);
-        dmFinzvitISB().openReportFolder(folder);
+        // As the program opens an annual report: the statement modules in their annual mode.
+        OpenReportFolders(dmAnnual(), work, true);
         return work;
     }
 

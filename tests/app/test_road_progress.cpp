@@ -30,7 +30,8 @@ protected:
     void SetUp() override
     {
         FilledReportTest::SetUp();
-        // The kind of every message as well as its text.
+        // The kind of every message as well as its text, in place of the fixture's answers.
+        responder.reset();
         responder = std::make_unique<msg::ResponderGuard>([this](const msg::MessageRequest& r) {
             shown << r.text;
             kinds << r.kind;
