@@ -55,9 +55,8 @@ TfAZmist& CreateAnnualZmist(int rozmIo, int rozmIs, int rozmFon, int statementTy
     sel.AnnualKind = kind;
     TfAZmist& z = AnnualContentsWindow();
 
-    auto progress = std::make_unique<TfProgressBar>();
-    progress->setCaption(u"Виконується завантаження даних"_s);
-    progress->show();
+    // The building adds its steps, a line laid and a line read each.
+    ProgressRun progress(u"Виконується завантаження даних"_s, 0);
 
     contents::ContentsSpec record =
         older::Record(kind, statementType, {rozmIo, rozmIs, rozmFon}, older::ReadFormList(kind));
@@ -86,13 +85,10 @@ TfAZmist& CreateAnnualZmist(int rozmIo, int rozmIs, int rozmFon, int statementTy
     context->contents = issuer ? dmAnnual().adodsZmist : nullptr;
     // The sections that print in groups ask the older contents' own ticks.
     context->isTicked = [&z](const QString& itemCode) { return z.ItemCodeTicked(itemCode); };
-    progress->setMax(int(record.lines.size()) - 1);
     z.Build(std::move(record), std::move(context), [&z, issuer, rebuild] {
         if (issuer && rebuild && !RebuildContents(z))
             throw RebuildRefused();
     });
-    for (int i = 0; i < z.lineCount(); ++i)
-        progress->stepIt();
     // The title page of a securities issuer's report is always there.
     if (issuer)
         z.setTicked(0, true);

@@ -67,23 +67,15 @@ void ContentsForm::CarryOverFromEarlier()
     if (!oldDir)
         return;
     const QString workDir = s.WorkDir;
-    // Freed on every way out, a fault of a line included.
-    std::unique_ptr<TfProgressBar> progress;
-    if (!how.progressCaption.isEmpty()) {
-        progress = std::make_unique<TfProgressBar>(this);
-        progress->setCaption(how.progressCaption);
-        progress->setMax(contentsLines() + 1);
-        progress->show();
+    {
+        // Freed on every way out, a fault of a line included.
+        ProgressRun run(how.progressCaption.isEmpty() ? u"Виконується завантаження даних"_s : how.progressCaption,
+                        contentsLines() + 1);
+        if (how.before)
+            how.before(*this, *oldDir);
+        ProgressRun::step();
+        CarryOver(*oldDir, workDir, &ProgressRun::step);
     }
-    const auto step = [&progress] {
-        if (progress)
-            progress->stepIt();
-    };
-    if (how.before)
-        how.before(*this, *oldDir);
-    step();
-    CarryOver(*oldDir, workDir, step);
-    progress.reset();
     if (how.after)
         how.after(workDir);
 }

@@ -5,6 +5,7 @@
 #include "framework/OpenOnEnter.h"
 #include "framework/Selection.h"
 #include "framework/uExtparts.h"
+#include "framework/uProgressBar.h"
 #include "framework/uWrongs.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
@@ -95,6 +96,11 @@ QGridLayout* ContentsForm::makeCommandButtons()
     };
     bSaveResult = button(u"bSaveResult"_s, u"Зберегти звіт"_s);
     bShowReport = button(u"bShowReport"_s, u"Переглянути текстовий звіт"_s);
+    // The annual windows name it shorter and tell what it does in its hint.
+    if (kind_ == Kind::Annual) {
+        bShowReport->setText(u"Текстовий звіт"_s);
+        bShowReport->setToolTip(u"Переглянути друковану форму звіту"_s);
+    }
     bCheckzvit = button(u"bCheckzvit"_s, u"Перевірити звіт"_s);
     bFromOldZvit = button(u"bFromOldZvit"_s, u"Завантажити звіт попереднього періоду"_s);
     btnExtparts = button(u"btnExtparts"_s, u"Зовнішні файли"_s);
@@ -126,6 +132,8 @@ void ContentsForm::finishSave(const QString& workDir, const QString& resultDir)
     replaced_ = false;
     bool ok = false;
     try {
+        // Each line's tables, the contents tables and each Report.xml a step; gone before any message.
+        ProgressRun run(u"Виконується збереження даних"_s, contentsLines() + 3);
         ok = saveReport(workDir, resultDir);
     } catch (const std::exception& e) {
         // A fault no step caught: the save has not finished.
@@ -151,7 +159,11 @@ void ContentsForm::bCheckzvitClick()
 {
     guarded([this] {
         fWrongs()->beginCheck();
-        const bool ok = Check();
+        bool ok = false;
+        {
+            ProgressRun run(u"Виконується перевірка інформації"_s, contentsSpec() ? contentsLines() : lineCount());
+            ok = Check();
+        }
         if (ok)
             msg::information(this, u"Звіт не містить критичних помилок."_s);
         fWrongs()->endCheck(ok);

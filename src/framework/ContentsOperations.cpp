@@ -11,6 +11,7 @@
 #include "framework/Selection.h"
 #include "framework/StubSection.h"
 #include "framework/XmlTables.h"
+#include "framework/uProgressBar.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Shell.h"
@@ -46,6 +47,7 @@ void saveReportXmlInto(const contents::ContentsSpec& spec, const std::function<x
             SaveReportXmlBytes(bytes, folder, shownAs, name);
     };
     saveInto(build(), u"Report.xml"_s);
+    ProgressRun::step();
     if (spec.xmlWithoutPersonalIds.isEmpty())
         return;
     // The twin leaves the personal numbers out; every file written after it keeps them again,
@@ -59,6 +61,7 @@ void saveReportXmlInto(const contents::ContentsSpec& spec, const std::function<x
         return build();
     }();
     saveInto(twin, spec.xmlWithoutPersonalIds);
+    ProgressRun::step();
 }
 
 } // namespace
@@ -117,6 +120,7 @@ bool ContentsForm::checkLines()
     bool ok = true;
     QList<const tBaseForm*> checked; // a window several lines share checks them all at once
     for (int i = 0; i < contentsLines(); ++i) {
+        ProgressRun::step();
         // Only what the user ticked is checked, the title page too.
         if ((spec_->ticks && !isTicked(i)) || doneByStatements(i))
             continue;
@@ -142,9 +146,14 @@ void ContentsForm::bSaveResultClick()
     if (!spec_)
         return;
     saved_ = false;
-    if (!spec_->saveQuestion.isEmpty()
-        && msg::warning(this, spec_->saveQuestion, msg::Buttons::YesCancel) != msg::Answer::Yes)
-        return;
+    // The annual reports ask it as a confirmation, the interim ones warn.
+    if (!spec_->saveQuestion.isEmpty()) {
+        const msg::Answer answer = kind_ == Kind::Annual
+            ? msg::confirm(this, spec_->saveQuestion, msg::Buttons::YesCancel)
+            : msg::warning(this, spec_->saveQuestion, msg::Buttons::YesCancel);
+        if (answer != msg::Answer::Yes)
+            return;
+    }
     const QString workDir = QDir::cleanPath(Selection::instance().WorkDir);
     const std::optional<QString> chosen = ChooseResultFolder(this);
     if (!chosen)
@@ -156,7 +165,8 @@ QString ContentsForm::lineCaption(int line) const
 {
     // Named as the user knows the section: its window's caption, else its contents line.
     tBaseForm* form = lineForm(line);
-    QString caption = form ? form->windowTitle().trimmed() : QString();
+    const bool own = spec_ && line >= 0 && line < spec_->lines.size() && spec_->lines[line].ownCaption;
+    QString caption = form && !own ? form->windowTitle().trimmed() : QString();
     if (QListWidget* list = lineList(); caption.isEmpty() && list && list->item(line))
         caption = list->item(line)->text().trimmed();
     return caption;
@@ -230,7 +240,9 @@ bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
         }))
         failed = true;
 
+    ProgressRun::step();
     for (int i = 0; i < contentsLines(); ++i) {
+        ProgressRun::step();
         tBaseForm* form = lineForm(i);
         if (!lineSaved(i) || !form)
             continue;
@@ -403,6 +415,7 @@ QString ContentsForm::WritePrintout()
     if (!spec_)
         return {};
     const auto printOf = [this](int line) {
+        ProgressRun::step();
         tBaseForm* form = lineForm(line);
         return form ? PrintText(form->PrintFile()) : QString();
     };
@@ -431,7 +444,12 @@ void ContentsForm::bShowReportClick()
         return;
     try {
         errors_.takeNotes();
-        if (const QString path = WritePrintout(); !path.isEmpty()) {
+        QString path;
+        {
+            ProgressRun run(u"Виконується генерація текстового звіту"_s, contentsLines());
+            path = WritePrintout();
+        }
+        if (!path.isEmpty()) {
             // What the sections could not print is told once, before the printout opens.
             if (const QStringList notes = errors_.takeNotes(); !notes.isEmpty())
                 msg::warning(this, notes.join(u'\n'));

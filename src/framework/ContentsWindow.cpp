@@ -5,6 +5,7 @@
 #include "framework/SectionRegistry.h"
 #include "framework/StubSection.h"
 #include "framework/uFakeForm.h"
+#include "framework/uProgressBar.h"
 #include "platform/data/DataSet.h"
 
 #include <QListWidget>
@@ -79,6 +80,8 @@ void ContentsWindow::Build(std::shared_ptr<ReportContext> context, const std::fu
     if (external_.empty())
         forms_.resize(spec.lines.size());
     const int count = std::min<int>(int(spec.lines.size()), int(lineSlots().size()));
+    // A step as each line is laid and as each is read.
+    ProgressRun run(u"Виконується завантаження даних"_s, 2 * count);
     for (int i = 0; i < count; ++i) {
         const contents::Line& line = spec.lines[i];
         if (line.kind != contents::LineKind::Heading)
@@ -98,17 +101,23 @@ void ContentsWindow::Build(std::shared_ptr<ReportContext> context, const std::fu
                     placed << w;
         if (spec.lineLaid)
             spec.lineLaid(*this, i);
+        ProgressRun::step();
     }
     if (!copies.isEmpty())
         Folders::CopyFilesInto(copies, reportContext()->workDir, false, Folders::Laying::Fresh);
     if (beforeReading)
         beforeReading();
-    for (tBaseForm* w : placed)
+    for (tBaseForm* w : placed) {
         readLine(w);
+        ProgressRun::step();
+    }
+    for (qsizetype i = placed.size(); i < count; ++i)
+        ProgressRun::step();
     for (int i = 0; i < spec.lines.size(); ++i) {
         const contents::Line& line = spec.lines[i];
         const tBaseForm* w = i < count ? lineSlots()[i].data() : nullptr;
-        const bool windowCaption = w && (line.caption.isEmpty() || spec.listsWindowCaptions);
+        // A line of its own caption keeps it, whatever its window calls itself once read.
+        const bool windowCaption = w && !line.ownCaption && (line.caption.isEmpty() || spec.listsWindowCaptions);
         addItem(windowCaption ? w->windowTitle() : line.caption,
                 line.enabled && !line.greyed && line.kind != contents::LineKind::Heading);
     }

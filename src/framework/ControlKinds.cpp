@@ -314,18 +314,18 @@ private:
     }
 };
 
-// The drop-down of a column: its fixed texts, or its classifier's rows read once now. A window
+// The drop-down of a column: its fixed texts, or its classifier's rows read now. A window
 // that cannot read its classifier still opens, showing the codes: the user is told why.
-std::optional<Choices> columnChoices(const GridColumn& c, const ControlContext& ctx)
+std::optional<Choices> columnChoices(const GridColumn& c, data::SqlConnection* reference, QWidget* parent)
 {
     Choices out;
     for (const auto& [code, text] : c.choices)
         out.append({code, text});
-    if (!c.classifier.isEmpty() && ctx.reference) {
+    if (!c.classifier.isEmpty() && reference) {
         try {
-            out += readClassifier(*ctx.reference, c.classifier, c.kdLike, c.kdNotLike, c.ids);
+            out += readClassifier(*reference, c.classifier, c.kdLike, c.kdNotLike, c.ids);
         } catch (const PlatformError& e) {
-            msg::error(ctx.parent, e.message());
+            msg::error(parent, e.message());
         }
     }
     if (c.choices.isEmpty() && c.classifier.isEmpty())
@@ -334,7 +334,8 @@ std::optional<Choices> columnChoices(const GridColumn& c, const ControlContext& 
 }
 
 // A classifier column that follows another: a value entered in that column refills its list.
-void followColumn(const ControlContext& ctx, int column, ChoiceDelegate* delegate, data::DataSetModel* model)
+void followColumn(const ControlContext& ctx, int column, ChoiceDelegate* delegate, data::DataSetModel* model,
+                  const std::shared_ptr<QString>& last)
 {
     const GridColumn& c = ctx.control.columns[column];
     if (c.follows.isEmpty() || c.classifier.isEmpty() || !ctx.reference)
@@ -348,7 +349,6 @@ void followColumn(const ControlContext& ctx, int column, ChoiceDelegate* delegat
     data::SqlConnection* reference = ctx.reference;
     QWidget* parent = ctx.parent;
     // The grid and the dataset both report one entry: the list is read once per value.
-    auto last = std::make_shared<QString>();
     QObject::connect(model, &QAbstractItemModel::dataChanged, delegate,
                      [=, table = c.classifier, like = c.followLike](const QModelIndex& from, const QModelIndex& to) {
                          if (from.column() != source || to.column() != source || from.row() != to.row())
@@ -365,11 +365,22 @@ void followColumn(const ControlContext& ctx, int column, ChoiceDelegate* delegat
                      });
 }
 
-// The titles a window gives its columns when it is shown, over those of its design.
+// A classifier column's drop-down, and the value of the column it follows that last narrowed it.
+struct ShownList {
+    GridColumn column;
+    ChoiceDelegate* delegate;
+    std::shared_ptr<QString> narrowedBy;
+};
+
+// What a grid does each time its window is shown: the titles of the columns over those of its
+// design, and the classifier lists read anew (a list narrowed by the column it follows is whole
+// again; the first showing takes the lists the building has just read).
 class ShownTitles final : public QObject {
 public:
-    ShownTitles(QTableView* view, data::DataSetModel* model, QList<GridColumn> columns)
-        : QObject(view), model_(model), columns_(std::move(columns))
+    ShownTitles(QTableView* view, data::DataSetModel* model, QList<GridColumn> columns, QList<ShownList> lists,
+                data::SqlConnection* reference)
+        : QObject(view), view_(view), model_(model), columns_(std::move(columns)), lists_(std::move(lists)),
+          reference_(reference)
     {
         view->installEventFilter(this);
     }
@@ -377,16 +388,29 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Show)
-            for (const GridColumn& c : columns_)
-                if (!c.shownCaption.isEmpty())
-                    model_->setColumnCaption(c.field, QString(c.shownCaption).replace(u'|', u'\n'));
+        if (e->type() != QEvent::Show)
+            return false;
+        for (const GridColumn& c : columns_)
+            if (!c.shownCaption.isEmpty())
+                model_->setColumnCaption(c.field, QString(c.shownCaption).replace(u'|', u'\n'));
+        if (shown_ && reference_)
+            for (const ShownList& l : lists_)
+                if (!l.column.classifier.isEmpty())
+                    if (const auto choices = columnChoices(l.column, reference_, view_)) {
+                        l.delegate->setChoices(*choices);
+                        l.narrowedBy->clear();
+                    }
+        shown_ = true;
         return false;
     }
 
 private:
+    QTableView* view_;
     data::DataSetModel* model_;
     QList<GridColumn> columns_;
+    QList<ShownList> lists_;
+    data::SqlConnection* reference_;
+    bool shown_ = false;
 };
 
 QToolButton* moveButton(bool down, data::DataSet* ds, QWidget* parent)
@@ -466,13 +490,15 @@ MadeControl makeGrid(ControlContext& ctx)
     for (int i = 0; i < ctx.control.columns.size(); ++i)
         if (!ctx.control.columns[i].mask.isEmpty())
             view->setItemDelegateForColumn(i, new FieldDelegate(view, ctx.control.columns[i].mask));
+    QList<ShownList> lists;
     for (int i = 0; i < ctx.control.columns.size(); ++i)
-        if (const auto choices = columnChoices(ctx.control.columns[i], ctx)) {
+        if (const auto choices = columnChoices(ctx.control.columns[i], ctx.reference, ctx.parent)) {
             auto* delegate = new ChoiceDelegate(*choices, view);
             view->setItemDelegateForColumn(i, delegate);
-            followColumn(ctx, i, delegate, model);
+            lists.append({ctx.control.columns[i], delegate, std::make_shared<QString>()});
+            followColumn(ctx, i, delegate, model, lists.last().narrowedBy);
         }
-    new ShownTitles(view, model, ctx.control.columns);
+    new ShownTitles(view, model, ctx.control.columns, std::move(lists), ctx.reference);
     if (ctx.control.readOnly)
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int i = 0; i < ctx.control.columns.size(); ++i)

@@ -4,6 +4,7 @@
 #include "framework/Selection.h"
 #include "framework/StubSection.h"
 #include "framework/XmlTables.h"
+#include "framework/uProgressBar.h"
 #include "framework/uQTitlist.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
@@ -117,6 +118,7 @@ bool RebuildReportFolder(const QString& dir, const ReportRebuild& how)
     xml::Element toc;
     const auto readJobs = [&](const QString& copies, QString& current) {
         for (const Job& job : jobs) {
+            ProgressRun::step();
             current = job.elementName;
             switch (job.kind) {
             case Job::Skip:
@@ -140,6 +142,8 @@ bool RebuildReportFolder(const QString& dir, const ReportRebuild& how)
         }
     };
     try {
+        // A step an element; gone before any message.
+        ProgressRun run(u"Виконується завантаження даних"_s, int(jobs.size()));
         ReadReportXmlWhole(dir, files::fromPath(*file), readJobs);
     } catch (const PlatformError& e) {
         msg::error(e.message());

@@ -18,7 +18,7 @@ TFinzvitChangeTypeForm::TFinzvitChangeTypeForm(QWidget* parent) : QDialog(parent
     setObjectName(u"FinzvitChangeTypeForm"_s);
     setWindowTitle(u"Тип фінансової звітності"_s);
 
-    rgE_OZN = new RadioGroup(u"rgE_OZN"_s, QString(),
+    rgE_OZN = new RadioGroup(u"rgE_OZN"_s, u" Тип фінансової звітності "_s,
                              {u"Підприємство"_s, u"Суб'єкт малого підприємництва"_s, u"СМП, спрощений звіт"_s,
                               u"Банк (Ф.2 в одному звіті)"_s, u"Банк (Ф.2 в двох звітах)"_s},
                              this);

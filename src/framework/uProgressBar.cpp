@@ -1,5 +1,6 @@
 #include "framework/uProgressBar.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -67,6 +68,41 @@ void TfProgressBar::setPosition(int position)
     ProgressBar1->repaint();
     // User input waits: a click in the middle of the operation must not start another one.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+namespace {
+QPointer<TfProgressBar> shownProgressRun; // the window of the outermost run alive
+}
+
+ProgressRun::ProgressRun(const QString& caption, int steps)
+{
+    if (shownProgressRun) {
+        inner_ = true;
+        shownProgressRun->ProgressBar1->setMaximum(shownProgressRun->max() + qMax(0, steps));
+        return;
+    }
+    own_ = new TfProgressBar(QApplication::activeModalWidget());
+    own_->setCaption(caption);
+    own_->setMax(steps);
+    own_->show();
+    shownProgressRun = own_;
+    // Painted before the work starts, not only at its first step.
+    own_->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+ProgressRun::~ProgressRun()
+{
+    if (inner_)
+        return;
+    delete own_.data();
+    shownProgressRun = nullptr;
+}
+
+void ProgressRun::step()
+{
+    if (shownProgressRun)
+        shownProgressRun->stepIt();
 }
 
 } // namespace vz

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 
 class QProgressBar;
 
@@ -30,6 +31,28 @@ public:
 
 private:
     QElapsedTimer painted_; // since the bar was last painted; invalid before a run's first step
+};
+
+// A long command's progress window for as long as the run lives: shown with its caption, `steps`
+// steps long, freed on every way out. A run begun while another one shows (a rebuild inside a
+// building, a building inside a report's opening) adds its steps to that window and keeps its
+// caption, so the user sees one window that fills once.
+class ProgressRun final {
+public:
+    ProgressRun(const QString& caption, int steps);
+    ~ProgressRun();
+    ProgressRun(const ProgressRun&) = delete;
+    ProgressRun& operator=(const ProgressRun&) = delete;
+
+    // One step of the window shown; nothing while no run shows one. The work reports its steps
+    // this way wherever it runs, without knowing which command it serves.
+    static void step();
+
+private:
+    // Over the window the user works in, so that it stands in front of it; gone with that
+    // window should the command close it.
+    QPointer<TfProgressBar> own_; // null for a run inside another
+    bool inner_ = false;
 };
 
 } // namespace vz

@@ -182,7 +182,7 @@ TEST_F(SecuritiesSections, BondsPrintTheirTypeWordAndNothingButTheHeadingsWithou
     EXPECT_TRUE(findings().contains(u"   Не заповнене поле \"Тип облігацій\""_s));
 }
 
-TEST_F(SecuritiesSections, ADerivativeKindTypedInTheGridNarrowsTheTypesToThoseOfItsCode)
+TEST_F(SecuritiesSections, ADerivativeKindTypedInTheGridNarrowsTheTypesToThoseOfItsCodeUntilTheWindowShowsAgain)
 {
     data::SqlConnection& reference = *dmAnnual().adocReference;
     if (!reference.isOpen())
@@ -195,27 +195,34 @@ TEST_F(SecuritiesSections, ADerivativeKindTypedInTheGridNarrowsTheTypesToThoseOf
     ASSERT_FALSE(expected.isEmpty());
 
     open(TfAPohidcp854::record(), report);
+    // The types the grid's cell of the current row offers.
+    const auto offeredIn = [](QWidget* w) {
+        auto* grid = support::childOf<QTableView>(w, u"DBGrid1"_s);
+        EXPECT_NE(grid, nullptr);
+        if (!grid)
+            return QStringList();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the last cell's editor gone
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 4));
+        QTest::keyClick(grid, Qt::Key_F2);
+        QStringList codes;
+        if (auto* box = grid->viewport()->findChild<QComboBox*>(u"cbChoice"_s)) {
+            for (int i = 0; i < box->count(); ++i)
+                codes << box->itemData(i).toString().trimmed();
+            // Closed unchanged, as Escape does, and gone before the next cell is edited.
+            emit grid->itemDelegateForIndex(grid->currentIndex())
+                ->closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return codes;
+    };
+    QStringList all;
     inWindow(*section, u"Button1"_s, [&](QWidget* w) {
         auto* grid = support::childOf<QTableView>(w, u"DBGrid1"_s);
         ASSERT_NE(grid, nullptr);
-        const auto offered = [grid] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the last cell's editor gone
-            grid->setFocus();
-            grid->setCurrentIndex(grid->model()->index(0, 4));
-            QTest::keyClick(grid, Qt::Key_F2);
-            QStringList codes;
-            if (auto* box = grid->viewport()->findChild<QComboBox*>(u"cbChoice"_s)) {
-                for (int i = 0; i < box->count(); ++i)
-                    codes << box->itemData(i).toString().trimmed();
-                // Closed unchanged, as Escape does, and gone before the next cell is edited.
-                emit grid->itemDelegateForIndex(grid->currentIndex())
-                    ->closeEditor(box, QAbstractItemDelegate::RevertModelCache);
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-            return codes;
-        };
+        const auto offered = [&] { return offeredIn(w); };
         support::typeRow(w, {u"01.04.2022"_s, u"7/1/22"_s, u"UA4000000003"_s});
-        const QStringList all = offered();
+        all = offered();
         EXPECT_GT(all.size(), expected.size());
         support::typeCell(grid, 0, 3, u"Опціонний сертифікат на купівлю"_s);
         EXPECT_EQ(offered(), expected);
@@ -224,6 +231,12 @@ TEST_F(SecuritiesSections, ADerivativeKindTypedInTheGridNarrowsTheTypesToThoseOf
     });
     EXPECT_EQ(FieldText(ds(), u"v_pcp"_s), u"0710"_s);
     EXPECT_EQ(FieldText(ds(), u"rv_pcp"_s), expected.last());
+    // Shown again, the window reads its lists anew: every type is offered, until a kind is entered.
+    inWindow(*section, u"Button1"_s, [&](QWidget* w) {
+        EXPECT_EQ(offeredIn(w), all);
+        support::typeCell(support::childOf<QTableView>(w, u"DBGrid1"_s), 0, 3, u"Опціонний сертифікат на купівлю"_s);
+        EXPECT_EQ(offeredIn(w), expected);
+    });
 }
 
 TEST_F(SecuritiesSections, DerivativesPrintTheirNumbersInTheGeneralFormat)

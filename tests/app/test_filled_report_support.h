@@ -140,11 +140,8 @@ protected:
         const QString work = parentFolder + u'/' + name;
         EXPECT_TRUE(QDir().mkpath(work));
         Selection::instance().WorkDir = work;
-        const files::Path folder = files::toPath(work);
-        dmAnnual().openReportFolder(folder);
-        dmFinzvit73().openReportFolder(folder);
-        dmFinzvit48().openReportFolder(folder);
-        dmFinzvitISB().openReportFolder(folder);
+        // As the program opens an annual report: the statement modules in their annual mode.
+        OpenReportFolders(dmAnnual(), work, true);
         return work;
     }
 
@@ -158,6 +155,18 @@ protected:
         // The statement modules in annual mode, as opening an annual report leaves them.
         const QString work = useOlderAnnualFolder(name);
         OpenReportFolders(dmAnnual(), work, true);
+        return work;
+    }
+
+    // The annual report of the current edition in the work folder `name`, filled as a whole: laid
+    // once by `build` (the contents building), every table given its row, and the folder made the
+    // report's again, for the caller to build its contents over it anew.
+    QString fillAnnual854(const QString& name, const std::function<void()>& build)
+    {
+        const QString work = useAnnualReport(name, Year);
+        build();
+        fillTables(work, Year, 0, {u"Toc"_s, u"Tocz"_s, u"Extparts"_s});
+        useOlderAnnualFolder(name);
         return work;
     }
 

@@ -264,14 +264,11 @@ TEST_F(GoldenReports, AFilledOlderAnnualReportBuildsTheContentsAndFolderItDidBef
 
 TEST_F(GoldenReports, AFullyFilledAnnualReportOfTheCurrentEditionSavesWritesAndPrintsWhatItDidBefore)
 {
-    const QString work = useAnnualReport(u"annual854"_s, Year);
     const QString result = parentFolder + u"/annual854-saved"_s;
     ASSERT_TRUE(QDir().mkpath(result));
     // The folder laid once, every table given its row, and the contents built over it again.
     auto zmist = std::make_unique<TfAZmist854>();
-    app::CreateAnnualZmist854(0, 0, 1, 1, 1, false);
-    fillTables(work, Year, 0, {u"Toc"_s, u"Tocz"_s, u"Extparts"_s});
-    useOlderAnnualFolder(u"annual854"_s);
+    fillAnnual854(u"annual854"_s, [] { app::CreateAnnualZmist854(0, 0, 1, 1, 1, false); });
     app::CreateAnnualZmist854(0, 0, 1, 1, 1, false);
     zmist->show();
     QCoreApplication::processEvents();

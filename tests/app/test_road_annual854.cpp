@@ -347,6 +347,7 @@ TEST_F(Annual854Road, AChangeOfStatementTypeRebuildsTheStatementsItemAndTheSameT
         for (int chosen : {0, 2}) {
             answerModal(ofType<TFinzvitChangeTypeForm>(), [chosen](QWidget* w) {
                 auto* d = static_cast<TFinzvitChangeTypeForm*>(w);
+                EXPECT_EQ(d->rgE_OZN->title(), u" Тип фінансової звітності "_s);
                 d->rgE_OZN->setItemIndex(chosen);
                 d->accept();
             });

@@ -6,6 +6,7 @@
 
 #include "test_road_annual_support.h"
 
+#include "framework/uWrongs.h"
 #include "support/Files.h"
 
 #include <QJsonObject>
@@ -23,6 +24,31 @@ constexpr int GarfinLine = 115;
 const QString Class = u"TfAGarfin"_s;
 
 class AnnualGarfinRoad : public AnnualSectionRoad {};
+
+TEST_F(AnnualGarfinRoad, AFileWithoutTheGuarantorsCodeIsAddedAsARowWithAnEmptyCodeThatTheCheckNames)
+{
+    const QString file = root.filePath(u"nocode.xml"_s);
+    QByteArray bytes = guarantorFile();
+    bytes.replace(" D_EDRPOU=\"87654321\"", "");
+    support::writeFile(file, bytes);
+    auto shown = std::make_shared<QStringList>();
+    auto found = std::make_shared<QStringList>();
+    createWithEntry(
+        GarfinLine, Class, u"Button1"_s,
+        [=](QWidget* w) {
+            support::pickFile(w, u"AddBtn"_s, file);
+            *shown = shownRows(w, {});
+        },
+        [found](QWidget* z) {
+            clickButton(z, u"bCheckzvit"_s);
+            *found = fWrongs()->lines();
+        });
+    EXPECT_EQ(*shown, QStringList{u"|"_s + QDir::toNativeSeparators(file)}) << texts.join(u" / "_s).toStdString();
+    EXPECT_TRUE(found->contains(u"   Не заповнене поле \"Код за ЄДРПОУ\""_s)) << found->join(u'\n').toStdString();
+    const QJsonArray saved = savedRows(u"garfin"_s);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].toObject()[u"G_EDRPOU"_s].toString().trimmed(), QString());
+}
 
 TEST_F(AnnualGarfinRoad, TwoGuarantorsFilesAreSavedIntoReportXmlAndRecreatedFromItForTheReportYear)
 {

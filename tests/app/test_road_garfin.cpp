@@ -135,7 +135,7 @@ TEST_F(GarfinRoad, WhatThePrintAndTheSaveLeaveOutIsToldOnceAfterThemNeverInTheir
 
     const QString gone = u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не знайдено файл з "
                          u"фінансовою звітністю! Фінансову звітність поручителя (страховика/гаранта) не буде "
-                         u"збережено в report.xml!"_s;
+                         u"збережено в report.xml! (рядок 1, код за ЄДРПОУ 87654321)"_s;
     EXPECT_EQ(texts.filter(u"поручителя"_s), QStringList{u"Проміжну інформацію збережено\n"_s + gone})
         << texts.join(u" / "_s).toStdString();
     EXPECT_EQ(xmllint(first + u"/Report.xml"_s).exitCode, 0);

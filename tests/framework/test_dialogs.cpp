@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -506,6 +507,39 @@ TEST(ProgressWindow, StepsToItsMaximumWithoutBlocking)
     EXPECT_EQ(p.position(), 1);
     EXPECT_EQ(p.windowTitle(), u"Виконується завантаження даних"_s);
     p.close();
+}
+
+TEST(ProgressWindow, ARunInsideAnotherAddsItsStepsToTheWindowShownAndEndsWithIt)
+{
+    const auto shown = [] {
+        QList<vz::TfProgressBar*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<vz::TfProgressBar*>(w); p && p->isVisible())
+                out << p;
+        return out;
+    };
+    vz::ProgressRun::step(); // no run: nothing to step, nothing shown
+    EXPECT_TRUE(shown().isEmpty());
+    {
+        vz::ProgressRun outer(u"Виконується завантаження даних"_s, 2);
+        ASSERT_EQ(shown().size(), 1);
+        vz::TfProgressBar* window = shown().first();
+        EXPECT_EQ(window->windowTitle(), u"Виконується завантаження даних"_s);
+        vz::ProgressRun::step();
+        {
+            vz::ProgressRun inner(u"Виконується збереження даних"_s, 3);
+            EXPECT_EQ(shown(), QList<vz::TfProgressBar*>{window});
+            EXPECT_EQ(window->windowTitle(), u"Виконується завантаження даних"_s);
+            EXPECT_EQ(window->max(), 5);
+            for (int i = 0; i < 3; ++i)
+                vz::ProgressRun::step();
+        }
+        EXPECT_EQ(window->position(), 4);
+        vz::ProgressRun::step();
+        EXPECT_EQ(window->position(), 5);
+    }
+    EXPECT_TRUE(shown().isEmpty());
+    vz::ProgressRun::step();
 }
 
 // A run of many quick steps paints its first step and few after it, and shows its last step once

@@ -64,7 +64,7 @@ TEST_F(GarfinWrapper, TellsTheKindOfTheStatements)
     EXPECT_TRUE(wrapper.GetFinNode(xml::Document()).isNull());
 }
 
-TEST_F(GarfinWrapper, ReadsTheGuarantorsCodeAndRefusesAFileWithoutOne)
+TEST_F(GarfinWrapper, ReadsTheGuarantorsCodeEmptyWhereTheFileHasNoneAndRefusesAMissingFile)
 {
     const QString withCode = file(u"Code.xml"_s, reportFile(u"<z:Fin-empty/>"_s));
     EXPECT_EQ(wrapper.GetFileEdrpou(withCode), u"87654321"_s);
@@ -72,16 +72,17 @@ TEST_F(GarfinWrapper, ReadsTheGuarantorsCodeAndRefusesAFileWithoutOne)
     // The file's name is matched without regard to case, as on Windows.
     EXPECT_EQ(wrapper.GetFileEdrpou(dir.filePath(u"CODE.XML"_s)), u"87654321"_s);
 
+    // A file without the code gives an empty one: the guarantor's row is added and the check names it.
     const QString without = file(u"nocode.xml"_s, reportFile(u"<z:Fin-empty/>"_s, u" D_NAME=\"Без коду\""_s));
     EXPECT_EQ(wrapper.GetFileEdrpou(without), QString());
+    EXPECT_EQ(wrapper.RequireFileEdrpou(without), QString());
     EXPECT_EQ(wrapper.GetFileEdrpou(dir.filePath(u"missing.xml"_s)), QString());
-    for (const QString& refused : {without, dir.filePath(u"missing.xml"_s)}) {
-        try {
-            wrapper.RequireFileEdrpou(refused);
-            ADD_FAILURE() << "accepted " << refused.toStdString();
-        } catch (const PlatformError& e) {
-            EXPECT_TRUE(e.message().contains(u'"' + refused + u'"')) << e.message().toStdString();
-        }
+    const QString missing = dir.filePath(u"missing.xml"_s);
+    try {
+        wrapper.RequireFileEdrpou(missing);
+        ADD_FAILURE() << "accepted " << missing.toStdString();
+    } catch (const PlatformError& e) {
+        EXPECT_TRUE(e.message().contains(u'"' + missing + u'"')) << e.message().toStdString();
     }
 }
 

@@ -144,22 +144,43 @@ TEST_F(GarfinSection, RecreatesAGuarantorsFileFromTheReportWithItsHeaderTitleAnd
     EXPECT_EQ(wrapper.GetFinType(wrapper.LoadXML(file)), u"Fin-small"_s);
 }
 
-TEST_F(GarfinSection, NeverWritesAFileForACodeThatIsNoFolderNameOrAGuarantorWithoutStatements)
+TEST_F(GarfinSection, NeverWritesAFileForACodeThatIsNoFolderNameOrAGuarantorTheReportDoesNotList)
 {
     layReportXml(u"<z:row G_EDRPOU=\"../x\">"_s + SmallStatements + u"</z:row><z:row G_EDRPOU=\"1/2\">"_s
-                 + SmallStatements + u"</z:row><z:row G_EDRPOU=\"11111111\"/>"_s);
+                 + SmallStatements + u"</z:row>"_s);
     TfQGarfin& s = read({});
     const QStringList before = entries();
-    // Codes that would lead out of the report folder, and guarantors the report holds no
-    // statements of (one row without them, one without a row).
-    const std::pair<QString, bool> codes[] = {{u"../x"_s, false},    {u"1/2"_s, false},     {QString(), false},
-                                              {u"12a"_s, false},     {u"11111111"_s, true}, {u"22222222"_s, true}};
+    // Codes that would lead out of the report folder, and a guarantor the report has no row of.
+    const std::pair<QString, bool> codes[] = {{u"../x"_s, false}, {u"1/2"_s, false},    {QString(), false},
+                                              {u"12a"_s, false},  {u"22222222"_s, true}};
     for (const auto& [code, folderName] : codes) {
         SCOPED_TRACE(code.toStdString());
         EXPECT_EQ(IsGuarantorFolderCode(code), folderName);
         EXPECT_TRUE(s.ExtractGuarantorReport(code, report).isEmpty());
     }
     EXPECT_EQ(entries(), before);
+    EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
+}
+
+TEST_F(GarfinSection, AGuarantorSavedWithoutItsStatementsGetsAFileOfTheTitleAlone)
+{
+    layReportXml(u"<z:row G_EDRPOU=\"11111111\"/>"_s);
+    TfQGarfin& s = read({}, {{u"11111111"_s, u"ТОВ Гарант"_s}});
+    const QString file = s.ExtractGuarantorReport(u"11111111"_s, report);
+    EXPECT_EQ(file, report + u"/11111111/Report.xml"_s);
+    const support::ProcessResult lint = support::xmllint(file);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    const xml::Document doc = xml::Document::load(files::toPath(file));
+    const xml::Element root = doc.documentElement();
+    EXPECT_EQ(root.attributeValue(u"D_NAME"_s), u"ТОВ Гарант"_s);
+    EXPECT_EQ(root.attributeValue(u"xmlns:z"_s), test::Namespace);
+    QStringList children;
+    for (const xml::Element& c : root.children())
+        children << c.qualifiedName();
+    EXPECT_EQ(children, QStringList{u"z:DTSTITLIST"_s});
+    // Read again, the row without a file points at it.
+    read({{u"11111111"_s, QString()}});
+    EXPECT_EQ(FieldText(rows(), u"G_PATH"_s), file);
     EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
 }
 
@@ -179,7 +200,10 @@ TEST_F(GarfinSection, ReadingTheTablePointsARowWhoseFileIsGoneAtItsRecreatedFile
 TEST_F(GarfinSection, WritesEachGuarantorsCodeWithACopyOfItsStatementsAndNotesRowsWithoutAFile)
 {
     const QString own = file(u"own.xml"_s, test::reportFile(u"<z:Fin-general/>"_s + SmallStatements));
-    TfQGarfin& s = read({{Guarantor, own}, {u"22222222"_s, QString()}, {u"33333333"_s, dir.filePath(u"gone.xml"_s)}});
+    TfQGarfin& s = read({{Guarantor, own},
+                         {u"22222222"_s, QString()},
+                         {u"33333333"_s, dir.filePath(u"gone.xml"_s)},
+                         {u"44444444"_s, QString()}});
     xml::Document doc = xml::Document::create(u"root"_s);
     s.WriteToXML(doc.documentElement(), true);
     QStringList lines;
@@ -195,19 +219,23 @@ TEST_F(GarfinSection, WritesEachGuarantorsCodeWithACopyOfItsStatementsAndNotesRo
         }
     }
     EXPECT_EQ(lines, (QStringList{u"z:DTSGARFIN"_s, u"  z:row G_EDRPOU=87654321 > z:Fin-small > z:DTSBM48_A"_s,
-                                  u"  z:row G_EDRPOU=22222222"_s, u"  z:row G_EDRPOU=33333333"_s}));
+                                  u"  z:row G_EDRPOU=22222222"_s, u"  z:row G_EDRPOU=33333333"_s,
+                                  u"  z:row G_EDRPOU=44444444"_s}));
     const QString tail = u" Фінансову звітність поручителя (страховика/гаранта) не буде збережено в report.xml!"_s;
-    // Each row without its file is noted for the window to tell when the save is over; the data
-    // code shows nothing itself, and the report is still saved, so nothing reaches the save's faults.
+    // Each row without its file is noted, by its row and code, for the window to tell when the
+    // save is over; the data code shows nothing itself, and the report is still saved, so nothing
+    // reaches the save's faults.
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u" / "_s).toStdString();
     EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
-    EXPECT_EQ(sink.takeNotes(),
-              (QStringList{u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не "
-                           u"зазначено шлях до файлу з фінансовою звітністю!"_s
-                               + tail,
-                           u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не "
-                           u"знайдено файл з фінансовою звітністю!"_s
-                               + tail}));
+    const QString noPath = u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не зазначено шлях до "
+                           u"файлу з фінансовою звітністю!"_s
+        + tail;
+    const QString noFile = u"Проміжна фінансова звітність поручителя (страховика/гаранта)...: не знайдено файл з "
+                           u"фінансовою звітністю!"_s
+        + tail;
+    EXPECT_EQ(sink.takeNotes(), (QStringList{noPath + u" (рядок 2, код за ЄДРПОУ 22222222)"_s,
+                                             noFile + u" (рядок 3, код за ЄДРПОУ 33333333)"_s,
+                                             noPath + u" (рядок 4, код за ЄДРПОУ 44444444)"_s}));
 
     // Without guarantors the element is still written, empty.
     rows().first();

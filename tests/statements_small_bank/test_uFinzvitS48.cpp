@@ -342,18 +342,44 @@ TEST_F(SmallSet, ThePrintoutsFillTheirLayoutsAndOpenInLibreOffice)
 
 // ---- the container's window ----
 
-TEST_F(SmallSet, TheContainerHeadingFollowsTheReportKindAndItsTitleStaysTheContentsLines)
+TEST_F(SmallSet, TheContainersAreCaptionedAndHeadedByTheReportKindOnceTheyRead)
 {
-    for (const auto& [quarter, heading] :
-         {std::pair{0, u"Річна фінансова звітність"_s}, std::pair{2, u"Проміжна фінансова звітність"_s}}) {
-        lay(2012, quarter);
-        StatementContainer& c = read(quarter == 2);
-        c.setWindowTitle(u"21. Проміжна фінансова звітність емітента"_s);
-        c.show();
-        EXPECT_EQ(c.findChild<QLabel*>(u"lblCaption"_s)->text(), heading);
-        EXPECT_EQ(c.windowTitle(), u"21. Проміжна фінансова звітність емітента"_s);
-        c.hide();
+    // The small, the micro and the bank containers, annual and interim.
+    for (const int type : {1, 2, 3}) {
+        for (const auto& [quarter, heading] :
+             {std::pair{0, u"Річна фінансова звітність"_s}, std::pair{2, u"Проміжна фінансова звітність"_s}}) {
+            SCOPED_TRACE(type * 10 + quarter);
+            lay(2012, quarter);
+            StatementContainer& c = read(type);
+            EXPECT_EQ(c.windowTitle(), heading);
+            c.show();
+            EXPECT_EQ(c.findChild<QLabel*>(u"lblCaption"_s)->text(), heading);
+            c.hide();
+        }
     }
+}
+
+TEST_F(SmallSet, TheStoredAddressKeepsItsClosingCommaWithoutAPhoneAndSignersAndNotesPrintAsStored)
+{
+    lay(2012, 0);
+    support::writeRows(report, u"Urosob_o"_s,
+                       {{{u"E_EDRPOU"_s, Code},
+                         {u"ZVIT_GOD"_s, 2012},
+                         {u"E_POST"_s, u"01001"_s},
+                         {u"E_ADRES"_s, u"Київ"_s},
+                         {u"E_STREET"_s, u"вул. Хрещатик, 1"_s}}});
+    read();
+    if (data::DataSet* issuer = dmAnnual().ds(u"adodsUrosob"_s); issuer && !issuer->isActive())
+        issuer->open();
+    type(u"Bm48_a"_s, {{u"BM1000_03"_s, 6}, {u"KERIVNYK"_s, u"  Петренко П."_s}, {u"PRIM"_s, u"  Примітка  "_s}});
+    const QString printed = container->PrintFile().join(u"\r\n"_s);
+    EXPECT_TRUE(printed.contains(u"  Петренко П."_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"  Примітка  "_s));
+    save();
+    // The text is stored with its closing ", "; the table's blank padding reads as its end.
+    const QJsonArray rows = support::dbfreadRows(result + u"/Bm48_a.dbf"_s);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toObject().value(u"ADRES"_s).toString(), u"01001, Київ, вул. Хрещатик, 1,"_s);
 }
 
 } // namespace

@@ -69,8 +69,11 @@ TEST_F(BankEquity, NotesAloneHoldDataAndAnEquityWithoutItsMainRowIsEmpty)
     read(3);
     type(u"ISVK_ADD"_s, {{u"VK2000_03"_s, 1}});
     EXPECT_TRUE(equity().IsDataEmpty());
-    type(u"ISVK"_s, {{u"PRIM"_s, u"пояснення"_s}});
+    // Notes of blanks only are notes all the same: not null and not empty.
+    type(u"ISVK"_s, {{u"PRIM"_s, u"   "_s}});
     EXPECT_FALSE(equity().IsDataEmpty());
+    EXPECT_TRUE(equity().HasStatementData());
+    type(u"ISVK"_s, {{u"PRIM"_s, u"пояснення"_s}});
     EXPECT_TRUE(equity().HasStatementData());
 }
 

@@ -8,6 +8,7 @@
 #include "framework/MessageBoxes.h"
 #include "framework/ReportXmlDialog.h"
 #include "framework/XmlTables.h"
+#include "framework/uProgressBar.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
@@ -77,6 +78,7 @@ InterimLoad LoadFromInterimXml(tBaseForm& form, const QString& file,
     QList<Target> targets;
     for (const char* c : kTables) {
         const QString code = QString::fromLatin1(c);
+        ProgressRun::step();
         const QList<xml::Element> rows = rowsOf(doc, code);
         if (rows.isEmpty())
             continue;
@@ -138,8 +140,13 @@ void btnLoadFromQClick(TfAZmist854& window)
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
 
-    const InterimLoad load = LoadFromInterimXml(
-        window, file, [&window](const QString& code) { return window.lineForm(annual854::ItemOf(code)); });
+    InterimLoad load;
+    {
+        // Each of the nine tables a step; gone before any message.
+        ProgressRun run(u"Виконується завантаження даних"_s, int(InterimTables().size()));
+        load = LoadFromInterimXml(
+            window, file, [&window](const QString& code) { return window.lineForm(annual854::ItemOf(code)); });
+    }
     if (!load.refusal.isEmpty()) {
         if (load.fault)
             msg::error(&window, load.refusal, msg::Buttons::Ok);

@@ -93,7 +93,7 @@ section::SectionSpec overdueRecord()
         .slot = 107,
         .caption = u"Інформація про наявність прострочених боржником строків сплати чергових платежів за "
                    u"кредитними договорами (договорами позики), права вимоги за якими забезпечено іпотеками, які "
-                   u"включено до складу іпотечного покриття"_s,
+                   u"включено до складу іпотечного покриття:"_s,
         // The older edition's contents flag: the current edition's contents table has no such field.
         .flag = u"INF_35"_s,
         .itemCode = u"BORG"_s,

@@ -62,13 +62,17 @@ const section::SectionSpec& TfACapstru854::record()
                                      .checkLabel = u"Номінальна вартість"_s,
                                      .print = 5,
                                      .printAs = ValueKind::Number,
-                                     .pattern = u"#,##0.00"_s}}}},
+                                     .pattern = u"#,##0.00"_s}}},
+                       // Its navigator stands under the memos of the current row.
+                       .navigator = 0},
                       memo(u"PUBLOFR"_s,
                            u"Наявність публічної пропозиції та/або допуску до торгів на організованих ринках "
                            u"капіталу:"_s,
                            6, 7),
                       memo(u"RIGHOBLG"_s, u"Права та обов'язки:"_s, 5, 6),
-                      memo(u"OBLIC"_s, u"Облік часток особи в обліковій системі часток:"_s, 0, 8)},
+                      memo(u"OBLIC"_s, u"Облік часток особи в обліковій системі часток:"_s, 0, 8),
+                      {.kind = Kind::Navigator}},
+                 .okCaption = u"&OK"_s,
                  .minimumSize = QSize(900, 640)},
             .check = {.header = u"II.1. Структура капіталу:"_s},
             // Its head holds the part's and the chapter's headings; no field fills the certificate's column.

@@ -34,6 +34,7 @@ const section::SectionSpec& TfAGar_to854::record()
                                       .widths = {130, 130, 110, 130, 150, 130, 130, 130}})},
                                 securities::SecurityDescription(9, 9)},
                    .footnote = securities::SecurityFootnote,
+                   .okCaption = u"&OK"_s,
                    .minimumSize = QSize(980, 560)},
         .check = {.header = u"3.6. "_s + securities::SecurityTitle + u":"_s},
         .print = {.head = LayoutAGar_to854Head,

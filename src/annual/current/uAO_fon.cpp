@@ -165,8 +165,13 @@ section::SectionSpec holdersRecord()
                                         .controls = {total(u"O_SHARES"_s, u"Кількість сертифікатів (штук)"_s),
                                                      total(u"O_SHARE"_s,
                                                            u"Від загальної кількості сертифікатів ФОН (у відсотках)"_s),
-                                                     total(u"O_PI"_s, u"іменні"_s),
-                                                     total(u"O_PP"_s, u"на пред'явника"_s)}}}},
+                                                     {.kind = Kind::Group,
+                                                      .label = u"Кількість за видами сертифікатів ФОН"_s,
+                                                      .name = u"gbKinds"_s,
+                                                      .controls = {{.kind = Kind::Row,
+                                                                    .controls = {total(u"O_PI"_s, u"іменні"_s),
+                                                                                 total(u"O_PP"_s,
+                                                                                       u"на пред'явника"_s)}}}}}}}},
                          {.kind = Kind::Button, .label = u"Розрахувати"_s, .name = u"bCalcAll"_s}},
                     .footnote = u"* Інформація зазначається щодо кожної особи окремо ** Заповнюється для нерезидентів\n"
                                 u"*** Якщо кількість фізичних осіб, що володіють сертифікатами ФОН, перевищує двадцять, "

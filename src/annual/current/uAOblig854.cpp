@@ -115,6 +115,7 @@ const section::SectionSpec& TfAOblig854::record()
                                .label = u"Опис"_s,
                                .use = {.print = 14, .printAs = ValueKind::Memo}}},
                  .footnote = u"* інформація зазначається за кожним випуском"_s,
+                 .okCaption = u"&OK"_s,
                  .minimumSize = QSize(1000, 560)},
             .check = {.header = u"II.3.3. Інформація про облігації:"_s, .emptyText = u"  Таблиця не заповнена"_s},
             .print = {.row = LayoutAOblig854Row,

@@ -34,6 +34,7 @@ const section::SectionSpec& TfAObmcp::record()
                                                     u"викуплених), шт."_s,
                                                     3),
                                              column(u"CP_GL"_s, u"Кількість інших не голосуючих акцій, шт."_s, 4)}}},
+                   .okCaption = u"&OK"_s,
                    .minimumSize = QSize(920, 480)},
         .check = {.header = u"II.3.2. Уточнення щодо наявності обмежень за акціями:"_s},
         .print = {.head = LayoutAObmcpHead,

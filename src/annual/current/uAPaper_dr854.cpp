@@ -62,6 +62,7 @@ const section::SectionSpec& TfAPaper_dr854::record()
                                          .use = amount(6, u"Обсяг розміщених цінних паперів на звітну дату"_s)}}}}
                        + securities::OtherSecuritiesMemos(),
                    .footnote = u"* Iнформація зазначається за кожним випуском"_s,
+                   .okCaption = u"&OK"_s,
                    .minimumSize = QSize(960, 600)},
         .check = {.header = u"3.4. Інформація про інші цінні папери:"_s},
         .print = {.head = LayoutAPaper_dr854Head,

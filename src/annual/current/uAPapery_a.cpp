@@ -93,6 +93,7 @@ const section::SectionSpec& TfAPapery_a::record()
                                  .label = u"Опис"_s,
                                  .use = {.check = 11, .print = 11, .printAs = ValueKind::Memo}}},
                    .footnote = u"* Інформація зазначається за кожним випуском"_s,
+                   .okCaption = u"&OK"_s,
                    .minimumSize = QSize(980, 560)},
         .check = {.header = u"II.3.1. Інформація про випуски акцій особи:"_s},
         // Its head holds chapter 3's heading.

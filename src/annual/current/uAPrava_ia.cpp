@@ -69,16 +69,16 @@ section::SectionSpec groundsRecord()
                              ground(u"Видача (надання) кредитів, позик, забезпечених іпотекою"_s, "IA_KR_P", "IA_KR"),
                              ground(u"Договір відступлення права вимоги"_s, "IA_UPV_P", "IA_UPV"),
                              ground(u"Інша підстава"_s, "IA_IN_P", "IA_IN"),
-                             {.kind = Kind::Memo, .field = u"IA_IN_N"_s}},
+                             {.kind = Kind::Memo, .field = u"IA_IN_N"_s, .label = u"Інша підстава"_s}},
                 .okCaption = u"&OK"_s,
                 .minimumSize = QSize(800, 460),
             },
         .check = {.header = u"V.1.7. Відомості щодо підстав виникнення у емітента іпотечних облігацій прав на "
                             u"іпотечні активи, які складають іпотечне покриття за станом на кінець звітного року:"_s,
-                  // The wording of the findings as they are, the blanks and "відоках" included.
-                  .rules = {{u"IA_KR_P"_s, prefix.arg(u"відоках"_s, QString()) + loans},
+                  // The wording of the findings as they are, the doubled blanks included.
+                  .rules = {{u"IA_KR_P"_s, prefix.arg(u"відсотках"_s, QString()) + loans},
                             {u"IA_KR"_s, prefix.arg(u"гривнях"_s, u" "_s) + loans},
-                            {u"IA_UPV_P"_s, prefix.arg(u"відоках"_s, u" "_s) + assignment},
+                            {u"IA_UPV_P"_s, prefix.arg(u"відсотках"_s, u" "_s) + assignment},
                             {u"IA_UPV"_s, prefix.arg(u"гривнях"_s, u" "_s) + assignment},
                             {u"IA_IN_P"_s, prefix.arg(u"відсотках"_s, u" "_s) + other},
                             {u"IA_IN"_s, prefix.arg(u"гривнях"_s, u" "_s) + other},

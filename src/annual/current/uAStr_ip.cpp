@@ -9,6 +9,8 @@
 #include "platform/data/DataSet.h"
 #include "print/sections/MortgageLayouts.h"
 
+#include <QLineEdit>
+
 using namespace Qt::StringLiterals;
 
 namespace vz {
@@ -205,6 +207,13 @@ section::SectionSpec structureRecord()
 TfAStr_ip::TfAStr_ip(QWidget* parent) : Section(record(), parent) {}
 
 TfAStr_ip::~TfAStr_ip() = default;
+
+void TfAStr_ip::FormShow()
+{
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        if (box->objectName().startsWith(u"edt100_"_s))
+            box->setText(u"100"_s);
+}
 
 const section::SectionSpec& TfAStr_ip::record()
 {

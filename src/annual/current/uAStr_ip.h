@@ -26,6 +26,10 @@ public:
     // Last year's first row, its reporting-period cells as this year's previous-period ones, the
     // texts as they were; kept in the cache until the save. 1 when last year had a row.
     int LoadOldTable(const QString& OldDir, const QString& ReportDir) override;
+
+protected:
+    // The boxes of the components that have no percentage of their own kind show a fixed 100.
+    void FormShow() override;
 };
 
 } // namespace vz

@@ -194,10 +194,8 @@ void TfAZmist854::InitializeToc(int issuerType, int statementType, int bonds, in
         record_.lines[i].tocCode = TocItems()[i].code;
     context->isTicked = [this](const QString& code) { return ZmistItemChecked(code); };
 
-    TfProgressBar progress;
-    progress.setCaption(u"Виконується завантаження даних"_s);
-    progress.setMax(2 * ItemCount);
-    progress.show();
+    // The building adds its own steps, a line laid and a line read each.
+    ProgressRun progress(u"Виконується завантаження даних"_s, ItemCount);
 
     Folders::CopyAllFiles(Folders::GetTemplatesPath(TemplatesFolder), context->workDir, false, Folders::Laying::Fresh);
     building_ = true;
@@ -209,8 +207,7 @@ void TfAZmist854::InitializeToc(int issuerType, int statementType, int bonds, in
         tBaseForm* w = lineForm(i);
         setLineEnabled(
             i, w && !w->IsEmptyForm() && IsEnabledToc(TocItems()[i].code, issuerType, bonds, certificates, fon));
-        progress.stepIt();
-        progress.stepIt();
+        ProgressRun::step();
     }
     CreateTprForm(false);
     prepareExtparts();

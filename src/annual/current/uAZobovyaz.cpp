@@ -99,16 +99,68 @@ QList<section::SumRule> sumRules()
     return totals + section::detailSums(details());
 }
 
-// The window: each line's total, then the boxes of the table shown under it.
+// The window's columns, their heads and widths: the kind, the date it arose, the unpaid debt, the
+// interest and the repayment date.
+struct WindowColumn {
+    QString head;
+    int width;
+};
+const WindowColumn ZobovyazColumns[] = {{u"Види зобов'язань"_s, 380},
+                                        {u"Дата виникнення"_s, 110},
+                                        {u"Непогашена частина боргу (тис.грн)"_s, 160},
+                                        {u"Відсоток за користування коштами (відсоток річних)"_s, 170},
+                                        {u"Дата погашення"_s, 110}};
+
+Control zobovyazCell(const QString& text, int column, const QString& name = {})
+{
+    return {.kind = Kind::Label, .label = text, .name = name, .width = ZobovyazColumns[column].width};
+}
+
+// A total's line: its caption, the total under the debt's head, "X" under every other column.
+Control totalLine(const Line& k)
+{
+    return {.kind = Kind::Row,
+            .name = u"pnl"_s + k.total,
+            .controls = {zobovyazCell(k.caption, 0, u"lbl"_s + k.total), zobovyazCell(u"X"_s, 1),
+                         {.kind = Kind::Number, .field = k.total, .width = ZobovyazColumns[2].width},
+                         zobovyazCell(u"X"_s, 3), zobovyazCell(u"X"_s, 4)}};
+}
+
+// The boxes of the detail table's current record in the columns, "X" where the kind has no
+// interest, and the navigator through its records.
+Control detailArea(const Line& k)
+{
+    const QString table = TableNames.at(k.table);
+    Control row{.kind = Kind::Row, .name = u"pnl"_s + table};
+    int column = 0;
+    for (const auto& [field, title] : section::liabilityFields(k.prefix, k.rate)) {
+        if (column == 3 && !k.rate)
+            row.controls << zobovyazCell(u"X"_s, column++);
+        row.controls << Control{.field = field, .hint = title, .name = table + u'_' + field,
+                                .width = ZobovyazColumns[column++].width};
+    }
+    return {.kind = Kind::Group,
+            .dataSet = u"adods"_s + table,
+            .name = u"gb"_s + table,
+            .controls = {row, {.kind = Kind::Navigator, .name = u"DBNavigator_"_s + table}}};
+}
+
+// The window: the column heads, then each line's total, followed by the boxes of the table shown
+// under it; the loans and the securities each with "у тому числі:" before their parts.
 QList<Control> windowControls()
 {
-    QList<Control> controls;
+    Control heads{.kind = Kind::Row, .name = u"pnlHeads"_s};
+    for (int c = 0; c < int(std::size(ZobovyazColumns)); ++c)
+        heads.controls << zobovyazCell(ZobovyazColumns[c].head, c, u"lblHead"_s + QString::number(c + 1));
+    QList<Control> controls{heads};
+    int including = 0;
     for (const Line& k : kinds()) {
-        controls << Control{.kind = Kind::Number, .field = k.total, .label = k.caption, .width = 160};
-        if (k.table >= 0) {
-            const QString table = TableNames.at(k.table);
-            controls << section::detailGroup(k.caption, table, section::liabilityFields(k.prefix, k.rate));
-        }
+        controls << totalLine(k);
+        if (k.total == u"ZB_KREDT"_s || k.total == u"ZB_CP"_s)
+            controls << Control{.kind = Kind::Label, .label = u"у тому числі:"_s,
+                                .name = u"lblIncluding"_s + QString::number(++including)};
+        if (k.table >= 0)
+            controls << detailArea(k);
     }
     controls << Control{.kind = Kind::Memo, .field = u"OPYS"_s, .label = u"Опис"_s};
     return controls;
@@ -154,7 +206,6 @@ section::SectionSpec zobovyazRecord()
         .slot = 18,
         .caption = u"Інформація про зобов'язання та забезпечення особи"_s,
         .itemCode = u"ZOBOVYAZ"_s,
-        .helpTopic = 16,
         .tables = tables(),
         .window = {.heading = u"Інформація про зобов'язання та забезпечення особи"_s,
                    .dataSet = u"adodsZobovyaz"_s,

@@ -29,6 +29,7 @@ const section::SectionSpec& TfAZv_son::record()
             .tables = {{.table = u"Zv_son"_s}},
             .window = {.heading = Caption,
                        .controls = {{.kind = form::Kind::Memo, .field = u"ZMIST"_s}},
+                       .okCaption = u"&OK"_s,
                        .minimumSize = QSize(760, 520)},
             .check = {.header = u"II.3.7. "_s + Caption + u":"_s,
                       .rules = {{.field = u"ZMIST"_s, .text = u"   Заповніть інформацію"_s}}},

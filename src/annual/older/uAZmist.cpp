@@ -84,8 +84,6 @@ TfAZmist::TfAZmist(QWidget* parent) : ContentsWindow(Kind::Annual, parent)
     commands->removeWidget(btnExtparts);
     delete btnExtparts;
     btnExtparts = nullptr;
-    bShowReport->setText(u"Текстовий звіт"_s);
-    bShowReport->setToolTip(u"Переглянути друковану форму звіту"_s);
     bFromOldZvit->setToolTip(u"Завантажити дані з попереднього річного звіту"_s);
     bNewspaperPrint = new QPushButton(u"Для опублікування"_s, pButtons);
     bNewspaperPrint->setObjectName(u"bNewspaperPrint"_s);

@@ -93,7 +93,7 @@ void checkReadable(const fs::path& folder, const QString& table)
 
 // One table, in the staged copy of the folder: its old files set aside, the template laid in
 // their place and the old row carried into it.
-void migrateTable(const Migrated& m, const fs::path& stage, const fs::path& templates, const data::FieldValues& key)
+void MigrateTable(const Migrated& m, const fs::path& stage, const fs::path& templates, const data::FieldValues& key)
 {
     const QString table = QLatin1String(m.table);
     const auto dbf = files::findEntry(stage, table + u".dbf"_s);
@@ -167,7 +167,7 @@ void MigrateStatementTables(const QString& reportDir, const QString& templatesDi
         const fs::path stage = files::toPath(staged.path());
         for (const Migrated& m : kMigrated) {
             current = QLatin1String(m.table);
-            migrateTable(m, stage, templates, key);
+            MigrateTable(m, stage, templates, key);
         }
         current = kConsolidatedEquity2;
         const QString equity2 = kConsolidatedEquity2 + u".dbf"_s;

@@ -453,12 +453,17 @@ QString TfQFinzvit73::StatementTemplatesPath()
 
 bool TfQFinzvit73::CopyEmptyTable(const QString&, const QString& ReportDir)
 {
-    return StatementContainer::CopyEmptyTable(StatementTemplatesPath(), ReportDir);
+    return CopyAllEmptyTables(StatementTemplatesPath(), ReportDir, true);
 }
 
 bool TfQFinzvit73::CopyEmptyTableRik(const QString&, const QString& Target, int Overwrite)
 {
-    return StatementContainer::CopyEmptyTableRik(StatementTemplatesPath(), Target, Overwrite);
+    return CopyAllEmptyTables(StatementTemplatesPath(), Target, Overwrite != 0);
+}
+
+bool TfQFinzvit73::CopyAllEmptyTables(const QString& SourceDir, const QString& TargetDir, bool Overwrite)
+{
+    return StatementContainer::CopyEmptyTableRik(SourceDir, TargetDir, Overwrite ? 1 : 0);
 }
 
 // ---- reading ----

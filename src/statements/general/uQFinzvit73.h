@@ -26,6 +26,9 @@ public:
     // or the older annual edition's, which holds no statements).
     bool CopyEmptyTable(const QString& TemplatesDir, const QString& ReportDir) override;
     bool CopyEmptyTableRik(const QString& SourceDir, const QString& Target, int Overwrite) override;
+    // Every statement's files copied from SourceDir into TargetDir in the order they are laid, an
+    // existing file replaced only with Overwrite; true when every copy that had to be made went.
+    bool CopyAllEmptyTables(const QString& SourceDir, const QString& TargetDir, bool Overwrite);
     bool NeedsTemplateCopy() override { return ZvitGod >= NewEditionYear; }
     QString ConvertFNToXml(const QString& TableName, const QString& FieldName) override;
     // Each set's statements framed as a section, then its notes in a section of their own.

@@ -235,12 +235,17 @@ QString GarfinSection::extract(const QString& Code, const QString& Folder, Repor
         const xml::Element root = source->documentElement();
 
         QList<xml::Element> statements;
+        bool listed = false;
         for (const xml::Element& list : root.children(Element))
             for (const xml::Element& row : list.children(u"z:row"_s))
-                if (row.attributeValue(CodeField) == Code && !row.children().isEmpty())
-                    statements << row.children().constFirst();
-        // No statements of the guarantor: no file stands in for them.
-        if (statements.isEmpty())
+                if (row.attributeValue(CodeField) == Code) {
+                    listed = true;
+                    if (!row.children().isEmpty())
+                        statements << row.children().constFirst();
+                }
+        // A guarantor the report does not list has no file; one saved without its statements
+        // gets a file of the title alone, so that its row is whole again.
+        if (!listed)
             return {};
 
         xml::Document doc = xml::Document::create(u"z:root"_s);
@@ -256,17 +261,23 @@ QString GarfinSection::extract(const QString& Code, const QString& Folder, Repor
         top.setAttribute(u"FID"_s, year + u'-' + to + u"T00:00:00"_s);
         top.setAttribute(u"NREG"_s, u"False"_s);
         top.setAttribute(u"TTYPE"_s, u"010"_s);
-        if (const xml::Element title = root.firstChild(u"z:DTSTITLIST"_s))
+        const xml::Element title = root.firstChild(u"z:DTSTITLIST"_s);
+        if (title)
             top.appendCopy(title);
         else
             top.appendChild(u"z:DTSTITLIST"_s);
-        for (const xml::Element& fin : statements) {
-            const QString ns = fin.namespaceUri();
+        const auto declare = [&top](const QString& ns) {
             const QString annual = settings::schemaNamespace(u"YearEmEs"_s);
             top.setAttribute(u"xmlns:z"_s, ns);
             top.setAttribute(u"xsi:schemaLocation"_s,
                              ns == annual ? annual + u" YearEmEs.xsd"_s
                                           : settings::schemaNamespace(u"QwartEmEs"_s) + u" QwartEmEs.xsd"_s);
+        };
+        // A file of the title alone is in the report's own namespace.
+        if (statements.isEmpty())
+            declare(title ? title.namespaceUri() : root.namespaceUri());
+        for (const xml::Element& fin : statements) {
+            declare(fin.namespaceUri());
             top.appendCopy(fin);
         }
 
@@ -301,11 +312,13 @@ xml::Element GarfinSection::WriteToXML(xml::Element Node, bool WithRows)
         const xml::Element row = rows[at++];
         const QString path = FieldText(ds, PathField).trimmed();
         // Not a fault: the report is saved without this guarantor's statements, and the user is
-        // told once the operation is over.
+        // told once the operation is over, of each guarantor by its row.
+        const QString code = FieldText(ds, CodeField).trimmed();
+        const QString which = code.isEmpty() ? u" (рядок %1)"_s.arg(at) : u" (рядок %1, код за ЄДРПОУ %2)"_s.arg(at).arg(code);
         if (path.isEmpty())
-            errors().note(texts_.statements + NoPath + NotSaved);
+            errors().note(texts_.statements + NoPath + NotSaved + which);
         else if (!fileExists(path))
-            errors().note(texts_.statements + NoFile + NotSaved);
+            errors().note(texts_.statements + NoFile + NotSaved + which);
         else
             wrapper.AppendFinNode(row, path);
     });
@@ -391,7 +404,8 @@ void GarfinSection::AddBtnClick()
     const QString file = chooseFile(this, startFolder_.isEmpty() ? TargetDir : startFolder_);
     if (file.isEmpty())
         return;
-    // A file that is no guarantor's statements file is refused with its name; the table stays.
+    // A file that cannot be read is refused with its name; the table stays. One without a code
+    // adds a row without one, which the check names.
     QString code;
     try {
         code = TGarfinWrapper().RequireFileEdrpou(file);

@@ -93,12 +93,7 @@ QString TGarfinWrapper::RequireFileEdrpou(const QString& fileName) const
 {
     if (!existingFile(fileName))
         throw PlatformError(faults::fileFault(u"Не вдалося прочитати XML"_s, fileName, u"Файл не знайдено"_s));
-    const QString code = GetFileEdrpou(fileName).trimmed();
-    if (code.isEmpty())
-        throw PlatformError(faults::fileFault(
-            u"Файл не є фінансовою звітністю поручителя"_s, fileName,
-            u"у ньому не вказано код за ЄДРПОУ (атрибут D_EDRPOU кореневого елемента)"_s));
-    return code;
+    return GetFileEdrpou(fileName).trimmed();
 }
 
 bool TGarfinWrapper::AppendFinNode(xml::Element target, const QString& fileName) const

@@ -29,8 +29,8 @@ public:
 
     // D_EDRPOU of the file's document element; empty when the file is missing or has none.
     QString GetFileEdrpou(const QString& fileName) const;
-    // The same for a file the user picks as a guarantor's: a missing file or one without
-    // D_EDRPOU is refused with a PlatformError naming the file.
+    // The same for a file the user picks as a guarantor's: a missing file is refused with a
+    // PlatformError naming the file; one without D_EDRPOU gives an empty code, which the check names.
     QString RequireFileEdrpou(const QString& fileName) const;
 
     // A deep copy of the file's statements element appended as the last child of `target`;

@@ -386,10 +386,10 @@ QStringList BankStatementWindow::PrintFile()
         for (int column : {3, 4})
             values << fmt::FormatFloat(mask, FirstNumber(ds, spec_.field(l.code, column)));
     }
-    const QString notes = FirstText(&ds, u"PRIM"_s);
+    const QString notes = StoredText(&ds, u"PRIM"_s);
     values << (notes.isEmpty() ? u"\\pard\\par"_s : u"\\pard\\qj Примітки: "_s + TextToRtf(notes) + u"\\par\\par"_s)
-           << FirstText(&ds, u"DATE"_s) << TextToRtf(FirstText(&ds, u"KERIVNYK"_s))
-           << TextToRtf(FirstText(&ds, u"VYKON"_s)) << TextToRtf(FirstText(&ds, u"BUHG"_s));
+           << FirstText(&ds, u"DATE"_s) << TextToRtf(StoredText(&ds, u"KERIVNYK"_s))
+           << TextToRtf(StoredText(&ds, u"VYKON"_s)) << TextToRtf(StoredText(&ds, u"BUHG"_s));
     QStringList list;
     spec_.layout(list);
     return {layout::fill(list, values)};

@@ -328,7 +328,8 @@ QString SmallStatementWindow::storedAddress() const
     const QStringList parts{
         FirstText(issuer, u"e_post"_s),  QString(), region, district, FirstText(issuer, u"e_adres"_s),
         FirstText(issuer, u"e_street"_s)};
-    return cleanAddress(cleanAddress(parts.join(u", "_s)) + u", "_s + FirstText(issuer, u"e_phone"_s));
+    // The phone goes after the cleaned address as it is: without one the text ends in ", ".
+    return cleanAddress(parts.join(u", "_s)) + u", "_s + FirstText(issuer, u"e_phone"_s);
 }
 
 QString SmallStatementWindow::printedAddress() const
@@ -422,7 +423,7 @@ QStringList SmallStatementWindow::printBalance()
             if (l.code)
                 values << amountText(amount(l.code, 3)) << amountText(amount(l.code, 4));
         if (i == spec_.tables.size() - 1)
-            values << notesParagraph(FirstText(a, u"PRIM"_s));
+            values << notesParagraph(StoredText(a, u"PRIM"_s));
         QStringList list;
         spec_.layouts[i](list);
         texts << layout::fill(list, values);
@@ -438,8 +439,8 @@ QStringList SmallStatementWindow::printResults()
                         dmFinzvit48().GetPeriod(ZvitGod, ZvitKv)};
     for (int code : spec_.lineCodes())
         values << amountText(amount(code, 3)) << amountText(amount(code, 4));
-    values << notesParagraph(FirstText(results, u"PRIM"_s)) << TextToRtf(FirstText(signers, u"KERIVNYK"_s))
-           << TextToRtf(FirstText(signers, u"BUHG"_s));
+    values << notesParagraph(StoredText(results, u"PRIM"_s)) << TextToRtf(StoredText(signers, u"KERIVNYK"_s))
+           << TextToRtf(StoredText(signers, u"BUHG"_s));
     QStringList list;
     spec_.layouts.first()(list);
     return {layout::fill(list, values)};

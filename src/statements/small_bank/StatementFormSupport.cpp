@@ -36,6 +36,11 @@ double FirstNumber(data::DataSet& ds, const QString& field)
 
 QString FirstText(data::DataSet* ds, const QString& field)
 {
+    return StoredText(ds, field).trimmed();
+}
+
+QString StoredText(data::DataSet* ds, const QString& field)
+{
     try {
         if (!ds || !ds->isActive() || ds->isEmpty())
             return {};
@@ -47,7 +52,7 @@ QString FirstText(data::DataSet* ds, const QString& field)
             return {};
         if (v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
             return fmt::DateToStr(v.toDate());
-        return v.toString().trimmed();
+        return v.toString();
     } catch (const std::exception&) {
         return {};
     }

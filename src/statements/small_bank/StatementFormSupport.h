@@ -20,6 +20,8 @@ data::DataSet& Opened(data::DataSet& ds);
 // as text (a date as the short date, trimmed; empty without one).
 double FirstNumber(data::DataSet& ds, const QString& field);
 QString FirstText(data::DataSet* ds, const QString& field);
+// The same text as it is stored, blanks kept: what the printouts give of signers and notes.
+QString StoredText(data::DataSet* ds, const QString& field);
 // The folder a statement's template file is taken from: the one given where it holds the file, else,
 // in an annual report, the current edition's, which holds the statements of both editions (the
 // older edition's folder holds none of the small, micro and bank statements).

@@ -122,11 +122,17 @@ TfFinzvitISB::TfFinzvitISB(QWidget* parent)
       OneIncomeReport(OneIncomeReportChosen())
 {
     setObjectName(u"TfFinzvitISB"_s);
-    // Titled by the contents line that holds it.
+    // Titled by the contents line that holds it until it reads.
     setWindowTitle(QString());
 }
 
 TfFinzvitISB::~TfFinzvitISB() = default;
+
+bool TfFinzvitISB::ReadFromTable()
+{
+    setWindowTitle(StatementSetHeading(dmFinzvitISB().AnnualMode));
+    return StatementContainer::ReadFromTable();
+}
 
 void TfFinzvitISB::buildWindow()
 {

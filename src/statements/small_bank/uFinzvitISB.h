@@ -13,6 +13,8 @@ class TfFinzvitISB final : public StatementContainer {
 public:
     explicit TfFinzvitISB(QWidget* parent = nullptr);
     ~TfFinzvitISB() override;
+    // Captioned as the annual or the interim statements first, then the statements read.
+    bool ReadFromTable() override;
     static const section::SectionSpec& record();
     // The set with form 2 as one report, and as two.
     static const statements::StatementSetSpec& statementSet(bool oneIncomeReport);

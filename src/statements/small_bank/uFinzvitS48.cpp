@@ -74,11 +74,17 @@ TfFinzvitS48::TfFinzvitS48(const section::SectionSpec& record, const statements:
     : StatementContainer(record, set, parent)
 {
     setObjectName(record.className);
-    // Titled by the contents line that holds it.
+    // Titled by the contents line that holds it until it reads.
     setWindowTitle(QString());
 }
 
 TfFinzvitS48::~TfFinzvitS48() = default;
+
+bool TfFinzvitS48::ReadFromTable()
+{
+    setWindowTitle(StatementSetHeading(dmFinzvit48().AnnualMode));
+    return StatementContainer::ReadFromTable();
+}
 
 TfFinzvitSs48::TfFinzvitSs48(QWidget* parent) : TfFinzvitS48(record(), statementSet(), parent) {}
 

@@ -18,6 +18,8 @@ public:
 
     // The balances' KOATYY is never written.
     QString ConvertFNToXml(const QString& TableName, const QString& FieldName) override;
+    // Captioned as the annual or the interim statements first, then the statements read.
+    bool ReadFromTable() override;
 
     // Window handlers: each shows its statement window modally.
     void bBalansClick();

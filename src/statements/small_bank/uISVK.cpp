@@ -170,7 +170,7 @@ bool TfISVK::HasStatementData()
         for (const QString& column : {u"03"_s, u"11"_s})
             if (given(table == 0 ? previous : current, vkField(code, column)))
                 return true;
-    return !FirstText(&previous, u"PRIM"_s).isEmpty();
+    return !StoredText(&previous, u"PRIM"_s).isEmpty();
 }
 
 bool TfISVK::holdsFigures()
@@ -263,10 +263,10 @@ QStringList TfISVK::PrintFile()
             second << TextToRtf(FirstText(&current, AdditionalMemo)); // a brace of the user's cannot break the document
         amounts(l.table == 0 ? first : second, lineSet(l), l.code);
     }
-    const QString notes = FirstText(&previous, u"PRIM"_s);
+    const QString notes = StoredText(&previous, u"PRIM"_s);
     second << (notes.isEmpty() ? u"\\pard\\par"_s : u"\\pard\\qj Примітки: "_s + TextToRtf(notes) + u"\\par\\par"_s)
-           << FirstText(&previous, u"DATE"_s) << TextToRtf(FirstText(&previous, u"KERIVNYK"_s))
-           << TextToRtf(FirstText(&previous, u"VYKON"_s)) << TextToRtf(FirstText(&previous, u"BUHG"_s));
+           << FirstText(&previous, u"DATE"_s) << TextToRtf(StoredText(&previous, u"KERIVNYK"_s))
+           << TextToRtf(StoredText(&previous, u"VYKON"_s)) << TextToRtf(StoredText(&previous, u"BUHG"_s));
     QStringList one;
     LayoutISVKEquity(one);
     QStringList two;
