@@ -742,6 +742,8 @@ TEST_F(SectionConformance, EveryWindowBindsOnlyTheFieldsItsTablesHave)
     QString shown; // the record whose window is shown
     const MissingFieldHandler before =
         setMissingFieldHandler([&](const QString& window, const QString& table, const QString& field) {
+            if (shown.isEmpty())
+                return; // no window of the walk is shown
             const QString text = shown + u": "_s + MissingFieldText(window, table, field);
             if (!missing.contains(text))
                 missing << text;
@@ -754,6 +756,9 @@ TEST_F(SectionConformance, EveryWindowBindsOnlyTheFieldsItsTablesHave)
         e.form->show();
         QCoreApplication::processEvents();
         e.form->hide();
+        // Its boxes go with it: the next record reopens the shared datasets over another folder.
+        qDeleteAll(e.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        shown.clear();
     });
     setMissingFieldHandler(before);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
