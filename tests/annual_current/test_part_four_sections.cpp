@@ -110,6 +110,32 @@ TEST_F(PartFourSections, ASignificantHoldingOfMillionsOfSharesIsKeptAsTyped)
           .written = {{{u"CR_NAME"_s, u"Власник"_s}, {u"RP_A"_s, u"15000000"_s}, {u"RP_OV"_s, u"15000000.25"_s}}}});
 }
 
+// A holdings table an earlier version laid with room for seven whole digits is widened as the
+// section reads it, its rows kept: a holding of millions can then be typed.
+TEST_F(PartFourSections, AnOlderHoldingsTableIsWidenedWithItsRowsAsTheSectionReadsIt)
+{
+    QList<dbf::FieldDef> older = dbf::Table::readFields(files::toPath(report + u"/Covzpa.dbf"_s));
+    QVariantList row;
+    for (dbf::FieldDef& f : older) {
+        if (f.name == u"RP_A"_s || f.name == u"RP_OV"_s)
+            f = {f.name, 'N', 20, 12};
+        row << (f.name == u"E_EDRPOU"_s ? QVariant(Code)
+                : f.name == u"ZVIT_GOD"_s ? QVariant(year)
+                : f.name == u"CR_NAME"_s  ? QVariant(u"Власник"_s)
+                : f.name == u"RP_A"_s     ? QVariant(1234567.5)
+                                          : QVariant());
+    }
+    layTable(report, u"Covzpa"_s, older, {row});
+    open(TfACorpovzp_a::record(), report);
+    const QList<dbf::FieldDef> now = dbf::Table::readFields(files::toPath(report + u"/Covzpa.dbf"_s));
+    for (const dbf::FieldDef& f : now)
+        if (f.name == u"RP_A"_s)
+            EXPECT_EQ(f.width - f.decimals - 1, 11);
+    ASSERT_EQ(ds().recordCount(), 1);
+    EXPECT_DOUBLE_EQ(ds().value(u"RP_A"_s).toDouble(), 1234567.5);
+    EXPECT_EQ(FieldText(ds(), u"CR_NAME"_s), u"Власник"_s);
+}
+
 // A remuneration table laid before the memos had their fields is brought up to the template as
 // the section reads it, its rows kept; the memos then have somewhere to go.
 TEST_F(PartFourSections, AnOlderRemunerationTableGetsTheMemosFieldsWithItsRows)
