@@ -17,8 +17,9 @@ struct TableSpec;
 // In the report folder `reportDir`, when the table `spec.table` lacks the field
 // `spec.upgradeProbe` (named in any letter case), or with `spec.upgradeWhenPresent` still has
 // that field of its older shape, or has its template's fields with one kept narrower (a shorter
-// text, fewer digits or decimals, a number the template keeps as text): the table's files are set aside under `spec.asideName()`
-// (".dbf" and ".dbt"), the template's files from `templatesDir` are laid in their place,
+// text, fewer digits or decimals, a number the template keeps as text): the table's files are
+// set aside under `spec.asideName()` (".dbf" and ".dbt"), the template's files from
+// `templatesDir` are laid in their place,
 // and every row is copied into it (CopyRowsFromOldTable: the fields both tables have but those
 // of `spec.upgradeSkip`, the key from `form`). The new table replaces the old one only when every row
 // went in. Answers whether the table was upgraded: false for a table of its template's shape (or,
