@@ -281,7 +281,14 @@ public:
             configureNumber(w, Control{}, f);
             return w;
         }
-        default: return QStyledItemDelegate::createEditor(parent, option, index);
+        default: {
+            QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+            // A text cell takes no more than its field keeps, as a text box does.
+            if (auto* line = qobject_cast<QLineEdit*>(editor); line && f && f->kind == data::FieldKind::String
+                                                               && f->size > 0)
+                line->setMaxLength(f->size);
+            return editor;
+        }
         }
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override

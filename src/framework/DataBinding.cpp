@@ -1,5 +1,6 @@
 #include "framework/DataBinding.h"
 
+#include "framework/MissingFields.h"
 #include "framework/ValueEdits.h"
 
 #include <QCheckBox>
@@ -21,6 +22,17 @@ std::optional<data::Field> currentField(data::DataSet* ds, const QString& name)
     if (!ds || !ds->isActive())
         return std::nullopt;
     return ds->findField(name);
+}
+
+// A field the open dataset lacks: the binding keeps nothing of it, which is told.
+void tellMissingBoundField(const QWidget* widget, data::DataSet* ds, const QString& field)
+{
+    const QWidget* window = widget->window();
+    QString title = window ? window->windowTitle() : QString();
+    if (title.isEmpty() && window)
+        title = window->objectName();
+    const QString table = ds->tableName().isEmpty() ? ds->name() : ds->tableName();
+    ReportMissingField(title, table, field);
 }
 
 bool sameStored(const QVariant& a, const QVariant& b)
@@ -186,6 +198,8 @@ void DataBinding::load(const Entry& e)
     if (!widget)
         return;
     const auto f = currentField(e.dataSet, e.field);
+    if (!f && e.dataSet && e.dataSet->isActive())
+        tellMissingBoundField(widget, e.dataSet, e.field);
     const bool hasRow = f && e.dataSet->recNo() > 0;
     const QVariant value = hasRow ? f->value() : QVariant();
     ++loading_;
@@ -241,8 +255,10 @@ void DataBinding::write(QWidget* widget, const QVariant& value)
         return;
     data::DataSet* ds = e->dataSet;
     const QString field = e->field;
-    if (!ds->findField(field))
+    if (!ds->findField(field)) {
+        tellMissingBoundField(widget, ds, field);
         return;
+    }
     QWidget* const outer = writing_;
     writing_ = widget; // the widget being typed in is not reloaded under the user's hands
     if (ds->state() == data::DataSet::State::Browse)

@@ -1,14 +1,19 @@
 #include "framework/DataModules.h"
 
+#include "framework/MissingFields.h"
 #include "platform/FileLookup.h"
 
 #include <QtGlobal>
+
+#include <utility>
 
 namespace vz {
 
 namespace {
 
 DataModules* current = nullptr;
+// The handler of missing bound fields set before the living modules set theirs (a test run's).
+MissingFieldHandler missingBefore;
 
 DataModules& living()
 {
@@ -30,7 +35,7 @@ DataModules::DataModules()
     finzvit73_ = std::make_unique<TdmFinzvit73>();
     finzvit48_ = std::make_unique<TdmFinzvit48>();
     finzvitISB_ = std::make_unique<TdmFinzvitISB>();
-    previousReporter_ = data::setProblemReporter([this](const QStringList& problems) {
+    auto tell = [this](const QStringList& problems) {
         bool fresh = false;
         for (const QString& p : problems)
             if (!toldProblems_.contains(p)) {
@@ -40,6 +45,13 @@ DataModules::DataModules()
             }
         if (fresh && listener_)
             listener_();
+    };
+    previousReporter_ = data::setProblemReporter(tell);
+    // A field a window binds that its table lacks is told as a table's fault is, once.
+    missingBefore = setMissingFieldHandler([tell](const QString& window, const QString& table, const QString& field) {
+        tell({MissingFieldText(window, table, field)});
+        if (missingBefore)
+            missingBefore(window, table, field);
     });
     current = this;
 }
@@ -48,6 +60,7 @@ DataModules::~DataModules()
 {
     current = nullptr;
     data::setProblemReporter(std::move(previousReporter_));
+    setMissingFieldHandler(std::exchange(missingBefore, {}));
     // Each module closes its datasets and connections as it goes; the last created goes first.
     finzvitISB_.reset();
     finzvit48_.reset();

@@ -197,7 +197,9 @@ int Section::reportYear()
 
 void Section::openTable(const TableSpec& table, data::DataSet& ds)
 {
-    if (!table.upgradeProbe.isEmpty()) {
+    // Every table is held to its template: one an earlier version laid narrower is widened with
+    // its rows, so that what its fields now keep is not refused or rounded at the next save.
+    {
         const auto* folder = qobject_cast<const data::DbfConnection*>(ds.connection());
         const QString reportDir = folder ? files::fromPath(folder->folder()) : context().workDir;
         try {

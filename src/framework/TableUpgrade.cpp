@@ -31,6 +31,46 @@ bool current(const fs::path& table, const section::TableSpec& spec)
     return probed != spec.upgradeWhenPresent;
 }
 
+// Whether a field of the stored table keeps less than the template's field of that name: a
+// shorter text, fewer whole digits or decimals, or a number where the template keeps a text.
+bool keepsLess(const dbf::FieldDef& stored, const dbf::FieldDef& templ)
+{
+    const bool number = stored.type == 'N' || stored.type == 'F';
+    if (templ.type == 'C' && number)
+        return true;
+    if (templ.type != stored.type && !(number && (templ.type == 'N' || templ.type == 'F')))
+        return false;
+    if (templ.type == 'C')
+        return templ.width > stored.width;
+    if (number)
+        return templ.decimals > stored.decimals || templ.width - templ.decimals > stored.width - stored.decimals;
+    return false;
+}
+
+// Whether the stored table is its template's shape with some field kept narrower, as an earlier
+// version of the program laid it: the same fields by name, none a text the template keeps
+// shorter (its rows could not all go in), and at least one field that keeps less. A table of
+// another shape (an older layout, laid from another template) is the probe's to judge.
+bool narrowerThanTemplate(const fs::path& table, const fs::path& templ)
+{
+    const QList<dbf::FieldDef> stored = dbf::Table::readFields(table);
+    const QList<dbf::FieldDef> wanted = dbf::Table::readFields(templ);
+    if (stored.size() != wanted.size())
+        return false;
+    bool less = false;
+    for (const dbf::FieldDef& w : wanted) {
+        const auto s = std::find_if(stored.cbegin(), stored.cend(), [&w](const dbf::FieldDef& f) {
+            return f.name.compare(w.name, Qt::CaseInsensitive) == 0;
+        });
+        if (s == stored.cend())
+            return false;
+        if (s->type == 'C' && w.type == 'C' && s->width > w.width)
+            return false;
+        less = less || keepsLess(*s, w);
+    }
+    return less;
+}
+
 void copyOrThrow(const fs::path& from, const fs::path& to)
 {
     std::error_code ec;
@@ -96,18 +136,23 @@ void upgradeStaged(tBaseForm& form, const section::TableSpec& spec, const QStrin
 
 } // namespace
 
-bool NeedsUpgrade(const section::TableSpec& spec, const QString& reportDir)
+bool NeedsUpgrade(const section::TableSpec& spec, const QString& reportDir, const QString& templatesDir)
 {
-    if (spec.upgradeProbe.isEmpty())
-        return false;
     const auto table = files::findEntry(files::toPath(reportDir), spec.table + u".dbf"_s);
-    return table && !current(*table, spec);
+    if (!table)
+        return false;
+    if (!spec.upgradeProbe.isEmpty() && !current(*table, spec))
+        return true;
+    if (templatesDir.isEmpty())
+        return false;
+    const auto templ = files::findEntry(files::toPath(templatesDir), spec.table + u".dbf"_s);
+    return templ && narrowerThanTemplate(*table, *templ);
 }
 
 bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,
                             const QString& templatesDir)
 {
-    if (!NeedsUpgrade(spec, reportDir))
+    if (!NeedsUpgrade(spec, reportDir, templatesDir))
         return false;
     const fs::path folder = files::toPath(reportDir);
     const auto table = files::findEntry(folder, spec.table + u".dbf"_s);

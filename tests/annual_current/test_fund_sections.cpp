@@ -316,6 +316,27 @@ TEST_F(FundSections, TheCertificatesFormsFollowTheEdition)
     EXPECT_EQ(written[2].value(u"NS_SF"_s), u"N2"_s);
 }
 
+// A fund without a fixed income says so in words, which the field keeps as typed; the amounts keep
+// the thousandths they print. Both go into Report.xml and come back from it.
+TEST_F(FundSections, AFixedIncomeInWordsAndAmountsToThousandthsComeBackFromReportXml)
+{
+    openFor(TfASert_fon::record(), Year);
+    while (!ds().isEmpty())
+        ds().deleteRecord();
+    addRow(ds(), {{u"NS_SF"_s, u"N1"_s}, {u"NV_FD1"_s, u"не передбачено"_s}, {u"SUM_SF"_s, 1000.125},
+                  {u"NV_FD"_s, 250000000.005}});
+    save(*section);
+    const auto written = xmlRows(u"z:DTSSERT_FON"_s);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(written[0].value(u"NV_FD1"_s), u"не передбачено"_s);
+    EXPECT_EQ(written[0].value(u"SUM_SF"_s), u"1000.125"_s);
+    EXPECT_EQ(written[0].value(u"NV_FD"_s), u"250000000.005"_s);
+    reopenFromReportXml(TfASert_fon::record());
+    EXPECT_EQ(FieldText(ds(), u"NV_FD1"_s), u"не передбачено"_s);
+    EXPECT_DOUBLE_EQ(ds().value(u"SUM_SF"_s).toDouble(), 1000.125);
+    EXPECT_DOUBLE_EQ(ds().value(u"NV_FD"_s).toDouble(), 250000000.005);
+}
+
 TEST_F(FundSections, TheChapterHeadingLeadsOnlyWhereNoEarlierItemOfTheChapterIsTicked)
 {
     struct Case {

@@ -82,6 +82,87 @@ TEST_F(PartFourSections, TheManagementReportsMemosStandUnderBoldLabels)
     EXPECT_TRUE(plain.isEmpty()) << plain.join(u", "_s).toStdString();
 }
 
+// The three memos under the remuneration grid are the member's own: typed for the row, saved,
+// written to Report.xml and shown again after a rebuild.
+TEST_F(PartFourSections, TheRemunerationMemosUnderTheGridAreSavedAndComeBackFromReportXml)
+{
+    const QList<std::pair<QString, QString>> memos{{u"CRO_NZV"_s, u"Прибуток {за квартал}"_s},
+                                                   {u"I_VK"_s, u"Два оклади"_s},
+                                                   {u"URL_VNG"_s, u"https://emitent.ua/vynagoroda"_s}};
+    QMap<QString, QString> stored{{u"CR_NAME"_s, u"Коваленко О.П."_s}};
+    for (const auto& [field, text] : memos)
+        stored.insert(field, text);
+    road({.record = TfACorpvcvorp::record,
+          .rows = {{{u"Рада"_s, u"Коваленко О.П."_s}, memos}},
+          .memos = {u"CRO_NZV"_s, u"I_VK"_s, u"URL_VNG"_s},
+          .stored = {stored},
+          .written = {stored}});
+}
+
+// A holder of fifteen million shares, and of a part of one, is typed into the grid as it stands,
+// saved and read back from Report.xml.
+TEST_F(PartFourSections, ASignificantHoldingOfMillionsOfSharesIsKeptAsTyped)
+{
+    road({.record = TfACorpovzp_a::record,
+          .rows = {{{u"Власник"_s, {}, {}, u"15000000"_s, u"15000000,25"_s}}},
+          .memos = {},
+          .stored = {{{u"CR_NAME"_s, u"Власник"_s}, {u"RP_A"_s, u"15000000.0"_s}, {u"RP_OV"_s, u"15000000.25"_s}}},
+          .written = {{{u"CR_NAME"_s, u"Власник"_s}, {u"RP_A"_s, u"15000000"_s}, {u"RP_OV"_s, u"15000000.25"_s}}}});
+}
+
+// A holdings table an earlier version laid with room for seven whole digits is widened as the
+// section reads it, its rows kept: a holding of millions can then be typed.
+TEST_F(PartFourSections, AnOlderHoldingsTableIsWidenedWithItsRowsAsTheSectionReadsIt)
+{
+    QList<dbf::FieldDef> older = dbf::Table::readFields(files::toPath(report + u"/Covzpa.dbf"_s));
+    QVariantList row;
+    for (dbf::FieldDef& f : older) {
+        if (f.name == u"RP_A"_s || f.name == u"RP_OV"_s)
+            f = {f.name, 'N', 20, 12};
+        row << (f.name == u"E_EDRPOU"_s ? QVariant(Code)
+                : f.name == u"ZVIT_GOD"_s ? QVariant(year)
+                : f.name == u"CR_NAME"_s  ? QVariant(u"Власник"_s)
+                : f.name == u"RP_A"_s     ? QVariant(1234567.5)
+                                          : QVariant());
+    }
+    layTable(report, u"Covzpa"_s, older, {row});
+    open(TfACorpovzp_a::record(), report);
+    const QList<dbf::FieldDef> now = dbf::Table::readFields(files::toPath(report + u"/Covzpa.dbf"_s));
+    for (const dbf::FieldDef& f : now)
+        if (f.name == u"RP_A"_s)
+            EXPECT_EQ(f.width - f.decimals - 1, 11);
+    ASSERT_EQ(ds().recordCount(), 1);
+    EXPECT_DOUBLE_EQ(ds().value(u"RP_A"_s).toDouble(), 1234567.5);
+    EXPECT_EQ(FieldText(ds(), u"CR_NAME"_s), u"Власник"_s);
+}
+
+// A remuneration table laid before the memos had their fields is brought up to the template as
+// the section reads it, its rows kept; the memos then have somewhere to go.
+TEST_F(PartFourSections, AnOlderRemunerationTableGetsTheMemosFieldsWithItsRows)
+{
+    QList<dbf::FieldDef> older;
+    QVariantList row;
+    const QList<dbf::FieldDef> current = dbf::Table::readFields(files::toPath(report + u"/Cvcvorp.dbf"_s));
+    for (const dbf::FieldDef& f : current)
+        if (f.name != u"CRO_NZV"_s && f.name != u"I_VK"_s && f.name != u"URL_VNG"_s) {
+            older << f;
+            row << (f.name == u"E_EDRPOU"_s ? QVariant(Code)
+                    : f.name == u"ZVIT_GOD"_s ? QVariant(year)
+                    : f.name == u"CR_NAME"_s  ? QVariant(u"Член ради"_s)
+                                              : QVariant());
+        }
+    layTable(report, u"Cvcvorp"_s, older, {row});
+    open(TfACorpvcvorp::record(), report);
+    ASSERT_EQ(ds().recordCount(), 1);
+    EXPECT_EQ(FieldText(ds(), u"CR_NAME"_s), u"Член ради"_s);
+    for (const QString& field : {u"CRO_NZV"_s, u"I_VK"_s, u"URL_VNG"_s})
+        EXPECT_TRUE(ds().findField(field).has_value()) << field.toStdString();
+    const QList<QJsonObject> rows = tableRows(report + u"/Cvcvorp.dbf"_s);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][u"CR_NAME"_s].toString(), u"Член ради"_s);
+    EXPECT_TRUE(rows[0].contains(u"URL_VNG"_s));
+}
+
 TEST_F(PartFourSections, TheBoardsMembersComeBackFromReportXmlWithTheirNumbersOnlyInTheFullFile)
 {
     road({.record = TfACorpssk_r::record,

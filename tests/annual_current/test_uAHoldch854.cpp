@@ -219,7 +219,7 @@ TEST_F(TfAHoldch854Test, TheDialogConfirmsOnlyACompleteNoticeWithAChainAndWarnsO
         msg::Recorder boxes;
         while (!working.isEmpty())
             working.deleteRecord();
-        TfAHoldchctl854 d(2, {}, working);
+        TfAHoldchctl854 d(2, {}, holdings().dataSet(0).fieldDefs(), working);
         d.show();
         fill(&d, c.record, c.chain);
         support::clickButton(&d, u"btnOk"_s);
@@ -242,7 +242,7 @@ TEST_F(TfAHoldch854Test, TheDialogShowsTheNoticeAndItsChainUnderTheNavigatorWith
     addRow(working, {{u"CTL_NAME"_s, u"Ланка"_s}});
     addRow(working, {{u"CTL_NAME"_s, u"Друга"_s}});
     working.first();
-    TfAHoldchctl854 d(1, notice(u"Особа"_s), working);
+    TfAHoldchctl854 d(1, notice(u"Особа"_s), holdings().dataSet(0).fieldDefs(), working);
     d.show();
     EXPECT_TRUE(d.windowTitle().endsWith(u" ПАТ"_s));
     EXPECT_EQ(support::childOf<QLineEdit>(&d, u"CTL_NAME"_s)->text(), u"Особа"_s);
@@ -273,7 +273,7 @@ TEST_F(TfAHoldch854Test, TheDialogShowsTheNoticeAndItsChainUnderTheNavigatorWith
 TEST_F(TfAHoldch854Test, AnImpossibleDateIsRefusedInTheDialogAndTheNoticeCannotBeConfirmedWithoutIt)
 {
     openHoldings(report);
-    TfAHoldchctl854 d(1, {}, holdings().dataSet(2));
+    TfAHoldchctl854 d(1, {}, holdings().dataSet(0).fieldDefs(), holdings().dataSet(2));
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     auto* date = support::childOf<DateEdit>(&d, u"CHDATE"_s);
@@ -284,6 +284,59 @@ TEST_F(TfAHoldch854Test, AnImpossibleDateIsRefusedInTheDialogAndTheNoticeCannotB
     EXPECT_EQ(boxes.texts(), QStringList{u"Невірна дата: 31.02.2024"_s});
     EXPECT_EQ(date->text(), QString());
     EXPECT_TRUE(d.record().value(u"CHDATE"_s).isEmpty());
+}
+
+// Each box of the dialog takes what its field keeps, where it is typed: a personal number no
+// longer than its field, a number in a number box with no more decimals than its field and, in a
+// count of shares, none; blanks between thousands read as the number they group. The chain's
+// cells are held alike. A refused number tells why and goes back, and the notice keeps the rest.
+TEST_F(TfAHoldch854Test, TheDialogsBoxesAndCellsTakeOnlyWhatTheirFieldsKeep)
+{
+    openHoldings(report);
+    data::DataSet& working = holdings().dataSet(2);
+    while (!working.isEmpty())
+        working.deleteRecord();
+    TfAHoldchctl854 d(1, {}, holdings().dataSet(0).fieldDefs(), working);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* rnokpp = support::childOf<QLineEdit>(&d, u"RNOKPP"_s);
+    rnokpp->setFocus();
+    support::typeText(rnokpp, u"123456789012"_s);
+    EXPECT_EQ(rnokpp->text(), u"1234567890"_s);
+
+    const struct {
+        const char* box;
+        QString typed;
+        QString told; // empty: taken
+        QString kept; // what the notice holds
+    } cases[] = {
+        {"VSH_PCT", u"5%"_s, u"Невірне число: 5%"_s, QString()},
+        {"VSH_PCT", u"5,123456789012"_s, QString(), u"5,123456789012"_s},
+        {"VSH_PCT", u"5,1234567890123"_s, u"Невірне число: 5,1234567890123 (знаків після коми не більше 12)"_s, QString()},
+        {"VALLSH", u"1 000"_s, QString(), u"1000"_s},
+        {"VALLSH", u"1000,5"_s, u"Невірне число: 1000,5 (поле приймає лише ціле число)"_s, QString()},
+        {"VSH_QTY", u"15000000"_s, QString(), u"15000000"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        auto* box = support::childOf<NumberEdit>(&d, QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        box->setValue({}, QString());
+        msg::Recorder boxes;
+        showPageOf(&d, box);
+        box->setFocus();
+        support::typeText(box, c.typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(boxes.texts(), c.told.isEmpty() ? QStringList{} : QStringList{c.told});
+        EXPECT_EQ(d.record().value(QString::fromLatin1(c.box)), c.kept);
+    }
+
+    // A chain row's personal number is held to its field in the grid's cell too.
+    auto* grid = support::childOf<QTableView>(&d, u"DBGrid1"_s);
+    showPageOf(&d, grid);
+    support::typeRow(&d, {u"Ланка"_s, QString(), u"123456789012"_s});
+    ASSERT_EQ(d.chain().size(), 1);
+    EXPECT_EQ(d.chain()[0].value(u"RNOKPP"_s), u"1234567890"_s);
 }
 
 } // namespace

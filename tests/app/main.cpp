@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Application.h"
+#include "support/Main.h"
 
 int main(int argc, char** argv)
 {
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VZ_SOURCE_DIR "/tests/app/screen-1280x1024.json");
     // The program's own application object, so its error handler is the one under test.
     vz::app::Application app(argc, argv);
+    vz::support::failOnMissingFields();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

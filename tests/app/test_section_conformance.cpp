@@ -10,6 +10,7 @@
 #include "framework/DiskNames.h"
 #include "framework/ErrorSink.h"
 #include "framework/Folders.h"
+#include "framework/MissingFields.h"
 #include "framework/MessageBoxes.h"
 #include "framework/ReportContext.h"
 #include "framework/RtfText.h"
@@ -27,6 +28,7 @@
 #include "support/FolderTables.h"
 #include "support/Tools.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
@@ -729,6 +731,37 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
             EXPECT_EQ(read, t.expected()) << show(read);
         }
     });
+}
+
+// Every built section's window, shown over its tables as the templates lay them, binds only fields
+// its tables have: what a user typed into any other box would be kept nowhere. Each fault names
+// the record, the window, the table and the field.
+TEST_F(SectionConformance, EveryWindowBindsOnlyTheFieldsItsTablesHave)
+{
+    QStringList missing;
+    QString shown; // the record whose window is shown
+    const MissingFieldHandler before =
+        setMissingFieldHandler([&](const QString& window, const QString& table, const QString& field) {
+            if (shown.isEmpty())
+                return; // no window of the walk is shown
+            const QString text = shown + u": "_s + MissingFieldText(window, table, field);
+            if (!missing.contains(text))
+                missing << text;
+        });
+    eachSection([&](Entry& e) {
+        if (!e.section())
+            return;
+        shown = entryName(e);
+        const msg::Recorder boxes; // a window that cannot read a classifier still opens
+        e.form->show();
+        QCoreApplication::processEvents();
+        e.form->hide();
+        // Its boxes go with it: the next record reopens the shared datasets over another folder.
+        qDeleteAll(e.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        shown.clear();
+    });
+    setMissingFieldHandler(before);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
 }
 
 TEST_F(SectionConformance, AnEmptySectionGivesTheFindingsOfItsRecord)

@@ -1,6 +1,7 @@
 // Section windows built from their declaration: each kind of control, its binding, the grid
 // with its navigator, and the window around them.
 #include "framework/FormBuilder.h"
+#include "framework/MissingFields.h"
 
 #include "framework/DbNavigator.h"
 #include "framework/MessageBoxes.h"
@@ -772,6 +773,42 @@ TEST_F(FormBuilderTest, AMemoUnderTheGridShowsAndEditsTheCurrentRow)
     memo->setFocus();
     typeText(memo, u"Друга {примітка}"_s);
     EXPECT_EQ(ds.value(u"NOTE"_s).toString(), u"Друга {примітка}"_s);
+}
+
+// A grid's text cell takes no more than its field keeps, and a whole-number cell no fraction, as
+// their boxes do: nothing typed is refused later at the save, far from where it was typed.
+TEST_F(FormBuilderTest, AGridsTextAndNumberCellsAreHeldToTheirFields)
+{
+    build({{.kind = Kind::Grid, .columns = {{.field = u"NAME"_s}, {.field = u"CNT"_s}}}});
+    auto* grid = find<QTableView>(u"DBGrid1"_s);
+    msg::Recorder rec;
+    support::typeCell(grid, 1, 0, u"Двадцять п'ять літер тексту"_s);
+    support::typeCell(grid, 1, 1, u"12,5"_s);
+    EXPECT_EQ(rec.texts(), QStringList{u"Невірне число: 12,5 (поле приймає лише ціле число)"_s});
+    ds.setRecNo(2);
+    EXPECT_EQ(ds.value(u"NAME"_s).toString(), u"Двадцять п'ять літер"_s);
+    EXPECT_TRUE(ds.value(u"CNT"_s).isNull());
+}
+
+// A box bound to a field its table lacks is told, naming the window, the table and the field,
+// as the window is built and again when typed into.
+TEST_F(FormBuilderTest, ABoxBoundToAFieldTheTableLacksIsTold)
+{
+    QStringList told;
+    const MissingFieldHandler before = setMissingFieldHandler(
+        [&](const QString& window, const QString& table, const QString& field) {
+            told << MissingFieldText(window, table, field);
+        });
+    build({{.kind = Kind::Edit, .field = u"NAME"_s}, {.kind = Kind::Memo, .field = u"REMARK"_s}});
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.first().contains(u": таблиця Frm не має поля REMARK, тож введене в нього не буде збережено"_s))
+        << told.first().toStdString();
+    told.clear();
+    auto* memo = find<QPlainTextEdit>(u"REMARK"_s);
+    memo->setFocus();
+    typeText(memo, u"x"_s);
+    EXPECT_FALSE(told.isEmpty());
+    setMissingFieldHandler(before);
 }
 
 TEST_F(FormBuilderTest, AGridsDateAndNumberCellsTakeWhatIsTypedAsTheBoxesDo)

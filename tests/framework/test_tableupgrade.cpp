@@ -103,6 +103,63 @@ TEST_F(TableUpgradeTest, ATableWithoutTheProbeTakesTheTemplatesShapeWithEveryRow
     EXPECT_EQ(bytesOf(report + u"/OBL.DBF"_s), upgraded);
 }
 
+// A table of its template's fields that keeps one of them narrower, as an earlier version laid
+// it, is widened with its rows though no probe names it; a table of another shape, or one whose
+// text the template keeps shorter, is left as it is.
+TEST_F(TableUpgradeTest, ATableOfTheTemplatesFieldsKeptNarrowerIsWidenedWithItsRows)
+{
+    const auto folder = files::toPath(report);
+    const QList<dbf::FieldDef> wanted{{u"E_EDRPOU"_s, 'C', 10, 0}, {u"ZVIT_GOD"_s, 'N', 4, 0},
+                                      {u"PCT"_s, 'N', 16, 12},     {u"NV"_s, 'N', 17, 3},
+                                      {u"NOTE"_s, 'C', 100, 0}};
+    dbf::Table::create(files::toPath(templates) / "Sum.dbf", wanted);
+    const section::TableSpec sum{.table = u"Sum"_s, .memo = false};
+    auto with = [&wanted](const QString& name, const dbf::FieldDef& def) {
+        QList<dbf::FieldDef> out;
+        for (const dbf::FieldDef& f : wanted)
+            out << (f.name == name ? def : f);
+        return out;
+    };
+    const struct {
+        const char* name;
+        QList<dbf::FieldDef> stored;
+        bool widened;
+    } cases[] = {
+        {"fewer decimals", with(u"PCT"_s, {u"PCT"_s, 'N', 15, 6}), true},
+        {"fewer whole digits", with(u"NV"_s, {u"NV"_s, 'N', 12, 3}), true},
+        {"a shorter text", with(u"NOTE"_s, {u"NOTE"_s, 'C', 50, 0}), true},
+        {"a number the template keeps as text", with(u"NOTE"_s, {u"NOTE"_s, 'N', 10, 0}), true},
+        {"the template's shape", wanted, false},
+        {"a text the template keeps shorter", with(u"NOTE"_s, {u"NOTE"_s, 'C', 200, 0}), false},
+        {"another shape", wanted.mid(0, 3), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(report + u"/Sum.dbf"_s);
+        dbf::Table::create(folder / "Sum.dbf", c.stored);
+        {
+            auto t = dbf::Table::open(folder / "Sum.dbf", true);
+            QVariantList row{u"87654321"_s, 2023, 12.345678};
+            if (c.stored.size() > 3)
+                row << 1000.25 << (c.stored[4].type == 'N' ? QVariant(5) : QVariant(u"Примітка"_s));
+            t.appendRecord(row);
+            t.close();
+        }
+        EXPECT_EQ(NeedsUpgrade(sum, report, templates), c.widened);
+        EXPECT_EQ(UpgradeTableToTemplate(form, sum, report, templates), c.widened);
+        auto t = dbf::Table::open(folder / "Sum.dbf", false);
+        EXPECT_EQ(t.fields(), c.widened ? wanted : c.stored);
+        ASSERT_EQ(t.recordCount(), 1);
+        EXPECT_DOUBLE_EQ(t.record(0)[2].toDouble(), 12.345678);
+        if (c.stored.size() > 3)
+            EXPECT_DOUBLE_EQ(t.record(0)[3].toDouble(), 1000.25);
+    }
+    // Without the template folder only a probe decides.
+    QFile::remove(report + u"/Sum.dbf"_s);
+    dbf::Table::create(folder / "Sum.dbf", with(u"PCT"_s, {u"PCT"_s, 'N', 15, 6}));
+    EXPECT_FALSE(NeedsUpgrade(sum, report));
+}
+
 TEST_F(TableUpgradeTest, ARowTheTemplateRefusesLeavesTheTableAsItWasAndNamesIt)
 {
     addOldRow(u"N-1"_s, 1.0, u"опис"_s);

@@ -7,4 +7,8 @@ namespace vz::support {
 // the standard buttons read as the program shows them; then every test.
 int runWidgetTests(int argc, char** argv);
 
+// A window that binds a field its table lacks loses what is typed there: in a test run that fails
+// the test it happens in (the data modules, while they live, tell it to the user as well).
+void failOnMissingFields();
+
 } // namespace vz::support

@@ -203,7 +203,7 @@ bool TfAHoldch854::runDialog(int recordNo)
         working.post();
     }
     working.first();
-    TfAHoldchctl854 dialog(reason_, shown, working, this);
+    TfAHoldchctl854 dialog(reason_, shown, notices.fieldDefs(), working, this);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     if (working.state() != data::DataSet::State::Browse)
         working.cancel();

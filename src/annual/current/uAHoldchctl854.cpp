@@ -5,6 +5,7 @@
 #include "framework/Section.h"
 #include "framework/Validators.h"
 #include "framework/ValueEdits.h"
+#include "platform/Format.h"
 #include "platform/data/DataSet.h"
 
 #include <QComboBox>
@@ -291,9 +292,17 @@ Caption captionOf(int reason)
 
 } // namespace
 
-TfAHoldchctl854::TfAHoldchctl854(int reason, const Values& record, data::DataSet& chain, QWidget* parent)
+TfAHoldchctl854::TfAHoldchctl854(int reason, const Values& record, const QList<data::FieldInfo>& fields,
+                                 data::DataSet& chain, QWidget* parent)
     : QDialog(parent), chain_(chain)
 {
+    // Each box takes what its field keeps: a text its width, a number its width and decimals.
+    auto fieldOf = [&fields](const QString& name) -> const data::FieldInfo* {
+        for (const data::FieldInfo& f : fields)
+            if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+                return &f;
+        return nullptr;
+    };
     const Caption c = captionOf(reason);
     setWindowTitle(c.caption);
     setObjectName(u"TfAHoldchctl854"_s);
@@ -339,8 +348,18 @@ TfAHoldchctl854::TfAHoldchctl854(int reason, const Values& record, data::DataSet
             auto* date = new DateEdit(page);
             date->setDate(DateEdit::parseDate(value).value_or(QDate()));
             w = date;
+        } else if (l.kind == Edit::Number) {
+            auto* number = new NumberEdit(page);
+            const data::FieldInfo* f = fieldOf(l.field);
+            number->setLimits(f ? f->size : 0, f ? f->decimals : -1);
+            const std::optional<double> n = fmt::ParseNumber(value);
+            number->setValue(n ? QVariant(*n) : QVariant(), value);
+            w = number;
         } else {
-            w = new QLineEdit(value, page);
+            auto* edit = new QLineEdit(value, page);
+            if (const data::FieldInfo* f = fieldOf(l.field); f && f->kind == data::FieldKind::String && f->size > 0)
+                edit->setMaxLength(f->size);
+            w = edit;
         }
         w->setObjectName(l.field);
         edits_.insert(l.field, w);
@@ -403,6 +422,8 @@ TfAHoldchctl854::Values TfAHoldchctl854::record() const
             v.insert(it.key(), DateEdit::format(date->date()));
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(it.value()))
             v.insert(it.key(), memo->toPlainText());
+        else if (auto* number = qobject_cast<NumberEdit*>(it.value())) // as the box read it ("1 000": 1000)
+            v.insert(it.key(), number->value().isNull() ? QString() : fmt::FloatToStr(number->value().toDouble()));
         else if (auto* edit = qobject_cast<QLineEdit*>(it.value()))
             v.insert(it.key(), edit->text());
     }
@@ -423,6 +444,9 @@ QList<TfAHoldchctl854::Values> TfAHoldchctl854::chain() const
 
 void TfAHoldchctl854::okClick()
 {
+    // A number still being typed is judged first, as leaving its box does: a refused one goes back.
+    if (auto* typing = qobject_cast<ValueEdit*>(focusWidget()))
+        typing->clearFocus();
     const Values v = record();
     for (const auto& [field, label] : kRequired)
         if (v.value(field).isEmpty()) {

@@ -15,6 +15,7 @@ namespace vz {
 
 namespace data {
 class DataSet;
+struct FieldInfo;
 }
 
 class TfAHoldchctl854 final : public QDialog {
@@ -23,8 +24,10 @@ public:
     // A notice's or a chain row's values by field name in capitals, as the window shows them.
     using Values = QMap<QString, QString>;
 
-    // `chain` holds the notice's chain rows alone (the section's working copy).
-    TfAHoldchctl854(int reason, const Values& record, data::DataSet& chain, QWidget* parent = nullptr);
+    // `chain` holds the notice's chain rows alone (the section's working copy); `fields` are the
+    // notice table's, which hold each box to its field.
+    TfAHoldchctl854(int reason, const Values& record, const QList<data::FieldInfo>& fields, data::DataSet& chain,
+                    QWidget* parent = nullptr);
     ~TfAHoldchctl854() override;
 
     // The fields of a notice and of a chain row, in capitals.

@@ -246,7 +246,7 @@ const section::SectionSpec& TfACorpvcvorp::record()
                 u"Співвідношення середнього розміру винагороди члена виконавчого органу / ради із середнім розміром винагороди працівників особи"_s,
             .width = 200,
             .use = {.print = 22}};
-        return personGrid(
+        section::SectionSpec made = personGrid(
             {u"TfACorpvcvorp"_s, 76, u"CORPVCVORP"_s, u"Cvcvorp"_s, u"adodsCorpvcvorp"_s,
              u"Інформація про винагороду членів виконавчого органу та/або ради особи"_s,
              u"IV.1.1.11. Інформація про винагороду членів виконавчого органу та/або ради особи:"_s},
@@ -261,6 +261,9 @@ const section::SectionSpec& TfACorpvcvorp::record()
               .width = 140,
               .choices = {{u"2"_s, u"Виконавчий орган"_s}, {u"1"_s, u"Рада"_s}},
               .use = {.check = 1, .print = 1}}});
+        // A table laid before the memos under the grid had their fields gets them, its rows kept.
+        made.tables.first().upgradeProbe = u"URL_VNG"_s;
+        return made;
     }();
     return s;
 }
