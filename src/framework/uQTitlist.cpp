@@ -399,7 +399,9 @@ bool TfQTitlist::ReadFromXMLTable(const xml::Document& Doc, const QString& Table
     data::DataSet& ds = t.ds();
     const QString upperTable = table.toUpper();
     const bool title = upperTable == u"TITLIST";
-    const QList<QList<QPair<int, QVariant>>> kept = unwrittenValues(ds, table, ZvitKv, ZvitGod);
+    // The title's unwritten fields are the document header's, or empty.
+    const QList<QList<QPair<int, QVariant>>> kept =
+        title ? QList<QList<QPair<int, QVariant>>>{} : unwrittenValues(ds, table, ZvitKv, ZvitGod);
     qsizetype row = 0;
 
     return readRows(

@@ -234,15 +234,16 @@ TEST_F(PieWindows, AnAssetManagersFundAuditorTypedIntoAnEmptyTabKeepsItsIdThroug
 {
     notice(3, 2);
     on(referenceDb(), [](sql::Database& db) { db.exec(u"delete from PIE_AUD"_s); });
-    const QString file = user.path(u"notice3.xml"_s);
     open<notices::TPIE_KUAForm>(3, [&](notices::TPIE_KUAForm* w) {
         support::childOf<QTabWidget>(w, u"pgc1"_s)->setCurrentIndex(3);
         auto* name = support::childOf<QLineEdit>(w, u"dbedtAUD_NAME1"_s);
         name->setFocus();
         support::typeText(name, u"Аудит фонду"_s);
-        support::pickFile(w, u"btnSave"_s, file);
+        // Saved as the window's commands save before they write or print, twice.
+        EXPECT_TRUE(w->Save());
+        name->setFocus();
         support::typeText(name, u" плюс"_s);
-        support::pickFile(w, u"btnSave"_s, file);
+        EXPECT_TRUE(w->Save());
         answers = {msg::Answer::No};
         w->close();
     });
