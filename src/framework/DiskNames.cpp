@@ -261,6 +261,8 @@ const Attribute kAttributes[] = {
     {"Oblig_dk", C::Exact, "FV_OBL", nullptr, K::Annual, K::None},
     {"Oblig_ts", C::Exact, "FV_OBL", nullptr, K::Annual, K::None},
     {"Sert_fon", C::Exact, "FV_SF", nullptr, K::Annual, K::None},
+    // The registration number stays with the issuer's table in the editions from 2010.
+    {"Urosob_o", C::Exact, "NUM_GOS", nullptr, K::Annual, K::None, F::Usual, NewEditionYear},
 };
 
 const CutText kCutTexts[] = {

@@ -321,12 +321,52 @@ bool Section::CopyEmptyTableRik(const QString&, const QString& Target, int Overw
 
 // ---- carry-over ----
 
+namespace {
+
+// A period's carry-over of `t` from the earlier table `tableName`: its first row's moves into one
+// new row, kept in the dataset until the save; false (the rows left as they are) when it has none.
+bool CarryPeriodRow(const tBaseForm& form, const section::TableSpec& t, const QString& tableName,
+                    data::DbfConnection& connection, data::DataSet& ds)
+{
+    data::DataSet earlier(u"adodsOldTable"_s);
+    earlier.setConnection(&connection);
+    earlier.setCommandText(u"select * from "_s + tableName);
+    earlier.open();
+    if (earlier.isEmpty())
+        return false;
+    earlier.first();
+    while (!ds.isEmpty()) {
+        ds.first();
+        ds.deleteRecord();
+    }
+    ds.append();
+    const std::pair<QString, QVariant> key[] = {
+        {u"E_EDRPOU"_s, form.Edrpou}, {u"ZVIT_GOD"_s, form.ZvitGod}, {u"ZVIT_KV"_s, form.ZvitKv}};
+    for (const auto& [name, value] : key)
+        if (const auto f = ds.findField(name))
+            f->setValue(value);
+    for (const auto& [fromName, toName] : t.carryMoves) {
+        const auto from = earlier.findField(fromName);
+        const auto to = ds.findField(toName);
+        if (from && to)
+            to->setValue(from->value());
+    }
+    // Kept in the dataset: the save writes it, as any row typed.
+    ds.post();
+    return true;
+}
+
+} // namespace
+
 int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
 {
     bool rows = false;
     switch (spec_.carry) {
     case section::CarryOver::None:
-        ReadFromTable();
+        // Only opened: a read would lay the tables again under what the user typed and has not saved.
+        for (int i = 0; i < spec_.tables.size(); ++i)
+            if (data::DataSet& ds = dataSet(i); !ds.isActive())
+                openTable(spec_.tables[i], ds);
         return 0;
     case section::CarryOver::FileCopy:
         // The earlier report's files replace the table; a folder without them leaves it as it is.
@@ -366,15 +406,21 @@ int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
                 openTable(t, ds);
             if (!t.carried)
                 continue;
-            // The first of the names the earlier folder holds gives the rows.
+            // The first of the names the earlier folder holds with rows gives them (an empty
+            // successor does not hide its filled predecessor).
+            bool had = false, given = false;
             for (const QString& name : t.carryNames())
                 if (c.oldReport && files::existsNoCase(old, name + u".dbf"_s)) {
-                    const bool had = LoadTableFromFolder(*this, OldDir, name, *c.oldReport, ds, t.carrySkip, t.carryMoves);
-                    found = true;
-                    rows = rows || had;
-                    every = every && had;
-                    break;
+                    given = true;
+                    had = t.carryMoves.isEmpty()
+                        ? LoadTableFromFolder(*this, OldDir, name, *c.oldReport, ds, t.carrySkip)
+                        : CarryPeriodRow(*this, t, name, *c.oldReport, ds);
+                    if (had)
+                        break;
                 }
+            found = found || given;
+            rows = rows || had;
+            every = every && (had || !given);
         }
         if (spec_.carryEveryTable)
             rows = found && every;

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPair>
 #include <QVariant>
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -337,6 +338,29 @@ bool hasRows(const xml::Element& element)
     return element && !element.children().isEmpty();
 }
 
+// The values the table holds, row by row, in the fields its writers never put into Report.xml
+// (kept by a rebuild, which has nothing else to give them).
+QList<QList<QPair<int, QVariant>>> unwrittenValues(data::DataSet& ds, const QString& table, int ZvitKv, int year)
+{
+    QList<int> fields;
+    for (const disknames::Attribute& a : disknames::attributes())
+        if (!a.attribute && disknames::appliesTo(a.written, ZvitKv) && year >= a.fromYear
+            && table.compare(QLatin1String(a.table), Qt::CaseInsensitive) == 0)
+            if (const std::optional<data::Field> f = ds.findField(QString::fromLatin1(a.field)))
+                fields << f->index();
+    QList<QList<QPair<int, QVariant>>> rows;
+    if (fields.isEmpty() || ds.isEmpty())
+        return rows;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QList<QPair<int, QVariant>> row;
+        for (int f : fields)
+            if (const QVariant v = ds.field(f).value(); !v.isNull())
+                row.append({f, v});
+        rows << row;
+    }
+    return rows;
+}
+
 } // namespace
 
 TfQTitlist::TfQTitlist(QWidget* parent) : tBaseForm(parent)
@@ -375,6 +399,10 @@ bool TfQTitlist::ReadFromXMLTable(const xml::Document& Doc, const QString& Table
     data::DataSet& ds = t.ds();
     const QString upperTable = table.toUpper();
     const bool title = upperTable == u"TITLIST";
+    // The title's unwritten fields are the document header's, or empty.
+    const QList<QList<QPair<int, QVariant>>> kept =
+        title ? QList<QList<QPair<int, QVariant>>>{} : unwrittenValues(ds, table, ZvitKv, ZvitGod);
+    qsizetype row = 0;
 
     return readRows(
         t, element, false,
@@ -391,6 +419,12 @@ bool TfQTitlist::ReadFromXMLTable(const xml::Document& Doc, const QString& Table
         [&](QList<QPair<int, QVariant>>& columns) {
             if (title)
                 addTitleKey(ds, columns, root);
+            // The same row of the folder's table gives the fields the file never carries.
+            if (row < kept.size())
+                for (const auto& [field, value] : kept[row])
+                    if (std::none_of(columns.cbegin(), columns.cend(), [f = field](const auto& c) { return c.first == f; }))
+                        columns.append({field, value});
+            ++row;
         });
 }
 

@@ -120,6 +120,9 @@ InsertLists BuildInsertLists(const xml::Element& row, const QList<sql::ColumnInf
         for (const sql::ColumnInfo& c : columns) {
             if (c.name.compare(wanted, Qt::CaseInsensitive) != 0)
                 continue;
+            // Which of two values the row means cannot be told: the row is refused, not guessed.
+            if (lists.has(c.name))
+                throw PlatformError(u"рядок двічі задає поле %1 (атрибут %2)"_s.arg(c.name, name));
             lists.add(c.name, convert(kindOf(c.declaredType), name, c.name, text));
             break;
         }

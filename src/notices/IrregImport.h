@@ -37,7 +37,7 @@ struct InsertLists {
 // order, each value converted by the column's declared type: numbers read with a decimal comma or
 // point, dates by XmlDate, anything else as text. The column takes our table's spelling;
 // `synonyms` maps an attribute name (upper case) onto a column of another name. An attribute that
-// its column cannot take throws PlatformError naming both.
+// its column cannot take, or a second attribute for a column, throws PlatformError naming both.
 InsertLists BuildInsertLists(const xml::Element& row, const QList<sql::ColumnInfo>& columns,
                              const QList<std::pair<QString, QString>>& synonyms = {});
 

@@ -314,12 +314,15 @@ bool PieNoticeForm::Save()
         if (spec_.kind == PieKind::AssetManager && os.adoqPIE_AUD->isActive() && !os.adoqPIE_AUD->isEmpty()) {
             PieRecord fund = v.fundAuditor;
             fund.set(u"pie_id"_s, PieId);
-            if (db.query(u"select pie_id from PIE_AUD where pie_id = ?"_s, {PieId}).rows.isEmpty()) {
+            // The row keeps the id it was given, whichever save gave it: the tab's copy may not hold it.
+            const sql::QueryResult stored = db.query(u"select id from PIE_AUD where pie_id = ?"_s, {PieId});
+            QVariant id = stored.rows.isEmpty() ? QVariant() : stored.rows.first().value(0);
+            if (stored.rows.isEmpty()) {
                 // A fund auditor typed into an empty tab becomes the notice's row.
-                const qlonglong id = db.scalar(u"select max(id) from PIE_AUD"_s).toLongLong() + 1;
+                id = db.scalar(u"select max(id) from PIE_AUD"_s).toLongLong() + 1;
                 db.exec(u"insert into PIE_AUD (id, pie_id) values (?, ?)"_s, {id, PieId});
-                fund.set(u"id"_s, id);
             }
+            fund.set(u"id"_s, id);
             updateRow(db, u"PIE_AUD"_s, fund, u"pie_id"_s, PieId);
         }
 

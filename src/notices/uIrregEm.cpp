@@ -26,6 +26,10 @@ const QString ExistsText =
     u"Ви намагаєтесь завантажити особливу інформацію, яка вже існує на цю дату вчинення дії. Завантаження нової особливої інформації призведе до видалення існуючої. Ви маєте намір продовжувати?"_s;
 const QString DeleteFailedText = u"Виникла помилка при видаленні попередньої особливої інформації"_s;
 const QString FailedText = u"Виникла помилка при імпорті особливої інформації"_s;
+const QString UnknownKindText =
+    u"Вид особливої інформації %1 відсутній у довідковій базі даних (таблиця o_osoblyva). Інформацію "
+    u"збережено, але вона не відображатиметься у переліку особливої інформації, доки цей вид не буде "
+    u"внесено до довідкової бази даних."_s;
 
 QString attributeOr(const xml::Element& row, const QString& name, const QString& fallback)
 {
@@ -151,7 +155,19 @@ bool ImportIrregEmReport(const QString& IssuerCode, const QString& FileName)
             if (msg::confirm(ExistsText, msg::Buttons::YesCancel) != msg::Answer::Yes)
                 return false;
             try {
-                osoblyva.exec(u"delete from titul_o where e_edrpou = ? and date(dat_pod) = ?"_s, {IssuerCode, date});
+                // A title row names no kind: as many stay as other kinds' notices of the date there are.
+                int others = 0;
+                for (const QString& other : IrregEmKindList())
+                    if (other.toLower() != table && osoblyva.hasTable(other.toLower())
+                        && !osoblyva
+                                .query(u"select e_edrpou from %1 where e_edrpou = ? and date(dat_pod) = ? limit 1"_s.arg(
+                                           sql::quoteIdentifier(other.toLower())),
+                                       {IssuerCode, date})
+                                .rows.isEmpty())
+                        ++others;
+                osoblyva.exec(u"delete from titul_o where rowid in (select rowid from titul_o where e_edrpou = ? "
+                              "and date(dat_pod) = ? order by rowid limit -1 offset ?)"_s,
+                              {IssuerCode, date, others});
                 if (kind == u"HOLDCH")
                     osoblyva.exec(u"delete from holdchctl where holdch_id in "
                                   "(select id from holdch where e_edrpou = ? and date(dat_pod) = ?)"_s,
@@ -216,6 +232,13 @@ bool ImportIrregEmReport(const QString& IssuerCode, const QString& FileName)
 
         sql::Transaction inReference(reference);
         const QString code = kindCode(reference, kind, remembered);
+        if (code.isEmpty()) {
+            // Registered under no code the notice would never be listed, and would share its row
+            // with every other kind the reference database does not know.
+            inOsoblyva.commit();
+            msg::warning(UnknownKindText.arg(kind));
+            return false;
+        }
         const QDateTime now = QDateTime::currentDateTime();
         const sql::QueryResult registered =
             reference.query(u"select r_id from Report where r_type = ? and r_edrpou = ? and r_o_type = ? "

@@ -71,10 +71,17 @@ bool ImportIrregPieReport(const QString& IssuerCode, const QString& FileName)
         // The head of the entity is FIO_PODP in the file.
         const QList<sql::ColumnInfo> columns = db.columns(u"PIE"_s);
         const QList<std::pair<QString, QString>> synonyms{{u"FIO_PODP"_s, u"podp_name"_s}};
-        lists.append(BuildInsertLists(first, columns, synonyms));
+        InsertLists mapped = BuildInsertLists(first, columns, synonyms);
         if (children.size() > 1)
-            if (const xml::Element second = FirstRow(children[1]))
-                lists.append(BuildInsertLists(second, columns, synonyms));
+            if (const xml::Element second = FirstRow(children[1])) {
+                const InsertLists more = BuildInsertLists(second, columns, synonyms);
+                // Which of the two rows' values the notice means cannot be told: nothing is written.
+                for (const QString& c : more.columns)
+                    if (mapped.has(c))
+                        throw PlatformError(u"поле %1 задано в обох рядках файлу"_s.arg(c));
+                mapped.append(more);
+            }
+        lists.append(mapped);
         lists.insertInto(db, u"PIE"_s);
 
         db.exec(u"insert into Report (r_edrpou, r_type, r_dat_pod, r_update_datetime, ext_id) values (?, ?, ?, ?, ?)"_s,

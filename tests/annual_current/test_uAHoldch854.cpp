@@ -339,5 +339,47 @@ TEST_F(TfAHoldch854Test, TheDialogsBoxesAndCellsTakeOnlyWhatTheirFieldsKeep)
     EXPECT_EQ(d.chain()[0].value(u"RNOKPP"_s), u"1234567890"_s);
 }
 
+TEST_F(TfAHoldch854Test, AnOlderWorkingChainTableGetsThePersonalNumbersSoANoticeWithAChainIsEditedAndItsNumbersKept)
+{
+    // The dialog's working table as an earlier program laid it, without the personal numbers.
+    layTable(report, u"Holdchc1"_s,
+             {{u"E_EDRPOU"_s, 'C', 10, 0},
+              {u"ZVIT_GOD"_s, 'N', 4, 0},
+              {u"HOLDCHNN"_s, 'N', 6, 0},
+              {u"CTL_NAME"_s, 'C', 254, 0},
+              {u"CTL_IDCD"_s, 'C', 50, 0},
+              {u"VSH_PCT"_s, 'N', 20, 12},
+              {u"VRT_PCT"_s, 'N', 20, 12},
+              {u"VFI_PCT"_s, 'N', 20, 12},
+              {u"VRT_ALL"_s, 'N', 20, 12},
+              {u"OPYS"_s, 'M', 10, 0}},
+             {});
+    ASSERT_FALSE(support::dbfreadFields(report + u"/Holdchc1.dbf"_s).contains(u"RNOKPP"_s));
+    openHoldings(report);
+    EXPECT_TRUE(support::dbfreadFields(report + u"/Holdchc1.dbf"_s).contains(u"RNOKPP"_s));
+    EXPECT_TRUE(support::dbfreadFields(report + u"/Holdchc1.dbf"_s).contains(u"UNZR"_s));
+    EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
+
+    holdchtest::Values link = chainRow(u"Ланка"_s);
+    link.insert(u"RNOKPP"_s, u"2345678901"_s);
+    QString edited;
+    inHoldings(2, [&](QWidget* w) {
+        addNotice(w, notice(u"Особа"_s), {link});
+        // "Редагувати" shows the notice and its chain with the person's number, and confirms.
+        support::whenModal<TfAHoldchctl854>([&edited](TfAHoldchctl854* d) {
+            const QList<holdchtest::Values> chain = d->chain();
+            if (!chain.isEmpty())
+                edited = chain[0].value(u"RNOKPP"_s);
+            support::clickButton(d, u"btnOk"_s);
+        });
+        support::clickButton(w, u"btnEdit"_s);
+    });
+    EXPECT_EQ(edited, u"2345678901"_s);
+    save(*section);
+    const QList<QJsonObject> chains = tableRows(target + u"/Holdchct.dbf"_s);
+    ASSERT_EQ(chains.size(), 1);
+    EXPECT_EQ(chains[0][u"RNOKPP"_s].toString(), u"2345678901"_s);
+}
+
 } // namespace
 } // namespace vz::annualtest

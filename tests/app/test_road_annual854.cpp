@@ -872,7 +872,9 @@ TEST_F(Annual854Road, AnOpenedReportTakesItsTicksAndNoteFromTocOrFromAnOlderZmis
         QFile::remove(work + u"/Zmist.dbt"_s);
 
         // The contents rebuilt from Report.xml: the rows its element never holds come from the
-        // rebuilt tables' rows.
+        // rebuilt tables' rows, a sub-table's row counting only with rows in its table.
+        support::writeRows(work, u"Owner_ur"_s, {{{u"E_EDRPOU"_s, Code}}});
+        support::writeRows(work, u"Ofon_all"_s, {{{u"E_EDRPOU"_s, Code}}});
         tocRows({{u"DTSTITLIST"_s, 1, {}},
                  {u"DTSOWNER_UR"_s, 1, {}},
                  {u"DTSOWNER_FZ"_s, 0, {}},
@@ -1036,36 +1038,16 @@ void addKeptItems(const QString& folder)
 }
 
 // The kept-data road of the quarterly report (test_road_kept_data.cpp) on the annual one.
-class Annual854KeptDataRoad : public Annual854Road {};
-
-TEST_F(Annual854KeptDataRoad, ItemsNotBuiltYetKeepTheirTablesAndElementsAndARebuildGivesBackEveryTickAndTheNote)
-{
-    const QString result = root.filePath(u"result"_s);
-    ASSERT_TRUE(QDir().mkpath(result));
-    road(0, {u"cbARozm_fon"_s}, [&](TfAZmist854& z) {
-        auto* note = childOf<QPlainTextEdit>(&z, u"dbmPrim"_s);
-        note->setFocus();
-        typeText(note, Note);
-        save(z, result);
-    });
-    ASSERT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
-    addKeptItems(result);
-    QMap<QString, QJsonArray> rows;
-    QMap<QString, QStringList> elements;
-    for (const KeptItem& k : KeptItems) {
-        rows[k.table] = support::dbfreadRows(result + u'/' + k.table + u".dbf"_s);
-        ASSERT_EQ(rows[k.table].size(), 2) << k.table.toStdString();
-        elements[k.table] = describeElement(result, k.element);
-        ASSERT_EQ(elements[k.table].size(), 3) << k.table.toStdString();
-    }
-
+class Annual854KeptDataRoad : public Annual854Road {
+protected:
     struct Seen {
         QList<int> ticked;
         QString note;
         QString findings;
     };
     // "Відкрити існуючий звіт", the one row of the list, and `act` in the contents window.
-    const auto openFromList = [this](const std::function<void(TfAZmist854&)>& act) {
+    void openFromList(const std::function<void(TfAZmist854&)>& act)
+    {
         const auto opened = std::make_shared<bool>(false);
         answerModal(named(u"fReportList"_s), [act, opened](QWidget* l) {
             childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
@@ -1086,13 +1068,42 @@ TEST_F(Annual854KeptDataRoad, ItemsNotBuiltYetKeepTheirTablesAndElementsAndARebu
         boxes.clear();
         apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
         EXPECT_TRUE(*opened) << texts().join(u" / "_s).toStdString();
-    };
-    const auto seeing = [](TfAZmist854& z, Seen& seen) {
+    }
+    static void seeing(TfAZmist854& z, Seen& seen)
+    {
         for (int i = 0; i < z.lineCount(); ++i)
             if (z.isTicked(i))
                 seen.ticked << i;
         seen.note = childOf<QPlainTextEdit>(&z, u"dbmPrim"_s)->toPlainText();
-    };
+    }
+    // A new report with the note typed, saved into `result`.
+    void savedWithNote(const QString& result)
+    {
+        ASSERT_TRUE(QDir().mkpath(result));
+        road(0, {u"cbARozm_fon"_s}, [&](TfAZmist854& z) {
+            auto* note = childOf<QPlainTextEdit>(&z, u"dbmPrim"_s);
+            note->setFocus();
+            typeText(note, Note);
+            save(z, result);
+        });
+        ASSERT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
+    }
+};
+
+TEST_F(Annual854KeptDataRoad, ItemsNotBuiltYetKeepTheirTablesAndElementsAndARebuildGivesBackEveryTickAndTheNote)
+{
+    const QString result = root.filePath(u"result"_s);
+    savedWithNote(result);
+    addKeptItems(result);
+    QMap<QString, QJsonArray> rows;
+    QMap<QString, QStringList> elements;
+    for (const KeptItem& k : KeptItems) {
+        rows[k.table] = support::dbfreadRows(result + u'/' + k.table + u".dbf"_s);
+        ASSERT_EQ(rows[k.table].size(), 2) << k.table.toStdString();
+        elements[k.table] = describeElement(result, k.element);
+        ASSERT_EQ(elements[k.table].size(), 3) << k.table.toStdString();
+    }
+
     const QList<int> ticks{0, 38, 39, 111, 117};
 
     // Opened, checked and saved into its own folder: the items pass their data through unchanged.
@@ -1127,6 +1138,86 @@ TEST_F(Annual854KeptDataRoad, ItemsNotBuiltYetKeepTheirTablesAndElementsAndARebu
     for (const KeptItem& k : KeptItems)
         EXPECT_EQ(withoutKey(support::dbfreadRows(result + u'/' + k.table + u".dbf"_s)), withoutKey(rows[k.table]))
             << k.table.toStdString();
+}
+
+TEST_F(Annual854KeptDataRoad, AnItemUntickedWithItsRowsStillHeldStaysUntickedAfterTheSaveAndTheReopen)
+{
+    const QString result = root.filePath(u"result"_s);
+    savedWithNote(result);
+    addKeptItems(result);
+    const QJsonArray ownersBefore = support::dbfreadRows(result + u"/Owner_ur.dbf"_s);
+    const QJsonArray fundBefore = support::dbfreadRows(result + u"/O_fon_ur.dbf"_s);
+    ASSERT_EQ(ownersBefore.size(), 2);
+    ASSERT_EQ(fundBefore.size(), 2);
+
+    // Items 38 and 111 opened ticked, unticked by the user with their rows still in the window, saved.
+    Seen opened;
+    openFromList([&](TfAZmist854& z) {
+        seeing(z, opened);
+        auto* list = childOf<QListWidget>(&z, u"clbZmist"_s);
+        tickLine(list, 38);
+        tickLine(list, 111);
+        ASSERT_FALSE(z.isTicked(38));
+        ASSERT_FALSE(z.isTicked(111));
+        save(z, result);
+    });
+    EXPECT_EQ(opened.ticked, (QList<int>{0, 38, 39, 111, 117}));
+    ASSERT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
+    // An unticked item's tables are not saved; its sub-tables' rows in the contents element say
+    // only that the window still held rows.
+    EXPECT_FALSE(QFile::exists(result + u"/Owner_ur.dbf"_s));
+    EXPECT_FALSE(QFile::exists(result + u"/O_fon_ur.dbf"_s));
+    const support::ProcessResult lint = xmllint(result + u"/Report.xml"_s);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+
+    Seen reopened;
+    openFromList([&](TfAZmist854& z) { seeing(z, reopened); });
+    EXPECT_EQ(reopened.ticked, (QList<int>{0, 39, 117}));
+    QStringList tocTicks;
+    for (const QJsonValue& row : support::dbfreadRows(result + u"/Toc.dbf"_s))
+        if (row[u"ITEMEXIS"_s].toString() == u"1"_s)
+            tocTicks << row[u"ITEMCODE"_s].toString();
+    EXPECT_FALSE(tocTicks.contains(u"DTSOWNER"_s)) << tocTicks.join(u' ').toStdString();
+    EXPECT_FALSE(tocTicks.contains(u"DTSO_FON"_s)) << tocTicks.join(u' ').toStdString();
+}
+
+TEST_F(Annual854KeptDataRoad, AReportWithOnlyTheOlderContentsTableOpensWithItsTicksAndNoteAndSavesThem)
+{
+    const QString result = root.filePath(u"result"_s);
+    savedWithNote(result);
+    // The folder as an earlier program left it: Toc without rows, Zmist filled, and a Report.xml
+    // without the contents element.
+    ASSERT_TRUE(Folders::myCopyFile(u"Toc.dbf"_s, Folders::GetTemplatesPath(u"Annual/854"_s), result, true));
+    Folders::myCopyFile(u"Toc.dbt"_s, Folders::GetTemplatesPath(u"Annual/854"_s), result, true);
+    ASSERT_TRUE(Folders::myCopyFile(u"Zmist.dbf"_s, Folders::GetTemplatesPath(u"Annual/cp"_s), result, true));
+    Folders::myCopyFile(u"Zmist.dbt"_s, Folders::GetTemplatesPath(u"Annual/cp"_s), result, true);
+    support::writeRows(result, u"Zmist"_s,
+                       {{{u"E_EDRPOU"_s, Code}, {u"ZVIT_GOD"_s, 2015}, {u"INF_5"_s, 1}, {u"PRIM"_s, u"Старий план"_s}}});
+    {
+        xml::Document doc = xml::Document::load(files::toPath(result + u"/Report.xml"_s));
+        xml::Element rootElement = doc.documentElement();
+        rootElement.removeChild(rootElement.firstChild(u"z:DTSTOC"_s));
+        doc.save(files::toPath(result) / "Report.xml");
+    }
+    ASSERT_EQ(support::dbfreadRows(result + u"/Toc.dbf"_s).size(), 0);
+    ASSERT_EQ(support::dbfreadRows(result + u"/Zmist.dbf"_s).size(), 1);
+
+    Seen opened;
+    openFromList([&](TfAZmist854& z) {
+        seeing(z, opened);
+        save(z, result);
+    });
+    EXPECT_EQ(opened.ticked, (QList<int>{0, 15, 117}));
+    EXPECT_EQ(opened.note, u"Старий план"_s);
+    EXPECT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
+    QStringList tocTicks;
+    for (const QJsonValue& row : support::dbfreadRows(result + u"/Toc.dbf"_s))
+        if (row[u"ITEMEXIS"_s].toString() == u"1"_s)
+            tocTicks << row[u"ITEMCODE"_s].toString();
+    EXPECT_EQ(tocTicks, (QStringList{u"DTSTITLIST"_s, u"DTSLICENCE"_s, u"DTSPRIM"_s}));
+    const QJsonArray tocz = support::dbfreadRows(result + u"/Tocz.dbf"_s);
+    ASSERT_EQ(tocz.size(), 1);
+    EXPECT_EQ(tocz[0][u"PRIM"_s].toString(), u"Старий план"_s);
 }
 
 } // namespace

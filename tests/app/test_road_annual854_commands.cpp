@@ -25,6 +25,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "support/Files.h"
+#include "support/FolderTables.h"
 #include "support/SectionRecords.h"
 
 #include <QApplication>
@@ -312,14 +313,135 @@ TEST_F(Annual854Loads, LastYearsReportTicksTheEnabledItemsWhoseTablesHadRowsAndT
         EXPECT_FALSE(progressLeft);
         // The officials' earlier table had no rows: their item keeps its tick and its rows. The
         // statements' web address takes last year's files whatever they hold, and counts as loaded;
-        // so do the statements, which take whatever last year's tables hold of them.
-        const QList<int> expected = c.loads ? QList<int>{0, 9, 15, 43, 116, 117} : QList<int>{0, 9};
+        // so do the statements, which take whatever last year's tables hold of them. The liabilities
+        // and the fixed assets come over whatever the folder held.
+        const QList<int> expected = c.loads ? QList<int>{0, 9, 15, 16, 18, 43, 116, 117} : QList<int>{0, 9};
         EXPECT_EQ(ticked, expected);
         EXPECT_EQ(note, c.note);
         EXPECT_EQ(licences, c.loads ? (QStringList{u"Брокерська"_s, u"Дилерська"_s}) : QStringList{});
         EXPECT_EQ(officials, QStringList{u"Наявний"_s});
         EXPECT_TRUE(shareholdings.isEmpty());
     }
+}
+
+// The rows of a folder's table as dbfread reads them, each field's text.
+QList<QJsonObject> storedRows(const QString& folder, const QString& table)
+{
+    QList<QJsonObject> rows;
+    for (const QJsonValue& v : support::dbfreadRows(folder + u'/' + table + u".dbf"_s))
+        rows << v.toObject();
+    return rows;
+}
+
+TEST_F(Annual854Loads, LastYearsLiabilitiesAssetsAuditorsAndDividendsComeOverAsTheirRulesSayWhateverTheFolderLacks)
+{
+    program();
+    const QString earlier = earlierFolder(u"earlier-2023"_s, 2023);
+    // Liabilities: last year's totals and an empty bond table, no bank credits table at all.
+    writeRows(earlier, u"Zobovyaz"_s, {{{u"ZB_KREDT"_s, 5}, {u"ZB_RAZOM"_s, 5}}});
+    for (const QString& ext : {u".dbf"_s, u".dbt"_s})
+        QFile::remove(earlier + u"/Z_kredit"_s + ext);
+    // Fixed assets: no table at all.
+    for (const QString& ext : {u".dbf"_s, u".dbt"_s})
+        QFile::remove(earlier + u"/Osn_zasb"_s + ext);
+    // Auditors: the older table laid empty beside its filled successor.
+    ASSERT_TRUE(Folders::myCopyFile(u"Audit.dbf"_s, Folders::GetTemplatesPath(u"Annual/cp"_s), earlier, true));
+    Folders::myCopyFile(u"Audit.dbt"_s, Folders::GetTemplatesPath(u"Annual/cp"_s), earlier, true);
+    writeRows(earlier, u"Auditinf"_s, {{{u"NAMEUR"_s, u"Аудитор минулого року"_s}}});
+    // Dividends: a table of the layout before the decision's date, with two rows.
+    support::createTable(earlier, u"Dyvidend"_s,
+                         {u"E_EDRPOU C 10"_s, u"ZVIT_GOD N 4 0"_s, u"NAR_APZ N 20 6"_s, u"DPP_APZ D"_s});
+    writeRows(earlier, u"Dyvidend"_s,
+              {{{u"NAR_APZ"_s, 1.25}, {u"DPP_APZ"_s, QDate(2023, 5, 4)}}, {{u"NAR_APZ"_s, 9.5}}});
+    ASSERT_EQ(storedRows(earlier, u"Audit"_s).size(), 0);
+    ASSERT_EQ(storedRows(earlier, u"Auditinf"_s).size(), 1);
+    ASSERT_EQ(storedRows(earlier, u"Dyvidend"_s).size(), 2);
+    ASSERT_FALSE(QFile::exists(earlier + u"/Z_kredit.dbf"_s));
+
+    QList<int> ticked;
+    QStringList credits, bonds, totals, assets, auditors, dividends, decided;
+    int dividendRows = -1;
+    QString work;
+    QList<QJsonObject> dividendsOnDisk;
+    annualRoad([&](TfAZmist854& z) {
+        work = Selection::instance().WorkDir;
+        const auto section = [&z](int item) -> Section& { return *static_cast<Section*>(z.lineForm(item)); };
+        // This year's figures typed and not saved.
+        addRow(section(18).dataSet(0), {{u"ZB_KREDT"_s, 7}});
+        addRow(section(18).dataSet(1), {{u"ZBK_TYPE"_s, u"Кредит цього року"_s}});
+        addRow(section(18).dataSet(2), {{u"ZBO_TYPE"_s, u"Облігації цього року"_s}});
+        addRow(section(16).dataSet(0), {{u"OS_VVPV"_s, 3}});
+        loadYear(z, earlier);
+        ticked = tickedItems(z);
+        totals = column(section(18).dataSet(0), u"ZB_KREDT"_s);
+        credits = column(section(18).dataSet(1), u"ZBK_TYPE"_s);
+        bonds = column(section(18).dataSet(2), u"ZBO_TYPE"_s);
+        assets = column(section(16).dataSet(0), u"OS_VVPV"_s);
+        auditors = column(section(44).dataSet(0), u"NAMEUR"_s);
+        data::DataSet& dividend = section(98).dataSet(0);
+        dividendRows = dividend.recordCount();
+        dividends = column(dividend, u"NAR_APP"_s);
+        decided = column(dividend, u"DPP_APP"_s);
+        // The carried row waits for the save.
+        dividendsOnDisk = storedRows(work, u"Dyvidend"_s);
+    });
+    for (int item : {16, 18, 44, 98})
+        EXPECT_TRUE(ticked.contains(item)) << item;
+    EXPECT_EQ(totals, QStringList{u"5"_s});
+    EXPECT_TRUE(credits.isEmpty()) << credits.join(u", "_s).toStdString();
+    EXPECT_TRUE(bonds.isEmpty()) << bonds.join(u", "_s).toStdString();
+    EXPECT_EQ(assets, QStringList{u"3"_s});
+    EXPECT_EQ(auditors, QStringList{u"Аудитор минулого року"_s});
+    EXPECT_EQ(dividendRows, 1);
+    EXPECT_EQ(dividends, QStringList{u"1,25"_s});
+    EXPECT_EQ(decided, QStringList{QString()});
+    EXPECT_TRUE(dividendsOnDisk.isEmpty());
+}
+
+TEST_F(Annual854Loads, AStatementSetTheEarlierFolderGivesNothingStartsEmptyAndItsEntryIsTicked)
+{
+    struct StatementCase {
+        const char* what;
+        int type;
+        QString dataSet;
+        QString field;
+    };
+    const StatementCase cases[] = {
+        {"small", 1, u"adodsBm48_a"_s, u"BM1000_03"_s},
+        {"micro", 2, u"adodsBms48_a"_s, u"BM1010_03"_s},
+        {"bank, one income report", 3, u"adodsISBB"_s, u"BB1000_03"_s},
+    };
+    QWidget* m = program();
+    apptest::click(childOf<QRadioButton>(m, u"rgReportType_2"_s));
+    for (const StatementCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString earlier = earlierFolder(u"earlier-statements-%1"_s.arg(c.type), 2023);
+        // Last year's folder has no statements of any format.
+        for (const QString& f : QDir(earlier).entryList(QDir::Files))
+            if (f.startsWith(u"Bm"_s, Qt::CaseInsensitive) || f.startsWith(u"Fm"_s, Qt::CaseInsensitive)
+                || f.startsWith(u"IS"_s, Qt::CaseInsensitive))
+                QFile::remove(earlier + u'/' + f);
+        apptest::click(childOf<QRadioButton>(m, u"rgAE_OZN_%1"_s.arg(c.type)));
+        int before = -1, after = -1;
+        bool ticked = false;
+        annualRoad([&](TfAZmist854& z) {
+            data::DataSet* ds = nullptr;
+            for (DataModule* module : {static_cast<DataModule*>(&dmFinzvit48()), static_cast<DataModule*>(&dmFinzvitISB())})
+                if (!ds)
+                    ds = module->ds(c.dataSet);
+            ASSERT_NE(ds, nullptr);
+            // A figure typed and not saved.
+            addRow(*ds, {{c.field, 6}});
+            before = ds->recordCount();
+            loadYear(z, earlier);
+            after = ds->recordCount();
+            ticked = z.isTicked(116);
+        });
+        EXPECT_EQ(before, 1);
+        EXPECT_EQ(after, 0);
+        EXPECT_TRUE(ticked);
+    }
+    apptest::click(childOf<QRadioButton>(m, u"rgAE_OZN_0"_s));
 }
 
 TEST_F(Annual854Loads, AnInterimReportThisProgramSavedFillsTheSectionsThatTakeItsTables)

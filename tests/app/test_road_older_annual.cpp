@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QCheckBox>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <bit>
@@ -652,9 +653,10 @@ TEST_F(OlderAnnualRoad, ThePreviousYearTicksTheItemsWhoseOlderTablesGaveRowsAndT
 
     create([&](QWidget* z) {
         const QList<int> ticked = loadEarlier(z, earlier);
-        // The title page, the basic data and the holders; the links never carry over. The statements
-        // take whatever last year's folder holds of them, nothing included, and count as loaded.
-        EXPECT_EQ(ticked, (QList<int>{0, 1, 10, 50})) << texts.join(u'\n').toStdString();
+        // The title page, the basic data and the holders; the links never carry over; the fixed
+        // assets and the liabilities come over whatever the folder held. The statements take whatever
+        // last year's folder holds of them, nothing included, and count as loaded.
+        EXPECT_EQ(ticked, (QList<int>{0, 1, 10, 22, 24, 50})) << texts.join(u'\n').toStdString();
         EXPECT_EQ(childOf<QPlainTextEdit>(z, u"dbmPrim"_s)->toPlainText(), u"Давня нотатка"_s);
         inEntryWindow(z, 0, u"TfATitlist"_s, u"Button1"_s, [](QWidget* t) {
             EXPECT_EQ(childOf<QLineEdit>(t, u"E_NAME"_s)->text(), u"ПАТ Старий"_s);
@@ -662,6 +664,45 @@ TEST_F(OlderAnnualRoad, ThePreviousYearTicksTheItemsWhoseOlderTablesGaveRowsAndT
     });
     EXPECT_TRUE(texts.contains(
         u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені. Завантажити дані?"_s));
+}
+
+TEST_F(OlderAnnualRoad, ThePreviousYearKeepsTheTransactionDecisionsTypedSinceTheLastSave)
+{
+    const QString earlier = root.filePath(u"y2007-deals"_s);
+    ASSERT_TRUE(QDir().mkpath(earlier));
+    const QList<dbf::FieldDef> key{{u"E_EDRPOU"_s, 'C', 10}, {u"ZVIT_GOD"_s, 'N', 4}};
+    layTable(earlier, u"Titlist"_s, key + QList<dbf::FieldDef>{{u"E_NAME"_s, 'C', 254}}, {{Code, 2007, u"ПАТ Старий"_s}});
+    layTable(earlier, u"Zmist"_s, key + QList<dbf::FieldDef>{{u"INF_1"_s, 'N', 1}, {u"PRIM"_s, 'M'}},
+             {{Code, 2007, 0, u"Нотатка"_s}});
+    QString work;
+    QStringList before, after;
+    QList<int> ticked;
+    const auto shown = [](QWidget* t) {
+        QStringList cells;
+        const QAbstractItemModel* m = t->findChild<QTableView*>()->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            cells << m->index(r, 1).data().toString();
+        return cells;
+    };
+    create([&](QWidget* z) {
+        work = Selection::instance().WorkDir;
+        for (const int line : {28, 29})
+            inEntryWindow(z, line, line == 28 ? u"TfADeal_bc"_s : u"TfADeal_wi"_s, u"Button1"_s, [&](QWidget* t) {
+                typeRow(t, {u"01.02.2008"_s, u"Правління %1"_s.arg(line), u"1500"_s, u"20000"_s, u"7.5"_s});
+                before << shown(t);
+            });
+        ticked = loadEarlier(z, earlier);
+        for (const int line : {28, 29})
+            inEntryWindow(z, line, line == 28 ? u"TfADeal_bc"_s : u"TfADeal_wi"_s, u"Button1"_s,
+                          [&](QWidget* t) { after << shown(t); });
+    });
+    EXPECT_EQ(before, (QStringList{u"Правління 28"_s, u"Правління 29"_s}));
+    EXPECT_EQ(after, before);
+    // The decisions never come over and the typed ones are not written before the save.
+    EXPECT_FALSE(ticked.contains(28));
+    EXPECT_FALSE(ticked.contains(29));
+    for (const QString& table : {u"Deal_bc"_s, u"Deal_wi"_s})
+        EXPECT_EQ(support::dbfreadRows(work + u'/' + table + u".dbf"_s).size(), 0) << table.toStdString();
 }
 
 TEST_F(OlderAnnualRoad, APreviousYearKeptOnlyAsItsReportXmlLoadsFromACopyRebuiltInTheWorkFolder)
@@ -687,8 +728,9 @@ TEST_F(OlderAnnualRoad, APreviousYearKeptOnlyAsItsReportXmlLoadsFromACopyRebuilt
     create([&](QWidget* z) {
         work = Selection::instance().WorkDir;
         const QList<int> ticked = loadEarlier(z, earlier);
-        // The statements count as loaded whatever the copy holds of them.
-        EXPECT_EQ(ticked, (QList<int>{0, 1, 50})) << texts.join(u'\n').toStdString();
+        // The statements count as loaded whatever the copy holds of them; the fixed assets and the
+        // liabilities come over whatever the folder held.
+        EXPECT_EQ(ticked, (QList<int>{0, 1, 22, 24, 50})) << texts.join(u'\n').toStdString();
         inEntryWindow(z, 0, u"TfATitlist"_s, u"Button1"_s, [savedName](QWidget* t) {
             EXPECT_EQ(childOf<QLineEdit>(t, u"E_NAME"_s)->text(), savedName);
         });

@@ -75,6 +75,13 @@ TEST_F(PieImport, RefusedFilesLeaveTheDatabasesAsTheyWere)
          u"Виникла помилка при імпорті повідомлення про суб'єкта аудиторської діяльності\n"_s},
         {"a number that is none", pieFile(u"IrregPIE"_s, Issuer).replace(u"\"2,5\""_s, u"\"два\""_s),
          u"Виникла помилка при імпорті повідомлення про суб'єкта аудиторської діяльності\n"_s},
+        // Which of two values is meant cannot be told.
+        {"a column named by both rows",
+         pieFile(u"IrregPIE"_s, Issuer).replace(u"EM_TYPE=\"1\""_s, u"EM_TYPE=\"1\" AUD_NAME=\"Інший\""_s),
+         u"Виникла помилка при імпорті повідомлення про суб'єкта аудиторської діяльності\n"_s},
+        {"a column named twice in a row",
+         pieFile(u"IrregPIE"_s, Issuer).replace(u"AUD_FORM=\"2\""_s, u"AUD_FORM=\"2\" aud_form=\"3\""_s),
+         u"Виникла помилка при імпорті повідомлення про суб'єкта аудиторської діяльності\n"_s},
     };
     const QByteArray reference = bytes(referenceDb());
     const QByteArray osoblyva = bytes(osoblyvaDb());
@@ -234,6 +241,47 @@ TEST_F(EmImport, VlasnTakesItsCodeFromTheLastRowAndARowKeepsItsOwnDate)
     EXPECT_EQ(rows(osoblyvaDb(), u"select date(regdate) from titul_o"_s)[0][0].toString(), u"2024-04-11"_s);
     EXPECT_EQ(rows(osoblyvaDb(), u"select date(dat_pod) from vlasn order by rowid"_s),
               (QList<QVariantList>{{u"2024-04-10"_s}, {u"2024-01-02"_s}}));
+}
+
+// A VLASN notice of the date of the HOLDCH one.
+QString vlasnFile(const QString& code)
+{
+    return u"<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" STD=\"2024-04-10\" REGNUM=\"9\">"
+           "<z:DTSTITUL_O><z:row ADR_WWW=\"www.vlasn.ua\"/></z:DTSTITUL_O>"
+           "<z:DTSVLASN><z:row POV_TYP=\"95\"/></z:DTSVLASN></z:root>"_s.arg(settings::schemaNamespace(u"IrregEm"_s), code);
+}
+
+TEST_F(EmImport, ReplacingANoticeLeavesTheTitleOfAnotherKindsNoticeOfTheSameDate)
+{
+    ASSERT_TRUE(notices::ImportIrregEmReport(Issuer, writeFile(u"v.xml"_s, vlasnFile(Issuer))));
+    ASSERT_TRUE(notices::ImportIrregEmReport(Issuer, writeFile(u"em.xml"_s, holdchFile(Issuer, u"2"_s))));
+    ASSERT_EQ(rows(osoblyvaDb(), u"select count(*) from titul_o"_s)[0][0].toInt(), 2);
+    answers = {msg::Answer::Yes};
+    ASSERT_TRUE(notices::ImportIrregEmReport(Issuer, writeFile(u"em.xml"_s, holdchFile(Issuer, u"2"_s))))
+        << messages.join(u"\n").toStdString();
+    EXPECT_EQ(rows(osoblyvaDb(), u"select count(*) from titul_o where date(dat_pod) = '2024-04-10'"_s)[0][0].toInt(), 2);
+    EXPECT_EQ(rows(osoblyvaDb(), u"select count(*) from vlasn"_s)[0][0].toInt(), 1);
+    EXPECT_EQ(rows(osoblyvaDb(), u"select count(*) from holdch"_s)[0][0].toInt(), 3);
+    EXPECT_EQ(rows(referenceDb(), u"select r_o_type from Report order by r_o_type"_s),
+              (QList<QVariantList>{{u"36"_s}, {u"43"_s}}));
+}
+
+TEST_F(EmImport, AKindTheReferenceDatabaseDoesNotKnowIsToldByNameAndGetsNoRegisterRow)
+{
+    on(referenceDb(), [](sql::Database& db) { db.exec(u"delete from o_osoblyva"_s); });
+    for (const QString& kind : {u"WEBSITE"_s, u"FILIA"_s}) {
+        SCOPED_TRACE(kind.toStdString());
+        messages.clear();
+        const QString file = u"<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" STD=\"2024-04-10\">"
+                             "<z:DTSTITUL_O><z:row/></z:DTSTITUL_O><z:DTS%3><z:row/></z:DTS%3></z:root>"_s.arg(
+                                 ns(u"IrregEm"_s), Issuer, kind);
+        EXPECT_FALSE(notices::ImportIrregEmReport(Issuer, writeFile(u"k.xml"_s, file)));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(u"Вид особливої інформації "_s + kind + u" відсутній у довідковій базі даних"_s))
+            << messages[0].toStdString();
+        EXPECT_EQ(rows(osoblyvaDb(), u"select count(*) from %1"_s.arg(kind.toLower()))[0][0].toInt(), 1);
+    }
+    EXPECT_TRUE(rows(referenceDb(), u"select r_id from Report"_s).isEmpty());
 }
 
 TEST(XmlDates, ReadTheFileFormOnly)

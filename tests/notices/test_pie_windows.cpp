@@ -230,6 +230,27 @@ TEST_F(PieWindows, SaveReportXmlWritesTheNoticeInItsKindsSchema)
     }
 }
 
+TEST_F(PieWindows, AnAssetManagersFundAuditorTypedIntoAnEmptyTabKeepsItsIdThroughTwoSavesInOneWindow)
+{
+    notice(3, 2);
+    on(referenceDb(), [](sql::Database& db) { db.exec(u"delete from PIE_AUD"_s); });
+    open<notices::TPIE_KUAForm>(3, [&](notices::TPIE_KUAForm* w) {
+        support::childOf<QTabWidget>(w, u"pgc1"_s)->setCurrentIndex(3);
+        auto* name = support::childOf<QLineEdit>(w, u"dbedtAUD_NAME1"_s);
+        name->setFocus();
+        support::typeText(name, u"Аудит фонду"_s);
+        // Saved as the window's commands save before they write or print, twice.
+        EXPECT_TRUE(w->Save());
+        name->setFocus();
+        support::typeText(name, u" плюс"_s);
+        EXPECT_TRUE(w->Save());
+        answers = {msg::Answer::No};
+        w->close();
+    });
+    EXPECT_EQ(rows(referenceDb(), u"select id is not null, pie_id, AUD_NAME from PIE_AUD"_s),
+              (QList<QVariantList>{{1, 3, u"Аудит фонду плюс"_s}}));
+}
+
 TEST_F(PieWindows, ANoticeWithoutItsDateWritesNoFile)
 {
     notice(1, QVariant(), QString());

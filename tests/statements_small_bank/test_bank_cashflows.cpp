@@ -112,9 +112,9 @@ TEST_F(BankCashFlows, TheOlderAnnualTablesAreCarriedOverByTheirNumbers)
         read(3);
         type(table, {{prefix + u"5400_03"_s, 8}});
         BankStatementWindow& w = bank(u"Tf"_s + table);
-        // An older table without rows: nothing found, nothing changed, its own table not consulted.
-        EXPECT_EQ(w.LoadOldTable(earlier, report), 0);
-        EXPECT_EQ(ds(table).value(prefix + u"5400_03"_s).toDouble(), 8);
+        // An older table without rows: nothing found, the statement empty, its own table not consulted.
+        EXPECT_EQ(w.LoadOldTable(earlier, report), 1);
+        EXPECT_TRUE(ds(table).isEmpty());
 
         support::writeRows(earlier, older, {row});
         EXPECT_EQ(w.LoadOldTable(earlier, report), 1);

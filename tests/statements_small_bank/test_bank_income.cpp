@@ -119,7 +119,7 @@ TEST_F(BankIncome, TheTwoReportTablesTakeTheirOwnOlderTables)
         EXPECT_TRUE(value(u"ISPZ"_s, QString::fromLatin1(f)).isNull()) << f;
 }
 
-TEST_F(BankIncome, ACarryOverTakesTheEarlierReportingPeriodAndLeavesTheStatementAsItWasWhenItFindsNothing)
+TEST_F(BankIncome, ACarryOverTakesTheEarlierReportingPeriodAndLeavesTheStatementEmptyWhenItFindsNothing)
 {
     lay(2013, 0);
     catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/854"_s, files::toPath(earlier));
@@ -144,16 +144,17 @@ TEST_F(BankIncome, ACarryOverTakesTheEarlierReportingPeriodAndLeavesTheStatement
     EXPECT_EQ(value(u"ISFB"_s, u"K_OZN"_s).toInt(), 1);
     EXPECT_EQ(value(u"ISFB"_s, u"PERIOD_Y"_s).toInt(), 2013);
 
-    // An earlier folder without any of its tables: nothing found, nothing changed.
+    // An earlier folder without any of its tables: nothing found, the statement starts empty.
     type(u"ISFB"_s, {{u"FB1000_03"_s, 5}});
     const QString bare = dir.filePath(u"bare"_s);
     QDir().mkpath(bare);
-    EXPECT_EQ(isfb.LoadOldTable(bare, report), 0);
-    EXPECT_EQ(value(u"ISFB"_s, u"FB1000_03"_s).toDouble(), 5);
+    EXPECT_EQ(isfb.LoadOldTable(bare, report), 1);
+    EXPECT_TRUE(ds(u"ISFB"_s).isEmpty());
     // An older table without rows is the source all the same: the statement's own is not consulted.
+    type(u"ISFB"_s, {{u"FB1000_03"_s, 5}});
     support::createTable(earlier, u"Fb_rzsd"_s, {u"FB_31_3 N 15 4"_s});
-    EXPECT_EQ(isfb.LoadOldTable(earlier, report), 0);
-    EXPECT_EQ(value(u"ISFB"_s, u"FB1000_03"_s).toDouble(), 5);
+    EXPECT_EQ(isfb.LoadOldTable(earlier, report), 1);
+    EXPECT_TRUE(ds(u"ISFB"_s).isEmpty());
 }
 
 TEST_F(BankIncome, TheComprehensiveIncomeCarriesItsOwnTableOverIntoTheTwoReportSet)

@@ -93,7 +93,7 @@ TEST_F(BankSet, AnEmptyBankBalanceLacksItsApprovalDate)
               QStringList{u"   Не заповнене поле \"Затверджено до випуску та підписано\""_s});
 }
 
-TEST_F(BankSet, ABankCarryOverFromAnEmptyOlderBalanceKeepsTheSavedOne)
+TEST_F(BankSet, ABankCarryOverFromAnEmptyOlderBalanceLeavesTheBalanceEmptyAndTicksTheEntry)
 {
     lay(2012, 0);
     catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/854"_s, files::toPath(earlier));
@@ -101,8 +101,8 @@ TEST_F(BankSet, ABankCarryOverFromAnEmptyOlderBalanceKeepsTheSavedOne)
     support::writeRows(earlier, u"ISBB"_s, {{{u"BB1000_03"_s, 9}}});
     read(3);
     type(u"ISBB"_s, {{u"BB1000_03"_s, 5}});
-    EXPECT_EQ(container->LoadOldTable(earlier, report), 0);
-    EXPECT_EQ(ds(u"ISBB"_s).value(u"BB1000_03"_s).toDouble(), 5);
+    EXPECT_EQ(container->LoadOldTable(earlier, report), 1);
+    EXPECT_TRUE(ds(u"ISBB"_s).isEmpty());
     // Without the older table the earlier statement's reporting period becomes the previous one.
     QFile::remove(earlier + u"/Bb_1.dbf"_s);
     EXPECT_EQ(container->LoadOldTable(earlier, report), 1);

@@ -271,19 +271,21 @@ TEST_F(SmallSet, AnAnnualCarryOverOpensWithTheEarlierClosingBalance)
     EXPECT_EQ(ds(u"Fm48"_s).value(u"FM2350_03"_s), QVariant());
 }
 
-TEST_F(SmallSet, ACarryOverThatFindsNothingKeepsTheStatements)
+TEST_F(SmallSet, ACarryOverThatFindsNothingLeavesTheStatementsEmptyAndTheEntryTicked)
 {
     lay(2012, 2);
     read();
     type(u"Bm48_a"_s, {{u"BM1300_03"_s, 5}});
     type(u"Fm48"_s, {{u"FM2000_03"_s, 2}});
-    EXPECT_EQ(container->LoadOldTable(earlier, report), 0);
-    EXPECT_EQ(ds(u"Bm48_a"_s).value(u"BM1300_03"_s).toDouble(), 5);
+    EXPECT_EQ(container->LoadOldTable(earlier, report), 1);
+    EXPECT_TRUE(ds(u"Bm48_a"_s).isEmpty());
+    EXPECT_TRUE(ds(u"Fm48"_s).isEmpty());
     // An earlier balance without a row is nothing found either; interim results carry nothing.
+    type(u"Fm48"_s, {{u"FM2000_03"_s, 2}});
     catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter"_s, files::toPath(earlier));
     support::writeRows(earlier, u"Fm48"_s, {{{u"FM2000_03"_s, 9}}});
-    EXPECT_EQ(container->LoadOldTable(earlier, report), 0);
-    EXPECT_EQ(ds(u"Fm48"_s).value(u"FM2000_03"_s).toDouble(), 2);
+    EXPECT_EQ(container->LoadOldTable(earlier, report), 1);
+    EXPECT_TRUE(ds(u"Fm48"_s).isEmpty());
 }
 
 TEST_F(SmallSet, AFirstQuarterCarriesTheHeaderButNoAmounts)

@@ -157,7 +157,7 @@ TEST_F(BankEquity, CarriedOverFromItsOwnTablesTheClosingBalanceOpensBothPeriods)
     EXPECT_TRUE(ds(u"ISVK_ADD"_s).value(u"VK2200_04"_s).isNull());
 }
 
-TEST_F(BankEquity, TheOlderAnnualTableIsCarriedOverAndAnEmptyOneChangesNothing)
+TEST_F(BankEquity, TheOlderAnnualTableIsCarriedOverAndAnEmptyOneLeavesTheStatementEmpty)
 {
     lay(2012, 0);
     catalog::copyTemplates(VZ_PROGRAM_DIR, templatesFolder(), files::toPath(earlier));
@@ -166,9 +166,9 @@ TEST_F(BankEquity, TheOlderAnnualTableIsCarriedOverAndAnEmptyOneChangesNothing)
     support::writeRows(earlier, u"ISVK_ADD"_s, {{{u"VK9999_03"_s, 5}}});
     read(3);
     type(u"ISVK"_s, {{u"VK1200_04"_s, 9}});
-    // An older table without rows: nothing is found, the statement stays as it was.
-    EXPECT_EQ(equity().LoadOldTable(earlier, report), 0);
-    EXPECT_EQ(ds(u"ISVK"_s).value(u"VK1200_04"_s).toDouble(), 9);
+    // An older table without rows: nothing is found, the statement starts empty.
+    EXPECT_EQ(equity().LoadOldTable(earlier, report), 1);
+    EXPECT_TRUE(ds(u"ISVK"_s).isEmpty());
 
     support::writeRows(earlier, u"VKB3"_s, {{{u"VKB18_1_3"_s, 4}, {u"VKB18_1_5"_s, 6}, {u"VKB18_1_9"_s, 11},
                                             {u"BUHG"_s, u"Петренко"_s}}});
@@ -181,13 +181,13 @@ TEST_F(BankEquity, TheOlderAnnualTableIsCarriedOverAndAnEmptyOneChangesNothing)
     EXPECT_TRUE(ds(u"ISVK"_s).value(u"VK1200_04"_s).isNull());
 }
 
-TEST_F(BankEquity, AnInterimReportIgnoresTheOlderTableAndNothingFoundChangesNothing)
+TEST_F(BankEquity, AnInterimReportIgnoresTheOlderTableAndNothingFoundLeavesTheStatementEmpty)
 {
     lay(2012, 3);
     read(3);
     type(u"ISVK"_s, {{u"VK1200_04"_s, 9}});
-    EXPECT_EQ(equity().LoadOldTable(earlier, report), 0);
-    EXPECT_EQ(ds(u"ISVK"_s).value(u"VK1200_04"_s).toDouble(), 9);
+    EXPECT_EQ(equity().LoadOldTable(earlier, report), 1);
+    EXPECT_TRUE(ds(u"ISVK"_s).isEmpty());
 }
 
 } // namespace

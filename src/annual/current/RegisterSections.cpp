@@ -87,9 +87,10 @@ void registerAnnualCurrentSections()
     registerSection<TfAOwner_po854>(TfAOwner_po854::record());
     registerSection(TfAGospfin::record());
     registerSection(TfALicence::record());
-    for (const section::SectionSpec* record :
-         {&TfAOsn_zasb::record(), &TfAChaktivy::record(), &TfAZobovyaz::record(), &TfAObs_prod::record(),
-          &TfACvrp::record(), &TfAVlasn_tpr854::record()})
+    registerSection(TfAOsn_zasb::record(), TfAOsn_zasb::create);
+    registerSection(TfAChaktivy::record());
+    registerSection(TfAZobovyaz::record(), TfAZobovyaz::create);
+    for (const section::SectionSpec* record : {&TfAObs_prod::record(), &TfACvrp::record(), &TfAVlasn_tpr854::record()})
         registerSection(*record);
     registerSection<TfAHoldch854>(TfAHoldch854::record());
     registerSection<TfAObslug854>(TfAObslug854::record());

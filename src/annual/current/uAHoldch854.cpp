@@ -76,8 +76,13 @@ section::SectionSpec holdchRecord()
                     .dataSet = u"adodsHoldchctl"_s,
                     .upgradeProbe = u"RNOKPP"_s,
                     .upgradeAside = u"Holdchco"_s},
-                   // The record dialog's working copy: laid with the others, never written.
-                   {.table = u"Holdchc1"_s, .dataSet = u"adodsHoldchctl1"_s, .unwritten = true}},
+                   // The record dialog's working copy: laid with the others, never written; an
+                   // older one gets the personal numbers' columns as the chains do.
+                   {.table = u"Holdchc1"_s,
+                    .dataSet = u"adodsHoldchctl1"_s,
+                    .upgradeProbe = u"RNOKPP"_s,
+                    .upgradeAside = u"Holdchco"_s,
+                    .unwritten = true}},
         .carry = section::CarryOver::None,
         .grid = true,
         .window =

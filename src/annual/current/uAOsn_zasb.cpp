@@ -1,6 +1,7 @@
 #include "annual/current/uAOsn_zasb.h"
 
 #include "annual/current/AnnualGroups.h"
+#include "framework/Section.h"
 #include "print/sections/FinancialActivityLayouts.h"
 
 #include <array>
@@ -463,7 +464,25 @@ section::SectionSpec osnZasbRecord()
     return s;
 }
 
+// The earlier end values become the start values where last year's folder has them; the item
+// comes over in every case.
+class OsnZasbSection final : public Section {
+public:
+    using Section::Section;
+
+    int LoadOldTable(const QString& OldDir, const QString& ReportDir) override
+    {
+        Section::LoadOldTable(OldDir, ReportDir);
+        return 1;
+    }
+};
+
 } // namespace
+
+tBaseForm* TfAOsn_zasb::create(QWidget* parent)
+{
+    return new OsnZasbSection(record(), parent);
+}
 
 const section::SectionSpec& TfAOsn_zasb::record()
 {

@@ -189,8 +189,6 @@ section::SectionSpec urosobRecord()
                         {.kind = Kind::Page, .label = u"Сторінка 2"_s, .name = u"TabSheet2"_s, .controls = page2()}}}},
              .okCaption = u"OK"_s,
              .minimumSize = QSize(820, 700)},
-        // The registration number stays with the table.
-        .xmlSkip = {u"NUM_GOS"_s},
         .check = {.none = true},
         .print = {.text = LayoutAUrosob854Table,
                   .fields = {made(issuerName),

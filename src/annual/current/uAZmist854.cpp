@@ -545,10 +545,24 @@ void TicksFromRebuiltToc()
             toc.post();
         }
     }
-    const auto any = [&present](std::initializer_list<const char16_t*> codes) {
+    // An older contents table is read by the opening's own path, which runs only while Toc is empty.
+    if (toc.isEmpty())
+        return;
+    // A sub-table's row says only that its dataset held rows when saved, ticked or not; an unticked
+    // item wrote its element without rows, so the tick is the rows the rebuild gave the sub-table.
+    const auto any = [&present, &dm](std::initializer_list<const char16_t*> codes) {
         bool found = false;
-        for (const char16_t* c : codes)
-            found = found || present.value(QString::fromUtf16(c));
+        for (const char16_t* c : codes) {
+            const QString code = QString::fromUtf16(c);
+            if (found || !present.value(code))
+                continue;
+            data::DataSet* sub = dm.ds(u"adods"_s + code.mid(3));
+            if (!sub || !files::existsNoCase(files::toPath(Selection::instance().WorkDir), sub->tableName() + u".dbf"_s))
+                continue;
+            reopen(*sub);
+            found = !sub->isEmpty();
+            sub->close();
+        }
         return found;
     };
     // The holding-change rows by the reason they were given for.

@@ -2,6 +2,8 @@
 
 #include "annual/current/AnnualGroups.h"
 #include "framework/DetailTables.h"
+#include "framework/Section.h"
+#include "platform/data/DataSet.h"
 #include "print/sections/FinancialActivityLayouts.h"
 
 using namespace Qt::StringLiterals;
@@ -229,12 +231,39 @@ section::SectionSpec zobovyazRecord()
     return s;
 }
 
+// The carry-over replaces every table: the earlier report's rows where its folder has them, else
+// none, so no detail of this year stays under last year's totals; the item always comes over.
+class ZobovyazSection final : public Section {
+public:
+    using Section::Section;
+
+    int LoadOldTable(const QString& OldDir, const QString& ReportDir) override
+    {
+        for (int i = 0; i < spec().tables.size(); ++i) {
+            data::DataSet& ds = dataSet(i);
+            if (!ds.isActive())
+                openTable(spec().tables[i], ds);
+            while (!ds.isEmpty()) {
+                ds.first();
+                ds.deleteRecord();
+            }
+        }
+        Section::LoadOldTable(OldDir, ReportDir);
+        return 1;
+    }
+};
+
 } // namespace
 
 const section::SectionSpec& TfAZobovyaz::record()
 {
     static const section::SectionSpec s = zobovyazRecord();
     return s;
+}
+
+tBaseForm* TfAZobovyaz::create(QWidget* parent)
+{
+    return new ZobovyazSection(record(), parent);
 }
 
 } // namespace vz

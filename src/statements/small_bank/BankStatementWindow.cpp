@@ -239,18 +239,19 @@ int BankStatementWindow::LoadOldTable(const QString& OldDir, const QString&)
     const QList<OlderTable>& olderTables = annual ? spec_.olderAnnual : spec_.olderQuarterly;
     const bool older = !olderTables.isEmpty() && HasTable(OldDir, olderTables.first().table);
     const QString source = older ? olderTables.first().table : spec_.tables.first();
-    if (!HasTable(OldDir, source))
-        return 0;
-    const auto earlier = OpenQuery(u"select * from "_s + source, old);
-    if (earlier->isEmpty())
-        return 0;
-    earlier->first();
-    const OlderRows later = older ? laterOlderTables(OldDir, old) : OlderRows{};
+    // The statement starts again from its empty template whatever the earlier folder holds.
     data::DataSet& current = Opened(dataSet());
     while (!current.isEmpty()) {
         current.last();
         current.deleteRecord();
     }
+    if (!HasTable(OldDir, source))
+        return 1;
+    const auto earlier = OpenQuery(u"select * from "_s + source, old);
+    if (earlier->isEmpty())
+        return 1;
+    earlier->first();
+    const OlderRows later = older ? laterOlderTables(OldDir, old) : OlderRows{};
     current.append();
     if (older) {
         fillFromOlder(*earlier, olderTables.first().map, current, true);

@@ -259,7 +259,11 @@ int SmallStatementWindow::LoadOldTable(const QString& OldDir, const QString&)
     EnsureKey();
     const bool annual = dmFinzvit48().AnnualMode;
     data::DbfConnection& old = EarlierReport(annual, OldDir);
-    // The earlier statement: of the current format, else of the older one; none leaves this as it is.
+    // The statement starts again from its empty template whatever the earlier folder holds, so no
+    // figure of this report stays beside an unticked entry or last year's figures.
+    for (const FormTable& t : spec_.tables)
+        clearRows(Opened(dataSet(t.table)));
+    // The earlier statement: of the current format, else of the older one.
     bool older = false;
     QStringList sources;
     for (const FormTable& t : spec_.tables)
@@ -267,12 +271,12 @@ int SmallStatementWindow::LoadOldTable(const QString& OldDir, const QString&)
     const auto holdsRow = [&](const QString& table) {
         return HasTable(OldDir, table) && !OpenQuery(u"select * from "_s + table, old)->isEmpty();
     };
-    // An interim statement of results carries nothing over: it stays as it is.
+    // An interim statement of results carries nothing over.
     if (!isBalance() && !annual)
-        return 0;
+        return 1;
     if (!holdsRow(sources.first())) {
         if (spec_.olderTables.isEmpty() || !holdsRow(spec_.olderTables.first()))
-            return 0;
+            return 1;
         older = true;
         sources = spec_.olderTables;
     }
@@ -291,7 +295,6 @@ int SmallStatementWindow::LoadOldTable(const QString& OldDir, const QString&)
     }
     for (int i = 0; i < spec_.tables.size(); ++i) {
         data::DataSet& current = Opened(dataSet(spec_.tables[i].table));
-        clearRows(current);
         if (i >= sources.size() || !HasTable(OldDir, sources[i]))
             continue;
         const auto earlier = OpenQuery(u"select * from "_s + sources[i], old);

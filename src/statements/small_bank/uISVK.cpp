@@ -203,22 +203,22 @@ int TfISVK::LoadOldTable(const QString& OldDir, const QString&)
     const bool annual = dmFinzvitISB().AnnualMode;
     data::DbfConnection& old = EarlierReport(annual, OldDir);
     const bool olderFormat = annual && HasTable(OldDir, u"Vkb3"_s);
+    // The statement starts again from its empty template whatever the earlier folder holds.
+    data::DataSet& previous = dataSet(0);
+    data::DataSet& current = dataSet(1);
+    emptyRows(previous);
+    emptyRows(current);
     if (!olderFormat && !(HasTable(OldDir, u"ISVK_ADD"_s) && HasTable(OldDir, u"ISVK"_s)))
-        return 0;
+        return 1;
     const auto earlier = OpenQuery(olderFormat ? u"select * from Vkb3"_s : u"select * from ISVK_ADD"_s, old);
     if (earlier->isEmpty())
-        return 0;
+        return 1;
     earlier->first();
     const auto earlierMain = olderFormat ? nullptr : OpenQuery(u"select * from ISVK"_s, old);
     data::DataSet& signersFrom = olderFormat ? *earlier : *earlierMain;
     if (!olderFormat && !signersFrom.isEmpty())
         signersFrom.first();
-    // Something was found: the statement starts empty and takes the earlier closing balance as both
-    // its openings and its closing.
-    data::DataSet& previous = dataSet(0);
-    data::DataSet& current = dataSet(1);
-    emptyRows(previous);
-    emptyRows(current);
+    // The earlier closing balance is both the openings and the closing.
     previous.append();
     current.append();
     static const QStringList olderColumns{u"03"_s, u"04"_s, u"06"_s, u"08"_s, u"09"_s, u"10"_s, u"11"_s};

@@ -44,7 +44,10 @@ const QList<const section::SectionSpec*>& records()
 void registerSections()
 {
     for (const section::SectionSpec* record : records())
-        registerSection(*record);
+        if (record == &TfADyvidend854::record())
+            registerSection(*record, TfADyvidend854::create);
+        else
+            registerSection(*record);
 }
 
 } // namespace vz::partfour

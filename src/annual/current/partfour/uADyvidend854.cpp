@@ -4,8 +4,12 @@
 #include "framework/LayoutValues.h"
 #include "framework/RtfText.h"
 #include "framework/Section.h"
+#include "platform/FileLookup.h"
 #include "platform/Format.h"
+#include "platform/dbf/DbfTable.h"
 #include "print/sections/SecuritiesLayouts.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -117,7 +121,40 @@ QList<std::pair<QString, QString>> carriedFigures()
     return moves;
 }
 
+// The decision's date and the way of payment come over only from a table of the current layout,
+// which has this year's decision's date.
+class Dyvidend854Section final : public Section {
+public:
+    using Section::Section;
+
+    int LoadOldTable(const QString& OldDir, const QString& ReportDir) override
+    {
+        const int brought = Section::LoadOldTable(OldDir, ReportDir);
+        const std::optional<files::Path> earlier = files::findEntry(files::toPath(OldDir), u"Dyvidend.dbf"_s);
+        if (!brought || !earlier)
+            return brought;
+        const QList<dbf::FieldDef> fields = dbf::Table::readFields(*earlier);
+        if (std::any_of(fields.cbegin(), fields.cend(),
+                        [](const dbf::FieldDef& f) { return f.name.compare(u"DPP_APP"_s, Qt::CaseInsensitive) == 0; }))
+            return brought;
+        data::DataSet& ds = dataSet(0);
+        ds.first();
+        ds.edit();
+        for (const Line& line : Lines)
+            if (line.stem == u"DPP_AP"_s || line.stem == u"DPW_P"_s)
+                for (const QString& suffix : {u"P"_s, u"RP"_s})
+                    ds.setValue(line.stem + suffix, QVariant());
+        ds.post();
+        return brought;
+    }
+};
+
 } // namespace
+
+tBaseForm* TfADyvidend854::create(QWidget* parent)
+{
+    return new Dyvidend854Section(record(), parent);
+}
 
 const section::SectionSpec& TfADyvidend854::record()
 {
