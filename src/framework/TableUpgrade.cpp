@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Whether the stored table has its template's shape already: its fields alone are read.
-bool current(const fs::path& table, const section::TableSpec& spec)
+bool tableUpgradeCurrent(const fs::path& table, const section::TableSpec& spec)
 {
     const QList<dbf::FieldDef> fields = dbf::Table::readFields(table);
     const bool probed = std::any_of(fields.cbegin(), fields.cend(), [&spec](const dbf::FieldDef& f) {
@@ -71,7 +71,7 @@ bool narrowerThanTemplate(const fs::path& table, const fs::path& templ)
     return less;
 }
 
-void copyOrThrow(const fs::path& from, const fs::path& to)
+void tableUpgradeCopyOrThrow(const fs::path& from, const fs::path& to)
 {
     std::error_code ec;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
@@ -141,7 +141,7 @@ bool NeedsUpgrade(const section::TableSpec& spec, const QString& reportDir, cons
     const auto table = files::findEntry(files::toPath(reportDir), spec.table + u".dbf"_s);
     if (!table)
         return false;
-    if (!spec.upgradeProbe.isEmpty() && !current(*table, spec))
+    if (!spec.upgradeProbe.isEmpty() && !tableUpgradeCurrent(*table, spec))
         return true;
     if (templatesDir.isEmpty())
         return false;
@@ -181,7 +181,7 @@ void LayTemplateOverTable(const fs::path& stage, const QString& dbfName, const Q
                                                   files::fromPath(templatesDir / files::toPath(file)),
                                                   u"Файл не знайдено"_s));
         const bool isMemo = file.endsWith(u".dbt"_s, Qt::CaseInsensitive);
-        copyOrThrow(*from, stage / files::toPath(isMemo ? memoName : dbfName));
+        tableUpgradeCopyOrThrow(*from, stage / files::toPath(isMemo ? memoName : dbfName));
     }
 }
 

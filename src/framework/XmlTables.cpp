@@ -484,7 +484,7 @@ namespace {
 
 const QString kLoadError = u"Помилка при завантаженні файлу: "_s;
 
-double readNumber(const QString& attributeText)
+double xmlTablesReadNumber(const QString& attributeText)
 {
     const QString text = QString(attributeText).replace(u'.', u',');
     // One decimal comma at most, as the program's number conversion reads it.
@@ -494,7 +494,7 @@ double readNumber(const QString& attributeText)
     return *n;
 }
 
-QDate readDate(const QString& attributeText)
+QDate xmlTablesReadDate(const QString& attributeText)
 {
     const QString text = QString(attributeText).remove(kDateTimeSuffix).trimmed();
     QDate d = QDate::fromString(text, u"yyyy-MM-dd"_s);
@@ -529,13 +529,13 @@ void readRow(tBaseForm& form, const QString& table, const xml::Element& row, dat
         case FieldKind::SmallInt:
         case FieldKind::Integer:
         case FieldKind::Float:
-            f->setValue(readNumber(text));
+            f->setValue(xmlTablesReadNumber(text));
             break;
         case FieldKind::Date:
-            f->setValue(readDate(text));
+            f->setValue(xmlTablesReadDate(text));
             break;
         case FieldKind::DateTime:
-            f->setValue(QDateTime(readDate(text), QTime(0, 0)));
+            f->setValue(QDateTime(xmlTablesReadDate(text), QTime(0, 0)));
             break;
         default:
             break;

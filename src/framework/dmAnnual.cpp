@@ -4,7 +4,7 @@ namespace vz {
 
 namespace {
 
-const TableEntry kTables[] = {
+const TableEntry kDmAnnualTables[] = {
     {"TITLIST", "adodsTitlist"}, {"Person_p"}, {"Org_upr"}, {"Zmist"}, {"Licence"}, {"Obednan"},
     {"Ra_info"}, {"Zv_son"}, {"Zasn_ur"}, {"Finzv_ms"}, {"Obslug"}, {"Papery_a"},
     {"Oblig_pr"}, {"Paper_dr"}, {"Zobovyaz"}, {"Z_kredit"}, {"Z_oblig"}, {"Z_invest"},
@@ -60,7 +60,7 @@ const TableEntry kScratch[] = {
 
 std::span<const TableEntry> TdmAnnual::tables()
 {
-    return kTables;
+    return kDmAnnualTables;
 }
 
 TdmAnnual::TdmAnnual(QObject* parent)
@@ -70,7 +70,7 @@ TdmAnnual::TdmAnnual(QObject* parent)
     adocOldRik = addFolderConnection(QStringLiteral("adocOldRik"));
     adoqHelp = addDataSet(QStringLiteral("adoqHelp"), adocReference, QStringLiteral("select * from help"));
 
-    addTables(kTables, adocRik);
+    addTables(kDmAnnualTables, adocRik);
     addTables(kScratch, adocRik);
     adodsOldTitlist = addTable(QStringLiteral("adodsOldTitlist"), adocOldRik, QStringLiteral("TITLIST"));
     adodsOldZmist = addTable(QStringLiteral("adodsOldZmist"), adocOldRik, QStringLiteral("Zmist"));

@@ -4,7 +4,7 @@ namespace vz {
 
 namespace {
 
-const TableEntry kTables[] = {
+const TableEntry kDmFinzvit48Tables[] = {
     {"Bm48_a"}, {"Bm48_p"}, {"Fm48"}, {"Bms48_a"}, {"Bms48_p"}, {"Fms48"},
 };
 
@@ -12,14 +12,14 @@ const TableEntry kTables[] = {
 
 std::span<const TableEntry> TdmFinzvit48::tables()
 {
-    return kTables;
+    return kDmFinzvit48Tables;
 }
 
 TdmFinzvit48::TdmFinzvit48(QObject* parent)
     : StatementDataModule(QStringLiteral("dmFinzvit48"), QStringLiteral("adocFinzvit48"), parent)
 {
     adocFinzvit48 = &reportConnection();
-    addTables(kTables, adocFinzvit48);
+    addTables(kDmFinzvit48Tables, adocFinzvit48);
 }
 
 } // namespace vz

@@ -4,7 +4,7 @@ namespace vz {
 
 namespace {
 
-const TableEntry kTables[] = {
+const TableEntry kDmFinzvit73Tables[] = {
     {"Bp73_a"}, {"Bp73_p"}, {"Fp73"}, {"Rk73_1"}, {"Rk73_2"}, {"Vk73"},
     {"Bp73k_a"}, {"Bp73k_p"}, {"Fp73k"}, {"Rk73k_1"}, {"Rk73k_2"}, {"Vk73k"},
     {"Vk73k2"}, {"IfrSPrim"}, {"IfrSPrmk", "adodsIfrsprimk"},
@@ -14,7 +14,7 @@ const TableEntry kTables[] = {
 
 std::span<const TableEntry> TdmFinzvit73::tables()
 {
-    return kTables;
+    return kDmFinzvit73Tables;
 }
 
 TdmFinzvit73::TdmFinzvit73(QObject* parent)
@@ -22,7 +22,7 @@ TdmFinzvit73::TdmFinzvit73(QObject* parent)
 {
     adocFinzvit73 = &reportConnection();
     adocOldFinzvit73 = addFolderConnection(QStringLiteral("adocOldFinzvit73"));
-    addTables(kTables, adocFinzvit73);
+    addTables(kDmFinzvit73Tables, adocFinzvit73);
     adodsTryTable = addTable(QStringLiteral("adodsTryTable"), adocFinzvit73, QStringLiteral("bp73_pold"));
     adodsOldTable = addDataSet(QStringLiteral("adodsOldTable"), adocOldFinzvit73);
 }

@@ -4,7 +4,7 @@ namespace vz {
 
 namespace {
 
-const TableEntry kTables[] = {
+const TableEntry kDmFinzvitISBTables[] = {
     {"ISBB"}, {"ISFB"}, {"ISRD"}, {"ISRI"}, {"ISVK"}, {"ISVK_ADD"}, {"ISPRYM"}, {"ISPREF"}, {"ISPZ"}, {"ISSD"},
 };
 
@@ -21,14 +21,14 @@ bool sameNN(const QVariant& a, const QVariant& b)
 
 std::span<const TableEntry> TdmFinzvitISB::tables()
 {
-    return kTables;
+    return kDmFinzvitISBTables;
 }
 
 TdmFinzvitISB::TdmFinzvitISB(QObject* parent)
     : StatementDataModule(QStringLiteral("dmFinzvitISB"), QStringLiteral("adocFinzvitISB"), parent)
 {
     adocFinzvitISB = &reportConnection();
-    addTables(kTables, adocFinzvitISB);
+    addTables(kDmFinzvitISBTables, adocFinzvitISB);
     adodsTryTable = addTable(QStringLiteral("adodsTryTable"), adocFinzvitISB, QStringLiteral("bp73_pold"));
 
     adodsISPRYM = ds(QStringLiteral("adodsISPRYM"));

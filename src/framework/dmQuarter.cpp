@@ -4,7 +4,7 @@ namespace vz {
 
 namespace {
 
-const TableEntry kTables[] = {
+const TableEntry kDmQuarterTables[] = {
     {"TITLIST", "adodsTitlist"}, {"Person_p"}, {"Zmist"}, {"Urosob"}, {"Emis_a"}, {"Oblig_z"},
     {"Os_opv"}, {"Zv_son"}, {"Gosp_diy"}, {"Finzv_ms"}, {"Urosob_o"}, {"Obslug"},
     {"Papery_a"}, {"Oblig"}, {"Paper_dr"}, {"Zobovyaz"}, {"Z_kredit"}, {"Z_oblig"},
@@ -22,7 +22,7 @@ const TableEntry kTables[] = {
 
 std::span<const TableEntry> TdmQuarter::tables()
 {
-    return kTables;
+    return kDmQuarterTables;
 }
 
 TdmQuarter::TdmQuarter(QObject* parent)
@@ -32,7 +32,7 @@ TdmQuarter::TdmQuarter(QObject* parent)
     adocOldKvartal = addFolderConnection(QStringLiteral("adocOldKvartal"));
     adoqHelp = addDataSet(QStringLiteral("adoqHelp"), adocReference, QStringLiteral("select * from q_help"));
 
-    addTables(kTables, adocKvartal);
+    addTables(kDmQuarterTables, adocKvartal);
     adodsTitlist1 = addTable(QStringLiteral("adodsTitlist1"), adocKvartal, QStringLiteral("TITLIST"));
     adodsTryTable = addTable(QStringLiteral("adodsTryTable"), adocKvartal, QStringLiteral("Finzv_ms"));
     adodsOldTitlist = addTable(QStringLiteral("adodsOldTitlist"), adocOldKvartal, QStringLiteral("TITLIST"));

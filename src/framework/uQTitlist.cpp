@@ -96,7 +96,7 @@ namespace {
 using data::FieldKind;
 
 const QString kReportXml = u"Report.xml"_s;
-const QString kDateTimeSuffix = u"T00:00:00"_s;
+const QString kTitlistDateTimeSuffix = u"T00:00:00"_s;
 
 bool readerWorks()
 {
@@ -233,7 +233,7 @@ std::optional<QVariant> fieldValue(const data::FieldInfo& f, QString text, int c
         return QVariant(text.replace(u',', u'.'));
     case FieldKind::Date:
     case FieldKind::DateTime:
-        return QVariant(text.remove(kDateTimeSuffix));
+        return QVariant(text.remove(kTitlistDateTimeSuffix));
     default:
         return std::nullopt;
     }
@@ -330,10 +330,10 @@ void addTitleKey(data::DataSet& ds, QList<QPair<int, QVariant>>& columns, const 
         addColumn(ds, columns, u"REGNUM"_s, regnum);
     const QString regdate = root.attributeValue(u"REGDATE"_s);
     if (!regdate.isEmpty())
-        addColumn(ds, columns, u"REGDATE"_s, QString(regdate).remove(kDateTimeSuffix));
+        addColumn(ds, columns, u"REGDATE"_s, QString(regdate).remove(kTitlistDateTimeSuffix));
 }
 
-bool hasRows(const xml::Element& element)
+bool titlistHasRows(const xml::Element& element)
 {
     return element && !element.children().isEmpty();
 }
@@ -392,7 +392,7 @@ bool TfQTitlist::ReadFromXMLTable(const xml::Document& Doc, const QString& Table
 
     const xml::Element root = Doc.documentElement();
     const xml::Element element = ReportChild(root, disknames::elementOf(TableName));
-    if (!hasRows(element))
+    if (!titlistHasRows(element))
         return false;
 
     FolderTable t(Folder, table);
@@ -451,7 +451,7 @@ bool TfQTitlist::ReadFzFromXMLTable(const xml::Document& Doc, const QString& Ele
     const xml::Element root = Doc.documentElement();
     const xml::Element wrapper = ReportChild(root, WrapperName);
     const xml::Element element = wrapper ? ReportChild(wrapper, u"z:DTS"_s + ElementName.toUpper()) : xml::Element();
-    if (!hasRows(element))
+    if (!titlistHasRows(element))
         return false;
 
     FolderTable t(Folder, TableName);

@@ -14,13 +14,13 @@ namespace vz::notices {
 
 namespace {
 
-const QString SchemaText =
+const QString IrregPieSchemaText =
     u"Структура report.xml не відповідає схемі повідомлення про суб'єкта аудиторської діяльності. Завантажити цю інформацію неможливо."_s;
-const QString NoDataText =
+const QString IrregPieNoDataText =
     u"Структура report.xml не містить в собі даних повідомлення про суб'єкта аудиторської діяльності. Завантажити цю інформацію неможливо."_s;
-const QString OtherIssuerText =
+const QString IrregPieOtherIssuerText =
     u"Ви намагаєтесь завантажити повідомлення про суб'єкта аудиторської діяльності іншого емітента цінних паперів. Завантажити цю інформацію неможливо."_s;
-const QString FailedText = u"Виникла помилка при імпорті повідомлення про суб'єкта аудиторської діяльності"_s;
+const QString IrregPieFailedText = u"Виникла помилка при імпорті повідомлення про суб'єкта аудиторської діяльності"_s;
 
 } // namespace
 
@@ -32,17 +32,17 @@ bool ImportIrregPieReport(const QString& IssuerCode, const QString& FileName)
     const xml::Element root = doc->documentElement();
     const QList<xml::Element> children = root.children();
     if (root.attributeValue(u"xmlns:z"_s) != settings::schemaNamespace(u"IrregPIE"_s) || children.isEmpty()) {
-        ImportWarning(SchemaText);
+        ImportWarning(IrregPieSchemaText);
         return false;
     }
     const xml::Element first = FirstRow(children[0]);
     if (!first) {
-        ImportWarning(NoDataText);
+        ImportWarning(IrregPieNoDataText);
         return false;
     }
     const QString code = root.attributeValue(u"D_EDRPOU"_s);
     if (code != IssuerCode) {
-        ImportWarning(OtherIssuerText);
+        ImportWarning(IrregPieOtherIssuerText);
         return false;
     }
 
@@ -88,7 +88,7 @@ bool ImportIrregPieReport(const QString& IssuerCode, const QString& FileName)
                 {code, int(rtAuditor), std, QDateTime::currentDateTime(), id});
         tr.commit();
     } catch (const PlatformError& e) {
-        ImportWarning(FailedText, e.message());
+        ImportWarning(IrregPieFailedText, e.message());
         return false;
     }
     return true;

@@ -13,7 +13,7 @@ namespace {
 using form::Control;
 using form::Kind;
 
-PieFormSpec spec()
+PieFormSpec pIEKUASpec()
 {
     const QList<Control> funds{ListGrid({{.field = u"dp_name"_s, .caption = u"Повне найменування"_s, .width = 380},
                                          {.field = u"SUB_BRIEF"_s, .caption = u"Скорочене найменування"_s, .width = 240},
@@ -33,7 +33,7 @@ PieFormSpec spec()
 
 } // namespace
 
-TPIE_KUAForm::TPIE_KUAForm(QWidget* parent) : PieNoticeForm(spec(), parent)
+TPIE_KUAForm::TPIE_KUAForm(QWidget* parent) : PieNoticeForm(pIEKUASpec(), parent)
 {
     setObjectName(u"PIE_KUAForm"_s);
 }

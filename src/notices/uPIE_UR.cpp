@@ -9,7 +9,7 @@ namespace {
 using form::Control;
 using form::Kind;
 
-PieFormSpec spec()
+PieFormSpec pIEURSpec()
 {
     const QList<Control> types{
         {.kind = Kind::Group,
@@ -37,7 +37,7 @@ PieFormSpec spec()
 
 } // namespace
 
-TPIE_URForm::TPIE_URForm(QWidget* parent) : PieNoticeForm(spec(), parent)
+TPIE_URForm::TPIE_URForm(QWidget* parent) : PieNoticeForm(pIEURSpec(), parent)
 {
     setObjectName(u"PIE_URForm"_s);
 }

@@ -40,6 +40,16 @@ constexpr RowStyle openRow(int height, int left = 0, int gap = 108)
 
 // ---- Cells: the words of a cell before its "\cellxN"
 
+// The placeholders a layout leaves for its values: a text, and a number in the general format.
+inline const QString S = QStringLiteral("%s");
+inline const QString G = QStringLiteral("%g");
+// A cell that carries no value (a Latin X).
+inline const QString X = QStringLiteral("X");
+// The words of a table's header cells, of a centred heading and of a centred value.
+inline const QString HeaderWords = QStringLiteral("\\qc\\b0\\fs22");
+inline const QString HeadingWords = QStringLiteral("\\slmult1\\qc\\b\\f0\\fs24");
+inline const QString ValueWords = QStringLiteral("\\qc\\b0");
+
 inline const QString GridCell = BoxCentre;                                   // centred, four borders
 inline const QString TopGridCell = Box;                                      // four borders, top-aligned
 inline const QString HeaderCell = GridCell + QStringLiteral("\\clcbpat2");   // a shaded grid cell

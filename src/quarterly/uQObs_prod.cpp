@@ -15,7 +15,7 @@ const QString Production = u"Обсяг виробництва|"_s;
 const QString Sales = u"Обсяг реалізованої продукції|"_s;
 const QString InKind = u"у натуральній формі (фізична одиниця виміру)**"_s;
 const QString InMoney = u"у грошовій формі (тис.грн.)"_s;
-const QString Caption = u"2) Інформація про обсяги виробництва та реалізації основних видів продукції"_s;
+const QString ObsProdCaption = u"2) Інформація про обсяги виробництва та реалізації основних видів продукції"_s;
 } // namespace
 
 const section::SectionSpec& TfQObs_prod::record()
@@ -23,7 +23,7 @@ const section::SectionSpec& TfQObs_prod::record()
     static const section::SectionSpec s{
         .className = u"TfQObs_prod"_s,
         .slot = 6,
-        .caption = Caption,
+        .caption = ObsProdCaption,
         .flag = u"INF_33"_s,
         .itemCode = u"OBS_PROD"_s,
         .tables = {{.table = u"Obs_prod"_s, .memo = false}},
@@ -56,7 +56,7 @@ const section::SectionSpec& TfQObs_prod::record()
                     u"дохід (виручка) від реалізації продукції за звітний період складає менше ніж 5 млн. грн."_s,
                 .minimumSize = QSize(1000, 520),
             },
-        .check = {.header = u"4. "_s + Caption,
+        .check = {.header = u"4. "_s + ObsProdCaption,
                   .emptyTable = true,
                   .rules = {{u"nzp"_s, u"Номер за порядком"_s},
                             {u"obs_vpod"_s, u"Основні види продукції"_s},

@@ -11,7 +11,7 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-const QString Caption = u"2) Інформація про розмір іпотечного покриття та його співвідношення з розміром (сумою) "
+const QString RozmIpCaption = u"2) Інформація про розмір іпотечного покриття та його співвідношення з розміром (сумою) "
                         u"зобов'язань за іпотечними  облігаціями з цим іпотечним покриттям"_s;
 } // namespace
 
@@ -20,7 +20,7 @@ const section::SectionSpec& TfQRozm_ip::record()
     static const section::SectionSpec s{
         .className = u"TfQRozm_ip"_s,
         .slot = 26,
-        .caption = Caption,
+        .caption = RozmIpCaption,
         .flag = u"INF_24"_s,
         .itemCode = u"ROZM_IP"_s,
         .tables = {{.table = u"Rozm_ip"_s, .memo = false}},
@@ -28,7 +28,7 @@ const section::SectionSpec& TfQRozm_ip::record()
         .grid = true,
         .window =
             {
-                .heading = Caption.mid(3) + u'*',
+                .heading = RozmIpCaption.mid(3) + u'*',
                 .controls =
                     {{.kind = Kind::Grid,
                       .columns =
@@ -57,7 +57,7 @@ const section::SectionSpec& TfQRozm_ip::record()
                 .minimumSize = QSize(980, 560),
             },
         .check =
-            {.header = u"17. "_s + Caption,
+            {.header = u"17. "_s + RozmIpCaption,
              .emptyTable = true,
              .rules =
                  MortgageIssueRules()

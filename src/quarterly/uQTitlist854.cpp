@@ -32,7 +32,7 @@ namespace vz {
 
 namespace {
 
-const QString DataSetName = u"adodsTitlist1"_s;
+const QString Titlist854DataSetName = u"adodsTitlist1"_s;
 const QString TableFile = u"Titlist.dbf"_s;
 const QString UpgradeFile = u"_Titlist.dbf"_s;
 const QString TemplateFolder = u"Quarter/854"_s;
@@ -146,7 +146,7 @@ QList<Control> page2()
     };
 }
 
-bool hasRow(data::DataSet& ds)
+bool titlist854HasRow(data::DataSet& ds)
 {
     return ds.isActive() && ds.recNo() > 0;
 }
@@ -208,7 +208,7 @@ const section::SectionSpec& TfQTitlist854::record()
         .slot = 0,
         .fromYear = NewEditionYear,
         .caption = u"Титульний аркуш"_s,
-        .tables = {{.table = u"Titlist"_s, .dataSet = DataSetName, .folder = TemplateFolder, .memo = false}},
+        .tables = {{.table = u"Titlist"_s, .dataSet = Titlist854DataSetName, .folder = TemplateFolder, .memo = false}},
         .carry = section::CarryOver::RowCopy,
         .window = windowSpec(),
         // The title page's block opens the list: no empty line before it.
@@ -257,7 +257,7 @@ const section::SectionSpec& TfQTitlist854::record()
 const form::FormSpec& TfQTitlist854::windowSpec()
 {
     static const form::FormSpec s{
-        .dataSet = DataSetName,
+        .dataSet = Titlist854DataSetName,
         .controls = {{.kind = Kind::Pages,
                       .name = u"PageControl1"_s,
                       .controls = {{.kind = Kind::Page, .label = u"Сторінка 1"_s, .name = u"TabSheet1"_s, .controls = page1()},
@@ -333,7 +333,7 @@ void TfQTitlist854::FormShow()
     for (QWidget* w : grp9->findChildren<QWidget*>())
         w->setEnabled(true);
     if (ds.isActive()) {
-        bool same = hasRow(ds);
+        bool same = titlist854HasRow(ds);
         for (const auto& [field, value] : agent::fieldValues(u"APA"_s))
             same = same && text(field) == value;
         if (!same)

@@ -15,7 +15,7 @@ const QString Decided = u"Іпотечні активи у складі іпот
 const QString Excluded = u"про виключення зі складу іпотечного покриття|"_s;
 const QString Included = u"про включення до складу іпотечного покриття|"_s;
 
-const QString Caption = u"1) Інформація про заміну іпотечних активів у складі іпотечного покриття"_s;
+const QString ZamIaCaption = u"1) Інформація про заміну іпотечних активів у складі іпотечного покриття"_s;
 } // namespace
 
 const section::SectionSpec& TfQZam_ia::record()
@@ -23,7 +23,7 @@ const section::SectionSpec& TfQZam_ia::record()
     static const section::SectionSpec s{
         .className = u"TfQZam_ia"_s,
         .slot = 25,
-        .caption = Caption,
+        .caption = ZamIaCaption,
         .flag = u"INF_23"_s,
         .itemCode = u"ZAM_IA"_s,
         .tables = {{.table = u"Zam_ia"_s, .memo = false}},
@@ -31,7 +31,7 @@ const section::SectionSpec& TfQZam_ia::record()
         .grid = true,
         .window =
             {
-                .heading = Caption.mid(3) + u'*',
+                .heading = ZamIaCaption.mid(3) + u'*',
                 .controls =
                     {{.kind = Kind::Grid,
                       .columns = {{.field = u"nzp"_s, .caption = u"№ з/п"_s, .width = 50},
@@ -60,7 +60,7 @@ const section::SectionSpec& TfQZam_ia::record()
                 .minimumSize = QSize(980, 560),
             },
         .check =
-            {.header = u"17. "_s + Caption,
+            {.header = u"17. "_s + ZamIaCaption,
              .emptyTable = true,
              .rules = {{u"nzp"_s, u"Номер за порядком"_s},
                        {u"dt_rish"_s, u"Дата прийняття рішення"_s},

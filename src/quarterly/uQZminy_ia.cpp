@@ -13,7 +13,7 @@ using section::ValueKind;
 
 const QString Replaced = u"Іпотечні активи, щодо яких відбулась заміна **|"_s;
 
-const QString Caption = u"4) Інформація про заміни іпотечних активів у складі іпотечного покриття або включення "
+const QString ZminyIaCaption = u"4) Інформація про заміни іпотечних активів у складі іпотечного покриття або включення "
                         u"нових іпотечних активів до складу іпотечного покриття"_s;
 } // namespace
 
@@ -22,7 +22,7 @@ const section::SectionSpec& TfQZminy_ia::record()
     static const section::SectionSpec s{
         .className = u"TfQZminy_ia"_s,
         .slot = 28,
-        .caption = Caption,
+        .caption = ZminyIaCaption,
         .flag = u"INF_26"_s,
         .itemCode = u"ZMINY_IA"_s,
         .tables = {{.table = u"Zminy_ia"_s}},
@@ -30,7 +30,7 @@ const section::SectionSpec& TfQZminy_ia::record()
         .grid = true,
         .window =
             {
-                .heading = Caption.mid(3) + u'*',
+                .heading = ZminyIaCaption.mid(3) + u'*',
                 .controls =
                     {{.kind = Kind::Grid,
                       .columns =
@@ -66,7 +66,7 @@ const section::SectionSpec& TfQZminy_ia::record()
                 .minimumSize = QSize(980, 600),
             },
         .check =
-            {.header = u"17. "_s + Caption,
+            {.header = u"17. "_s + ZminyIaCaption,
              .emptyTable = true,
              .rules =
                  MortgageIssueRules()

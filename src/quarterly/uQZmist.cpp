@@ -44,7 +44,7 @@ TfQZmist::FromOldZvitHandler& fromOldHandler()
 }
 
 // Lines of the contents list that are never ticked: the group headings.
-bool isHeading(int line)
+bool zmistIsHeading(int line)
 {
     return line == 4 || line == 8 || line == 24;
 }
@@ -134,7 +134,7 @@ void TfQZmist::CheckQuarterZmist()
             continue;
         }
         const QString flag = QuarterSlotFlag(line);
-        if (isHeading(line) || flag.isEmpty()) {
+        if (zmistIsHeading(line) || flag.isEmpty()) {
             setTicked(line, false);
             continue;
         }

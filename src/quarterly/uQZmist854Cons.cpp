@@ -24,9 +24,9 @@ namespace vz {
 
 namespace {
 
-QPointer<TfQZmist854Cons> g_current;
+QPointer<TfQZmist854Cons> g_zmist854ConsCurrent;
 
-TfQZmist854Cons::FromOldZvitHandler& fromOldHandler()
+TfQZmist854Cons::FromOldZvitHandler& zmist854ConsFromOldHandler()
 {
     static TfQZmist854Cons::FromOldZvitHandler handler;
     return handler;
@@ -36,12 +36,12 @@ TfQZmist854Cons::FromOldZvitHandler& fromOldHandler()
 
 TfQZmist854Cons* fQZmist854Cons()
 {
-    return g_current;
+    return g_zmist854ConsCurrent;
 }
 
 TfQZmist854Cons::TfQZmist854Cons(QWidget* parent) : ContentsWindow(Kind::Quarterly, parent)
 {
-    g_current = this;
+    g_zmist854ConsCurrent = this;
     setContentsSpec(&QuarterConsContentsSpec());
     keepLinesIn(QuarterConsForms);
     setObjectName(u"fQZmist854Cons"_s);
@@ -82,13 +82,13 @@ void TfQZmist854Cons::lstZmistDblClick()
 
 void TfQZmist854Cons::setFromOldZvitHandler(FromOldZvitHandler handler)
 {
-    fromOldHandler() = std::move(handler);
+    zmist854ConsFromOldHandler() = std::move(handler);
 }
 
 void TfQZmist854Cons::bFromOldZvitClick()
 {
-    if (fromOldHandler())
-        guarded([this] { fromOldHandler()(*this); });
+    if (zmist854ConsFromOldHandler())
+        guarded([this] { zmist854ConsFromOldHandler()(*this); });
 }
 
 // ---- showing and closing ----

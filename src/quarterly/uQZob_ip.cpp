@@ -11,7 +11,7 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-const QString Caption = u"3) Інформація щодо співвідношення розміру іпотечного покриття з розміром (сумою) зобов'язань "
+const QString ZobIpCaption = u"3) Інформація щодо співвідношення розміру іпотечного покриття з розміром (сумою) зобов'язань "
                         u"за іпотечними  облігаціями з цим іпотечним покриттям на кожну дату після замін іпотечних "
                         u"активів у складі іпотечного покриття, які відбувались протягом звітного періоду"_s;
 } // namespace
@@ -21,7 +21,7 @@ const section::SectionSpec& TfQZob_ip::record()
     static const section::SectionSpec s{
         .className = u"TfQZob_ip"_s,
         .slot = 27,
-        .caption = Caption,
+        .caption = ZobIpCaption,
         .flag = u"INF_25"_s,
         .itemCode = u"ZOB_IP"_s,
         .tables = {{.table = u"Zob_ip"_s, .memo = false}},
@@ -29,7 +29,7 @@ const section::SectionSpec& TfQZob_ip::record()
         .grid = true,
         .window =
             {
-                .heading = Caption.mid(3) + u'*',
+                .heading = ZobIpCaption.mid(3) + u'*',
                 .controls =
                     {{.kind = Kind::Grid,
                       .columns = MortgageIssueColumns()
@@ -52,7 +52,7 @@ const section::SectionSpec& TfQZob_ip::record()
                 .footnote = u"* Інформація надається щодо кожного випуску іпотечних облігацій"_s,
                 .minimumSize = QSize(980, 560),
             },
-        .check = {.header = u"17. "_s + Caption,
+        .check = {.header = u"17. "_s + ZobIpCaption,
                   .emptyTable = true,
                   .rules = MortgageIssueRules()
                       + QList<section::CheckRule>{{u"dt_r_ip"_s,

@@ -24,7 +24,7 @@ bool empty(data::DataSet& ds, const char* field)
     return FieldText(ds, QString::fromLatin1(field)).isEmpty();
 }
 
-form::Control edit(const char* field, const QString& label, form::FieldUse use = {}, Kind kind = Kind::Edit)
+form::Control audit854Edit(const char* field, const QString& label, form::FieldUse use = {}, Kind kind = Kind::Edit)
 {
     return {.kind = kind, .field = QString::fromLatin1(field), .label = label, .use = use};
 }
@@ -36,23 +36,23 @@ form::FormSpec auditWindow()
     return {
         .heading = u"Аудиторський звіт до річної фінансової звітності"_s,
         .controls =
-            {edit("NAMEUR", u"Повне найменування"_s, {.print = 1}),
-             edit("EDRPOUUR", u"Ідентифікаційний код юридичної особи"_s, {.print = 2}),
-             edit("NAMEAUD", u"Найменування САД"_s,
+            {audit854Edit("NAMEUR", u"Повне найменування"_s, {.print = 1}),
+             audit854Edit("EDRPOUUR", u"Ідентифікаційний код юридичної особи"_s, {.print = 2}),
+             audit854Edit("NAMEAUD", u"Найменування САД"_s,
                   {.check = 1, .checkLabel = audit::FirmLabel, .print = 3}),
-             edit("EDRPOUAU", u"Ідентифікаційний код САД"_s, {.print = 4}),
+             audit854Edit("EDRPOUAU", u"Ідентифікаційний код САД"_s, {.print = 4}),
              // A personal number: printed as an empty cell (place 5).
-             edit("O_ID", u"РНОКПП/серія та номер паспорта для аудитора, який одноосібно провадить аудиторську "
+             audit854Edit("O_ID", u"РНОКПП/серія та номер паспорта для аудитора, який одноосібно провадить аудиторську "
                           u"діяльність"_s),
              {.kind = Kind::Group,
               .label = u"Реєстрація аудиторської фірми в Реєстрі аудиторів та суб'єктів аудиторської діяльності"_s,
               .name = u"grpRi"_s,
-              .controls = {edit("NUM_RI", number, {.print = 6}), edit("DAT_RI", date, {.print = 7}, Kind::Date)}},
+              .controls = {audit854Edit("NUM_RI", number, {.print = 6}), audit854Edit("DAT_RI", date, {.print = 7}, Kind::Date)}},
              {.kind = Kind::Group,
               .label = u"Реєстрація аудитора, який одноосібно провадить аудиторську діяльність, в Реєстрі аудиторів "
                        u"та суб'єктів аудиторської діяльності"_s,
               .name = u"grpSv"_s,
-              .controls = {edit("NUM_SV", number, {.print = 8})}},
+              .controls = {audit854Edit("NUM_SV", number, {.print = 8})}},
              {.kind = Kind::Choice,
               .field = u"AUDREGR"_s,
               .label = audit::RegisterSectionLabel,
@@ -65,18 +65,18 @@ form::FormSpec auditWindow()
               .label = u"Рішення про проходження перевірки системи контролю якості аудиторських послуг (за "
                        u"наявності)"_s,
               .name = u"grpQs"_s,
-              .controls = {edit("CHMB_QSN", number,
+              .controls = {audit854Edit("CHMB_QSN", number,
                                 {.check = 5,
                                  .checkLabel = u"Номер рішення про проходження перевірки системи контролю якості "
                                                u"аудиторських послуг"_s}),
-                           edit("CHMB_QSD", date,
+                           audit854Edit("CHMB_QSD", date,
                                 {.check = 6,
                                  .checkLabel = u"Дата рішення про проходження перевірки системи контролю якості "
                                                u"аудиторських послуг"_s},
                                 Kind::Date)}},
              audit::contractGroup(u"Договір на проведення аудиту"_s, 10, 14),
              audit::termGroup(12, 16),
-             edit("AUD_DATE", u"Дата аудиторського звіту"_s,
+             audit854Edit("AUD_DATE", u"Дата аудиторського звіту"_s,
                   {.check = 14, .checkLabel = audit::ReportDateLabel, .print = 18}, Kind::Date),
              {.kind = Kind::Memo,
               .field = u"AUD_EXPL"_s,

@@ -13,7 +13,7 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-form::Control memo(const QString& field, const QString& label, int check, int print)
+form::Control capstru854Memo(const QString& field, const QString& label, int check, int print)
 {
     QString checked = label;
     checked.chop(1); // the finding names it without the label's colon
@@ -65,12 +65,12 @@ const section::SectionSpec& TfACapstru854::record()
                                      .pattern = u"#,##0.00"_s}}},
                        // Its navigator stands under the memos of the current row.
                        .navigator = 0},
-                      memo(u"PUBLOFR"_s,
+                      capstru854Memo(u"PUBLOFR"_s,
                            u"Наявність публічної пропозиції та/або допуску до торгів на організованих ринках "
                            u"капіталу:"_s,
                            6, 7),
-                      memo(u"RIGHOBLG"_s, u"Права та обов'язки:"_s, 5, 6),
-                      memo(u"OBLIC"_s, u"Облік часток особи в обліковій системі часток:"_s, 0, 8),
+                      capstru854Memo(u"RIGHOBLG"_s, u"Права та обов'язки:"_s, 5, 6),
+                      capstru854Memo(u"OBLIC"_s, u"Облік часток особи в обліковій системі часток:"_s, 0, 8),
                       {.kind = Kind::Navigator}},
                  .okCaption = u"&OK"_s,
                  .minimumSize = QSize(900, 640)},

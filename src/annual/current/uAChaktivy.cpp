@@ -23,7 +23,7 @@ struct Indicator {
     QString pattern;
 };
 
-const QString Amount = u"#,##0.###"_s;
+const QString ChaktivyAmount = u"#,##0.###"_s;
 const QString Ratio = u"#,##0.#####"_s;
 const QString NetAssetsRatio = u"Співвідношення (у відсотках) вартості чистих активів особи за звітний період до "_s;
 
@@ -31,10 +31,10 @@ const QList<Indicator>& indicators()
 {
     static const QList<Indicator> i = {
         {u"Розрахункова вартість чистих активів (тис. грн)"_s, u"VCA_ZP"_s, u"VCA_PP"_s,
-         u"Розрахункова вартість чистих активів за %1 період"_s, Amount},
-        {u"Статутний капітал (тис. грн)"_s, u"SKAP_ZP"_s, u"SKAP_PP"_s, u"Статутний капітал за %1 період"_s, Amount},
+         u"Розрахункова вартість чистих активів за %1 період"_s, ChaktivyAmount},
+        {u"Статутний капітал (тис. грн)"_s, u"SKAP_ZP"_s, u"SKAP_PP"_s, u"Статутний капітал за %1 період"_s, ChaktivyAmount},
         {u"Скоригований статутний капітал (тис. грн)"_s, u"SSKAP_ZP"_s, u"SSKAP_PP"_s,
-         u"Скоригований статутний капітал за %1 період"_s, Amount},
+         u"Скоригований статутний капітал за %1 період"_s, ChaktivyAmount},
         {NetAssetsRatio + u"розміру зареєстрованого статутного капіталу особи"_s, u"SVRCAKZP"_s, u"SVRCAKPP"_s,
          NetAssetsRatio + u"розміру зареєстрованого статутного капіталу особи за %1 період"_s, Ratio},
         {NetAssetsRatio + u"вартості чистих активів за попередній звітний період"_s, u"SVVCAKZP"_s, u"SVVCAKPP"_s,

@@ -11,7 +11,7 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-const QString Caption =
+const QString Emowsc854Caption =
     u"Інформація про наявність у власності працівників особи цінних паперів (крім акцій) такої особи"_s;
 
 // Kinds of securities other than shares: nor the ones a restriction never concerns.
@@ -38,7 +38,7 @@ QList<form::GridColumn> amounts(bool kind)
 }
 
 // One holding or total into the row layout: the personal numbers are never printed.
-QList<section::PrintField> printed(const section::PrintField& who)
+QList<section::PrintField> emowsc854Printed(const section::PrintField& who)
 {
     return {who,
             {.kind = ValueKind::Fixed},
@@ -55,12 +55,12 @@ const section::SectionSpec& TfAEmowsc854::record()
         section::annualSection({
             .className = u"TfAEmowsc854"_s,
             .slot = 34,
-            .caption = Caption,
+            .caption = Emowsc854Caption,
             .itemCode = u"EMOWSC"_s,
             .tables = {{.table = u"Emowsc"_s, .memo = false},
                        {.table = u"Emowscal"_s, .dataSet = u"adodsEmowscall"_s, .memo = false}},
             .grid = true,
-            .window = {.heading = Caption,
+            .window = {.heading = Emowsc854Caption,
                        .controls = {{.kind = Kind::Grid,
                                      .columns = annual854::employeeColumns() + amounts(true),
                                      .navigator = DbNavigator::BrowseButtons | DbNavigator::nbEdit},
@@ -72,7 +72,7 @@ const section::SectionSpec& TfAEmowsc854::record()
                                      .navigator = DbNavigator::BrowseButtons | DbNavigator::nbEdit}},
                        .minimumSize = QSize(960, 640)},
             .check =
-                {.header = u"II.3.9. "_s + Caption + u":"_s,
+                {.header = u"II.3.9. "_s + Emowsc854Caption + u":"_s,
                  .rules = {{u"SEC_QTY"_s, u"Кількість цінних паперів"_s},
                            {u"SEC_PART"_s, u"Від загальної кількості цінних паперів"_s},
                            {.field = u"SEC_TYPE"_s, .label = u"Усього: Тип цінних паперів"_s, .table = Totals},
@@ -81,7 +81,7 @@ const section::SectionSpec& TfAEmowsc854::record()
                             .label = u"Усього: Від загальної кількості цінних паперів "_s,
                             .table = Totals}}},
         }),
-        LayoutAEmowsc854Head, LayoutAEmowsc854Row, printed);
+        LayoutAEmowsc854Head, LayoutAEmowsc854Row, emowsc854Printed);
     return s;
 }
 

@@ -14,7 +14,7 @@ using form::Kind;
 using section::CheckRule;
 using section::ValueKind;
 
-const QString Title = u"Основні відомості про ФОН"_s;
+const QString FonTitle = u"Основні відомості про ФОН"_s;
 const QString Place = u"Місцезнаходження фінансової установи, що створила ФОН|"_s;
 
 QString location(const section::PrintRow& row)
@@ -34,9 +34,9 @@ section::SectionSpec fundRecord()
         {
             .className = u"TfAFon"_s,
             .slot = 109,
-            .caption = Title,
+            .caption = FonTitle,
             // The window names the fund alike in both editions.
-            .olderCaption = Title,
+            .olderCaption = FonTitle,
             .flag = u"INF_38"_s,
             .itemCode = u"FON"_s,
             .helpTopic = 40,
@@ -44,7 +44,7 @@ section::SectionSpec fundRecord()
             .grid = true,
             .window =
                 {
-                    .heading = Title + u'*',
+                    .heading = FonTitle + u'*',
                     .controls =
                         {{.kind = Kind::Grid,
                           .name = u"DBGrid1"_s,
@@ -98,7 +98,7 @@ section::SectionSpec fundRecord()
                                  {u"OPYS"_s, ValueKind::Memo}},
                       .frame = {.lead = {u"\\pard\\slmult1\\qc\\b\\f0\\fs24 Основні відомості про ФОН\\par"_s}}},
         },
-        Title, u"2"_s, u"23. "_s);
+        FonTitle, u"2"_s, u"23. "_s);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ namespace {
 using form::Kind;
 
 const QString Reason = u"REASON"_s;
-const QString Number = u"NN"_s;
+const QString Holdch854Number = u"NN"_s;
 const QString ChainNumber = u"HOLDCHNN"_s;
 const QString AddButton = u"btnAdd"_s;
 const QString EditButton = u"btnEdit"_s;
@@ -90,7 +90,7 @@ section::SectionSpec holdchRecord()
              .controls = {{.kind = Kind::Grid,
                            .readOnly = true,
                            .name = Grid,
-                           .columns = {{.field = Number, .caption = u"№ з/п"_s, .width = 50},
+                           .columns = {{.field = Holdch854Number, .caption = u"№ з/п"_s, .width = 50},
                                        {.field = u"CTL_NAME"_s,
                                         .caption = u"Відомості про особу, на яку поширюється обов’язок щодо подання "
                                                    u"повідомлення відповідно до статті 64-1 Закону України «Про "
@@ -115,7 +115,7 @@ section::SectionSpec holdchRecord()
     return s;
 }
 
-QList<TfAHoldchctl854::Values> rowsOf(data::DataSet& ds, const QStringList& fields, const QString& key, int value)
+QList<TfAHoldchctl854::Values> holdch854RowsOf(data::DataSet& ds, const QStringList& fields, const QString& key, int value)
 {
     QList<TfAHoldchctl854::Values> rows;
     ForEachRow(ds, [&] {
@@ -202,7 +202,7 @@ bool TfAHoldch854::runDialog(int recordNo)
         working.first();
         working.deleteRecord();
     }
-    for (const TfAHoldchctl854::Values& row : rowsOf(chains, fields, ChainNumber, recordNo)) {
+    for (const TfAHoldchctl854::Values& row : holdch854RowsOf(chains, fields, ChainNumber, recordNo)) {
         working.append();
         setValues(working, row);
         working.post();
@@ -237,7 +237,7 @@ void TfAHoldch854::addClick()
     const int number = notices.recordCount() + 1;
     notices.setFilter(Reason, reason_);
     notices.append();
-    notices.setValue(Number, number);
+    notices.setValue(Holdch854Number, number);
     notices.setValue(Reason, reason_);
     if (runDialog(number))
         notices.post();
@@ -251,7 +251,7 @@ void TfAHoldch854::editClick()
     data::DataSet& notices = dataSet(0);
     if (notices.isEmpty())
         return;
-    const int number = int(data::values::toDouble(notices.value(Number)));
+    const int number = int(data::values::toDouble(notices.value(Holdch854Number)));
     notices.edit();
     if (runDialog(number))
         notices.post();
@@ -265,7 +265,7 @@ void TfAHoldch854::deleteClick()
     data::DataSet& chains = dataSet(1);
     if (notices.isEmpty())
         return;
-    const int gone = int(data::values::toDouble(notices.value(Number)));
+    const int gone = int(data::values::toDouble(notices.value(Holdch854Number)));
     notices.deleteRecord();
     // The later notices and their chains close the gap.
     const auto renumber = [](data::DataSet& ds, const QString& key, int gone) {
@@ -284,7 +284,7 @@ void TfAHoldch854::deleteClick()
         }
     };
     notices.setFilter({});
-    renumber(notices, Number, gone);
+    renumber(notices, Holdch854Number, gone);
     notices.setFilter(Reason, reason_);
     renumber(chains, ChainNumber, gone);
     chains.first();

@@ -263,12 +263,12 @@ Exact exact(const QString& text)
     return negative ? -v : v;
 }
 
-struct Caption {
+struct Holdchctl854Caption {
     QString caption;
     QString label;
 };
 
-Caption captionOf(int reason)
+Holdchctl854Caption captionOf(int reason)
 {
     switch (reason) {
     case 2: {
@@ -303,7 +303,7 @@ TfAHoldchctl854::TfAHoldchctl854(int reason, const Values& record, const QList<d
                 return &f;
         return nullptr;
     };
-    const Caption c = captionOf(reason);
+    const Holdchctl854Caption c = captionOf(reason);
     setWindowTitle(c.caption);
     setObjectName(u"TfAHoldchctl854"_s);
     auto* top = new QVBoxLayout(this);

@@ -13,7 +13,7 @@ using form::Kind;
 using section::CheckRule;
 using section::ValueKind;
 
-const QString Title = u"Інформація про осіб, що володіють сертифікатами ФОН"_s;
+const QString OFonTitle = u"Інформація про осіб, що володіють сертифікатами ФОН"_s;
 constexpr int Entities = 0;
 constexpr int Persons = 1;
 constexpr int Totals = 2;
@@ -90,7 +90,7 @@ QList<section::PrintField> countFields()
     return f;
 }
 
-QString location(const section::PrintRow& row)
+QString oFonLocation(const section::PrintRow& row)
 {
     return annual854::FundLocation(row, {u"O_OBL", u"O_REG", u"O_POST", u"O_CONT", u"O_ADRES", u"O_STREET"});
 }
@@ -132,7 +132,7 @@ section::SectionSpec holdersRecord()
         {
             .className = u"TfAO_fon"_s,
             .slot = 111,
-            .caption = Title,
+            .caption = OFonTitle,
             .flag = u"INF_40"_s,
             .itemCode = u"O_FON"_s,
             .tables = {{.table = u"O_fon_ur"_s, .memo = false},
@@ -141,7 +141,7 @@ section::SectionSpec holdersRecord()
             .grid = true,
             .window =
                 {
-                    .heading = Title + u'*',
+                    .heading = OFonTitle + u'*',
                     .controls =
                         {{.kind = Kind::Grid,
                           .label = u"Юридичні особи"_s,
@@ -184,7 +184,7 @@ section::SectionSpec holdersRecord()
                       .row = LayoutAO_fonRow,
                       .fields = QList<section::PrintField>{{u"O_NAME"_s},
                                                            {u"O_EDRPOU"_s},
-                                                           {.kind = ValueKind::Computed, .compute = location},
+                                                           {.kind = ValueKind::Computed, .compute = oFonLocation},
                                                            {u"O_DATE"_s}}
                           + countFields()},
             .morePrints = {{.head = LayoutAO_fonFzHead,
@@ -194,7 +194,7 @@ section::SectionSpec holdersRecord()
                            // Without a row the totals print zeros.
                            {.text = LayoutAO_fonTotal, .fields = countFields(), .table = Totals}},
         },
-        Title, u"4"_s, u"25. "_s);
+        OFonTitle, u"4"_s, u"25. "_s);
     s.check.emptyTable = false;
     return s;
 }

@@ -26,7 +26,7 @@ using section::ValueKind;
 // The bond tables of the earlier layout, in the order their rows come.
 const QStringList OlderTables = {u"Oblig_pr"_s, u"Oblig_dk"_s, u"Oblig_ts"_s};
 
-form::FieldUse number(int check, int print, const QString& pattern, const QString& label = {})
+form::FieldUse oblig854Number(int check, int print, const QString& pattern, const QString& label = {})
 {
     return {.check = check, .checkLabel = label, .print = print, .printAs = ValueKind::Number, .pattern = pattern};
 }
@@ -78,11 +78,11 @@ const section::SectionSpec& TfAOblig854::record()
                                            {.field = u"NV_OBL"_s,
                                             .caption = u"Номінальна вартість (грн)"_s,
                                             .width = 90,
-                                            .use = number(6, 6, u"#,##0.###"_s, u"Номінальна вартість"_s)},
+                                            .use = oblig854Number(6, 6, u"#,##0.###"_s, u"Номінальна вартість"_s)},
                                            {.field = u"KL_OBL"_s,
                                             .caption = u"Кількість у випуску (шт.)"_s,
                                             .width = 90,
-                                            .use = number(7, 7, u"#,##0"_s, u"Кількість у випуску"_s)},
+                                            .use = oblig854Number(7, 7, u"#,##0"_s, u"Кількість у випуску"_s)},
                                            {.field = u"FI_STOCK"_s,
                                             .caption = u"Форма існування та форма випуску"_s,
                                             .width = 140,
@@ -91,12 +91,12 @@ const section::SectionSpec& TfAOblig854::record()
                                            {.field = u"ZNV_OBL"_s,
                                             .caption = u"Загальна номінальна вартість (грн)"_s,
                                             .width = 100,
-                                            .use = number(9, 9, u"#,##0.###"_s, u"Загальна номінальна вартість"_s)},
+                                            .use = oblig854Number(9, 9, u"#,##0.###"_s, u"Загальна номінальна вартість"_s)},
                                            {.field = u"PR_OBL"_s,
                                             .caption = u"Процентна ставка за облігаціями (у відсотках)"_s,
                                             .width = 100,
                                             .mask = u"0.############"_s,
-                                            .use = number(0, 10, u"0.############"_s)},
+                                            .use = oblig854Number(0, 10, u"0.############"_s)},
                                            {.field = u"TERM_OBL"_s,
                                             .caption = u"Термін виплати процентів"_s,
                                             .width = 110,
@@ -105,7 +105,7 @@ const section::SectionSpec& TfAOblig854::record()
                                            {.field = u"SUM_DOH"_s,
                                             .caption = u"Сума  виплаченого процентного доходу у звітному періоді (грн)"_s,
                                             .width = 120,
-                                            .use = number(0, 12, u"#,##0.##"_s)},
+                                            .use = oblig854Number(0, 12, u"#,##0.##"_s)},
                                            {.field = u"DT_P_OBL"_s,
                                             .caption = u"Дата погашення облігацій"_s,
                                             .width = 90,

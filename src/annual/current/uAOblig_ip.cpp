@@ -17,10 +17,10 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-const QString Amount = u"#,##0.###"_s;
+const QString ObligIpAmount = u"#,##0.###"_s;
 const QString Percent = u"0.############"_s;
 
-double number(const section::PrintRow& row, const char* field)
+double obligIpNumber(const section::PrintRow& row, const char* field)
 {
     return row.value(QString::fromLatin1(field)).toDouble();
 }
@@ -33,23 +33,23 @@ QString pair(const QString& first, const QString& a, const QString& second, cons
 
 QString periodicity(const section::PrintRow& row)
 {
-    return PeriodicityText(u"за активами: "_s, number(row, "PER_PLAT"), u"за облігаціями: "_s, number(row, "PER_PLA1"));
+    return PeriodicityText(u"за активами: "_s, obligIpNumber(row, "PER_PLAT"), u"за облігаціями: "_s, obligIpNumber(row, "PER_PLA1"));
 }
 
 QString terms(const section::PrintRow& row)
 {
-    return pair(u"іпотечних активів: "_s, fmt::FormatFloat(Amount, number(row, "SER_S_IA")), u"інших активів: "_s,
-                fmt::FormatFloat(Amount, number(row, "SER_S_I1")));
+    return pair(u"іпотечних активів: "_s, fmt::FormatFloat(ObligIpAmount, obligIpNumber(row, "SER_S_IA")), u"інших активів: "_s,
+                fmt::FormatFloat(ObligIpAmount, obligIpNumber(row, "SER_S_I1")));
 }
 
 QString interest(const section::PrintRow& row)
 {
     const QString mask = u"#,##0.#####"_s;
-    return pair(u"за іпотечними активами: "_s, fmt::FormatFloat(mask, number(row, "SER_D_IA")),
-                u"за іншими активами: "_s, fmt::FormatFloat(mask, number(row, "SER_D_1")));
+    return pair(u"за іпотечними активами: "_s, fmt::FormatFloat(mask, obligIpNumber(row, "SER_D_IA")),
+                u"за іншими активами: "_s, fmt::FormatFloat(mask, obligIpNumber(row, "SER_D_1")));
 }
 
-form::FieldUse printed(int place, const QString& label, const QString& pattern = {})
+form::FieldUse obligIpPrinted(int place, const QString& label, const QString& pattern = {})
 {
     return {.check = place, .checkLabel = label, .print = place,
             .printAs = pattern.isEmpty() ? ValueKind::Text : ValueKind::Number, .pattern = pattern};
@@ -87,35 +87,35 @@ section::SectionSpec obligRecord()
                     {{.kind = Kind::Grid,
                       .columns =
                           {{.field = u"NZP"_s, .caption = u"№ з/п"_s, .width = 50,
-                            .use = printed(1, u"Номер за порядком"_s)},
+                            .use = obligIpPrinted(1, u"Номер за порядком"_s)},
                            {.field = u"DT_OBL"_s, .caption = u"Дата реєстрації випуску"_s, .width = 90,
-                            .use = printed(2, u"Дата реєстрації випуску"_s)},
+                            .use = obligIpPrinted(2, u"Дата реєстрації випуску"_s)},
                            {.field = u"NS_OBL"_s, .caption = u"Номер свідоцтва про реєстрацію випуску"_s, .width = 110,
-                            .use = printed(3, u"Номер свідоцтва про реєстрацію випуску"_s)},
+                            .use = obligIpPrinted(3, u"Номер свідоцтва про реєстрацію випуску"_s)},
                            {.field = u"ORG_OBL"_s, .caption = u"Найменування органу, що зареєстрував випуск"_s,
-                            .width = 160, .use = printed(4, u"Найменування органу, що зареєстрував випуск"_s)},
+                            .width = 160, .use = obligIpPrinted(4, u"Найменування органу, що зареєстрував випуск"_s)},
                            {.field = u"NV_OBL"_s, .caption = u"Номінальна вартість іпотечної облігації (грн)"_s,
-                            .width = 110, .use = printed(5, u"Номінальна вартість іпотечної облігації"_s, Amount)},
+                            .width = 110, .use = obligIpPrinted(5, u"Номінальна вартість іпотечної облігації"_s, ObligIpAmount)},
                            {.field = u"KL_OBL"_s, .caption = u"Кількість розміщених іпотечних облігацій (шт.)"_s,
-                            .width = 110, .use = printed(6, u"Кількість розміщених іпотечних облігацій"_s, u"#,##0"_s)},
+                            .width = 110, .use = obligIpPrinted(6, u"Кількість розміщених іпотечних облігацій"_s, u"#,##0"_s)},
                            {.field = u"ZNV_OBL"_s, .caption = u"Загальна номінальна вартість (грн)"_s, .width = 110,
-                            .use = printed(7, u"Загальна номінальна вартість"_s, Amount)},
+                            .use = obligIpPrinted(7, u"Загальна номінальна вартість"_s, ObligIpAmount)},
                            {.field = u"VYD_OBL"_s, .caption = u"Вид іпотечної облігації"_s, .width = 150,
                             .classifier = u"total_vyd_cp"_s, .kdLike = {u"0610"_s, u"0611"_s},
-                            .use = olderKinds(printed(8, u"Вид іпотечної облігації"_s))},
+                            .use = olderKinds(obligIpPrinted(8, u"Вид іпотечної облігації"_s))},
                            {.field = u"VYD_PROC"_s, .caption = u"Вид проценту за іпотечними облігаціями"_s,
                             .width = 110, .choices = {{u"1"_s, u"фіксований"_s}, {u"2"_s, u"плаваючий"_s}},
-                            .use = printed(9, u"Вид проценту за іпотечними облігаціями"_s)},
+                            .use = obligIpPrinted(9, u"Вид проценту за іпотечними облігаціями"_s)},
                            {.field = u"DOXIDN"_s, .caption = u"Дохідність, у відсотках"_s, .width = 90,
-                            .mask = Percent, .use = printed(10, u"Дохідність"_s, Percent)},
+                            .mask = Percent, .use = obligIpPrinted(10, u"Дохідність"_s, Percent)},
                            {.field = u"IP_P_IA"_s, .caption = cover + u"сума іпотечних активів"_s, .width = 110,
-                            .use = printed(11, u"Розмір іпотечного покриття (Сума іпотечних активів)"_s, Amount)},
+                            .use = obligIpPrinted(11, u"Розмір іпотечного покриття (Сума іпотечних активів)"_s, ObligIpAmount)},
                            {.field = u"IP_P_IN"_s, .caption = cover + u"сума інших активів"_s, .width = 110,
-                            .use = printed(12, u"Розмір іпотечного покриття (Сума інших активів)"_s, Amount)},
+                            .use = obligIpPrinted(12, u"Розмір іпотечного покриття (Сума інших активів)"_s, ObligIpAmount)},
                            {.field = u"DT_OBIG"_s, .caption = u"Дата початку обігу іпотечних облігацій"_s, .width = 90,
-                            .use = printed(13, u"Дата початку обігу іпотечних облігацій"_s)},
+                            .use = obligIpPrinted(13, u"Дата початку обігу іпотечних облігацій"_s)},
                            {.field = u"DT_POG"_s, .caption = u"Дата погашення облігацій"_s, .width = 90,
-                            .use = printed(14, u"Дата погашення облігацій"_s)},
+                            .use = obligIpPrinted(14, u"Дата погашення облігацій"_s)},
                            {.field = u"PER_PLAT"_s, .caption = u"Періодичність платежів (за активами) (міс.)"_s,
                             .width = 90, .use = {.check = 15, .checkLabel = u"Періодичність платежів (за активами)"_s}},
                            {.field = u"PER_PLA1"_s, .caption = u"Періодичність платежів (за облігаціями) (міс.)"_s,

@@ -10,7 +10,7 @@ namespace vz {
 namespace {
 using form::Kind;
 
-form::GridColumn column(const QString& field, const QString& caption, int place)
+form::GridColumn obmcpColumn(const QString& field, const QString& caption, int place)
 {
     return {.field = field, .caption = caption, .width = 220, .use = {.check = place, .print = place}};
 }
@@ -27,13 +27,13 @@ const section::SectionSpec& TfAObmcp::record()
         .grid = true,
         .window = {.heading = u"Уточнення щодо наявності обмежень за акціями"_s,
                    .controls = {{.kind = Kind::Grid,
-                                 .columns = {column(u"ISIN"_s, u"Міжнародний ідентифікаційний номер"_s, 1),
-                                             column(u"CP_KL"_s, u"Кількість акцій (з них голосуючих), шт."_s, 2),
-                                             column(u"CP_VK"_s,
+                                 .columns = {obmcpColumn(u"ISIN"_s, u"Міжнародний ідентифікаційний номер"_s, 1),
+                                             obmcpColumn(u"CP_KL"_s, u"Кількість акцій (з них голосуючих), шт."_s, 2),
+                                             obmcpColumn(u"CP_VK"_s,
                                                     u"Кількість викуплених акцій (кількість акцій прирівняних до "
                                                     u"викуплених), шт."_s,
                                                     3),
-                                             column(u"CP_GL"_s, u"Кількість інших не голосуючих акцій, шт."_s, 4)}}},
+                                             obmcpColumn(u"CP_GL"_s, u"Кількість інших не голосуючих акцій, шт."_s, 4)}}},
                    .okCaption = u"&OK"_s,
                    .minimumSize = QSize(920, 480)},
         .check = {.header = u"II.3.2. Уточнення щодо наявності обмежень за акціями:"_s},

@@ -23,7 +23,7 @@ void heading(QStringList& list)
 }
 
 // A provider in Ukraine: no country given, the country's name, or Ukraine's code.
-bool inUkraine(data::DataSet& ds)
+bool obslug854InUkraine(data::DataSet& ds)
 {
     const QString country = FieldText(ds, u"OB_CONT"_s).trimmed();
     return country.isEmpty() || country.contains(u"Україна"_s, Qt::CaseInsensitive)
@@ -156,8 +156,8 @@ section::SectionSpec obslugRecord()
                              u"Повне найменування юридичної особи або прізвище, ім'я та по батькові фізичної особи"_s},
                             {u"OBEDRPOU"_s, u"Ідентифікаційний код"_s},
                             {u"OB_OPF"_s, u"Організаційно-правова форма"_s},
-                            {.field = u"OB_OBL"_s, .label = u"Область"_s, .whenRow = inUkraine},
-                            {.field = u"OB_POST"_s, .label = u"Поштовий індекс"_s, .whenRow = inUkraine},
+                            {.field = u"OB_OBL"_s, .label = u"Область"_s, .whenRow = obslug854InUkraine},
+                            {.field = u"OB_POST"_s, .label = u"Поштовий індекс"_s, .whenRow = obslug854InUkraine},
                             {u"OB_ADRES"_s, u"Населений пункт"_s},
                             {u"OBSTREET"_s, u"Вулиця, будинок"_s},
                             {u"OB_N_GOS"_s, u"Номер ліцензії або іншого документу на цей вид діяльності"_s},

@@ -18,7 +18,7 @@ using section::ValueKind;
 const QList<std::pair<QString, QString>> Types = {
     {u"1"_s, u"Філія"_s}, {u"2"_s, u"Представництво"_s}, {u"3"_s, u"Відділення"_s}, {u"4"_s, u"Тощо"_s}};
 
-QString address(const section::PrintRow& row)
+QString orgstr854Address(const section::PrintRow& row)
 {
     return AddressText({.post = row.text(u"OS_POST"_s),
                         .country = row.text(u"OS_CONT"_s),
@@ -83,7 +83,7 @@ section::SectionSpec orgstrRecord()
                   .fields = {{u"NZP"_s},
                              {u"OS_NAME"_s},
                              {.field = u"OS_TYPE"_s, .kind = ValueKind::Choice, .choices = Types, .noChoice = {}},
-                             {.kind = ValueKind::Computed, .compute = address},
+                             {.kind = ValueKind::Computed, .compute = orgstr854Address},
                              {u"OS_FUNC"_s, ValueKind::Memo}},
                   .frame = {.group = &annual854::ActivityChapter()}},
     });

@@ -21,7 +21,7 @@ using section::ValueKind;
 // One line of the grid: its code in the rules below, its caption, the group its check names and
 // its fields for the owned, leased and total assets at the start and the end of the period. The
 // names are the table's, irregular as they are.
-struct Line {
+struct OsnZasbLine {
     QString code;
     QString caption;
     QString group;
@@ -32,9 +32,9 @@ struct Line {
 const QString Productive = u"Виробничого призначення"_s;
 const QString Other = u"Невиробничого призначення"_s;
 
-const QList<Line>& lines()
+const QList<OsnZasbLine>& osnZasbLines()
 {
-    static const QList<Line> l = {
+    static const QList<OsnZasbLine> l = {
         {u"P"_s, u"1. Виробничого призначення:"_s, Productive,
          {u"OS_VVPV"_s, u"OS_VVKV"_s, u"OS_OVPV"_s, u"OS_OVKV"_s, u"OS_VOPV"_s, u"OS_VOKV"_s}, false},
         {u"PB"_s, u"будівлі та споруди"_s, Productive,
@@ -330,14 +330,14 @@ QString fieldOf(const QString& cell)
 {
     const QString code = cell.chopped(1);
     const int column = cell.back().digitValue() - 1;
-    for (const Line& l : lines())
+    for (const OsnZasbLine& l : osnZasbLines())
         if (l.code == code)
             return l.fields.at(column);
     Q_ASSERT_X(false, "fieldOf", "a cell of the grid");
     return {};
 }
 
-QString label(const Line& l, int column)
+QString label(const OsnZasbLine& l, int column)
 {
     const bool late = column == 1 && (l.code == u"NL"_s || l.code == u"NG"_s || l.code == u"NI"_s);
     QString text = (late ? OwnedEndLate : ColumnTexts.at(column)) + u"; "_s + l.group;
@@ -350,7 +350,7 @@ QString label(const Line& l, int column)
 QList<CheckRule> checkRules()
 {
     QList<CheckRule> rules;
-    for (const Line& l : lines())
+    for (const OsnZasbLine& l : osnZasbLines())
         for (int column = 0; column < 6; ++column) {
             const QString field = l.fields.at(column);
             rules << CheckRule{.field = field, .label = label(l, column)};
@@ -367,10 +367,10 @@ QList<CheckRule> checkRules()
     return rules;
 }
 
-QList<PrintField> printFields()
+QList<PrintField> osnZasbPrintFields()
 {
     QList<PrintField> fields;
-    for (const Line& l : lines())
+    for (const OsnZasbLine& l : osnZasbLines())
         for (const QString& f : l.fields)
             fields << PrintField{.field = f, .kind = ValueKind::Number, .pattern = u"#,##0.###"_s};
     fields << PrintField{u"OSN_OPYS"_s, ValueKind::Memo};
@@ -378,7 +378,7 @@ QList<PrintField> printFields()
 }
 
 // The window: the column heads, then each line's caption beside its six boxes.
-QList<Control> windowControls()
+QList<Control> osnZasbWindowControls()
 {
     constexpr int CaptionWidth = 230;
     constexpr int BoxWidth = 110;
@@ -398,7 +398,7 @@ QList<Control> windowControls()
     for (int i = 0; i < 3; ++i)
         periods.controls << head(u"на початок періоду"_s, BoxWidth) << head(u"на кінець періоду"_s, BoxWidth);
     controls << periods;
-    for (const Line& l : lines()) {
+    for (const OsnZasbLine& l : osnZasbLines()) {
         Control row{.kind = Kind::Row,
                     .name = u"pnl"_s + l.code,
                     .controls = {head(l.member ? u"   "_s + l.caption : l.caption, CaptionWidth)}};
@@ -421,7 +421,7 @@ QList<Control> windowControls()
 QList<std::pair<QString, QString>> carriedStarts()
 {
     QList<std::pair<QString, QString>> moves;
-    for (const Line& l : lines()) {
+    for (const OsnZasbLine& l : osnZasbLines()) {
         if (l.code == u"PL"_s || l.code == u"NL"_s || l.code == u"NG"_s)
             continue;
         for (int column = 0; column < 6; column += 2)
@@ -446,14 +446,14 @@ section::SectionSpec osnZasbRecord()
                     .upgradeAside = u"Osnzasbo"_s,
                     .carryMoves = carriedStarts()}},
         .window = {.heading = u"Інформація про основні засоби (за залишковою вартістю)"_s,
-                   .controls = windowControls(),
+                   .controls = osnZasbWindowControls(),
                    .okCaption = u"&OK"_s,
                    .minimumSize = QSize(1000, 700)},
         .check = {.header = u"4.3. Інформація про основні засоби (за залишковою вартістю):"_s,
                   .rules = checkRules(),
                   .olderHeader = u"14. 1) інформація про основні засоби емітента (за залишковою вартістю):"_s},
         // An earlier year's table has its chapter's heading in its own text.
-        .print = {.fields = printFields(),
+        .print = {.fields = osnZasbPrintFields(),
                   .frame = {.group = &annual854::ActivityChapter()},
                   .yearText = LayoutAOsn_zasbTable,
                   .olderFrame = section::PrintFrame{}},

@@ -29,7 +29,7 @@ const QList<std::pair<QString, QString>>& fromOfficials()
 
 // The chapter of governing bodies and officials, which a holding's printout opens when none of
 // the chapter's earlier items is ticked.
-const section::PrintGroup& chapter()
+const section::PrintGroup& ownerPo854Chapter()
 {
     static const section::PrintGroup g{
         .opening = TfAPerson_p854::ChapterHeading(),
@@ -38,7 +38,7 @@ const section::PrintGroup& chapter()
     return g;
 }
 
-section::PrintField count(const QString& field, const QString& mask = u"#,##0"_s)
+section::PrintField ownerPo854Count(const QString& field, const QString& mask = u"#,##0"_s)
 {
     return {.field = field, .kind = ValueKind::Number, .pattern = mask};
 }
@@ -105,11 +105,11 @@ section::SectionSpec holdingsRecord()
                              // The personal numbers print as empty cells.
                              {.kind = ValueKind::Fixed},
                              {.kind = ValueKind::Fixed},
-                             count(u"O_SHARES"_s),
-                             count(u"O_SHARE"_s, u"0.############"_s),
-                             count(u"O_PI"_s),
-                             count(u"O_PRI"_s)},
-                  .frame = {.group = &chapter()}},
+                             ownerPo854Count(u"O_SHARES"_s),
+                             ownerPo854Count(u"O_SHARE"_s, u"0.############"_s),
+                             ownerPo854Count(u"O_PI"_s),
+                             ownerPo854Count(u"O_PRI"_s)},
+                  .frame = {.group = &ownerPo854Chapter()}},
     });
     s.print.headWhenEmpty = true; // the head prints without rows
     return s;

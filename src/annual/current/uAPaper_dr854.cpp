@@ -14,7 +14,7 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-form::FieldUse amount(int place, const QString& label = {})
+form::FieldUse paperDr854Amount(int place, const QString& label = {})
 {
     return {
         .check = place, .checkLabel = label, .print = place, .printAs = ValueKind::Number, .pattern = u"#,##0.###"_s};
@@ -55,11 +55,11 @@ const section::SectionSpec& TfAPaper_dr854::record()
                                         {.field = u"OBS_PAP"_s,
                                          .caption = u"Обсяг випуску"_s,
                                          .width = 110,
-                                         .use = amount(5)},
+                                         .use = paperDr854Amount(5)},
                                         {.field = u"ROZM_PAP"_s,
                                          .caption = u"Обсяг розміщених цінних паперів на звітну дату (грн)"_s,
                                          .width = 140,
-                                         .use = amount(6, u"Обсяг розміщених цінних паперів на звітну дату"_s)}}}}
+                                         .use = paperDr854Amount(6, u"Обсяг розміщених цінних паперів на звітну дату"_s)}}}}
                        + securities::OtherSecuritiesMemos(),
                    .footnote = u"* Iнформація зазначається за кожним випуском"_s,
                    .okCaption = u"&OK"_s,

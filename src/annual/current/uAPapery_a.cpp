@@ -13,7 +13,7 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-form::FieldUse number(int place, const QString& label, const QString& pattern)
+form::FieldUse paperyANumber(int place, const QString& label, const QString& pattern)
 {
     return {.check = place, .checkLabel = label, .print = place, .printAs = ValueKind::Number, .pattern = pattern};
 }
@@ -73,20 +73,20 @@ const section::SectionSpec& TfAPapery_a::record()
                                              {.field = u"nv_stock"_s,
                                               .caption = u"Номінальна вартість (грн)"_s,
                                               .width = 90,
-                                              .use = number(7, u"Номінальна вартість"_s, u"#,##0.###"_s)},
+                                              .use = paperyANumber(7, u"Номінальна вартість"_s, u"#,##0.###"_s)},
                                              {.field = u"kl_stock"_s,
                                               .caption = u"Кількість акцій (шт.)"_s,
                                               .width = 90,
-                                              .use = number(8, u"Кількість акцій"_s, u"#,##0"_s)},
+                                              .use = paperyANumber(8, u"Кількість акцій"_s, u"#,##0"_s)},
                                              {.field = u"sm_stock"_s,
                                               .caption = u"Загальна номінальна вартість (грн)"_s,
                                               .width = 100,
-                                              .use = number(9, u"Загальна номінальна вартість"_s, u"#,##0.###"_s)},
+                                              .use = paperyANumber(9, u"Загальна номінальна вартість"_s, u"#,##0.###"_s)},
                                              {.field = u"pr_stock"_s,
                                               .caption = u"Частка у статутному капіталі (у відсотках)"_s,
                                               .width = 100,
                                               .mask = u"0.############"_s,
-                                              .use = number(10, u"Частка у статутному капіталі"_s,
+                                              .use = paperyANumber(10, u"Частка у статутному капіталі"_s,
                                                             u"0.############"_s)}}},
                                 {.kind = Kind::Memo,
                                  .field = u"OPYS"_s,

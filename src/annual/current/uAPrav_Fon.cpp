@@ -12,7 +12,7 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-const QString Title = u"Правила ФОН"_s;
+const QString PravFonTitle = u"Правила ФОН"_s;
 
 section::SectionSpec rulesRecord()
 {
@@ -20,13 +20,13 @@ section::SectionSpec rulesRecord()
         {
             .className = u"TfAPrav_Fon"_s,
             .slot = 113,
-            .caption = Title,
+            .caption = PravFonTitle,
             .flag = u"INF_42"_s,
             .itemCode = u"PRAV_FON"_s,
             .tables = {{.table = u"Prav_fon"_s}},
             .window =
                 {
-                    .heading = Title,
+                    .heading = PravFonTitle,
                     .controls = {{.kind = Kind::Grid,
                                   .name = u"DBGrid1"_s,
                                   .columns = {{.field = u"FU_NAME"_s,
@@ -46,7 +46,7 @@ section::SectionSpec rulesRecord()
                       .fields = {{u"FU_NAME"_s}, {u"FUEDRPOU"_s}, {u"NAME_FON"_s}, {u"ZMIST"_s, ValueKind::Memo}},
                       .everyRow = true},
         },
-        Title, u"6"_s, u"27.  "_s);
+        PravFonTitle, u"6"_s, u"27.  "_s);
     s.check.emptyTable = false;
     return s;
 }

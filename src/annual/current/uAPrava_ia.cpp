@@ -14,8 +14,8 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-const QString Percent = u"0.############"_s;
-const QString Amount = u"#,##0.###"_s;
+const QString PravaIaPercent = u"0.############"_s;
+const QString PravaIaAmount = u"#,##0.###"_s;
 
 // The other ground has a share: its percentage or its sum is not zero (an empty one counts as zero).
 bool otherGround(data::DataSet& ds)
@@ -87,13 +87,13 @@ section::SectionSpec groundsRecord()
                                       u"іпотечне покриття"_s,
                              .whenRow = otherGround}}},
         .print = {.text = LayoutAPrava_iaTable,
-                  .fields = {{u"IA_KR_P"_s, ValueKind::Number, {}, {}, Percent},
-                             {u"IA_KR"_s, ValueKind::Number, {}, {}, Amount},
-                             {u"IA_UPV_P"_s, ValueKind::Number, {}, {}, Percent},
-                             {u"IA_UPV"_s, ValueKind::Number, {}, {}, Amount},
+                  .fields = {{u"IA_KR_P"_s, ValueKind::Number, {}, {}, PravaIaPercent},
+                             {u"IA_KR"_s, ValueKind::Number, {}, {}, PravaIaAmount},
+                             {u"IA_UPV_P"_s, ValueKind::Number, {}, {}, PravaIaPercent},
+                             {u"IA_UPV"_s, ValueKind::Number, {}, {}, PravaIaAmount},
                              {u"IA_IN_N"_s, ValueKind::Memo},
-                             {u"IA_IN_P"_s, ValueKind::Number, {}, {}, Percent},
-                             {u"IA_IN"_s, ValueKind::Number, {}, {}, Amount}},
+                             {u"IA_IN_P"_s, ValueKind::Number, {}, {}, PravaIaPercent},
+                             {u"IA_IN"_s, ValueKind::Number, {}, {}, PravaIaAmount}},
                   .frame = {.group = &annual854::MortgageBondsPart()}},
     });
     // One row or none: the row's boxes are found, not the row; without one it prints zeros.

@@ -15,7 +15,7 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-const QString Amount = u"#,##0.###"_s;
+const QString RozmIpAmount = u"#,##0.###"_s;
 
 section::SectionSpec rozmRecord()
 {
@@ -72,9 +72,9 @@ section::SectionSpec rozmRecord()
         .print = {.head = LayoutARozm_ipHead,
                   .row = LayoutARozm_ipRow,
                   .fields = MortgageIssueFields()
-                      + QList<section::PrintField>{{u"ROZM_IPR"_s, ValueKind::Number, {}, {}, Amount},
-                                                   {u"ROZM_IPZ"_s, ValueKind::Number, {}, {}, Amount},
-                                                   {u"ZOB_IP"_s, ValueKind::Number, {}, {}, Amount},
+                      + QList<section::PrintField>{{u"ROZM_IPR"_s, ValueKind::Number, {}, {}, RozmIpAmount},
+                                                   {u"ROZM_IPZ"_s, ValueKind::Number, {}, {}, RozmIpAmount},
+                                                   {u"ZOB_IP"_s, ValueKind::Number, {}, {}, RozmIpAmount},
                                                    {u"KOEF_IP"_s, ValueKind::Number, {}, {}, u"0.############"_s}},
                   .frame = {.group = &annual854::MortgageCover()}},
         .landscape = true,

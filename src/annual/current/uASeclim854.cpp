@@ -15,17 +15,17 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-const QString Caption =
+const QString Seclim854Caption =
     u"Інформація про будь-які обмеження щодо обігу цінних паперів особи, в тому числі необхідність отримання від "
     u"особи або інших власників цінних паперів згоди на відчуження таких цінних паперів"_s;
 const QString& Decision = annual854::RestrictionDecisionTitle;
 
-form::GridColumn column(const QString& field, const QString& caption, int check, int print, int width = 150)
+form::GridColumn seclim854Column(const QString& field, const QString& caption, int check, int print, int width = 150)
 {
     return {.field = field, .caption = caption, .width = width, .use = {.check = check, .print = print}};
 }
 
-form::Control memo(const QString& field, const QString& label, int place)
+form::Control seclim854Memo(const QString& field, const QString& label, int place)
 {
     QString checked = label;
     checked.chop(1);
@@ -42,16 +42,16 @@ const section::SectionSpec& TfASeclim854::record()
         section::SectionSpec r = annual854::printedWhenEmpty(section::declared(section::annualSection({
             .className = u"TfASeclim854"_s,
             .slot = 36,
-            .caption = Caption,
+            .caption = Seclim854Caption,
             .itemCode = u"SECLIM"_s,
             .helpTopic = 24,
             .tables = {annual854::upgradedOnRead(u"Seclim"_s)},
             .grid = true,
             .window =
-                {.heading = Caption,
+                {.heading = Seclim854Caption,
                  .controls = {{.kind = Kind::Grid,
-                               .columns = {column(u"DT_PAP"_s, u"Дата випуску"_s, 1, 1, 90),
-                                           column(u"ORG_PAP"_s, u"Найменування органу, що зареєстрував випуск"_s, 2, 2),
+                               .columns = {seclim854Column(u"DT_PAP"_s, u"Дата випуску"_s, 1, 1, 90),
+                                           seclim854Column(u"ORG_PAP"_s, u"Найменування органу, що зареєстрував випуск"_s, 2, 2),
                                            {.field = u"VYD_PAP"_s,
                                             .caption = u"Вид цінних паперів"_s,
                                             .width = 180,
@@ -62,11 +62,11 @@ const section::SectionSpec& TfASeclim854::record()
                                             .caption = securities::IsinLabel,
                                             .width = 110,
                                             .use = {.check = 4, .rule = section::Rule::Isin, .print = 4}},
-                                           column(u"LIMINST"_s, u"Найменування органу, що наклав обмеження"_s, 5, 5),
-                                           column(u"DT_RISH"_s, Decision + u"|Дата"_s, 0, 0, 90),
-                                           column(u"NUM_RISH"_s, Decision + u"|Номер"_s, 0, 0, 90)}},
-                              memo(u"LIMSUBJ"_s, u"Характеристика обмеження:"_s, 6),
-                              memo(u"LIMTERM"_s, u"Строк обмеження:"_s, 7)},
+                                           seclim854Column(u"LIMINST"_s, u"Найменування органу, що наклав обмеження"_s, 5, 5),
+                                           seclim854Column(u"DT_RISH"_s, Decision + u"|Дата"_s, 0, 0, 90),
+                                           seclim854Column(u"NUM_RISH"_s, Decision + u"|Номер"_s, 0, 0, 90)}},
+                              seclim854Memo(u"LIMSUBJ"_s, u"Характеристика обмеження:"_s, 6),
+                              seclim854Memo(u"LIMTERM"_s, u"Строк обмеження:"_s, 7)},
                  .minimumSize = QSize(1000, 620)},
             .check = {.header =
                           u"II.3.11. Інформація про будь-які обмеження щодо обігу цінних паперів емітента, в тому "

@@ -14,7 +14,7 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-const QString Title = u"Інформація про випуски сертифікатів ФОН"_s;
+const QString SertFonTitle = u"Інформація про випуски сертифікатів ФОН"_s;
 const QString Forms = u"Форма існування та форма випуску сертифікатів ФОН"_s;
 const QString NewFormsTable = u"total_form_cp_1160"_s;
 const QString ExistenceTable = u"a_fisn_cp"_s;
@@ -42,7 +42,7 @@ QString nominal(const section::PrintRow& row)
         + u"\\par Фіксований дохід: "_s + TextToRtf(row.text(u"NV_FD1"_s));
 }
 
-section::PrintField amount(const QString& field)
+section::PrintField sertFonAmount(const QString& field)
 {
     return {field, ValueKind::Number, {}, {}, u"#,##0.###"_s};
 }
@@ -54,7 +54,7 @@ section::SectionSpec issuesRecord()
         {
             .className = u"TfASert_fon"_s,
             .slot = 110,
-            .caption = Title,
+            .caption = SertFonTitle,
             .flag = u"INF_39"_s,
             .itemCode = u"SERT_FON"_s,
             .helpTopic = 41,
@@ -62,7 +62,7 @@ section::SectionSpec issuesRecord()
             .grid = true,
             .window =
                 {
-                    .heading = Title,
+                    .heading = SertFonTitle,
                     .controls = {{.kind = Kind::Grid,
                                   .name = u"DBGrid1"_s,
                                   .columns = {{.field = u"DT_SF"_s, .caption = u"Дата реєстрації випуску"_s, .width = 90},
@@ -119,19 +119,19 @@ section::SectionSpec issuesRecord()
                       .fields = {{.kind = ValueKind::RowNumber, .pattern = u"0"_s},
                                  {u"NS_SF"_s},
                                  {.kind = ValueKind::Computed, .compute = form},
-                                 amount(u"SUM_SF"_s),
+                                 sertFonAmount(u"SUM_SF"_s),
                                  {u"KL_SF"_s, ValueKind::Number, {}, {}, u"#,##0"_s},
-                                 amount(u"OV_SF_PR"_s),
-                                 amount(u"OV_SF_PB"_s),
-                                 amount(u"P_PRICE"_s),
+                                 sertFonAmount(u"OV_SF_PR"_s),
+                                 sertFonAmount(u"OV_SF_PB"_s),
+                                 sertFonAmount(u"P_PRICE"_s),
                                  {u"STR_OBIG"_s},
-                                 amount(u"CH_CHA"_s),
-                                 amount(u"VL_KAP"_s),
+                                 sertFonAmount(u"CH_CHA"_s),
+                                 sertFonAmount(u"VL_KAP"_s),
                                  {.kind = ValueKind::ComputedRtf, .compute = nominal},
                                  {u"OPYS"_s, ValueKind::Memo}}},
             .landscape = true,
         },
-        Title, u"3"_s, u"24. "_s);
+        SertFonTitle, u"3"_s, u"24. "_s);
     return s;
 }
 

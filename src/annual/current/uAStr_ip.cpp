@@ -54,7 +54,7 @@ const char* const kGroups[] = {"IA", "IP"};
 const char* const kPeriods[] = {"P", "Z"};
 const char* const kKinds[] = {"P", "S"};
 
-struct Cell {
+struct StrIpCell {
     QString field;  // empty: the fixed 100
     QString finding;
     bool percent;
@@ -88,9 +88,9 @@ QString finding(const Component& c, const QString& group, const QString& period,
 }
 
 // Each component's eight cells in the table's order.
-QList<Cell> cellsOf(const Component& c)
+QList<StrIpCell> strIpCellsOf(const Component& c)
 {
-    QList<Cell> cells;
+    QList<StrIpCell> cells;
     for (const char* g : kGroups)
         for (const char* p : kPeriods)
             for (const char* k : kKinds) {
@@ -107,12 +107,12 @@ QList<Cell> cellsOf(const Component& c)
     return cells;
 }
 
-const QList<Cell>& allCells()
+const QList<StrIpCell>& allCells()
 {
-    static const QList<Cell> cells = [] {
-        QList<Cell> list;
+    static const QList<StrIpCell> cells = [] {
+        QList<StrIpCell> list;
         for (const Component& c : kComponents)
-            for (const Cell& cell : cellsOf(c))
+            for (const StrIpCell& cell : strIpCellsOf(c))
                 if (!cell.field.isEmpty())
                     list.append(cell);
         return list;
@@ -120,10 +120,10 @@ const QList<Cell>& allCells()
     return cells;
 }
 
-const QString Percent = u"0.############"_s;
-const QString Amount = u"#,##0.###"_s;
+const QString StrIpPercent = u"0.############"_s;
+const QString StrIpAmount = u"#,##0.###"_s;
 
-QList<form::Control> cellControls()
+QList<form::Control> strIpCellControls()
 {
     const auto heading = [](const QString& text, int width) {
         return form::Control{.kind = Kind::Label, .label = text, .width = width};
@@ -148,7 +148,7 @@ QList<form::Control> cellControls()
     for (const Component& c : kComponents) {
         QList<form::Control> line{heading(QString::fromUtf16(c.label), 380)};
         int fixed = 0;
-        for (const Cell& cell : cellsOf(c)) {
+        for (const StrIpCell& cell : strIpCellsOf(c)) {
             if (cell.field.isEmpty())
                 line.append({.kind = Kind::Edit,
                              .label = QString(),
@@ -167,9 +167,9 @@ section::SectionSpec structureRecord()
 {
     QList<section::CheckRule> rules;
     QList<section::PrintField> fields;
-    for (const Cell& cell : allCells()) {
+    for (const StrIpCell& cell : allCells()) {
         rules.append({.field = cell.field, .text = cell.finding});
-        fields.append({cell.field, ValueKind::Number, {}, {}, cell.percent ? Percent : Amount});
+        fields.append({cell.field, ValueKind::Number, {}, {}, cell.percent ? StrIpPercent : StrIpAmount});
     }
     section::SectionSpec s = section::annualSection({
         .className = u"TfAStr_ip"_s,
@@ -184,7 +184,7 @@ section::SectionSpec structureRecord()
             {
                 .heading = u"Відомості про структуру іпотечного покриття іпотечних облігацій за видами іпотечних "
                            u"активів та інших активів на кінець звітного періоду"_s,
-                .controls = cellControls(),
+                .controls = strIpCellControls(),
                 .okCaption = u"&OK"_s,
                 .minimumSize = QSize(1180, 640),
             },
@@ -228,7 +228,7 @@ const QStringList& TfAStr_ip::CellFields()
 {
     static const QStringList fields = [] {
         QStringList list;
-        for (const Cell& cell : allCells())
+        for (const StrIpCell& cell : allCells())
             list << cell.field;
         return list;
     }();

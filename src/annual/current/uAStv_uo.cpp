@@ -15,7 +15,7 @@ using form::Kind;
 using section::ValueKind;
 
 // The legal form's name; a code the classifier lacks prints one blank, no code nothing.
-QString legalForm(const section::PrintRow& row)
+QString stvUoLegalForm(const section::PrintRow& row)
 {
     const QString code = row.text(u"UR_OPF"_s).trimmed();
     return code.isEmpty() ? QString()
@@ -64,7 +64,7 @@ section::SectionSpec stvRecord()
                   .row = LayoutAStv_uoRow,
                   .fields = {{u"NZP"_s},
                              {u"UR_NAME"_s},
-                             {.kind = ValueKind::Computed, .compute = legalForm},
+                             {.kind = ValueKind::Computed, .compute = stvUoLegalForm},
                              {u"UR_ADRES"_s},
                              {u"UREDRPOU"_s},
                              {u"PC_PR"_s},

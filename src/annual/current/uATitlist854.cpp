@@ -27,7 +27,7 @@ using form::Control;
 using form::Kind;
 
 const QString DataSetName = u"adodsTitlist"_s;
-const QString TableFile = u"Titlist.dbf"_s;
+const QString TitleTableFile = u"Titlist.dbf"_s;
 const QString Ukraine = u"Україна"_s;
 
 const QStringList& optionFields()
@@ -178,7 +178,7 @@ QString reportYear(const section::PrintRow& row)
 
 // The approving decision: the body's words before its date and number; with no body named the
 // date and the number alone.
-QString decision(const section::PrintRow& row)
+QString titlist854Decision(const section::PrintRow& row)
 {
     const QString kind = row.text(u"MBS_KIND"_s);
     const QString date = row.text(u"MBS_DATE"_s);
@@ -191,7 +191,7 @@ QString decision(const section::PrintRow& row)
     return body + date + u", "_s + number;
 }
 
-section::PrintField made(section::ValueFn fn)
+section::PrintField titlist854Made(section::ValueFn fn)
 {
     return {.kind = section::ValueKind::Computed, .compute = fn};
 }
@@ -232,9 +232,9 @@ section::SectionSpec titleRecord()
                              {u"POS_PODP"_s},
                              {u"FIO_PODP"_s},
                              {u"E_NAME"_s},
-                             made(issuerCode),
-                             made(reportYear),
-                             made(decision),
+                             titlist854Made(issuerCode),
+                             titlist854Made(reportYear),
+                             titlist854Made(titlist854Decision),
                              agent::publisherValue(),
                              agent::submitterValue(),
                              {u"ADR_WWW"_s},
@@ -325,7 +325,7 @@ int TfATitlist854::LoadOldTable(const QString& OldDir, const QString& ReportDir)
     data::DataSet& ds = dataSet();
     if (!ds.isActive())
         ds.open();
-    const auto oldTable = files::findEntry(files::toPath(OldDir), TableFile);
+    const auto oldTable = files::findEntry(files::toPath(OldDir), TitleTableFile);
     if (!oldTable)
         return 1; // nothing to take over; the title page stays ticked
     Section::LoadOldTable(OldDir, ReportDir);

@@ -16,10 +16,10 @@ using form::Kind;
 using section::PrintField;
 using section::ValueKind;
 
-const QString DataSetName = u"adodsUrosob"_s;
+const QString Urosob854DataSetName = u"adodsUrosob"_s;
 
 // A location group: country and region picked from their classifiers, then the typed parts.
-Control location(const QString& prefix, const QString& caption, const QString& name)
+Control urosob854Location(const QString& prefix, const QString& caption, const QString& name)
 {
     const auto field = [&](const char* part) { return prefix + QString::fromLatin1(part); };
     return {.kind = Kind::Group,
@@ -49,13 +49,13 @@ Control activity(int n, const QString& number)
                          {.kind = Kind::Edit, .field = u"KVED_NM"_s + i, .label = u"Найменування"_s}}};
 }
 
-QList<Control> page1()
+QList<Control> urosob854Page1()
 {
     return {
         {.kind = Kind::Edit, .field = u"SHORT_NA"_s, .label = u"Скорочене найменування "_s},
         {.kind = Kind::Date, .field = u"DAT_GOS"_s, .label = u"Дата проведення державної реєстрації"_s},
-        location(u"E"_s, u"Офіційне місцезнаходження"_s, u"grpOfficial"_s),
-        location(u"F"_s, u"Фактичне місцезнаходження*"_s, u"grpActual"_s),
+        urosob854Location(u"E"_s, u"Офіційне місцезнаходження"_s, u"grpOfficial"_s),
+        urosob854Location(u"F"_s, u"Фактичне місцезнаходження*"_s, u"grpActual"_s),
         {.kind = Kind::Label, .label = u"* Якщо відрізняється від офіційного"_s, .name = u"lblActualNote"_s},
         {.kind = Kind::Edit, .field = u"ADR_LIST"_s, .label = u"Адреса для листування*"_s},
         {.kind = Kind::Edit, .field = u"ADR_WWW"_s, .label = u"Адреса вебсайту"_s},
@@ -74,7 +74,7 @@ QList<Control> page1()
     };
 }
 
-QList<Control> page2()
+QList<Control> urosob854Page2()
 {
     return {
         {.kind = Kind::Choice,
@@ -106,7 +106,7 @@ QList<Control> page2()
 
 // ---- what the page prints of more than one field, or of a code ----
 
-PrintField made(section::ValueFn fn, ValueKind kind = ValueKind::Computed)
+PrintField urosob854Made(section::ValueFn fn, ValueKind kind = ValueKind::Computed)
 {
     return {.kind = kind, .compute = fn};
 }
@@ -117,12 +117,12 @@ QString issuerName(const section::PrintRow& row)
     return title ? FieldText(*title, u"E_NAME"_s) : QString();
 }
 
-QString issuerCode(const section::PrintRow& row)
+QString urosob854IssuerCode(const section::PrintRow& row)
 {
     return row.section ? row.section->Edrpou : QString();
 }
 
-QString address(const section::PrintRow& row)
+QString urosob854Address(const section::PrintRow& row)
 {
     return TfAUrosob854::addressText(row.text, row.report ? row.report->reference : nullptr);
 }
@@ -142,7 +142,7 @@ QString marked(const QStringList& lines, const QString& code)
 }
 
 // The main activities given, a code starting a paragraph of its own, a name after " - ".
-QString activities(const section::PrintRow& row)
+QString urosob854Activities(const section::PrintRow& row)
 {
     QString text;
     for (int i = 1; i <= 3; ++i) {
@@ -178,24 +178,24 @@ section::SectionSpec urosobRecord()
         .slot = 1,
         .caption = u"Ідентифікаційні дані та загальна інформація"_s,
         .itemCode = u"UROSOB_O"_s,
-        .tables = {{.table = u"Urosob_o"_s, .dataSet = DataSetName, .upgradeProbe = u"SHORT_NA"_s}},
+        .tables = {{.table = u"Urosob_o"_s, .dataSet = Urosob854DataSetName, .upgradeProbe = u"SHORT_NA"_s}},
         .window =
-            {.dataSet = DataSetName,
+            {.dataSet = Urosob854DataSetName,
              .controls =
                  {{.kind = Kind::Pages,
                    .name = u"PageControl1"_s,
                    .controls =
-                       {{.kind = Kind::Page, .label = u"Сторінка 1"_s, .name = u"TabSheet1"_s, .controls = page1()},
-                        {.kind = Kind::Page, .label = u"Сторінка 2"_s, .name = u"TabSheet2"_s, .controls = page2()}}}},
+                       {{.kind = Kind::Page, .label = u"Сторінка 1"_s, .name = u"TabSheet1"_s, .controls = urosob854Page1()},
+                        {.kind = Kind::Page, .label = u"Сторінка 2"_s, .name = u"TabSheet2"_s, .controls = urosob854Page2()}}}},
              .okCaption = u"OK"_s,
              .minimumSize = QSize(820, 700)},
         .check = {.none = true},
         .print = {.text = LayoutAUrosob854Table,
-                  .fields = {made(issuerName),
+                  .fields = {urosob854Made(issuerName),
                              {u"SHORT_NA"_s},
-                             made(issuerCode),
+                             urosob854Made(urosob854IssuerCode),
                              {u"DAT_GOS"_s},
-                             made(address),
+                             urosob854Made(urosob854Address),
                              {u"ADR_LIST"_s},
                              {.field = u"OZN_ROZ"_s,
                               .kind = ValueKind::Choice,
@@ -206,7 +206,7 @@ section::SectionSpec urosobRecord()
                               .kind = ValueKind::Choice,
                               .choices = {{u"1"_s, u"V\\tab Так\\par\\tab Ні"_s}},
                               .noChoice = u"\\tab Так\\par V\\tab Ні"_s},
-                             made(category, ValueKind::ComputedRtf),
+                             urosob854Made(category, ValueKind::ComputedRtf),
                              {u"E_MAIL"_s},
                              {u"ADR_WWW"_s},
                              {u"E_PHONE"_s},
@@ -214,8 +214,8 @@ section::SectionSpec urosobRecord()
                              {u"DERG_AK"_s},
                              {u"DAT_AK"_s},
                              {u"PERS_KL"_s},
-                             made(activities, ValueKind::ComputedRtf),
-                             made(structure, ValueKind::ComputedRtf)}},
+                             urosob854Made(urosob854Activities, ValueKind::ComputedRtf),
+                             urosob854Made(structure, ValueKind::ComputedRtf)}},
     });
     // One row, printed whether or not it was ever filled.
     s.print.headWhenEmpty = true;

@@ -10,7 +10,7 @@ namespace {
 
 using form::GridColumn;
 
-const QString Caption = u"Відомості про зміну акціонерів, яким належать голосуючі акції, розмір пакета яких стає "
+const QString VlasnTpr854Caption = u"Відомості про зміну акціонерів, яким належать голосуючі акції, розмір пакета яких стає "
                         u"більшим, меншим або рівним пороговому значенню пакета акцій"_s;
 
 form::FieldUse checked(int place, const QString& label = {})
@@ -24,14 +24,14 @@ section::SectionSpec vlasnTprRecord()
     section::SectionSpec s = section::declared(section::annualSection({
         .className = annual854::VlasnTprClass,
         .slot = annual854::HoldchItem,
-        .caption = Caption,
+        .caption = VlasnTpr854Caption,
         .itemCode = u"HOLDCH1"_s,
         .helpTopic = 28,
         .tables = {{.table = u"Vlasntpr"_s, .dataSet = u"adodsVlasn_tpr"_s}},
         .carry = section::CarryOver::None,
         .grid = true,
         .window =
-            {.heading = Caption,
+            {.heading = VlasnTpr854Caption,
              .controls =
                  {{.kind = form::Kind::Grid,
                    .columns =
@@ -73,7 +73,7 @@ section::SectionSpec vlasnTprRecord()
                    .use = checked(6, u"Зміст інформації в описовій формі"_s)}},
              .okCaption = u"&OK"_s,
              .minimumSize = QSize(1100, 600)},
-        .check = {.header = Caption + u':'},
+        .check = {.header = VlasnTpr854Caption + u':'},
         // The report carries the detailed variant's elements too, empty.
         .xmlEmptyAfter = {u"z:DTSHOLDCH"_s, u"z:DTSHOLDCHCTL"_s},
     }));

@@ -15,7 +15,7 @@ using section::CheckRule;
 using section::Rule;
 using section::ValueKind;
 
-const QString Caption = u"Відомості про заміну адміністратора за випуском облігацій, управителя іпотечних активів"_s;
+const QString ZamUipCaption = u"Відомості про заміну адміністратора за випуском облігацій, управителя іпотечних активів"_s;
 const QDate Earliest(1991, 1, 1);
 
 // The two managers' columns: the one contracted ("NU"/"nu_") and the one whose contract ended.
@@ -57,7 +57,7 @@ QString field(const Manager& m, const char* stem)
     return s == u"EDRPOU"_s || s == u"STREET"_s ? m.prefix + s : m.prefix + u'_' + s;
 }
 
-QList<form::GridColumn> columns()
+QList<form::GridColumn> zamUipColumns()
 {
     QList<form::GridColumn> c = {
         {.field = u"NZP"_s, .caption = u"№ з/п"_s, .width = 50},
@@ -80,7 +80,7 @@ QList<form::GridColumn> columns()
     return c;
 }
 
-QList<CheckRule> rules()
+QList<CheckRule> zamUipRules()
 {
     const QString contract = u"Дата укладення договору про управління іпотечним покриттям або іпотечними активами"_s;
     QList<CheckRule> r = {
@@ -138,19 +138,19 @@ section::SectionSpec administratorRecord()
     return annual854::printedWhenEmpty(section::annualSection({
         .className = u"TfAZam_uip"_s,
         .slot = 108,
-        .caption = Caption,
+        .caption = ZamUipCaption,
         .itemCode = u"ZAM_UIP"_s,
         .tables = {{.table = u"Zam_uip"_s}},
         .grid = true,
         .window =
             {
-                .heading = Caption,
-                .controls = {{.kind = form::Kind::Grid, .name = u"DBGrid1"_s, .columns = columns()},
+                .heading = ZamUipCaption,
+                .controls = {{.kind = form::Kind::Grid, .name = u"DBGrid1"_s, .columns = zamUipColumns()},
                              {.kind = form::Kind::Memo, .field = u"ZMIST"_s, .label = u"Опис"_s}},
                 .okCaption = u"&OK"_s,
                 .minimumSize = QSize(1100, 600),
             },
-        .check = {.header = u"V.2.1. "_s + Caption, .rules = rules()},
+        .check = {.header = u"V.2.1. "_s + ZamUipCaption, .rules = zamUipRules()},
         // Its head carries part V's and the fund chapter's headings: it is the chapter's first item.
         .print = {.head = LayoutAZam_uipHead, .row = LayoutAZam_uipRow, .fields = fields()},
         .landscape = true,

@@ -17,15 +17,15 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-const QString DataSetName = u"adodsZminakc"_s;
+const QString ZminakcDataSetName = u"adodsZminakc"_s;
 
 // Every row's address in table order, a carriage return before each once the text is not empty
 // (an empty address adds nothing but that).
 QString addresses(const section::PrintRow& row)
 {
-    data::DataSet* ds = row.report ? row.report->dataSet(DataSetName) : nullptr;
+    data::DataSet* ds = row.report ? row.report->dataSet(ZminakcDataSetName) : nullptr;
     if (!ds)
-        throw PlatformError(u"Розділ \"Зміна прав на акції\": немає набору даних %1"_s.arg(DataSetName));
+        throw PlatformError(u"Розділ \"Зміна прав на акції\": немає набору даних %1"_s.arg(ZminakcDataSetName));
     QString joined;
     ForEachRow(*ds, [&] {
         if (!joined.isEmpty())

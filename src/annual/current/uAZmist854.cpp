@@ -43,7 +43,7 @@ const QString ItemPrefix = u"DTS"_s;
 const QStringList ContentsFiles{u"Toc.dbf"_s, u"Toc.dbt"_s, u"Tocz.dbf"_s, u"Tocz.dbt"_s};
 
 // Items 38-41 are not part of the printout; the governance questionnaires run on without a gap.
-const QStringList NotPrinted{u"OWNER"_s, u"HOLDCH1"_s, u"HOLDCH2"_s, u"HOLDCH3"_s};
+const QStringList Zmist854NotPrinted{u"OWNER"_s, u"HOLDCH1"_s, u"HOLDCH2"_s, u"HOLDCH3"_s};
 const QStringList RunOn{u"CORP_AS"_s, u"CORP_NR"_s, u"CORP_VO"_s, u"CORP_RD"_s,
                         u"CORP_VD"_s, u"CORP_RI"_s, u"CORP_SK"_s};
 
@@ -494,7 +494,7 @@ QString TfAZmist854::printBody(const std::function<QString(int)>& printOf)
             || (i == HoldchItem + 2 && (isTicked(HoldchItem) || isTicked(HoldchItem + 1))))
             continue;
         tBaseForm* w = lineForm(i);
-        if (!w || NotPrinted.contains(w->TocCode))
+        if (!w || Zmist854NotPrinted.contains(w->TocCode))
             continue;
         if (const bool p = w->IsPortrait(); p != portrait) {
             body += u"\\pard\\sect\r\n"_s

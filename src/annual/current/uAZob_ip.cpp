@@ -15,8 +15,8 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-const QString Amount = u"#,##0.###"_s;
-const QString Changes = u"Розмір іпотечного покриття на кожну дату після змін іпотечних активів у складі іпотечного "
+const QString ZobIpAmount = u"#,##0.###"_s;
+const QString ZobIpChanges = u"Розмір іпотечного покриття на кожну дату після змін іпотечних активів у складі іпотечного "
                         u"покриття, які відбувались протягом звітного періоду"_s;
 
 section::SectionSpec zobRecord()
@@ -42,8 +42,8 @@ section::SectionSpec zobRecord()
                 .controls = {{.kind = Kind::Grid,
                               .columns = MortgageIssueColumns()
                                   + QList<form::GridColumn>{
-                                      {.field = u"DT_R_IP"_s, .caption = Changes + u"|дата"_s, .width = 100},
-                                      {.field = u"ROZM_IP"_s, .caption = Changes + u"|сума, грн"_s, .width = 130},
+                                      {.field = u"DT_R_IP"_s, .caption = ZobIpChanges + u"|дата"_s, .width = 100},
+                                      {.field = u"ROZM_IP"_s, .caption = ZobIpChanges + u"|сума, грн"_s, .width = 130},
                                       {.field = u"ZOB_IP"_s,
                                        .caption = u"Загальна сума зобов'язань за іпотечними облігаціями, грн"_s,
                                        .width = 150},
@@ -64,7 +64,7 @@ section::SectionSpec zobRecord()
                             u"періоду:"_s,
                   .rules = MortgageIssueRules()
                       + QList<section::CheckRule>{
-                          {u"DT_R_IP"_s, Changes + u"; дата"_s},
+                          {u"DT_R_IP"_s, ZobIpChanges + u"; дата"_s},
                           {u"ROZM_IP"_s, u"Розмір іпотечного покриття, на кожну дату після змін іпотечних активів у "
                                          u"складі іпотечного покриття, які відбувались протягом звітного періоду; "
                                          u"сума"_s},
@@ -76,8 +76,8 @@ section::SectionSpec zobRecord()
                   .row = LayoutAZob_ipRow,
                   .fields = MortgageIssueFields()
                       + QList<section::PrintField>{{u"DT_R_IP"_s},
-                                                   {u"ROZM_IP"_s, ValueKind::Number, {}, {}, Amount},
-                                                   {u"ZOB_IP"_s, ValueKind::Number, {}, {}, Amount},
+                                                   {u"ROZM_IP"_s, ValueKind::Number, {}, {}, ZobIpAmount},
+                                                   {u"ZOB_IP"_s, ValueKind::Number, {}, {}, ZobIpAmount},
                                                    {u"KOEF_IP"_s, ValueKind::Number, {}, {}, u"0.############"_s},
                                                    {u"OPYS"_s, ValueKind::Memo}},
                   .frame = {.group = &annual854::MortgageCover()}},

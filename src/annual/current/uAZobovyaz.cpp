@@ -20,13 +20,13 @@ using section::ValueKind;
 // The tables in the order every table operation takes them.
 enum Table { Totals, Kredit, Oblig, Poh, Fon, Vkl, Icp, Invest, Podat, Find, Insh };
 
-const QString Amount = u"#,##0.###"_s;
+const QString ZobovyazAmount = u"#,##0.###"_s;
 const QString Rate = u"0.############"_s;
 
 // A line of the window and the printout: its caption, its total and the detail table shown under
 // it (none: -1) with that table's field prefix and whether it carries an interest rate; the
 // caption the printout gives it where it differs.
-struct Line {
+struct ZobovyazLine {
     QString caption;
     QString total;
     int table;
@@ -35,9 +35,9 @@ struct Line {
     QString printed{};
 };
 
-const QList<Line>& kinds()
+const QList<ZobovyazLine>& kinds()
 {
-    static const QList<Line> k = {
+    static const QList<ZobovyazLine> k = {
         {u"Кредити банку"_s, u"ZB_KREDT"_s, Kredit, u"ZBK"_s, true},
         {u"Зобов'язання за цінними паперами"_s, u"ZB_CP"_s, -1, {}, false},
         {u"за облігаціями (за кожним власним випуском):"_s, u"ZB_OBL"_s, Oblig, u"ZBO"_s, true},
@@ -66,7 +66,7 @@ const QList<section::DetailCheck>& details()
     return d;
 }
 
-QList<section::CheckRule> checkRules()
+QList<section::CheckRule> zobovyazCheckRules()
 {
     QList<section::CheckRule> rules = {
         {u"ZB_KREDT"_s, u"Непогашена частина боргу; Кредити банку"_s},
@@ -119,7 +119,7 @@ Control zobovyazCell(const QString& text, int column, const QString& name = {})
 }
 
 // A total's line: its caption, the total under the debt's head, "X" under every other column.
-Control totalLine(const Line& k)
+Control totalLine(const ZobovyazLine& k)
 {
     return {.kind = Kind::Row,
             .name = u"pnl"_s + k.total,
@@ -130,7 +130,7 @@ Control totalLine(const Line& k)
 
 // The boxes of the detail table's current record in the columns, "X" where the kind has no
 // interest, and the navigator through its records.
-Control detailArea(const Line& k)
+Control detailArea(const ZobovyazLine& k)
 {
     const QString table = TableNames.at(k.table);
     Control row{.kind = Kind::Row, .name = u"pnl"_s + table};
@@ -149,14 +149,14 @@ Control detailArea(const Line& k)
 
 // The window: the column heads, then each line's total, followed by the boxes of the table shown
 // under it; the loans and the securities each with "у тому числі:" before their parts.
-QList<Control> windowControls()
+QList<Control> zobovyazWindowControls()
 {
     Control heads{.kind = Kind::Row, .name = u"pnlHeads"_s};
     for (int c = 0; c < int(std::size(ZobovyazColumns)); ++c)
         heads.controls << zobovyazCell(ZobovyazColumns[c].head, c, u"lblHead"_s + QString::number(c + 1));
     QList<Control> controls{heads};
     int including = 0;
-    for (const Line& k : kinds()) {
+    for (const ZobovyazLine& k : kinds()) {
         controls << totalLine(k);
         if (k.total == u"ZB_KREDT"_s || k.total == u"ZB_CP"_s)
             controls << Control{.kind = Kind::Label, .label = u"у тому числі:"_s,
@@ -170,7 +170,7 @@ QList<Control> windowControls()
 
 section::PrintSpec rows(int table, const QString& prefix, bool rate)
 {
-    return section::detailRows(table, section::liabilityRow(prefix, rate, Amount, Rate),
+    return section::detailRows(table, section::liabilityRow(prefix, rate, ZobovyazAmount, Rate),
                                rate ? LayoutAZobovyazRow : LayoutAZobovyazOtherSecRow);
 }
 
@@ -179,15 +179,15 @@ QList<section::PrintSpec> printSteps()
 {
     QList<section::PrintSpec> steps = {
         rows(Kredit, u"ZBK"_s, true),
-        section::totalsLine(LayoutAZobovyazSecHead, {u"ZB_CP"_s, u"ZB_OBL"_s}, Totals, {}, Amount),
+        section::totalsLine(LayoutAZobovyazSecHead, {u"ZB_CP"_s, u"ZB_OBL"_s}, Totals, {}, ZobovyazAmount),
         rows(Oblig, u"ZBO"_s, true),
     };
-    for (const Line& k : kinds().mid(3, 8)) {
+    for (const ZobovyazLine& k : kinds().mid(3, 8)) {
         steps << section::totalsLine(LayoutAZobovyazBondRow, {k.total}, Totals,
-                                     k.printed.isEmpty() ? k.caption : k.printed, Amount);
+                                     k.printed.isEmpty() ? k.caption : k.printed, ZobovyazAmount);
         steps << rows(k.table, k.prefix, k.rate);
     }
-    section::PrintSpec last = section::totalsLine(LayoutAZobovyazTotal, {u"ZB_RAZOM"_s}, Totals, {}, Amount);
+    section::PrintSpec last = section::totalsLine(LayoutAZobovyazTotal, {u"ZB_RAZOM"_s}, Totals, {}, ZobovyazAmount);
     last.fields << PrintField{u"OPYS"_s, ValueKind::Memo};
     steps << last;
     return steps;
@@ -211,15 +211,15 @@ section::SectionSpec zobovyazRecord()
         .tables = tables(),
         .window = {.heading = u"Інформація про зобов'язання та забезпечення особи"_s,
                    .dataSet = u"adodsZobovyaz"_s,
-                   .controls = windowControls(),
+                   .controls = zobovyazWindowControls(),
                    .okCaption = u"&OK"_s,
                    .minimumSize = QSize(1000, 900)},
         .check = {.header = u"4.5. Інформація про зобов'язання та забезпечення особи:"_s,
-                  .rules = checkRules(),
+                  .rules = zobovyazCheckRules(),
                   // The groups in the order of the totals they stand behind.
                   .tableOrder = {Totals, Kredit, Oblig, Poh, Fon, Icp, Invest, Vkl, Podat, Find, Insh},
                   .sums = sumRules()},
-        .print = {.fields = {{.field = u"ZB_KREDT"_s, .kind = ValueKind::Number, .pattern = Amount}},
+        .print = {.fields = {{.field = u"ZB_KREDT"_s, .kind = ValueKind::Number, .pattern = ZobovyazAmount}},
                   .frame = {.group = &annual854::ActivityChapter()},
                   .yearText = LayoutAZobovyazHead,
                   .olderFrame = section::PrintFrame{}},

@@ -11,7 +11,7 @@ namespace vz {
 namespace {
 using section::ValueKind;
 
-const QString Caption =
+const QString ZvSonCaption =
     u"Звіт про стан об'єкта нерухомості (у разі емісії цільових корпоративних облігацій, виконання зобов'язань за "
     u"якими здійснюється шляхом об'єкта (частини об'єкта) житлового будівництва)"_s;
 } // namespace
@@ -22,19 +22,19 @@ const section::SectionSpec& TfAZv_son::record()
         section::SectionSpec r = annual854::printedWhenEmpty(section::annualSection({
             .className = u"TfAZv_son"_s,
             .slot = 32,
-            .caption = Caption,
+            .caption = ZvSonCaption,
             // The older edition's contents flag: the current edition's contents table has no such field.
             .flag = u"INF_47"_s,
             .itemCode = u"ZV_SON"_s,
             .tables = {{.table = u"Zv_son"_s}},
-            .window = {.heading = Caption,
+            .window = {.heading = ZvSonCaption,
                        .controls = {{.kind = form::Kind::Memo, .field = u"ZMIST"_s}},
                        .okCaption = u"&OK"_s,
                        .minimumSize = QSize(760, 520)},
-            .check = {.header = u"II.3.7. "_s + Caption + u":"_s,
+            .check = {.header = u"II.3.7. "_s + ZvSonCaption + u":"_s,
                       .rules = {{.field = u"ZMIST"_s, .text = u"   Заповніть інформацію"_s}}},
             .print = {.text = LayoutMemoParagraph,
-                      .fields = {{.kind = ValueKind::Fixed, .text = Caption}, {u"ZMIST"_s, ValueKind::Memo}},
+                      .fields = {{.kind = ValueKind::Fixed, .text = ZvSonCaption}, {u"ZMIST"_s, ValueKind::Memo}},
                       .frame = {.group = &annual854::SecuritiesChapter()},
                       // The older edition prints it under no part of this one.
                       .olderFrame = section::PrintFrame{}},

@@ -18,9 +18,9 @@ using section::CheckRule;
 using section::PrintField;
 using section::ValueKind;
 
-enum Table { Interest, Discount, Target };
+enum ObligTable { Interest, Discount, Target };
 
-const QString Amount = u"#,##0.###"_s;
+const QString ObligAmount = u"#,##0.###"_s;
 const QString Count = u"#,##0"_s;
 // The combined form of existence and issue, in reports made with the new format forced.
 const QString CombinedForms = u"total_form_cp"_s;
@@ -51,15 +51,15 @@ QString goodsText(const section::PrintRow& row)
 
 // The fields an issue prints, in the layouts' order; the interest rate's three and the goods where
 // the table has them.
-QList<PrintField> fields(Table table)
+QList<PrintField> fields(ObligTable table)
 {
     QList<PrintField> f{{u"DT_OBL"_s},
                         {u"NS_OBL"_s},
                         {u"ORG_OBL"_s},
-                        {.field = u"NV_OBL"_s, .kind = ValueKind::Number, .pattern = Amount},
+                        {.field = u"NV_OBL"_s, .kind = ValueKind::Number, .pattern = ObligAmount},
                         {.field = u"KL_OBL"_s, .kind = ValueKind::Number, .pattern = Count},
                         {.kind = ValueKind::Computed, .compute = formText},
-                        {.field = u"SM_OBL"_s, .kind = ValueKind::Number, .pattern = Amount}};
+                        {.field = u"SM_OBL"_s, .kind = ValueKind::Number, .pattern = ObligAmount}};
     if (table == Interest)
         f << PrintField{.field = u"PR_OBL"_s, .kind = ValueKind::Number, .pattern = u"0.############"_s}
           << PrintField{u"TERM_OBL"_s}
@@ -70,7 +70,7 @@ QList<PrintField> fields(Table table)
     return f;
 }
 
-QList<CheckRule> rules(Table table)
+QList<CheckRule> obligRules(ObligTable table)
 {
     const auto rule = [table](const QString& field, const QString& label) {
         return CheckRule{.field = field, .label = label, .table = table};
@@ -92,7 +92,7 @@ QList<CheckRule> rules(Table table)
     return r;
 }
 
-QList<GridColumn> columns(Table table)
+QList<GridColumn> columns(ObligTable table)
 {
     QList<GridColumn> c{{.field = u"DT_OBL"_s, .caption = u"Дата реєстрації випуску"_s, .width = 90},
                         {.field = u"NS_OBL"_s, .caption = u"Номер свідоцтва про реєстрацію випуску"_s, .width = 110},
@@ -123,7 +123,7 @@ QList<GridColumn> columns(Table table)
     return c;
 }
 
-form::Control page(Table table, const QString& tab, const QString& dataSet)
+form::Control page(ObligTable table, const QString& tab, const QString& dataSet)
 {
     QList<form::Control> controls{{.kind = form::Kind::Grid,
                                    .dataSet = dataSet,
@@ -144,8 +144,8 @@ form::Control page(Table table, const QString& tab, const QString& dataSet)
 
 section::SectionSpec bondsRecord()
 {
-    QList<CheckRule> all = rules(Interest);
-    all << rules(Discount) << rules(Target);
+    QList<CheckRule> all = obligRules(Interest);
+    all << obligRules(Discount) << obligRules(Target);
     return older::olderSection({
         .className = u"TfAOblig"_s,
         .slot = 16,

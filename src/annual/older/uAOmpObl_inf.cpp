@@ -13,10 +13,10 @@ using form::GridColumn;
 using form::Kind;
 using section::ValueKind;
 
-const QString Amount = u"#,##0.###"_s;
-const QString Count = u"#,##0"_s;
+const QString OmpOblInfAmount = u"#,##0.###"_s;
+const QString OmpOblInfCount = u"#,##0"_s;
 
-void heading(QStringList& list)
+void ompOblInfHeading(QStringList& list)
 {
     list << u"\\pard\\slmult1\\qc\\b\\f0\\fs28 3. Інформація щодо облігацій місцевих позик\\par"_s;
 }
@@ -42,7 +42,7 @@ form::Control memo(const QString& field, const QString& label, int check, int pr
             .use = {.check = check, .print = print, .printAs = ValueKind::Memo}};
 }
 
-section::SectionSpec bondsRecord()
+section::SectionSpec ompOblInfBondsRecord()
 {
     return section::declared(older::olderSection({
         .className = u"TfAOmpObl_inf"_s,
@@ -58,23 +58,23 @@ section::SectionSpec bondsRecord()
                        {column(u"DT_OBL"_s, u"Дата реєстрації випуску облігацій місцевих позик"_s, 1, 1),
                         column(u"NS_OBL"_s, u"Номер свідоцтва про реєстрацію випуску"_s, 2, 2),
                         column(u"OB_OBL"_s, u"Термін обігу облігацій місцевих позик"_s, 3, 3),
-                        column(u"KL_OBL"_s, u"Кількість розміщених облігацій місцевих позик"_s, 5, 5, Count),
+                        column(u"KL_OBL"_s, u"Кількість розміщених облігацій місцевих позик"_s, 5, 5, OmpOblInfCount),
                         column(u"SUM_1"_s, u"Суми коштів, отриманих від розміщення облігацій місцевих позик"_s, 6, 6,
-                               Amount),
-                        column(u"VUP_1"_s, u"Проценти, що виплачені за облігаціями місцевих позик"_s, 13, 13, Amount),
+                               OmpOblInfAmount),
+                        column(u"VUP_1"_s, u"Проценти, що виплачені за облігаціями місцевих позик"_s, 13, 13, OmpOblInfAmount),
                         column(u"SUM_3"_s, u"Сума доходу, що виплачена за облігаціями місцевих позик"_s, 14, 14,
-                               Amount),
+                               OmpOblInfAmount),
                         column(u"VUP_2"_s, u"Проценти, що не виплачена за облігаціями місцевих позик"_s, 15, 15,
-                               Amount),
+                               OmpOblInfAmount),
                         column(u"SUM_4"_s, u"Сума доходу, що не виплачена за облігаціями місцевих позик"_s, 16, 16,
-                               Amount),
+                               OmpOblInfAmount),
                         column(u"SUM_5"_s,
                                u"Сума надходжень до бюджету розвитку із зазначенням суми коштів, яка буде "
                                u"направлена на погашення облігацій місцевих позик"_s,
-                               17, 17, Amount),
-                        column(u"SUM_6"_s, u"Сума, на яку погашено облігації місцевих позик"_s, 18, 18, Amount),
-                        column(u"KILK_2"_s, u"Кількість непогашених облігацій"_s, 19, 19, Count),
-                        column(u"SUM_7"_s, u"Cума, на яку не погашено облігації місцевих позик"_s, 20, 20, Amount)}},
+                               17, 17, OmpOblInfAmount),
+                        column(u"SUM_6"_s, u"Сума, на яку погашено облігації місцевих позик"_s, 18, 18, OmpOblInfAmount),
+                        column(u"KILK_2"_s, u"Кількість непогашених облігацій"_s, 19, 19, OmpOblInfCount),
+                        column(u"SUM_7"_s, u"Cума, на яку не погашено облігації місцевих позик"_s, 20, 20, OmpOblInfAmount)}},
                   memo(u"META_OBL"_s,
                        u"Мета використання фінансових ресурсів, залучених від розміщення облігацій місцевих позик "
                        u"(згідно з рішенням про розміщення облігацій місцевих позик)"_s,
@@ -102,7 +102,7 @@ section::SectionSpec bondsRecord()
              .okCaption = u"Ok"_s,
              .minimumSize = QSize(960, 640)},
         .check = {.header = u"Інформація щодо облігацій місцевих позик:"_s},
-        .print = {.head = heading, .row = LayoutAOmpObl_infText, .headWhenEmpty = true},
+        .print = {.head = ompOblInfHeading, .row = LayoutAOmpObl_infText, .headWhenEmpty = true},
     }));
 }
 
@@ -110,7 +110,7 @@ section::SectionSpec bondsRecord()
 
 const section::SectionSpec& TfAOmpObl_inf::record()
 {
-    static const section::SectionSpec s = bondsRecord();
+    static const section::SectionSpec s = ompOblInfBondsRecord();
     return s;
 }
 

@@ -31,7 +31,7 @@ QString text(const section::PrintRow& row, const QString& field)
 }
 
 // Postcode, region, district, settlement, street.
-QString address(const section::PrintRow& row)
+QString ompTitlistAddress(const section::PrintRow& row)
 {
     return layout::addressText({text(row, u"E_POST"_s), older::RegionWord(text(row, u"E_OBL"_s)),
                                 older::DistrictWord(text(row, u"E_RAYON"_s)), text(row, u"E_ADRES"_s),
@@ -103,7 +103,7 @@ section::SectionSpec titleRecord()
         // The places the fields leave: the year, the address, the telephone and fax, the journal.
         .print = {.text = LayoutAOmpTitlistPage,
                   .fields = {made(reportYear),
-                             made(address),
+                             made(ompTitlistAddress),
                              {.kind = ValueKind::Joined, .parts = {u"E_PHONE"_s, u"E_FAX"_s}, .separator = u" "_s},
                              {.kind = ValueKind::Joined, .parts = {u"NUM_ODV"_s, u"NAME_ODV"_s}, .separator = u" "_s}}},
     }));

@@ -19,35 +19,35 @@ const QString Legal = u"adodsOwner_ur"_s;
 const QString Natural = u"adodsOwner_fz"_s;
 const QString Totals = u"adodsOwfz_all"_s;
 const QString CalcButton = u"bCalcAll"_s;
-const QStringList Amounts{u"O_SHARES"_s, u"O_SHARE"_s, u"O_PI"_s, u"O_PRI"_s};
+const QStringList OwnerAmounts{u"O_SHARES"_s, u"O_SHARE"_s, u"O_PI"_s, u"O_PRI"_s};
 
 // The findings of a holder's or the totals' amounts, by whose they are.
 QList<section::CheckRule> amountRules(int table, const QString& whose)
 {
     const QStringList labels{u"Кількість акцій (штук)"_s, u"Від загальної кількості акцій (у відсотках)"_s,
                              u"Кількість простих іменних акцій"_s, u"Кількість привілейованих  іменних акцій"_s};
-    QList<section::CheckRule> rules;
-    for (int i = 0; i < Amounts.size(); ++i)
-        rules << section::CheckRule{.field = Amounts[i],
+    QList<section::CheckRule> ownerRules;
+    for (int i = 0; i < OwnerAmounts.size(); ++i)
+        ownerRules << section::CheckRule{.field = OwnerAmounts[i],
                                     .text = u"   Не заповнене поле \"%1\" (%2)"_s.arg(labels[i], whose),
                                     .table = table};
-    return rules;
+    return ownerRules;
 }
 
 // A holder in Ukraine (no country, or one that names it) needs its region and postcode.
-bool inUkraine(data::DataSet& ds)
+bool ownerInUkraine(data::DataSet& ds)
 {
     const QString country = FieldText(ds, u"O_CONT"_s);
     return country.trimmed().isEmpty() || country.contains(u"Україна"_s, Qt::CaseInsensitive);
 }
 
-QList<section::CheckRule> rules()
+QList<section::CheckRule> ownerRules()
 {
     QList<section::CheckRule> r{
         {.field = u"O_NAME"_s, .text = u"   Незаповнене поле \"Найменування юридичної особи\""_s},
         {.field = u"O_EDRPOU"_s, .text = u"   Незаповнене поле \"Ідентифікаційний код юридичної особи\""_s},
-        {.field = u"O_OBL"_s, .text = u"   Незаповнене поле \"Область\""_s, .whenRow = inUkraine},
-        {.field = u"O_POST"_s, .text = u"   Не заповнене поле \"Поштовий індекс\""_s, .whenRow = inUkraine},
+        {.field = u"O_OBL"_s, .text = u"   Незаповнене поле \"Область\""_s, .whenRow = ownerInUkraine},
+        {.field = u"O_POST"_s, .text = u"   Не заповнене поле \"Поштовий індекс\""_s, .whenRow = ownerInUkraine},
         {.field = u"O_ADRES"_s, .text = u"   Не заповнене поле \"Населений пункт\""_s},
         {.field = u"O_STREET"_s, .text = u"   Не заповнене поле \"Вулиця, будинок\""_s},
     };
@@ -82,7 +82,7 @@ QList<GridColumn> amountColumns(bool legal)
              .olderCaption = kinds + u"привілейовані іменні"_s}};
 }
 
-QList<form::Control> controls()
+QList<form::Control> ownerControls()
 {
     QList<GridColumn> legal{
         {.field = u"O_NAME"_s, .caption = u"Найменування юридичної особи"_s, .width = 200},
@@ -107,12 +107,12 @@ QList<form::Control> controls()
     QList<form::Control> totals;
     const QStringList totalLabels{u"Кількість акцій (шт.)"_s, u"Від загальної кількості акцій (у відсотках)"_s,
                                   u"прості іменні"_s, u"привілейовані іменні"_s};
-    for (int i = 0; i < Amounts.size(); ++i)
+    for (int i = 0; i < OwnerAmounts.size(); ++i)
         totals << form::Control{.kind = Kind::Number,
-                                .field = Amounts[i],
+                                .field = OwnerAmounts[i],
                                 .label = totalLabels[i],
                                 .dataSet = Totals,
-                                .name = u"dbeAll_"_s + Amounts[i]};
+                                .name = u"dbeAll_"_s + OwnerAmounts[i]};
     return {
         {.kind = Kind::Grid,
          .dataSet = Legal,
@@ -159,7 +159,7 @@ section::SectionSpec ownerRecord()
         .grid = true,
         .window = {.heading = u"Інформація про осіб, що володіють 5 і більше відсотками акцій особи*"_s,
                    .dataSet = Legal,
-                   .controls = controls(),
+                   .controls = ownerControls(),
                    .footnote = u"* Інформація зазначається щодо кожної особи окремо\n**** Зазначається \"фізична "
                                u"особа\", якщо фізична особа не дала згоди на розкриття прізвища, ім'я, по батькові "
                                u"(за наявності)"_s,
@@ -169,7 +169,7 @@ section::SectionSpec ownerRecord()
         .check = {.header = u"12. Інформація про власників пакетів 5 і більше відсотків акцій із зазначенням відсотка, "
                             u"кількості, типу та/або класу належних їм акцій:"_s,
                   .emptyText = u"   Інформація не заповнена"_s,
-                  .rules = rules()},
+                  .rules = ownerRules()},
     });
     s.fromYear = 0;
     s.beforeYear = INT_MAX;
@@ -230,7 +230,7 @@ bool TfAOwner::Check()
 
 void TfAOwner::bCalcAllClick()
 {
-    older::SumIntoTotals({&dataSet(0), &dataSet(1)}, dataSet(2), Amounts);
+    older::SumIntoTotals({&dataSet(0), &dataSet(1)}, dataSet(2), OwnerAmounts);
 }
 
 void TfAOwner::buildWindow()

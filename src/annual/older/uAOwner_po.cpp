@@ -16,12 +16,12 @@ namespace {
 using older::Column;
 using section::ValueKind;
 
-const QString Totals = u"adodsOwpo_all"_s;
+const QString OwnerPoTotals = u"adodsOwpo_all"_s;
 const QString Officers = u"adodsPerson_p"_s;
-const QString CalcButton = u"bCalcAll"_s;
+const QString OwnerPoCalcButton = u"bCalcAll"_s;
 const QString LoadButton = u"bLoadFromPerson_p"_s;
-const QStringList Amounts{u"O_SHARES"_s, u"O_SHARE"_s, u"O_PI"_s, u"O_PP"_s, u"O_PRI"_s, u"O_PRP"_s};
-const QString Count = u"#,##0"_s;
+const QStringList OwnerPoAmounts{u"O_SHARES"_s, u"O_SHARE"_s, u"O_PI"_s, u"O_PP"_s, u"O_PRI"_s, u"O_PRP"_s};
+const QString OwnerPoCount = u"#,##0"_s;
 const QString Percent = u"0.############"_s;
 
 // The part's heading, when the education section is not printed before it.
@@ -44,7 +44,7 @@ void head(QStringList& list)
 }
 
 // The amounts of an officer's row or of the totals, by their labels.
-QList<section::CheckRule> amountRules(int table, const QString& whose)
+QList<section::CheckRule> ownerPoAmountRules(int table, const QString& whose)
 {
     const QStringList labels{u"Кількість акцій (штук)"_s,
                              u"Від загальної кількості акцій (у відсотках)"_s,
@@ -53,20 +53,20 @@ QList<section::CheckRule> amountRules(int table, const QString& whose)
                              u"Кількість привілейованих іменних акцій"_s,
                              u"Кількість привілейованих на пред'явника акцій"_s};
     QList<section::CheckRule> rules;
-    for (int i = 0; i < Amounts.size(); ++i)
-        rules << section::CheckRule{.field = Amounts[i], .label = labels[i] + whose, .table = table};
+    for (int i = 0; i < OwnerPoAmounts.size(); ++i)
+        rules << section::CheckRule{.field = OwnerPoAmounts[i], .label = labels[i] + whose, .table = table};
     return rules;
 }
 
 QList<section::PrintField> amountFields()
 {
     QList<section::PrintField> fields;
-    for (const QString& f : Amounts)
-        fields << section::PrintField{.field = f, .kind = ValueKind::Number, .pattern = f == u"O_SHARE"_s ? Percent : Count};
+    for (const QString& f : OwnerPoAmounts)
+        fields << section::PrintField{.field = f, .kind = ValueKind::Number, .pattern = f == u"O_SHARE"_s ? Percent : OwnerPoCount};
     return fields;
 }
 
-QList<form::GridColumn> columns()
+QList<form::GridColumn> ownerPoColumns()
 {
     return {older::ChoiceColumn(u"PERS_OZN"_s, u"Посадова особа"_s, 0,
                                 {{u"1"_s, u"фізична особа"_s}, {u"2"_s, u"юридична особа"_s}}),
@@ -84,8 +84,8 @@ QList<form::GridColumn> columns()
 QList<form::Control> totals()
 {
     QList<form::Control> boxes;
-    for (const QString& f : Amounts)
-        boxes << form::Control{.kind = form::Kind::Number, .field = f, .dataSet = Totals, .name = u"dbeAll_"_s + f};
+    for (const QString& f : OwnerPoAmounts)
+        boxes << form::Control{.kind = form::Kind::Number, .field = f, .dataSet = OwnerPoTotals, .name = u"dbeAll_"_s + f};
     return {{.kind = form::Kind::Row, .label = u"Усього"_s, .name = u"gbAll"_s, .controls = boxes}};
 }
 
@@ -100,12 +100,12 @@ section::SectionSpec sharesRecord()
          .whenField = u"PERS_OZN"_s,
          .whenValue = u"2"_s},
     };
-    rules << amountRules(0, {}) << amountRules(1, u" (усього)"_s);
+    rules << ownerPoAmountRules(0, {}) << ownerPoAmountRules(1, u" (усього)"_s);
     QList<section::PrintField> rowFields{{u"O_POSADA"_s}, {u"O_PIB"_s}, {u"NO_PASP"_s}};
     rowFields << amountFields();
-    QList<form::Control> controls{{.kind = form::Kind::Grid, .columns = columns()}};
+    QList<form::Control> controls{{.kind = form::Kind::Grid, .columns = ownerPoColumns()}};
     controls << totals();
-    controls << form::Control{.kind = form::Kind::Button, .label = u"Розрахувати"_s, .name = CalcButton}
+    controls << form::Control{.kind = form::Kind::Button, .label = u"Розрахувати"_s, .name = OwnerPoCalcButton}
              << form::Control{.kind = form::Kind::Button,
                               .label = u"Перенести дані з Інформації щодо освіти посадових осіб"_s,
                               .name = LoadButton};
@@ -163,7 +163,7 @@ int TfAOwner_po::LoadOldTable(const QString& OldDir, const QString& ReportDir)
 
 void TfAOwner_po::bCalcAllClick()
 {
-    older::SumIntoTotals({&dataSet(0)}, dataSet(1), Amounts);
+    older::SumIntoTotals({&dataSet(0)}, dataSet(1), OwnerPoAmounts);
 }
 
 void TfAOwner_po::bLoadFromPerson_pClick()
@@ -199,7 +199,7 @@ void TfAOwner_po::bLoadFromPerson_pClick()
 void TfAOwner_po::buildWindow()
 {
     Section::buildWindow();
-    view()->on(CalcButton, [this] { bCalcAllClick(); });
+    view()->on(OwnerPoCalcButton, [this] { bCalcAllClick(); });
     view()->on(LoadButton, [this] { bLoadFromPerson_pClick(); });
 }
 

@@ -11,9 +11,9 @@ namespace {
 
 using older::Column;
 
-const QString Amount = u"#,##0.###"_s;
+const QString PaperDrAmount = u"#,##0.###"_s;
 
-void head(QStringList& list)
+void paperDrHead(QStringList& list)
 {
     list << older::OtherSecuritiesChapter().opening
          << u"\\pard\\nowidctlpar\\b0\\fs24 1) Інформація про інші цінні папери, випущені емітентом (випуск яких "
@@ -48,7 +48,7 @@ section::SectionSpec otherRecord()
                                                       .checkLabel = u"Обсяг випуску"_s,
                                                       .print = 3,
                                                       .printAs = section::ValueKind::Number,
-                                                      .pattern = Amount}},
+                                                      .pattern = PaperDrAmount}},
                                              {.field = u"ROZM_PAP"_s,
                                               .caption = u"Обсяг розміщених цінних паперів на звітну дату (грн)"_s,
                                               .width = 140,
@@ -56,7 +56,7 @@ section::SectionSpec otherRecord()
                                                       .checkLabel = u"Обсяг розміщених цінних паперів на звітну дату"_s,
                                                       .print = 4,
                                                       .printAs = section::ValueKind::Number,
-                                                      .pattern = Amount}}}},
+                                                      .pattern = PaperDrAmount}}}},
                                 {.kind = form::Kind::Memo,
                                  .field = u"UMOV_PAP"_s,
                                  .label = u"Умови обігу та погашення:"_s,
@@ -67,7 +67,7 @@ section::SectionSpec otherRecord()
                                 older::Memo(u"OPYS"_s, u"Опис"_s, 6, 6)},
                    .minimumSize = QSize(900, 560)},
         .check = {.header = u"12. 3) інформація про інші цінні папери, випущені емітентом:"_s},
-        .print = {.head = head,
+        .print = {.head = paperDrHead,
                   .row = LayoutAPaper_drRow,
                   .closing = u"\\pard\\par"_s,
                   .frame = {.group = &older::OtherSecuritiesChapter(), .closing = u"\\sect "_s}},

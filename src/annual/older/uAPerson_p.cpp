@@ -13,10 +13,10 @@ using older::Column;
 using section::CheckRule;
 using section::ValueKind;
 
-const QString Natural = u"1"_s;
-const QString Legal = u"2"_s;
+const QString PersonPNatural = u"1"_s;
+const QString PersonPLegal = u"2"_s;
 
-void heading(QStringList& list)
+void personPHeading(QStringList& list)
 {
     list << u"\\pard\\qc\\b\\fs28 V. Інформація про посадових осіб емітента\\par"_s
          << u"\\pard\\b\\fs24 1. Інформація щодо освіти та стажу роботи посадових осіб емітента\\par"_s;
@@ -25,7 +25,7 @@ void heading(QStringList& list)
 // A natural person's rule; its finding is worded as the program has it.
 CheckRule natural(const QString& field, const QString& text, section::Rule rule = section::Rule::Required)
 {
-    return {.field = field, .rule = rule, .text = text, .whenField = u"PERS_OZN"_s, .whenValue = Natural};
+    return {.field = field, .rule = rule, .text = text, .whenField = u"PERS_OZN"_s, .whenValue = PersonPNatural};
 }
 
 section::SectionSpec officersRecord()
@@ -46,8 +46,8 @@ section::SectionSpec officersRecord()
         .window = {.heading = u"Інформація щодо освіти та стажу роботи посадових осіб емітента"_s,
                    .controls = {{.kind = form::Kind::Grid,
                                  .columns = {older::ChoiceColumn(u"PERS_OZN"_s, u"Посадова особа"_s, 0,
-                                                                 {{Natural, u"фізична особа"_s},
-                                                                  {Legal, u"юридична особа"_s}}),
+                                                                 {{PersonPNatural, u"фізична особа"_s},
+                                                                  {PersonPLegal, u"юридична особа"_s}}),
                                              Column(u"POSADA"_s, u"Посада"_s, 0, 1),
                                              Column(u"P_I_B"_s,
                                                     u"Прізвище, ім'я, по батькові фізичної особи або повне "
@@ -81,9 +81,9 @@ section::SectionSpec officersRecord()
                             {.field = u"NO_PASP"_s,
                              .label = u"Ідентифікаційний код юридичної особи"_s,
                              .whenField = u"PERS_OZN"_s,
-                             .whenValue = Legal},
+                             .whenValue = PersonPLegal},
                             {u"OPYS"_s, u"Опис"_s}}},
-        .print = {.head = heading, .row = LayoutAPerson_pText},
+        .print = {.head = personPHeading, .row = LayoutAPerson_pText},
     }));
 }
 

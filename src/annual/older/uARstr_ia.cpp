@@ -15,7 +15,7 @@ using section::ValueKind;
 
 const QString Title = u"Інформація щодо реєстру іпотечних активів"_s;
 
-section::PrintField number(const QString& field, const QString& pattern)
+section::PrintField rstrIaNumber(const QString& field, const QString& pattern)
 {
     return {field, ValueKind::Number, {}, {}, pattern};
 }
@@ -94,15 +94,15 @@ section::SectionSpec registerRecord()
             .print = {.head = LayoutARstr_iaHead,
                       .row = LayoutARstr_iaRow,
                       .fields = {{u"NZP"_s},
-                                 number(u"VL_ISU"_s, u"#,##0"_s),
-                                 number(u"VL_ISFD"_s, u"#,##0"_s),
-                                 number(u"OBIG_ISU"_s, amount),
-                                 number(u"OBIG_ISF"_s, amount),
+                                 rstrIaNumber(u"VL_ISU"_s, u"#,##0"_s),
+                                 rstrIaNumber(u"VL_ISFD"_s, u"#,##0"_s),
+                                 rstrIaNumber(u"OBIG_ISU"_s, amount),
+                                 rstrIaNumber(u"OBIG_ISF"_s, amount),
                                  {u"DT_IA"_s},
                                  {u"NS_IA"_s},
-                                 number(u"NV_ZOB"_s, amount),
-                                 number(u"SRP_ZOB"_s, amount),
-                                 number(u"SPL_ISU"_s, amount),
+                                 rstrIaNumber(u"NV_ZOB"_s, amount),
+                                 rstrIaNumber(u"SRP_ZOB"_s, amount),
+                                 rstrIaNumber(u"SPL_ISU"_s, amount),
                                  {u"OPYS"_s, ValueKind::Memo}},
                       .headWhenEmpty = true,
                       .closing = u"\\pard\\par"_s,

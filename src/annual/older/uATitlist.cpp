@@ -24,7 +24,7 @@ using form::Kind;
 using section::PrintField;
 using section::ValueKind;
 
-const QString DataSetName = u"adodsTitlist"_s;
+const QString TitlistDataSetName = u"adodsTitlist"_s;
 const QString OptionsProbe = u"E_BANK"_s;
 // The e-mail address is required from this report year on.
 constexpr int MailFromYear = 2009;
@@ -40,7 +40,7 @@ const QStringList& optionCaptions()
 }
 
 // The window: the signature, the issuer, its address and contacts, the publication, the options.
-QList<Control> controls()
+QList<Control> titlistControls()
 {
     QList<Control> c{
         {.kind = Kind::Heading, .label = u"Титульний аркуш звіту"_s, .name = u"lblHeading"_s},
@@ -94,12 +94,12 @@ QList<Control> controls()
     return c;
 }
 
-QString text(const section::PrintRow& row, const QString& field)
+QString titlistText(const section::PrintRow& row, const QString& field)
 {
     return row.text(field).trimmed();
 }
 
-QString reportYear(const section::PrintRow& row)
+QString titlistReportYear(const section::PrintRow& row)
 {
     return QString::number(row.section->ZvitGod);
 }
@@ -110,11 +110,11 @@ QString issuerCode(const section::PrintRow& row)
 }
 
 // Postcode, country, region, district, settlement, street: the address rule of the older prints.
-QString address(const section::PrintRow& row)
+QString titlistAddress(const section::PrintRow& row)
 {
-    return layout::addressText({text(row, u"E_POST"_s), text(row, u"E_CONT"_s),
-                                older::RegionWord(text(row, u"E_OBL"_s)), older::DistrictWord(text(row, u"E_RAYON"_s)),
-                                text(row, u"E_ADRES"_s), text(row, u"E_STREET"_s)});
+    return layout::addressText({titlistText(row, u"E_POST"_s), titlistText(row, u"E_CONT"_s),
+                                older::RegionWord(titlistText(row, u"E_OBL"_s)), older::DistrictWord(titlistText(row, u"E_RAYON"_s)),
+                                titlistText(row, u"E_ADRES"_s), titlistText(row, u"E_STREET"_s)});
 }
 
 QString mailParagraph(const section::PrintRow& row)
@@ -123,12 +123,12 @@ QString mailParagraph(const section::PrintRow& row)
         + TextToRtf(row.text(u"E_MAIL"_s)) + u" \\par"_s;
 }
 
-PrintField made(section::ValueFn fn, ValueKind kind = ValueKind::Computed)
+PrintField titlistMade(section::ValueFn fn, ValueKind kind = ValueKind::Computed)
 {
     return {.kind = kind, .compute = fn};
 }
 
-section::SectionSpec titleRecord()
+section::SectionSpec titlistTitleRecord()
 {
     section::SectionSpec s = older::olderSection({
         .className = u"TfATitlist"_s,
@@ -137,11 +137,11 @@ section::SectionSpec titleRecord()
         // A title table of an older shape lacks the options: it is brought to the template keeping
         // its values, the options left unticked.
         .tables = {{.table = u"Titlist"_s,
-                    .dataSet = DataSetName,
+                    .dataSet = TitlistDataSetName,
                     .memo = false,
                     .upgradeProbe = OptionsProbe,
                     .upgradeAside = u"_Titlist"_s}},
-        .window = {.dataSet = DataSetName, .controls = controls(), .okCaption = u"Ok"_s, .minimumSize = QSize(760, 640)},
+        .window = {.dataSet = TitlistDataSetName, .controls = titlistControls(), .okCaption = u"Ok"_s, .minimumSize = QSize(760, 640)},
         .check = {.header = u"Титульний аркуш:"_s,
                   .rules = {{u"POS_PODP"_s, u"Посада (особи емітента, яка підписує Інформацію)"_s},
                             {u"FIO_PODP"_s, u"Прізвище та ініціали керівника"_s},
@@ -168,13 +168,13 @@ section::SectionSpec titleRecord()
                   .fields = {{u"POS_PODP"_s},
                              {u"FIO_PODP"_s},
                              {u"DAT_PODP"_s},
-                             made(reportYear),
+                             titlistMade(titlistReportYear),
                              {u"E_NAME"_s},
                              {.field = u"E_OPF"_s, .kind = ValueKind::Classifier, .classifier = u"total_opf"_s},
-                             made(issuerCode),
-                             made(address),
+                             titlistMade(issuerCode),
+                             titlistMade(titlistAddress),
                              {.kind = ValueKind::Joined, .parts = {u"E_PHONE"_s, u"E_FAX"_s}, .separator = u", "_s},
-                             made(mailParagraph, ValueKind::ComputedRtf),
+                             titlistMade(mailParagraph, ValueKind::ComputedRtf),
                              {u"DAT_ROZM"_s},
                              {.kind = ValueKind::Joined, .parts = {u"NUM_ODV"_s, u"NAME_ODV"_s}, .separator = u" "_s},
                              {u"DAT_ODV"_s},
@@ -202,7 +202,7 @@ TfATitlist::~TfATitlist() = default;
 
 const section::SectionSpec& TfATitlist::record()
 {
-    static const section::SectionSpec s = titleRecord();
+    static const section::SectionSpec s = titlistTitleRecord();
     return s;
 }
 

@@ -17,7 +17,7 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-const QString DataSetName = u"adodsUrosob"_s;
+const QString Urosob1DataSetName = u"adodsUrosob"_s;
 const QStringList OlderFields{u"E_EDRPOU"_s, u"ZVIT_GOD"_s, u"KVED1"_s,    u"KVED_NM1"_s, u"KVED3"_s,    u"KVED_NM3"_s,
                               u"KVED2"_s,    u"KVED_NM2"_s, u"STATUT"_s,   u"NUM_GOS"_s,  u"DAT_GOS"_s,  u"NAC_BANK"_s,
                               u"NAC_MFO"_s,  u"NAC_RAH"_s,  u"VAL_BANK"_s, u"VAL_MFO"_s,  u"VAL_RAH"_s};
@@ -50,12 +50,12 @@ QString activities(const section::PrintRow& row)
     return text;
 }
 
-section::PrintField made(section::ValueFn fn, ValueKind kind = ValueKind::Computed)
+section::PrintField urosob1Made(section::ValueFn fn, ValueKind kind = ValueKind::Computed)
 {
     return {.kind = kind, .compute = fn};
 }
 
-form::Control edit(const QString& field, const QString& label, Kind kind = Kind::Edit)
+form::Control urosob1Edit(const QString& field, const QString& label, Kind kind = Kind::Edit)
 {
     return {.kind = kind, .field = field, .label = label};
 }
@@ -67,60 +67,60 @@ section::SectionSpec basicRecord()
         .slot = 1,
         .caption = u"1. Основні відомості про емітента"_s,
         .flag = u"INF_1"_s,
-        .tables = {{.table = u"Urosob_o"_s, .dataSet = DataSetName}},
+        .tables = {{.table = u"Urosob_o"_s, .dataSet = Urosob1DataSetName}},
         .window = {.heading = u"1. Основні відомості про емітента"_s,
-                   .dataSet = DataSetName,
+                   .dataSet = Urosob1DataSetName,
                    .controls = {{.kind = Kind::Edit,
                                  .field = u"E_NAME"_s,
                                  .label = u"Повне найменування емітента"_s,
                                  .readOnly = true,
                                  .dataSet = u"adodsTitlist"_s},
-                                edit(u"NUM_GOS"_s, u"Серія і номер свідоцтва про державну реєстрацію"_s),
-                                edit(u"DAT_GOS"_s, u"Дата державної реєстрації"_s, Kind::Date),
+                                urosob1Edit(u"NUM_GOS"_s, u"Серія і номер свідоцтва про державну реєстрацію"_s),
+                                urosob1Edit(u"DAT_GOS"_s, u"Дата державної реєстрації"_s, Kind::Date),
                                 {.kind = Kind::ClassifierCombo,
                                  .field = u"E_OBL"_s,
                                  .label = u"Область"_s,
                                  .classifier = u"a_obl"_s},
-                                edit(u"STATUT"_s, u"Статутний капітал (грн)"_s, Kind::Number),
-                                edit(u"DERG_AK"_s, u"Відсоток акцій (часток, паїв) статутного капіталу, що належить державі"_s,
+                                urosob1Edit(u"STATUT"_s, u"Статутний капітал (грн)"_s, Kind::Number),
+                                urosob1Edit(u"DERG_AK"_s, u"Відсоток акцій (часток, паїв) статутного капіталу, що належить державі"_s,
                                      Kind::Number),
-                                edit(u"DAT_AK"_s,
+                                urosob1Edit(u"DAT_AK"_s,
                                      u"Відсоток акцій (часток, паїв) статутного капіталу, переданого до статутного "
                                      u"капіталу державного (національного) акціонерного товариства та/або холдингової "
                                      u"компанії"_s,
                                      Kind::Number),
-                                edit(u"PERS_KL"_s, u"Середня кількість працівників (осіб)"_s, Kind::Number),
-                                edit(u"KVED1"_s, u"Основний вид діяльності (код за КВЕД)"_s),
-                                edit(u"KVED_NM1"_s, u"Назва виду діяльності"_s),
-                                edit(u"KVED2"_s, u"Вид діяльності (код за КВЕД)"_s),
-                                edit(u"KVED_NM2"_s, u"Назва виду діяльності"_s),
-                                edit(u"KVED3"_s, u"Вид діяльності (код за КВЕД)"_s),
-                                edit(u"KVED_NM3"_s, u"Назва виду діяльності"_s),
-                                edit(u"ORG_UPR"_s, u"Органи управління підприємства"_s, Kind::Memo),
-                                edit(u"NAC_BANK"_s,
+                                urosob1Edit(u"PERS_KL"_s, u"Середня кількість працівників (осіб)"_s, Kind::Number),
+                                urosob1Edit(u"KVED1"_s, u"Основний вид діяльності (код за КВЕД)"_s),
+                                urosob1Edit(u"KVED_NM1"_s, u"Назва виду діяльності"_s),
+                                urosob1Edit(u"KVED2"_s, u"Вид діяльності (код за КВЕД)"_s),
+                                urosob1Edit(u"KVED_NM2"_s, u"Назва виду діяльності"_s),
+                                urosob1Edit(u"KVED3"_s, u"Вид діяльності (код за КВЕД)"_s),
+                                urosob1Edit(u"KVED_NM3"_s, u"Назва виду діяльності"_s),
+                                urosob1Edit(u"ORG_UPR"_s, u"Органи управління підприємства"_s, Kind::Memo),
+                                urosob1Edit(u"NAC_BANK"_s,
                                      u"Найменування банку (філії, відділення банку), який обслуговує емітента за "
                                      u"поточним рахунком у національній валюті"_s),
-                                edit(u"NAC_MFO"_s, u"МФО банку"_s),
-                                edit(u"NAC_RAH"_s, u"Поточний рахунок"_s),
-                                edit(u"VAL_BANK"_s,
+                                urosob1Edit(u"NAC_MFO"_s, u"МФО банку"_s),
+                                urosob1Edit(u"NAC_RAH"_s, u"Поточний рахунок"_s),
+                                urosob1Edit(u"VAL_BANK"_s,
                                      u"Найменування банку (філії, відділення банку), який обслуговує емітента за "
                                      u"поточним рахунком у іноземній валюті"_s),
-                                edit(u"VAL_MFO"_s, u"МФО банку"_s),
-                                edit(u"VAL_RAH"_s, u"Поточний рахунок"_s)},
+                                urosob1Edit(u"VAL_MFO"_s, u"МФО банку"_s),
+                                urosob1Edit(u"VAL_RAH"_s, u"Поточний рахунок"_s)},
                    .okCaption = u"Ok"_s,
                    .minimumSize = QSize(760, 640)},
         .check = {.none = true},
         // The values print as stored.
         .print = {.text = LayoutAUrosob1Text,
-                  .fields = {made(titleName),
+                  .fields = {urosob1Made(titleName),
                              {u"NUM_GOS"_s},
                              {u"DAT_GOS"_s},
-                             made(region),
+                             urosob1Made(region),
                              {u"STATUT"_s},
                              {u"DERG_AK"_s},
                              {u"DAT_AK"_s},
                              {u"PERS_KL"_s},
-                             made(activities, ValueKind::ComputedRtf),
+                             urosob1Made(activities, ValueKind::ComputedRtf),
                              {.field = u"ORG_UPR"_s, .kind = ValueKind::Memo},
                              {u"NAC_BANK"_s},
                              {u"NAC_MFO"_s},

@@ -14,11 +14,11 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-const QString Caption = u"12. 5) інформація про викуп (продаж раніше викуплених товариством акцій) власних акцій "
+const QString VykupCaption = u"12. 5) інформація про викуп (продаж раніше викуплених товариством акцій) власних акцій "
                         u"протягом звітного періоду"_s;
 
 // A column checked and printed at `place`, named in findings by `label`; a number printed by `pattern`.
-form::GridColumn column(const QString& field, const QString& caption, int place, const QString& label,
+form::GridColumn vykupColumn(const QString& field, const QString& caption, int place, const QString& label,
                         const QString& pattern = {})
 {
     return {.field = field,
@@ -35,30 +35,30 @@ section::SectionSpec vykupRecord()
 {
     const QString acts = u", що викуплено / продано"_s;
     QList<form::GridColumn> columns = {
-        column(u"NZP"_s, u"№ з/п"_s, 1, u"Номер за порядком"_s),
-        column(u"DT_ZAR"_s, u"Дата зарахування / списання акцій на рахунок / з рахунку емітента"_s, 2,
+        vykupColumn(u"NZP"_s, u"№ з/п"_s, 1, u"Номер за порядком"_s),
+        vykupColumn(u"DT_ZAR"_s, u"Дата зарахування / списання акцій на рахунок / з рахунку емітента"_s, 2,
                u"Дата зарахування акцій на рахунок емітента"_s),
         {.field = u"ACTION"_s,
          .caption = u"Вид дії викуп/продаж"_s,
          .width = 100,
          .choices = {{u"1"_s, u"Викуп"_s}, {u"2"_s, u"Продаж"_s}},
          .use = {.check = 3, .checkLabel = u"Вид дії"_s}},
-        column(u"KILK_AK"_s, u"Кількість акцій"_s + acts + u" (шт.)"_s, 4, u"Кількість акцій, що викуплено"_s,
+        vykupColumn(u"KILK_AK"_s, u"Кількість акцій"_s + acts + u" (шт.)"_s, 4, u"Кількість акцій, що викуплено"_s,
                u"#,##0"_s),
-        column(u"FACEVAL"_s, u"Номінальна вартість (грн)"_s, 5, u"Номінальна вартість, грн."_s, u"#,##0.##"_s),
-        column(u"DT_AK"_s, u"Дата реєстрації випуску акцій"_s + acts, 6, u"Дата реєстрації випуску акцій, що викуплено"_s),
-        column(u"NS_AK"_s, u"Номер свідоцтва про реєстрацію випуску акцій"_s + acts, 7,
+        vykupColumn(u"FACEVAL"_s, u"Номінальна вартість (грн)"_s, 5, u"Номінальна вартість, грн."_s, u"#,##0.##"_s),
+        vykupColumn(u"DT_AK"_s, u"Дата реєстрації випуску акцій"_s + acts, 6, u"Дата реєстрації випуску акцій, що викуплено"_s),
+        vykupColumn(u"NS_AK"_s, u"Номер свідоцтва про реєстрацію випуску акцій"_s + acts, 7,
                u"Номер свідоцтва про реєстрацію випуску акцій, що викуплено"_s),
-        column(u"ORG_AK"_s, u"Найменування органу, що зареєстрував випуск акцій"_s + acts, 8,
+        vykupColumn(u"ORG_AK"_s, u"Найменування органу, що зареєстрував випуск акцій"_s + acts, 8,
                u"Найменування органу, що зареєстрував випуск акцій, що викуплено"_s),
-        column(u"CH_ST_AK"_s, u"Частка від статутного капіталу (у відсотках)"_s, 9,
+        vykupColumn(u"CH_ST_AK"_s, u"Частка від статутного капіталу (у відсотках)"_s, 9,
                u"Частка від статутного капіталу (у відсотках)"_s, u"0.############"_s),
     };
     columns[8].mask = u"0.############"_s;
     return section::declared(older::olderSection({
         .className = u"TfAVykup"_s,
         .slot = 19,
-        .caption = Caption,
+        .caption = VykupCaption,
         .flag = u"INF_20"_s,
         .itemCode = older::BuyBackCode,
         .helpTopic = 19,
@@ -72,7 +72,7 @@ section::SectionSpec vykupRecord()
                                  .label = u"Опис:"_s,
                                  .use = {.check = 10, .checkLabel = u"Опис"_s, .print = 10}}},
                    .minimumSize = QSize(1000, 560)},
-        .check = {.header = Caption + u':'},
+        .check = {.header = VykupCaption + u':'},
         .print = {.head = LayoutAVykupHead,
                   .row = LayoutAVykupRow,
                   .fields = {{.field = u"ACTION"_s,

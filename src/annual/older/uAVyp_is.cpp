@@ -16,8 +16,8 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-const QString Title = u"Інформація про випуски іпотечних сертифікатів"_s;
-const QString Amount = u"#,##0.###"_s;
+const QString VypIsTitle = u"Інформація про випуски іпотечних сертифікатів"_s;
+const QString VypIsAmount = u"#,##0.###"_s;
 const QString KindField = u"VYD_IS"_s;
 
 QString periodicity(const section::PrintRow& row)
@@ -42,7 +42,7 @@ QString kindName(const section::PrintRow& row)
 
 section::PrintField amount(const QString& field)
 {
-    return {field, ValueKind::Number, {}, {}, Amount};
+    return {field, ValueKind::Number, {}, {}, VypIsAmount};
 }
 
 section::SectionSpec issuesRecord()
@@ -55,7 +55,7 @@ section::SectionSpec issuesRecord()
             {
                 .className = u"TfAVyp_is"_s,
                 .report = section::Report::Annual,
-                .caption = u"21. "_s + Title,
+                .caption = u"21. "_s + VypIsTitle,
                 .flag = u"INF_36"_s,
                 .itemCode = u"VYP_IS"_s,
                 .helpTopic = 38,
@@ -63,7 +63,7 @@ section::SectionSpec issuesRecord()
                 .grid = true,
                 .window =
                     {
-                        .heading = Title + u'*',
+                        .heading = VypIsTitle + u'*',
                         .controls = {{.kind = Kind::Grid,
                                       .name = u"DBGrid1"_s,
                                       .columns =
@@ -129,7 +129,7 @@ section::SectionSpec issuesRecord()
                         .okCaption = u"&OK"_s,
                         .minimumSize = QSize(1150, 600),
                     },
-                .check = {.header = u"21. "_s + Title + u':',
+                .check = {.header = u"21. "_s + VypIsTitle + u':',
                           .rules = {{u"NZP"_s, u"Номер за порядком"_s},
                                     {u"DT_IS"_s, u"Дата реєстрації випуску"_s},
                                     {u"NS_IS"_s, u"Номер свідоцтва про реєстрацію випуску"_s},

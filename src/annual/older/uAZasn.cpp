@@ -17,15 +17,15 @@ using form::GridColumn;
 using section::PrintField;
 using section::ValueKind;
 
-const QString Percent = u"0.############"_s;
-const QString CalcButton = u"btnCalcAll"_s;
+const QString ZasnPercent = u"0.############"_s;
+const QString ZasnCalcButton = u"btnCalcAll"_s;
 
 bool legalInUkraine(data::DataSet& ds)
 {
     return older::InUkraine(FieldText(ds, u"O_CONT"_s));
 }
 
-QString address(const section::PrintRow& row)
+QString zasnAddress(const section::PrintRow& row)
 {
     return older::AddressLine(
         {row.text(u"O_POST"_s), row.text(u"O_CONT"_s),
@@ -41,7 +41,7 @@ void naturalHead(QStringList& list)
     list += head;
 }
 
-const PrintField Share{.field = u"O_SHARE"_s, .kind = ValueKind::Number, .pattern = Percent};
+const PrintField Share{.field = u"O_SHARE"_s, .kind = ValueKind::Number, .pattern = ZasnPercent};
 
 section::SectionSpec foundersRecord()
 {
@@ -59,14 +59,14 @@ section::SectionSpec foundersRecord()
          .caption = u"Відсоток акцій (часток, паїв), які належать засновнику та/або учаснику (від загальної "
                     u"кількості)"_s,
          .width = 120,
-         .mask = Percent}};
+         .mask = ZasnPercent}};
     const QList<GridColumn> natural{
         {.field = u"P_I_B"_s, .caption = u"Прізвище, ім'я, по батькові фізичної особи"_s, .width = 260},
         {.field = u"O_SHARE"_s,
          .caption = u"Відсоток акцій (часток, паїв), які належать засновнику та/або учаснику (від загальної "
                     u"кількості)"_s,
          .width = 140,
-         .mask = Percent}};
+         .mask = ZasnPercent}};
     return older::olderSection({
         .className = u"TfAZasn"_s,
         .slot = 6,
@@ -93,7 +93,7 @@ section::SectionSpec foundersRecord()
                                  .label = u"Усього"_s,
                                  .dataSet = u"adodsZasn_all"_s,
                                  .name = u"dbeAll"_s},
-                                {.kind = form::Kind::Button, .label = u"Розрахувати"_s, .name = CalcButton}},
+                                {.kind = form::Kind::Button, .label = u"Розрахувати"_s, .name = ZasnCalcButton}},
                    .footnote = u"Якщо засновників більше 20, в графі найменування зазначається їх кількість, а в "
                                u"графі відсотка - їх сумарний відсоток\n** Заповнюється для нерезидентів"_s,
                    .okButton = u"btn1"_s,
@@ -125,7 +125,7 @@ section::SectionSpec foundersRecord()
         .print = {.row = LayoutAZasnRow,
                   .fields = {{u"O_NAME"_s},
                              {u"O_EDRPOU"_s},
-                             {.kind = ValueKind::Computed, .compute = address},
+                             {.kind = ValueKind::Computed, .compute = zasnAddress},
                              Share},
                   .yearHead = LayoutAZasnHead,
                   .blankRowWhenEmpty = true,
@@ -169,7 +169,7 @@ void TfAZasn::btnCalcAllClick()
 void TfAZasn::buildWindow()
 {
     Section::buildWindow();
-    view()->on(CalcButton, [this] { btnCalcAllClick(); });
+    view()->on(ZasnCalcButton, [this] { btnCalcAllClick(); });
 }
 
 } // namespace vz

@@ -15,13 +15,13 @@ using section::ValueKind;
 const QString Regular = u"1"_s;
 const QString Extraordinary = u"2"_s;
 
-void heading(QStringList& list)
+void zboryHeading(QStringList& list)
 {
     list << u"\\sectd"_s << u"\\pard\\nowidctlpar\\qc\\b\\fs28 VII. Інформація про загальні збори акціонерів\\par"_s;
 }
 
 // The mark in the column of the meeting's kind.
-section::PrintField mark(const QString& kind)
+section::PrintField zboryMark(const QString& kind)
 {
     return {.field = u"VYD_ZBOR"_s, .kind = ValueKind::Choice, .choices = {{kind, u"X"_s}}, .noChoice = {}};
 }
@@ -57,7 +57,7 @@ section::SectionSpec meetingsRecord()
                    .footnote = u"* Відсоток голосів від загальної кількості"_s,
                    .minimumSize = QSize(700, 480)},
         .check = {.header = u"9. Інформація про загальні збори акціонерів:"_s},
-        .print = {.head = heading, .yearRow = LayoutAZboryTable, .fields = {mark(Regular), mark(Extraordinary)}},
+        .print = {.head = zboryHeading, .yearRow = LayoutAZboryTable, .fields = {zboryMark(Regular), zboryMark(Extraordinary)}},
     }));
 }
 

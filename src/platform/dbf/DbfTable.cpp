@@ -45,7 +45,7 @@ constexpr qint64 MaxFileBytes = INT32_MAX;
 
 QString nameOf(const Path& p) { return files::fromPath(p.filename()); }
 
-[[noreturn]] void fail(const QString& message) { throw PlatformError(message); }
+[[noreturn]] void dbfTableFail(const QString& message) { throw PlatformError(message); }
 
 const QString NotDbase = QStringLiteral("Файл пошкоджено або він не є таблицею dBase");
 
@@ -83,7 +83,7 @@ void putDate(char* p, const QDate& date)
 }
 
 // Widths that dBase IV fixes by type.
-int fixedWidth(char type)
+int dbfTableFixedWidth(char type)
 {
     switch (type) {
     case 'D': return 8;
@@ -97,14 +97,14 @@ int fixedWidth(char type)
 // A field too narrow for what its type stores: it reads as empty and takes no value.
 bool tooNarrow(const FieldDef& f)
 {
-    return (f.type == 'D' || f.type == 'I') && f.width < fixedWidth(f.type);
+    return (f.type == 'D' || f.type == 'I') && f.width < dbfTableFixedWidth(f.type);
 }
 
 // A field whose width is not the one its type has (a memo pointer may also be 4 bytes, as FoxPro
 // writes it).
 bool widthMisfits(const FieldDef& f)
 {
-    const int need = fixedWidth(f.type);
+    const int need = dbfTableFixedWidth(f.type);
     if (need == 0 || f.width == need)
         return false;
     return !(f.type == 'M' && f.width == 4);
@@ -115,14 +115,14 @@ bool isAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c
 QString checkedFieldName(const QString& name)
 {
     if (name.isEmpty())
-        fail(QStringLiteral("Порожня назва поля таблиці"));
+        dbfTableFail(QStringLiteral("Порожня назва поля таблиці"));
     if (name.size() > MaxFieldNameLength)
-        fail(QStringLiteral("Назва поля \"%1\" довша за %2 символів").arg(name).arg(MaxFieldNameLength));
+        dbfTableFail(QStringLiteral("Назва поля \"%1\" довша за %2 символів").arg(name).arg(MaxFieldNameLength));
     if (!isAsciiLetter(name[0]))
-        fail(QStringLiteral("Назва поля \"%1\" має починатися з літери").arg(name));
+        dbfTableFail(QStringLiteral("Назва поля \"%1\" має починатися з літери").arg(name));
     for (QChar c : name)
         if (!isAsciiLetter(c) && !(c >= u'0' && c <= u'9') && c != u'_')
-            fail(QStringLiteral("Назва поля \"%1\" може містити лише латинські літери, цифри та '_'").arg(name));
+            dbfTableFail(QStringLiteral("Назва поля \"%1\" може містити лише латинські літери, цифри та '_'").arg(name));
     return name.toUpper();
 }
 
@@ -130,11 +130,11 @@ QString checkedFieldName(const QString& name)
 QList<FieldDef> checkedDefinition(const QString& tableName, const QList<FieldDef>& fields)
 {
     if (tableName.isEmpty() || tableName.size() > MaxTableNameLength)
-        fail(QStringLiteral("Назва таблиці \"%1\" має містити від 1 до %2 символів").arg(tableName).arg(MaxTableNameLength));
+        dbfTableFail(QStringLiteral("Назва таблиці \"%1\" має містити від 1 до %2 символів").arg(tableName).arg(MaxTableNameLength));
     if (fields.isEmpty())
-        fail(QStringLiteral("Таблиця \"%1\" не має полів").arg(tableName));
+        dbfTableFail(QStringLiteral("Таблиця \"%1\" не має полів").arg(tableName));
     if (fields.size() > MaxFields)
-        fail(QStringLiteral("Таблиця \"%1\" має %2 полів, а dBase IV дозволяє %3").arg(tableName).arg(fields.size()).arg(MaxFields));
+        dbfTableFail(QStringLiteral("Таблиця \"%1\" має %2 полів, а dBase IV дозволяє %3").arg(tableName).arg(fields.size()).arg(MaxFields));
     QList<FieldDef> out;
     int recordLength = 1;
     for (const FieldDef& f : fields) {
@@ -142,35 +142,35 @@ QList<FieldDef> checkedDefinition(const QString& tableName, const QList<FieldDef
         d.name = checkedFieldName(f.name);
         for (const FieldDef& earlier : out)
             if (earlier.name == d.name)
-                fail(QStringLiteral("Назва поля \"%1\" повторюється").arg(d.name));
+                dbfTableFail(QStringLiteral("Назва поля \"%1\" повторюється").arg(d.name));
         switch (d.type) {
         case 'C':
             if (d.width < 1 || d.width > MaxCharWidth)
-                fail(QStringLiteral("Поле %1: ширина тексту %2 поза межами 1..%3").arg(d.name).arg(d.width).arg(MaxCharWidth));
+                dbfTableFail(QStringLiteral("Поле %1: ширина тексту %2 поза межами 1..%3").arg(d.name).arg(d.width).arg(MaxCharWidth));
             d.decimals = 0;
             break;
         case 'N':
         case 'F':
             if (d.width < 1 || d.width > MaxNumericWidth)
-                fail(QStringLiteral("Поле %1: ширина числа %2 поза межами 1..%3").arg(d.name).arg(d.width).arg(MaxNumericWidth));
+                dbfTableFail(QStringLiteral("Поле %1: ширина числа %2 поза межами 1..%3").arg(d.name).arg(d.width).arg(MaxNumericWidth));
             if (d.decimals < 0 || d.decimals > MaxNumericDecimals || (d.decimals > 0 && d.decimals > d.width - 2))
-                fail(QStringLiteral("Поле %1: %2 знаків після коми не вміщуються в ширину %3").arg(d.name).arg(d.decimals).arg(d.width));
+                dbfTableFail(QStringLiteral("Поле %1: %2 знаків після коми не вміщуються в ширину %3").arg(d.name).arg(d.decimals).arg(d.width));
             break;
         case 'D':
         case 'L':
         case 'M':
         case 'I':
-            d.width = fixedWidth(d.type);
+            d.width = dbfTableFixedWidth(d.type);
             d.decimals = 0;
             break;
         default:
-            fail(QStringLiteral("Поле %1: тип '%2' не є типом dBase IV").arg(d.name, QChar::fromLatin1(d.type)));
+            dbfTableFail(QStringLiteral("Поле %1: тип '%2' не є типом dBase IV").arg(d.name, QChar::fromLatin1(d.type)));
         }
         recordLength += d.width;
         out.append(d);
     }
     if (recordLength > MaxRecordLength)
-        fail(QStringLiteral("Таблиця \"%1\": запис завдовжки %2 байтів довший за %3").arg(tableName).arg(recordLength).arg(MaxRecordLength));
+        dbfTableFail(QStringLiteral("Таблиця \"%1\": запис завдовжки %2 байтів довший за %3").arg(tableName).arg(recordLength).arg(MaxRecordLength));
     return out;
 }
 
@@ -221,24 +221,24 @@ void openFile(QFile& file, const Path& path, QIODevice::OpenMode mode)
         // A table that a backup links to is written into a copy of its own.
         files::keepToItself(path);
     } else if (isSymbolicLink(path))
-        fail(faults::fileFault(QStringLiteral("Не вдалося прочитати файл"), files::fromPath(path),
+        dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося прочитати файл"), files::fromPath(path),
                                QStringLiteral("Файл є символьним посиланням, а програма не читає через посилання")));
     file.setFileName(files::fromPath(path));
     // Tables are read and written in large pieces, which Qt's buffer would only copy once more.
     if (!file.open(mode | QIODevice::Unbuffered))
-        fail(faults::fileFault(QStringLiteral("Не вдалося відкрити файл"), files::fromPath(path), faults::reason(file)));
+        dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося відкрити файл"), files::fromPath(path), faults::reason(file)));
 }
 
 void writeAt(QFile& file, qint64 pos, const QByteArray& bytes)
 {
     if (!file.seek(pos) || file.write(bytes) != bytes.size())
-        fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), file.fileName(), faults::reason(file)));
+        dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), file.fileName(), faults::reason(file)));
 }
 
 QByteArray readAt(QFile& file, qint64 pos, qint64 size)
 {
     if (!file.seek(pos))
-        fail(faults::fileFault(QStringLiteral("Не вдалося прочитати файл"), file.fileName(), faults::reason(file)));
+        dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося прочитати файл"), file.fileName(), faults::reason(file)));
     return file.read(size);
 }
 
@@ -257,7 +257,7 @@ QByteArray emptyMemoHeader(const Path& dbfFile)
 }
 
 // A number's decimal digits: 0.digits times 10^point, digits[0] not '0' (none for zero).
-struct Decimal {
+struct DbfTableDecimal {
     char digits[24];
     int count = 0;
     int point = 0;
@@ -266,7 +266,7 @@ struct Decimal {
 
 // The mantissa digits and exponent of std::to_chars' or Qt's scientific form
 // ([-]d[.ddd]e[+-]xx) into `d`.
-void readScientific(const char* from, const char* to, Decimal& d)
+void readScientific(const char* from, const char* to, DbfTableDecimal& d)
 {
     const char* p = from;
     d.negative = *p == '-';
@@ -289,11 +289,11 @@ void readScientific(const char* from, const char* to, Decimal& d)
 // Otherwise the 17 digits std::to_chars rounds to decide the 15th, except when the 16th and
 // 17th are "50": `v` may then lie at a half, which std::to_chars breaks to even, so the number
 // is left to Qt, which breaks it away from zero.
-Decimal fifteenDigits(double v)
+DbfTableDecimal fifteenDigits(double v)
 {
     if (v == 0)
         v = 0; // no "-0"
-    Decimal d;
+    DbfTableDecimal d;
     char b[48];
     auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific);
     if (r.ec == std::errc()) {
@@ -335,7 +335,7 @@ Decimal fifteenDigits(double v)
 // table of numbers formats one a field, so nothing is allocated for one that fits.
 bool writeNumber(double v, int decimals, char* dst, int width)
 {
-    const Decimal d = fifteenDigits(v);
+    const DbfTableDecimal d = fifteenDigits(v);
     const auto digitAt = [&](int k) { return k >= 0 && k < d.count ? d.digits[k] : '0'; };
     const int intLength = d.point <= 0 ? 1 : d.point;
     // The integer and fraction digits after one place for a carry out of the first digit.
@@ -532,24 +532,24 @@ struct Table::Impl {
     void checkOpen() const
     {
         if (!open)
-            fail(QStringLiteral("Таблицю \"%1\" закрито").arg(tableName()));
+            dbfTableFail(QStringLiteral("Таблицю \"%1\" закрито").arg(tableName()));
     }
     void checkWritable() const
     {
         checkOpen();
         if (!writable)
-            fail(QStringLiteral("Таблицю \"%1\" відкрито лише для читання").arg(tableName()));
+            dbfTableFail(QStringLiteral("Таблицю \"%1\" відкрито лише для читання").arg(tableName()));
     }
     void checkRecord(int record) const
     {
         checkOpen();
         if (record < 0 || std::uint32_t(record) >= recordCount)
-            fail(QStringLiteral("Запису %1 немає в таблиці \"%2\", що має %3 записів").arg(record).arg(tableName()).arg(recordCount));
+            dbfTableFail(QStringLiteral("Запису %1 немає в таблиці \"%2\", що має %3 записів").arg(record).arg(tableName()).arg(recordCount));
     }
     void checkField(int field) const
     {
         if (field < 0 || field >= fields.size())
-            fail(QStringLiteral("Поля %1 немає в таблиці \"%2\", що має %3 полів").arg(field).arg(tableName()).arg(fields.size()));
+            dbfTableFail(QStringLiteral("Поля %1 немає в таблиці \"%2\", що має %3 полів").arg(field).arg(tableName()).arg(fields.size()));
     }
 
     qint64 recordPos(qint64 record) const { return qint64(headerLength) + record * recordLength; }
@@ -562,7 +562,7 @@ struct Table::Impl {
         QFile& f = const_cast<QFile&>(dbf);
         const QByteArray head = readAt(f, headerLength, bodyFrom * recordLength);
         if (head.size() != bodyFrom * recordLength)
-            fail(faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(dbfPath),
+            dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(dbfPath),
                                    QStringLiteral("Файл пошкоджено: він коротший, ніж записано в його заголовку")));
         body.prepend(head);
         bodyFrom = 0;
@@ -599,7 +599,7 @@ struct Table::Impl {
     void writeRaw(int record, const QByteArray& bytes)
     {
         if (record < 0 || std::uint32_t(record) > recordCount || bytes.size() != recordLength)
-            fail(QStringLiteral("Запису %1 немає в таблиці \"%2\", що має %3 записів").arg(record).arg(tableName()).arg(recordCount));
+            dbfTableFail(QStringLiteral("Запису %1 немає в таблиці \"%2\", що має %3 записів").arg(record).arg(tableName()).arg(recordCount));
         if (record < bodyFrom)
             load();
         changed = true;
@@ -645,7 +645,7 @@ struct Table::Impl {
     void checkRoom() const
     {
         if (recordCount >= std::uint32_t(MaxRecords) || recordPos(recordCount + 1) > MaxTableBytes)
-            fail(QStringLiteral("Таблиця \"%1\" вже має %2 записів, а програма читає таблиці щонайбільше з %3 записів і %4 МБ")
+            dbfTableFail(QStringLiteral("Таблиця \"%1\" вже має %2 записів, а програма читає таблиці щонайбільше з %3 записів і %4 МБ")
                      .arg(tableName()).arg(recordCount).arg(MaxRecords).arg(MaxTableBytes / (1024 * 1024)));
     }
 
@@ -663,7 +663,7 @@ struct Table::Impl {
 
     [[noreturn]] void writeFailed(QFile& file) const
     {
-        fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), file.fileName(), faults::reason(file)));
+        dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), file.fileName(), faults::reason(file)));
     }
 
     // Writes what changed: the memos, the records from the first one changed (with the
@@ -703,7 +703,7 @@ struct Table::Impl {
         if (block == 0)
             return QString();
         if (!dbt.isOpen())
-            fail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(dbfPath)));
+            dbfTableFail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(dbfPath)));
         QFile& f = const_cast<QFile&>(dbt);
         // A memo this table wrote is read from the blocks it wrote; any other from the memo file,
         // in memory when it was read whole. `mem` starts at file offset `origin`.
@@ -822,7 +822,7 @@ struct Table::Impl {
     std::uint32_t writeMemo(const QString& text)
     {
         if (!dbt.isOpen())
-            fail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(dbfPath)));
+            dbfTableFail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(dbfPath)));
         // A dBase III table keeps dBase III memos (the text and two end marks), so dBase III readers
         // still find them. A dBase IV memo has its eight header bytes and goes by its length;
         // readers that take the length without its header bytes (dbfread, for one) stop at 0x1F.
@@ -839,7 +839,7 @@ struct Table::Impl {
         const qsizetype blocks = blocksFor(length);
         if (end + blocks > qint64(UINT32_MAX)) {
             memoTail.truncate(at);
-            fail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" переповнено").arg(files::fromPath(dbfPath)));
+            dbfTableFail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" переповнено").arg(files::fromPath(dbfPath)));
         }
         if (first)
             memoTailBlock = end;
@@ -872,12 +872,12 @@ struct Table::Impl {
         const QString memoFile = files::fromPath(dbtPath);
         const QByteArray head = readAt(dbt, 0, 4);
         if (head.size() != 4)
-            fail(faults::fileFault(QStringLiteral("Не вдалося записати примітку у файл"), memoFile,
+            dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося записати примітку у файл"), memoFile,
                                    QStringLiteral("Файл приміток пошкоджено: у ньому немає заголовка")));
         const std::uint32_t next = le32(head.constData());
         const qint64 end = std::max<qint64>((dbt.size() + memoBlockSize - 1) / memoBlockSize, 1);
         if (qint64(next) > end)
-            fail(faults::fileFault(QStringLiteral("Не вдалося записати примітку у файл"), memoFile,
+            dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося записати примітку у файл"), memoFile,
                                    QStringLiteral("Файл приміток пошкоджено: його заголовок вказує на блок %1, "
                                                   "а файл має лише %2 блоків")
                                        .arg(next).arg(end)));
@@ -916,7 +916,7 @@ struct Table::Impl {
         if (text.size() > MaxMemoLength) {
             const qsizetype length = toDisk(text).size();
             if (length > MaxMemoLength)
-                fail(QStringLiteral("Текст задовгий для поля %1: %2 байтів, а примітка вміщує щонайбільше %3 МБ")
+                dbfTableFail(QStringLiteral("Текст задовгий для поля %1: %2 байтів, а примітка вміщує щонайбільше %3 МБ")
                          .arg(fields[field].name).arg(length).arg(MaxMemoLength / (1024 * 1024)));
         }
         return text;
@@ -924,8 +924,8 @@ struct Table::Impl {
 
     [[noreturn]] void refuseNarrow(const FieldDef& f) const
     {
-        fail(QStringLiteral("Значення не вміщується в поле %1: його ширина %2, а тип %3 потребує %4")
-                 .arg(f.name).arg(f.width).arg(QChar::fromLatin1(f.type)).arg(fixedWidth(f.type)));
+        dbfTableFail(QStringLiteral("Значення не вміщується в поле %1: його ширина %2, а тип %3 потребує %4")
+                 .arg(f.name).arg(f.width).arg(QChar::fromLatin1(f.type)).arg(dbfTableFixedWidth(f.type)));
     }
 
     // ---- fields ----
@@ -1008,17 +1008,17 @@ struct Table::Impl {
                 bool ok = false;
                 v = s.toDouble(&ok);
                 if (!ok)
-                    fail(QStringLiteral("Значення \"%1\" поля %2 не є числом").arg(s, f.name));
+                    dbfTableFail(QStringLiteral("Значення \"%1\" поля %2 не є числом").arg(s, f.name));
             } else {
                 bool ok = false;
                 v = value.toDouble(&ok);
                 if (!ok)
-                    fail(QStringLiteral("Значення поля %1 не є числом").arg(f.name));
+                    dbfTableFail(QStringLiteral("Значення поля %1 не є числом").arg(f.name));
             }
             if (!std::isfinite(v))
-                fail(QStringLiteral("Значення поля %1 не є числом").arg(f.name));
+                dbfTableFail(QStringLiteral("Значення поля %1 не є числом").arg(f.name));
             if (!writeNumber(v, f.decimals, dst, f.width))
-                fail(QStringLiteral("Число не вміщується в поле %1").arg(f.name));
+                dbfTableFail(QStringLiteral("Число не вміщується в поле %1").arg(f.name));
             return;
         }
         case 'I': {
@@ -1031,7 +1031,7 @@ struct Table::Impl {
                 bool ok = false;
                 const qlonglong v = value.toLongLong(&ok);
                 if (!ok || v < INT32_MIN || v > INT32_MAX)
-                    fail(QStringLiteral("Число не вміщується в поле %1").arg(f.name));
+                    dbfTableFail(QStringLiteral("Число не вміщується в поле %1").arg(f.name));
                 putLe32(bytes.data(), std::uint32_t(std::int32_t(v)));
             }
             break;
@@ -1052,12 +1052,12 @@ struct Table::Impl {
                 if (!d.isValid())
                     d = QDate::fromString(s, Qt::ISODate);
                 if (!d.isValid())
-                    fail(QStringLiteral("Значення \"%1\" поля %2 не є датою").arg(s, f.name));
+                    dbfTableFail(QStringLiteral("Значення \"%1\" поля %2 не є датою").arg(s, f.name));
             }
             if (!d.isValid())
                 break;
             if (d.year() < 1 || d.year() > 9999)
-                fail(QStringLiteral("Дата поля %1 поза допустимими межами").arg(f.name));
+                dbfTableFail(QStringLiteral("Дата поля %1 поза допустимими межами").arg(f.name));
             if (tooNarrow(f))
                 refuseNarrow(f);
             // The eight digits written straight, as the year is within 1..9999.
@@ -1080,7 +1080,7 @@ struct Table::Impl {
                 else if (QStringLiteral("FfNn0").contains(s[0]))
                     v = false;
                 else
-                    fail(QStringLiteral("Значення \"%1\" поля %2 не є логічним").arg(s, f.name));
+                    dbfTableFail(QStringLiteral("Значення \"%1\" поля %2 не є логічним").arg(s, f.name));
             } else {
                 v = value.toBool();
             }
@@ -1098,7 +1098,7 @@ struct Table::Impl {
                 ? *static_cast<const QString*>(value.constData()) : converted;
             const qsizetype n = useCp1251 ? codepage::toCp1251(text, dst, f.width) : codepage::toCp866(text, dst, f.width);
             if (n < 0)
-                fail(QStringLiteral("Текст задовгий для поля %1: %2 символів, а ширина поля %3")
+                dbfTableFail(QStringLiteral("Текст задовгий для поля %1: %2 символів, а ширина поля %3")
                          .arg(f.name).arg(text.size()).arg(f.width));
             std::fill(dst + n, dst + f.width, ' ');
             return;
@@ -1124,7 +1124,7 @@ struct Table::Impl {
         } else {
             const QByteArray num = QByteArray::number(block);
             if (num.size() > f.width)
-                fail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" переповнено").arg(files::fromPath(dbfPath)));
+                dbfTableFail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" переповнено").arg(files::fromPath(dbfPath)));
             std::fill(dst, dst + f.width, ' ');
             std::copy(num.begin(), num.end(), dst + f.width - num.size());
         }
@@ -1135,7 +1135,7 @@ struct Table::Impl {
     void encodeRecord(char* rec, const QVariantList& values)
     {
         if (values.size() > fields.size())
-            fail(QStringLiteral("Таблиця \"%1\" має %2 полів, а значень дано %3").arg(tableName()).arg(fields.size()).arg(values.size()));
+            dbfTableFail(QStringLiteral("Таблиця \"%1\" має %2 полів, а значень дано %3").arg(tableName()).arg(fields.size()).arg(values.size()));
         static const QVariant none;
         // Most tables have no memo: nothing kept for a second pass then.
         QList<std::optional<QString>> memos;
@@ -1169,7 +1169,7 @@ struct Table::Impl {
             std::copy(head.begin() + 8, head.begin() + 16, empty.begin() + 8); // keep the name as written
         }
         if (!dbt.resize(0))
-            fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), dbt.fileName(), faults::reason(dbt)));
+            dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), dbt.fileName(), faults::reason(dbt)));
         writeAt(dbt, 0, empty);
         dbt.flush();
     }
@@ -1251,7 +1251,7 @@ void Table::create(const Path& dbfFile, const QList<FieldDef>& fields)
     QFile f;
     openFile(f, dbfFile, QIODevice::WriteOnly | QIODevice::Truncate);
     if (f.write(bytes) != bytes.size() || !f.flush())
-        fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), f.fileName(), faults::reason(f)));
+        dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), f.fileName(), faults::reason(f)));
     f.close();
 
     if (memo) {
@@ -1261,7 +1261,7 @@ void Table::create(const Path& dbfFile, const QList<FieldDef>& fields)
         openFile(m, dir / files::toPath(dbtName), QIODevice::WriteOnly | QIODevice::Truncate);
         const QByteArray head = emptyMemoHeader(dbfFile);
         if (m.write(head) != head.size() || !m.flush())
-            fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), m.fileName(), faults::reason(m)));
+            dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), m.fileName(), faults::reason(m)));
     }
 }
 
@@ -1285,7 +1285,7 @@ Table Table::open(const Path& dbfFile, bool writable, bool fieldsOnly)
     openFile(d.dbf, d.dbfPath, writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
 
     auto broken = [&d](const QString& why) {
-        fail(faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(d.dbfPath), why));
+        dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(d.dbfPath), why));
     };
     const qint64 fileSize = d.dbf.size();
     const QByteArray h = d.dbf.read(HeaderSize);
@@ -1363,7 +1363,7 @@ Table Table::open(const Path& dbfFile, bool writable, bool fieldsOnly)
     for (const FieldDef& f : std::as_const(d.fields))
         if (widthMisfits(f))
             d.noteTable(QStringLiteral("поле %1 типу %2 має ширину %3, а цей тип потребує %4%5")
-                            .arg(f.name, QChar::fromLatin1(f.type)).arg(f.width).arg(fixedWidth(f.type))
+                            .arg(f.name, QChar::fromLatin1(f.type)).arg(f.width).arg(dbfTableFixedWidth(f.type))
                             .arg(tooNarrow(f) ? QStringLiteral("; значення цього поля не прочитано") : QString()));
 
     // A count no dBase file can hold is no cut file but a broken header.
@@ -1406,7 +1406,7 @@ Table Table::open(const Path& dbfFile, bool writable, bool fieldsOnly)
     if (hasMemo(d.fields)) {
         const auto memo = files::findEntry(dir, memoFileName(d.dbfPath));
         if (!memo)
-            fail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(d.dbfPath)));
+            dbfTableFail(QStringLiteral("Не знайдено файл приміток (.dbt) таблиці \"%1\"").arg(files::fromPath(d.dbfPath)));
         d.dbtPath = *memo;
         openFile(d.dbt, d.dbtPath, writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
         const QByteArray mh = d.dbt.read(MemoBlockSize);
@@ -1560,7 +1560,7 @@ std::uint8_t Table::readLanguageByte(const Path& dbfFile)
     openFile(f, dbfFile, QIODevice::ReadOnly);
     const QByteArray h = f.read(HeaderSize);
     if (h.size() < HeaderSize)
-        fail(faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(dbfFile), NotDbase));
+        dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(dbfFile), NotDbase));
     return std::uint8_t(h[29]);
 }
 
@@ -1569,16 +1569,16 @@ void Table::writeLanguageByte(const Path& dbfFile, std::uint8_t value)
     QFile f;
     openFile(f, dbfFile, QIODevice::ReadWrite);
     if (f.size() < HeaderSize)
-        fail(faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(dbfFile), NotDbase));
+        dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(dbfFile), NotDbase));
     writeAt(f, 29, QByteArray(1, char(value)));
     if (!f.flush())
-        fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), f.fileName(), faults::reason(f)));
+        dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), f.fileName(), faults::reason(f)));
 }
 
 void refuseSymbolicLink(const Path& file)
 {
     if (isSymbolicLink(file))
-        fail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), files::fromPath(file),
+        dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), files::fromPath(file),
                                QStringLiteral("Файл є символьним посиланням, а програма не записує через посилання")));
 }
 

@@ -106,7 +106,7 @@ QString statementNote(const QString& statement)
     return statement.isEmpty() ? QString() : u" [запит: "_s + statement + u']';
 }
 
-[[noreturn]] void fail(sqlite3* db, const QString& what, const QString& statement = {})
+[[noreturn]] void sqlDatabaseFail(sqlite3* db, const QString& what, const QString& statement = {})
 {
     throw PlatformError(what + u": "_s + providerReason(db) + statementNote(statement));
 }
@@ -121,7 +121,7 @@ public:
         utf8_ = text.toUtf8();
         const char* tail = nullptr;
         if (sqlite3_prepare_v2(db_, utf8_.constData(), int(utf8_.size()), &stmt_, &tail) != SQLITE_OK)
-            fail(db_, u"Не вдалося підготувати запит до бази даних"_s, text_);
+            sqlDatabaseFail(db_, u"Не вдалося підготувати запит до бази даних"_s, text_);
         if (!stmt_)
             throw PlatformError(u"Порожній запит до бази даних"_s);
         // One statement per call: anything after it besides blanks and comments is refused, so
@@ -161,7 +161,7 @@ public:
             return true;
         if (rc == SQLITE_DONE)
             return false;
-        fail(db_, u"Не вдалося виконати запит до бази даних"_s, text_);
+        sqlDatabaseFail(db_, u"Не вдалося виконати запит до бази даних"_s, text_);
     }
 
     sqlite3_stmt* get() const { return stmt_; }
@@ -253,7 +253,7 @@ private:
     void check(int rc, int pos)
     {
         if (rc != SQLITE_OK)
-            fail(db_, QStringLiteral("Не вдалося передати параметр %1 запиту").arg(pos), text_);
+            sqlDatabaseFail(db_, QStringLiteral("Не вдалося передати параметр %1 запиту").arg(pos), text_);
     }
 
     sqlite3* db_;

@@ -11,14 +11,13 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 
 const QList<int> CorporateAgreementEdges = {3500, 5000, 9100, 10100, 12600, 15400};
 const QList<int> ControlAgreementEdges = {3500, 5000, 10100, 12600, 15400};
 const QList<int> LinkEdges = {500, 3700, 6900, 10000};
 
 const QString AgreementTitleWords = u"\\ql\\b0\\fs24"_s;
-const QString HeaderWords = u"\\qc\\b\\fs22"_s;
+const QString BoldHeaderWords = u"\\qc\\b\\fs22"_s;
 
 // An agreement: the parties' name and their two personal numbers share the first cell, one value
 // in each of the others; the size stays the header's.
@@ -38,7 +37,7 @@ void LayoutAAgrcorp854Head(QStringList& list)
                AgreementTitleWords,
                u"Інформація про корпоративні/акціонерні договори, укладені акціонерами (учасниками) особи, яка наявна в особи"_s);
     addHeader(
-        list, gridRow(300), CorporateAgreementEdges, HeaderWords,
+        list, gridRow(300), CorporateAgreementEdges, BoldHeaderWords,
         {u"Для фізичної особи: ім'я, РНОКПП, УНЗР або повне найменування осіб, що є сторонами договору"_s,
          u"Дата укладення договору та дата набрання чинності ним"_s, u"Предмет договору"_s, u"Строк дії договору"_s,
          u"Кількість акцій (часток), що належать особам, які уклали договір, на дату його укладення"_s,
@@ -56,7 +55,7 @@ void LayoutAAgrconst854Head(QStringList& list)
         AgreementTitleWords,
         u"Інформація про будь-які договори та/або правочини, умовою чинності яких є незмінність осіб, які здійснюють контроль над емітентом"_s);
     addHeader(
-        list, gridRow(300), ControlAgreementEdges, HeaderWords,
+        list, gridRow(300), ControlAgreementEdges, BoldHeaderWords,
         {u"Для фізичної особи: ім'я, РНОКПП, УНЗР або повне найменування осіб, що є сторонами договору та/або правочину"_s,
          u"Дата укладення договору та дата набрання чинності ним та/або дата вчинення правочину"_s,
          u"Предмет договору та/або правочину"_s, u"Ціна договору та/або правочину"_s,

@@ -11,10 +11,8 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 
 // Centred bold 12-point headings of the title pages.
-const QString HeadingWords = u"\\slmult1\\qc\\b\\f0\\fs24"_s;
 
 // A line of the contents page: its text (a second part on the layout's next line, where the form
 // breaks it) and whether the item takes a mark; a group line takes none.

@@ -12,7 +12,6 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 
 // One numbered item of an audit table: its label, its value cell (placeholders in a fixed
 // pattern) and the texts before which the form breaks a long label onto the next line.

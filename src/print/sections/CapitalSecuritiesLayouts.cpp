@@ -11,10 +11,7 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 
-const QString HeaderWords = u"\\qc\\b0\\fs22"_s;
-const QString ValueWords = u"\\qc\\b0"_s;
 constexpr RowStyle Row = gridRow(300);
 
 const QList<int> CapitalEdges = {500, 2500, 4500, 6500, 8400, 10400, 12400, 15400};

@@ -11,7 +11,6 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 // Two values one above the other in one cell.
 const QString TwoValues = u"%s\\par %s"_s;
 

@@ -11,7 +11,6 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 
 const QList<int> PriorConsentEdges = {550, 2050, 9900};
 const QList<int> SignificantEdges = {550, 2000, 5000, 8000, 9500, 11000, 15400};
@@ -22,7 +21,6 @@ const QStringList MadeColumns = {u"URL-адреса вебсайту, на як�
                                  u"Орган управління, що прийняв рішення"_s, u"Дата вчинення правочину"_s,
                                  u"Ринкова вартість правочину"_s, u"Предмет правочину"_s};
 
-const QString HeaderWords = u"\\qc\\b0\\fs22"_s;
 
 // The older edition's table of decisions on consent starts left of the margin, header and records
 // alike, so that their left borders line up.

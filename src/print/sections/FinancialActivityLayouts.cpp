@@ -12,9 +12,6 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
-const QString G = u"%g"_s; // a number the formatter prints in its general format
-const QString X = u"X"_s;
 
 // ---- Fixed assets
 

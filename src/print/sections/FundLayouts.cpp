@@ -11,8 +11,6 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
-const QString HeaderWords = u"\\qc\\b0\\fs22"_s;
 
 const QList<int> CertificateEdges = {740, 1980, 3220, 4460, 5700, 8180, 9420, 10660, 11900, 13140, 14400};
 

@@ -11,7 +11,6 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 
 // ---- Management report
 

@@ -11,13 +11,12 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 const QString DateAndNumber = u"%s %s"_s; // a decision's date, a blank, its number
-constexpr RowStyle Row = gridRow(200);
+constexpr RowStyle GovernanceReportPartRow = gridRow(200);
 
-const QString Label = u"\\ql\\b0\\fs24"_s;
+const QString LabelWords = u"\\ql\\b0\\fs24"_s;
 const QString LongLabel = u"\\ql\\b0\\fs22"_s; // the label of a long free text
-const QString Centred = u"\\qc\\b0\\fs24"_s;
+const QString CentredWords = u"\\qc\\b0\\fs24"_s;
 const QString ColumnWords = u"\\qc\\b0\\fs22"_s;
 
 // A row of a label and value table: a long free text has its label at 11 points and its value
@@ -31,15 +30,15 @@ struct Labelled {
 void addLabelledRows(QStringList& list, int labelRight, const QList<Labelled>& rows)
 {
     for (const Labelled& r : rows)
-        addRow(list, Row, TopGridCell, {labelRight, 10000},
+        addRow(list, GovernanceReportPartRow, TopGridCell, {labelRight, 10000},
                r.freeText ? QList<CellRun>{{LongLabel, {r.label}}, {u"\\qj"_s, {r.value}}}
-                          : QList<CellRun>{{Label, {r.label, r.value}}});
+                          : QList<CellRun>{{LabelWords, {r.label, r.value}}});
 }
 
 // The column-number row "1", "2" over a label and value table.
 void addTwoColumnNumbers(QStringList& list, int labelRight)
 {
-    addRow(list, Row, TopGridCell, {labelRight, 10000}, {{Centred, columnNumbers(2)}});
+    addRow(list, GovernanceReportPartRow, TopGridCell, {labelRight, 10000}, {{CentredWords, columnNumbers(2)}});
 }
 
 // ---- Meetings
@@ -49,9 +48,9 @@ const QList<int> MeetingEdges = {3000, 10000};
 void addMeeting(QStringList& list)
 {
     for (const QString& label : {u"Дата проведення"_s, u"Спосіб проведення"_s, u"Суб'єкт скликання"_s})
-        addRow(list, Row, TopGridCell, MeetingEdges, {{u"\\ql\\b\\fs24"_s, {label}}, {u"\\b0"_s, {S}}});
-    addFullWidthRow(list, Row, TopGridCell, 10000, u"\\ql\\b\\fs24"_s, u"Питання порядку денного та прийняті рішення:"_s);
-    addFullWidthRow(list, Row, TopGridCell, 10000, u"\\ql\\b0\\fs24"_s, S);
+        addRow(list, GovernanceReportPartRow, TopGridCell, MeetingEdges, {{u"\\ql\\b\\fs24"_s, {label}}, {u"\\b0"_s, {S}}});
+    addFullWidthRow(list, GovernanceReportPartRow, TopGridCell, 10000, u"\\ql\\b\\fs24"_s, u"Питання порядку денного та прийняті рішення:"_s);
+    addFullWidthRow(list, GovernanceReportPartRow, TopGridCell, 10000, u"\\ql\\b0\\fs24"_s, S);
 }
 
 // ---- Composition: four columns over both header rows, then the three committees
@@ -70,9 +69,9 @@ void addComposition(QStringList& list, const Composition& c)
 {
     list << leftHeading(c.part) << centredHeading(c.title);
     const QList<int> merged = MemberEdges.mid(0, 4);
-    addTableRow(list, Row, cells(mergeFirst(TopGridCell), merged) + QList<Cell>{{TopGridCell, 10000}},
+    addTableRow(list, GovernanceReportPartRow, cells(mergeFirst(TopGridCell), merged) + QList<Cell>{{TopGridCell, 10000}},
                 {{ColumnWords, {c.member, u"РНОКПП"_s, u"УНЗР"_s, c.chair, u"\\tab "_s + c.committee}}});
-    addTableRow(list, Row, cells(mergeNext(TopGridCell), merged) + cells(TopGridCell, MemberEdges.mid(4)),
+    addTableRow(list, GovernanceReportPartRow, cells(mergeNext(TopGridCell), merged) + cells(TopGridCell, MemberEdges.mid(4)),
                 {{ColumnWords,
                   repeated({}, 4) + QStringList{u"Назва комітету - 1"_s, u"Назва комітету - 2"_s,
                                                 u"Назва комітету - 3"_s}}});
@@ -80,7 +79,7 @@ void addComposition(QStringList& list, const Composition& c)
 
 void addMember(QStringList& list)
 {
-    addRow(list, Row, TopGridCell, MemberEdges, {{ColumnWords, repeated(S, 7)}});
+    addRow(list, GovernanceReportPartRow, TopGridCell, MemberEdges, {{ColumnWords, repeated(S, 7)}});
 }
 
 // ---- Meetings of the bodies and of their committees
@@ -103,11 +102,11 @@ const QList<int> CommitteeEdges = {2000, 4600, 7200, 10000};
 // under the table.
 void addCommitteeMeetings(QStringList& list, const QStringList& labels)
 {
-    addRow(list, Row, TopGridCell, CommitteeEdges,
-           {{Centred, {{}, u"Назва комітету - 1"_s, u"Назва комітету - 2"_s, u"Назва комітету - 3"_s}}});
+    addRow(list, GovernanceReportPartRow, TopGridCell, CommitteeEdges,
+           {{CentredWords, {{}, u"Назва комітету - 1"_s, u"Назва комітету - 2"_s, u"Назва комітету - 3"_s}}});
     for (const QString& label : labels)
-        addRow(list, Row, TopGridCell, CommitteeEdges, {{Label, {label}}, {u"\\qc"_s, repeated(S, 3)}});
-    list << paragraph(Label, S);
+        addRow(list, GovernanceReportPartRow, TopGridCell, CommitteeEdges, {{LabelWords, {label}}, {u"\\qc"_s, repeated(S, 3)}});
+    list << paragraph(LabelWords, S);
 }
 
 const QStringList CommitteeMeetingLabels = {u"Кількість засідань комітету ради у звітному періоді:"_s,
@@ -119,16 +118,16 @@ const QStringList CommitteeMeetingLabels = {u"Кількість засідан�
 void addColumnsHead(QStringList& list, const QString& heading, const QList<int>& edges, const QStringList& texts)
 {
     list << leftHeading(heading);
-    addRow(list, Row, GridCell, edges, {{ColumnWords, texts}});
+    addRow(list, GovernanceReportPartRow, GridCell, edges, {{ColumnWords, texts}});
 }
 
 void addColumnsRow(QStringList& list, const QList<int>& edges)
 {
-    addRow(list, Row, GridCell, edges, {{ColumnWords, repeated(S, int(edges.size()))}});
+    addRow(list, GovernanceReportPartRow, GridCell, edges, {{ColumnWords, repeated(S, int(edges.size()))}});
 }
 
-const QList<int> HolderEdges = {3000, 4750, 6500, 8250, 10000};
-const QList<int> RestrictionEdges = {3000, 4750, 6500, 10000};
+const QList<int> GovernanceReportPartHolderEdges = {3000, 4750, 6500, 8250, 10000};
+const QList<int> GovernanceReportPartRestrictionEdges = {3000, 4750, 6500, 10000};
 const QList<int> OfficerEdges = {3000, 4500, 6000, 9140, 12300, 15400};
 
 // ---- Remuneration: paid, to be paid and decided, one line each
@@ -191,7 +190,7 @@ void LayoutACorpzzbory_rHead(QStringList& list)
 void LayoutACorpzzbory_rTable(QStringList& list)
 {
     addMeeting(list);
-    addRow(list, Row, TopGridCell, MeetingEdges,
+    addRow(list, GovernanceReportPartRow, TopGridCell, MeetingEdges,
            {{u"\\ql\\b\\fs24"_s, {u"URL-адреса протоколу загальних зборів:"_s}}, {u"\\b0"_s, {QString()}}});
     list << BlankParagraph;
 }
@@ -331,7 +330,7 @@ void LayoutACorpovzp_aHead(QStringList& list)
     addColumnsHead(list,
                    u"Частина 8. Інформація щодо осіб, які прямо або опосередковано є власниками значного пакета "
                    u"акцій особи"_s,
-                   HolderEdges,
+                   GovernanceReportPartHolderEdges,
                    {u"Ім'я або повне найменування акціонера"_s, u"РНОКПП"_s, u"УНЗР"_s,
                     u"Розмір значного пакета акцій"_s,
                     u"Розмір пакета акцій, що знаходиться в прямому та (опосередкованому) володінні"_s});
@@ -339,7 +338,7 @@ void LayoutACorpovzp_aHead(QStringList& list)
 
 void LayoutACorpovzp_aRow(QStringList& list)
 {
-    addColumnsRow(list, HolderEdges);
+    addColumnsRow(list, GovernanceReportPartHolderEdges);
 }
 
 void LayoutACorpopu_gaHead(QStringList& list)
@@ -347,7 +346,7 @@ void LayoutACorpopu_gaHead(QStringList& list)
     addColumnsHead(list,
                    u"Частина 9. Інформація щодо будь-яких обмежень прав участі та голосування акціонерів "
                    u"(учасників) на загальних зборах особи"_s,
-                   RestrictionEdges,
+                   GovernanceReportPartRestrictionEdges,
                    {u"Ім'я або повне найменування акціонера (учасника) права участі та/або голосування якого "
                     u"обмежено"_s,
                     u"РНОКПП"_s, u"УНЗР"_s, u"Опис наявного обмеження"_s});
@@ -355,7 +354,7 @@ void LayoutACorpopu_gaHead(QStringList& list)
 
 void LayoutACorpopu_gaRow(QStringList& list)
 {
-    addColumnsRow(list, RestrictionEdges);
+    addColumnsRow(list, GovernanceReportPartRestrictionEdges);
 }
 
 void LayoutACorpppz_poHead(QStringList& list)
@@ -441,11 +440,11 @@ void LayoutASt_rozvTable(QStringList& list)
     // The narrow first column numbers the items and stays empty beside their values.
     for (const SustainabilityRow& r : sustainabilityRows()) {
         if (!r.number.isEmpty())
-            addRow(list, Row, TopGridCell, {300, 10000}, {{Centred, {r.number}}, {u"\\ql"_s, {r.caption}}});
+            addRow(list, GovernanceReportPartRow, TopGridCell, {300, 10000}, {{CentredWords, {r.number}}, {u"\\ql"_s, {r.caption}}});
         else if (r.caption.isEmpty())
-            addRow(list, Row, TopGridCell, {300, 10000}, {{Centred, {QString()}}, {u"\\ql"_s, {S}}});
+            addRow(list, GovernanceReportPartRow, TopGridCell, {300, 10000}, {{CentredWords, {QString()}}, {u"\\ql"_s, {S}}});
         else
-            addRow(list, Row, TopGridCell, {300, 5000, 10000}, {{Centred, {QString()}}, {u"\\ql"_s, {r.caption, S}}});
+            addRow(list, GovernanceReportPartRow, TopGridCell, {300, 5000, 10000}, {{CentredWords, {QString()}}, {u"\\ql"_s, {r.caption, S}}});
     }
 }
 

@@ -11,13 +11,12 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 
 const QString ChapterTitle =
     u"IX. Інформація про зміну акціонерів, яким належать голосуючі акції, розмір пакета яких стає більшим, меншим або рівним пороговому значенню пакета акцій / Інформація про зміну осіб, яким належить право голосу за акціями, сумарна кількість прав за якими стає більшою, меншою або рівною пороговому значенню пакета акцій / Інформація про зміну осіб, які є власниками фінансових інструментів, пов'язаних з голосуючими акціями акціонерного товариства, у разі, якщо сумарна кількість прав за такими акціями стає більшою, меншою або рівною пороговому значенню пакета акцій"_s;
 
 // The rows of both forms reach into the left margin.
-constexpr RowStyle Row = gridRow(300, -462);
+constexpr RowStyle HoldingChangeRow = gridRow(300, -462);
 
 // The simple register, on the landscape page its head opens.
 const QList<int> RegisterEdges = {500, 3600, 7000, 9600, 12100, 14621};
@@ -35,14 +34,14 @@ const QString MergedNext = mergeNext(u"\\clshdrawnil"_s + TopGridCell);
 void addNoticeLines(QStringList& list, const QString& words, const QStringList& texts)
 {
     for (const QString& text : texts)
-        addFullWidthRow(list, Row, TopGridCell, NoticeRight, words, text);
+        addFullWidthRow(list, HoldingChangeRow, TopGridCell, NoticeRight, words, text);
 }
 
 // Rows of the same cells, one per content line.
 void addNoticeRows(QStringList& list, const QList<Cell>& cells, const QList<QList<CellRun>>& lines)
 {
     for (const QList<CellRun>& runs : lines)
-        addTableRow(list, Row, cells, runs);
+        addTableRow(list, HoldingChangeRow, cells, runs);
 }
 
 // Rows of top grid cells at the edges: a row of captions (left) and a row of values (centred).
@@ -69,20 +68,20 @@ void LayoutAVlasn_tpr854Head(QStringList& list)
         << title(
                u"1. Інформація про зміну акціонерів, яким належать голосуючі акції, розмір пакета яких стає більшим, меншим або рівним пороговому значенню пакета акцій"_s);
     addRow(
-        list, Row, GridCell, RegisterEdges,
+        list, HoldingChangeRow, GridCell, RegisterEdges,
         {{u"\\qc\\b\\fs20"_s,
           {u"№ з/п"_s, u"Дата отримання інформації від Центрального депозитарію цінних паперів або акціонера"_s,
            u"Прізвище, ім'я, по батькові фізичної особи або найменування юридичної особи власника (власників) акцій"_s,
            u"Ідентифікаційний код юридичної особи - резидента або код/номер з торговельного, банківського чи судового реєстру, реєстраційного посвідчення місцевого органу влади іноземної держави про реєстрацію юридичної особи - нерезидента"_s,
            u"Розмір частки акціонера до зміни (у відсотках до статутного капіталу)"_s,
            u"Розмір частки акціонера після зміни (у відсотках до статутного капіталу)"_s}}});
-    addNumberRow(list, Row, RegisterEdges, u"\\qc\\b0\\fs20"_s);
+    addNumberRow(list, HoldingChangeRow, RegisterEdges, u"\\qc\\b0\\fs20"_s);
 }
 
 void LayoutAVlasn_tpr854Row(QStringList& list)
 {
-    addRecordRow(list, Row, RegisterEdges, u"\\qc\\b0"_s);
-    addCaptionedText(list, Row, RegisterEdges.last(), u"Зміст інформації:"_s);
+    addRecordRow(list, HoldingChangeRow, RegisterEdges, u"\\qc\\b0"_s);
+    addCaptionedText(list, HoldingChangeRow, RegisterEdges.last(), u"Зміст інформації:"_s);
 }
 
 void LayoutAHoldch854Head(QStringList& list)

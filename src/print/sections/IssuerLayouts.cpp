@@ -12,7 +12,6 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 
 const QList<int> LicenceEdges = {3235, 4735, 5800, 8800, 10000};
 constexpr RowStyle LicenceRow = gridRow(200, 80, 28);

@@ -11,14 +11,12 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 
 // Centred bold 12-point headings of the title page.
-const QString HeadingWords = u"\\slmult1\\qc\\b\\f0\\fs24"_s;
 
 // Paragraph words of the bond information: bold labels, regular values (tabbed when a value
 // stands in a paragraph of its own), left-aligned or justified.
-const QString Label = u"\\slmult1\\ql\\b\\f0\\fs24"_s;
+const QString BoldLabelWords = u"\\slmult1\\ql\\b\\f0\\fs24"_s;
 const QString LabelJustified = u"\\slmult1\\qj\\b\\f0\\fs24"_s;
 const QString Value = u"\\slmult1\\ql\\b0\\f0\\fs24\\tab"_s;
 const QString ValueJustified = u"\\slmult1\\qj\\b0\\f0\\fs24\\tab"_s;
@@ -60,7 +58,7 @@ void LayoutAOmpTitlistPage(QStringList& list)
 
 void LayoutAOmpObl_infText(QStringList& list)
 {
-    list << paragraph(Label, u"3.1. Інформація щодо випуску облігацій місцевих позик:"_s)
+    list << paragraph(BoldLabelWords, u"3.1. Інформація щодо випуску облігацій місцевих позик:"_s)
          << paragraph(Value, u"дата реєстрації випуску: %s"_s)
          << paragraph(Value, u"номер свідоцтва про реєстрацію випуску: %s"_s)
          << paragraph(Value, u"термін обігу облігацій місцевих позик: %s"_s);

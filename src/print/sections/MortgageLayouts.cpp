@@ -11,11 +11,8 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 
-const QString HeaderWords = u"\\qc\\b0\\fs22"_s;
-const QString BoldHeaderWords = u"\\qc\\b\\fs22"_s;
-const QString ValueWords = u"\\qc\\b0"_s;
+const QString MortgageBoldHeaderWords = u"\\qc\\b\\fs22"_s;
 
 // A centred bold 12-point heading that keeps widow control.
 QString plainCentredHeading(const QString& text)
@@ -41,11 +38,11 @@ const QList<int> ReplacementEdges = {20, 1300, 2650, 3800, 6200, 8600, 11000, 13
 
 const QList<int> StructureEdges = {3200, 4600, 6000, 7400, 8800, 10200, 11600, 13000, 14400};
 
-const QList<int> CertificateEdges = {60,   880,  1700,  3520,  4340,  5340,  6160, 7160,
+const QList<int> MortgageCertificateEdges = {60,   880,  1700,  3520,  4340,  5340,  6160, 7160,
                                      8160, 9800, 10620, 11440, 12440, 13440, 14400};
-const QList<int> CertificateColumns = withEdge(CertificateEdges, 8980);
+const QList<int> CertificateColumns = withEdge(MortgageCertificateEdges, 8980);
 
-const QList<int> RegisterEdges = {60, 1740, 3420, 5100, 6780, 8000, 9360, 11040, 12720, 14600};
+const QList<int> MortgageRegisterEdges = {60, 1740, 3420, 5100, 6780, 8000, 9360, 11040, 12720, 14600};
 
 } // namespace
 
@@ -252,7 +249,7 @@ void LayoutAVyp_isHead(QStringList& list)
         {-500,
          500,
          3000,
-         CertificateEdges,
+         MortgageCertificateEdges,
          9800,
          8980,
          {u"№ з/п"_s, u"Дата реєстрації випуску"_s, u"Номер свідоцтва про реєстрацію випуску"_s,
@@ -267,7 +264,7 @@ void LayoutAVyp_isHead(QStringList& list)
           u"Дострокове погашення передбачено або непередбачено"_s,
           u"Дострокове погашення відбулось або не відбулось"_s},
          {u"(грн)"_s, u"зменшено на (у відсотках)"_s},
-         BoldHeaderWords});
+         MortgageBoldHeaderWords});
 }
 
 void LayoutAVyp_isRow(QStringList& list)
@@ -281,7 +278,7 @@ void LayoutARstr_iaHead(QStringList& list)
     const QList<int> first = {60, 3420, 6780, 8000, 9360, 12720, 14600};
     addTableRow(list, gridRow(200, -500),
                 headerCells(first, PlainMergeFirst, {{GridCell, 3420}, {GridCell, 6780}, {GridCell, 12720}}),
-                {{BoldHeaderWords,
+                {{MortgageBoldHeaderWords,
                   {u"№ з/п"_s, u"Кількість власників (осіб)"_s, u"Обсяг в обігу (грн)"_s, u"Дата реєстрації випуску"_s,
                    u"Номер свідоцтва про реєстрацію випуску"_s,
                    u"Сума зобов'язань, які є забезпеченням випуску іпотечних сертифікатів з фіксованою дохідністю"_s,
@@ -290,7 +287,7 @@ void LayoutARstr_iaHead(QStringList& list)
     const QString fixed = u"іпотечних сертифікатів з фіксованою дохідністю"_s;
     addTableRow(
         list, gridRow(200, -500),
-        headerCells(RegisterEdges, PlainCentre,
+        headerCells(MortgageRegisterEdges, PlainCentre,
                     {{PlainMergeNext, 60}, {PlainMergeNext, 8000}, {PlainMergeNext, 9360}, {PlainMergeNext, 14600}}),
         {{u"\\qc"_s,
           {{},
@@ -303,12 +300,12 @@ void LayoutARstr_iaHead(QStringList& list)
            u"номінальна вартість"_s,
            u"сумарний розмір процентів"_s,
            {}}}});
-    addNumberRow(list, gridRow(200, -500), RegisterEdges, ValueWords);
+    addNumberRow(list, gridRow(200, -500), MortgageRegisterEdges, ValueWords);
 }
 
 void LayoutARstr_iaRow(QStringList& list)
 {
-    addRow(list, gridRow(200, -500), GridCell, RegisterEdges, {{ValueWords, repeated(S, 10)}});
+    addRow(list, gridRow(200, -500), GridCell, MortgageRegisterEdges, {{ValueWords, repeated(S, 10)}});
     addDescriptionRow(list, gridRow(200, -500), GridCell, 1740, 14600);
 }
 

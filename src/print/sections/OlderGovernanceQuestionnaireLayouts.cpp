@@ -11,12 +11,11 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 const QString Other = u"Інше (запишіть)"_s;
 
 // Every table of the questionnaire is of grid rows of height 200 at the margin, but the one on
 // how shareholders get information.
-constexpr RowStyle Row = gridRow(200);
+constexpr RowStyle OlderGovernanceQuestionnaireRow = gridRow(200);
 const QList<int> YesNoEdges = {6840, 8100, 9360};
 constexpr int OtherEdge = 1596;
 constexpr int Right = 9360;
@@ -53,7 +52,7 @@ QString freeTextLine(const QString& label)
 }
 
 // A header row: an empty first cell, then the columns' captions, centred and not bold.
-void addColumnsRow(QStringList& list, const RowStyle& row, const QList<int>& edges, const QStringList& captions)
+void olderGovernanceQuestionnaireAddColumnsRow(QStringList& list, const RowStyle& row, const QList<int>& edges, const QStringList& captions)
 {
     addRow(list, row, GridCell, edges, {{u"\\b0"_s, {QString()}}, {u"\\qc"_s, captions}});
 }
@@ -69,8 +68,8 @@ void addMarkRows(QStringList& list, const RowStyle& row, const QList<int>& edges
 // The options of a question, each marked under "Так" or under "Ні".
 void addYesNoTable(QStringList& list, const QStringList& options)
 {
-    addColumnsRow(list, Row, YesNoEdges, {u"Так"_s, u"Ні"_s});
-    addMarkRows(list, Row, YesNoEdges, options);
+    olderGovernanceQuestionnaireAddColumnsRow(list, OlderGovernanceQuestionnaireRow, YesNoEdges, {u"Так"_s, u"Ні"_s});
+    addMarkRows(list, OlderGovernanceQuestionnaireRow, YesNoEdges, options);
 }
 
 void addYesNoQuestion(QStringList& list, const QString& question, const QStringList& options)
@@ -83,7 +82,7 @@ void addYesNoQuestion(QStringList& list, const QString& question, const QStringL
 void addOtherRow(QStringList& list, int edge = OtherEdge, const QString& captionWords = {},
                  const QString& answerWords = {})
 {
-    addTableRow(list, Row, {{GridCell, edge}, {TopGridCell, Right}}, {{captionWords, {Other}}, {answerWords, {S}}});
+    addTableRow(list, OlderGovernanceQuestionnaireRow, {{GridCell, edge}, {TopGridCell, Right}}, {{captionWords, {Other}}, {answerWords, {S}}});
 }
 
 // The words that put part of a bold question in regular type.
@@ -146,10 +145,10 @@ void LayoutACorp65Meetings(QStringList& list)
 
     addQuestion(list, u"Яку кількість загальних зборів було проведено за минулі три роки?"_s);
     const QList<int> meetingEdges = {1440, 2880, 6120, 9360};
-    addRow(list, Row, GridCell, meetingEdges,
+    addRow(list, OlderGovernanceQuestionnaireRow, GridCell, meetingEdges,
            {{u"\\qc\\b0"_s, {u"№ з/п"_s, u"Рік"_s, u"Кількість зборів, усього"_s, u"У тому числі позачергових"_s}}});
     for (const QString& number : columnNumbers(3))
-        addRow(list, Row, GridCell, meetingEdges, {{u"\\qc"_s, QStringList{number} + repeated(S, 3)}});
+        addRow(list, OlderGovernanceQuestionnaireRow, GridCell, meetingEdges, {{u"\\qc"_s, QStringList{number} + repeated(S, 3)}});
 
     addYesNoQuestion(
         list, u"Який орган здійснював реєстрацію акціонерів участі в загальних зборах акціонерів останнього разу?"_s,
@@ -178,7 +177,7 @@ void LayoutACorp65Meetings(QStringList& list)
 
     addYesNoQuestion(list, u"У разі скликання позачергових загальних зборів зазначаються їх ініціатори:\\b0"_s,
                      {u"Наглядова рада"_s, u"Виконавчий орган"_s, u"Ревізійна комісія (ревізор)"_s});
-    addMarkRows(list, Row, {6840, Right},
+    addMarkRows(list, OlderGovernanceQuestionnaireRow, {6840, Right},
                 {u"Акціонери (акціонер), які на день подання вимоги сукупно є власниками 10 і більше відсотків "
                  u"простих акцій товариства"_s,
                  u"Інше (зазначити)"_s});
@@ -196,8 +195,8 @@ void LayoutACorp65Bodies(QStringList& list)
     addPartHeading(list, u"ОРГАНИ УПРАВЛІННЯ"_s);
 
     addQuestion(list, u"Який склад наглядової ради "_s + regular(u"(за наявності)"_s) + u"?"_s, u"\\b\\ql"_s);
-    addColumnsRow(list, Row, {8100, Right}, {u"(осіб)"_s});
-    addMarkRows(list, Row, {8100, Right},
+    olderGovernanceQuestionnaireAddColumnsRow(list, OlderGovernanceQuestionnaireRow, {8100, Right}, {u"(осіб)"_s});
+    addMarkRows(list, OlderGovernanceQuestionnaireRow, {8100, Right},
                 {u"Кількість членів наглядової ради, у тому числі:"_s, u"членів наглядової ради - акціонерів"_s,
                  u"членів наглядової ради - представників акціонерів"_s,
                  u"членів наглядової ради - незалежних директорів"_s,
@@ -209,10 +208,10 @@ void LayoutACorp65Bodies(QStringList& list)
     addYesNoQuestion(list, u"Чи проводила наглядова рада самооцінку?"_s,
                      {u"Складу"_s, u"Організації"_s, u"Діяльності"_s});
     addOtherRow(list);
-    addFullWidthRow(list, Row, TopGridCell, Right, QString(),
+    addFullWidthRow(list, OlderGovernanceQuestionnaireRow, TopGridCell, Right, QString(),
                     u"Інформація щодо компетентності та ефективності наглядової ради (кожного члена наглядової "
                     u"ради), а також інформація щодо виконання наглядовою радою поставлених завдань"_s);
-    addFullWidthRow(list, Row, TopGridCell, Right, QString(), S);
+    addFullWidthRow(list, OlderGovernanceQuestionnaireRow, TopGridCell, Right, QString(), S);
 
     addAnswer(list, u"Скільки разів на рік відбувались засідання наглядової ради?"_s);
 
@@ -239,7 +238,7 @@ void LayoutACorp65Bodies(QStringList& list)
          u"Особисті якості (чесність, відповідальність)"_s, u"Відсутність конфлікту інтересів"_s, u"Граничний вік"_s,
          u"Відсутні будь-які вимоги"_s});
     // The requirement written in stands under its caption, and is marked like the options.
-    addMarkRows(list, Row, YesNoEdges, {Other + u"\\par %s"_s});
+    addMarkRows(list, OlderGovernanceQuestionnaireRow, YesNoEdges, {Other + u"\\par %s"_s});
 
     addYesNoQuestion(list,
                      u"Коли останній раз було обрано нового члена наглядової ради, яким чином він ознайомився зі "
@@ -271,10 +270,10 @@ void LayoutACorp65Competence(QStringList& list)
                 u"(загальних зборів акціонерів, наглядової ради чи виконавчого органу) належить вирішення "
                 u"кожного з цих питань?"_s);
     const QList<int> edges = {4884, 5941, 7173, 8328, 9463};
-    addColumnsRow(list, Row, edges,
+    olderGovernanceQuestionnaireAddColumnsRow(list, OlderGovernanceQuestionnaireRow, edges,
                   {u"Загальні збори акціонерів"_s, u"Наглядова рада"_s, u"Виконавчий орган"_s,
                    u"Не належить до компетенції жодного органу"_s});
-    addMarkRows(list, Row, edges, Corp65CompetenceMatters());
+    addMarkRows(list, OlderGovernanceQuestionnaireRow, edges, Corp65CompetenceMatters());
 
     addAnswer(list,
               u"Чи містить статут акціонерного товариства положення, яке обмежує повноваження виконавчого "
@@ -303,7 +302,7 @@ void LayoutACorp65Documents(QStringList& list)
                 u"товариства?"_s);
     constexpr RowStyle infoRow = gridRow(182);
     const QList<int> infoEdges = {2700, 4450, 5788, 7221, 8392, 9746};
-    addColumnsRow(list, infoRow, infoEdges,
+    olderGovernanceQuestionnaireAddColumnsRow(list, infoRow, infoEdges,
                   {u"Інформація розповсюджується на загальних зборах"_s,
                    u"Публікується у пресі, оприлюднюється в загальнодоступній інформаційній базі даних НКЦПФР про "
                    u"ринок цінних паперів"_s,
@@ -368,12 +367,12 @@ void LayoutACorp65Investment(QStringList& list)
     addYesNoTable(list,
                   {u"Випуск акцій"_s, u"Випуск депозитарних розписок"_s, u"Випуск облігацій"_s, u"Кредити банків"_s,
                    u"Фінансування з державного і місцевих бюджетів"_s});
-    addFullWidthRow(list, Row, GridCell, Right, QString(), Other + u"\\par %s"_s);
+    addFullWidthRow(list, OlderGovernanceQuestionnaireRow, GridCell, Right, QString(), Other + u"\\par %s"_s);
 
     addQuestion(list,
                 u"Чи планує ваше акціонерне товариство залучити іноземні інвестиції протягом наступних трьох "
                 u"років?"_s);
-    addMarkRows(list, Row, {7560, Right},
+    addMarkRows(list, OlderGovernanceQuestionnaireRow, {7560, Right},
                 {u"Так, уже ведемо переговори з потенційним інвестором"_s, u"Так, плануємо розпочати переговори"_s,
                  u"Так, плануємо розпочати переговори в наступному році"_s,
                  u"Так, плануємо розпочати переговори протягом двох років"_s,

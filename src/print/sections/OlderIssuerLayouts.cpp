@@ -12,7 +12,6 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 
 // The founders' tables stand a little right of the margin, their cells close together.
 constexpr RowStyle FounderRow = gridRow(200, 80, 28);
@@ -23,8 +22,8 @@ const QString FounderShare =
 
 // The shareholding tables are wider than a portrait page and reach into the left margin.
 constexpr RowStyle WideRow = gridRow(200, -500);
-const QList<int> ShareholdingEdges = {1554, 3570, 6950, 8150, 9450, 10350, 11850, 13206, 14621};
-const QList<int> HolderEdges = {2800, 4200, 6500, 8500, 10500, 12500, 14621};
+const QList<int> OlderIssuerShareholdingEdges = {1554, 3570, 6950, 8150, 9450, 10350, 11850, 13206, 14621};
+const QList<int> OlderIssuerHolderEdges = {2800, 4200, 6500, 8500, 10500, 12500, 14621};
 const QList<int> HolderPersonEdges = {6500, 8500, 10500, 12500, 14621};
 
 const QString SharesCount = u"Кількість акцій (шт.)"_s;
@@ -130,11 +129,11 @@ void LayoutAOwner_poHead(QStringList& list)
 {
     list << SectionEnd << SpacedLandscapeSectionStart
          << paragraph(u"\\b\\fs24"_s, u"2. Інформація про володіння посадовими особами емітента акціями емітента"_s);
-    const QList<int> merged = ShareholdingEdges.mid(1, 4);
+    const QList<int> merged = OlderIssuerShareholdingEdges.mid(1, 4);
     // The position's column is open below and the one under it open above: the two read as one.
     addTableRow(list, WideRow, QList<Cell>{{MergeFirst, 1554}} + mergedHeader(merged, 14621),
                 {{u"\\qc\\fs22"_s, {u"Посада"_s, S, S, SharesCount, SharesPercent, SharesByKind}}});
-    addTableRow(list, WideRow, QList<Cell>{{MergeNext, 1554}} + kindsHeader(merged, ShareholdingEdges.mid(5)),
+    addTableRow(list, WideRow, QList<Cell>{{MergeNext, 1554}} + kindsHeader(merged, OlderIssuerShareholdingEdges.mid(5)),
                 {{u"\\qc"_s,
                   repeated({}, 5)
                       + QStringList{u"Прості іменні"_s, u"Прості на пред\\rquoteявника"_s, u"Привілейо-вані іменні"_s,
@@ -142,7 +141,7 @@ void LayoutAOwner_poHead(QStringList& list)
                  {u"\\b0"_s, {}}});
     addTableRow(list, WideRow,
                 QList<Cell>{{u"\\clbrdrl\\brdrs\\clbrdrr\\brdrs\\clbrdrb\\brdrs"_s, 1554}}
-                    + cells(GridCell, ShareholdingEdges.mid(1)),
+                    + cells(GridCell, OlderIssuerShareholdingEdges.mid(1)),
                 {{u"\\qc\\b0"_s, columnNumbers(9)}});
 }
 
@@ -150,13 +149,13 @@ void LayoutAOwner_poRow(QStringList& list)
 {
     // The section formats one list for every official: each call leaves only its row.
     list.clear();
-    addRow(list, WideRow, TopGridCell, ShareholdingEdges, {{{}, repeated(S, 3)}, {u"\\qc"_s, repeated(S, 6)}});
+    addRow(list, WideRow, TopGridCell, OlderIssuerShareholdingEdges, {{{}, repeated(S, 3)}, {u"\\qc"_s, repeated(S, 6)}});
 }
 
 void LayoutAOwner_poTotal(QStringList& list)
 {
     list.clear();
-    addTotalRow(list, ShareholdingEdges.mid(2), {{u"\\qc\\b0"_s, {S}}, {u"\\qc"_s, repeated(S, 5)}});
+    addTotalRow(list, OlderIssuerShareholdingEdges.mid(2), {{u"\\qc\\b0"_s, {S}}, {u"\\qc"_s, repeated(S, 5)}});
 }
 
 void LayoutAOwnerHead(QStringList& list, int year)
@@ -176,20 +175,20 @@ void LayoutAOwnerHead(QStringList& list, int year)
         list << paragraph(TitleWords,
                           u"VIII. Інформація про осіб, що володіють 5 і більше відсотками акцій емітента"_s);
     }
-    const QList<int> merged = HolderEdges.mid(0, 5);
+    const QList<int> merged = OlderIssuerHolderEdges.mid(0, 5);
     addTableRow(list, WideRow, mergedHeader(merged, 14621),
                 {{u"\\qc\\fs22"_s,
                   {u"Найменування юридичної особи"_s, u"Ідентифікаційний код юридичної особи"_s, u"Місцезнаходження"_s,
                    SharesCount, SharesPercent, SharesByKind}}});
     addTableRow(
-        list, WideRow, kindsHeader(merged, HolderEdges.mid(5)),
+        list, WideRow, kindsHeader(merged, OlderIssuerHolderEdges.mid(5)),
         {{u"\\qc"_s, repeated({}, 5) + QStringList{u"Прості іменні"_s, u"Привілейовані іменні"_s}}, {u"\\b0"_s, {}}});
 }
 
 void LayoutAOwnerRow(QStringList& list)
 {
     list.clear();
-    addRow(list, WideRow, TopGridCell, HolderEdges, {{u"\\b0"_s, repeated(S, 3)}, {u"\\qc"_s, repeated(S, 4)}});
+    addRow(list, WideRow, TopGridCell, OlderIssuerHolderEdges, {{u"\\b0"_s, repeated(S, 3)}, {u"\\qc"_s, repeated(S, 4)}});
 }
 
 void LayoutAOwnerFzHead(QStringList& list, int year)

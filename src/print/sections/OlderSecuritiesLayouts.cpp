@@ -11,18 +11,16 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
-const QString G = u"%g"_s; // a number the formatter prints in its general format
 
-constexpr RowStyle WideRow = gridRow(200, -500);
+constexpr RowStyle OlderSecuritiesWideRow = gridRow(200, -500);
 constexpr RowStyle WideNarrowGapRow = gridRow(300, -500, 28);
-const QString HeaderWords = u"\\nowidctlpar\\qc\\b\\fs22"_s;
+const QString OlderHeaderWords = u"\\nowidctlpar\\qc\\b\\fs22"_s;
 const QString NumberWords = u"\\qc\\b0"_s;
 
 // A header of grid cells in bold and its column-number row in regular type.
 void addBoldHeader(QStringList& list, const RowStyle& row, const QList<int>& edges, const QStringList& texts)
 {
-    addRow(list, row, GridCell, edges, {{HeaderWords, texts}});
+    addRow(list, row, GridCell, edges, {{OlderHeaderWords, texts}});
     addNumberRow(list, row, edges, NumberWords);
 }
 
@@ -41,14 +39,14 @@ const QList<int> TargetEdges = {750, 2100, 4700, 6150, 7400, 9100, 10500, 13200,
 void addBondHead(QStringList& list, const QString& kind, const QList<int>& edges, const QStringList& captions)
 {
     list << paragraph(u"\\nowidctlpar\\b0\\fs24"_s, kind);
-    addBoldHeader(list, WideRow, edges, BondIssue + captions);
+    addBoldHeader(list, OlderSecuritiesWideRow, edges, BondIssue + captions);
 }
 
 // A bond issue: a value per column, then the description.
 void addBondRow(QStringList& list, const QList<int>& edges)
 {
-    addRecordRow(list, WideRow, edges, u"\\qc\\b0"_s);
-    addDescriptionRow(list, WideRow, GridCell, edges.first(), edges.last());
+    addRecordRow(list, OlderSecuritiesWideRow, edges, u"\\qc\\b0"_s);
+    addDescriptionRow(list, OlderSecuritiesWideRow, GridCell, edges.first(), edges.last());
 }
 
 const QList<int> OtherSecuritiesEdges = {1260, 3000, 4395, 5900, 14600};
@@ -148,15 +146,15 @@ void LayoutAObligTargetRow(QStringList& list)
 
 void LayoutAPaper_drHead(QStringList& list)
 {
-    addBoldHeader(list, WideRow, OtherSecuritiesEdges,
+    addBoldHeader(list, OlderSecuritiesWideRow, OtherSecuritiesEdges,
                   {u"Дата реєстрації випуску"_s, u"Вид цінних паперів"_s, u"Обсяг випуску (грн)"_s,
                    u"Обсяг розміщених цінних паперів на звітну дату (грн)"_s, u"Умови обігу та погашення"_s});
 }
 
 void LayoutAPaper_drRow(QStringList& list)
 {
-    addRow(list, WideRow, TopGridCell, OtherSecuritiesEdges, {{u"\\qc\\b0"_s, repeated(S, 4)}, {u"\\qj"_s, {S}}});
-    addDescriptionRow(list, WideRow, GridCell, OtherSecuritiesEdges.first(), OtherSecuritiesEdges.last());
+    addRow(list, OlderSecuritiesWideRow, TopGridCell, OtherSecuritiesEdges, {{u"\\qc\\b0"_s, repeated(S, 4)}, {u"\\qj"_s, {S}}});
+    addDescriptionRow(list, OlderSecuritiesWideRow, GridCell, OtherSecuritiesEdges.first(), OtherSecuritiesEdges.last());
 }
 
 void LayoutAPohidcpHead(QStringList& list)
@@ -164,7 +162,7 @@ void LayoutAPohidcpHead(QStringList& list)
     list << paragraph(u"\\b0\\fs24"_s, u"2) Інформація про похідні цінні папери емітента"_s);
     addRow(
         list, WideNarrowGapRow, GridCell, DerivativeEdges,
-        {{HeaderWords,
+        {{OlderHeaderWords,
           {u"Дата реєстрації випуску"_s, u"Номер свідоцтва про реєстрацію випуску"_s, u"Вид похідних цінних паперів"_s,
            u"Різновид похідних цінних паперів"_s, u"Серія"_s, u"Строк розміщення"_s, u"Строк дії"_s,
            u"Строк (термін) виконання"_s, u"Кількість похідних цінних паперів у випуску (шт.)"_s,

@@ -11,7 +11,6 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 
 // The title, the subtitle paragraphs and the three items both title blocks share: name, code,
 // address and telephone; the disclosure date; the web page.

@@ -15,6 +15,9 @@ namespace {
 // vocabulary is the print layer's, shared with the other report kinds.
 
 using print::addCells;
+using print::G;
+using print::S;
+using print::X;
 using print::addNumbers;
 using print::addRow;
 using print::addRowDef;
@@ -70,8 +73,6 @@ void textSection(QStringList& list, const QStringList& headings, bool justified)
 
 // ---- Section tables
 
-const QString S = u"%s"_s; // a text value
-const QString G = u"%g"_s; // a number value
 
 // Paragraph words of table texts.
 const QString HeadWords20 = u"\\qc\\b\\f0\\fs20"_s;
@@ -466,7 +467,6 @@ void LayoutQLicenceRow(QStringList& list)
 namespace {
 const Grid LiabilityFive{108, 0, 300, {3780, 5220, 6700, 8640, 9968}};
 const Grid LiabilityTwo{108, 0, 300, {3780, 9968}};
-const QString X = u"X"_s; // Latin: a cell that carries no value
 
 void addLiabilityRow(QStringList& list, const QStringList& texts, const QString& props = BoxCentre,
                      const QString& firstWords = u"\\ql"_s)

@@ -11,9 +11,7 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 // The column headers are not bold and 11-point; the records keep that size.
-const QString HeaderWords = u"\\qc\\b0\\fs22"_s;
 constexpr RowStyle GridRow = gridRow(200);
 constexpr int Width = 15400;
 

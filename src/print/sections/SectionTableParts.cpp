@@ -8,7 +8,6 @@ namespace vz::print {
 
 namespace {
 
-const QString S = u"%s"_s;
 
 } // namespace
 
@@ -132,7 +131,6 @@ void addHeadSignature(QStringList& list)
 namespace {
 
 // Centred bold 12-point headings of the title pages.
-const QString HeadingWords = u"\\slmult1\\qc\\b\\f0\\fs24"_s;
 
 } // namespace
 

@@ -11,24 +11,21 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
-const QString G = u"%g"_s; // a number the formatter prints in its general format
 
-const QString HeaderWords = u"\\qc\\b0\\fs22"_s;
 const QString NoWidowHeaderWords = u"\\nowidctlpar\\qc\\b0\\fs22"_s;
 
 const QList<int> ShareIssueEdges = {1250, 2600, 5000, 6700, 8300, 9650, 11100, 12300, 13700, 15400};
-const QList<int> RestrictionEdges = {3850, 7700, 11550, 15400};
-const QList<int> BondEdges = {1250, 2600, 3800, 5000, 6100, 7300, 8500, 9700, 10900, 12100, 13300, 14300, 15400};
+const QList<int> SecuritiesRestrictionEdges = {3850, 7700, 11550, 15400};
+const QList<int> SecuritiesBondEdges = {1250, 2600, 3800, 5000, 6100, 7300, 8500, 9700, 10900, 12100, 13300, 14300, 15400};
 const QList<int> OtherEdges = {1760, 3500, 4895, 6400, 7900, 9500, 15400};
-const QList<int> DerivativeEdges = {1220, 2400, 3900, 4900, 5950, 7100, 8350, 9450, 10800, 12060, 13150, 15400};
-const QList<int> BuyBackEdges = {600, 2000, 3300, 4600, 5900, 7300, 9000, 13400, 15400};
+const QList<int> SecuritiesDerivativeEdges = {1220, 2400, 3900, 4900, 5950, 7100, 8350, 9450, 10800, 12060, 13150, 15400};
+const QList<int> SecuritiesBuyBackEdges = {600, 2000, 3300, 4600, 5900, 7300, 9000, 13400, 15400};
 const QList<int> IncomeEdges = {4100, 7000, 9900};
-const QList<int> GuaranteeEdges = {1300, 2500, 3700, 4900, 7700, 11400, 13400, 15400};
+const QList<int> SecuritiesGuaranteeEdges = {1300, 2500, 3700, 4900, 7700, 11400, 13400, 15400};
 constexpr RowStyle NarrowGapRow = gridRow(300, 0, 28);
 constexpr RowStyle IncomeRow = gridRow(300, 80, 28);
 
-const QString AdditionalInformation = u"Додаткова інформація"_s;
+const QString SecuritiesAdditionalInformation = u"Додаткова інформація"_s;
 
 } // namespace
 
@@ -79,7 +76,7 @@ void LayoutAPapery_aRow(QStringList& list)
 void LayoutAObmcpHead(QStringList& list)
 {
     list << leftHeading(u"Уточнення щодо наявності обмежень за акціями"_s);
-    addHeader(list, gridRow(200), RestrictionEdges, HeaderWords,
+    addHeader(list, gridRow(200), SecuritiesRestrictionEdges, HeaderWords,
               {u"Міжнародний ідентифікаційний номер"_s, u"Кількість акцій (з них голосуючих), шт."_s,
                u"Кількість викуплених акцій (кількість акцій прирівняних до викуплених), шт."_s,
                u"Кількість інших не голосуючих акцій, шт."_s});
@@ -87,13 +84,13 @@ void LayoutAObmcpHead(QStringList& list)
 
 void LayoutAObmcpRow(QStringList& list)
 {
-    addRecordRow(list, gridRow(200), RestrictionEdges);
+    addRecordRow(list, gridRow(200), SecuritiesRestrictionEdges);
 }
 
 void LayoutAOblig854Head(QStringList& list, int)
 {
     list << leftHeading(u"Інформація про облігації"_s);
-    addHeader(list, gridRow(200), BondEdges, NoWidowHeaderWords,
+    addHeader(list, gridRow(200), SecuritiesBondEdges, NoWidowHeaderWords,
               {u"Дата реєстрації випуску"_s, u"Номер свідоцтва про реєстрацію випуску"_s,
                u"Найменування органу, що зареєстрував випуск"_s, u"Міжнародний ідентифікаційний номер"_s,
                u"Облігації (відсоткові, цільові, дисконтні)"_s, u"Номінальна вартість, грн"_s,
@@ -105,7 +102,7 @@ void LayoutAOblig854Head(QStringList& list, int)
 
 void LayoutAOblig854Row(QStringList& list)
 {
-    addRecordRow(list, gridRow(200), BondEdges, u"\\qc\\b0"_s);
+    addRecordRow(list, gridRow(200), SecuritiesBondEdges, u"\\qc\\b0"_s);
     addDescriptionRow(list, gridRow(200), GridCell, 1250, 15400);
 }
 
@@ -127,7 +124,7 @@ void LayoutAPaper_dr854Row(QStringList& list)
 void LayoutAPohidcp854Head(QStringList& list)
 {
     list << leftHeading(u"Інформація про деривативні цінні папери"_s);
-    addRow(list, NarrowGapRow, GridCell, DerivativeEdges,
+    addRow(list, NarrowGapRow, GridCell, SecuritiesDerivativeEdges,
            {{HeaderWords,
              {u"Дата реєстрації випуску"_s, u"Номер свідоцтва про реєстрацію випуску"_s,
               u"Міжнародний ідентифікаційний номер"_s, u"Вид деривативних цінних паперів"_s,
@@ -135,20 +132,20 @@ void LayoutAPohidcp854Head(QStringList& list)
               u"Строк (термін) виконання"_s, u"Кількість деривативних цінних паперів у випуску, шт."_s,
               u"Обсяг випуску, грн"_s, u"Характеристика базового активу"_s}}});
     breakLastLine(list, {u"Серія"_s});
-    addNumberRow(list, NarrowGapRow, DerivativeEdges, HeaderWords);
+    addNumberRow(list, NarrowGapRow, SecuritiesDerivativeEdges, HeaderWords);
 }
 
 void LayoutAPohidcp854Row(QStringList& list)
 {
-    addRow(list, NarrowGapRow, TopGridCell, DerivativeEdges, {{u"\\qc\\b0"_s, repeated(S, 9) + QStringList{G, G, S}}});
-    addDescriptionRow(list, NarrowGapRow, TopGridCell, 1220, 15400, AdditionalInformation);
+    addRow(list, NarrowGapRow, TopGridCell, SecuritiesDerivativeEdges, {{u"\\qc\\b0"_s, repeated(S, 9) + QStringList{G, G, S}}});
+    addDescriptionRow(list, NarrowGapRow, TopGridCell, 1220, 15400, SecuritiesAdditionalInformation);
 }
 
 void LayoutAVykup854Head(QStringList& list)
 {
     list << leftHeading(u"Інформація про придбання власних акцій протягом звітного періоду"_s);
     const QString acts = u"акцій, що викуплено/ набуто іншим чином /продано/ анульовано"_s;
-    addRow(list, NarrowGapRow, GridCell, BuyBackEdges,
+    addRow(list, NarrowGapRow, GridCell, SecuritiesBuyBackEdges,
            {{HeaderWords,
              {u"№ з/п"_s, u"Дата зарахування / списання акцій на рахунок / з рахунку особи"_s,
               u"Вид дії\\par викуп/ набуття іншим чином/ продаж/ анулювання"_s, u"Кількість "_s + acts + u", шт."_s,
@@ -158,13 +155,13 @@ void LayoutAVykup854Head(QStringList& list)
               u"Частка від статутного капіталу (у відсотках)"_s}}});
     // The header runs over four lines of the layout.
     breakLastLine(list, {u"Вид дії"_s, u"Номінальна вартість"_s, u"Найменування органу"_s});
-    addNumberRow(list, NarrowGapRow, BuyBackEdges, HeaderWords);
+    addNumberRow(list, NarrowGapRow, SecuritiesBuyBackEdges, HeaderWords);
 }
 
 void LayoutAVykupRow(QStringList& list)
 {
-    addRecordRow(list, NarrowGapRow, BuyBackEdges, u"\\qc\\b0"_s);
-    addDescriptionRow(list, NarrowGapRow, GridCell, 2000, 15400, AdditionalInformation);
+    addRecordRow(list, NarrowGapRow, SecuritiesBuyBackEdges, u"\\qc\\b0"_s);
+    addDescriptionRow(list, NarrowGapRow, GridCell, 2000, 15400, SecuritiesAdditionalInformation);
 }
 
 void LayoutADohid_vdHead(QStringList& list)
@@ -185,7 +182,7 @@ void LayoutADohid_vdRow(QStringList& list)
 void LayoutAGar_to854Head(QStringList& list)
 {
     list << leftHeading(u"Інформація про забезпечення випуску боргових цінних паперів"_s);
-    addHeader(list, gridRow(200), GuaranteeEdges, HeaderWords,
+    addHeader(list, gridRow(200), SecuritiesGuaranteeEdges, HeaderWords,
               {u"Дата реєстрації випуску"_s, u"Номер свідоцтва про реєстрацію випуску"_s,
                u"Міжнародний ідентифікаційний номер"_s, u"Обсяг випуску, грн"_s,
                u"Вид забезпечення (порука/ застава/ страхування/ гарантія)"_s,
@@ -195,8 +192,8 @@ void LayoutAGar_to854Head(QStringList& list)
 
 void LayoutAGar_to854Row(QStringList& list)
 {
-    addRecordRow(list, gridRow(200), GuaranteeEdges);
-    addDescriptionRow(list, gridRow(200), GridCell, 1300, 15400, AdditionalInformation);
+    addRecordRow(list, gridRow(200), SecuritiesGuaranteeEdges);
+    addDescriptionRow(list, gridRow(200), GridCell, 1300, 15400, SecuritiesAdditionalInformation);
 }
 
 } // namespace vz

@@ -13,7 +13,6 @@ using namespace print;
 
 namespace {
 
-const QString S = u"%s"_s;
 
 // ---- The portrait frame: item name, note column (the line code), reporting and previous period.
 
@@ -38,14 +37,14 @@ enum class Kind {
     Empty,       // a row across the table that holds nothing
 };
 
-struct Line {
+struct BankLine {
     QString caption;
     QString code;
     Kind kind = Kind::Item;
     int height = 200;
 };
 
-void addLine(QStringList& list, const Line& line)
+void addLine(QStringList& list, const BankLine& line)
 {
     const RowStyle row = frameRow(line.height);
     switch (line.kind) {
@@ -72,9 +71,9 @@ void addLine(QStringList& list, const Line& line)
     }
 }
 
-void addLines(QStringList& list, std::initializer_list<Line> lines)
+void bankAddLines(QStringList& list, std::initializer_list<BankLine> lines)
 {
-    for (const Line& line : lines)
+    for (const BankLine& line : lines)
         addLine(list, line);
 }
 
@@ -127,7 +126,7 @@ void addFrameFoot(QStringList& list, bool equity)
 enum Form : unsigned { One = 1, ProfitLoss = 2, Comprehensive = 4 };
 
 struct ResultsLine {
-    Line line;
+    BankLine line;
     unsigned forms;
 };
 
@@ -265,7 +264,7 @@ const Frame CashFlowFrame{u"\\pard\\qc\\lang1058\\b\\f0\\fs28 %s\\par"_s, UnitLi
 // The changes in operating assets and liabilities, the same in both methods.
 void addOperatingChanges(QStringList& list)
 {
-    addLines(list, {
+    bankAddLines(list, {
                        {u"Чисте (збільшення)/зменшення обов'язкових резервів у Національному банку України"_s,
                         u"1610"_s},
                        {u"Чисте (збільшення)/зменшення торгових цінних паперів"_s, u"1620"_s},
@@ -287,7 +286,7 @@ void addOperatingChanges(QStringList& list)
 void addInvestingAndFinancing(QStringList& list, bool direct)
 {
     const Kind total = direct ? Kind::Bold : Kind::Item;
-    addLines(list, {
+    bankAddLines(list, {
                        {u"Грошові кошти від інвестиційної діяльності:"_s, {}, Kind::Heading},
                        {u"Придбання цінних паперів у портфелі банку на продаж"_s, u"2010"_s},
                        {u"Надходження від реалізації цінних паперів у портфелі банку на продаж"_s, u"2020"_s},
@@ -327,10 +326,10 @@ void addInvestingAndFinancing(QStringList& list, bool direct)
                    });
     // Line 5100 keeps its code under each method's own caption.
     addLine(list,
-            direct ? Line{u"Вплив змін офіційного курсу Національного банку України на грошові кошти та їх еквіваленти"_s,
+            direct ? BankLine{u"Вплив змін офіційного курсу Національного банку України на грошові кошти та їх еквіваленти"_s,
                           u"5100"_s, Kind::Bold}
-                   : Line{u"Вплив змін офіційного валютного курсу на грошові кошти та їх еквіваленти"_s, u"5100"_s});
-    addLines(list, {
+                   : BankLine{u"Вплив змін офіційного валютного курсу на грошові кошти та їх еквіваленти"_s, u"5100"_s});
+    bankAddLines(list, {
                        {u"Чисте збільшення/(зменшення) грошових коштів та їх еквівалентів"_s, u"5200"_s},
                        {u"Грошові кошти та їх еквіваленти на початок періоду"_s, u"5300"_s, total},
                        {u"Грошові кошти та їх еквіваленти на кінець періоду"_s, u"5400"_s, total},
@@ -338,8 +337,8 @@ void addInvestingAndFinancing(QStringList& list, bool direct)
     addFrameFoot(list, false);
 }
 
-const Line OperatingHeading{u"Грошові кошти від операційної діяльності:"_s, {}, Kind::Heading};
-const Line ChangesLine{u"Зміни в операційних активах та зобов'язаннях"_s, u"1600"_s};
+const BankLine OperatingHeading{u"Грошові кошти від операційної діяльності:"_s, {}, Kind::Heading};
+const BankLine ChangesLine{u"Зміни в операційних активах та зобов'язаннях"_s, u"1600"_s};
 
 // ---- Changes in equity: eleven columns reaching into the left margin.
 
@@ -392,7 +391,7 @@ void addEquityMovements(QStringList& list, const QString& period)
 void LayoutISBBBalance(QStringList& list)
 {
     addFrameHead(list, {PlainTitle, u"\\b0\\fs22\\qr (тис.грн.)\\par"_s, HeaderCell, u"\\qc"_s});
-    addLines(
+    bankAddLines(
         list,
         {
             {u"АКТИВИ"_s, {}, Kind::Heading},
@@ -469,7 +468,7 @@ void LayoutISSDComprehensiveIncome(QStringList& list)
 void LayoutISRDCashFlowDirect(QStringList& list)
 {
     addFrameHead(list, CashFlowFrame);
-    addLines(list, {
+    bankAddLines(list, {
                        OperatingHeading,
                        {u"Процентні доходи, що отримані"_s, u"1010"_s},
                        {u"Процентні витрати, що сплачені"_s, u"1015"_s},
@@ -496,7 +495,7 @@ void LayoutISRDCashFlowDirect(QStringList& list)
 void LayoutISRICashFlowIndirect(QStringList& list)
 {
     addFrameHead(list, CashFlowFrame);
-    addLines(list, {
+    bankAddLines(list, {
                        OperatingHeading,
                        {u"Прибуток/(збиток) до оподаткування"_s, u"1000"_s},
                        {u"Коригування:"_s, {}, Kind::Group},
@@ -517,7 +516,7 @@ void LayoutISRICashFlowIndirect(QStringList& list)
                        ChangesLine,
                    });
     addOperatingChanges(list);
-    addLines(list, {
+    bankAddLines(list, {
                        {u"Чисті грошові кошти, що отримані/(використані) від операційної діяльності до сплати податку на прибуток"_s,
                         u"1750"_s, Kind::Item, 205},
                        {u"Податок на прибуток, що сплачений"_s, u"1800"_s, Kind::Item, 205},

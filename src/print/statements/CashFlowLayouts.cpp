@@ -12,7 +12,6 @@ using namespace print::statements;
 
 namespace {
 
-const QString S = u"%s"_s;
 
 // The head both methods share, down to the form-code row.
 void addHead(QStringList& list, const QString& title, const QString& form, const QString& code)
@@ -35,7 +34,7 @@ QStringList valueCells(const finzvit::StatementLine& line, const QList<finzvit::
     return out;
 }
 
-void addLines(QStringList& list, finzvit::Sheet sheet, bool consolidated, const QList<Cell>& grid)
+void cashFlowAddLines(QStringList& list, finzvit::Sheet sheet, bool consolidated, const QList<Cell>& grid)
 {
     const finzvit::StatementForm& form = finzvit::statementForm(sheet, consolidated);
     for (const finzvit::StatementLine& line : form.lines) {
@@ -58,7 +57,7 @@ void LayoutQFinzvit73CashFlowDirect(QStringList& list, bool Consolidated)
     addTableRow(list, gridRow(200), cells(ShadedTopGridCell, edges),
                 {{u"\\qc"_s, QStringList{form.captionHeader, u"Код рядка"_s} + columnHeaders(form.columns)}});
     addTableRow(list, gridRow(200), cells(ShadedTopGridCell, edges), {{u"\\qc"_s, {u"1"_s, u"2"_s, u"3"_s, u"4"_s}}});
-    addLines(list, finzvit::Sheet::DirectCashFlow, Consolidated, cells(GridCell, edges));
+    cashFlowAddLines(list, finzvit::Sheet::DirectCashFlow, Consolidated, cells(GridCell, edges));
     addSignatureFoot(list);
 }
 
@@ -82,7 +81,7 @@ void LayoutQFinzvit73CashFlowIndirect(QStringList& list, bool Consolidated)
     const QList<int> edges = {4000, 4800, 6100, 7400, 8700, 10000};
     addTableRow(list, gridRow(200), cells(ShadedTopGridCell, edges),
                 {{u"\\qc"_s, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}}});
-    addLines(list, finzvit::Sheet::IndirectCashFlow, Consolidated, cells(GridCell, edges));
+    cashFlowAddLines(list, finzvit::Sheet::IndirectCashFlow, Consolidated, cells(GridCell, edges));
     addSignatureFoot(list);
 }
 

@@ -30,7 +30,7 @@ QStringList numbers(int count)
 }
 
 // The page down to the form-code row.
-void addHead(QStringList& list, const QString& title, const QString& form, const QString& code, int ruledRight)
+void equityAddHead(QStringList& list, const QString& title, const QString& form, const QString& code, int ruledRight)
 {
     list << LandscapeSectionStart;
     // The size stays what the statement printed before it left.
@@ -42,7 +42,7 @@ void addHead(QStringList& list, const QString& title, const QString& form, const
 
 // The lines of the statement in one part (`second`: from 4200 on): the caption left, the code and
 // one value per value column centred.
-void addLines(QStringList& list, bool consolidated, bool second, const QList<int>& edges)
+void equityAddLines(QStringList& list, bool consolidated, bool second, const QList<int>& edges)
 {
     QList<Cell> grid = cells(TopGridCell, edges);
     grid.first().style = GridCell;
@@ -59,22 +59,22 @@ void addLines(QStringList& list, bool consolidated, bool second, const QList<int
 
 void LayoutQFinzvit73Equity(QStringList& list)
 {
-    addHead(list, u"Звіт про власний капітал"_s, u"Форма №4"_s, u"1801005"_s, 13300);
+    equityAddHead(list, u"Звіт про власний капітал"_s, u"Форма №4"_s, u"1801005"_s, 13300);
     addTableRowAtMargin(list, gridRow(530), cells(HeaderCell, Edges),
                 {{u"\\qc"_s, QStringList{u"Стаття"_s, u"Код рядка"_s} + valueHeaders(false)}});
     addTableRow(list, gridRow(200), cells(ShadedTopGridCell, Edges), {{u"\\qc"_s, numbers(10)}});
-    addLines(list, false, false, Edges);
+    equityAddLines(list, false, false, Edges);
 }
 
 void LayoutQFinzvit73EquityPart2(QStringList& list)
 {
-    addLines(list, false, true, Edges);
+    equityAddLines(list, false, true, Edges);
     addSignatureFoot(list);
 }
 
 void LayoutQFinzvit73EquityCons(QStringList& list)
 {
-    addHead(list, u"Консолідований звіт про власний капітал"_s, u"Форма №4-к"_s, u"1801011"_s, 13400);
+    equityAddHead(list, u"Консолідований звіт про власний капітал"_s, u"Форма №4-к"_s, u"1801011"_s, 13400);
     // The owners' columns under one heading; the caption, code and last two columns' headers
     // stand over both rows, open between them.
     const QString openBelow = u"\\clvertalc\\clbrdrl\\brdrs\\clbrdrt\\brdrs\\clbrdrr\\brdrs\\clcbpat2"_s;
@@ -88,12 +88,12 @@ void LayoutQFinzvit73EquityCons(QStringList& list)
     addTableRow(list, gridRow(300), second,
                 {{u"\\qc"_s, QStringList{u"Стаття"_s, u"Код рядка"_s} + valueHeaders(true)}});
     addTableRow(list, gridRow(200), cells(HeaderCell, ConsEdges), {{u"\\qc"_s, numbers(12)}});
-    addLines(list, true, false, ConsEdges);
+    equityAddLines(list, true, false, ConsEdges);
 }
 
 void LayoutQFinzvit73EquityConsPart2(QStringList& list)
 {
-    addLines(list, true, true, ConsEdges);
+    equityAddLines(list, true, true, ConsEdges);
     addSignatureFoot(list);
 }
 

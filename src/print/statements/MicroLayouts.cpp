@@ -6,11 +6,11 @@ using namespace Qt::StringLiterals;
 
 namespace vz {
 
-using print::enterprise::StatementLine;
+using EnterpriseLine = print::enterprise::StatementLine;
 
 void LayoutBms48BalanceAssets(QStringList& list)
 {
-    static const QList<StatementLine> lines{
+    static const QList<EnterpriseLine> lines{
         {.caption = u"I. Необоротні активи"_s},
         {.caption = u"Основні засоби"_s, .code = 1010},
         {.caption = u"    первісна вартість"_s, .code = 1011},
@@ -31,7 +31,7 @@ void LayoutBms48BalanceAssets(QStringList& list)
 
 void LayoutBms48BalanceLiab(QStringList& list)
 {
-    static const QList<StatementLine> lines{
+    static const QList<EnterpriseLine> lines{
         {.caption = u"I. Власний капітал"_s},
         {.caption = u"Капітал"_s, .code = 1400, .row = print::gridRow(205)},
         {.caption = u"Нерозподілений прибуток (непокритий збиток)"_s, .code = 1420},
@@ -56,7 +56,7 @@ void LayoutBms48BalanceLiab(QStringList& list)
 
 void LayoutFms48Results(QStringList& list)
 {
-    static const QList<StatementLine> lines{
+    static const QList<EnterpriseLine> lines{
         {.caption = u"Чистий дохід від реалізації продукції (товарів, робіт, послуг)"_s, .code = 2000},
         {.caption = u"Інші доходи"_s, .code = 2160},
         {.caption = u"Разом доходи"_s, .code = 2280, .regular = u"(2000 + 2160)"_s},

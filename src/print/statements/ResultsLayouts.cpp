@@ -13,12 +13,12 @@ using finzvit::Sheet;
 using finzvit::StatementLine;
 
 // The right edges of every table of the statement.
-const QList<int> Edges{5850, 6626, 8355, 10000};
+const QList<int> ResultsEdges{5850, 6626, 8355, 10000};
 
-void addLine(QStringList& list, const StatementLine& line)
+void resultsAddLine(QStringList& list, const StatementLine& line)
 {
     const QString value = line.deducted ? u"( %s )"_s : u"%s"_s;
-    print::addTableRow(list, print::gridRow(200), print::cells(line.heading ? print::HeaderCell : print::GridCell, Edges),
+    print::addTableRow(list, print::gridRow(200), print::cells(line.heading ? print::HeaderCell : print::GridCell, ResultsEdges),
                        {{QString(), {print::statements::captionText(line)}},
                         {u"\\qc"_s, {QString::number(line.code), value, value}}});
 }
@@ -28,9 +28,9 @@ void addHeader(QStringList& list, int height, const QString& caption, const QStr
 {
     const QStringList headers = QStringList{caption, u"Код рядка"_s}
         + print::statements::columnHeaders(finzvit::statementForm(Sheet::Results, false).columns);
-    print::statements::addTableRowAtMargin(list, print::gridRow(height), print::cells(print::HeaderCell, Edges),
+    print::statements::addTableRowAtMargin(list, print::gridRow(height), print::cells(print::HeaderCell, ResultsEdges),
                                            {{u"\\qc"_s, headers}});
-    print::addTableRow(list, print::gridRow(200), print::cells(numbers, Edges),
+    print::addTableRow(list, print::gridRow(200), print::cells(numbers, ResultsEdges),
                        {{u"\\qc"_s, {u"1"_s, u"2"_s, u"3"_s, u"4"_s}}});
 }
 
@@ -69,7 +69,7 @@ void LayoutQFinzvit73Results(QStringList& list)
         }
         inserting = false;
         if (!line.title) {
-            addLine(list, line);
+            resultsAddLine(list, line);
             continue;
         }
         const TableHead& head = heads[table++];
@@ -87,7 +87,7 @@ void LayoutQFinzvit73ResultsAttribution(QStringList& list)
     QStringList rows;
     for (const StatementLine& line : finzvit::statementForm(Sheet::Results, true).lines)
         if (line.inserted)
-            addLine(rows, line);
+            resultsAddLine(rows, line);
     list << rows.join(QString());
 }
 

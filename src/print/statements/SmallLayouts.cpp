@@ -10,7 +10,6 @@ namespace print::enterprise {
 
 namespace {
 
-const QString S = u"%s"_s;
 
 // Caption, line code, column 3, column 4.
 const QList<int> GridEdges{5850, 6626, 8355, 10000};
@@ -46,7 +45,7 @@ void addGridHeader(QStringList& list, int height, const QStringList& headers)
                 {{u"\\qc"_s, {u"1"_s, u"2"_s, u"3"_s, u"4"_s}}});
 }
 
-void addLines(QStringList& list, const QList<StatementLine>& lines)
+void smallAddLines(QStringList& list, const QList<StatementLine>& lines)
 {
     for (const StatementLine& line : lines) {
         if (line.code == 0) {
@@ -93,7 +92,7 @@ void addBalanceAssets(QStringList& list, const QString& enterprise, const QStrin
     addFormCodeRow(list, u"1801006"_s);
     addGridHeader(list, 530,
                   {u"Актив"_s, u"Код рядка"_s, u"На початок звітного року"_s, u"На кінець звітного періоду"_s});
-    addLines(list, lines);
+    smallAddLines(list, lines);
     list << BlankParagraph;
 }
 
@@ -101,7 +100,7 @@ void addBalanceLiab(QStringList& list, const QList<StatementLine>& lines)
 {
     addGridHeader(list, 529,
                   {u"Пасив"_s, u"Код рядка"_s, u"На початок звітного року"_s, u"На кінець звітного періоду"_s});
-    addLines(list, lines);
+    smallAddLines(list, lines);
     list << InsertionLine << u"\\pard\\par\\sect"_s;
 }
 
@@ -112,18 +111,18 @@ void addResults(QStringList& list, const QString& form, const QString& previousH
          << u"\\par Форма №"_s + form + u"\\par"_s;
     addFormCodeRow(list, u"1801007"_s);
     addGridHeader(list, 530, {u"Стаття"_s, u"Код рядка"_s, u"За звітний період"_s, previousHeader});
-    addLines(list, lines);
+    smallAddLines(list, lines);
     list << InsertionLine << u"\\par Керівник\\tab\\tab\\tab\\tab %s\\par"_s
          << u"\\par Головний бухгалтер\\tab\\tab\\tab %s\\par"_s << SectionBreak;
 }
 
 } // namespace print::enterprise
 
-using print::enterprise::StatementLine;
+using EnterpriseLine = print::enterprise::StatementLine;
 
 void LayoutBm48BalanceAssets(QStringList& list)
 {
-    static const QList<StatementLine> lines{
+    static const QList<EnterpriseLine> lines{
         {.caption = u"I. Необоротні активи"_s},
         {.caption = u"Нематеріальні активи"_s, .code = 1000},
         {.caption = u"    Первісна вартість"_s, .code = 1001},
@@ -157,7 +156,7 @@ void LayoutBm48BalanceAssets(QStringList& list)
 
 void LayoutBm48BalanceLiab(QStringList& list)
 {
-    static const QList<StatementLine> lines{
+    static const QList<EnterpriseLine> lines{
         {.caption = u"I. Власний капітал"_s},
         {.caption = u"Зареєстрований (пайовий) капітал"_s, .code = 1400, .row = print::gridRow(205)},
         {.caption = u"Додатковий капітал"_s, .code = 1410},
@@ -191,7 +190,7 @@ void LayoutBm48BalanceLiab(QStringList& list)
 
 void LayoutFm48Results(QStringList& list)
 {
-    static const QList<StatementLine> lines{
+    static const QList<EnterpriseLine> lines{
         {.caption = u"Чистий дохід від реалізації продукції (товарів, робіт, послуг)"_s, .code = 2000},
         {.caption = u"Інші операційні доходи"_s, .code = 2120},
         {.caption = u"Інші доходи"_s, .code = 2240},

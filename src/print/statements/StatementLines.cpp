@@ -28,14 +28,14 @@ enum LineFlag : unsigned {
 
 // One printed line: its code (0 for a heading without cells) and its caption as printed, its
 // leading blanks included, the two paragraphs of one caption cell separated by "\n".
-struct Row {
+struct StatementLinesRow {
     int code = 0;
     QStringView caption;
     unsigned flags = 0;
 };
 
 // Balance, assets (form 1 and 1-к).
-constexpr Row AssetsRows[] = {
+constexpr StatementLinesRow AssetsRows[] = {
     {0, u"    I. Необоротні активи", Heading},
     {1000, u"Нематеріальні активи"},
     {1001, u"    первісна вартість"},
@@ -96,7 +96,7 @@ constexpr Row AssetsRows[] = {
 };
 
 // Balance, equity and liabilities.
-constexpr Row LiabilitiesRows[] = {
+constexpr StatementLinesRow LiabilitiesRows[] = {
     {0, u"    I. Власний капітал", Heading},
     {1400, u"Зареєстрований (пайовий) капітал"},
     {1401, u"Внески до незареєстрованого статутного капіталу"},
@@ -156,7 +156,7 @@ constexpr Row LiabilitiesRows[] = {
 };
 
 // Statement of financial results (comprehensive income), its four tables.
-constexpr Row ResultsRows[] = {
+constexpr StatementLinesRow ResultsRows[] = {
     {0, u"І. Фінансові результати", Title},
     {2000, u"Чистий дохід від реалізації продукції (товарів, робіт, послуг)"},
     {2010, u"Чисті зароблені страхові премії"},
@@ -227,7 +227,7 @@ constexpr Row ResultsRows[] = {
 };
 
 // Cash flow, direct method.
-constexpr Row DirectRows[] = {
+constexpr StatementLinesRow DirectRows[] = {
     {0, u"I. Рух коштів у результаті операційної діяльності\nНадходження від:", GroupBold},
     {3000, u"Реалізації продукції (товарів, робіт, послуг)"},
     {3005, u"Повернення податків і зборів"},
@@ -298,7 +298,7 @@ constexpr Row DirectRows[] = {
 };
 
 // Cash flow, indirect method: every line has all four columns unless its flag says otherwise.
-constexpr Row IndirectRows[] = {
+constexpr StatementLinesRow IndirectRows[] = {
     {0, u"I. Рух коштів у результаті операційної діяльності", Bold},
     {3500, u"Прибуток (збиток) від звичайної діяльності до оподаткування"},
     {3505, u"Коригування на:\n    амортизацію необоротних активів", InCyr},
@@ -367,7 +367,7 @@ constexpr Row IndirectRows[] = {
 };
 
 // Changes in equity; lines 4111-4116 of the consolidated statement lie in its second table.
-constexpr Row EquityRows[] = {
+constexpr StatementLinesRow EquityRows[] = {
     {4000, u"Залишок на початок року", Bold},
     {4005, u"Коригування:\nЗміна облікової політики", GroupBold},
     {4010, u"Виправлення помилок"},
@@ -399,7 +399,7 @@ constexpr Row EquityRows[] = {
     {4300, u"Залишок на кінець року", Bold},
 };
 
-std::span<const Row> rowsOf(Sheet sheet)
+std::span<const StatementLinesRow> rowsOf(Sheet sheet)
 {
     switch (sheet) {
     case Sheet::Assets: return AssetsRows;
@@ -464,7 +464,7 @@ void setIndirectCells(StatementLine& line, unsigned flags)
     }
 }
 
-StatementLine makeLine(const Row& row, const StatementForm& form)
+StatementLine makeLine(const StatementLinesRow& row, const StatementForm& form)
 {
     StatementLine line;
     line.code = row.code;
@@ -515,7 +515,7 @@ StatementForm buildForm(Sheet sheet, bool consolidated)
         form.tables.append(u"Vk73k2"_s);
     form.captionHeader = sheet == Sheet::Assets ? u"Актив"_s : sheet == Sheet::Liabilities ? u"Пасив"_s : u"Стаття"_s;
     form.columns = columnsOf(sheet, consolidated);
-    for (const Row& row : rowsOf(sheet))
+    for (const StatementLinesRow& row : rowsOf(sheet))
         if (consolidated || !(row.flags & Inserted))
             form.lines.append(makeLine(row, form));
     return form;

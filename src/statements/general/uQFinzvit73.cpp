@@ -160,12 +160,12 @@ QString reportFolder()
 
 using statements::StatementSpec;
 
-enum class Kind { Balance, Results, DirectCashFlow, IndirectCashFlow, Equity };
+enum class StatementKind { Balance, Results, DirectCashFlow, IndirectCashFlow, Equity };
 
 // A statement of a set whose tables the container writes itself.
 struct TableStatement {
     QString name; // its entry window's class
-    Kind kind;
+    StatementKind kind;
     bool consolidated;
     QStringList tables; // written and put into Report.xml in this order
 };
@@ -178,17 +178,17 @@ QString notesName(bool consolidated)
 const QList<TableStatement>& tableStatements()
 {
     static const QList<TableStatement> all{
-        {u"TfQBp73"_s, Kind::Balance, false, {u"Bp73_a"_s, u"Bp73_p"_s}},
-        {u"TfQFp73"_s, Kind::Results, false, {u"Fp73"_s}},
-        {u"TfQBp73K"_s, Kind::Balance, true, {u"Bp73k_a"_s, u"Bp73k_p"_s}},
-        {u"TfQFp73K"_s, Kind::Results, true, {u"Fp73k"_s}},
-        {u"TfQRk73_1"_s, Kind::DirectCashFlow, false, {u"Rk73_1"_s}},
-        {u"TfQRk73k_1"_s, Kind::DirectCashFlow, true, {u"Rk73k_1"_s}},
-        {u"TfQRk73_2"_s, Kind::IndirectCashFlow, false, {u"Rk73_2"_s}},
-        {u"TfQRk73k_2"_s, Kind::IndirectCashFlow, true, {u"Rk73k_2"_s}},
-        {u"TfQVk73"_s, Kind::Equity, false, {u"Vk73"_s}},
+        {u"TfQBp73"_s, StatementKind::Balance, false, {u"Bp73_a"_s, u"Bp73_p"_s}},
+        {u"TfQFp73"_s, StatementKind::Results, false, {u"Fp73"_s}},
+        {u"TfQBp73K"_s, StatementKind::Balance, true, {u"Bp73k_a"_s, u"Bp73k_p"_s}},
+        {u"TfQFp73K"_s, StatementKind::Results, true, {u"Fp73k"_s}},
+        {u"TfQRk73_1"_s, StatementKind::DirectCashFlow, false, {u"Rk73_1"_s}},
+        {u"TfQRk73k_1"_s, StatementKind::DirectCashFlow, true, {u"Rk73k_1"_s}},
+        {u"TfQRk73_2"_s, StatementKind::IndirectCashFlow, false, {u"Rk73_2"_s}},
+        {u"TfQRk73k_2"_s, StatementKind::IndirectCashFlow, true, {u"Rk73k_2"_s}},
+        {u"TfQVk73"_s, StatementKind::Equity, false, {u"Vk73"_s}},
         // Lines 4111-4116 lie in the second table: one row of Report.xml with the first.
-        {u"TfQVk73k"_s, Kind::Equity, true, {u"Vk73k"_s, u"Vk73k2"_s}},
+        {u"TfQVk73k"_s, StatementKind::Equity, true, {u"Vk73k"_s, u"Vk73k2"_s}},
     };
     return all;
 }
@@ -197,7 +197,7 @@ const QList<TableStatement>& tableStatements()
 QStringList setStatements(bool consolidated)
 {
     QStringList names;
-    for (Kind kind : {Kind::Balance, Kind::Results, Kind::DirectCashFlow, Kind::IndirectCashFlow, Kind::Equity})
+    for (StatementKind kind : {StatementKind::Balance, StatementKind::Results, StatementKind::DirectCashFlow, StatementKind::IndirectCashFlow, StatementKind::Equity})
         for (const TableStatement& t : tableStatements())
             if (t.kind == kind && t.consolidated == consolidated)
                 names << t.name;
@@ -227,14 +227,14 @@ std::function<bool()> filledTest(const TableStatement& t)
 {
     const QString table = t.tables.first();
     switch (t.kind) {
-    case Kind::Balance:
+    case StatementKind::Balance:
         return [c = t.consolidated] { return balanceFilled(c); };
-    case Kind::Results:
+    case StatementKind::Results:
         return {};
-    case Kind::DirectCashFlow:
-    case Kind::IndirectCashFlow:
+    case StatementKind::DirectCashFlow:
+    case StatementKind::IndirectCashFlow:
         return [table] { return filledOn(tableSet(table), &TfQFinzvit73::IsCashFlowFilled); };
-    case Kind::Equity:
+    case StatementKind::Equity:
         return [table] { return filledOn(tableSet(table), &TfQFinzvit73::IsEquityFilled); };
     }
     return {};
@@ -247,14 +247,14 @@ void prepareRow(TfQFinzvit73& c, const TableStatement& t, data::DataSet& ds)
 {
     const QString assets = setTable("Bp73_a", t.consolidated);
     switch (t.kind) {
-    case Kind::Balance: {
+    case StatementKind::Balance: {
         QString address = c.GetIssuerField(u"e_post"_s) + u' ' + c.GetIssuerField(u"e_adres"_s);
         if (const QString street = c.GetIssuerField(u"e_street"_s); !street.isEmpty())
             address += u", "_s + street;
         editRow(ds).setValue(u"ADRES"_s, address);
         break;
     }
-    case Kind::Results:
+    case StatementKind::Results:
         editRow(ds).setValue(u"FST_OZN"_s, tableSet(assets).value(u"FST_OZN"_s));
         break;
     default: {
@@ -291,7 +291,7 @@ bool writeStatement(TfQFinzvit73& c, const TableStatement& t, const QString& Rep
             ok = false;
         }
     };
-    if (t.kind == Kind::Balance || t.kind == Kind::Results) {
+    if (t.kind == StatementKind::Balance || t.kind == StatementKind::Results) {
         for (const QString& table : t.tables)
             step([&] { write(table, table == t.tables.first()); });
     } else {
@@ -307,7 +307,7 @@ bool writeStatement(TfQFinzvit73& c, const TableStatement& t, const QString& Rep
 
 void statementToXml(TfQFinzvit73& c, const TableStatement& t, xml::Element wrapper, bool rows)
 {
-    if (t.tables.size() == 2 && t.kind == Kind::Equity) {
+    if (t.tables.size() == 2 && t.kind == StatementKind::Equity) {
         MergedRowToXML(c, t.tables.first(), tableSet(t.tables.first()), &opened(tableSet(t.tables.last())), wrapper,
                        rows);
         return;
@@ -320,17 +320,17 @@ QStringList printStatement(TfQFinzvit73& c, const TableStatement& t)
 {
     const bool k = t.consolidated;
     switch (t.kind) {
-    case Kind::Balance:
+    case StatementKind::Balance:
         if (opened(tableSet(t.tables.first())).fieldByName(u"FILL_00"_s).asInteger() == 1)
             return c.PrintBalanceAssetsTransition(k) + c.PrintBalanceLiabTransition(k);
         return c.PrintBalanceAssets(k) + c.PrintBalanceLiab(k);
-    case Kind::Results:
+    case StatementKind::Results:
         return c.PrintResults(k);
-    case Kind::DirectCashFlow:
+    case StatementKind::DirectCashFlow:
         return c.PrintCashFlowDirect(k);
-    case Kind::IndirectCashFlow:
+    case StatementKind::IndirectCashFlow:
         return c.PrintCashFlowIndirect(k);
-    case Kind::Equity:
+    case StatementKind::Equity:
         return c.PrintEquity(k);
     }
     return {};
@@ -374,7 +374,7 @@ statements::StatementSetSpec makeStatementSet()
         s.name = t.name;
         s.window = [name = t.name](QWidget* parent) { return CreateStatementWindow(name, parent); };
         s.filled = filledTest(t);
-        if (t.kind != Kind::Balance)
+        if (t.kind != StatementKind::Balance)
             s.follows = t.consolidated ? u"TfQBp73K"_s : u"TfQBp73"_s;
         s.templates = templates(t.name);
         s.write = [t](StatementContainer& c, const QString& ReportDir, const QString& ResultDir) {
@@ -642,16 +642,16 @@ namespace {
 // The blocks the checks take are the statements that pass their filled tests.
 FilledBlocks filledBlocks(const StatementContainer& c, bool consolidated)
 {
-    const auto filled = [&](Kind kind) {
+    const auto filled = [&](StatementKind kind) {
         for (const TableStatement& t : tableStatements())
             if (t.kind == kind && t.consolidated == consolidated)
                 return c.isFilled(c.statement(t.name));
         return false;
     };
     FilledBlocks b;
-    b.directCashFlow = filled(Kind::DirectCashFlow);
-    b.indirectCashFlow = filled(Kind::IndirectCashFlow);
-    b.equity = filled(Kind::Equity);
+    b.directCashFlow = filled(StatementKind::DirectCashFlow);
+    b.indirectCashFlow = filled(StatementKind::IndirectCashFlow);
+    b.equity = filled(StatementKind::Equity);
     return b;
 }
 
@@ -744,7 +744,7 @@ void TfQFinzvit73::buildWindow()
     using form::Control;
     using form::Kind;
     const auto button = [](const char* name, const QString& caption) {
-        return Control{.kind = Kind::Button, .label = caption, .name = QString::fromLatin1(name)};
+        return Control{.kind = form::Kind::Button, .label = caption, .name = QString::fromLatin1(name)};
     };
     const QString balance = u"Баланс"_s;
     const QString results = u"Звіт про фінансові результати"_s;
@@ -760,7 +760,7 @@ void TfQFinzvit73::buildWindow()
                   button("btnRk73_2", indirect),
                   button("btnVk73", equity),
                   button("btnPrym", notes),
-                  Control{.kind = Kind::Heading, .label = u"Консолідований:"_s, .name = u"lblCons"_s},
+                  Control{.kind = form::Kind::Heading, .label = u"Консолідований:"_s, .name = u"lblCons"_s},
                   button("bBalansK", balance),
                   button("bFinRezK", results),
                   button("btnRk73k_1", direct),

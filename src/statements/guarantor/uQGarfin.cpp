@@ -8,7 +8,7 @@ namespace vz::garfin {
 
 namespace {
 
-const GarfinTexts Texts{.statements = u"Проміжна фінансова звітність поручителя (страховика/гаранта)"_s,
+const GarfinTexts QuarterTexts{.statements = u"Проміжна фінансова звітність поручителя (страховика/гаранта)"_s,
                         .printStart = u"\\sect\\sectd"_s};
 
 } // namespace
@@ -41,7 +41,7 @@ const section::SectionSpec& TfQGarfin::record()
     return s;
 }
 
-TfQGarfin::TfQGarfin(QWidget* parent) : GarfinSection(record(), Texts, parent)
+TfQGarfin::TfQGarfin(QWidget* parent) : GarfinSection(record(), QuarterTexts, parent)
 {
     setObjectName(u"TfQGarfin"_s);
 }

@@ -37,7 +37,7 @@ using form::Kind;
 
 const QString IssuerBox = u"edtEdrpou"_s;
 const QString DateBox = u"edtDate"_s;
-const QString PeriodLabel = u"lblPeriod"_s;
+const QString SmallStatementWindowPeriodLabel = u"lblPeriod"_s;
 // The header fields a carry-over takes from the earlier balance.
 const QStringList CarriedHeader{u"KATOTTG"_s, u"KOPFG"_s, u"KVED"_s, u"KERIVNYK"_s, u"BUHG"_s, u"BM_CHISP"_s};
 // The header fields an older balance gives the current one: values, then texts.
@@ -606,7 +606,7 @@ void SmallStatementWindow::buildWindow()
         layout->addWidget(pages, 1);
     } else {
         QList<Control> top = formRow;
-        top << Control{.kind = Kind::Label, .name = PeriodLabel};
+        top << Control{.kind = Kind::Label, .name = SmallStatementWindowPeriodLabel};
         builder.addControls(*layout, top, first, this);
         QWidget* lines = linesPage(builder, spec_.tables.first(), {}, notes, this);
         layout->addWidget(lines, 1);
@@ -637,7 +637,7 @@ void SmallStatementWindow::FormShow()
     }
     if (auto* date = view_->widgetAs<QLineEdit>(DateBox))
         date->setText(GetFormDate());
-    if (auto* period = view_->widgetAs<QLabel>(PeriodLabel))
+    if (auto* period = view_->widgetAs<QLabel>(SmallStatementWindowPeriodLabel))
         period->setText(u"за "_s + dmFinzvit48().GetPeriod(ZvitGod, ZvitKv));
     if (!isBalance())
         return;

@@ -11,13 +11,13 @@ namespace vz::smallbank {
 
 namespace {
 
-const QString Caption = u"Фінансова звітність"_s;
+const QString FinzvitS48Caption = u"Фінансова звітність"_s;
 
-section::SectionSpec makeRecord(const QString& className, const SmallFormSpec& balance, const SmallFormSpec& results)
+section::SectionSpec finzvitS48MakeRecord(const QString& className, const SmallFormSpec& balance, const SmallFormSpec& results)
 {
     section::SectionSpec s;
     s.className = className;
-    s.caption = Caption;
+    s.caption = FinzvitS48Caption;
     s.carry = section::CarryOver::None;
     s.check.none = true;
     for (const SmallFormSpec* f : {&balance, &results})
@@ -26,7 +26,7 @@ section::SectionSpec makeRecord(const QString& className, const SmallFormSpec& b
     return s;
 }
 
-statements::StatementSetSpec makeSet(const QString& element, const SmallFormSpec& balance, const SmallFormSpec& results)
+statements::StatementSetSpec finzvitS48MakeSet(const QString& element, const SmallFormSpec& balance, const SmallFormSpec& results)
 {
     statements::StatementSetSpec set;
     set.element = element;
@@ -46,25 +46,25 @@ statements::StatementSetSpec makeSet(const QString& element, const SmallFormSpec
 
 const section::SectionSpec& TfFinzvitS48::record()
 {
-    static const section::SectionSpec spec = makeRecord(u"TfFinzvitS48"_s, Bm48(), Fm48());
+    static const section::SectionSpec spec = finzvitS48MakeRecord(u"TfFinzvitS48"_s, Bm48(), Fm48());
     return spec;
 }
 
 const statements::StatementSetSpec& TfFinzvitS48::statementSet()
 {
-    static const statements::StatementSetSpec set = makeSet(u"z:Fin-small"_s, Bm48(), Fm48());
+    static const statements::StatementSetSpec set = finzvitS48MakeSet(u"z:Fin-small"_s, Bm48(), Fm48());
     return set;
 }
 
 const section::SectionSpec& TfFinzvitSs48::record()
 {
-    static const section::SectionSpec spec = makeRecord(u"TfFinzvitSs48"_s, Bms48(), Fms48());
+    static const section::SectionSpec spec = finzvitS48MakeRecord(u"TfFinzvitSs48"_s, Bms48(), Fms48());
     return spec;
 }
 
 const statements::StatementSetSpec& TfFinzvitSs48::statementSet()
 {
-    static const statements::StatementSetSpec set = makeSet(u"z:Fin-smallsimple"_s, Bms48(), Fms48());
+    static const statements::StatementSetSpec set = finzvitS48MakeSet(u"z:Fin-smallsimple"_s, Bms48(), Fms48());
     return set;
 }
 

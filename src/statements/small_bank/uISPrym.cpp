@@ -42,7 +42,7 @@ const QString Notes = u"adodsISPRYM"_s;
 const QString References = u"adodsISPREF"_s;
 const QString KindBox = u"cbK_OZN"_s;
 const QString DateLabel = u"lDate"_s;
-const QString Caption = u"Примітки до фінансової звітності"_s;
+const QString ISPrymCaption = u"Примітки до фінансової звітності"_s;
 
 // The current row's field as text ("2" for a note number), empty without a row.
 QString currentText(data::DataSet& ds, const QString& field)
@@ -126,7 +126,7 @@ BankFormSpec makeISPrym()
 {
     BankFormSpec f;
     f.className = u"TfISPrym"_s;
-    f.caption = Caption;
+    f.caption = ISPrymCaption;
     f.tables = {u"ISPRYM"_s, u"ISPREF"_s};
     f.files = BankTableFiles(u"ISPRYM"_s) << BankTableFiles(u"ISPREF"_s).first();
     f.olderRead = false;
@@ -344,7 +344,7 @@ void TfISPrym::buildWindow()
     for (const auto& [code, name] : NoteStatements())
         statements << std::pair{code, name};
     form::FormSpec w;
-    w.caption = Caption;
+    w.caption = ISPrymCaption;
     w.dataSet = Notes;
     w.controls = {
         {.kind = Kind::Choice,
@@ -352,7 +352,7 @@ void TfISPrym::buildWindow()
          .name = KindBox,
          .choices = {{u"1"_s, u"Консолідований"_s}, {u"2"_s, u"Звичайний"_s}},
          .width = 200},
-        {.kind = Kind::Heading, .label = Caption, .name = u"lHeader"_s},
+        {.kind = Kind::Heading, .label = ISPrymCaption, .name = u"lHeader"_s},
         {.kind = Kind::Label, .name = DateLabel},
         {.kind = Kind::Grid,
          .readOnly = true,

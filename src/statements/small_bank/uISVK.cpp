@@ -32,8 +32,8 @@ using form::Kind;
 
 const QString AdditionalMemo = u"VK9990"_s;
 const QString AdditionalCaption = u"Додаткові статті – опис статей та вміст показників"_s;
-const QString HeaderLabel = u"lblHeader"_s;
-const QString PeriodLabel = u"lblPeriod"_s;
+const QString ISVKHeaderLabel = u"lblHeader"_s;
+const QString ISVKPeriodLabel = u"lblPeriod"_s;
 // The lines whose opening or closing balance makes the statement hold data, in columns 3 and 11.
 const QList<std::pair<int, int>> DataCells{{1000, 0}, {1120, 0}, {2000, 1}, {9999, 1}};
 
@@ -329,8 +329,8 @@ void TfISVK::buildWindow()
                               .readOnly = true,
                               .choices = {{u"1"_s, u"Консолідований"_s}, {u"2"_s, u"Звичайний"_s}},
                               .width = 200},
-                             {.kind = Kind::Heading, .name = HeaderLabel},
-                             {.kind = Kind::Label, .name = PeriodLabel},
+                             {.kind = Kind::Heading, .name = ISVKHeaderLabel},
+                             {.kind = Kind::Label, .name = ISVKPeriodLabel},
                              {.kind = Kind::Label, .label = u"(тис.грн.)"_s, .name = u"lblUnits"_s}};
     builder.addControls(*layout, top, sets[0], this);
 
@@ -405,10 +405,10 @@ void TfISVK::showEvent(QShowEvent* e)
     if (!equityView_)
         return;
     const bool annual = dmFinzvitISB().AnnualMode;
-    if (auto* header = equityView_->widgetAs<QLabel>(HeaderLabel))
+    if (auto* header = equityView_->widgetAs<QLabel>(ISVKHeaderLabel))
         header->setText(annual ? spec().titles[0]
                                : u"Проміжний скорочений про зміни у власному капіталі (Звіт про власний капітал)"_s);
-    if (auto* period = equityView_->widgetAs<QLabel>(PeriodLabel))
+    if (auto* period = equityView_->widgetAs<QLabel>(ISVKPeriodLabel))
         period->setText(PeriodText());
 }
 

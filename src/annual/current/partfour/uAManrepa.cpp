@@ -9,7 +9,7 @@ namespace vz {
 
 namespace {
 // Each memo of the management report stands under a bold label.
-form::Control memo(const QString& field, const QString& label, int print)
+form::Control manrepaMemo(const QString& field, const QString& label, int print)
 {
     form::Control c = partfour::memo(field, label, print);
     c.boldLabel = true;
@@ -30,19 +30,19 @@ const section::SectionSpec& TfAManrepa::record()
                     .upgradeAside = u"Manrepo"_s}},
         .window =
             {.controls =
-                 {memo(u"ZV_GR"_s,
+                 {manrepaMemo(u"ZV_GR"_s,
                        u"Звернення до акціонерів / учасників та інших стейкхолдерів від голови ради особи"_s, 1),
-                  memo(u"ZV_KO"_s, u"Звернення до акціонерів / учасників та інших стейкхолдерів від керівника особи"_s,
+                  manrepaMemo(u"ZV_KO"_s, u"Звернення до акціонерів / учасників та інших стейкхолдерів від керівника особи"_s,
                        2),
-                  memo(u"DEVPROSP"_s, u"Інформація про розвиток та вірогідні перспективи подальшого розвитку особи"_s,
+                  manrepaMemo(u"DEVPROSP"_s, u"Інформація про розвиток та вірогідні перспективи подальшого розвитку особи"_s,
                        3),
-                  memo(u"DERIVS"_s,
+                  manrepaMemo(u"DERIVS"_s,
                        u"Інформація про укладення деривативних контрактів або вчинення правочинів щодо деривативних цінних паперів емітентом (крім укладених / вчинених особою, яка провадить клірингову діяльність центрального контрагента, у межах провадження нею клірингової діяльності центрального контрагента), якщо це впливає на оцінку його активів, зобов'язань, фінансового стану і доходів або витрат"_s,
                        4),
-                  memo(u"FINRISKM"_s,
+                  manrepaMemo(u"FINRISKM"_s,
                        u"Зокрема інформація про завдання та політику особи щодо управління фінансовими ризиками, у тому числі політику щодо страхування кожного основного виду прогнозованої операції, для якої використовуються операції хеджування"_s,
                        5),
-                  memo(u"RISKTEND"_s,
+                  manrepaMemo(u"RISKTEND"_s,
                        u"Зокрема інформація про схильність особи до цінових ризиків, кредитного ризику, ризику ліквідності та/або ризику грошових потоків"_s,
                        6)},
              .minimumSize = QSize(900, 700)},

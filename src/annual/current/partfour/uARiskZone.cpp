@@ -31,7 +31,7 @@ struct Field {
     QString label{};
 };
 
-struct Member {
+struct RiskZoneMember {
     QString className; // its dataset is "adods" and the name after "TfA"
     int slot;
     QString code;
@@ -119,9 +119,9 @@ const QList<Field> Founders{
     {u"FND_CH"_s, Entry::Number, u"Розмір пакету акцій (часток) емітента"_s, 5, 5},
 };
 
-const QList<Member>& members()
+const QList<RiskZoneMember>& members()
 {
-    static const QList<Member> all{
+    static const QList<RiskZoneMember> all{
         {u"TfAVla_cship"_s, 82, u"VLA_CSHIP"_s, u"Vlacship"_s, u"IV.1.3.1"_s,
          u"Інформація щодо наявності в структурі власності емітента фізичних осіб, які мають громадянство іноземної "
          u"держави зони ризику"_s,
@@ -274,14 +274,14 @@ const section::PrintGroup& group()
 {
     static const section::PrintGroup g = [] {
         section::PrintGroup made{.opening = GroupHeading};
-        for (const Member& m : members())
+        for (const RiskZoneMember& m : members())
             made.members << m.code;
         return made;
     }();
     return g;
 }
 
-QString checkLabel(const Field& f)
+QString riskZoneCheckLabel(const Field& f)
 {
     if (!f.label.isEmpty())
         return f.label;
@@ -293,7 +293,7 @@ QString checkLabel(const Field& f)
 
 form::FieldUse use(const Field& f)
 {
-    form::FieldUse u{.check = f.check, .checkLabel = checkLabel(f), .print = f.print};
+    form::FieldUse u{.check = f.check, .checkLabel = riskZoneCheckLabel(f), .print = f.print};
     if (f.entry == Entry::Number) {
         u.printAs = ValueKind::Number;
         u.pattern = u"#,##0"_s;
@@ -308,7 +308,7 @@ QString amountText(const section::PrintRow& row)
     return AmountLabel + u": "_s + row.text(u"SUM_DOG"_s);
 }
 
-section::SectionSpec record(const Member& m)
+section::SectionSpec riskZoneRecord(const RiskZoneMember& m)
 {
     section::SectionSpec s = partfour::itemRecord(
         {m.className, m.slot, m.code, m.table, u"adods"_s + m.className.mid(3), m.title,
@@ -350,8 +350,8 @@ const QList<section::SectionSpec>& RiskZone::records()
 {
     static const QList<section::SectionSpec> all = [] {
         QList<section::SectionSpec> list;
-        for (const Member& m : members())
-            list << record(m);
+        for (const RiskZoneMember& m : members())
+            list << riskZoneRecord(m);
         return list;
     }();
     return all;
