@@ -223,7 +223,9 @@ TEST_F(EmImport, RefusedFilesShowTheirWarnings)
     }
 }
 
-TEST_F(EmImport, VlasnTakesItsCodeFromTheLastRowAndARowKeepsItsOwnDate)
+// A row's own DAT_POD does not take it away from its notice: every row goes under the notice's
+// date, and importing the same file again replaces the rows rather than adding them a second time.
+TEST_F(EmImport, VlasnTakesItsCodeFromTheLastRowAndEveryRowGoesUnderTheNoticesDate)
 {
     const QString file = u"<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" STD=\"2024-04-10\" REGDATE=\"2024-04-11T00:00:00\">"
                          "<z:DTSTITUL_O><z:row/></z:DTSTITUL_O>"
@@ -232,8 +234,17 @@ TEST_F(EmImport, VlasnTakesItsCodeFromTheLastRowAndARowKeepsItsOwnDate)
     ASSERT_TRUE(notices::ImportIrregEmReport(Issuer, writeFile(u"v.xml"_s, file))) << messages.join(u"\n").toStdString();
     EXPECT_EQ(rows(referenceDb(), u"select r_o_type from Report"_s)[0][0].toString(), u"35"_s);
     EXPECT_EQ(rows(osoblyvaDb(), u"select date(regdate) from titul_o"_s)[0][0].toString(), u"2024-04-11"_s);
-    EXPECT_EQ(rows(osoblyvaDb(), u"select date(dat_pod) from vlasn order by rowid"_s),
-              (QList<QVariantList>{{u"2024-04-10"_s}, {u"2024-01-02"_s}}));
+    const QList<QVariantList> underTheNotice{{u"2024-04-10"_s, 95}, {u"2024-04-10"_s, 75}};
+    EXPECT_EQ(rows(osoblyvaDb(), u"select date(dat_pod), pov_typ from vlasn order by rowid"_s), underTheNotice);
+
+    messages.clear();
+    answers = {msg::Answer::Yes};
+    ASSERT_TRUE(notices::ImportIrregEmReport(Issuer, writeFile(u"v.xml"_s, file))) << messages.join(u"\n").toStdString();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages[0].contains(u"вже існує на цю дату вчинення дії"_s)) << messages[0].toStdString();
+    EXPECT_EQ(rows(osoblyvaDb(), u"select date(dat_pod), pov_typ from vlasn order by rowid"_s), underTheNotice);
+    EXPECT_EQ(rows(osoblyvaDb(), u"select count(*) from titul_o"_s)[0][0].toInt(), 1);
+    EXPECT_EQ(rows(referenceDb(), u"select count(*) from Report"_s)[0][0].toInt(), 1);
 }
 
 TEST(XmlDates, ReadTheFileFormOnly)
