@@ -152,7 +152,7 @@ TEST_F(DbfTest, MemosStopAtTheMemoFilesBound)
 {
     const auto file = path(u"Memos.dbf"_qs);
     Table::create(file, {{u"NOTE"_qs, 'M'}});
-    const QString memo(4 * 1024 * 1024 - 16, u'x'); // with its header and end mark, 8192 blocks of 512 bytes
+    const QString memo(1024 * 1024 - 16, u'x'); // with its header and end mark, 2048 blocks of 512 bytes
     Table t = Table::open(file, true);
     int written = 0;
     QString refusal;
@@ -164,9 +164,9 @@ TEST_F(DbfTest, MemosStopAtTheMemoFilesBound)
     }
     EXPECT_EQ(written, 31);
     EXPECT_EQ(refusal, u"Файл приміток (.dbt) таблиці \""_qs + vz::files::fromPath(file)
-                           + u"\" перевищив би 128 МБ: стільки приміток звіт не має"_qs);
+                           + u"\" перевищив би 32 МБ: стільки приміток звіт не має"_qs);
     t.close();
-    EXPECT_LE(std::filesystem::file_size(path(u"Memos.dbt"_qs)), 128u * 1024 * 1024);
+    EXPECT_LE(std::filesystem::file_size(path(u"Memos.dbt"_qs)), 32u * 1024 * 1024);
     EXPECT_EQ(Table::open(file).recordCount(), 31);
 }
 

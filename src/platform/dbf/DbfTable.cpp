@@ -41,8 +41,9 @@ constexpr std::uint8_t VersionDbase3Memo = 0x83;
 // A memo file up to this size is read whole when its table is read.
 constexpr qint64 MaxMemoFileInMemory = 64 * 1024 * 1024;
 // The memo file a table may grow to by the program's writing: far above any report's (a few MB),
-// while a file of a million one-letter memos would take half a gigabyte, block by block.
-constexpr qint64 MaxWrittenMemoFileBytes = 128 * 1024 * 1024;
+// while a file of a million one-letter memos would take half a gigabyte, block by block, and the
+// memos not yet written are held in memory.
+constexpr qint64 MaxWrittenMemoFileBytes = 32 * 1024 * 1024;
 // dBase keeps file offsets in 32 signed bits, so no table file is longer.
 constexpr qint64 MaxFileBytes = INT32_MAX;
 

@@ -635,30 +635,32 @@ bool writableName(const xmlChar* name)
     return true;
 }
 
+// The node after `n` under `top`, depth first without recursion, never above `top`; null at the end.
+const xmlNode* nextUnder(const xmlNode* n, const xmlNode* top)
+{
+    if (n->type == XML_ELEMENT_NODE && n->children)
+        return n->children;
+    while (n != top && !n->next)
+        n = n->parent;
+    return n == top ? nullptr : n->next;
+}
+
 // The first name under `top` that Windows-1251 cannot write, as written; empty when none.
 QString unwritableName(const xmlNode* top)
 {
-    for (const xmlNode* n = top; n;) {
+    for (const xmlNode* n = top; n; n = nextUnder(n, top)) {
         if (n->type == XML_PI_NODE && !writableName(n->name))
             return qs(n->name);
-        if (n->type == XML_ELEMENT_NODE) {
-            if (!writableName(n->name) || (n->ns && !writableName(n->ns->prefix)))
-                return nodeName(n);
-            for (const xmlNs* ns = n->nsDef; ns; ns = ns->next)
-                if (!writableName(ns->prefix))
-                    return declName(ns);
-            for (const xmlAttr* a = n->properties; a; a = a->next)
-                if (!writableName(a->name) || (a->ns && !writableName(a->ns->prefix)))
-                    return attrName(a);
-        }
-        // Depth first without recursion, never above `top`.
-        if (n->type == XML_ELEMENT_NODE && n->children) {
-            n = n->children;
+        if (n->type != XML_ELEMENT_NODE)
             continue;
-        }
-        while (n != top && !n->next)
-            n = n->parent;
-        n = n == top ? nullptr : n->next;
+        if (!writableName(n->name) || (n->ns && !writableName(n->ns->prefix)))
+            return nodeName(n);
+        for (const xmlNs* ns = n->nsDef; ns; ns = ns->next)
+            if (!writableName(ns->prefix))
+                return declName(ns);
+        for (const xmlAttr* a = n->properties; a; a = a->next)
+            if (!writableName(a->name) || (a->ns && !writableName(a->ns->prefix)))
+                return attrName(a);
     }
     return {};
 }
@@ -666,26 +668,18 @@ QString unwritableName(const xmlNode* top)
 // The first namespace URI under `top` that holds "&" or "<"; empty when none.
 QString unescapedNamespace(const xmlNode* top)
 {
-    for (const xmlNode* n = top; n;) {
+    for (const xmlNode* n = top; n; n = nextUnder(n, top))
         if (n->type == XML_ELEMENT_NODE)
             for (const xmlNs* ns = n->nsDef; ns; ns = ns->next)
                 if (ns->href && std::strpbrk(reinterpret_cast<const char*>(ns->href), "&<"))
                     return qs(ns->href);
-        if (n->type == XML_ELEMENT_NODE && n->children) {
-            n = n->children;
-            continue;
-        }
-        while (n != top && !n->next)
-            n = n->parent;
-        n = n == top ? nullptr : n->next;
-    }
     return {};
 }
 
 // Windows-1251 text whose every Cyrillic letter reads as UTF-8 too ("Рџ" and "Сѓ" are the bytes of
-// "П" and "у" in UTF-8; "Р", "С", "Т" and "У" lead such pairs) makes the reader take the file for one written in UTF-8. Such a file gets
-// the second letter of each such pair, in values and text only, as a character reference: it reads
-// the same, and its bytes no longer pass for UTF-8.
+// "П" and "у" in UTF-8; "Р", "С", "Т" and "У" lead such pairs) makes the reader take the file for
+// one written in UTF-8. Such a file gets the second letter of each such pair, in values and text
+// only, as a character reference: it reads the same, and its bytes no longer pass for UTF-8.
 QByteArray referenceUtf8LookingPairs(const QByteArray& bytes)
 {
     QByteArray out;
