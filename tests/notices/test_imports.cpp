@@ -1,6 +1,7 @@
 // The imports of auditor notices (IrregPIE) and special information (IrregEm) into the user's
 // databases, as the report list calls them.
 
+#include <QElapsedTimer>
 #include "test_notices_support.h"
 
 #include "notices/IrregImport.h"
@@ -245,6 +246,47 @@ TEST_F(EmImport, VlasnTakesItsCodeFromTheLastRowAndEveryRowGoesUnderTheNoticesDa
     EXPECT_EQ(rows(osoblyvaDb(), u"select date(dat_pod), pov_typ from vlasn order by rowid"_s), underTheNotice);
     EXPECT_EQ(rows(osoblyvaDb(), u"select count(*) from titul_o"_s)[0][0].toInt(), 1);
     EXPECT_EQ(rows(referenceDb(), u"select count(*) from Report"_s)[0][0].toInt(), 1);
+}
+
+// A notice of millions of empty rows is refused by the reader's bound on elements before anything
+// goes in; a notice of as many rows as the reader takes imports within its time.
+TEST_F(EmImport, ANoticeOfMillionsOfRowsIsRefusedAndOneWithinTheBoundImportsInTime)
+{
+    const auto notice = [](int rows) {
+        QByteArray text = u"<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" STD=\"2024-04-10\"><z:DTSTITUL_O><z:row/></z:DTSTITUL_O>"
+                          "\n<z:DTSVLASN>"_s.arg(ns(u"IrregEm"_s), Issuer)
+                              .toUtf8();
+        text.reserve(text.size() + rows * 8 + 40);
+        for (int i = 0; i < rows; ++i)
+            text += "<z:row/>";
+        return text + "</z:DTSVLASN></z:root>";
+    };
+    const QByteArray osoblyva = bytes(osoblyvaDb());
+    QFile(user.path(u"huge.xml"_s)).remove();
+    {
+        QFile f(user.path(u"huge.xml"_s));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(notice(7800000));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(notices::ImportIrregEmReport(Issuer, user.path(u"huge.xml"_s)));
+    EXPECT_LT(clock.elapsed(), 2000);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(u"У файлі понад 100000 елементів (рядок 2)"_s)) << messages[0].toStdString();
+    EXPECT_EQ(bytes(osoblyvaDb()), osoblyva);
+
+    messages.clear();
+    {
+        QFile f(user.path(u"huge.xml"_s));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(notice(99000));
+    }
+    clock.restart();
+    EXPECT_TRUE(notices::ImportIrregEmReport(Issuer, user.path(u"huge.xml"_s))) << messages.join(u"\n").toStdString();
+    RecordProperty("ms", int(clock.elapsed()));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(rows(osoblyvaDb(), u"select count(*) from vlasn"_s)[0][0].toInt(), 99000);
 }
 
 TEST(XmlDates, ReadTheFileFormOnly)

@@ -958,7 +958,7 @@ TEST_F(XmlDocumentTest, AFileOfMillionsOfEmptyRowsIsRefusedCheaply)
     const auto file = writeBytes(u"Report.xml"_s, rows);
     const ReadCost cost = costOfLoading(file);
     EXPECT_EQ(reasonIn(cost.message, filePath(u"Report.xml"_s)),
-              u"У файлі понад 250000 елементів (рядок 3); документ XML звіту такого не має"_s);
+              u"У файлі понад 100000 елементів (рядок 3); документ XML звіту такого не має"_s);
     EXPECT_LT(cost.ms, 2000);
     EXPECT_LT(cost.peakKb, 300 * 1024);
 }

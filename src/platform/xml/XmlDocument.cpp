@@ -535,9 +535,9 @@ QString beyondBounds(int line, const QString& what)
     return u"%1 (рядок %2); документ XML звіту такого не має"_s.arg(what).arg(line);
 }
 
-// Elements a document may hold: far above a large report (some 40,000 rows), while a file of
+// Elements a document may hold: well above a large report (some 35,000 rows), while a file of
 // millions of empty rows would cost a gigabyte in the tree and as much in a database it goes into.
-constexpr qsizetype MaxElementsPerDocument = 250 * 1000;
+constexpr qsizetype MaxElementsPerDocument = 100 * 1000;
 
 // Steps over the markup once, as the parser steps over it, before libxml2 sees the bytes: counts
 // the attributes of every start tag (each '=' outside quoted values) and in all, and how deep the
