@@ -1,13 +1,14 @@
 // The imports of auditor notices (IrregPIE) and special information (IrregEm) into the user's
 // databases, as the report list calls them.
 
-#include <QElapsedTimer>
 #include "test_notices_support.h"
 
 #include "notices/IrregImport.h"
 #include "notices/uIrregEm.h"
 #include "notices/uIrregPie.h"
 #include "platform/Error.h"
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -248,44 +249,59 @@ TEST_F(EmImport, VlasnTakesItsCodeFromTheLastRowAndEveryRowGoesUnderTheNoticesDa
     EXPECT_EQ(rows(referenceDb(), u"select count(*) from Report"_s)[0][0].toInt(), 1);
 }
 
+// What an import cost the process: its CPU time (the machine's other work left out) and how far
+// its peak resident size grew.
+struct ImportCost {
+    long cpuMs;
+    long peakGrowthKb;
+};
+
+template <class F>
+ImportCost costOf(F&& f)
+{
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    f();
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    const auto ms = [](const rusage& r) {
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000L + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000L;
+    };
+    return {ms(after) - ms(before), after.ru_maxrss - before.ru_maxrss};
+}
+
 // A notice of millions of empty rows is refused by the reader's bound on elements before anything
-// goes in; a notice of as many rows as the reader takes imports within its time.
+// goes in; a notice of as many rows as the reader takes imports within the same bounds.
 TEST_F(EmImport, ANoticeOfMillionsOfRowsIsRefusedAndOneWithinTheBoundImportsInTime)
 {
-    const auto notice = [](int rows) {
+    const auto notice = [this](int rows) {
         QByteArray text = u"<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" STD=\"2024-04-10\"><z:DTSTITUL_O><z:row/></z:DTSTITUL_O>"
                           "\n<z:DTSVLASN>"_s.arg(ns(u"IrregEm"_s), Issuer)
                               .toUtf8();
         text.reserve(text.size() + rows * 8 + 40);
         for (int i = 0; i < rows; ++i)
             text += "<z:row/>";
-        return text + "</z:DTSVLASN></z:root>";
+        text += "</z:DTSVLASN></z:root>";
+        QFile f(user.path(u"huge.xml"_s));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        return user.path(u"huge.xml"_s);
     };
     const QByteArray osoblyva = bytes(osoblyvaDb());
-    QFile(user.path(u"huge.xml"_s)).remove();
-    {
-        QFile f(user.path(u"huge.xml"_s));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(notice(7800000));
-    }
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_FALSE(notices::ImportIrregEmReport(Issuer, user.path(u"huge.xml"_s)));
-    EXPECT_LT(clock.elapsed(), 2000);
+    const QString millions = notice(7800000);
+    const ImportCost refused = costOf([&] { EXPECT_FALSE(notices::ImportIrregEmReport(Issuer, millions)); });
+    EXPECT_LT(refused.cpuMs, 2000);
+    EXPECT_LT(refused.peakGrowthKb, 300 * 1024);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(u"У файлі понад 100000 елементів (рядок 2)"_s)) << messages[0].toStdString();
     EXPECT_EQ(bytes(osoblyvaDb()), osoblyva);
 
     messages.clear();
-    {
-        QFile f(user.path(u"huge.xml"_s));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(notice(99000));
-    }
-    clock.restart();
-    EXPECT_TRUE(notices::ImportIrregEmReport(Issuer, user.path(u"huge.xml"_s))) << messages.join(u"\n").toStdString();
-    RecordProperty("ms", int(clock.elapsed()));
-    EXPECT_LT(clock.elapsed(), 2000);
+    const QString bounded = notice(99000);
+    const ImportCost taken = costOf(
+        [&] { EXPECT_TRUE(notices::ImportIrregEmReport(Issuer, bounded)) << messages.join(u"\n").toStdString(); });
+    EXPECT_LT(taken.cpuMs, 2000);
+    EXPECT_LT(taken.peakGrowthKb, 300 * 1024);
     EXPECT_EQ(rows(osoblyvaDb(), u"select count(*) from vlasn"_s)[0][0].toInt(), 99000);
 }
 
