@@ -977,6 +977,7 @@ TEST_F(XmlDocumentTest, WhatTheWriterWritesTheReaderReads)
         {"the same beside text, written by libxml2", u"<r xmlns:a=\"x&amp;y\"><a:b/>текст</r>"_s,
          "містить символи \"&\" або \"<\""},
         {"an instruction whose target Windows-1251 lacks", u"<r><?目标 дані?><b/></r>"_s, "назву \"目标\""},
+        {"the same beside the document element", u"<?目标 дані?><r/>"_s, "назву \"目标\""},
         {"a name that begins with a byte-order mark", u"<r><\uFEFFb/></r>"_s, "не можна записати в кодуванні Windows-1251"},
         {"text that reads as Cyrillic decoded wrongly", u"<r a=\"РџСЂРёРІС–С‚ РЎРІС–С‚\"/>"_s, nullptr},
         {"the same as an element's text", u"<r><b>РџСЂРёРІС–С‚</b></r>"_s, nullptr},

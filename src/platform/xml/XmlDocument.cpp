@@ -1190,6 +1190,10 @@ QByteArray Document::toBytes() const
     detail::materialiseWithin(xmlDocGetRootElement(doc_));
     if (const QString name = nameWithoutWindows1251(documentElement()); !name.isEmpty())
         throw PlatformError(unwritableNameText(name));
+    // An instruction beside the document element is written too.
+    for (const xmlNode* n = doc_->children; n; n = n->next)
+        if (n->type == XML_PI_NODE && !writableName(n->name))
+            throw PlatformError(unwritableNameText(qs(n->name)));
     // libxml2 writes a namespace's URI as it stands: one holding "&" or "<" would not read again.
     if (const QString uri = unescapedNamespace(xmlDocGetRootElement(doc_)); !uri.isEmpty())
         throw PlatformError(u"Не вдалося записати XML: простір імен \"%1\" містить символи \"&\" або \"<\""_s.arg(uri));
