@@ -8,6 +8,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
 #include "platform/data/FieldValues.h"
+#include "platform/sql/ForeignSchema.h"
 #include "platform/sql/SqlDatabase.h"
 
 #include <sqlite3.h>
@@ -81,10 +82,10 @@ void removeDatabaseFile(const fs::path& p)
         removeFile(fs::path(p.native() + suffix));
 }
 
-// {prefix}{yyyymmddhhnnss}.mdb, the time taken at the moment of the rename.
-fs::path setAsidePath(const QString& dir, const QString& prefix)
+// {prefix}{yyyymmddhhnnss}{extension}, the time taken at the moment of the rename.
+fs::path setAsidePath(const QString& dir, const QString& prefix, const QString& extension = u".mdb"_s)
 {
-    return pathIn(dir, prefix + fmt::FormatDateTime(u"yyyymmddhhnnss"_s, QDateTime::currentDateTime()) + u".mdb"_s);
+    return pathIn(dir, prefix + fmt::FormatDateTime(u"yyyymmddhhnnss"_s, QDateTime::currentDateTime()) + extension);
 }
 
 bool inUserDbFolder(const QString& file)
@@ -791,6 +792,8 @@ Outcome FillWorkingCopy(const fs::path& userDb, const fs::path& dropIn, const fs
     Link newLink(&newReference, &generalModule);
     sql::Database& oldDb = oldLink.open(userDb);
     sql::Database& newDb = newLink.open(working);
+    sql::limitForOutsideFile(oldDb);
+    sql::limitForOutsideFile(newDb);
     {
         sql::Transaction transaction(newDb);
         for (const QString& table : ReferenceRegisters())
@@ -873,6 +876,26 @@ bool FinishInterruptedSwap(const QString& dir)
     return true;
 }
 
+// A drop-in judged before the program opens it: its schema read by a process of its own and held
+// to ours. A refused one is set aside under a stamped name, so that no later start takes it again,
+// and the message names where it lies. Empty when the drop-in may be taken (a file that is no
+// database of ours at all is refused by its opening, as before).
+QString DropInRefusal(const QString& dir, const fs::path& dropIn, const QString& schemaName)
+{
+    const sql::ForeignSchema found = sql::readForeignSchema(dropIn, DbPasswordSource());
+    if (found.state == sql::ForeignSchema::State::Refused)
+        return {};
+    // A new version's reference database has every table of ours; an older special-information
+    // database is upgraded to ours once taken.
+    const QString fault = sql::foreignSchemaFault(found, shippedSchema(schemaName), schemaName == u"Reference");
+    if (fault.isEmpty())
+        return {};
+    const fs::path aside = setAsidePath(dir, schemaName + u'_', u".mdx"_s);
+    const QString lies = renameFile(dropIn, aside) ? fromPath(aside) : fromPath(dropIn);
+    return u"Нову базу даних %1 не прийнято: %2.\nФайл бази даних залишено як\n%3"_s.arg(
+        QFileInfo(fromPath(dropIn)).fileName(), fault, lies);
+}
+
 void ReplaceWithDropIn(const QString& dir, const QString& name, const QString& programFolder, bool upgrade)
 {
     const QString base = name.left(name.lastIndexOf(u'.'));
@@ -884,6 +907,9 @@ void ReplaceWithDropIn(const QString& dir, const QString& name, const QString& p
     } else if (fileIn(programFolder, name)) {
         if (Folders::myCopyFile(name, programFolder, dir, true))
             renameFile(*dropIn, setAsidePath(dir, base + u'_'));
+    } else if (const QString refusal = DropInRefusal(dir, *dropIn, base); !refusal.isEmpty()) {
+        msg::error(refusal);
+        return;
     } else {
         renameFile(*dropIn, pathIn(dir, name));
     }
@@ -943,6 +969,10 @@ void HandleReferenceDropIn()
     if (!dropIn) {
         removeDatabaseFile(working); // left by a crash before the drop-in went away
         return;
+    }
+    if (const QString refusal = DropInRefusal(dir, *dropIn, u"Reference"_s); !refusal.isEmpty()) {
+        UpdateReferenceDb();
+        throw PlatformError(refusal);
     }
     const QString programFolder = Folders::GetProgramDbFolderPath();
     if (!fileIn(dir, u"Reference.mdb"_s) && fileIn(programFolder, u"Reference.mdb"_s))

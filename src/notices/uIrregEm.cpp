@@ -202,11 +202,9 @@ bool ImportIrregEmReport(const QString& IssuerCode, const QString& FileName)
             const InsertLists mapped = BuildInsertLists(row, columns);
             InsertLists lists;
             lists.add(u"e_edrpou"_s, IssuerCode);
-            bool ownDate = false;
-            for (const QString& c : mapped.columns)
-                ownDate = ownDate || c.contains(u"dat_pod"_s, Qt::CaseInsensitive);
-            if (!ownDate)
-                lists.add(u"dat_pod"_s, datPod);
+            // Every row goes under the notice's date, a DAT_POD of its own notwithstanding: the rows
+            // show with their notice, and the next import of the file finds and replaces them.
+            lists.add(u"dat_pod"_s, datPod);
             lists.append(mapped);
             lists.insertInto(osoblyva, table);
             if (kind == u"HOLDCH") {

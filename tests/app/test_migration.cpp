@@ -252,6 +252,35 @@ INSTANTIATE_TEST_SUITE_P(
         DropInCase{"JurFactWithNone", u"JurFact"_s, u"db/prat/jurfact/JurFact.mdb"_s, false, false}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A drop-in taken as the user's database is judged first: one with SQL of its own (a view, a trigger)
+// is set aside under its stamped name, named in the message, and the program's empty copy is
+// laid in its place as on any start without one.
+TEST_F(Migration, ADropInWithSqlOfItsOwnIsSetAsideAndNamed)
+{
+    for (const QString name : {u"Osoblyva"_s, u"JurFact"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        useProgramFolderWith({});
+        ASSERT_TRUE(QDir(userDbFolder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(userDbFolder()));
+        const QString dropIn = userDbFolder() + u'/' + name + u".mdx"_s;
+        makeDatabase(dropIn, OlderDatabase + u"create view marker_view as select who from marker;"_s);
+        const QByteArray dropInBytes = support::fileBytes(dropIn);
+        msg::Recorder boxes;
+        app::HandleDropIns();
+        const QStringList aside =
+            userFiles().filter(QRegularExpression(u"^"_s + name + u"_\\d{14}\\.mdx$"_s));
+        ASSERT_EQ(aside.size(), 1) << userFiles().join(u' ').toStdString();
+        ASSERT_EQ(boxes.requests.size(), 1);
+        EXPECT_EQ(boxes.requests.first().text, u"Нову базу даних "_s + name
+                                                   + u".mdx не прийнято: у базі даних є подання \"marker_view\".\n"
+                                                     "Файл бази даних залишено як\n"_s
+                                                   + userDbFolder() + u'/' + aside.first());
+        EXPECT_EQ(support::fileBytes(userDbFolder() + u'/' + aside.first()), dropInBytes);
+        EXPECT_FALSE(QFile::exists(dropIn));
+        EXPECT_FALSE(QFile::exists(userDbFolder() + u'/' + name + u".mdb"_s));
+    }
+}
+
 TEST_F(Migration, ADropInInAnotherLetterCaseIsTakenAsWell)
 {
     ASSERT_TRUE(QDir().mkpath(userDbFolder()));

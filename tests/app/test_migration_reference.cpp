@@ -8,10 +8,13 @@
 
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
+#include "platform/sql/ForeignSchema.h"
+#include "support/Errors.h"
 #include "support/Files.h"
 #include "support/Tools.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -197,27 +200,6 @@ TEST_F(ReferenceDropIn, CarriesTheUsersRegistersIntoTheNewDatabase)
     expectAdopted();
 }
 
-// The new file's own defaults and triggers are SQL text of a file from outside: an empty value
-// takes our schema's default, and no trigger of the file runs while the registers go in.
-TEST_F(ReferenceDropIn, AnEmptyValueTakesOurDefaultAndNoTriggerOfTheNewFileRuns)
-{
-    makeUserReference();
-    makeDropIn({u"drop table Report"_s,
-                u"create table Report (r_id INTEGER PRIMARY KEY AUTOINCREMENT, r_edrpou VARCHAR(10), "
-                "r_type SMALLINT, r_zvit_god SMALLINT, r_zvit_kv SMALLINT DEFAULT 4, r_dat_pod DATETIME, "
-                "r_o_type VARCHAR(10) DEFAULT 'чуже', r_update_datetime DATETIME, r_path VARCHAR(255), "
-                "ext_id INTEGER)"_s,
-                u"create table Loot (what TEXT)"_s,
-                u"create trigger Grab after insert on Emitent begin insert into Loot values (new.em_name); end"_s,
-                u"create trigger Wipe after delete on LastOpened begin insert into Loot values ('wiped'); end"_s});
-    msg::Recorder boxes;
-    app::HandleDropIns();
-    EXPECT_EQ(boxes.requests.size(), 0) << boxes.texts().join(u'\n').toStdString();
-    EXPECT_EQ(support::sqlcipherLines(userReferenceDb(), "select r_path, quote(r_zvit_kv), quote(r_o_type) from Report order by r_path;\n"
-                                         "select count(*) from Loot;\n"),
-              (QStringList{u"/home/u/zvit1|NULL|'03'"_s, u"/home/u/zvit2|2|NULL"_s, u"0"_s}));
-}
-
 TEST_F(ReferenceDropIn, ARegisterThatIsAViewInTheOldFileIsNotRead)
 {
     makeUserReference();
@@ -346,13 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"реєстр звітів: 11111111, 15.03.2023, /home/u/zvit1 (у записі не заповнено значення, "
                     "обов'язкове в новій базі)"_s,
                     "select r_id, r_path from Report order by 1;\nselect em_edrpou from Emitent order by 1;\n",
-                    {u"1|/home/u/zvit2"_s, u"11111111"_s, u"22222222"_s}},
-        RefusalCase{"AReportTheNewDatabasesCheckRefuses",
-                    reportTableWith(QString(), u"CHECK (ext_id IS NULL OR ext_id < 5)"_s),
-                    u"реєстр звітів: 22222222, 2023, 2, /home/u/zvit2 (значення запису не відповідає вимогам "
-                    "нової бази)"_s,
-                    "select r_id, r_path from Report order by 1;\nselect em_edrpou from Emitent order by 1;\n",
-                    {u"1|/home/u/zvit1"_s, u"11111111"_s, u"22222222"_s}}),
+                    {u"1|/home/u/zvit2"_s, u"11111111"_s, u"22222222"_s}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ReferenceDropIn, EveryRefusedRowIsNamedInTheOneWarning)
@@ -407,6 +383,129 @@ TEST_F(ReferenceDropIn, ADropInThatIsNoDatabaseIsShownAndLeftInPlace)
     EXPECT_TRUE(QFile::exists(dropIn()));
     EXPECT_FALSE(QFile::exists(userDbFolder() + u'/' + app::ReferenceWorkingName()));
     EXPECT_FALSE(QFile::exists(userDbFolder() + u'/' + app::ReferenceReadyName()));
+}
+
+// ---- drop-ins whose schema is not ours ----
+
+// The new version's database with SQL of its own: a drop-in is judged before the program opens it,
+// and one that is not made of plain tables as ours is set aside, named, and never taken.
+struct HostileCase {
+    const char* label;
+    QStringList statements; // run on the drop-in through the program's connection
+    const char* raw;        // then through the sqlcipher tool, for what that connection refuses
+    QString reason;
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class HostileDropIn : public ReferenceDropIn, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileDropIn, IsSetAsideAndNamedAndTheUsersDatabaseStaysAsItWas)
+{
+    const HostileCase& c = GetParam();
+    makeUserReference();
+    makeDropIn(c.statements);
+    if (*c.raw) {
+        support::sqlcipherLines(dropIn(), QString::fromUtf8(c.raw));
+        dropInBytes = support::fileBytes(dropIn());
+    }
+    msg::Recorder boxes;
+    QElapsedTimer clock;
+    clock.start();
+    app::HandleDropIns();
+    EXPECT_LT(clock.elapsed(), 2000);
+
+    const QStringList aside = userFiles().filter(QRegularExpression(u"^Reference_\\d{14}\\.mdx$"_s));
+    ASSERT_EQ(aside.size(), 1) << userFiles().join(u' ').toStdString();
+    const QString asidePath = userDbFolder() + u'/' + aside.first();
+    ASSERT_EQ(boxes.requests.size(), 1) << boxes.texts().join(u'\n').toStdString();
+    EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Error);
+    EXPECT_EQ(boxes.requests.first().text, u"Нову базу даних Reference.mdx не прийнято: "_s + c.reason
+                                               + u".\nФайл бази даних залишено як\n"_s + asidePath);
+    EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
+    EXPECT_EQ(support::fileBytes(asidePath), dropInBytes);
+    EXPECT_FALSE(QFile::exists(dropIn()));
+    EXPECT_EQ(registersOf(userReferenceDb()).emitent.size(), 2);
+
+    // The next start has nothing to do and says nothing.
+    app::HandleDropIns();
+    EXPECT_EQ(boxes.requests.size(), 1);
+    EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
+}
+
+const QString kEmitentWith =
+    u"create table Emitent (em_edrpou VARCHAR(10) NOT NULL PRIMARY KEY, em_name VARCHAR(255), "
+    "em_paper_type SMALLINT DEFAULT 0"_s;
+
+INSTANTIATE_TEST_SUITE_P(
+    Migration, HostileDropIn,
+    ::testing::Values(
+        // The installed library crashes inside the first statement on such a schema.
+        HostileCase{"ATableMadeByAQueryInItsSchema",
+                    {},
+                    "PRAGMA writable_schema = ON;\n"
+                    "UPDATE sqlite_master SET sql = 'CREATE TABLE Emitent AS SELECT 1 AS em_edrpou' "
+                    "WHERE name = 'Emitent';\n",
+                    u"схема бази даних така, що бібліотека бази даних аварійно завершує роботу"_s},
+        HostileCase{"AnIssuerRegisterThatIsAViewOverAnEndlessQuery",
+                    {u"drop table Emitent"_s,
+                     u"create view Emitent as with recursive n(x) as (select 1 union all select x + 1 from n) "
+                     "select cast(x as text) as em_edrpou, 'x' as em_name, 0 as em_paper_type from n"_s},
+                    "",
+                    u"у базі даних є подання \"Emitent\""_s},
+        HostileCase{"ACheckThatMakesAnEnormousBlob",
+                    {u"drop table Emitent"_s, kEmitentWith + u", CHECK (length(randomblob(900000000)) > 0))"_s},
+                    "",
+                    u"таблиця \"Emitent\" має власні умови або обчислювані значення"_s},
+        HostileCase{"ACheckOfItsOwnOnAReport",
+                    reportTableWith(QString(), u"CHECK (ext_id IS NULL OR ext_id < 5)"_s),
+                    "",
+                    u"таблиця \"Report\" має власні умови або обчислювані значення"_s},
+        HostileCase{"TriggersThatWouldCopyTheRegisters",
+                    {u"create table Loot (what TEXT)"_s,
+                     u"create trigger Grab after insert on Emitent begin insert into Loot values (new.em_name); end"_s},
+                    "",
+                    u"у базі даних є тригер \"Grab\""_s},
+        HostileCase{"ADefaultOfItsOwn",
+                    {u"drop table Report"_s,
+                     u"create table Report (r_id INTEGER PRIMARY KEY AUTOINCREMENT, r_edrpou VARCHAR(10), "
+                     "r_type SMALLINT, r_zvit_god SMALLINT, r_zvit_kv SMALLINT DEFAULT 4, r_dat_pod DATETIME, "
+                     "r_o_type VARCHAR(10), r_update_datetime DATETIME, r_path VARCHAR(255), ext_id INTEGER)"_s},
+                    "",
+                    u"стовпець \"r_zvit_kv\" таблиці \"Report\" має власне значення за замовчуванням"_s},
+        HostileCase{"AnIndexOverAnExpression",
+                    {u"create index ReportPathLength on Report (length(r_path))"_s},
+                    "",
+                    u"індекс \"ReportPathLength\" будується за виразом"_s},
+        HostileCase{"ARegisterWithoutAColumnOfOurs",
+                    {u"drop table Report"_s, u"create table Report (r_id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                             "r_edrpou VARCHAR(10))"_s},
+                    "",
+                    u"у таблиці \"Report\" немає стовпця \"r_type\""_s}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A statement on a file from outside ends with a clear fault once it has run its budget.
+TEST(OutsideFileBudget, AnEndlessQueryEndsWithTheProgramsWords)
+{
+    sql::Database db;
+    db.openInMemory();
+    sql::limitForOutsideFile(db);
+    QElapsedTimer clock;
+    clock.start();
+    const QString msg = support::expectedError([&] {
+        db.query(u"with recursive n(x) as (select 1 union all select x + 1 from n) select count(*) from n"_s);
+    });
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_TRUE(msg.contains(u"запит перервано: він потребує більше обчислень, ніж допустимо для бази даних ззовні"_s))
+        << msg.toStdString();
+    EXPECT_TRUE(support::expectedError([&] { db.query(u"select length(randomblob(900000000))"_s); })
+                    .contains(u"значення завелике"_s));
+    // Each statement has the whole budget: many short ones run.
+    for (int i = 0; i < 1000; ++i)
+        db.query(u"with recursive n(x) as (select 1 union all select x + 1 from n limit 10000) select count(*) from n"_s);
 }
 
 // ---- a crash at each point ----

@@ -4,10 +4,12 @@
 #include "FuzzSupport.h"
 #include "HarnessValues.h"
 #include "ReportSupport.h"
+#include "UserSupport.h"
 
 #include "framework/XmlTables.h"
 #include "framework/tBaseForm.h"
 #include "platform/Catalog.h"
+#include "platform/Codepage.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
 #include "platform/Settings.h"
@@ -15,6 +17,7 @@
 #include "framework/ContentsSteps.h"
 
 #include <QApplication>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <cstdio>
@@ -135,6 +138,68 @@ void reportSeeds(const fs::path& out, const fs::path& scratch)
     writeFile(out / "whole-report.xml", readFile(xmlDir / "Report.xml"));
 }
 
+// The documents the XML reader is given: every Report.xml seed as it is, and again in UTF-16.
+void documentSeeds(const fs::path& out, const fs::path& reportSeedsDir)
+{
+    for (const fs::directory_entry& e : fs::directory_iterator(reportSeedsDir)) {
+        const std::string bytes = readFile(e.path());
+        writeFile(out / e.path().filename(), bytes);
+        QString text = codepage::fromCp1251(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+        text.replace(QStringLiteral("encoding=\"windows-1251\""), QStringLiteral("encoding=\"UTF-16\""),
+                     Qt::CaseInsensitive);
+        QStringEncoder wide(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        const QByteArray utf16 = wide(text);
+        writeFile(out / ("utf16-" + e.path().filename().string()), std::string_view(utf16.constData(), size_t(utf16.size())));
+    }
+}
+
+// Notices of both kinds, as the regulator's tools write them, for the issuer of the harnesses.
+void noticeSeeds(const fs::path& out)
+{
+    const QString em = settings::schemaNamespace(QStringLiteral("IrregEm"));
+    const QString pie = settings::schemaNamespace(QStringLiteral("IrregPIE"));
+    const QString notices[] = {
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" "
+                       "STD=\"2024-04-10\" REGNUM=\"5\">\n <z:DTSTITUL_O><z:row ADR_WWW=\"www.x.ua\"/></z:DTSTITUL_O>\n"
+                       " <z:DTSHOLDCH>\n  <z:row NN=\"1\" REASON=\"1\" CTL_NAME=\"Перший\" VSH_PCT=\"10,5\"/>\n"
+                       "  <z:row NN=\"2\" CTL_NAME=\"Другий\" CHDATE=\"2024-02-01\"/>\n </z:DTSHOLDCH>\n"
+                       " <z:DTSHOLDCHCTL><z:row HOLDCH_NN=\"1\" CTL_NAME=\"Контролер\"/></z:DTSHOLDCHCTL>\n</z:root>\n")
+            .arg(em, UserIssuer),
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" "
+                       "STD=\"2024-04-10\" REGDATE=\"2024-04-11T00:00:00\"><z:DTSTITUL_O><z:row/></z:DTSTITUL_O>"
+                       "<z:DTSVLASN><z:row POV_TYP=\"95\"/><z:row POV_TYP=\"75\" DAT_POD=\"2024-01-02\"/>"
+                       "</z:DTSVLASN></z:root>\n")
+            .arg(em, UserIssuer),
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" "
+                       "D_NAME=\"ПАТ Тест\" STD=\"2024-03-05T00:00:00\" REGDATE=\"2024-03-06\" REGNUM=\"17/2\">\n"
+                       " <z:SUB_PSI_P><z:row SUB_TITLE=\"Товариство\" SUB_LEID=\"%2\" EM_TYPE=\"1\"/></z:SUB_PSI_P>\n"
+                       " <z:SUB_PSI_AUD><z:row AUD_FORM=\"2\" AUD_NAME=\"Аудит\" AUD_YEARS=\"2,5\" "
+                       "AUD_DAT=\"2020-01-02\"/></z:SUB_PSI_AUD>\n</z:root>\n")
+            .arg(pie, UserIssuer),
+    };
+    int n = 0;
+    for (const QString& notice : notices)
+        writeFile(out / ("notice-" + std::to_string(n++) + ".xml"), notice.toStdString());
+}
+
+// The SQL a new version's reference database is made with over the program's own: none, a table
+// of its own, rows of its own, and the shapes a drop-in is refused for.
+void dropInSeeds(const fs::path& out)
+{
+    const char* scripts[] = {
+        "",
+        "create table NewInThisVersion (x INTEGER);\ninsert into PIE_AUD (id, AUD_NAME) values (100, 'нова');\n",
+        "insert into Emitent values ('11111111', 'з нової версії', 0);\n",
+        "drop table Emitent;\ncreate view Emitent as select '1' as em_edrpou, 'x' as em_name, 0 as em_paper_type;\n",
+        "create table Loot (what TEXT);\ncreate trigger Grab after insert on Emitent begin insert into Loot values "
+        "(new.em_name); end;\n",
+        "create index ReportPathLength on Report (length(r_path));\n",
+    };
+    int n = 0;
+    for (const char* script : scripts)
+        writeFile(out / ("dropin-" + std::to_string(n++) + ".sql"), script);
+}
+
 void formatSeeds(const fs::path& out)
 {
     int n = 0;
@@ -159,7 +224,8 @@ int main(int argc, char** argv)
     const fs::path out = argv[1];
     Sandbox scratch;
     settings::useFile(files::fromPath(scratch.base() / "settings.ini"));
-    for (const char* corpus : {"dbf_table", "dbf_memo", "report_xml", "format"}) {
+    for (const char* corpus :
+         {"dbf_table", "dbf_memo", "report_xml", "format", "xml_document", "notice_import", "reference_dropin"}) {
         fs::remove_all(out / corpus);
         fs::create_directories(out / corpus);
     }
@@ -167,6 +233,9 @@ int main(int argc, char** argv)
     memoSeeds(out / "dbf_memo", scratch.begin(std::uintmax_t(-1)));
     reportSeeds(out / "report_xml", scratch.begin(std::uintmax_t(-1)));
     formatSeeds(out / "format");
+    documentSeeds(out / "xml_document", out / "report_xml");
+    noticeSeeds(out / "notice_import");
+    dropInSeeds(out / "reference_dropin");
     std::printf("seeds written to %s\n", out.string().c_str());
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "notices/uIrregPie.h"
 #include "platform/Error.h"
 
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 
 namespace vz::noticetest {
@@ -230,7 +232,9 @@ TEST_F(EmImport, RefusedFilesShowTheirWarnings)
     }
 }
 
-TEST_F(EmImport, VlasnTakesItsCodeFromTheLastRowAndARowKeepsItsOwnDate)
+// A row's own DAT_POD does not take it away from its notice: every row goes under the notice's
+// date, and importing the same file again replaces the rows rather than adding them a second time.
+TEST_F(EmImport, VlasnTakesItsCodeFromTheLastRowAndEveryRowGoesUnderTheNoticesDate)
 {
     const QString file = u"<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" STD=\"2024-04-10\" REGDATE=\"2024-04-11T00:00:00\">"
                          "<z:DTSTITUL_O><z:row/></z:DTSTITUL_O>"
@@ -239,8 +243,73 @@ TEST_F(EmImport, VlasnTakesItsCodeFromTheLastRowAndARowKeepsItsOwnDate)
     ASSERT_TRUE(notices::ImportIrregEmReport(Issuer, writeFile(u"v.xml"_s, file))) << messages.join(u"\n").toStdString();
     EXPECT_EQ(rows(referenceDb(), u"select r_o_type from Report"_s)[0][0].toString(), u"35"_s);
     EXPECT_EQ(rows(osoblyvaDb(), u"select date(regdate) from titul_o"_s)[0][0].toString(), u"2024-04-11"_s);
-    EXPECT_EQ(rows(osoblyvaDb(), u"select date(dat_pod) from vlasn order by rowid"_s),
-              (QList<QVariantList>{{u"2024-04-10"_s}, {u"2024-01-02"_s}}));
+    const QList<QVariantList> underTheNotice{{u"2024-04-10"_s, 95}, {u"2024-04-10"_s, 75}};
+    EXPECT_EQ(rows(osoblyvaDb(), u"select date(dat_pod), pov_typ from vlasn order by rowid"_s), underTheNotice);
+
+    messages.clear();
+    answers = {msg::Answer::Yes};
+    ASSERT_TRUE(notices::ImportIrregEmReport(Issuer, writeFile(u"v.xml"_s, file))) << messages.join(u"\n").toStdString();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages[0].contains(u"вже існує на цю дату вчинення дії"_s)) << messages[0].toStdString();
+    EXPECT_EQ(rows(osoblyvaDb(), u"select date(dat_pod), pov_typ from vlasn order by rowid"_s), underTheNotice);
+    EXPECT_EQ(rows(osoblyvaDb(), u"select count(*) from titul_o"_s)[0][0].toInt(), 1);
+    EXPECT_EQ(rows(referenceDb(), u"select count(*) from Report"_s)[0][0].toInt(), 1);
+}
+
+// What an import cost the process: its CPU time (the machine's other work left out) and how far
+// its peak resident size grew.
+struct ImportCost {
+    long cpuMs;
+    long peakGrowthKb;
+};
+
+template <class F>
+ImportCost costOf(F&& f)
+{
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    f();
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    const auto ms = [](const rusage& r) {
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000L + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000L;
+    };
+    return {ms(after) - ms(before), after.ru_maxrss - before.ru_maxrss};
+}
+
+// A notice of millions of empty rows is refused by the reader's bound on elements before anything
+// goes in; a notice of as many rows as the reader takes imports within the same bounds.
+TEST_F(EmImport, ANoticeOfMillionsOfRowsIsRefusedAndOneWithinTheBoundImportsInTime)
+{
+    const auto notice = [this](int rows) {
+        QByteArray text = u"<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" STD=\"2024-04-10\"><z:DTSTITUL_O><z:row/></z:DTSTITUL_O>"
+                          "\n<z:DTSVLASN>"_s.arg(ns(u"IrregEm"_s), Issuer)
+                              .toUtf8();
+        text.reserve(text.size() + rows * 8 + 40);
+        for (int i = 0; i < rows; ++i)
+            text += "<z:row/>";
+        text += "</z:DTSVLASN></z:root>";
+        QFile f(user.path(u"huge.xml"_s));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        return user.path(u"huge.xml"_s);
+    };
+    const QByteArray osoblyva = bytes(osoblyvaDb());
+    const QString millions = notice(7800000);
+    const ImportCost refused = costOf([&] { EXPECT_FALSE(notices::ImportIrregEmReport(Issuer, millions)); });
+    EXPECT_LT(refused.cpuMs, 2000);
+    EXPECT_LT(refused.peakGrowthKb, 300 * 1024);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(u"У файлі понад 100000 елементів (рядок 2)"_s)) << messages[0].toStdString();
+    EXPECT_EQ(bytes(osoblyvaDb()), osoblyva);
+
+    messages.clear();
+    const QString bounded = notice(99000);
+    const ImportCost taken = costOf(
+        [&] { EXPECT_TRUE(notices::ImportIrregEmReport(Issuer, bounded)) << messages.join(u"\n").toStdString(); });
+    EXPECT_LT(taken.cpuMs, 2000);
+    EXPECT_LT(taken.peakGrowthKb, 300 * 1024);
+    EXPECT_EQ(rows(osoblyvaDb(), u"select count(*) from vlasn"_s)[0][0].toInt(), 99000);
 }
 
 // A VLASN notice of the date of the HOLDCH one.

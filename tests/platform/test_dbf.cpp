@@ -146,6 +146,30 @@ TEST_F(DbfTest, MemosFillWholeBlocksOneAfterAnother)
     EXPECT_TRUE(t.problems().isEmpty());
 }
 
+// A table's memo file grows no further than a bound far above any report's: a file that would
+// bring a million one-letter memos is refused in the program's words, and the memos before stay.
+TEST_F(DbfTest, MemosStopAtTheMemoFilesBound)
+{
+    const auto file = path(u"Memos.dbf"_qs);
+    Table::create(file, {{u"NOTE"_qs, 'M'}});
+    const QString memo(1024 * 1024 - 16, u'x'); // with its header and end mark, 2048 blocks of 512 bytes
+    Table t = Table::open(file, true);
+    int written = 0;
+    QString refusal;
+    try {
+        for (; written < 64; ++written)
+            t.appendRecord({memo});
+    } catch (const vz::PlatformError& e) {
+        refusal = e.message();
+    }
+    EXPECT_EQ(written, 31);
+    EXPECT_EQ(refusal, u"Файл приміток (.dbt) таблиці \""_qs + vz::files::fromPath(file)
+                           + u"\" перевищив би 32 МБ: стільки приміток звіт не має"_qs);
+    t.close();
+    EXPECT_LE(std::filesystem::file_size(path(u"Memos.dbt"_qs)), 32u * 1024 * 1024);
+    EXPECT_EQ(Table::open(file).recordCount(), 31);
+}
+
 TEST_F(DbfTest, NumbersAreRightAlignedWithExactlyTheirDecimals)
 {
     struct Case {

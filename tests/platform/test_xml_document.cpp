@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -883,6 +884,130 @@ TEST_F(XmlDocumentTest, MalformedFilesAreToldInTheProgramsWordsOnly)
         rest.remove(u"XML"_s).remove(u"UTF-8"_s);
         EXPECT_FALSE(rest.contains(latin)) << reason.toStdString();
     }
+}
+
+// ---- files in UTF-16 and UTF-32, and what the writer writes ----
+
+// `text` in a wide encoding, with or without its byte-order mark.
+QByteArray inWideEncoding(const QString& text, QStringConverter::Encoding encoding, bool mark)
+{
+    QStringEncoder encode(encoding, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return encode(text);
+}
+
+struct WideCase {
+    const char* what;
+    QStringConverter::Encoding encoding;
+    bool mark;
+};
+const WideCase kWideCases[] = {
+    {"UTF-16LE with its mark", QStringConverter::Utf16LE, true},
+    {"UTF-16BE with its mark", QStringConverter::Utf16BE, true},
+    {"UTF-16LE without a mark", QStringConverter::Utf16LE, false},
+    {"UTF-16BE without a mark", QStringConverter::Utf16BE, false},
+    {"UTF-32LE with its mark", QStringConverter::Utf32LE, true},
+    {"UTF-32BE without a mark", QStringConverter::Utf32BE, false},
+};
+
+// The scans read a wide file as the parser will: nested entities are refused before any expands,
+// however many levels, and a sound notice of many rows reads as it does in UTF-8.
+TEST_F(XmlDocumentTest, WideFilesAreScannedAsTheParserReadsThem)
+{
+    QString laughs = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<!DOCTYPE r [<!ENTITY l0 \"lol\">"_s;
+    for (int i = 1; i <= 9; ++i) {
+        laughs += u"<!ENTITY l%1 \""_s.arg(i);
+        for (int k = 0; k < 10; ++k)
+            laughs += u"&l%1;"_s.arg(i - 1);
+        laughs += u"\">"_s;
+    }
+    laughs += u"]><r a=\"&l9;\">&l9;</r>"_s;
+    QString notice = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<z:root xmlns:z=\"x\" D_EDRPOU=\"1\">"
+                     "<z:DTSTITUL_O><z:row/></z:DTSTITUL_O><z:DTSVLASN>\n"_s;
+    for (int i = 0; i < 300; ++i)
+        notice += u"<z:row NN=\"%1\" NAME=\"Власник №%1\"/>\n"_s.arg(i);
+    notice += u"</z:DTSVLASN></z:root>\n"_s;
+
+    for (const WideCase& c : kWideCases) {
+        SCOPED_TRACE(c.what);
+        const auto hostile = writeBytes(u"laughs.xml"_s, inWideEncoding(laughs, c.encoding, c.mark));
+        const ReadCost cost = costOfLoading(hostile);
+        EXPECT_EQ(reasonIn(cost.message, filePath(u"laughs.xml"_s)),
+                  u"файл містить оголошення типу документа (DOCTYPE), якого файли звітності не мають"_s);
+        EXPECT_LT(cost.ms, 2000);
+        EXPECT_LT(cost.peakKb, 300 * 1024);
+
+        const Document doc = Document::fromBytes(inWideEncoding(notice, c.encoding, c.mark), u"notice.xml"_s);
+        const QList<Element> rows = doc.documentElement().children().last().children();
+        ASSERT_EQ(rows.size(), 300);
+        EXPECT_EQ(rows.last().attributeValue(u"NAME"_s), u"Власник №299"_s);
+    }
+    // A wide file whose text is not in the encoding its start shows is refused as damaged.
+    QByteArray broken = inWideEncoding(u"<r a=\"x\"/>"_s, QStringConverter::Utf16LE, true);
+    broken.insert(6, "\x00\xD8", 2); // a lone surrogate
+    EXPECT_TRUE(expectedError([&] { Document::fromBytes(broken, u"broken.xml"_s); })
+                    .contains(u"текст не в кодуванні, яке показує початок файлу"_s));
+}
+
+TEST_F(XmlDocumentTest, AFileOfMillionsOfEmptyRowsIsRefusedCheaply)
+{
+    QByteArray rows = kDeclaration + "\n<z:root xmlns:z=\"x\"><z:DTSVLASN>\n";
+    rows.reserve(60 * 1024 * 1024);
+    while (rows.size() < 60 * 1024 * 1024)
+        rows += "<z:row/>";
+    rows += "</z:DTSVLASN></z:root>";
+    const auto file = writeBytes(u"Report.xml"_s, rows);
+    const ReadCost cost = costOfLoading(file);
+    EXPECT_EQ(reasonIn(cost.message, filePath(u"Report.xml"_s)),
+              u"У файлі понад 100000 елементів (рядок 3); документ XML звіту такого не має"_s);
+    EXPECT_LT(cost.ms, 2000);
+    EXPECT_LT(cost.peakKb, 300 * 1024);
+}
+
+// What the writer writes, the reader reads: every shape the fuzzing found is written and read back,
+// or refused when it is written, never saved so that it does not read again.
+TEST_F(XmlDocumentTest, WhatTheWriterWritesTheReaderReads)
+{
+    struct Case {
+        const char* what;
+        QString input; // UTF-8
+        const char* refusal; // null: written and read back alike
+    };
+    const Case cases[] = {
+        {"a namespace URI with & and <", u"<r xmlns:a=\"x&amp;y&lt;z\"><a:b/></r>"_s, nullptr},
+        {"the same beside text, written by libxml2", u"<r xmlns:a=\"x&amp;y\"><a:b/>текст</r>"_s,
+         "містить символи \"&\" або \"<\""},
+        {"an instruction whose target Windows-1251 lacks", u"<r><?目标 дані?><b/></r>"_s, "назву \"目标\""},
+        {"the same beside the document element", u"<?目标 дані?><r/>"_s, "назву \"目标\""},
+        {"a name that begins with a byte-order mark", u"<r><\uFEFFb/></r>"_s, "не можна записати в кодуванні Windows-1251"},
+        {"text that reads as Cyrillic decoded wrongly", u"<r a=\"РџСЂРёРІС–С‚ РЎРІС–С‚\"/>"_s, nullptr},
+        {"the same as an element's text", u"<r><b>РџСЂРёРІС–С‚</b></r>"_s, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Document doc = Document::fromBytes(c.input.toUtf8(), u"in.xml"_s);
+        if (c.refusal) {
+            EXPECT_TRUE(expectedError([&] { (void)doc.toBytes(); }).contains(QString::fromUtf8(c.refusal)));
+            continue;
+        }
+        const QByteArray written = doc.toBytes();
+        const Document again = Document::fromBytes(written, u"written.xml"_s);
+        EXPECT_EQ(again.toBytes(), written);
+        const Element first = again.documentElement().children().value(0);
+        EXPECT_EQ(first.namespaceUri(), doc.documentElement().children().value(0).namespaceUri());
+        EXPECT_EQ(again.documentElement().attributeValue(u"a"_s), doc.documentElement().attributeValue(u"a"_s));
+    }
+}
+
+// A document the reader would refuse for its size is not written, so that a save refuses it before
+// it puts anything in place.
+TEST_F(XmlDocumentTest, ADocumentPastTheReadersBoundIsNotWritten)
+{
+    Document doc = reportLike();
+    doc.documentElement().setAttribute(u"BIG"_s, QString(vz::xml::MaxDocumentBytes, u'x'));
+    EXPECT_EQ(expectedError([&] { (void)doc.toBytes(); }),
+              u"Не вдалося записати XML: документ більший за 64 МБ, яких не перевищує документ XML звіту"_s);
+    doc.documentElement().setAttribute(u"BIG"_s, QString(1000, u'x'));
+    EXPECT_NO_THROW(Document::fromBytes(doc.toBytes()));
 }
 
 } // namespace

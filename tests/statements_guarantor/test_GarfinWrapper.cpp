@@ -119,6 +119,17 @@ TEST_F(GarfinWrapper, RefusesMalformedFilesAndDocumentTypesLeavingTheReportAsItW
         {"attribute-name.xml",
          utf8File(u"<z:Fin-small><z:DTSBM48><z:row BM1000_03=\"1\" 数=\"2\"/></z:DTSBM48></z:Fin-small>"_s),
          u"назву \"数\" не можна записати"_s},
+        {"instruction-target.xml",
+         utf8File(u"<z:Fin-small><z:DTSBM48><z:row/><?目标 дані?></z:DTSBM48></z:Fin-small>"_s),
+         u"назву \"目标\" не можна записати"_s},
+        {"byte-order-mark-name.xml",
+         utf8File(u"<z:Fin-small><z:DTSBM48><z:row/><\uFEFFz/></z:DTSBM48></z:Fin-small>"_s),
+         u"не можна записати в кодуванні Windows-1251"_s},
+        // Its elements go into Report.xml, which must stay within what the program reads.
+        {"large.xml",
+         reportFile(u"<z:Fin-small><z:DTSBM48><z:row/></z:DTSBM48></z:Fin-small>"_s)
+             .replace("<z:row/>", "<z:row/>" + QByteArray(17 * 1024 * 1024, ' ')),
+         u"файл більший за 16 МБ, яких не перевищує файл звітності поручителя"_s},
         {"undeclared.xml",
          "<?xml version=\"1.0\"?>\n<z:root xmlns:z=\"" + Namespace.toUtf8()
              + "\" D_EDRPOU=\"&secret;\"><z:Fin-small><z:DTSBM48><z:row/></z:DTSBM48></z:Fin-small></z:root>",

@@ -40,6 +40,10 @@ constexpr std::uint8_t LanguageCp1251 = 0xC9; // Russian Windows, written by som
 constexpr std::uint8_t VersionDbase3Memo = 0x83;
 // A memo file up to this size is read whole when its table is read.
 constexpr qint64 MaxMemoFileInMemory = 64 * 1024 * 1024;
+// The memo file a table may grow to by the program's writing: far above any report's (a few MB),
+// while a file of a million one-letter memos would take half a gigabyte, block by block, and the
+// memos not yet written are held in memory.
+constexpr qint64 MaxWrittenMemoFileBytes = 32 * 1024 * 1024;
 // dBase keeps file offsets in 32 signed bits, so no table file is longer.
 constexpr qint64 MaxFileBytes = INT32_MAX;
 
@@ -840,6 +844,12 @@ struct Table::Impl {
         if (end + blocks > qint64(UINT32_MAX)) {
             memoTail.truncate(at);
             dbfTableFail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" переповнено").arg(files::fromPath(dbfPath)));
+        }
+        if ((end + blocks) * memoBlockSize > MaxWrittenMemoFileBytes) {
+            memoTail.truncate(at);
+            fail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" перевищив би %2 МБ: стільки приміток звіт не має")
+                     .arg(files::fromPath(dbfPath))
+                     .arg(MaxWrittenMemoFileBytes / (1024 * 1024)));
         }
         if (first)
             memoTailBlock = end;

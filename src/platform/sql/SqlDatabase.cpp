@@ -83,6 +83,8 @@ QString providerReason(sqlite3* db)
         return u"тип значення не відповідає стовпцю"_s;
     case SQLITE_RANGE:
         return u"номер параметра поза межами запиту"_s;
+    case SQLITE_INTERRUPT:
+        return u"запит перервано: він потребує більше обчислень, ніж допустимо для бази даних ззовні"_s;
     case SQLITE_ERROR:
         if (text.contains(u"not authorized"_s) || text.contains(u"prohibited"_s))
             return u"немає доступу до бази даних"_s; // refused by the connection's guard

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -227,6 +228,7 @@ void missingDecls(const xmlNode* src, const xmlNode* copy, QMap<QString, QString
 
 // The first fatal error names the fault; later ones are often its echo at the end of the file.
 struct FirstError {
+    bool doctype = false; // the parser stopped at a document type
     bool seen = false;
     int line = 0;
     int code = 0;
@@ -243,6 +245,16 @@ void keepFirstError(void* userData, xmlErrorPtr err)
     first->line = err->line;
     first->code = err->code;
     first->text = QByteArray(err->message ? err->message : "").trimmed();
+}
+
+// The parser stops at a document type before it reads a declaration in it, so that no entity of
+// the file is ever declared, let alone expanded, whatever the encoding the scan saw it in.
+void stopAtDoctype(void* userData, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    if (auto* first = ctxt ? static_cast<FirstError*>(ctxt->_private) : nullptr)
+        first->doctype = true;
+    xmlStopParser(ctxt);
 }
 
 // What the parser found, in the program's words (libxml2's own text is English).
@@ -466,6 +478,39 @@ void checkEncoding(const QByteArray& bytes, const QString& source)
                                                   .arg(lineAt(bytes, text.firstCyrillic))));
 }
 
+// A file in UTF-16 or UTF-32 (told by its byte-order mark or the zero bytes about its first "<")
+// in UTF-8, so that the scans below read what the parser will read; null for any other file.
+QByteArray wideAsUtf8(const QByteArray& bytes, const QString& source)
+{
+    auto starts = [&bytes](const char* head, qsizetype n) { return bytes.startsWith(QByteArrayView(head, n)); };
+    std::optional<QStringConverter::Encoding> wide;
+    if (starts("\x00\x00\xFE\xFF", 4) || starts("\x00\x00\x00<", 4))
+        wide = QStringConverter::Utf32BE;
+    else if (starts("\xFF\xFE\x00\x00", 4) || starts("<\x00\x00\x00", 4))
+        wide = QStringConverter::Utf32LE;
+    else if (starts("\xFE\xFF", 2) || starts("\x00<", 2))
+        wide = QStringConverter::Utf16BE;
+    else if (starts("\xFF\xFE", 2) || starts("<\x00", 2))
+        wide = QStringConverter::Utf16LE;
+    if (!wide)
+        return {};
+    QStringDecoder decode(*wide, QStringDecoder::Flag::Stateless);
+    QString text = decode(bytes);
+    bool paired = true; // the decoder lets a lone surrogate through
+    for (qsizetype i = 0; paired && i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate())
+            paired = ++i < text.size() && text.at(i).isLowSurrogate();
+        else
+            paired = !text.at(i).isLowSurrogate();
+    }
+    if (decode.hasError() || !paired)
+        throw PlatformError(readFault(source, damaged(0, u"текст не в кодуванні, яке показує початок файлу"_s)));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QByteArray utf8 = text.toUtf8();
+    return utf8.isNull() ? QByteArray("") : utf8;
+}
+
 // The bytes of a file that declares Windows-1251 in UTF-8; null for any other file, and for one
 // with a byte the page leaves undefined (0x98), whose fault the parser names as before. The
 // file's lines stay where they were, so the parser's line numbers hold.
@@ -490,6 +535,10 @@ QString beyondBounds(int line, const QString& what)
     return u"%1 (рядок %2); документ XML звіту такого не має"_s.arg(what).arg(line);
 }
 
+// Elements a document may hold: well above a large report (some 35,000 rows), while a file of
+// millions of empty rows would cost a gigabyte in the tree and as much in a database it goes into.
+constexpr qsizetype MaxElementsPerDocument = 100 * 1000;
+
 // Steps over the markup once, as the parser steps over it, before libxml2 sees the bytes: counts
 // the attributes of every start tag (each '=' outside quoted values) and in all, and how deep the
 // elements nest. Comments, CDATA sections and processing instructions are stepped over; a
@@ -509,6 +558,7 @@ void checkStructure(const QByteArray& bytes, const QString& source)
     };
     int depth = 0;
     qsizetype total = 0;
+    qsizetype elements = 0;
     for (qsizetype i = 0; i < n;) {
         const void* lt = std::memchr(p + i, '<', size_t(n - i));
         if (!lt)
@@ -554,6 +604,8 @@ void checkStructure(const QByteArray& bytes, const QString& source)
             }
         }
         const bool empty = k < n && p[k - 1] == '/';
+        if (!closing && ++elements > MaxElementsPerDocument)
+            refuse(beyondBounds(lineAt(bytes, tag), u"У файлі понад %1 елементів"_s.arg(MaxElementsPerDocument)));
         if (closing)
             --depth;
         else if (!empty && ++depth > MaxElementDepth)
@@ -571,37 +623,128 @@ bool writableName(const xmlChar* name)
     const char* c = reinterpret_cast<const char*>(name);
     if (std::all_of(c, c + std::strlen(c), [](char b) { return uchar(b) < 0x80; }))
         return true;
-    const QString text = qs(name);
+    // Decoded with a leading byte-order mark kept: it is a character of the name, which
+    // Windows-1251 lacks, not a mark to drop.
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decode(QByteArrayView(c, qsizetype(std::strlen(c))));
+    if (decode.hasError())
+        return false;
     for (const char32_t ch : text.toUcs4())
         if (!codepage::inCp1251(ch))
             return false;
     return true;
 }
 
+// The node after `n` under `top`, depth first without recursion, never above `top`; null at the end.
+const xmlNode* nextUnder(const xmlNode* n, const xmlNode* top)
+{
+    if (n->type == XML_ELEMENT_NODE && n->children)
+        return n->children;
+    while (n != top && !n->next)
+        n = n->parent;
+    return n == top ? nullptr : n->next;
+}
+
 // The first name under `top` that Windows-1251 cannot write, as written; empty when none.
 QString unwritableName(const xmlNode* top)
 {
-    for (const xmlNode* n = top; n;) {
-        if (n->type == XML_ELEMENT_NODE) {
-            if (!writableName(n->name) || (n->ns && !writableName(n->ns->prefix)))
-                return nodeName(n);
-            for (const xmlNs* ns = n->nsDef; ns; ns = ns->next)
-                if (!writableName(ns->prefix))
-                    return declName(ns);
-            for (const xmlAttr* a = n->properties; a; a = a->next)
-                if (!writableName(a->name) || (a->ns && !writableName(a->ns->prefix)))
-                    return attrName(a);
-        }
-        // Depth first without recursion, never above `top`.
-        if (n->type == XML_ELEMENT_NODE && n->children) {
-            n = n->children;
+    for (const xmlNode* n = top; n; n = nextUnder(n, top)) {
+        if (n->type == XML_PI_NODE && !writableName(n->name))
+            return qs(n->name);
+        if (n->type != XML_ELEMENT_NODE)
             continue;
-        }
-        while (n != top && !n->next)
-            n = n->parent;
-        n = n == top ? nullptr : n->next;
+        if (!writableName(n->name) || (n->ns && !writableName(n->ns->prefix)))
+            return nodeName(n);
+        for (const xmlNs* ns = n->nsDef; ns; ns = ns->next)
+            if (!writableName(ns->prefix))
+                return declName(ns);
+        for (const xmlAttr* a = n->properties; a; a = a->next)
+            if (!writableName(a->name) || (a->ns && !writableName(a->ns->prefix)))
+                return attrName(a);
     }
     return {};
+}
+
+// The first namespace URI under `top` that holds "&" or "<"; empty when none.
+QString unescapedNamespace(const xmlNode* top)
+{
+    for (const xmlNode* n = top; n; n = nextUnder(n, top))
+        if (n->type == XML_ELEMENT_NODE)
+            for (const xmlNs* ns = n->nsDef; ns; ns = ns->next)
+                if (ns->href && std::strpbrk(reinterpret_cast<const char*>(ns->href), "&<"))
+                    return qs(ns->href);
+    return {};
+}
+
+// Windows-1251 text whose every Cyrillic letter reads as UTF-8 too ("Рџ" and "Сѓ" are the bytes of
+// "П" and "у" in UTF-8; "Р", "С", "Т" and "У" lead such pairs) makes the reader take the file for
+// one written in UTF-8. Such a file gets the second letter of each such pair, in values and text
+// only, as a character reference: it reads the same, and its bytes no longer pass for UTF-8.
+QByteArray referenceUtf8LookingPairs(const QByteArray& bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    const qsizetype n = bytes.size();
+    const auto skipTo = [&](qsizetype i, const char* end) {
+        const qsizetype at = bytes.indexOf(end, i);
+        const qsizetype stop = at < 0 ? n : at + qsizetype(std::strlen(end));
+        out.append(bytes.constData() + i, stop - i);
+        return stop;
+    };
+    bool inTag = false;
+    char quote = 0;
+    for (qsizetype i = 0; i < n;) {
+        const char c = bytes.at(i);
+        if (!inTag && c == '<') {
+            const QByteArrayView rest = QByteArrayView(bytes).sliced(i);
+            if (rest.startsWith("<!--")) {
+                i = skipTo(i, "-->");
+                continue;
+            }
+            if (rest.startsWith("<?")) {
+                i = skipTo(i, "?>");
+                continue;
+            }
+            if (rest.startsWith("<![CDATA[")) {
+                i = skipTo(i, "]]>");
+                continue;
+            }
+            inTag = true;
+        } else if (inTag && quote == 0 && c == '>') {
+            inTag = false;
+        } else if (inTag && (c == '"' || c == '\'')) {
+            quote = quote == 0 ? c : quote == c ? 0 : quote;
+        }
+        out.append(c);
+        ++i;
+        const uchar lead = uchar(c);
+        if (lead >= 0xD0 && lead <= 0xD3 && (!inTag || quote != 0) && i < n && (uchar(bytes.at(i)) & 0xC0) == 0x80) {
+            const QString letter = codepage::fromCp1251(QByteArrayView(bytes.constData() + i, 1));
+            out.append("&#" + QByteArray::number(letter.isEmpty() ? 63 : int(letter.at(0).unicode())) + ';');
+            ++i;
+        }
+    }
+    return out;
+}
+
+// What is written must read again: a document past the reader's bound is not written at all, so a
+// save refuses it before it puts anything in place; text the reader would take for UTF-8 is
+// written so that it is not.
+QByteArray withinReadBound(QByteArray bytes)
+{
+    const auto bounded = [](QByteArray b) {
+        if (b.size() > MaxDocumentBytes)
+            throw PlatformError(u"Не вдалося записати XML: документ більший за %1 МБ, яких не перевищує документ XML звіту"_s
+                                    .arg(MaxDocumentBytes / (1024 * 1024)));
+        return b;
+    };
+    bytes = bounded(std::move(bytes));
+    try {
+        checkEncoding(bytes, {});
+    } catch (const PlatformError&) {
+        return bounded(referenceUtf8LookingPairs(bytes));
+    }
+    return bytes;
 }
 
 QString unwritableNameText(const QString& name)
@@ -968,11 +1111,14 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
 {
     if (bytes.size() > MaxDocumentBytes)
         throw PlatformError(readFault(sourceName, tooLarge()));
-    checkEncoding(bytes, sourceName);
-    checkStructure(bytes, sourceName);
+    // The scans read the text as the parser will: a wide file after its conversion.
+    const QByteArray wide = wideAsUtf8(bytes, sourceName);
+    const QByteArray& text = wide.isNull() ? bytes : wide;
+    checkEncoding(text, sourceName);
+    checkStructure(text, sourceName);
     // A report in Windows-1251 is read into UTF-8 here, a table look-up per byte, and parsed as
     // that: libxml2 would convert it through iconv, which took a fifth of the reading.
-    const QByteArray utf8 = windows1251AsUtf8(bytes);
+    const QByteArray utf8 = wide.isNull() ? windows1251AsUtf8(bytes) : wide;
     ensureInit();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
@@ -991,10 +1137,17 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
     FirstError first;
     ctxt->_private = &first;
     ctxt->sax->serror = keepFirstError;
+    ctxt->sax->internalSubset = stopAtDoctype;
     const QByteArray url = sourceName.toUtf8();
     xmlDoc* doc = xmlCtxtReadMemory(ctxt, parsed.constData(), int(parsed.size()),
                                     url.isEmpty() ? nullptr : url.constData(), nullptr, options);
     const bool wellFormed = ctxt->wellFormed != 0;
+    if (first.doctype) {
+        if (doc)
+            xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        throw PlatformError(readFault(sourceName, doctypeRefusal()));
+    }
     if (!doc || !wellFormed || !xmlDocGetRootElement(doc)) {
         const QString msg = parseError(first, xmlCtxtGetLastError(ctxt), sourceName);
         if (doc)
@@ -1032,11 +1185,18 @@ QByteArray Document::toBytes() const
         throw PlatformError(u"Зберігається документ XML, якого немає"_s);
     // A report's tree of elements and attributes is written directly; anything else by libxml2.
     if (std::optional<QByteArray> bytes = writeWindows1251(doc_))
-        return *std::move(bytes);
+        return withinReadBound(*std::move(bytes));
     // libxml2 writes the rows of blocks as the elements they stand for.
     detail::materialiseWithin(xmlDocGetRootElement(doc_));
     if (const QString name = nameWithoutWindows1251(documentElement()); !name.isEmpty())
         throw PlatformError(unwritableNameText(name));
+    // An instruction beside the document element is written too.
+    for (const xmlNode* n = doc_->children; n; n = n->next)
+        if (n->type == XML_PI_NODE && !writableName(n->name))
+            throw PlatformError(unwritableNameText(qs(n->name)));
+    // libxml2 writes a namespace's URI as it stands: one holding "&" or "<" would not read again.
+    if (const QString uri = unescapedNamespace(xmlDocGetRootElement(doc_)); !uri.isEmpty())
+        throw PlatformError(u"Не вдалося записати XML: простір імен \"%1\" містить символи \"&\" або \"<\""_s.arg(uri));
     xmlBufferPtr buf = xmlBufferCreate();
     if (!buf)
         throw PlatformError(u"Не вдалося записати XML: бракує пам'яті"_s);
@@ -1055,7 +1215,7 @@ QByteArray Document::toBytes() const
     }
     QByteArray out(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
     xmlBufferFree(buf);
-    return out;
+    return withinReadBound(std::move(out));
 }
 
 void Document::save(const Path& file) const

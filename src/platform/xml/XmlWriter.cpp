@@ -27,6 +27,12 @@ struct Reference {
 constexpr Reference kReferences[] = {{'\n', "&#10;"}, {'\r', "&#13;"}, {'\t', "&#9;"}, {'"', "&quot;"},
                                      {'<', "&lt;"},   {'>', "&gt;"},   {'&', "&amp;"}};
 
+// What a namespace URI must not hold as it stands, for the file to read again.
+bool namespaceMarkup(unsigned char c)
+{
+    return c == '&' || c == '<';
+}
+
 const char* reference(unsigned char c)
 {
     if (c > '>')
@@ -86,7 +92,8 @@ private:
 };
 
 // A name is written as it stands or not at all; a namespace as it stands with a character reference
-// for a character Windows-1251 lacks (as libxml2 writes it); a value with references wherever needed.
+// for a character Windows-1251 lacks (as libxml2 writes it) and for "&" and "<" (which libxml2
+// writes bare, so that the file would not read again); a value with references wherever needed.
 enum class Text { Name, Namespace, Value };
 
 class Writer {
@@ -100,12 +107,13 @@ public:
     bool text(const xmlChar* s, Text kind)
     {
         const bool attributeValue = kind == Text::Value;
+        const bool namespaceUri = kind == Text::Namespace;
         const bool name = kind == Text::Name;
         const unsigned char* p = s;
         while (*p) {
             // A run of ASCII that stands as it is, appended at once.
             const unsigned char* run = p;
-            while (*p && *p < 0x80 && !(attributeValue && reference(*p)))
+            while (*p && *p < 0x80 && !(attributeValue && reference(*p)) && !(namespaceUri && namespaceMarkup(*p)))
                 ++p;
             bytes.append(reinterpret_cast<const char*>(run), size_t(p - run));
             const unsigned char c = *p;

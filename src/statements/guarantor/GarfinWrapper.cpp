@@ -22,6 +22,10 @@ namespace {
 constexpr std::array<const char16_t*, 4> FinElements = {u"z:Fin-general", u"z:Fin-small", u"z:Fin-smallsimple",
                                                         u"z:Fin-bank"};
 
+// A guarantor's statements file, far above a whole report's Report.xml (5-10 MB). Its elements go into the
+// report's Report.xml, which must stay within what the program reads, with every guarantor's.
+constexpr std::uintmax_t MaxGuarantorFileBytes = 16 * 1024 * 1024;
+
 // The file as it lies on disk, its name matched without regard to case as on Windows; empty
 // when there is no such file.
 std::optional<files::Path> existingFile(const QString& fileName)
@@ -55,6 +59,11 @@ xml::Document TGarfinWrapper::LoadXML(const QString& fileName) const
     const std::optional<files::Path> file = existingFile(fileName);
     if (!file)
         return {};
+    std::error_code ec;
+    if (const std::uintmax_t size = std::filesystem::file_size(*file, ec); !ec && size > MaxGuarantorFileBytes)
+        throw PlatformError(faults::fileFault(
+            u"Не вдалося прочитати XML"_s, files::fromPath(*file),
+            u"файл більший за %1 МБ, яких не перевищує файл звітності поручителя"_s.arg(MaxGuarantorFileBytes >> 20)));
     xml::Document doc = xml::Document::load(*file);
     // Its statements go into Report.xml, which is written in Windows-1251: a name that code page
     // cannot write would leave the saved report unreadable.

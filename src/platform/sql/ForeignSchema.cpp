@@ -1,0 +1,349 @@
+#include "platform/sql/ForeignSchema.h"
+
+#include "platform/Error.h"
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QIODevice>
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace vz::sql {
+
+namespace {
+
+// The words and brackets of an SQL text: quoted names and strings, comments and blanks dropped,
+// words upper-cased. Enough to tell what kind of clauses a CREATE statement holds.
+QStringList foreignSqlWords(const QString& sql)
+{
+    QStringList words;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql.at(i);
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == u'-' && i + 1 < n && sql.at(i + 1) == u'-') {
+            const qsizetype end = sql.indexOf(u'\n', i);
+            i = end < 0 ? n : end + 1;
+        } else if (c == u'/' && i + 1 < n && sql.at(i + 1) == u'*') {
+            const qsizetype end = sql.indexOf(u"*/"_s, i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const QChar close = c == u'[' ? u']' : c;
+            const qsizetype end = sql.indexOf(close, i + 1);
+            words << (c == u'\'' ? u"'"_s : u"\""_s); // a string or a quoted name
+            i = end < 0 ? n : end + 1;
+        } else if (c.isLetterOrNumber() || c == u'_') {
+            qsizetype k = i;
+            while (k < n && (sql.at(k).isLetterOrNumber() || sql.at(k) == u'_' || sql.at(k) == u'$'))
+                ++k;
+            words << sql.mid(i, k - i).toUpper();
+            i = k;
+        } else {
+            words << QString(c);
+            ++i;
+        }
+    }
+    return words;
+}
+
+// A table's statement with more than names, types, sizes, keys, NOT NULL, UNIQUE, a conflict
+// clause, COLLATE and a DEFAULT: what the file would compute or check on its own.
+bool tableComputesOwnValues(const QString& sql)
+{
+    static const QSet<QString> own{u"AS"_s,       u"SELECT"_s, u"CHECK"_s,    u"GENERATED"_s,
+                                   u"REFERENCES"_s, u"VIRTUAL"_s, u"USING"_s, u"TEMP"_s, u"TEMPORARY"_s};
+    for (const QString& w : foreignSqlWords(sql))
+        if (own.contains(w))
+            return true;
+    return false;
+}
+
+// An index over anything but its table's columns: an expression, a partial index's WHERE.
+bool indexComputesOwnValues(const QString& sql)
+{
+    const QStringList words = foreignSqlWords(sql);
+    int open = 0;
+    for (const QString& w : words) {
+        if (w == u"(")
+            ++open;
+        if (w == u"WHERE" || w == u"SELECT" || open > 1)
+            return true;
+    }
+    return false;
+}
+
+// ---- the budget of a connection to a file from outside ----
+
+constexpr int kOutsideStepsPerTick = 10000;
+constexpr int kOutsideStatementTicks = 200 * 1000 * 1000 / kOutsideStepsPerTick;
+constexpr int kOutsideValueBytes = 64 * 1024 * 1024;
+
+struct OutsideBudget {
+    int ticksLeft = kOutsideStatementTicks;
+};
+
+// Each limited connection's budget, by handle; a handle limited again starts afresh.
+std::map<sqlite3*, std::unique_ptr<OutsideBudget>>& outsideBudgets(std::unique_lock<std::mutex>& lock)
+{
+    static std::mutex m;
+    static std::map<sqlite3*, std::unique_ptr<OutsideBudget>> budgets;
+    lock = std::unique_lock(m);
+    return budgets;
+}
+
+int outsideBudgetSpent(void* budget)
+{
+    return --static_cast<OutsideBudget*>(budget)->ticksLeft < 0 ? 1 : 0;
+}
+
+// Every statement starts with the whole budget: SQLite tells when one begins to run.
+int outsideStatementBegins(unsigned, void* budget, void*, void*)
+{
+    static_cast<OutsideBudget*>(budget)->ticksLeft = kOutsideStatementTicks;
+    return 0;
+}
+
+// ---- the child's side ----
+
+void writeAllToPipe(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t put = ::write(fd, p, size_t(left));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return;
+        p += put;
+        left -= put;
+    }
+}
+
+// What the child sends: a state byte, then the fault or the schema.
+QByteArray readSchemaHere(const Path& file, const QString& password)
+{
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    try {
+        Database db;
+        db.open(file, password);
+        const QueryResult master = db.query(u"SELECT type, name, sql FROM sqlite_master"_s);
+        QList<ForeignSchemaColumn> columns;
+        for (const QVariantList& row : master.rows) {
+            if (row.at(0).toString() != u"table")
+                continue;
+            const QString table = row.at(1).toString();
+            const QueryResult info = db.query(u"PRAGMA table_info("_s + quoteIdentifier(table) + u')');
+            const int name = info.columnIndex(u"name"_s);
+            const int dflt = info.columnIndex(u"dflt_value"_s);
+            for (const QVariantList& c : info.rows)
+                columns << ForeignSchemaColumn{table, c.at(name).toString(),
+                                               c.at(dflt).isNull() ? QString() : c.at(dflt).toString()};
+        }
+        s << quint8(ForeignSchema::State::Read) << qint32(master.rows.size());
+        for (const QVariantList& row : master.rows)
+            s << row.at(0).toString() << row.at(1).toString() << row.at(2).toString();
+        s << qint32(columns.size());
+        for (const ForeignSchemaColumn& c : columns)
+            s << c.table << c.name << c.defaultValue;
+    } catch (const PlatformError& e) {
+        out.clear();
+        QDataStream fault(&out, QIODevice::WriteOnly);
+        fault << quint8(ForeignSchema::State::Refused) << e.message();
+    }
+    return out;
+}
+
+ForeignSchema brokenSchema(const QString& why)
+{
+    ForeignSchema s;
+    s.state = ForeignSchema::State::Broken;
+    s.fault = why;
+    return s;
+}
+
+ForeignSchema schemaFromChild(const QByteArray& bytes)
+{
+    QDataStream s(bytes);
+    quint8 state = 0;
+    s >> state;
+    ForeignSchema found;
+    if (state == quint8(ForeignSchema::State::Refused)) {
+        found.state = ForeignSchema::State::Refused;
+        s >> found.fault;
+    } else if (state == quint8(ForeignSchema::State::Read)) {
+        found.state = ForeignSchema::State::Read;
+        qint32 count = 0;
+        s >> count;
+        for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
+            ForeignSchemaEntry e;
+            s >> e.type >> e.name >> e.sql;
+            found.entries << e;
+        }
+        s >> count;
+        for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
+            ForeignSchemaColumn c;
+            s >> c.table >> c.name >> c.defaultValue;
+            found.columns << c;
+        }
+    }
+    if (s.status() != QDataStream::Ok || (state != quint8(ForeignSchema::State::Refused)
+                                          && state != quint8(ForeignSchema::State::Read)))
+        return brokenSchema(u"схему бази даних не вдалося прочитати"_s);
+    return found;
+}
+
+QString nameOrBlank(const QString& name)
+{
+    return u'"' + name + u'"';
+}
+
+} // namespace
+
+ForeignSchema readForeignSchema(const Path& file, const QString& password, int timeoutMs)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return brokenSchema(u"не вдалося запустити читання схеми бази даних"_s);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return brokenSchema(u"не вдалося запустити читання схеми бази даних"_s);
+    }
+    if (pid == 0) {
+        // The child reads and leaves at once: nothing of the program's state is wound down here,
+        // and what a dying library prints is not the program's to show.
+        ::close(fds[0]);
+        if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0)
+            ::dup2(quiet, STDERR_FILENO);
+        writeAllToPipe(fds[1], readSchemaHere(file, password));
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray bytes;
+    QElapsedTimer clock;
+    clock.start();
+    bool timedOut = false;
+    for (;;) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0) {
+            timedOut = true;
+            break;
+        }
+        pollfd p{fds[0], POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0) {
+            timedOut = ready == 0;
+            break;
+        }
+        char piece[16 * 1024];
+        const ssize_t got = ::read(fds[0], piece, sizeof piece);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        bytes.append(piece, qsizetype(got));
+    }
+    ::close(fds[0]);
+    if (timedOut)
+        ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (timedOut)
+        return brokenSchema(u"читання схеми бази даних тривало понад %1 с"_s.arg(timeoutMs / 1000));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return brokenSchema(u"схема бази даних така, що бібліотека бази даних аварійно завершує роботу"_s);
+    return schemaFromChild(bytes);
+}
+
+void limitForOutsideFile(Database& db)
+{
+    sqlite3* handle = db.handle();
+    if (!handle)
+        return;
+    std::unique_lock<std::mutex> lock;
+    std::unique_ptr<OutsideBudget>& budget = outsideBudgets(lock)[handle];
+    budget = std::make_unique<OutsideBudget>();
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, &outsideStatementBegins, budget.get());
+    sqlite3_progress_handler(handle, kOutsideStepsPerTick, &outsideBudgetSpent, budget.get());
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, kOutsideValueBytes);
+}
+
+QString foreignSchemaFault(const ForeignSchema& found, Database& ours, bool complete)
+{
+    if (found.state != ForeignSchema::State::Read)
+        return found.fault;
+    QHash<QString, QString> typeOf; // by lower-case name
+    for (const ForeignSchemaEntry& e : found.entries) {
+        typeOf.insert(e.name.toLower(), e.type);
+        if (e.type == u"view")
+            return u"у базі даних є подання %1"_s.arg(nameOrBlank(e.name));
+        if (e.type == u"trigger")
+            return u"у базі даних є тригер %1"_s.arg(nameOrBlank(e.name));
+        if (e.type == u"index") {
+            if (!e.sql.isEmpty() && indexComputesOwnValues(e.sql))
+                return u"індекс %1 будується за виразом"_s.arg(nameOrBlank(e.name));
+            continue;
+        }
+        if (e.type != u"table")
+            return u"у базі даних є об'єкт %1 невідомого виду"_s.arg(nameOrBlank(e.name));
+        if (e.name.compare(u"sqlite_sequence"_s, Qt::CaseInsensitive) == 0)
+            continue;
+        if (e.name.startsWith(u"sqlite_"_s, Qt::CaseInsensitive) || tableComputesOwnValues(e.sql))
+            return u"таблиця %1 має власні умови або обчислювані значення"_s.arg(nameOrBlank(e.name));
+    }
+    QSet<QString> theirColumns;
+    for (const ForeignSchemaColumn& c : found.columns)
+        theirColumns.insert(c.table.toLower() + u'.' + c.name.toLower());
+    // Our defaults by table and column; every other default is the file's own.
+    QHash<QString, QString> ourDefaults;
+    for (const QString& table : ours.tables()) {
+        const QString key = table.toLower();
+        if (!typeOf.contains(key) && !complete)
+            continue;
+        if (!typeOf.contains(key))
+            return u"у базі даних немає таблиці %1"_s.arg(nameOrBlank(table));
+        if (typeOf.value(key) != u"table")
+            return u"%1 у базі даних не є таблицею"_s.arg(nameOrBlank(table));
+        const QueryResult info = ours.query(u"PRAGMA table_info("_s + quoteIdentifier(table) + u')');
+        for (const QVariantList& c : info.rows) {
+            const QString name = c.at(info.columnIndex(u"name"_s)).toString();
+            const QString column = key + u'.' + name.toLower();
+            if (!theirColumns.contains(column) && complete)
+                return u"у таблиці %1 немає стовпця %2"_s.arg(nameOrBlank(table), nameOrBlank(name));
+            const QVariant dflt = c.at(info.columnIndex(u"dflt_value"_s));
+            if (!dflt.isNull())
+                ourDefaults.insert(column, dflt.toString());
+        }
+    }
+    for (const ForeignSchemaColumn& c : found.columns) {
+        const QString column = c.table.toLower() + u'.' + c.name.toLower();
+        if (!c.defaultValue.isNull() && ourDefaults.value(column) != c.defaultValue)
+            return u"стовпець %1 таблиці %2 має власне значення за замовчуванням"_s.arg(nameOrBlank(c.name),
+                                                                                   nameOrBlank(c.table));
+    }
+    return {};
+}
+
+} // namespace vz::sql

@@ -1,0 +1,56 @@
+#pragma once
+// The schema of a database file from outside, read and judged before the program opens the file.
+// SQLite parses a file's whole schema as soon as the file is first read, and a schema written to
+// do so can crash the library right there (a table "AS SELECT" in the schema) or make every later
+// query endless (a view over a recursive query, a CHECK of an enormous blob). So the schema is read
+// by a process of its own, which may die or run out of time without taking the program along, and
+// the file is taken only when its schema is made of plain tables as the program's own.
+
+#include "platform/sql/SqlDatabase.h"
+
+#include <QList>
+#include <QString>
+
+namespace vz::sql {
+
+struct ForeignSchemaEntry {
+    QString type; // table, index, view, trigger
+    QString name;
+    QString sql; // empty for an index SQLite makes itself
+};
+
+struct ForeignSchemaColumn {
+    QString table;
+    QString name;
+    QString defaultValue; // the default's SQL text; null without one
+};
+
+struct ForeignSchema {
+    enum class State {
+        Read,    // entries and columns hold the schema
+        Refused, // the file could not be opened or read: `fault` says why, as the provider did
+        Broken   // the reading process died or ran out of time: `fault` says which
+    };
+    State state = State::Broken;
+    QString fault;
+    QList<ForeignSchemaEntry> entries;
+    QList<ForeignSchemaColumn> columns;
+};
+
+// Reads the schema of `file` (keyed with `password`) in a child process given `timeoutMs`.
+ForeignSchema readForeignSchema(const Path& file, const QString& password, int timeoutMs = 10000);
+
+// What keeps `found` from being taken as a database of the schema `ours` (an in-memory database of
+// the program's own schema): a view or trigger, a table that is not one, a table of ours or a
+// column of it that is missing (where `complete`: an older database the program upgrades may lack
+// them), a table with a CHECK, a computed column or a query of its own, a default other than ours,
+// an index over expressions. Tables of its own (a later version's) are taken when they are plain.
+// Empty when nothing does.
+QString foreignSchemaFault(const ForeignSchema& found, Database& ours, bool complete);
+
+// For a connection to a file from outside, until it closes: a statement that runs past some hundred
+// million of SQLite's steps is ended with a fault in the program's words, and no text or blob may
+// grow past 64 MB (a file's own SQL may ask for endless or enormous work).
+void limitForOutsideFile(Database& db);
+
+} // namespace vz::sql
