@@ -847,7 +847,7 @@ struct Table::Impl {
         }
         if ((end + blocks) * memoBlockSize > MaxWrittenMemoFileBytes) {
             memoTail.truncate(at);
-            fail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" перевищив би %2 МБ: стільки приміток звіт не має")
+            dbfTableFail(QStringLiteral("Файл приміток (.dbt) таблиці \"%1\" перевищив би %2 МБ: стільки приміток звіт не має")
                      .arg(files::fromPath(dbfPath))
                      .arg(MaxWrittenMemoFileBytes / (1024 * 1024)));
         }
