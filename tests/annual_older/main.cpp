@@ -2,5 +2,6 @@
 
 int main(int argc, char** argv)
 {
+    vz::support::enterBuildFolder();
     return vz::support::runWidgetTests(argc, argv);
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "support/Main.h"
+
 #include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
+    vz::support::enterBuildFolder();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);

@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv)
 {
+    vz::support::enterBuildFolder();
     // The entry windows are tested on the screen they are made for: 1280×1024.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")

@@ -7,7 +7,23 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
 namespace vz::support {
+
+void enterBuildFolder()
+{
+    std::error_code failed;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (!failed)
+        std::filesystem::current_path(exe.parent_path().parent_path(), failed);
+    if (failed) {
+        std::fprintf(stderr, "The build folder of the test executable cannot be entered: %s\n", failed.message().c_str());
+        std::exit(2);
+    }
+}
 
 void failOnMissingFields()
 {
