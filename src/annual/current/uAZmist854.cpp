@@ -140,7 +140,7 @@ TfAZmist854::TfAZmist854(QWidget* parent) : ContentsWindow(Kind::Annual, parent)
     bSaveResult->setFont(bold);
     btnChangeFin = new QPushButton(u"Змінити тип фінансової звітності"_s, this);
     btnChangeFin->setObjectName(u"btnChangeFin"_s);
-    btnChangeFin->setToolTip(btnChangeFin->text());
+    btnChangeFin->setToolTip(bShowReport->toolTip());
     connect(btnChangeFin, &QPushButton::clicked, this, [this] { btnChangeFinClick(); });
     buttons->addWidget(btnChangeFin, 1, 2);
     bFromOldZvit->setToolTip(u"Завантажити дані з попереднього річного звіту"_s);
