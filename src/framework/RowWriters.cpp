@@ -311,38 +311,46 @@ bool copyRows(tBaseForm& form, data::DataSet& target, data::DataSet& source, QSt
 {
     if (source.isEmpty())
         return true;
-    if (replace) {
-        target.first();
-        while (!target.isEmpty())
-            target.deleteRecord();
-    }
     skip << u"E_EDRPOU"_s << u"ZVIT_GOD"_s << u"ZVIT_KV"_s;
     skip.sort(Qt::CaseInsensitive);
 
     const std::pair<QString, QVariant> key[] = {
         {u"E_EDRPOU"_s, form.Edrpou}, {u"ZVIT_GOD"_s, form.ZvitGod}, {u"ZVIT_KV"_s, form.ZvitKv}};
+    if (fields.isEmpty() && moves.isEmpty())
+        for (const data::FieldInfo& f : source.fieldDefs())
+            if (!containsNoCase(skip, f.name))
+                fields.append(f.name);
+    // Each source field with the target field it goes into.
+    QList<std::pair<data::Field, data::Field>> pairs;
+    for (const QString& name : std::as_const(fields))
+        if (const auto from = source.findField(name))
+            if (const auto to = target.findField(name))
+                pairs.append({*from, *to});
+    for (const auto& [fromName, toName] : moves)
+        if (const auto from = source.findField(fromName))
+            if (const auto to = target.findField(toName))
+                pairs.append({*from, *to});
+    // Every value is looked at before the target changes: one its field would round refuses them all.
+    const QString table = tableOfTarget(target);
+    int row = 0;
+    for (source.first(); !source.eof(); source.next()) {
+        ++row;
+        for (const auto& [from, to] : pairs)
+            RequireWholeValue(to.info(), from.value(), table, row);
+    }
+    if (replace) {
+        target.first();
+        while (!target.isEmpty())
+            target.deleteRecord();
+    }
     source.first();
     while (!source.eof()) {
-        if (fields.isEmpty() && moves.isEmpty())
-            for (const data::FieldInfo& f : source.fieldDefs())
-                if (!containsNoCase(skip, f.name))
-                    fields.append(f.name);
         target.append();
         for (const auto& [name, value] : key)
             if (const auto f = target.findField(name))
                 f->setValue(value);
-        for (const QString& name : std::as_const(fields)) {
-            const auto from = source.findField(name);
-            const auto to = target.findField(name);
-            if (from && to)
-                to->setValue(from->value());
-        }
-        for (const auto& [fromName, toName] : moves) {
-            const auto from = source.findField(fromName);
-            const auto to = target.findField(toName);
-            if (from && to)
-                to->setValue(from->value());
-        }
+        for (const auto& [from, to] : pairs)
+            target.field(to.index()).setValue(source.field(from.index()).value());
         target.post();
         source.next();
     }
@@ -372,6 +380,15 @@ void ThrowIfRefused(const WriteReport& report)
 {
     if (!report.ok())
         throw PlatformError(u"не збережено рядки:\n"_s + report.lines().join(u'\n'));
+}
+
+void RequireWholeValue(const data::FieldInfo& to, const QVariant& value, const QString& table, int row)
+{
+    try {
+        data::values::requireWhole(to, value);
+    } catch (const PlatformError& e) {
+        throw PlatformError(faults::refusedRow(table, row, e.message()));
+    }
 }
 
 bool IsKeyField(const QString& fieldName, bool annual)
@@ -442,8 +459,10 @@ void WriteRecordToTable(const data::FieldValues& key, data::DataSet& target, dat
     Command.insertRow(table, key);
     for (int i = 0; i < source.fieldCount(); ++i) {
         const data::Field f = source.field(i);
-        if (f.isNull() || IsKeyField(f.name()) || !target.findField(f.name()))
+        const auto to = target.findField(f.name());
+        if (f.isNull() || IsKeyField(f.name()) || !to)
             continue;
+        RequireWholeValue(to->info(), f.value(), table, 1);
         const Written as = writtenAs(f.kind());
         if (as != Written::No)
             Command.updateField(table, f.name(), typedValue(f, as));
@@ -462,12 +481,16 @@ void CopyRowsToTable(tBaseForm&, data::DataSet& target, data::DataSet& source, d
 
     data::TableBatch batch(Command, table);
     source.first();
+    int row = 0;
     while (!source.eof()) {
+        ++row;
         data::FieldValues values{{u"e_edrpou"_s, sel.edrpou}};
         for (int i = 0; i < source.fieldCount(); ++i) {
             const data::Field f = source.field(i);
-            if (f.isNull() || !target.findField(f.name()) || ownKey.contains(f.name().toLower()))
+            const auto to = target.findField(f.name());
+            if (f.isNull() || !to || ownKey.contains(f.name().toLower()))
                 continue;
+            RequireWholeValue(to->info(), f.value(), table, row);
             const Written as = writtenAs(f.kind());
             if (as == Written::No)
                 continue;

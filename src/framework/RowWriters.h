@@ -42,6 +42,12 @@ struct WriteReport {
 // generic section reports each refused row to the report's error sink instead.
 void ThrowIfRefused(const WriteReport& report);
 
+// A value from outside the report (its Report.xml, an earlier report's table) for the field `to`
+// of row `row` (from 1) of `table`: throws PlatformError naming the table, the row, the field and
+// the value when the field would round it or cannot hold it (data::values::requireWhole), before
+// anything is written, so that no digit goes without a word.
+void RequireWholeValue(const data::FieldInfo& to, const QVariant& value, const QString& table, int row);
+
 // Key fields: a field whose lower-case name occurs in "e_edrpou zvit_god zvit_kv"
 // ("e_edrpou zvit_god" with `annual`). Their values always come from the window's key.
 bool IsKeyField(const QString& fieldName, bool annual = false);

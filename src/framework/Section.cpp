@@ -335,6 +335,11 @@ bool CarryPeriodRow(const tBaseForm& form, const section::TableSpec& t, const QS
     if (earlier.isEmpty())
         return false;
     earlier.first();
+    // The earlier figures are looked at before the rows go: one its field would round refuses the row.
+    for (const auto& [fromName, toName] : t.carryMoves)
+        if (const auto from = earlier.findField(fromName))
+            if (const auto to = ds.findField(toName))
+                RequireWholeValue(to->info(), from->value(), tableName, 1);
     while (!ds.isEmpty()) {
         ds.first();
         ds.deleteRecord();

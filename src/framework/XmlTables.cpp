@@ -3,6 +3,7 @@
 #include "framework/DataModules.h"
 #include "framework/DiskNames.h"
 #include "framework/MessageBoxes.h"
+#include "framework/RowWriters.h"
 #include "framework/StagedFolder.h"
 #include "platform/Error.h"
 #include "platform/Faults.h"
@@ -511,7 +512,9 @@ void setKeyField(data::DataSet& ds, const QString& name, const QVariant& value)
         f->setValue(value);
 }
 
-void readRow(tBaseForm& form, const QString& table, const xml::Element& row, data::DataSet& ds)
+// The row numbered `place` (from 1) of the element of `table`; a number its field would round, or
+// cannot hold, refuses it, naming the table, the row, the field and the value.
+void readRow(tBaseForm& form, const QString& table, const xml::Element& row, int place, data::DataSet& ds)
 {
     setKeyField(ds, u"E_EDRPOU"_s, form.Edrpou);
     setKeyField(ds, u"ZVIT_GOD"_s, form.ZvitGod);
@@ -528,9 +531,12 @@ void readRow(tBaseForm& form, const QString& table, const xml::Element& row, dat
             break;
         case FieldKind::SmallInt:
         case FieldKind::Integer:
-        case FieldKind::Float:
-            f->setValue(xmlTablesReadNumber(text));
+        case FieldKind::Float: {
+            const double n = xmlTablesReadNumber(text);
+            RequireWholeValue(f->info(), n, table, place);
+            f->setValue(n);
             break;
+        }
         case FieldKind::Date:
             f->setValue(xmlTablesReadDate(text));
             break;
@@ -650,13 +656,14 @@ bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QS
         while (!ds.isEmpty())
             ds.deleteRecord();
     }
+    int place = 0;
     for (const xml::Element& row : rows) {
         if (!row.hasAttributes())
             return false;
         // Appended, so the rows keep the order of the file.
         ds.append();
         try {
-            readRow(form, table, row, ds);
+            readRow(form, table, row, ++place, ds);
         } catch (...) {
             ds.cancel();
             throw;

@@ -1,6 +1,7 @@
 #include "framework/uQTitlist.h"
 
 #include "framework/DiskNames.h"
+#include "framework/RowWriters.h"
 #include "framework/Selection.h"
 #include "platform/Error.h"
 #include "platform/Faults.h"
@@ -129,7 +130,7 @@ xml::Document loadReport(const QString& folder)
 class FolderTable {
 public:
     FolderTable(const QString& folder, const QString& table)
-        : conn_(u"adocXmlReader"_s), ds_(u"adodsTryTable"_s)
+        : table_(table), conn_(u"adocXmlReader"_s), ds_(u"adodsTryTable"_s)
     {
         conn_.setFolder(files::toPath(folder));
         conn_.open();
@@ -153,11 +154,15 @@ public:
             ds_.deleteRecord();
     }
 
-    // A row of the collected columns; nothing when none was collected.
+    // A row of the collected columns; nothing when none was collected. A number its field would
+    // round, or cannot hold, refuses the row, naming the table, the row, the field and the value.
     void insert(const QList<QPair<int, QVariant>>& columns)
     {
         if (columns.isEmpty())
             return;
+        ++row_;
+        for (const auto& [field, value] : columns)
+            RequireWholeValue(ds_.fieldDefs()[field], value, table_, row_);
         if (direct_) {
             direct_->insert(ds_.fieldDefs(), columns);
             return;
@@ -205,6 +210,8 @@ private:
         int row = 0;
     };
 
+    QString table_;
+    int row_ = 0;
     data::DbfConnection conn_;
     data::DataSet ds_;
     std::optional<Direct> direct_;

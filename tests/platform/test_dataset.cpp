@@ -4,6 +4,7 @@
 #include "platform/FileLookup.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/FieldValues.h"
 #include "platform/dbf/DbfTable.h"
 #include "support/Errors.h"
 #include "support/Tools.h"
@@ -890,6 +891,46 @@ TEST_F(DataSetDbf, ALinkedTableOrMemoIsNeitherReadNorWrittenThrough)
         EXPECT_TRUE(QFileInfo(file(linked)).isSymLink());
         EXPECT_TRUE(QDir(dir.path()).entryList({u".vzsave*"_s}, QDir::AllEntries | QDir::Hidden).isEmpty());
         QFile::remove(file(linked));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A value from outside the program goes into a table's number field whole or is refused, naming
+// the field and the value; what the field keeps whole, other fields and blanks pass.
+TEST(FieldValuesWhole, ANumberItsFieldWouldRoundOrCannotHoldIsRefusedNamingTheFieldAndTheValue)
+{
+    using vz::data::values::fieldFromDbf;
+    struct WholeCase {
+        vz::dbf::FieldDef field;
+        QVariant value;
+        QString refusal; // empty: taken
+    };
+    const WholeCase cases[] = {
+        {{u"SUMA"_s, 'N', 17, 3}, u"12.125"_s, {}},
+        {{u"SUMA"_s, 'N', 17, 3}, 12.1256, u"Число 12.1256 не вміщується в поле SUMA без округлення (знаків після коми не більше 3)"_s},
+        {{u"SUMA"_s, 'N', 17, 3}, u" 7.00005 "_s, u"Число 7.00005 не вміщується в поле SUMA без округлення (знаків після коми не більше 3)"_s},
+        {{u"KL"_s, 'N', 4, 0}, u"2.5"_s, u"Число 2.5 не вміщується в поле KL без округлення (знаків після коми не більше 0)"_s},
+        {{u"KL"_s, 'N', 4, 0}, 12345, u"Число 12345 не вміщується в поле KL (ширина поля 4)"_s},
+        {{u"N"_s, 'I', 4, 0}, 3000000000.0, u"Число 3000000000 не вміщується в поле N (ширина поля 10)"_s},
+        {{u"N"_s, 'I', 4, 0}, 0.5, u"Число 0.5 не вміщується в поле N без округлення (знаків після коми не більше 0)"_s},
+        {{u"N"_s, 'I', 4, 0}, -7, {}},
+        {{u"NAME"_s, 'C', 3, 0}, u"1.23456"_s, {}},
+        {{u"SUMA"_s, 'N', 17, 3}, QVariant(), {}},
+        {{u"SUMA"_s, 'N', 17, 3}, u"  "_s, {}},
+        {{u"SUMA"_s, 'N', 17, 3}, u"не число"_s, {}}, // the write refuses it itself
+    };
+    for (const WholeCase& c : cases) {
+        SCOPED_TRACE((c.field.name + u' ' + c.value.toString()).toStdString());
+        QString refusal;
+        try {
+            vz::data::values::requireWhole(fieldFromDbf(c.field), c.value);
+        } catch (const vz::PlatformError& e) {
+            refusal = e.message();
+        }
+        EXPECT_EQ(refusal, c.refusal);
     }
 }
 

@@ -790,3 +790,42 @@ TEST_F(DbfTest, ValuesThatDoNotFitAreRefusedNamingTheField)
 }
 
 } // namespace
+
+namespace {
+
+// A number from outside the program is held to its field as the writer writes it: kept whole, or
+// told as rounded or too wide, never rounded in silence.
+TEST(DbfNumberFit, ANumberIsToldRoundedOrTooWideAsTheWriterWouldWriteIt)
+{
+    struct FitCase {
+        double value;
+        int width, decimals;
+        int own; // the value's decimals
+        bool rounded, tooWide;
+    };
+    const FitCase cases[] = {
+        {12.125, 17, 3, 3, false, false},
+        {12.1255, 17, 3, 4, true, false},
+        {0.1 + 0.2, 17, 3, 1, false, false}, // binary noise past the 15th digit is no decimal
+        {1.5, 1, 0, 1, true, false},
+        {9999999.99999999, 20, 8, 8, false, false},
+        {99999999999.0, 20, 8, 0, false, false}, // eleven whole digits, the point and eight decimals
+        {100000000000.0, 20, 8, 0, false, true},
+        {15000000.0, 20, 12, 0, false, true},     // seven whole digits beside twelve decimals at most
+        {-1234567.5, 10, 1, 1, false, false},
+        {-12345678.5, 10, 1, 1, false, true},
+        {0.000000000001, 16, 12, 12, false, false},
+        {0.0000000000001, 16, 12, 13, true, false},
+        {0, 1, 0, 0, false, false},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.value << " N " << c.width << ' ' << c.decimals);
+        const vz::dbf::NumberFit fit = vz::dbf::fitNumber(c.value, c.width, c.decimals);
+        EXPECT_EQ(fit.decimals, c.own);
+        EXPECT_EQ(fit.rounded, c.rounded);
+        EXPECT_EQ(fit.tooWide, c.tooWide);
+        EXPECT_EQ(fit.whole(), !c.rounded && !c.tooWide);
+    }
+}
+
+} // namespace

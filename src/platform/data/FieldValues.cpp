@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -391,6 +392,31 @@ bool sameKey(const QVariant& a, const QVariant& b)
         return x && y && std::fabs(*x - *y) < 1e-9;
     }
     return a.toString().trimmed() == b.toString().trimmed();
+}
+
+void requireWhole(const FieldInfo& f, const QVariant& v)
+{
+    if (f.dbfType != 'N' && f.dbfType != 'F' && f.dbfType != 'I')
+        return;
+    if (isBlank(v) || (isText(v) && v.toString().trimmed().isEmpty()))
+        return;
+    const std::optional<double> n = numberOf(v);
+    if (!n || !std::isfinite(*n))
+        return;
+    // A binary integer holds no decimals and what 32 bits hold.
+    const bool binary = f.dbfType == 'I';
+    const dbf::NumberFit fit = dbf::fitNumber(*n, binary ? 11 : f.size, binary ? 0 : f.decimals);
+    const bool outOfRange = binary && (*n < INT32_MIN || *n > INT32_MAX);
+    if (fit.whole() && !outOfRange)
+        return;
+    const QString shown = isText(v) ? v.toString().trimmed() : QString::number(*n, 'f', fit.decimals);
+    if (fit.rounded)
+        throw PlatformError(QStringLiteral("Число %1 не вміщується в поле %2 без округлення (знаків після коми не більше %3)")
+                                .arg(shown, f.name)
+                                .arg(binary ? 0 : f.decimals));
+    throw PlatformError(QStringLiteral("Число %1 не вміщується в поле %2 (ширина поля %3)")
+                            .arg(shown, f.name)
+                            .arg(binary ? 10 : f.size));
 }
 
 QVariant toDbf(const dbf::FieldDef& def, const QVariant& v)

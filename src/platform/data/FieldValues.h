@@ -44,6 +44,12 @@ bool sameKey(const QVariant& a, const QVariant& b);
 // naming the field when the value cannot become that field's type.
 QVariant toDbf(const dbf::FieldDef& def, const QVariant& v);
 
+// Throws PlatformError, naming the field and the value, when the number field `f` of a table (N, F
+// or I) would not keep `v` whole: a digit after its decimals rounded away, or more digits before
+// the point than it holds. Other fields, blank values and texts that are no number (which the
+// write refuses itself) pass. For values from outside the program, before they are written.
+void requireWhole(const FieldInfo& f, const QVariant& v);
+
 // The value bound for a database column of `kind`: dates as text ("yyyy-MM-dd" for a date,
 // "yyyy-MM-dd hh:mm:ss" for a date-time, as the database layer binds them), booleans as 1/0.
 QVariant toSql(FieldKind kind, const QVariant& v);

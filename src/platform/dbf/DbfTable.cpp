@@ -1585,6 +1585,19 @@ void Table::writeLanguageByte(const Path& dbfFile, std::uint8_t value)
         dbfTableFail(faults::fileFault(QStringLiteral("Не вдалося записати файл"), f.fileName(), faults::reason(f)));
 }
 
+NumberFit fitNumber(double v, int width, int decimals)
+{
+    NumberFit fit;
+    if (!std::isfinite(v))
+        return fit;
+    const DbfTableDecimal d = fifteenDigits(v);
+    fit.decimals = std::max(0, d.count - d.point);
+    fit.rounded = fit.decimals > decimals;
+    QVarLengthArray<char, 64> scratch(std::max(width, 1));
+    fit.tooWide = !writeNumber(v, decimals, scratch.data(), width);
+    return fit;
+}
+
 void refuseSymbolicLink(const Path& file)
 {
     if (isSymbolicLink(file))

@@ -119,6 +119,20 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// How a number field of `width` and `decimals` takes `v` as the writer writes it, at the program's
+// 15 significant digits: the value's own decimals, whether the field rounds some of them away
+// and whether the number is wider than the field whatever the rounding. A value from outside the
+// program (a report's Report.xml, an earlier report's tables) is held to this before it is
+// written, so that no digit of it goes without a word.
+struct NumberFit {
+    int decimals = 0;
+    bool rounded = false;
+    bool tooWide = false;
+
+    bool whole() const { return !rounded && !tooWide; }
+};
+NumberFit fitNumber(double v, int width, int decimals);
+
 // Throws PlatformError naming `file` when it is a symbolic link: a table or memo file is never
 // written through one, so a link in a report folder cannot make a save change a file elsewhere.
 void refuseSymbolicLink(const Path& file);
