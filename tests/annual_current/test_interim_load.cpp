@@ -177,4 +177,18 @@ TEST_F(InterimLoadTest, AFileOfAnotherIssuerOrSchemaOrThatDoesNotReadChangesNoth
     }
 }
 
+// A figure of the interim report that its field would round is refused by table, row, field and
+// value, and the sections keep their rows.
+TEST_F(InterimLoadTest, AFigureItsFieldWouldRoundIsRefusedByNameAndChangesNothing)
+{
+    const InterimLoad loaded = load(interimXml(u"D_EDRPOU=\"12345678\""_s, u"1970.5"_s));
+    EXPECT_TRUE(loaded.loaded.isEmpty());
+    EXPECT_TRUE(loaded.refusal.contains(
+        u"рядок 1: Число 1970.5 не вміщується в поле RIK без округлення (знаків після коми не більше 0)"_s))
+        << loaded.refusal.toStdString();
+    EXPECT_TRUE(loaded.refusal.contains(u"PERSON_P"_s, Qt::CaseInsensitive)) << loaded.refusal.toStdString();
+    EXPECT_EQ(column("adodsLicence", u"L_DIYAL"_s), QStringList{u"Наявний"_s});
+    EXPECT_EQ(column("adodsPerson_p", u"P_I_B"_s), QStringList{u"Наявний"_s});
+}
+
 } // namespace

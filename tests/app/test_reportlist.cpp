@@ -479,4 +479,119 @@ TEST_F(ReportListWindow, AnImportedNoticeAppearsInTheListAndAFailedImportLeavesI
     }
 }
 
+// Special information imported as a user does: "Завантажити з Report.xml" in the list, the file
+// picked in its dialog, the question answered. A notice imported again replaces its own rows and
+// leaves the title of another kind's notice of its date; a file naming a column twice writes
+// nothing; a kind the reference database does not know is told by name and is not listed.
+TEST_F(ReportListWindow, SpecialInformationImportedFromTheListKeepsOtherKindsRefusesADoubledColumnAndTellsAnUnknownKind)
+{
+    TfReportList& list = start(rtOsoblyva);
+    osoblyvaKind(u"36"_s, u"Відомості про власників"_s, u"vlasn"_s);
+    osoblyvaKind(u"42"_s, u"Відомості про зміну власників"_s, u"holdch"_s);
+    showList(list);
+    const QString ns = settings::schemaNamespace(u"IrregEm"_s);
+    const QString vlasn = u"<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" STD=\"2024-04-10\" REGNUM=\"9\">"
+                          "<z:DTSTITUL_O><z:row ADR_WWW=\"www.vlasn.ua\"/></z:DTSTITUL_O>"
+                          "<z:DTSVLASN><z:row POV_TYP=\"95\"/></z:DTSVLASN></z:root>"_s.arg(ns, Issuer);
+    const auto holdch = [&](const QString& extra) {
+        return u"<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" STD=\"2024-04-10\" REGNUM=\"5\">"
+               "<z:DTSTITUL_O><z:row ADR_WWW=\"www.holdch.ua\"/></z:DTSTITUL_O><z:DTSHOLDCH>"
+               "<z:row NN=\"1\" CTL_NAME=\"Перший\" VSH_PCT=\"20.25\"%3/><z:row NN=\"2\" CTL_NAME=\"Другий\"/>"
+               "</z:DTSHOLDCH></z:root>"_s.arg(ns, Issuer, extra);
+    };
+    // The list's dates and the databases' rows after each import.
+    struct Seen {
+        int listed = 0;
+        int titles = 0, owners = 0, changes = 0, registered = 0;
+        QStringList boxes;
+    };
+    const auto importing = [&](const QString& text) {
+        const QString file = root.filePath(u"import.xml"_s);
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+        f.close();
+        msg::Recorder recorder;
+        support::pickFile(app::fReportList(), u"bOpenZvitDir"_s, file);
+        Seen seen;
+        seen.listed = grid()->rowCount();
+        seen.titles = osoblyvaCount(u"select count(*) from titul_o where date(dat_pod) = '2024-04-10'"_s);
+        seen.owners = osoblyvaCount(u"select count(*) from vlasn"_s);
+        seen.changes = osoblyvaCount(u"select count(*) from holdch"_s);
+        seen.registered = referenceCount(u"select count(*) from Report where r_type = 0"_s);
+        seen.boxes = recorder.texts();
+        return seen;
+    };
+    const QString exists = u"Ви намагаєтесь завантажити особливу інформацію, яка вже існує на цю дату вчинення дії"_s;
+
+    Seen s = importing(vlasn);
+    EXPECT_EQ(s.listed, 1);
+    EXPECT_TRUE(s.boxes.isEmpty()) << s.boxes.join(u" / "_s).toStdString();
+    s = importing(holdch({}));
+    EXPECT_EQ(s.listed, 2);
+    EXPECT_EQ(s.titles, 2);
+    EXPECT_TRUE(s.boxes.isEmpty()) << s.boxes.join(u" / "_s).toStdString();
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(rowTexts(r)[0], u"10.04.2024"_s);
+
+    // The changes again, the question answered Yes: the owners' notice keeps its title.
+    s = importing(holdch({}));
+    ASSERT_FALSE(s.boxes.isEmpty());
+    EXPECT_TRUE(s.boxes[0].startsWith(exists)) << s.boxes[0].toStdString();
+    EXPECT_EQ(s.listed, 2);
+    EXPECT_EQ(s.titles, 2);
+    EXPECT_EQ(s.owners, 1);
+    EXPECT_EQ(s.changes, 2);
+    EXPECT_EQ(s.registered, 2);
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from titul_o where adr_www = 'www.vlasn.ua'"_s), 1);
+
+    // A row naming a column twice: after the question, the import fails and nothing changed.
+    s = importing(holdch(u" ctl_name=\"Інший\""_s));
+    ASSERT_EQ(s.boxes.size(), 2) << s.boxes.join(u" / "_s).toStdString();
+    EXPECT_TRUE(s.boxes[0].startsWith(exists));
+    EXPECT_TRUE(s.boxes[1].startsWith(u"Виникла помилка при імпорті особливої інформації\n"_s)) << s.boxes[1].toStdString();
+    EXPECT_TRUE(s.boxes[1].contains(u"CTL_NAME"_s, Qt::CaseInsensitive)) << s.boxes[1].toStdString();
+    EXPECT_EQ(s.listed, 2);
+    EXPECT_EQ(s.titles, 2);
+    EXPECT_EQ(s.owners, 1);
+    EXPECT_EQ(s.changes, 2);
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from holdch where ctl_name = 'Інший'"_s), 0);
+
+    // A kind o_osoblyva does not list: told by name, given no register row, not listed.
+    s = importing(u"<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" STD=\"2024-05-20\"><z:DTSTITUL_O><z:row/></z:DTSTITUL_O>"
+                  "<z:DTSFILIA><z:row/></z:DTSFILIA></z:root>"_s.arg(ns, Issuer));
+    ASSERT_EQ(s.boxes.size(), 1) << s.boxes.join(u" / "_s).toStdString();
+    EXPECT_TRUE(s.boxes[0].startsWith(u"Вид особливої інформації FILIA відсутній у довідковій базі даних"_s))
+        << s.boxes[0].toStdString();
+    EXPECT_EQ(s.listed, 2);
+    EXPECT_EQ(s.registered, 2);
+    EXPECT_EQ(referenceCount(u"select count(*) from Report where r_o_type is null or r_o_type = ''"_s), 0);
+}
+
+// An auditor notice whose two rows both name a column is refused from the list: nothing listed,
+// nothing written.
+TEST_F(ReportListWindow, AnAuditorNoticeNamingAColumnInBothRowsImportedFromTheListWritesNothing)
+{
+    TfReportList& list = start(rtAuditor);
+    showList(list);
+    const QString file = root.filePath(u"pie.xml"_s);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(u"<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" D_NAME=\"Банк\" STD=\"2024-06-01\" REGDATE=\"2024-06-02\">"
+            "<z:SUB_PSI_P><z:row SUB_TITLE=\"Банк\" SUB_BRIEF=\"Б\" SUB_LEID=\"%2\" AUD_NAME=\"Один\"/></z:SUB_PSI_P>"
+            "<z:SUB_PSI_AUD><z:row AUD_NAME=\"Інший\"/></z:SUB_PSI_AUD></z:root>"_s
+                .arg(settings::schemaNamespace(u"IrregPIE"_s), Issuer)
+                .toUtf8());
+    f.close();
+    msg::Recorder recorder;
+    support::pickFile(app::fReportList(), u"bOpenZvitDir"_s, file);
+    ASSERT_EQ(recorder.texts().size(), 1) << recorder.texts().join(u" / "_s).toStdString();
+    EXPECT_TRUE(recorder.texts()[0].startsWith(
+        u"Виникла помилка при імпорті повідомлення про суб'єкта аудиторської діяльності\n"_s));
+    EXPECT_EQ(grid()->rowCount(), 1);
+    EXPECT_EQ(rowTexts(0)[0], QString());
+    EXPECT_EQ(referenceCount(u"select count(*) from PIE"_s), 0);
+    EXPECT_EQ(referenceCount(u"select count(*) from Report where r_type = 3"_s), 0);
+}
+
 } // namespace

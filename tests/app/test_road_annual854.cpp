@@ -763,6 +763,65 @@ TEST_F(Annual854Road, Item40FillsTheSharedHoldingWindowWhoseNoticesReachTheFolde
     EXPECT_EQ(chain.attributeValue(u"CTL_NAME"_s), u"Ланка 1"_s);
 }
 
+// The dialog's working table as an earlier program left it in the work folder, without the
+// personal numbers: item 40's window brings it up to its template, "Редагувати" on a notice with a
+// chain opens the dialog with the chain's personal number, and the save keeps it.
+TEST_F(Annual854Road, AnOlderWorkingChainTableGetsThePersonalNumbersSoANoticeWithAChainIsEditedAndSaved)
+{
+    using namespace vz::holdchtest;
+    QString work;
+    road(0, {}, [&](TfAZmist854&) { work = Selection::instance().WorkDir; });
+    ASSERT_FALSE(work.isEmpty());
+    for (const QString& ext : {u".dbf"_s, u".dbt"_s})
+        QFile::remove(work + u"/Holdchc1"_s + ext);
+    support::createTable(work, u"Holdchc1"_s,
+                         {u"E_EDRPOU C 10"_s, u"ZVIT_GOD N 4 0"_s, u"HOLDCHNN N 6 0"_s, u"CTL_NAME C 254"_s,
+                          u"CTL_IDCD C 50"_s, u"VSH_PCT N 20 12"_s, u"VRT_PCT N 20 12"_s, u"VFI_PCT N 20 12"_s,
+                          u"VRT_ALL N 20 12"_s});
+    const QStringList olderFields = support::dbfreadFields(work + u"/Holdchc1.dbf"_s);
+    ASSERT_FALSE(olderFields.contains(u"RNOKPP"_s)) << olderFields.join(u' ').toStdString();
+
+    const QString result = root.filePath(u"older-chain"_s);
+    ASSERT_TRUE(QDir().mkpath(result));
+    QString edited = u"not opened"_s, workAgain;
+    QStringList broughtUp;
+    road(0, {}, [&](TfAZmist854& z) {
+        workAgain = Selection::instance().WorkDir;
+        answerModal(named(u"TfAHoldch854"_s), [&](QWidget* w) {
+            broughtUp = support::dbfreadFields(work + u"/Holdchc1.dbf"_s);
+            Values link = chainRow(u"Ланка"_s);
+            link.insert(u"RNOKPP"_s, u"2345678901"_s);
+            support::whenModal<TfAHoldchctl854>([&link](TfAHoldchctl854* d) {
+                fill(d, notice(u"Особа"_s), {link});
+                clickButton(d, u"btnOk"_s);
+            });
+            clickButton(w, u"btnAdd"_s);
+            support::whenModal<TfAHoldchctl854>([&edited](TfAHoldchctl854* d) {
+                const QList<Values> chain = d->chain();
+                edited = chain.isEmpty() ? QString() : chain[0].value(u"RNOKPP"_s);
+                clickButton(d, u"btnOk"_s);
+            });
+            clickButton(w, u"btnEdit"_s);
+            w->close();
+        });
+        doubleClickLine(z.clbZmist, 40);
+        QTest::qWait(200);
+        if (!z.isTicked(40))
+            tickLine(z.clbZmist, 40);
+        save(z, result);
+    });
+    EXPECT_EQ(workAgain, work);
+    EXPECT_TRUE(broughtUp.contains(u"RNOKPP"_s)) << broughtUp.join(u' ').toStdString();
+    EXPECT_TRUE(broughtUp.contains(u"UNZR"_s)) << broughtUp.join(u' ').toStdString();
+    EXPECT_EQ(edited, u"2345678901"_s);
+    ASSERT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
+    const QJsonArray chains = support::dbfreadRows(result + u"/Holdchct.dbf"_s);
+    ASSERT_EQ(chains.size(), 1);
+    EXPECT_EQ(chains[0][u"RNOKPP"_s].toString(), u"2345678901"_s);
+    const support::ProcessResult lint = xmllint(result + u"/Report.xml"_s);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+}
+
 // An item window that counts its checks.
 class CountedCheck final : public tBaseForm {
 public:
@@ -1218,6 +1277,85 @@ TEST_F(Annual854KeptDataRoad, AReportWithOnlyTheOlderContentsTableOpensWithItsTi
     const QJsonArray tocz = support::dbfreadRows(result + u"/Tocz.dbf"_s);
     ASSERT_EQ(tocz.size(), 1);
     EXPECT_EQ(tocz[0][u"PRIM"_s].toString(), u"Старий план"_s);
+}
+
+} // namespace
+
+namespace {
+
+// A number of Report.xml that its field would round, or cannot hold: the open tells the table, the
+// row, the field and the value, and the folder's tables stay as they were.
+TEST_F(Annual854KeptDataRoad, ANumberOfReportXmlItsFieldWouldRoundOrCannotHoldIsRefusedByNameAndTheTablesStay)
+{
+    struct NumberCase {
+        const char* what;
+        QString element;   // the element the value goes into (made when the file lacks it)
+        QString attribute;
+        QString value;
+        QString message;
+    };
+    const NumberCase cases[] = {
+        {"a fraction in a whole-number field", u"z:DTSPERSON_P"_s, u"RIK"_s, u"1970.5"_s,
+         u"елемент z:DTSPERSON_P: Таблиця \"PERSON_P\", рядок 1: Число 1970.5 не вміщується в поле RIK без "
+         u"округлення (знаків після коми не більше 0)"_s},
+        {"a fifth decimal in a field of four", u"z:DTSOSN_ZASB"_s, u"OS_VVPV"_s, u"12.12345"_s,
+         u"елемент z:DTSOSN_ZASB: Таблиця \"OSN_ZASB\", рядок 1: Число 12.12345 не вміщується в поле OS_VVPV без "
+         u"округлення (знаків після коми не більше 4)"_s},
+        {"more whole digits than the field holds", u"z:DTSOSN_ZASB"_s, u"OS_VVPV"_s, u"123456789012"_s,
+         u"елемент z:DTSOSN_ZASB: Таблиця \"OSN_ZASB\", рядок 1: Число 123456789012 не вміщується в поле OS_VVPV "
+         u"(ширина поля 16)"_s},
+    };
+    const QString result = root.filePath(u"result"_s);
+    savedWithNote(result);
+    const QByteArray saved = support::fileBytes(result + u"/Report.xml"_s);
+    QMap<QString, QJsonArray> before;
+    const QStringList tables = QDir(result).entryList({u"*.dbf"_s}, QDir::Files);
+    ASSERT_TRUE(tables.contains(u"Titlist.dbf"_s, Qt::CaseInsensitive)) << tables.join(u' ').toStdString();
+    for (const QString& t : tables)
+        before[t] = support::dbfreadRows(result + u'/' + t);
+    ASSERT_EQ(before.value(u"Titlist.dbf"_s).size(), 1);
+
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            xml::Document doc = xml::Document::fromBytes(saved);
+            xml::Element top = doc.documentElement();
+            xml::Element element = top.firstChild(c.element);
+            if (!element)
+                element = top.appendChild(c.element);
+            xml::Element row = element.firstChild(u"z:row"_s);
+            if (!row)
+                row = element.appendChild(u"z:row"_s);
+            row.setAttribute(c.attribute, c.value);
+            doc.save(files::toPath(result) / "Report.xml");
+        }
+        const support::ProcessResult lint = xmllint(result + u"/Report.xml"_s);
+        ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+
+        // "Відкрити існуючий звіт" on the list's one row: the contents window does not come up.
+        bool contentsShown = false;
+        answerModal(named(u"fReportList"_s), [&contentsShown](QWidget* l) {
+            childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
+            answerModal(ofType<TSetEmitentForm>(), [](QWidget* d) {
+                static_cast<TSetEmitentForm*>(d)->setItemIndex(0);
+                static_cast<QDialog*>(d)->accept();
+            });
+            answerModal(named(u"TfAZmist854"_s), [&contentsShown](QWidget* z) {
+                contentsShown = true;
+                static_cast<QDialog*>(z)->reject();
+            });
+            clickButton(l, u"bOpenZvit"_s);
+            if (l->isVisible())
+                static_cast<QDialog*>(l)->reject();
+        });
+        boxes.clear();
+        apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
+        EXPECT_FALSE(contentsShown);
+        EXPECT_TRUE(texts().join(u'\n').contains(c.message)) << texts().join(u" / "_s).toStdString();
+        EXPECT_TRUE(texts().join(u'\n').contains(u"Таблиці звіту залишено без змін."_s));
+        for (const QString& t : tables)
+            EXPECT_EQ(support::dbfreadRows(result + u'/' + t), before[t]) << t.toStdString();
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "platform/Codepage.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
+#include "platform/dbf/DbfTable.h"
 #include "support/Files.h"
 #include "support/FolderTables.h"
 #include "support/SectionRecords.h"
@@ -396,6 +397,58 @@ TEST_F(Annual854Loads, LastYearsLiabilitiesAssetsAuditorsAndDividendsComeOverAsT
     EXPECT_EQ(dividends, QStringList{u"1,25"_s});
     EXPECT_EQ(decided, QStringList{QString()});
     EXPECT_TRUE(dividendsOnDisk.isEmpty());
+}
+
+// Last year's table keeps a figure to more decimals, or more whole digits, than this year's field:
+// the carry-over tells the table, the row, the field and the figure, and the rows typed stay.
+TEST_F(Annual854Loads, AnEarlierFigureItsFieldWouldRoundOrCannotHoldIsRefusedByNameAndTheTypedRowStays)
+{
+    struct FigureCase {
+        const char* what;
+        int width, decimals; // of last year's closing figure, which opens this year
+        double value;
+        QString message;
+    };
+    const FigureCase cases[] = {
+        {"a fifth decimal", 20, 6, 3.12345,
+         u"Таблиця \"Osn_zasb\", рядок 1: Число 3.12345 не вміщується в поле OS_VVPV без округлення (знаків після "
+         u"коми не більше 4)"_s},
+        {"twelve whole digits", 20, 2, 123456789012.0,
+         u"Таблиця \"Osn_zasb\", рядок 1: Число 123456789012 не вміщується в поле OS_VVPV (ширина поля 16)"_s},
+    };
+    program();
+    for (const FigureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString earlier = earlierFolder(u"earlier-figures-%1"_s.arg(&c - cases), 2023);
+        // Last year's table of this year's shape, its closing figure kept wider.
+        QList<dbf::FieldDef> fields = dbf::Table::readFields(files::toPath(earlier + u"/Osn_zasb.dbf"_s));
+        for (dbf::FieldDef& f : fields)
+            if (f.name.compare(u"OS_VVKV"_s, Qt::CaseInsensitive) == 0) {
+                f.width = c.width;
+                f.decimals = c.decimals;
+            }
+        dbf::Table::create(files::toPath(earlier + u"/Osn_zasb.dbf"_s), fields);
+        writeRows(earlier, u"Osn_zasb"_s, {{{u"E_EDRPOU"_s, Code}, {u"ZVIT_GOD"_s, 2023}, {u"OS_VVKV"_s, c.value}}});
+        const QJsonArray earlierRows = support::dbfreadRows(earlier + u"/Osn_zasb.dbf"_s);
+        ASSERT_EQ(earlierRows.size(), 1);
+        boxes.clear();
+        QStringList assets;
+        QJsonArray workBefore, workAfter;
+        annualRoad([&](TfAZmist854& z) {
+            const QString work = Selection::instance().WorkDir;
+            Section& fixed = *static_cast<Section*>(z.lineForm(16));
+            // This year's figure typed and not saved.
+            addRow(fixed.dataSet(0), {{u"OS_VVPV"_s, 3}});
+            workBefore = support::dbfreadRows(work + u"/Osn_zasb.dbf"_s);
+            loadYear(z, earlier);
+            assets = column(fixed.dataSet(0), u"OS_VVPV"_s);
+            workAfter = support::dbfreadRows(work + u"/Osn_zasb.dbf"_s);
+        });
+        EXPECT_TRUE(texts().contains(c.message)) << texts().join(u" / "_s).toStdString();
+        EXPECT_EQ(assets, QStringList{u"3"_s});
+        EXPECT_EQ(workAfter, workBefore);
+        EXPECT_EQ(support::dbfreadRows(earlier + u"/Osn_zasb.dbf"_s), earlierRows);
+    }
 }
 
 TEST_F(Annual854Loads, AStatementSetTheEarlierFolderGivesNothingStartsEmptyAndItsEntryIsTicked)

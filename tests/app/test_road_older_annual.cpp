@@ -10,10 +10,12 @@
 #include "annual/older/uAZmist.h"
 #include "app/uMain.h"
 #include "framework/RadioGroup.h"
+#include "framework/RowWriters.h"
 #include "framework/Folders.h"
 #include "framework/uWrongs.h"
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/dbf/DbfTable.h"
 #include "support/Tools.h"
 #include "support/Widgets.h"
@@ -24,6 +26,10 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -923,6 +929,134 @@ TEST_F(OlderAnnualRoad, EachChapterHeadingPrintsOnceInAnyCombinationOfItsItemsAn
         if (const qsizetype x = source.lastIndexOf(u"X. Відомості про цінні папери емітента"_s); x >= 0)
             EXPECT_GT(source.indexOf(u"\\sect"_s, x), x);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The forms of issue typed in the bonds' and the FON certificates' grids and the registration
+// number typed in the basic data, through a save, a reopening (which rebuilds the folder from
+// Report.xml), and the next save, twice: the tables keep them (dbfread), and Report.xml, valid
+// (xmllint), still leaves out the forms of issue, which the regulator's file does not carry. A new
+// report of 2008 is made in the new format, whose grids have no column for the form of issue; the
+// report opened again is in its own, and the forms are typed there.
+TEST_F(OlderAnnualRoad, TheFormsOfIssueAndTheRegistrationNumberTypedStayThroughASaveAReopeningAndTheNextSave)
+{
+    onReference([](sql::Database& db) {
+        for (const auto& [table, kd, nu] :
+             {std::tuple{u"a_fisn_cp"_s, u"2"_s, u"Бездокументарна"_s}, std::tuple{u"a_fvyp_cp"_s, u"1"_s, u"Іменні"_s},
+              std::tuple{u"a_fvyp_cp"_s, u"2"_s, u"На пред'явника"_s}})
+            db.exec(u"insert into %1 (kd, nu) values (?, ?)"_s.arg(table), {kd, nu});
+    });
+    apptest::click(childOf<QCheckBox>(main, u"cbARozm_fon"_s));
+    constexpr int BondsLine = 16;
+    constexpr int CertificatesLine = 44;
+    const QString number = u"А01 777555"_s;
+    const QString form = u"На пред'явника"_s;
+    // The grid's column of a field, -1 when the grid does not show it.
+    const auto columnOf = [](QWidget* w, const QString& field) {
+        auto* grid = childOf<QTableView>(w, u"DBGrid1"_s);
+        auto* model = grid ? qobject_cast<data::DataSetModel*>(grid->model()) : nullptr;
+        return model ? model->columnOfField(field) : -1;
+    };
+    // A new row of the window's grid with its registration number typed.
+    const auto typeIssue = [&](QWidget* w, const QString& numberField, const QString& no) {
+        auto* grid = childOf<QTableView>(w, u"DBGrid1"_s);
+        ASSERT_NE(grid, nullptr);
+        const int column = columnOf(w, numberField);
+        ASSERT_GE(column, 0) << numberField.toStdString();
+        QWidget* around = grid->parentWidget() ? grid->parentWidget() : w;
+        apptest::click(around->findChild<QToolButton*>(u"nbInsert"_s));
+        typeCell(grid, 0, column, no);
+        postRow(w);
+    };
+    // The form of issue picked by name in the grid's first row.
+    const auto pickForm = [&](QWidget* w, const QString& formField) {
+        const int column = columnOf(w, formField);
+        ASSERT_GE(column, 0) << formField.toStdString();
+        typeCell(childOf<QTableView>(w, u"DBGrid1"_s), 0, column, form);
+        postRow(w);
+    };
+    // What the grid shows of the form of issue, row by row.
+    const auto shownForms = [&](QWidget* w, const QString& formField) {
+        QStringList out;
+        auto* grid = childOf<QTableView>(w, u"DBGrid1"_s);
+        const int column = columnOf(w, formField);
+        if (column < 0)
+            return out;
+        // As the cell shows it: the classifier's name for the stored code.
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            const QModelIndex i = grid->model()->index(r, column);
+            const auto* d = qobject_cast<const QStyledItemDelegate*>(grid->itemDelegateForIndex(i));
+            out << (d ? d->displayText(i.data(), QLocale()) : i.data().toString());
+        }
+        return out;
+    };
+    const auto expectKept = [&](const char* when, const QString& code) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+        const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
+        ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+        const xml::Document doc = xml::Document::load(files::toPath(first + u"/Report.xml"_s));
+        for (const auto& [table, field] : {std::pair{u"Oblig_pr"_s, u"FV_OBL"_s}, std::pair{u"Sert_fon"_s, u"FV_SF"_s}}) {
+            const QJsonArray rows = support::dbfreadRows(first + u'/' + table + u".dbf"_s);
+            ASSERT_EQ(rows.size(), 1) << table.toStdString();
+            EXPECT_EQ(rows[0].toObject().value(field).toString().trimmed(), code) << table.toStdString();
+            const xml::Element element = doc.documentElement().firstChild(u"z:DTS"_s + table.toUpper());
+            ASSERT_FALSE(element.isNull()) << table.toStdString();
+            ASSERT_EQ(element.children().size(), 1) << table.toStdString();
+            EXPECT_FALSE(element.firstChild(u"z:row"_s).hasAttribute(field)) << table.toStdString();
+        }
+        const QJsonArray basic = support::dbfreadRows(first + u"/Urosob_o.dbf"_s);
+        ASSERT_EQ(basic.size(), 1);
+        EXPECT_EQ(basic[0].toObject().value(u"NUM_GOS"_s).toString(), CleanTableText(number, false));
+    };
+
+    texts.clear();
+    create([&](QWidget* z) {
+        fillTitle(z, IssuerName);
+        fillBasicData(z, number);
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        tickLine(list, BondsLine);
+        inEntryWindow(z, BondsLine, u"TfAOblig"_s, u"Button1"_s, [&](QWidget* w) {
+            EXPECT_LT(columnOf(w, u"FV_OBL"_s), 0);
+            typeIssue(w, u"NS_OBL"_s, u"1/1/07"_s);
+        });
+        tickLine(list, CertificatesLine);
+        inEntryWindow(z, CertificatesLine, u"TfASert_fon"_s, u"Button1"_s, [&](QWidget* w) {
+            EXPECT_LT(columnOf(w, u"FV_SF"_s), 0);
+            typeIssue(w, u"NS_SF"_s, u"5/1/07"_s);
+        });
+        saveInto(z, first);
+    });
+    expectKept("the first save", QString());
+
+    // Opened again from the report list: the forms of issue picked in both grids, saved.
+    texts.clear();
+    ASSERT_TRUE(reopenAndSave(u"TfAZmist"_s, [&](QWidget* z) {
+        inEntryWindow(z, BondsLine, u"TfAOblig"_s, u"Button1"_s, [&](QWidget* w) { pickForm(w, u"FV_OBL"_s); });
+        inEntryWindow(z, CertificatesLine, u"TfASert_fon"_s, u"Button1"_s,
+                      [&](QWidget* w) { pickForm(w, u"FV_SF"_s); });
+    }));
+    expectKept("the save of the reopened report", u"2"_s);
+
+    // Closed and opened again: the windows show what was typed; saved again.
+    QStringList bonds, certificates;
+    QString shownNumber;
+    texts.clear();
+    ASSERT_TRUE(reopenAndSave(u"TfAZmist"_s, [&](QWidget* z) {
+        inEntryWindow(z, BondsLine, u"TfAOblig"_s, u"Button1"_s, [&](QWidget* w) { bonds = shownForms(w, u"FV_OBL"_s); });
+        inEntryWindow(z, CertificatesLine, u"TfASert_fon"_s, u"Button1"_s,
+                      [&](QWidget* w) { certificates = shownForms(w, u"FV_SF"_s); });
+        inEntryWindow(z, 1, u"TfAUrosob1"_s, u"Button1"_s,
+                      [&](QWidget* w) { shownNumber = childOf<QLineEdit>(w, u"NUM_GOS"_s)->text(); });
+    }));
+    EXPECT_EQ(bonds, QStringList{form});
+    EXPECT_EQ(certificates, QStringList{form});
+    EXPECT_EQ(shownNumber, CleanTableText(number, false));
+    expectKept("the save after the second reopening", u"2"_s);
+    apptest::click(childOf<QCheckBox>(main, u"cbARozm_fon"_s));
 }
 
 } // namespace

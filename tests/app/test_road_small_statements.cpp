@@ -2,13 +2,18 @@
 // the balance typed through the statements item's container, saved with the item ticked.
 #include "test_road_annual_support.h"
 
+#include "framework/Folders.h"
 #include "framework/RadioGroup.h"
 #include "framework/TFinzvitChangeTypeForm.h"
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/QuarterForms.h"
+#include "support/FolderTables.h"
+#include "test_statement_typing.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -58,6 +63,78 @@ TEST_F(SmallStatementsRoad, AnAnnualReportOfTheSmallTypeSavesBothStatementsAndTh
     EXPECT_EQ(children, (QStringList{u"z:DTSBM48"_s, u"z:DTSFM48"_s}));
     EXPECT_TRUE(row.contains(u"BM1000_03"_s)) << row.toStdString();
     EXPECT_FALSE(row.contains(u"KOATYY"_s));
+}
+
+// A small, micro or bank statement typed and saved, then the report opened again and last year's
+// report loaded from a folder without any statements: the statement shows empty, its entry stays
+// ticked, and the next save leaves the figure out of its table (dbfread before and after).
+TEST_F(SmallStatementsRoad, AStatementLastYearsFolderLacksIsShownEmptyAndSavedSoWithItsEntryTicked)
+{
+    struct StatementCase {
+        const char* what;
+        int type;
+        QString container, statement, table, field;
+    };
+    const StatementCase cases[] = {
+        {"small", 1, u"TfFinzvitS48"_s, u"TfBm48"_s, u"Bm48_a"_s, u"BM1000_03"_s},
+        {"micro", 2, u"TfFinzvitSs48"_s, u"TfBms48"_s, u"Bms48_a"_s, u"BM1100_03"_s},
+        {"bank", 3, u"TfFinzvitISB"_s, u"TfISBB"_s, u"Isbb"_s, u"BB1000_03"_s},
+    };
+    // Last year's report: its templates and title, and no statement of any format.
+    const QString earlier = root.filePath(u"earlier"_s);
+    ASSERT_TRUE(QDir().mkpath(earlier));
+    Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Annual/854"_s), earlier, true);
+    support::writeRows(earlier, u"Titlist"_s, {{{u"E_EDRPOU"_s, Code}, {u"ZVIT_GOD"_s, 2014}}});
+    for (const QString& f : QDir(earlier).entryList(QDir::Files))
+        if (f.startsWith(u"Bm"_s, Qt::CaseInsensitive) || f.startsWith(u"Fm"_s, Qt::CaseInsensitive)
+            || f.startsWith(u"IS"_s, Qt::CaseInsensitive))
+            ASSERT_TRUE(QFile::remove(earlier + u'/' + f));
+    const QStringList earlierFiles = QDir(earlier).entryList(QDir::Files);
+
+    const auto figure = [this](const StatementCase& c) {
+        QStringList out;
+        for (const QJsonValue& r : support::dbfreadRows(first + u'/' + c.table + u".dbf"_s))
+            out << r.toObject().value(c.field).toString();
+        return out;
+    };
+    for (const StatementCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        apptest::click(childOf<QRadioButton>(main, u"rgAE_OZN_%1"_s.arg(c.type)));
+        texts.clear();
+        createWithEntry(FinItem, c.container, u"bOk"_s, [&c](QWidget* w) {
+            roadtest::typeStatement(w, u"bBalans"_s, c.statement, u"Button1"_s, {{c.field, u"7"_s}});
+        });
+        ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+        ASSERT_EQ(figure(c).size(), 1);
+        EXPECT_EQ(figure(c)[0].toDouble(), 7);
+
+        QString shown = u"not shown"_s;
+        bool ticked = false;
+        texts.clear();
+        ASSERT_TRUE(reopenAndSave(u"TfAZmist854"_s, [&](QWidget* z) {
+            answerModal(named(u"fGetDir"_s), [&earlier](QWidget* d) {
+                static_cast<FolderTreeDialog*>(d)->setSelectedFolder(earlier);
+                clickButton(d, u"bOk"_s);
+            });
+            clickButton(z, u"bFromOldZvit"_s);
+            ticked = childOf<QListWidget>(z, u"clbZmist"_s)->item(FinItem)->checkState() == Qt::Checked;
+            roadtest::inEntryWindow(z, FinItem, c.container, u"bOk"_s, [&](QWidget* w) {
+                answerModal(named(c.statement), [&](QWidget* b) {
+                    auto* box = childOf<QLineEdit>(b, c.field);
+                    shown = box ? box->text() : QString();
+                    clickButton(b, u"Button1"_s);
+                });
+                clickButton(w, u"bBalans"_s);
+            });
+        }));
+        EXPECT_TRUE(ticked);
+        EXPECT_TRUE(shown.trimmed().isEmpty() || shown.trimmed() == u"0"_s) << shown.toStdString();
+        EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+        for (const QString& v : figure(c))
+            EXPECT_TRUE(v.isEmpty()) << v.toStdString();
+        EXPECT_EQ(QDir(earlier).entryList(QDir::Files), earlierFiles);
+    }
+    apptest::click(childOf<QRadioButton>(main, u"rgAE_OZN_0"_s));
 }
 
 class SmallQuarterRoad : public guitest::RoadTest {};

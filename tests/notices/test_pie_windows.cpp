@@ -21,8 +21,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -234,21 +236,36 @@ TEST_F(PieWindows, AnAssetManagersFundAuditorTypedIntoAnEmptyTabKeepsItsIdThroug
 {
     notice(3, 2);
     on(referenceDb(), [](sql::Database& db) { db.exec(u"delete from PIE_AUD"_s); });
+    // A file of its own each time: the file dialog asks before it replaces one.
+    const QString file = user.path(u"notice3.xml"_s), again = user.path(u"notice3-again.xml"_s);
+    QList<QVariantList> afterFirst;
     open<notices::TPIE_KUAForm>(3, [&](notices::TPIE_KUAForm* w) {
-        support::childOf<QTabWidget>(w, u"pgc1"_s)->setCurrentIndex(3);
+        QTabWidget* pages = support::childOf<QTabWidget>(w, u"pgc1"_s);
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(3).center());
         auto* name = support::childOf<QLineEdit>(w, u"dbedtAUD_NAME1"_s);
+        ASSERT_TRUE(name->isVisible());
         name->setFocus();
         support::typeText(name, u"Аудит фонду"_s);
-        // Saved as the window's commands save before they write or print, twice.
-        EXPECT_TRUE(w->Save());
+        // Saved twice with the window's own button, its file dialog answered each time.
+        support::pickFile(w, u"btnSave"_s, file);
+        afterFirst = rows(referenceDb(), u"select id, pie_id, AUD_NAME from PIE_AUD"_s);
         name->setFocus();
         support::typeText(name, u" плюс"_s);
-        EXPECT_TRUE(w->Save());
+        support::pickFile(w, u"btnSave"_s, again);
         answers = {msg::Answer::No};
         w->close();
     });
-    EXPECT_EQ(rows(referenceDb(), u"select id is not null, pie_id, AUD_NAME from PIE_AUD"_s),
-              (QList<QVariantList>{{1, 3, u"Аудит фонду плюс"_s}}));
+    ASSERT_EQ(afterFirst.size(), 1);
+    EXPECT_FALSE(afterFirst[0][0].isNull());
+    EXPECT_EQ(afterFirst[0][1].toInt(), 3);
+    EXPECT_EQ(afterFirst[0][2].toString(), u"Аудит фонду"_s);
+    // The second save keeps the id the first gave the row.
+    const QList<QVariantList> afterSecond = rows(referenceDb(), u"select id, pie_id, AUD_NAME from PIE_AUD"_s);
+    ASSERT_EQ(afterSecond.size(), 1);
+    EXPECT_EQ(afterSecond[0][0], afterFirst[0][0]);
+    EXPECT_EQ(afterSecond[0][2].toString(), u"Аудит фонду плюс"_s);
+    for (const QString& f : {file, again})
+        ASSERT_EQ(support::xmllint(f).exitCode, 0) << support::xmllint(f).err.toStdString();
 }
 
 TEST_F(PieWindows, ANoticeWithoutItsDateWritesNoFile)
