@@ -121,7 +121,7 @@ TEST_F(SmallStatementsRoad, AStatementLastYearsFolderLacksIsShownEmptyAndSavedSo
             roadtest::inEntryWindow(z, FinItem, c.container, u"bOk"_s, [&](QWidget* w) {
                 answerModal(named(c.statement), [&](QWidget* b) {
                     auto* box = childOf<QLineEdit>(b, c.field);
-                    shown = box ? box->text() : QString();
+                    shown = box ? box->text() : u"no box"_s;
                     clickButton(b, u"Button1"_s);
                 });
                 clickButton(w, u"bBalans"_s);
