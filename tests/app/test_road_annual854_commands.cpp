@@ -364,6 +364,8 @@ TEST_F(Annual854Loads, LastYearsLiabilitiesAssetsAuditorsAndDividendsComeOverAsT
     int dividendRows = -1;
     QString work;
     QList<QJsonObject> dividendsOnDisk;
+    const QString saved = root.filePath(u"saved-2024"_s);
+    ASSERT_TRUE(QDir().mkpath(saved));
     annualRoad([&](TfAZmist854& z) {
         work = Selection::instance().WorkDir;
         const auto section = [&z](int item) -> Section& { return *static_cast<Section*>(z.lineForm(item)); };
@@ -385,6 +387,7 @@ TEST_F(Annual854Loads, LastYearsLiabilitiesAssetsAuditorsAndDividendsComeOverAsT
         decided = column(dividend, u"DPP_APP"_s);
         // The carried row waits for the save.
         dividendsOnDisk = storedRows(work, u"Dyvidend"_s);
+        saveInto(&z, saved);
     });
     for (int item : {16, 18, 44, 98})
         EXPECT_TRUE(ticked.contains(item)) << item;
@@ -397,6 +400,24 @@ TEST_F(Annual854Loads, LastYearsLiabilitiesAssetsAuditorsAndDividendsComeOverAsT
     EXPECT_EQ(dividends, QStringList{u"1,25"_s});
     EXPECT_EQ(decided, QStringList{QString()});
     EXPECT_TRUE(dividendsOnDisk.isEmpty());
+
+    // Saved, the tables hold what the windows showed (dbfread).
+    EXPECT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
+    const QList<QJsonObject> savedTotals = storedRows(saved, u"Zobovyaz"_s);
+    ASSERT_EQ(savedTotals.size(), 1);
+    EXPECT_EQ(savedTotals[0][u"ZB_KREDT"_s].toString().toDouble(), 5);
+    EXPECT_TRUE(storedRows(saved, u"Z_kredit"_s).isEmpty());
+    EXPECT_TRUE(storedRows(saved, u"Z_oblig"_s).isEmpty());
+    const QList<QJsonObject> savedAssets = storedRows(saved, u"Osn_zasb"_s);
+    ASSERT_EQ(savedAssets.size(), 1);
+    EXPECT_EQ(savedAssets[0][u"OS_VVPV"_s].toString().toDouble(), 3);
+    const QList<QJsonObject> savedAuditors = storedRows(saved, u"Auditinf"_s);
+    ASSERT_EQ(savedAuditors.size(), 1);
+    EXPECT_EQ(savedAuditors[0][u"NAMEUR"_s].toString(), u"Аудитор минулого року"_s);
+    const QList<QJsonObject> savedDividends = storedRows(saved, u"Dyvidend"_s);
+    ASSERT_EQ(savedDividends.size(), 1);
+    EXPECT_EQ(savedDividends[0][u"NAR_APP"_s].toString().toDouble(), 1.25);
+    EXPECT_TRUE(savedDividends[0][u"DPP_APP"_s].isNull()) << savedDividends[0][u"DPP_APP"_s].toString().toStdString();
 }
 
 // Last year's table keeps a figure to more decimals, or more whole digits, than this year's field:
