@@ -130,7 +130,7 @@ xml::Document loadReport(const QString& folder)
 class FolderTable {
 public:
     FolderTable(const QString& folder, const QString& table)
-        : table_(table), conn_(u"adocXmlReader"_s), ds_(u"adodsTryTable"_s)
+        : table_(shownName(folder, table)), conn_(u"adocXmlReader"_s), ds_(u"adodsTryTable"_s)
     {
         conn_.setFolder(files::toPath(folder));
         conn_.open();
@@ -210,7 +210,14 @@ private:
         int row = 0;
     };
 
-    QString table_;
+    // The table as its file is named in the folder, for the messages ("Osn_zasb" for "OSN_ZASB").
+    static QString shownName(const QString& folder, const QString& table)
+    {
+        const std::optional<files::Path> file = files::findEntry(files::toPath(folder), table + u".dbf"_s);
+        return file ? files::fromPath(file->stem()) : table;
+    }
+
+    QString table_; // as shownName gives it
     int row_ = 0;
     data::DbfConnection conn_;
     data::DataSet ds_;
