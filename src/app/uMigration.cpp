@@ -841,7 +841,12 @@ void UpdateReferenceRows()
     sql::Database shipped;
     shipped.open(*programDb, DbPasswordSource());
     sql::Database db;
-    db.open(toPath(working), DbPasswordSource());
+    try {
+        db.open(toPath(working), DbPasswordSource());
+        db.tables();
+    } catch (const PlatformError&) {
+        return; // a working copy that cannot be read is told as the main window reads it
+    }
     sql::limitForOutsideFile(db);
     sql::Transaction transaction(db);
     bool changed = false;

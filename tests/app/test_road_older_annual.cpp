@@ -790,13 +790,16 @@ TEST_F(OlderAnnualRoad, EveryItemSavedAndReopenedTicksItselfAloneAndReportXmlNam
 {
     for (const char* box : {"cbARozm_io", "cbARozm_is", "cbARozm_fon"})
         apptest::click(childOf<QCheckBox>(main, QString::fromLatin1(box)));
-    // The items with a section, each ticked in four of eight saves chosen so that for any two
-    // items one save holds the first without the second: an item that ticks another on reopening
-    // shows. The statements entries, which mark each other, are walked with the statements.
+    // Every item with a flag, each ticked in four of eight saves chosen so that for any two items
+    // one save holds the first without the second: an item that ticks another on reopening shows.
+    // Among them the two statements entries of the general statement type, which open the one
+    // statements window and still mark each its own flag.
     QList<int> items;
     for (int i = 1; i < 54; ++i)
-        if (OlderFlags[i] && i != 50 && i != 51)
+        if (OlderFlags[i])
             items << i;
+    ASSERT_EQ(items.size(), 49);
+    ASSERT_EQ(childOf<RadioGroup>(main, u"rgAE_OZN"_s)->itemIndex(), 0);
     QList<QList<int>> saves(8);
     int item = 0;
     for (int mask = 0; mask < 256 && item < items.size(); ++mask) {
@@ -848,6 +851,11 @@ TEST_F(OlderAnnualRoad, EveryItemSavedAndReopenedTicksItselfAloneAndReportXmlNam
         else
             reopen(work);
         EXPECT_EQ(xmlFlags(folder), flagsOf(saves[k]));
+        // However the two statements entries are ticked, the one statements window writes one
+        // element (empty, since nothing was typed into it).
+        const xml::Document doc = xml::Document::load(files::toPath(folder + u"/Report.xml"_s));
+        const QStringList names = childNames(doc.documentElement());
+        EXPECT_EQ(names.count(u"z:Fin-general"_s) + names.count(u"z:Fin-empty"_s), 1) << names.join(u' ').toStdString();
     }
     reopen([&](QWidget* z) { EXPECT_EQ(tickedLines(z), QList<int>{0} + saves.last()); });
 }
