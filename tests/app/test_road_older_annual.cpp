@@ -885,6 +885,8 @@ TEST_F(OlderAnnualRoad, EachChapterHeadingPrintsOnceInAnyCombinationOfItsItemsAn
         {{1, 2}, {1, 0, 0, 0, 0, 0, 0}},
         {{22, 23, 24, 25, 26, 27, 53}, {0, 0, 1, 0, 0, 0, 0}},
         {{23, 25, 26}, {0, 0, 0, 0, 0, 0, 0}},
+        // The production's landscape pages closed before the transactions' portrait ones.
+        {{25, 27}, {0, 0, 0, 0, 0, 0, 0}},
         // Bonds without a row alone print nothing; beside other members they leave part X whole.
         {{16}, {0, 0, 0, 0, 0, 0, 0}},
         // The share issues' head keeps its "3. Цінні папери" in every year.
@@ -909,21 +911,12 @@ TEST_F(OlderAnnualRoad, EachChapterHeadingPrintsOnceInAnyCombinationOfItsItemsAn
             files << file;
         }
     });
-    const QString out = root.filePath(u"pdf"_s);
-    ASSERT_TRUE(QDir().mkpath(out));
-    ASSERT_TRUE(support::convertWithLibreOffice(root.path(), u"pdf"_s, out, files));
+    const QList<HeadingCount> found = countHeadings(files, headings, root.path());
+    ASSERT_EQ(found.size(), files.size());
     for (int k = 0; k < int(std::size(combinations)); ++k) {
         SCOPED_TRACE(k);
-        const QString text = flatText(support::pdfText(out + u"/c%1.pdf"_s.arg(k)));
-        ASSERT_FALSE(text.isEmpty());
-        QList<int> counts;
-        QString where; // what stands about each heading, for a count that fails
-        for (const QString& h : headings) {
-            counts << int(text.count(flatText(h)));
-            for (qsizetype at = text.indexOf(h); at >= 0; at = text.indexOf(h, at + 1))
-                where += text.mid(std::max<qsizetype>(0, at - 120), 240) + u"\n"_s;
-        }
-        EXPECT_EQ(counts, combinations[k].counts) << where.toStdString();
+        EXPECT_EQ(found[k].counts, combinations[k].counts) << found[k].where.toStdString();
+        EXPECT_EQ(unclosedLandscapeSections(files[k]), QStringList());
         // Part X, on landscape pages, ends its section before anything follows it.
         QFile rtf(files[k]);
         ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
