@@ -860,13 +860,17 @@ void UpdateReferenceRows()
         QList<QVariantList> rows = tableRows(shipped, table, columns);
         if (rows.isEmpty())
             continue; // the program ships no rows there: a user's copy keeps what it was given
-        if (table.compare(u"a_FormList"_s, Qt::CaseInsensitive) == 0) {
+        const bool formList = table.compare(u"a_FormList"_s, Qt::CaseInsensitive) == 0;
+        if (formList) {
             fillFormListFlags(columns, rows);
             sortRows(rows);
         }
         makeShippedShape(db, table, columnInfo);
         const QString own = knownTable(db, table);
-        if (tableRows(db, own, columns) == rows)
+        const QList<QVariantList> present = tableRows(db, own, columns);
+        // The contents items are the program's own and follow it; a classifier the copy already
+        // holds stays as it is, since a drop-in may have brought newer rows than the program ships.
+        if (present == rows || (!formList && !present.isEmpty()))
             continue;
         db.exec(u"delete from "_s + sql::quoteIdentifier(own));
         QStringList quoted, marks;

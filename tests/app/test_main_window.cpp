@@ -257,7 +257,15 @@ TEST_F(MainWindow, AnEarlierWorkingCopyGetsTheShippedRowsAtStartAndKeepsTheUsers
         db.exec(u"drop table a_obl_katottg"_s);
         db.exec(u"insert into Report (r_edrpou, r_type, r_zvit_god, r_path) values ('11111111', 2, 2008, '/home/u/z')"_s);
         db.exec(u"insert into a_help (kd, nu) values (22, 'Довідка користувача')"_s);
+        // A classifier a drop-in brought newer than the program's own.
+        db.exec(u"insert into total_country (kd, nu) values ('999', 'Країна з новішого довідника')"_s);
     });
+    const auto countries = [this] {
+        QList<QVariantList> rows;
+        onReference([&rows](sql::Database& db) { rows = db.query(u"select kd, nu from total_country order by kd"_s).rows; });
+        return rows;
+    };
+    const QList<QVariantList> droppedIn = countries();
     const QList<QVariantList> own = userRows();
     const auto shippedRows = [](const QString& query) {
         sql::Database db;
@@ -289,6 +297,7 @@ TEST_F(MainWindow, AnEarlierWorkingCopyGetsTheShippedRowsAtStartAndKeepsTheUsers
         EXPECT_EQ(db.query(katottg).rows, shippedRows(katottg));
     });
     EXPECT_EQ(userRows(), own);
+    EXPECT_EQ(countries(), droppedIn);
     ASSERT_EQ(gridRows().size(), 2);
     EXPECT_EQ(gridRows()[1].code, u"22222222"_s);
 
