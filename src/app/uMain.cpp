@@ -12,6 +12,7 @@
 #include "framework/RadioGroup.h"
 #include "framework/Selection.h"
 #include "framework/WrappingCheckBox.h"
+#include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
@@ -546,6 +547,12 @@ void TfMain::FormCreate()
     });
     Selection::instance().ForceNewFormat = false;
     HandleDropIns();
+    // The rows the program ships, of a working copy an earlier version made or filled.
+    try {
+        UpdateReferenceRows();
+    } catch (const PlatformError& e) {
+        msg::error(u"Довідкові дані бази даних %1 не оновлено: %2"_s.arg(Folders::GetReferenceDbPath(), e.message()));
+    }
     // NewEditionYear, NewEditionYear2 and OsoblyvaRulesDate are the program's constants
     // (framework/Selection.h).
 }

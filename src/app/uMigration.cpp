@@ -1,5 +1,6 @@
 #include "app/uMigration.h"
 
+#include "annual/older/OlderAnnualContents.h"
 #include "framework/DataModules.h"
 #include "framework/Folders.h"
 #include "framework/MessageBoxes.h"
@@ -753,6 +754,138 @@ void UpdateReferenceDb()
 {
     if (DataModules::exist())
         dmGeneral().pointReference();
+}
+
+const QStringList& ReferenceUserTables()
+{
+    static const QStringList tables{u"Emitent"_s, u"LastOpened"_s, u"Report"_s,   u"EDocs"_s,
+                                    u"PIE"_s,     u"PIE_DP"_s,     u"PIE_DP_t"_s, u"PIE_AUD"_s};
+    return tables;
+}
+
+namespace {
+
+bool isUserTable(const QString& table)
+{
+    return ReferenceUserTables().contains(table, Qt::CaseInsensitive);
+}
+
+// Rows put in an order of their own values, so that two tables' rows compare whatever order
+// they lie in.
+void sortRows(QList<QVariantList>& rows)
+{
+    const auto key = [](const QVariantList& row) {
+        QStringList cells;
+        for (const QVariant& v : row)
+            cells << (v.isNull() ? u"\\N"_s : v.toString());
+        return cells.join(QChar(0x1f));
+    };
+    std::sort(rows.begin(), rows.end(), [&key](const QVariantList& a, const QVariantList& b) { return key(a) < key(b); });
+}
+
+// The rows of `columns` of `table`, sorted.
+QList<QVariantList> tableRows(sql::Database& db, const QString& table, const QStringList& columns)
+{
+    QStringList quoted;
+    for (const QString& c : columns)
+        quoted << sql::quoteIdentifier(c);
+    QList<QVariantList> rows =
+        db.query(u"select "_s + quoted.join(u", "_s) + u" from "_s + sql::quoteIdentifier(table)).rows;
+    sortRows(rows);
+    return rows;
+}
+
+// The shipped a_FormList rows with each older item's flag as its section's record states it.
+void fillFormListFlags(const QStringList& columns, QList<QVariantList>& rows)
+{
+    const int kind = int(columns.indexOf(u"e_type"_s));
+    const int number = int(columns.indexOf(u"form_num"_s));
+    const int flag = int(columns.indexOf(u"zmist_field"_s));
+    if (kind < 0 || number < 0 || flag < 0)
+        return;
+    for (QVariantList& row : rows) {
+        const QString f = row[kind].toInt() == older::KindIssuer ? older::IssuerFlag(row[number].toInt()) : QString();
+        row[flag] = f.isEmpty() ? QVariant() : QVariant(f);
+    }
+}
+
+// A table of our schema that the working copy lacks, or the columns of it that it lacks, made
+// from the schema the program was built with.
+void makeShippedShape(sql::Database& db, const QString& table, const QList<sql::ColumnInfo>& shipped)
+{
+    if (!db.hasTable(table)) {
+        QStringList defs;
+        for (const sql::ColumnInfo& c : shipped)
+            defs << sql::quoteIdentifier(c.name) + u' ' + (isPlainType(c.declaredType) ? c.declaredType : QString());
+        db.exec(u"create table "_s + sql::quoteIdentifier(table) + u" ("_s + defs.join(u", "_s) + u')');
+        return;
+    }
+    const QString own = knownTable(db, table);
+    QStringList present;
+    for (const sql::ColumnInfo& c : db.columns(own))
+        present << c.name.toLower();
+    for (const sql::ColumnInfo& c : shipped)
+        if (!present.contains(c.name.toLower()))
+            db.exec(u"alter table "_s + sql::quoteIdentifier(own) + u" add column "_s + sql::quoteIdentifier(c.name)
+                    + u' ' + (isPlainType(c.declaredType) ? c.declaredType : QString()));
+}
+
+} // namespace
+
+void UpdateReferenceRows()
+{
+    const QString working = Folders::GetReferenceDbPath();
+    const auto programDb = fileIn(Folders::GetProgramDbFolderPath(), u"Reference.mdb"_s);
+    if (!programDb || !inUserDbFolder(working) || !QFileInfo::exists(working))
+        return;
+    sql::Database shipped;
+    shipped.open(*programDb, DbPasswordSource());
+    sql::Database db;
+    try {
+        db.open(toPath(working), DbPasswordSource());
+        db.tables();
+    } catch (const PlatformError&) {
+        return; // a working copy that cannot be read is told as the main window reads it
+    }
+    sql::limitForOutsideFile(db);
+    sql::Transaction transaction(db);
+    bool changed = false;
+    for (const QString& table : shipped.tables()) {
+        if (isUserTable(table))
+            continue;
+        const QList<sql::ColumnInfo> columnInfo = shipped.columns(table);
+        QStringList columns;
+        for (const sql::ColumnInfo& c : columnInfo)
+            columns << c.name;
+        QList<QVariantList> rows = tableRows(shipped, table, columns);
+        if (rows.isEmpty())
+            continue; // the program ships no rows there: a user's copy keeps what it was given
+        const bool formList = table.compare(u"a_FormList"_s, Qt::CaseInsensitive) == 0;
+        if (formList) {
+            fillFormListFlags(columns, rows);
+            sortRows(rows);
+        }
+        makeShippedShape(db, table, columnInfo);
+        const QString own = knownTable(db, table);
+        const QList<QVariantList> present = tableRows(db, own, columns);
+        // The contents items are the program's own and follow it; a classifier the copy already
+        // holds stays as it is, since a drop-in may have brought newer rows than the program ships.
+        if (present == rows || (!formList && !present.isEmpty()))
+            continue;
+        db.exec(u"delete from "_s + sql::quoteIdentifier(own));
+        QStringList quoted, marks;
+        for (const QString& c : columns) {
+            quoted << sql::quoteIdentifier(c);
+            marks << u"?"_s;
+        }
+        const QString insert = u"insert into "_s + sql::quoteIdentifier(own) + u" ("_s + quoted.join(u", "_s)
+                             + u") values ("_s + marks.join(u", "_s) + u')';
+        for (const QVariantList& row : rows)
+            db.exec(insert, row);
+        changed = true;
+    }
+    if (changed)
+        transaction.commit();
 }
 
 // ---- for tests ----

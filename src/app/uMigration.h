@@ -78,6 +78,18 @@ QStringList DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, cons
 // Closes dmGeneral.adocReference and points it at Folders::GetReferenceDbPath().
 void UpdateReferenceDb();
 
+// Brings the rows the program ships in the user's working Reference.mdb up to the program
+// folder's: every table of the program's database that holds rows and is none of the user's own
+// (the registers, the notices, the journal) is given the shipped rows whole where its rows
+// differ, a_FormList with each older item's flag filled in from the sections' records. All in one
+// transaction; a table or a column the working copy lacks is made as our schema has it. A working
+// copy that is the program folder's own, no copy at all or one that cannot be read (which the
+// main window tells as it reads it) is left alone; a fault leaves the working copy as it was and
+// is thrown (PlatformError).
+void UpdateReferenceRows();
+// The tables of the reference database that hold the user's own rows.
+const QStringList& ReferenceUserTables();
+
 // ---- for tests ----
 
 // The points of the reference adoption after which a probe is asked whether to go on.

@@ -7,6 +7,7 @@
 
 #include "annual/older/uAZmist.h"
 #include "app/uAnnualContents.h"
+#include "app/uMigration.h"
 #include "framework/Folders.h"
 #include "framework/uProgressBar.h"
 #include "platform/Catalog.h"
@@ -206,6 +207,8 @@ TEST_F(AnnualContents, ANewReportListsTheItemsOfAFormListWithTheirClassesAndTick
     EXPECT_EQ(kindOf(51), contents::LineKind::AltStatements);
     EXPECT_TRUE(z.bNewspaperPrint->isEnabled());
 
+    // The user's working copy, as the program's start leaves it, names each item's flag as its line.
+    app::UpdateReferenceRows();
     const QList<QStringList> rows = formList(0);
     ASSERT_EQ(rows.size(), 54);
     ASSERT_EQ(z.lineCount(), 54);
@@ -438,29 +441,42 @@ TEST_F(AnnualContents, AContentsTableOfTheEarlierProgramTicksExactlyTheItemsItsF
     EXPECT_EQ(ticked, (std::set<int>{0, 5, 10, 11, 22, 25, 27, 29, 52}));
 }
 
-TEST_F(AnnualContents, EachItemsFlagIsTheOneItsSectionMarksAndTheCurrentEditionReadsAnOlderContentsBy)
+QStringList templateFields(const QString& folder, const QString& table);
+
+TEST_F(AnnualContents, EachItemsFlagIsItsSectionsAndTheTemplateAndTheCurrentEditionsMapNameExactlyThose)
 {
     useAnnualFolder(u"12345678_2008"_s);
     build(0, 1, 1, 1);
     QStringList mapped;
     for (const annual854::ZmistField& f : annual854::TocZmistMap())
         mapped << f.field;
-    int declared = 0;
-    for (int i = 1; i < lines(); ++i) {
+    QStringList flags;
+    for (int i = 0; i < lines(); ++i) {
         const QString& flag = line(i).flag;
         SCOPED_TRACE(i);
-        EXPECT_EQ(flag.isEmpty(), Headings.count(i) > 0);
+        // The title page and the headings have none.
+        EXPECT_EQ(flag.isEmpty(), i == 0 || Headings.count(i) > 0);
+        EXPECT_EQ(flag, older::IssuerFlag(i));
         if (flag.isEmpty())
             continue;
-        EXPECT_TRUE(mapped.contains(flag)) << flag.toStdString();
-        if (const section::SectionSpec* spec = sectionSpec(line(i).className); spec && !spec->flag.isEmpty()) {
+        flags << flag;
+        // A section marks itself by the line's flag as it is written; the statements lines,
+        // whose windows follow the statement type, have theirs from the contents.
+        if (i != 50 && i != 51) {
+            const section::SectionSpec* spec = sectionSpec(line(i).className);
+            ASSERT_NE(spec, nullptr) << line(i).className.toStdString();
             EXPECT_EQ(spec->flag, flag) << line(i).className.toStdString();
-            ++declared;
         }
     }
-    // Every section that marks itself names its item's flag; only the mortgage and fund items
-    // the title page's placements enable, the statements and a few more leave it to the contents.
-    EXPECT_GE(declared, 30);
+    EXPECT_EQ(flags.size(), 49);
+    EXPECT_EQ(QStringList(flags).removeDuplicates(), 0);
+    // The earlier program's layout, as the template lays it and the current edition reads it.
+    const QStringList zmistFields = QStringList{u"E_EDRPOU"_s, u"ZVIT_GOD"_s} + flags + QStringList{u"PRIM"_s};
+    EXPECT_EQ(templateFields(u"Annual/cp"_s, u"Zmist"_s), zmistFields);
+    // The current edition's map lists them in an order of its own.
+    mapped.sort();
+    flags.sort();
+    EXPECT_EQ(mapped, flags);
 }
 
 struct TickCase {
@@ -486,15 +502,16 @@ TEST_F(AnnualContents, AStatementsEntryWithoutItsItemStaysUntickedWhenZmistMarks
 
 TEST_F(AnnualContents, EntriesWhoseFieldZmistLacksKeepTheirTicksAndAnEmptyZmistUnticksTheRest)
 {
-    onReference([](sql::Database& db) {
-        db.exec(u"update a_FormList set zmist_field = 'INF_77' where e_type = 0 and form_num = 9"_s);
-    });
-    useAnnualFolder(u"12345678_2008"_s);
+    const QString dir = useAnnualFolder(u"12345678_2008"_s);
     TfAZmist& z = build();
     z.setTicked(9, true);
     z.setTicked(10, true);
+    // A contents table without the officials' shareholdings' flag (INF_12) and without a record.
+    dmAnnual().adodsZmist->close();
+    dbf::Table::create(files::toPath(dir + u"/Zmist.dbf"_s),
+                       {{u"E_EDRPOU"_s, 'C', 10}, {u"ZVIT_GOD"_s, 'N', 4}, {u"INF_11"_s, 'N', 1}, {u"INF_13"_s, 'N', 1}});
 
-    app::CheckAnnualZmist(); // a fresh Zmist without a record
+    app::CheckAnnualZmist();
 
     EXPECT_TRUE(z.isTicked(0));
     EXPECT_TRUE(z.isTicked(9));
@@ -689,15 +706,7 @@ QStringList templateFields(const QString& folder, const QString& table)
 
 TEST_F(AnnualContents, TheShippedTemplatesHoldTheFieldsTheOlderAnnualReportUses)
 {
-    // Zmist: the key, one flag per field a_FormList names, and the note.
-    QStringList flags;
-    for (const QStringList& row : formList(0))
-        if (!row[4].isEmpty())
-            flags << row[4];
-    EXPECT_EQ(flags.size(), 49);
-    EXPECT_EQ(QStringList(flags).removeDuplicates(), 0);
-    const QStringList zmistFields = QStringList{u"E_EDRPOU"_s, u"ZVIT_GOD"_s} + flags + QStringList{u"PRIM"_s};
-    EXPECT_EQ(templateFields(u"Annual/cp"_s, u"Zmist"_s), zmistFields);
+    // Zmist: the key, one flag per item (its fields are walked with the items' flags), the note.
     EXPECT_TRUE(holds(Folders::GetTemplatesPath(u"Annual/cp"_s), u"Zmist.dbt"_s));
 
     struct Wanted {

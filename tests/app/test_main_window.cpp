@@ -1,6 +1,7 @@
 // The main window driven through its controls: issuers, report kinds, years, flags, help and
 // support links, closing, and the selection that the other windows read.
 
+#include "annual/older/OlderAnnualContents.h"
 #include "app/Application.h"
 #include "app/uMain.h"
 #include "app/uMigration.h"
@@ -12,6 +13,7 @@
 #include "framework/Folders.h"
 #include "framework/RadioGroup.h"
 #include "platform/Shell.h"
+#include "support/Files.h"
 #include "support/Tools.h"
 
 #include <QCheckBox>
@@ -231,6 +233,79 @@ TEST_F(MainWindow, WithoutIssuersTheEmptyLastOpenedJoinGivesSpecialInformationAn
     EXPECT_FALSE(child<QPushButton>(u"bNewZvit"_s)->isEnabled());
     EXPECT_FALSE(child<QPushButton>(u"bOpenZvit"_s)->isEnabled());
     EXPECT_EQ(child<QDateEdit>(u"dtpDAT_POD"_s)->date(), QDate::currentDate());
+}
+
+// A working copy an earlier version filled: the older contents' flags by item number, no regions
+// of the older edition, no KATOTTG table at all, and the user's own issuers, reports and help.
+TEST_F(MainWindow, AnEarlierWorkingCopyGetsTheShippedRowsAtStartAndKeepsTheUsersOwn)
+{
+    prepare({{u"11111111"_s, u"ПАТ \"Перше\""_s}, {u"22222222"_s, u"ПрАТ \"Друге\""_s}}, {{u"22222222"_s, 2}});
+    const auto userRows = [this] {
+        QList<QVariantList> rows;
+        onReference([&rows](sql::Database& db) {
+            rows += db.query(u"select em_edrpou, em_name from Emitent order by em_edrpou"_s).rows;
+            rows += db.query(u"select em_edrpou, r_type from LastOpened"_s).rows;
+            rows += db.query(u"select r_edrpou, r_type, r_zvit_god, r_path from Report order by r_path"_s).rows;
+            rows += db.query(u"select kd, nu from a_help order by kd"_s).rows;
+        });
+        return rows;
+    };
+    onReference([](sql::Database& db) {
+        db.exec(u"update a_FormList set zmist_field = 'INF_' || form_num where e_type = 0 and form_num > 0 "
+                "and form_num not in (7, 14, 21, 34)"_s);
+        db.exec(u"delete from a_obl"_s);
+        db.exec(u"drop table a_obl_katottg"_s);
+        db.exec(u"insert into Report (r_edrpou, r_type, r_zvit_god, r_path) values ('11111111', 2, 2008, '/home/u/z')"_s);
+        db.exec(u"insert into a_help (kd, nu) values (22, 'Довідка користувача')"_s);
+        // A classifier a drop-in brought newer than the program's own.
+        db.exec(u"insert into total_country (kd, nu) values ('999', 'Країна з новішого довідника')"_s);
+    });
+    const auto countries = [this] {
+        QList<QVariantList> rows;
+        onReference([&rows](sql::Database& db) { rows = db.query(u"select kd, nu from total_country order by kd"_s).rows; });
+        return rows;
+    };
+    const QList<QVariantList> droppedIn = countries();
+    const QList<QVariantList> own = userRows();
+    const auto shippedRows = [](const QString& query) {
+        sql::Database db;
+        db.open((QStringLiteral(VZ_PROGRAM_DIR) + u"/db/Reference.mdb"_s).toStdString(), settings::databasePassword());
+        return db.query(query).rows;
+    };
+
+    msg::Recorder recorder;
+    start();
+    EXPECT_TRUE(recorder.requests.isEmpty());
+
+    onReference([&](sql::Database& db) {
+        const QList<QVariantList> flags =
+            db.query(u"select form_num, zmist_field from a_FormList where e_type = 0 order by form_num"_s).rows;
+        ASSERT_EQ(flags.size(), 54);
+        for (const QVariantList& row : flags) {
+            const QString flag = older::IssuerFlag(row[0].toInt());
+            EXPECT_EQ(row[1].toString(), flag) << row[0].toInt();
+            EXPECT_EQ(row[1].isNull(), flag.isEmpty()) << row[0].toInt();
+        }
+        EXPECT_EQ(flags[8][1].toString(), u"INF_11"_s);
+        EXPECT_EQ(flags[11][1].toString(), u"INF_14"_s);
+        EXPECT_EQ(flags[50][1].toString(), u"INF_43"_s);
+        EXPECT_EQ(flags[51][1].toString(), u"INF_46"_s);
+        const QString regions = u"select kd, nu from a_obl order by kd"_s;
+        EXPECT_EQ(db.query(regions).rows.size(), 27);
+        EXPECT_EQ(db.query(regions).rows, shippedRows(regions));
+        const QString katottg = u"select kd, nu from a_obl_katottg order by kd"_s;
+        EXPECT_EQ(db.query(katottg).rows, shippedRows(katottg));
+    });
+    EXPECT_EQ(userRows(), own);
+    EXPECT_EQ(countries(), droppedIn);
+    ASSERT_EQ(gridRows().size(), 2);
+    EXPECT_EQ(gridRows()[1].code, u"22222222"_s);
+
+    // The next start finds nothing to change.
+    session.reset();
+    const QByteArray upgraded = support::fileBytes(userReferenceDb());
+    start();
+    EXPECT_EQ(support::fileBytes(userReferenceDb()), upgraded);
 }
 
 TEST_F(MainWindow, AReferenceDatabaseThatCannotBeReadIsReportedByTheErrorHandler)

@@ -1,7 +1,8 @@
 // The whole printout of an annual report of the current edition with items 0-49 ticked and filled:
 // each section's table holds a row with a value of its own, "Переглянути текстовий звіт"
 // prints the contents and LibreOffice converts the RTF. Every section shows its value, in contents
-// order, and no word stands out of its page.
+// order, and no word stands out of its page. The same report printed with the shared sections'
+// groups ticked in several combinations shows each part and chapter heading once.
 
 #include "test_filled_report_support.h"
 #include "test_road_entries_support.h"
@@ -78,33 +79,40 @@ const QList<SectionValue>& sectionValues()
     return values;
 }
 
-class AnnualWholePrint : public FilledReportTest {};
+class AnnualWholePrint : public FilledReportTest {
+protected:
+    // The folder laid once, every table given its row, each section's with its own value, and the
+    // contents built over it again, shown.
+    std::unique_ptr<TfAZmist854> filledContents(const QString& name)
+    {
+        const QString work = useAnnualReport(name, Year);
+        auto zmist = std::make_unique<TfAZmist854>();
+        app::CreateAnnualZmist854(0, 0, 1, 1, 1, false);
+        QStringList kept{u"Toc"_s, u"Tocz"_s, u"Extparts"_s};
+        for (const SectionValue& v : sectionValues())
+            kept << v.table;
+        fillTables(work, Year, 0, kept);
+        for (const SectionValue& v : sectionValues()) {
+            support::Row row = filledRow(work, v.table, Year, 0);
+            row.insert(v.field, v.value);
+            support::writeRows(work, v.table, {row});
+        }
+        useOlderAnnualFolder(name);
+        app::CreateAnnualZmist854(0, 0, 1, 1, 1, false);
+        zmist->show();
+        QCoreApplication::processEvents();
+        return zmist;
+    }
+};
 
 TEST_F(AnnualWholePrint, ItemsZeroToFortyNineTickedAndFilledPrintTheirValuesInContentsOrderWithinThePage)
 {
     if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
         GTEST_SKIP() << "no LibreOffice or pdftotext";
-    const QString name = u"annual854-print"_s;
-    const QString work = useAnnualReport(name, Year);
-    // The folder laid once, every table given its row, each section's with its own value, and the
-    // contents built over it again.
-    auto zmist = std::make_unique<TfAZmist854>();
-    app::CreateAnnualZmist854(0, 0, 1, 1, 1, false);
-    QStringList kept{u"Toc"_s, u"Tocz"_s, u"Extparts"_s};
-    for (const SectionValue& v : sectionValues())
-        kept << v.table;
-    fillTables(work, Year, 0, kept);
+    const std::unique_ptr<TfAZmist854> zmist = filledContents(u"annual854-print"_s);
     QSet<int> lines;
-    for (const SectionValue& v : sectionValues()) {
-        support::Row row = filledRow(work, v.table, Year, 0);
-        row.insert(v.field, v.value);
-        support::writeRows(work, v.table, {row});
+    for (const SectionValue& v : sectionValues())
         lines << v.line;
-    }
-    useOlderAnnualFolder(name);
-    app::CreateAnnualZmist854(0, 0, 1, 1, 1, false);
-    zmist->show();
-    QCoreApplication::processEvents();
 
     // Items 0-49 ticked, those that print nothing (the holders and the holding changes) too.
     QListWidget* list = zmist->clbZmist;
@@ -125,6 +133,72 @@ TEST_F(AnnualWholePrint, ItemsZeroToFortyNineTickedAndFilledPrintTheirValuesInCo
     for (const SectionValue& v : sectionValues())
         at = roadtest::expectInOrder(text, at, {v.value}, v.table.toStdString());
     zmist->hide();
+}
+
+// The groups the shared sections print in: the activity chapter of part I (Licence to Cvrp), the
+// securities chapter of part II (the share issues, the bonds, the other and the derivative
+// securities, the property report), the transactions' chapter of part III. Whichever of their
+// items are ticked, each heading prints once before the first, none of the older edition prints,
+// and every landscape section is closed before the next one opens.
+TEST_F(AnnualWholePrint, EachHeadingOfTheSharedSectionsPrintsOnceInAnyCombinationOfItsItemsAndNoneOfTheOlderEdition)
+{
+    if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
+        GTEST_SKIP() << "no LibreOffice or pdftotext";
+    const QStringList headings{
+        u"4. Опис господарської та фінансової діяльності"_s,
+        u"II. Інформація щодо капіталу та цінних паперів"_s,
+        u"3. Цінні папери"_s,
+        u"III. Фінансова інформація"_s,
+        u"5. Значні правочини та правочини із заінтересованістю"_s,
+        // The older edition's parts and chapters.
+        u"ІІІ. Основні відомості про емітента"_s,
+        u"X. Відомості про цінні папери емітента"_s,
+        u"XII. Інформація про господарську та фінансову діяльність емітента"_s,
+    };
+    struct Combination {
+        QList<int> lines;
+        QList<int> counts; // of each heading above
+    };
+    const Combination combinations[] = {
+        {{15, 16, 17, 18, 19, 20}, {1, 0, 0, 0, 0, 0, 0, 0}},
+        {{14, 15, 20}, {1, 0, 0, 0, 0, 0, 0, 0}},
+        {{16, 19}, {1, 0, 0, 0, 0, 0, 0, 0}},
+        {{20}, {1, 0, 0, 0, 0, 0, 0, 0}},
+        {{28}, {0, 1, 1, 0, 0, 0, 0, 0}},
+        {{26, 28, 29, 30, 32}, {0, 1, 1, 0, 0, 0, 0, 0}},
+        {{29, 30}, {0, 1, 1, 0, 0, 0, 0, 0}},
+        {{32}, {0, 1, 1, 0, 0, 0, 0, 0}},
+        {{46}, {0, 0, 0, 1, 1, 0, 0, 0}},
+        {{46, 47, 48}, {0, 0, 0, 1, 1, 0, 0, 0}},
+        {{15, 16, 17, 18, 19, 20, 26, 28, 29, 30, 32, 46, 47, 48}, {1, 1, 1, 1, 1, 0, 0, 0}},
+        {{17, 28, 46}, {1, 1, 1, 1, 1, 0, 0, 0}},
+    };
+    const std::unique_ptr<TfAZmist854> zmist = filledContents(u"annual854-headings"_s);
+
+    const QString prints = root.filePath(u"prints"_s);
+    ASSERT_TRUE(QDir().mkpath(prints));
+    QStringList files;
+    QListWidget* list = zmist->clbZmist;
+    for (int k = 0; k < int(std::size(combinations)); ++k) {
+        for (int i = 1; i < list->count(); ++i)
+            if (list->item(i)->flags() & Qt::ItemIsUserCheckable)
+                list->item(i)->setCheckState(combinations[k].lines.contains(i) ? Qt::Checked : Qt::Unchecked);
+        printed(zmist.get());
+        ASSERT_EQ(opened.size(), 1);
+        const QString file = prints + u"/c%1.rtf"_s.arg(k);
+        ASSERT_TRUE(QFile::copy(opened.first(), file));
+        files << file;
+    }
+    zmist->hide();
+    // Counted past the contents page, which names the ticked items' parts and chapters too.
+    const QList<roadtest::HeadingCount> found =
+        roadtest::countHeadings(files, headings, root.path(), u"Примітки:"_s);
+    ASSERT_EQ(found.size(), files.size());
+    for (int k = 0; k < int(std::size(combinations)); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(found[k].counts, combinations[k].counts) << found[k].where.toStdString();
+        EXPECT_EQ(roadtest::unclosedLandscapeSections(files[k]), QStringList());
+    }
 }
 
 } // namespace

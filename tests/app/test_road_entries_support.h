@@ -10,11 +10,13 @@
 
 #include "app/uReportList.h"
 #include "framework/FolderTreeDialog.h"
+#include "platform/Codepage.h"
 #include "platform/xml/XmlDocument.h"
 #include "support/Files.h"
 #include "support/Tools.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -112,6 +114,68 @@ inline QString printedText(const QString& rtf, const QString& root)
     const QString pdf = out + u'/' + QFileInfo(rtf).completeBaseName() + u".pdf"_s;
     EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
     return QFile::exists(pdf) ? flatText(support::pdfText(pdf)) : QString();
+}
+
+// How often each of `headings` stands in one printout's text, and what stands about each, for a
+// count that fails.
+struct HeadingCount {
+    QList<int> counts;
+    QString where;
+};
+
+// The printouts `rtfs` converted in one LibreOffice run into `root`/pdf: the headings counted in
+// each one's text, in the order of `rtfs`, from the first `after` on where it is given (past a
+// contents page that names the headings too); a printout that gave no text counts nothing.
+inline QList<HeadingCount> countHeadings(const QStringList& rtfs, const QStringList& headings, const QString& root,
+                                         const QString& after = {})
+{
+    const QString out = root + u"/pdf"_s;
+    EXPECT_TRUE(QDir().mkpath(out));
+    EXPECT_TRUE(support::convertWithLibreOffice(root, u"pdf"_s, out, rtfs));
+    QList<HeadingCount> found;
+    for (const QString& rtf : rtfs) {
+        const QString pdf = out + u'/' + QFileInfo(rtf).completeBaseName() + u".pdf"_s;
+        QString text = QFile::exists(pdf) ? flatText(support::pdfText(pdf)) : QString();
+        EXPECT_FALSE(text.isEmpty()) << rtf.toStdString();
+        if (!after.isEmpty()) {
+            const qsizetype from = text.indexOf(flatText(after));
+            EXPECT_GE(from, 0) << rtf.toStdString() << ": " << after.toStdString();
+            text = text.mid(std::max<qsizetype>(0, from));
+        }
+        HeadingCount c;
+        for (const QString& h : headings) {
+            const QString flat = flatText(h);
+            c.counts << int(text.count(flat));
+            for (qsizetype at = text.indexOf(flat); at >= 0; at = text.indexOf(flat, at + 1))
+                c.where += text.mid(std::max<qsizetype>(0, at - 120), 240) + u"\n"_s;
+        }
+        found << c;
+    }
+    return found;
+}
+
+// The landscape sections of a printout's RTF that run into the next section unclosed: each that
+// opens ("\lndscpsxn") and holds text ends with "\sect" before another section opens ("\sectd";
+// one opened again at once, with nothing in it, is the later one). The text before each one that
+// does not, for the failure.
+inline QStringList unclosedLandscapeSections(const QString& rtfFile)
+{
+    QFile f(rtfFile);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << rtfFile.toStdString();
+    const QString source = codepage::fromCp1251(f.readAll());
+    static const QRegularExpression sectionEnd(u"\\\\sect(?![a-z])"_s);
+    QStringList unclosed;
+    for (qsizetype at = source.indexOf(u"\\lndscpsxn"_s); at >= 0; at = source.indexOf(u"\\lndscpsxn"_s, at + 1)) {
+        const qsizetype next = source.indexOf(u"\\sectd"_s, at);
+        if (next < 0)
+            continue; // the last section, which the document's end closes
+        const QString inside = source.mid(at, next - at);
+        const bool holdsText = inside.contains(u"\\par"_s) || inside.contains(u"\\cell"_s);
+        const QRegularExpressionMatch end = sectionEnd.match(source, at);
+        if (holdsText && (!end.hasMatch() || end.capturedStart() > next))
+            unclosed << source.mid(std::max<qsizetype>(0, next - 200), 200);
+    }
+    return unclosed;
 }
 
 // Each of `values` (flattened) found in `text` in order from `at`, each failure named by `what`;

@@ -796,13 +796,16 @@ TEST_F(OlderAnnualRoad, EveryItemSavedAndReopenedTicksItselfAloneAndReportXmlNam
 {
     for (const char* box : {"cbARozm_io", "cbARozm_is", "cbARozm_fon"})
         apptest::click(childOf<QCheckBox>(main, QString::fromLatin1(box)));
-    // The items with a section, each ticked in four of eight saves chosen so that for any two
-    // items one save holds the first without the second: an item that ticks another on reopening
-    // shows. The statements entries, which mark each other, are walked with the statements.
+    // Every item with a flag, each ticked in four of eight saves chosen so that for any two items
+    // one save holds the first without the second: an item that ticks another on reopening shows.
+    // Among them the two statements entries of the general statement type, which open the one
+    // statements window and still mark each its own flag.
     QList<int> items;
     for (int i = 1; i < 54; ++i)
-        if (OlderFlags[i] && i != 50 && i != 51)
+        if (OlderFlags[i])
             items << i;
+    ASSERT_EQ(items.size(), 49);
+    ASSERT_EQ(childOf<RadioGroup>(main, u"rgAE_OZN"_s)->itemIndex(), 0);
     QList<QList<int>> saves(8);
     int item = 0;
     for (int mask = 0; mask < 256 && item < items.size(); ++mask) {
@@ -854,6 +857,11 @@ TEST_F(OlderAnnualRoad, EveryItemSavedAndReopenedTicksItselfAloneAndReportXmlNam
         else
             reopen(work);
         EXPECT_EQ(xmlFlags(folder), flagsOf(saves[k]));
+        // However the two statements entries are ticked, the one statements window writes one
+        // element (empty, since nothing was typed into it).
+        const xml::Document doc = xml::Document::load(files::toPath(folder + u"/Report.xml"_s));
+        const QStringList names = childNames(doc.documentElement());
+        EXPECT_EQ(names.count(u"z:Fin-general"_s) + names.count(u"z:Fin-empty"_s), 1) << names.join(u' ').toStdString();
     }
     reopen([&](QWidget* z) { EXPECT_EQ(tickedLines(z), QList<int>{0} + saves.last()); });
 }
@@ -883,6 +891,8 @@ TEST_F(OlderAnnualRoad, EachChapterHeadingPrintsOnceInAnyCombinationOfItsItemsAn
         {{1, 2}, {1, 0, 0, 0, 0, 0, 0}},
         {{22, 23, 24, 25, 26, 27, 53}, {0, 0, 1, 0, 0, 0, 0}},
         {{23, 25, 26}, {0, 0, 0, 0, 0, 0, 0}},
+        // The production's landscape pages closed before the transactions' portrait ones.
+        {{25, 27}, {0, 0, 0, 0, 0, 0, 0}},
         // Bonds without a row alone print nothing; beside other members they leave part X whole.
         {{16}, {0, 0, 0, 0, 0, 0, 0}},
         // The share issues' head keeps its "3. Цінні папери" in every year.
@@ -907,21 +917,12 @@ TEST_F(OlderAnnualRoad, EachChapterHeadingPrintsOnceInAnyCombinationOfItsItemsAn
             files << file;
         }
     });
-    const QString out = root.filePath(u"pdf"_s);
-    ASSERT_TRUE(QDir().mkpath(out));
-    ASSERT_TRUE(support::convertWithLibreOffice(root.path(), u"pdf"_s, out, files));
+    const QList<HeadingCount> found = countHeadings(files, headings, root.path());
+    ASSERT_EQ(found.size(), files.size());
     for (int k = 0; k < int(std::size(combinations)); ++k) {
         SCOPED_TRACE(k);
-        const QString text = flatText(support::pdfText(out + u"/c%1.pdf"_s.arg(k)));
-        ASSERT_FALSE(text.isEmpty());
-        QList<int> counts;
-        QString where; // what stands about each heading, for a count that fails
-        for (const QString& h : headings) {
-            counts << int(text.count(flatText(h)));
-            for (qsizetype at = text.indexOf(h); at >= 0; at = text.indexOf(h, at + 1))
-                where += text.mid(std::max<qsizetype>(0, at - 120), 240) + u"\n"_s;
-        }
-        EXPECT_EQ(counts, combinations[k].counts) << where.toStdString();
+        EXPECT_EQ(found[k].counts, combinations[k].counts) << found[k].where.toStdString();
+        EXPECT_EQ(unclosedLandscapeSections(files[k]), QStringList());
         // Part X, on landscape pages, ends its section before anything follows it.
         QFile rtf(files[k]);
         ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));

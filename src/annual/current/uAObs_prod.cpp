@@ -11,6 +11,9 @@ namespace {
 
 // A landscape section start, A4.
 const QString ObsProdLandscapePage = u"\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 "_s;
+// Its end in a report before 2010, whose contents change no orientation between the items: the
+// section closed and the next one on portrait pages, as the print driver writes them.
+const QString ObsProdLandscapeEnd = u"\\pard\\par \\pard\\sect\\sectd\\lndscpsxn\\pgwsxn11906\\pghsxn16838 "_s;
 
 using form::Kind;
 using section::ValueKind;
@@ -87,7 +90,9 @@ section::SectionSpec obsProdRecord()
                   .frame = {.group = &annual854::ActivityChapter(),
                             .before = {ObsProdLandscapePage},
                             .join = section::FrameJoin::Prefix},
-                  .olderFrame = section::PrintFrame{.before = {ObsProdLandscapePage}, .join = section::FrameJoin::Prefix}},
+                  .olderFrame = section::PrintFrame{.before = {ObsProdLandscapePage},
+                                                    .join = section::FrameJoin::Prefix,
+                                                    .after = {ObsProdLandscapeEnd}}},
         .landscape = true,
     }));
     // Its head prints without rows too.

@@ -28,6 +28,8 @@ section::SectionSpec stvRecord()
         .className = u"TfAStv_uo"_s,
         .slot = 22,
         .caption = u"Участь в інших юридичних особах"_s,
+        // The older edition's contents flag: the current edition's contents table has no such field.
+        .flag = u"INF_51"_s,
         .itemCode = u"STV_UO"_s,
         .helpTopic = 3,
         .tables = {{.table = u"Stv_uo"_s, .upgradeProbe = u"OZN"_s}},

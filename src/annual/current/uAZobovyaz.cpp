@@ -207,6 +207,8 @@ section::SectionSpec zobovyazRecord()
         .className = u"TfAZobovyaz"_s,
         .slot = 18,
         .caption = u"Інформація про зобов'язання та забезпечення особи"_s,
+        // The older edition's contents flag: the current edition's contents table has no such field.
+        .flag = u"INF_25"_s,
         .itemCode = u"ZOBOVYAZ"_s,
         .tables = tables(),
         .window = {.heading = u"Інформація про зобов'язання та забезпечення особи"_s,

@@ -13,6 +13,7 @@
 #include "framework/DataModules.h"
 #include "framework/RtfText.h"
 #include "framework/Section.h"
+#include "framework/SectionRegistry.h"
 #include "framework/LayoutValues.h"
 #include "framework/XmlTables.h"
 #include "print/RtfDocument.h"
@@ -99,6 +100,11 @@ const QString& issuerClass(int line)
     return classes[line];
 }
 
+// The flags of the two statements lines, which no section record of their own states: whichever
+// window a statement type gives them, the earlier program marked them by these.
+const QString FinFlag = u"INF_43"_s;
+const QString FinAltFlag = u"INF_46"_s;
+
 // The placement that enables a line: 0 none, else 1 mortgage bonds, 2 mortgage certificates,
 // 3 FON certificates.
 int placementOf(int line)
@@ -150,8 +156,9 @@ int setStatements(QList<contents::Line>& lines, int statementType)
         // No statements of the type: the guarantor statements and the property report move up
         // one line, and the list ends a line earlier.
         alt.className = u"TfAGarfin"_s;
-        alt.flag.clear();
+        alt.flag = lines[52].flag;
         lines[52].className = u"TfAZv_son"_s;
+        lines[52].flag = lines[53].flag;
         return LastLine - 1;
     }
 }
@@ -394,11 +401,22 @@ QList<FormListRow> ReadFormList(int kind)
             .caption = q.value(u"form_caption"_s).toString(),
             .notPrivate = q.value(u"form_notprivat"_s).toString().trimmed() == u"1"_s,
             .enabled = q.value(u"form_disabled"_s).toString().trimmed() == u"0"_s,
-            .flag = q.value(u"zmist_field"_s).toString().trimmed().toUpper(),
         });
     }
     q.close();
     return rows;
+}
+
+QString IssuerFlag(int line)
+{
+    if (line == FinLine)
+        return FinFlag;
+    if (line == FinAltLine)
+        return FinAltFlag;
+    if (line < 0 || line >= LineCount)
+        return {};
+    const section::SectionSpec* spec = sectionSpec(issuerClass(line));
+    return spec ? spec->flag : QString();
 }
 
 QString TemplatesFolder(int kind)
@@ -412,7 +430,6 @@ contents::ContentsSpec Record(int kind, int statementType, Placements placements
     for (const FormListRow& r : rows) {
         contents::Line& l = lines[r.number];
         l.caption = r.caption;
-        l.flag = r.flag;
         l.optionalForPrivate = r.notPrivate;
         l.enabled = r.enabled;
     }
@@ -430,6 +447,8 @@ contents::ContentsSpec Record(int kind, int statementType, Placements placements
         }
         for (int line : {52, 53})
             lines[line].className = issuerClass(line);
+        for (int line = 0; line < LineCount; ++line)
+            lines[line].flag = IssuerFlag(line);
         last = setStatements(lines, statementType);
     }
     lines.resize(last + 1);

@@ -1,8 +1,9 @@
 #pragma once
 // The contents record of an older annual report (report years before 2010): its lines from the
-// reference's a_FormList (caption, flag, whether required of a private placement, whether
-// enabled) and the kind's own declarations (each line's section class, the lines the placements
-// enable, the statements lines by statement type), its template folder and contents table.
+// reference's a_FormList (caption, whether required of a private placement, whether enabled) and
+// the kind's own declarations (each line's section class, whose record states the flag the line
+// marks its item by in Zmist, the lines the placements enable, the statements lines by statement
+// type), its template folder and contents table.
 
 #include "framework/ContentsSpec.h"
 
@@ -20,11 +21,16 @@ struct FormListRow {
     QString caption;
     bool notPrivate = false; // form_notprivat '1'
     bool enabled = false;    // form_disabled '0'
-    QString flag;            // zmist_field
 };
 
 // The rows of a_FormList for `kind` in line order, those outside the contents skipped.
 QList<FormListRow> ReadFormList(int kind);
+
+// The flag a securities issuer's line marks its item present by in Zmist: the one its section's
+// record states (the statements lines INF_43 and INF_46); empty for the title page and the
+// headings. The one statement of each item's flag: the contents, the sections' writes, the ticks
+// of an opened report and the reference's a_FormList.zmist_field all take it from here.
+QString IssuerFlag(int line);
 
 // The template folder of a kind: "Annual/cp" for the securities issuer, "Annual/omp" for the
 // local-loan-bond issuer.
