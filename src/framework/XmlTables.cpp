@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -512,15 +513,23 @@ void setKeyField(data::DataSet& ds, const QString& name, const QVariant& value)
         f->setValue(value);
 }
 
+// The field of each attribute name met in a table's rows, which repeat the same few names: the
+// names' table is looked through once per name, not once per value.
+using FieldsOfAttributes = QHash<QString, QString>;
+
 // The row numbered `place` (from 1) of the element of `table`; a number its field would round, or
 // cannot hold, refuses it, naming the table, the row, the field and the value.
-void readRow(tBaseForm& form, const QString& table, const xml::Element& row, int place, data::DataSet& ds)
+void readRow(tBaseForm& form, const QString& table, const xml::Element& row, int place, data::DataSet& ds,
+             FieldsOfAttributes& fields)
 {
     setKeyField(ds, u"E_EDRPOU"_s, form.Edrpou);
     setKeyField(ds, u"ZVIT_GOD"_s, form.ZvitGod);
     setKeyField(ds, u"ZVIT_KV"_s, form.ZvitKv);
     for (const QString& attribute : row.attributeNames()) {
-        const std::optional<data::Field> f = ds.findField(disknames::fieldOf(table, form.ZvitKv, attribute));
+        auto name = fields.constFind(attribute);
+        if (name == fields.cend())
+            name = fields.insert(attribute, disknames::fieldOf(table, form.ZvitKv, attribute));
+        const std::optional<data::Field> f = ds.findField(*name);
         if (!f)
             continue;
         const QString text = row.attributeValue(attribute);
@@ -657,13 +666,14 @@ bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QS
             ds.deleteRecord();
     }
     int place = 0;
+    FieldsOfAttributes fields;
     for (const xml::Element& row : rows) {
         if (!row.hasAttributes())
             return false;
         // Appended, so the rows keep the order of the file.
         ds.append();
         try {
-            readRow(form, table, row, ++place, ds);
+            readRow(form, table, row, ++place, ds, fields);
         } catch (...) {
             ds.cancel();
             throw;

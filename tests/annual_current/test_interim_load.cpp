@@ -13,6 +13,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "support/Cost.h"
 #include "support/Files.h"
 #include "support/SectionRecords.h"
 
@@ -189,6 +190,51 @@ TEST_F(InterimLoadTest, AFigureItsFieldWouldRoundIsRefusedByNameAndChangesNothin
     EXPECT_TRUE(loaded.refusal.contains(u"PERSON_P"_s, Qt::CaseInsensitive)) << loaded.refusal.toStdString();
     EXPECT_EQ(column("adodsLicence", u"L_DIYAL"_s), QStringList{u"Наявний"_s});
     EXPECT_EQ(column("adodsPerson_p", u"P_I_B"_s), QStringList{u"Наявний"_s});
+}
+
+// An interim file of a million licences is refused by the reader's bound on elements before
+// anything changes; one of as many as the reader takes is loaded; each within the readers' bound
+// of time and memory.
+TEST_F(InterimLoadTest, AFileOfAMillionRowsIsRefusedAndOneWithinTheBoundLoadsInTime)
+{
+    const QString ns = settings::regulatorNamespace();
+    const auto licences = [&](int rows) {
+        QByteArray text = (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<z:root xmlns:z=\""_s + ns
+                           + u"\" D_EDRPOU=\"12345678\"><z:DTSLICENCE>\n"_s)
+                              .toUtf8();
+        const QByteArray row = u"<z:row L_DIYAL=\"Брокерська\" L_NUMBER=\"АЕ 1\"/>"_s.toUtf8();
+        text.reserve(text.size() + rows * row.size() + 40);
+        for (int i = 0; i < rows; ++i)
+            text += row;
+        return text + "</z:DTSLICENCE></z:root>\n";
+    };
+    struct Case {
+        const char* what;
+        int rows;
+        const char* refusal; // how the refusal ends; null: loaded
+    };
+    const Case cases[] = {
+        {"a million rows", 1000000, "У файлі понад 100000 елементів (рядок 3); документ XML звіту такого не має"},
+        {"as many as the reader takes", 99000, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = write(licences(c.rows));
+        InterimLoad loaded;
+        const support::WorkCost cost = support::costOf(
+            [&] { loaded = LoadFromInterimXml(form, file, [this](const QString& code) { return sectionOf(code); }); });
+        EXPECT_LT(cost.cpuMs, support::BoundCpuMs);
+        EXPECT_LT(cost.peakGrowthKb, support::BoundPeakGrowthKb);
+        if (c.refusal) {
+            EXPECT_TRUE(loaded.refusal.startsWith(u"Помилка при завантаженні файлу: "_s)) << loaded.refusal.toStdString();
+            EXPECT_TRUE(loaded.refusal.endsWith(QString::fromUtf8(c.refusal))) << loaded.refusal.toStdString();
+            EXPECT_EQ(column("adodsLicence", u"L_DIYAL"_s), QStringList{u"Наявний"_s});
+        } else {
+            EXPECT_TRUE(loaded.refusal.isEmpty()) << loaded.refusal.toStdString();
+            EXPECT_EQ(loaded.loaded, QStringList{u"LICENCE"_s});
+            EXPECT_EQ(ds("adodsLicence").recordCount(), c.rows);
+        }
+    }
 }
 
 } // namespace

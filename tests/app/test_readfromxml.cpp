@@ -13,6 +13,7 @@
 #include "framework/ContentsSteps.h"
 #include "framework/uQTitlist.h"
 #include "quarterly/uQZmist.h"
+#include "support/Cost.h"
 #include "support/Files.h"
 
 #include <QJsonObject>
@@ -361,6 +362,53 @@ TEST_F(RebuildTest, AMalformedReportXmlReachesTheProgramsErrorMessageAndChangesN
     EXPECT_EQ(boxes.requests[0].kind, msg::Kind::Error);
     EXPECT_EQ(boxes.requests[0].text, parserMessage);
     EXPECT_EQ(readRows(work, u"Ker_ip"_s).value(0).value(u"OPYS"_s).toString(), u"Було"_s);
+}
+
+// A Report.xml of one-letter memos: a million of them (17 MB) is refused by the reader's bound on
+// elements, as many as it takes by the memo file's bound before anything is replaced, and those
+// within both are rebuilt; each within the readers' bound of time and memory.
+TEST_F(RebuildTest, AReportOfOneLetterMemosIsRebuiltOrRefusedWithinTheBound)
+{
+    struct Case {
+        const char* what;
+        int rows;
+        const char* refusal; // how the message tells it; null: rebuilt
+    };
+    const Case cases[] = {
+        {"a million memos, 17 MB", 1000000, "У файлі понад 100000 елементів"},
+        {"as many as the reader takes, past the memo file's bound", 99000, "перевищив би 32 МБ"},
+        {"within the memo file's bound", 60000, nullptr},
+    };
+    // The refusals come first and leave the folder as it was.
+    writeRows(work, u"Ker_ip"_s, {{{u"OPYS"_s, u"Було"_s}}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString body = u"<z:DTSKER_IP>"_s;
+        body.reserve(c.rows * 17 + 64);
+        for (int i = 0; i < c.rows; ++i)
+            body += u"<z:row OPYS=\"x\"/>"_s;
+        body += u"</z:DTSKER_IP>"_s;
+        writeReportXml(work, body);
+        if (c.rows == 1000000)
+            ASSERT_GT(QFileInfo(work + u"/Report.xml"_s).size(), 17 * 1000 * 1000);
+
+        msg::Recorder boxes;
+        const support::WorkCost cost = support::costOf([] { app::Guarded([] { app::ReadFromXML(); }); });
+        EXPECT_LT(cost.cpuMs, support::BoundCpuMs);
+        EXPECT_LT(cost.peakGrowthKb, support::BoundPeakGrowthKb);
+        const QList<Row> rows = readRows(work, u"Ker_ip"_s);
+        if (c.refusal) {
+            ASSERT_EQ(boxes.requests.size(), 1);
+            EXPECT_TRUE(boxes.requests[0].text.contains(QString::fromUtf8(c.refusal)))
+                << boxes.requests[0].text.toStdString();
+            ASSERT_EQ(rows.size(), 1);
+            EXPECT_EQ(rows[0].value(u"OPYS"_s).toString(), u"Було"_s);
+        } else {
+            EXPECT_TRUE(boxes.requests.isEmpty()) << boxes.requests.value(0).text.toStdString();
+            ASSERT_EQ(rows.size(), c.rows);
+            EXPECT_EQ(rows.last().value(u"OPYS"_s).toString(), u"x"_s);
+        }
+    }
 }
 
 TEST_F(RebuildTest, ADocumentTypeIsRefusedAndATableInAnotherNamespaceIsPassedOver)

@@ -1,8 +1,10 @@
 #include "ReportSupport.h"
 
+#include "framework/ContentsSteps.h"
 #include "framework/DataModules.h"
 #include "framework/MessageBoxes.h"
 #include "framework/Selection.h"
+#include "framework/dmAnnual.h"
 #include "framework/dmQuarter.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
@@ -12,11 +14,14 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace vz::fuzz {
 
 struct ReportReaders::Impl {
-    Sandbox box{"12345678_3_2014"};
+    explicit Impl(ReportKind k) : kind(k), box(k == ReportKind::Annual ? "12345678_2024" : "12345678_3_2014") {}
+    ReportKind kind;
+    Sandbox box;
     fs::path templates;
     std::uintmax_t largestTemplate = 0;
     std::unique_ptr<QApplication> app;
@@ -24,7 +29,7 @@ struct ReportReaders::Impl {
     std::unique_ptr<msg::ResponderGuard> answers;
 };
 
-ReportReaders::ReportReaders(int* argc, char*** argv) : d(std::make_unique<Impl>())
+ReportReaders::ReportReaders(int* argc, char*** argv, ReportKind kind) : d(std::make_unique<Impl>(kind))
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -40,21 +45,30 @@ ReportReaders::ReportReaders(int* argc, char*** argv) : d(std::make_unique<Impl>
     (void)paths::privateTempFolder(); // made once, as by any run of the program
 
     d->templates = base / "templates";
-    catalog::copyTemplates(VZ_PROGRAM_DIR, QStringLiteral("Quarter"), d->templates);
-    catalog::copyTemplates(VZ_PROGRAM_DIR, QStringLiteral("Quarter/854"), d->templates);
+    const bool annual = kind == ReportKind::Annual;
+    const QStringList folders = annual ? QStringList{QStringLiteral("Annual/854")}
+                                       : QStringList{QStringLiteral("Quarter"), QStringLiteral("Quarter/854")};
+    for (const QString& folder : folders)
+        catalog::copyTemplates(VZ_PROGRAM_DIR, folder, d->templates);
     for (const fs::directory_entry& e : fs::directory_iterator(d->templates))
         d->largestTemplate = std::max(d->largestTemplate, e.file_size());
 
     d->modules = std::make_unique<DataModules>();
-    d->answers = std::make_unique<msg::ResponderGuard>(
-        [](const msg::MessageRequest& r) { return msg::answersOf(r.buttons).first(); });
+    // VZ_FUZZ_MESSAGES=1 shows each message the program gives, to look at what a harness reaches.
+    const bool shown = qEnvironmentVariableIntValue("VZ_FUZZ_MESSAGES") == 1;
+    d->answers = std::make_unique<msg::ResponderGuard>([shown](const msg::MessageRequest& r) {
+        if (shown)
+            std::fprintf(stderr, "message: %s\n", r.text.toStdString().c_str());
+        return msg::answersOf(r.buttons).first();
+    });
 
     Selection& s = Selection::instance();
     s.reset();
     s.edrpou = ReportCode;
-    s.reportType = rtQuarter;
-    s.qZvitGod = QStringLiteral("2014");
-    s.qZvitKv = QStringLiteral("3");
+    s.reportType = annual ? rtAnnual : rtQuarter;
+    s.qZvitGod = QString::number(QuarterlyYear);
+    s.qZvitKv = QString::number(QuarterlyQuarter);
+    s.aZvitGod = QString::number(AnnualYear);
     d->box.seal();
 }
 
@@ -67,7 +81,22 @@ ReportReaders::~ReportReaders()
 
 const fs::path& ReportReaders::begin(std::string_view reportXml)
 {
-    const fs::path& dir = d->box.begin(d->largestTemplate + 1024 * 1024 + 1024 * std::uintmax_t(reportXml.size()));
+    const fs::path& dir = lay(reportXml.size());
+    writeFile(dir / "Report.xml", reportXml);
+    return dir;
+}
+
+fs::path ReportReaders::beginWithFile(const fs::path& name, std::string_view bytes)
+{
+    const fs::path file = lay(bytes.size()) / name;
+    fs::create_directories(file.parent_path());
+    writeFile(file, bytes);
+    return file;
+}
+
+const fs::path& ReportReaders::lay(std::size_t inputSize)
+{
+    const fs::path& dir = d->box.begin(d->largestTemplate + 1024 * 1024 + 1024 * std::uintmax_t(inputSize));
     // libFuzzer's timeout alarm can break off the copy's system calls; the copy is simply done again.
     for (int attempt = 0;; ++attempt) {
         std::error_code ec;
@@ -77,15 +106,43 @@ const fs::path& ReportReaders::begin(std::string_view reportXml)
         if (ec != std::errc::interrupted || attempt == 10)
             throw fs::filesystem_error("copying the laid templates", d->templates, dir, ec);
     }
-    writeFile(dir / "Report.xml", reportXml);
     Selection::instance().WorkDir = files::fromPath(dir);
-    dmQuarter().openReportFolder(dir);
+    if (d->kind == ReportKind::Annual)
+        dmAnnual().openReportFolder(dir);
+    else
+        dmQuarter().openReportFolder(dir);
     return dir;
 }
 
 void ReportReaders::end()
 {
     d->box.end();
+}
+
+xml::Document newReportXml(ReportKind kind)
+{
+    xml::Document doc = xml::Document::create(QStringLiteral("z:root"));
+    xml::Element root = doc.documentElement();
+    root.setAttribute(QStringLiteral("xmlns:z"), kind == ReportKind::Annual
+                                                     ? settings::schemaNamespace(QStringLiteral("YearEmEs"))
+                                                     : settings::regulatorNamespace());
+    root.setAttribute(QStringLiteral("D_EDRPOU"), ReportCode);
+    return doc;
+}
+
+bool savedReadsAgain(const xml::Document& doc, const fs::path& dir)
+{
+    try {
+        SaveReportXml(doc, files::fromPath(dir));
+    } catch (const PlatformError&) {
+        return false;
+    }
+    try {
+        (void)xml::Document::load(dir / "Report.xml");
+    } catch (const PlatformError& e) {
+        finding("the saved Report.xml does not read again: " + e.message().toStdString());
+    }
+    return true;
 }
 
 } // namespace vz::fuzz

@@ -6,6 +6,7 @@
 #include "ReportSupport.h"
 #include "UserSupport.h"
 
+#include "annual/current/InterimLoad.h"
 #include "framework/XmlTables.h"
 #include "framework/tBaseForm.h"
 #include "platform/Catalog.h"
@@ -88,29 +89,48 @@ void memoSeeds(const fs::path& out, const fs::path& scratch)
     writeFile(out / "memo-template", readFile(fs::path(VZ_PROGRAM_DIR) / "db/Quarter/Ker_ip.dbt"));
 }
 
-xml::Document reportDocument()
+xml::Document reportDocument(ReportKind kind = ReportKind::Quarterly)
 {
-    xml::Document doc = xml::Document::create(QStringLiteral("z:root"));
+    xml::Document doc = newReportXml(kind);
     xml::Element root = doc.documentElement();
-    root.setAttribute(QStringLiteral("xmlns:z"), settings::regulatorNamespace());
-    root.setAttribute(QStringLiteral("D_EDRPOU"), ReportCode);
     root.setAttribute(QStringLiteral("D_NAME"), QStringLiteral("ПрАТ \"Тест\""));
-    root.setAttribute(QStringLiteral("STD"), QStringLiteral("2014-07-01T00:00:00"));
+    root.setAttribute(QStringLiteral("STD"), kind == ReportKind::Annual
+                                                 ? QStringLiteral("%1-01-01T00:00:00").arg(AnnualYear)
+                                                 : QStringLiteral("2014-07-01T00:00:00"));
     return doc;
 }
 
-// Every template table of a quarterly folder with one row of values, written as Report.xml by the
-// program's table writer: the whole report, and one document per table.
-void reportSeeds(const fs::path& out, const fs::path& scratch)
+// Every template table of a quarterly (or annual) folder with one row of values, written as
+// Report.xml by the program's table writer: the whole report, and one document per table.
+void reportSeeds(const fs::path& out, const fs::path& scratch, ReportKind kind = ReportKind::Quarterly)
 {
+    const bool annual = kind == ReportKind::Annual;
     const fs::path dir = scratch / "report";
     fs::create_directories(dir);
-    catalog::copyTemplates(VZ_PROGRAM_DIR, QStringLiteral("Quarter"), dir);
-    catalog::copyTemplates(VZ_PROGRAM_DIR, QStringLiteral("Quarter/854"), dir);
+    const QStringList folders = annual ? QStringList{QStringLiteral("Annual/854")}
+                                       : QStringList{QStringLiteral("Quarter"), QStringLiteral("Quarter/854")};
+    for (const QString& folder : folders)
+        catalog::copyTemplates(VZ_PROGRAM_DIR, folder, dir);
     KeyForm key;
-    key.SetKey(ReportCode, 2014, 3);
+    if (annual)
+        key.SetAnnualKey(ReportCode, AnnualYear);
+    else
+        key.SetKey(ReportCode, QuarterlyYear, QuarterlyQuarter);
 
-    xml::Document whole = reportDocument();
+    // The annual report's rebuild opens its whole contents window for every input: the whole report
+    // holds every table, and a document of its own goes only to the tables of the contents, the
+    // title, the guarantors and the interim load.
+    const auto ownDocument = [annual](const QString& table) {
+        static const QStringList own = [] {
+            QStringList codes{QStringLiteral("TITLIST"), QStringLiteral("TOC"), QStringLiteral("TOCZ"),
+                              QStringLiteral("GARFIN")};
+            for (const char* c : InterimTables())
+                codes << QString::fromLatin1(c);
+            return codes;
+        }();
+        return !annual || own.contains(table.toUpper());
+    };
+    xml::Document whole = reportDocument(kind);
     const fs::path xmlDir = scratch / "xml";
     fs::create_directories(xmlDir);
     for (const fs::path& t : tablesOf(dir)) {
@@ -126,7 +146,9 @@ void reportSeeds(const fs::path& out, const fs::path& scratch)
             ds.applyUpdates();
             ds.refresh();
             DataSetToXML(key, ds, whole.documentElement(), true);
-            xml::Document one = reportDocument();
+            if (!ownDocument(table))
+                continue;
+            xml::Document one = reportDocument(kind);
             DataSetToXML(key, ds, one.documentElement(), true);
             SaveReportXml(one, files::fromPath(xmlDir));
             writeFile(out / ("table-" + t.stem().string() + ".xml"), readFile(xmlDir / "Report.xml"));
@@ -150,6 +172,32 @@ void documentSeeds(const fs::path& out, const fs::path& reportSeedsDir)
         QStringEncoder wide(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
         const QByteArray utf16 = wide(text);
         writeFile(out / ("utf16-" + e.path().filename().string()), std::string_view(utf16.constData(), size_t(utf16.size())));
+    }
+}
+
+// Guarantors' statements files of each kind of statements, as a report file carries them: the
+// guarantor's code and name on the document element, its title, and tables the printout reads.
+void guarantorSeeds(const fs::path& out)
+{
+    const QString head = QStringLiteral("<?xml version=\"1.0\" encoding=\"Windows-1251\"?>\n<z:root xmlns:z=\"%1\" "
+                                        "D_EDRPOU=\"87654321\" D_NAME=\"ТОВ Поручитель\" STD=\"2014-07-01T00:00:00\">"
+                                        "<z:DTSTITLIST><z:row E_NAME=\"ТОВ Поручитель\" E_EDRPOU=\"87654321\"/></z:DTSTITLIST>")
+                             .arg(settings::regulatorNamespace());
+    const std::pair<const char*, QString> kinds[] = {
+        {"general", QStringLiteral("<z:Fin-general><z:DTSBP73_A><z:row KVED=\"64.19\" BP1000_03=\"1234,5\" "
+                                   "DATE1=\"2014-09-30T00:00:00\"/></z:DTSBP73_A><z:DTSBP73_P><z:row BP1400_03=\"10\"/>"
+                                   "</z:DTSBP73_P><z:DTSRK73_1><z:row RK2000_03=\"-7.25\"/></z:DTSRK73_1></z:Fin-general>")},
+        {"small", QStringLiteral("<z:Fin-small><z:DTSBM48_A><z:row BM1300_04=\"1234.56\"/></z:DTSBM48_A>"
+                                 "<z:DTSFM><z:row FM2000_03=\"5\"/></z:DTSFM></z:Fin-small>")},
+        {"smallsimple", QStringLiteral("<z:Fin-smallsimple><z:DTSBM><z:row BM1000_03=\"1\"/></z:DTSBM>"
+                                       "</z:Fin-smallsimple>")},
+        {"bank", QStringLiteral("<z:Fin-bank><z:DTSBP73K_A><z:row BP1000_03=\"99\"/></z:DTSBP73K_A><z:DTSVK73K>"
+                                "<z:row VK1000_03=\"1\"/></z:DTSVK73K></z:Fin-bank>")},
+        {"title-alone", QString()},
+    };
+    for (const auto& [name, statements] : kinds) {
+        const QByteArray bytes = codepage::toCp1251(head + statements + QStringLiteral("</z:root>\n"));
+        writeFile(out / (std::string("guarantor-") + name + ".xml"), std::string_view(bytes.constData(), size_t(bytes.size())));
     }
 }
 
@@ -225,16 +273,19 @@ int main(int argc, char** argv)
     Sandbox scratch;
     settings::useFile(files::fromPath(scratch.base() / "settings.ini"));
     for (const char* corpus :
-         {"dbf_table", "dbf_memo", "report_xml", "format", "xml_document", "notice_import", "reference_dropin"}) {
+         {"dbf_table", "dbf_memo", "report_xml", "annual_xml", "format", "xml_document", "notice_import",
+          "reference_dropin", "guarantor_file"}) {
         fs::remove_all(out / corpus);
         fs::create_directories(out / corpus);
     }
     dbfSeeds(out / "dbf_table", scratch.begin(std::uintmax_t(-1)));
     memoSeeds(out / "dbf_memo", scratch.begin(std::uintmax_t(-1)));
     reportSeeds(out / "report_xml", scratch.begin(std::uintmax_t(-1)));
+    reportSeeds(out / "annual_xml", scratch.begin(std::uintmax_t(-1)), ReportKind::Annual);
     formatSeeds(out / "format");
     documentSeeds(out / "xml_document", out / "report_xml");
     noticeSeeds(out / "notice_import");
+    guarantorSeeds(out / "guarantor_file");
     dropInSeeds(out / "reference_dropin");
     std::printf("seeds written to %s\n", out.string().c_str());
     return 0;

@@ -7,8 +7,7 @@
 #include "notices/uIrregEm.h"
 #include "notices/uIrregPie.h"
 #include "platform/Error.h"
-
-#include <sys/resource.h>
+#include "support/Cost.h"
 
 using namespace Qt::StringLiterals;
 
@@ -256,27 +255,6 @@ TEST_F(EmImport, VlasnTakesItsCodeFromTheLastRowAndEveryRowGoesUnderTheNoticesDa
     EXPECT_EQ(rows(referenceDb(), u"select count(*) from Report"_s)[0][0].toInt(), 1);
 }
 
-// What an import cost the process: its CPU time (the machine's other work left out) and how far
-// its peak resident size grew.
-struct ImportCost {
-    long cpuMs;
-    long peakGrowthKb;
-};
-
-template <class F>
-ImportCost costOf(F&& f)
-{
-    rusage before{};
-    ::getrusage(RUSAGE_SELF, &before);
-    f();
-    rusage after{};
-    ::getrusage(RUSAGE_SELF, &after);
-    const auto ms = [](const rusage& r) {
-        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000L + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000L;
-    };
-    return {ms(after) - ms(before), after.ru_maxrss - before.ru_maxrss};
-}
-
 // A notice of millions of empty rows is refused by the reader's bound on elements before anything
 // goes in; a notice of as many rows as the reader takes imports within the same bounds.
 TEST_F(EmImport, ANoticeOfMillionsOfRowsIsRefusedAndOneWithinTheBoundImportsInTime)
@@ -296,19 +274,19 @@ TEST_F(EmImport, ANoticeOfMillionsOfRowsIsRefusedAndOneWithinTheBoundImportsInTi
     };
     const QByteArray osoblyva = bytes(osoblyvaDb());
     const QString millions = notice(7800000);
-    const ImportCost refused = costOf([&] { EXPECT_FALSE(notices::ImportIrregEmReport(Issuer, millions)); });
-    EXPECT_LT(refused.cpuMs, 2000);
-    EXPECT_LT(refused.peakGrowthKb, 300 * 1024);
+    const support::WorkCost refused = support::costOf([&] { EXPECT_FALSE(notices::ImportIrregEmReport(Issuer, millions)); });
+    EXPECT_LT(refused.cpuMs, support::BoundCpuMs);
+    EXPECT_LT(refused.peakGrowthKb, support::BoundPeakGrowthKb);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(u"У файлі понад 100000 елементів (рядок 2)"_s)) << messages[0].toStdString();
     EXPECT_EQ(bytes(osoblyvaDb()), osoblyva);
 
     messages.clear();
     const QString bounded = notice(99000);
-    const ImportCost taken = costOf(
+    const support::WorkCost taken = support::costOf(
         [&] { EXPECT_TRUE(notices::ImportIrregEmReport(Issuer, bounded)) << messages.join(u"\n").toStdString(); });
-    EXPECT_LT(taken.cpuMs, 2000);
-    EXPECT_LT(taken.peakGrowthKb, 300 * 1024);
+    EXPECT_LT(taken.cpuMs, support::BoundCpuMs);
+    EXPECT_LT(taken.peakGrowthKb, support::BoundPeakGrowthKb);
     EXPECT_EQ(rows(osoblyvaDb(), u"select count(*) from vlasn"_s)[0][0].toInt(), 99000);
 }
 

@@ -1,0 +1,48 @@
+// An annual Report.xml from arbitrary bytes, in an annual report folder of 2024 laid from the
+// templates, opened as the program opens a report of its folder: the contents window built and the
+// folder rebuilt from its Report.xml before any window reads, then the ticks taken from the
+// rebuilt contents table.
+#include "ReportSupport.h"
+
+#include "annual/current/AnnualContents854.h"
+#include "annual/current/uAZmist854.h"
+#include "app/uAnnualContents.h"
+#include "app/uReadFromXML.h"
+#include "framework/Folders.h"
+
+#include <memory>
+
+using namespace vz;
+using namespace vz::fuzz;
+
+namespace {
+ReportReaders* readers = nullptr;
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    readers = new ReportReaders(argc, argv, ReportKind::Annual);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    readers->begin(std::string_view(reinterpret_cast<const char*>(data), size));
+    refusalsAllowed([] {
+        // Closed with the run, as the report is: its windows' copies aside go with it.
+        const std::unique_ptr<TfAZmist854> closed(&app::AnnualContents854Window());
+        TfAZmist854& contents = *closed;
+        contents.SetAnnualKey(ReportCode, AnnualYear);
+        contents.CopyEmptyTableRik(Folders::GetTemplatesPath(annual854::TemplatesFolder),
+                                   Selection::instance().WorkDir, 0);
+        try {
+            // An issuer of type 1 with general statements, bonds placed, certificates and funds not.
+            app::CreateAnnualZmist854(1, 0, 1, 2, 2, true);
+        } catch (const app::RebuildRefused&) {
+            return;
+        }
+        contents.CheckZmist();
+    });
+    readers->end();
+    return 0;
+}
