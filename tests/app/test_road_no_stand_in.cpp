@@ -1,10 +1,11 @@
-// No item of a built report kind is left to a stand-in: in the quarterly report, both annual
-// editions and the local-loan-bond kind, under every statement type and issuer kind, every line
+// No item of a built report kind is left to a stand-in: in the quarterly and the consolidated
+// interim report, both annual editions and the local-loan-bond kind, under every statement type and issuer kind, every line
 // the contents enables is ticked by the user and the report checked; no window behind a line is a
 // stand-in and the check names no section as not supported yet.
 
 #include "test_road_annual_support.h"
 
+#include "app/uQuarterContents.h"
 #include "framework/ContentsForm.h"
 #include "framework/RadioGroup.h"
 #include "framework/StubSection.h"
@@ -29,18 +30,23 @@ QStringList standIns(QWidget* z, const QString& at)
     auto* contents = qobject_cast<ContentsForm*>(z);
     if (!contents)
         return {at + u": no contents window"_s};
-    auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+    // The consolidated interim report's list has a name of its own (and its two lines no ticks).
+    auto* list = z->findChild<QListWidget*>(u"clbZmist"_s);
+    if (!list)
+        list = z->findChild<QListWidget*>(u"lstZmist"_s);
+    if (!list)
+        return {at + u": no contents list"_s};
     for (int i = 1; i < contents->lineCount(); ++i)
         if (contents->isLineEnabled(i) && !contents->isTicked(i))
             tickLine(list, i);
-    int ticked = 0;
-    for (int i = 1; i < contents->lineCount(); ++i)
-        ticked += contents->isTicked(i) ? 1 : 0;
     clickButton(z, u"bCheckzvit"_s);
     QStringList faults;
     const QString findings = fWrongs()->text();
-    if (ticked == 0 || findings.isEmpty())
-        faults << at + u": %1 lines ticked, the check wrote %2 characters"_s.arg(ticked).arg(findings.size());
+    int windows = 0; // the lines with a window made by now
+    for (int i = 1; i < contents->lineCount(); ++i)
+        windows += contents->lineForm(i) ? 1 : 0;
+    if (windows == 0 || findings.isEmpty())
+        faults << at + u": %1 windows made, the check wrote %2 characters"_s.arg(windows).arg(findings.size());
     if (findings.contains(NotSupported))
         faults << at + u": the check names a section as not supported:\n"_s + findings;
     for (int i = 0; i < contents->lineCount(); ++i)
@@ -153,8 +159,26 @@ TEST_F(NoStandInQuarterlyRoad, EveryItemOfTheQuarterlyReportUnderEveryStatementT
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
-// The consolidated interim report has a contents window of its own; its golden check, with every
-// enabled line ticked, names no section as not supported either, nor does any other kind's.
+class NoStandInConsolidated : public createtest::CreateTest {};
+
+TEST_F(NoStandInConsolidated, EveryItemOfTheConsolidatedInterimReportUnderEveryStatementTypeIsBuilt)
+{
+    app::RegisterSections();
+    QStringList faults;
+    for (int type = 0; type < 5; ++type) {
+        useReportFolder(u"consolidated-%1"_s.arg(type));
+        tBaseForm& cons = app::CreateQuarterConsZmist(type, false);
+        cons.show();
+        QCoreApplication::processEvents();
+        faults += standIns(&cons, u"consolidated, statement type %1"_s.arg(type));
+        cons.hide();
+        app::FreeQuarterContentsWindows();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The golden check of every kind, with every enabled line ticked, names no section as not
+// supported either.
 TEST(NoStandIn, NoGoldenCheckOfAnyKindNamesASectionAsNotSupported)
 {
     int checks = 0;
