@@ -94,6 +94,14 @@ FormView::FormView(QObject* parent) : QObject(parent)
 
 FormView::~FormView() = default;
 
+QList<BoundControl> FormView::boundControlsOf(const QObject& window)
+{
+    QList<BoundControl> all;
+    for (const FormView* v : window.findChildren<FormView*>())
+        all += v->bound_;
+    return all;
+}
+
 void FormView::add(const QString& name, QWidget* w)
 {
     if (!name.isEmpty() && w)
@@ -273,6 +281,8 @@ FormBuilder::Built FormBuilder::make(const Control& c, const QString& defaultDat
     view().add(name, made.widget);
     if (ds && !c.field.isEmpty() && resolved.kind != Kind::Grid)
         view().track(resolved, made.widget, ds);
+    if (ds && (!c.field.isEmpty() || resolved.kind == Kind::Grid))
+        view().bound_.append({resolved, ds});
     if (resolved.kind == Kind::Heading && !view().heading_)
         view().heading_ = qobject_cast<QLabel*>(made.widget);
     if (holdsControls(resolved.kind))

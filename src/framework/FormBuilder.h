@@ -60,6 +60,12 @@ using HelpHandler = std::function<void(int topic, QWidget* from)>;
 HelpHandler setSectionHelpHandler(HelpHandler handler); // returns the previous handler
 void showSectionHelp(int topic, QWidget* from = nullptr);
 
+// A control a built window binds to a dataset: a box to its field, a grid to its columns' fields.
+struct BoundControl {
+    Control control; // as built: an open kind taken from its field
+    QPointer<data::DataSet> dataSet;
+};
+
 // The built window: its widgets by object name, its binding, and per field what was loaded,
 // what is edited now and whether they differ. Loading a row is never an edit.
 class FormView final : public QObject {
@@ -69,6 +75,11 @@ public:
     ~FormView() override;
 
     DataBinding& binding() { return binding_; }
+
+    // Every control the window bound, in the order they were built.
+    const QList<BoundControl>& boundControls() const { return bound_; }
+    // Those of every view built over `window` (a window may be laid out by several builders).
+    static QList<BoundControl> boundControlsOf(const QObject& window);
 
     // The widget named `name` (a field or a control's name), matched without regard to case.
     QWidget* widget(const QString& name) const;
@@ -116,6 +127,7 @@ private:
     static std::optional<data::FieldInfo> fieldOf(const Tracked& t);
 
     DataBinding binding_;
+    QList<BoundControl> bound_;
     QHash<QString, QPointer<QWidget>> widgets_; // lower-case name
     QList<Tracked> tracked_;
     QList<QPointer<data::DataSet>> watched_;

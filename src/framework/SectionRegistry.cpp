@@ -31,11 +31,29 @@ QHash<QString, const section::SectionSpec*>& currentRecords()
     return map;
 }
 
+QStringList& containers()
+{
+    static QStringList names;
+    return names;
+}
+
 } // namespace
 
 void registerSection(const QString& className, SectionFactory factory)
 {
     factories().insert(className, std::move(factory));
+}
+
+void registerStatementContainer(const QString& className, SectionFactory factory)
+{
+    registerSection(className, std::move(factory));
+    if (!containers().contains(className))
+        containers() << className;
+}
+
+QStringList statementContainers()
+{
+    return containers();
 }
 
 void registerSection(const section::SectionSpec& spec, SectionFactory factory)

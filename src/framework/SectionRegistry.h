@@ -25,6 +25,13 @@ void registerSection(const section::SectionSpec& spec, SectionFactory factory = 
 bool isSectionRegistered(const QString& className);
 QStringList registeredSections();
 
+// A statements container: its class registered as any section's, and listed among the containers,
+// which serve the statements entries of several contents rather than a slot of their own (so they
+// have no registered record). The contents choose one by statement type; a walk over every
+// container reaches the statement windows each makes.
+void registerStatementContainer(const QString& className, SectionFactory factory);
+QStringList statementContainers();
+
 // The record registered under the class name; null when there is none. Records stay where they
 // are for the life of the program (a later registration of the name adds a new one).
 const section::SectionSpec* sectionSpec(const QString& className);

@@ -67,6 +67,15 @@ tBaseForm* StatementContainer::window(const QString& name)
     return windows().value(name).data();
 }
 
+QList<tBaseForm*> StatementContainer::statementWindows() const
+{
+    QList<tBaseForm*> made;
+    for (const StatementSpec& s : set_.statements)
+        if (tBaseForm* w = window(s.name))
+            made << w;
+    return made;
+}
+
 void StatementContainer::makeWindows()
 {
     const bool annual = set_.annualKey ? set_.annualKey() : context().annual();

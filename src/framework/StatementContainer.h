@@ -84,6 +84,9 @@ public:
     // The window of a statement class: one for the whole program, that of the container made last,
     // so the two containers of a quarterly report drive one set of windows; null before one is made.
     static tBaseForm* window(const QString& name);
+    // The windows of the set's statements that have one, in the set's order, as the container made
+    // them when it read last; empty before.
+    QList<tBaseForm*> statementWindows() const;
 
     // Makes the windows, then reads the statements.
     bool ReadFromTable() override;

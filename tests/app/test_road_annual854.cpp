@@ -1058,9 +1058,10 @@ QStringList describeElement(const QString& folder, const QString& name)
     return out;
 }
 
-// Items 38, 39 and 111, whose sections are not built yet, as a report saved by a program that has
-// them leaves them: rows in their tables, their elements in Report.xml (written by the program's
-// own writer, after the contents element) and the contents rows that stand for them set.
+// Items 38, 39 and 111 as a report saved by another program that has them leaves them: rows in
+// their tables, their elements in Report.xml (written by the program's own writer, after the
+// contents element) and the contents rows that stand for them set. Their sections are built here
+// now, as every item of the annual report is (test_road_no_stand_in.cpp).
 struct KeptItem {
     QString table;
     QString dataSet;
@@ -1149,7 +1150,7 @@ protected:
     }
 };
 
-TEST_F(Annual854KeptDataRoad, ItemsNotBuiltYetKeepTheirTablesAndElementsAndARebuildGivesBackEveryTickAndTheNote)
+TEST_F(Annual854KeptDataRoad, ItemsSavedElsewhereKeepTheirTablesAndElementsAndARebuildGivesBackEveryTickAndTheNote)
 {
     const QString result = root.filePath(u"result"_s);
     savedWithNote(result);
@@ -1165,7 +1166,7 @@ TEST_F(Annual854KeptDataRoad, ItemsNotBuiltYetKeepTheirTablesAndElementsAndARebu
 
     const QList<int> ticks{0, 38, 39, 111, 117};
 
-    // Opened, checked and saved into its own folder: the items pass their data through unchanged.
+    // Opened, checked and saved into its own folder: the items keep their data unchanged.
     Seen first;
     openFromList([&](TfAZmist854& z) {
         seeing(z, first);

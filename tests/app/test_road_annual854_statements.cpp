@@ -156,6 +156,35 @@ protected:
         box->lineEdit()->clear();
         QTest::keyClicks(box->lineEdit(), QString::number(year));
     }
+
+    // A new report of 2016 loaded from `first` with "Завантажити звіт попереднього періоду": whether
+    // item 116 is ticked then; `inContents` works in its contents window after the load.
+    bool nextYearFromFirst(const std::function<void(QWidget*)>& inContents)
+    {
+        setYear(2016);
+        texts.clear();
+        answerModal(named(u"fSetDir"_s), [this](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
+            clickButton(d, u"bOk"_s);
+        });
+        bool ticked = false;
+        const auto made = std::make_shared<bool>(false);
+        answerModal(
+            named(u"TfAZmist854"_s),
+            [&, this](QWidget* z) {
+                answerModal(named(u"fGetDir"_s), [this](QWidget* d) {
+                    static_cast<FolderTreeDialog*>(d)->setSelectedFolder(first);
+                    clickButton(d, u"bOk"_s);
+                });
+                clickButton(z, u"bFromOldZvit"_s);
+                ticked = childOf<QListWidget>(z, u"clbZmist"_s)->item(StatementsItem)->checkState() == Qt::Checked;
+                inContents(z);
+            },
+            made);
+        apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
+        EXPECT_TRUE(*made);
+        return ticked;
+    }
 };
 
 TEST_F(AnnualStatementsRoad, BothSetsTypedThroughTheirWindowsAreSavedWrittenCheckedAndPrintedForTheYear)
@@ -314,29 +343,7 @@ TEST_F(AnnualStatementsRoad, NextYearsReportTakesTheClosingFiguresAsItsOpeningOn
     ASSERT_FALSE(HasFatalFailure());
     const QString next = root.filePath(u"next"_s);
     ASSERT_TRUE(QDir().mkpath(next));
-    setYear(2016);
-    texts.clear();
-    answerModal(named(u"fSetDir"_s), [this](QWidget* d) {
-        static_cast<FolderTreeDialog*>(d)->setSelectedFolder(parent);
-        clickButton(d, u"bOk"_s);
-    });
-    bool ticked = false;
-    const auto made = std::make_shared<bool>(false);
-    answerModal(
-        named(u"TfAZmist854"_s),
-        [&, this](QWidget* z) {
-            answerModal(named(u"fGetDir"_s), [this](QWidget* d) {
-                static_cast<FolderTreeDialog*>(d)->setSelectedFolder(first);
-                clickButton(d, u"bOk"_s);
-            });
-            clickButton(z, u"bFromOldZvit"_s);
-            ticked = childOf<QListWidget>(z, u"clbZmist"_s)->item(StatementsItem)->checkState() == Qt::Checked;
-            saveInto(z, next);
-        },
-        made);
-    apptest::click(childOf<QPushButton>(main, u"bNewZvit"_s));
-    ASSERT_TRUE(*made);
-    EXPECT_TRUE(ticked);
+    EXPECT_TRUE(nextYearFromFirst([&, this](QWidget* z) { saveInto(z, next); }));
     ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
 
     const auto rowOf = [&next](const QString& table) {
@@ -378,6 +385,29 @@ TEST_F(AnnualStatementsRoad, NextYearsReportTakesTheClosingFiguresAsItsOpeningOn
     EXPECT_EQ(number(rowOf(u"Vk73k"_s), u"VK4095_03"_s), 950);
     // The notes are taken over whole.
     EXPECT_EQ(rowOf(u"IfrSPrim"_s)[u"PRIM_OSN"_s].toString(), Notes);
+}
+
+// The statements' carry-over answers that it loaded whatever the earlier folder held (each entry
+// window answers so), and the contents tick every item whose window answers so: last year's report
+// without statements ticks item 116 all the same, and its statements start empty.
+TEST_F(AnnualStatementsRoad, LastYearsReportWithoutStatementsTicksTheStatementsItemWhichStartsEmpty)
+{
+    createWithEntry(UrosobItem, u"TfAUrosob854"_s, u"Button1"_s, [](QWidget* w) { typeBoxes(w, Address); });
+    ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+    EXPECT_EQ(savedRows(u"Toc"_s)[StatementsItem].toObject()[u"ITEMEXIS"_s].toString().trimmed(), u"0"_s);
+    QString shown = u"?"_s;
+    EXPECT_TRUE(nextYearFromFirst([&shown](QWidget* z) {
+        inEntryWindow(z, StatementsItem, Container, u"bOk"_s, [&shown](QWidget* c) {
+            answerModal(named(u"TfQBp73"_s), [&shown](QWidget* w) {
+                auto* box = childOf<QLineEdit>(w, u"BP1300_03"_s);
+                shown = box ? box->text() : u"?"_s;
+                clickButton(w, u"Button1"_s);
+            });
+            clickButton(c, u"bBalans"_s);
+        });
+        static_cast<QDialog*>(z)->reject();
+    }));
+    EXPECT_TRUE(shown.trimmed().isEmpty()) << shown.toStdString();
 }
 
 } // namespace

@@ -522,14 +522,14 @@ TEST_F(OlderAnnualRoad, EachStatementTypeIsSavedAndOpensAgainAsTheSameTypeWithIt
         int type;
         int line;
         QString container;
-        QString statement; // the window of the balance, opened with "bBalans"; none types nothing
+        QString statement; // the window of the balance, opened with "bBalans"
         QString field;
         QString table;
         QString wrapper;
         QString element;
     };
     const Case cases[] = {
-        {0, 50, {}, {}, {}, {}, {}, {}},
+        {0, 50, u"TfQFinzvit73"_s, u"TfQBp73"_s, u"BP1300_04"_s, u"Bp73_a"_s, u"z:Fin-general"_s, u"z:DTSBP73_A"_s},
         {1, 50, u"TfFinzvitS48"_s, u"TfBm48"_s, u"BM1000_03"_s, u"Bm48_a"_s, u"z:Fin-small"_s, u"z:DTSBM48"_s},
         {2, 50, u"TfFinzvitSs48"_s, u"TfBms48"_s, u"BM1100_03"_s, u"Bms48_a"_s, u"z:Fin-smallsimple"_s,
          u"z:DTSBMS48"_s},
@@ -575,8 +575,7 @@ TEST_F(OlderAnnualRoad, EachStatementTypeIsSavedAndOpensAgainAsTheSameTypeWithIt
         });
         expectSaved(c, "first save");
 
-        // The statements item, ticked, opens the type's container again (the general statements of
-        // the annual report are not kept yet).
+        // The statements item, ticked, opens the type's container again.
         bool ticked = false;
         texts.clear();
         ASSERT_TRUE(reopenAndSave(u"TfAZmist"_s, [&](QWidget* z) {

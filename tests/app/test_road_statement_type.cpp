@@ -22,8 +22,7 @@ using namespace vz::guitest;
 
 namespace {
 
-// One change of type: from, to, and what the new container shows and keeps. A case with no
-// statement window types nothing (the general statements of the annual report are not kept yet).
+// One change of type: from, to, and what the new container shows and keeps.
 struct TypeChange {
     int from;
     int to;
@@ -36,25 +35,16 @@ struct TypeChange {
     QString element;       // the statement's element in it
 };
 
-const QList<TypeChange>& AnnualChanges()
+// The same three changes in the annual and in the quarterly report.
+const QList<TypeChange>& Changes()
 {
     static const QList<TypeChange> cases = {
         {0, 1, u"TfFinzvitS48"_s, u"bBalans"_s, u"TfBm48"_s, u"BM1000_03"_s, u"Bm48_a"_s, u"z:Fin-small"_s,
          u"z:DTSBM48"_s},
-        {1, 0, u"TfQFinzvit73"_s, {}, {}, {}, {}, {}, {}},
-        {0, 3, u"TfFinzvitISB"_s, u"bBalans"_s, u"TfISBB"_s, u"BB1000_03"_s, u"Isbb"_s, u"z:Fin-bank"_s,
-         u"z:DTSISBB"_s},
-    };
-    return cases;
-}
-
-const QList<TypeChange>& QuarterlyChanges()
-{
-    static const QList<TypeChange> cases = {
-        AnnualChanges()[0],
         {1, 0, u"TfQFinzvit73"_s, u"bBalans"_s, u"TfQBp73"_s, u"BP1300_04"_s, u"Bp73_a"_s, u"z:Fin-general"_s,
          u"z:DTSBP73_A"_s},
-        AnnualChanges()[2],
+        {0, 3, u"TfFinzvitISB"_s, u"bBalans"_s, u"TfISBB"_s, u"BB1000_03"_s, u"Isbb"_s, u"z:Fin-bank"_s,
+         u"z:DTSISBB"_s},
     };
     return cases;
 }
@@ -125,7 +115,7 @@ constexpr int AnnualFinItem = 116;
 
 TEST_F(AnnualTypeChangeRoad, TheNewStatementTypeIsSavedKeptAtReopenAndSavedAgain)
 {
-    for (const TypeChange& c : AnnualChanges()) {
+    for (const TypeChange& c : Changes()) {
         apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgAE_OZN_%1").arg(c.from)));
         int shownType = -1;
         texts.clear();
@@ -149,8 +139,7 @@ TEST_F(AnnualTypeChangeRoad, TheNewStatementTypeIsSavedKeptAtReopenAndSavedAgain
         })) << caseName(c);
         EXPECT_EQ(childOf<RadioGroup>(main, u"rgAE_OZN"_s)->itemIndex(), c.to) << caseName(c);
         EXPECT_EQ(container, c.container) << caseName(c);
-        if (!c.field.isEmpty())
-            EXPECT_TRUE(ticked) << caseName(c);
+        EXPECT_TRUE(ticked) << caseName(c);
         EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
         expectSaved(first, c, "second save");
     }
@@ -165,7 +154,7 @@ constexpr int QuarterFinItem = 32;
 TEST_F(QuarterlyTypeChangeRoad, TheNewStatementTypeIsShownSavedKeptAtReopenAndSavedAgain)
 {
     auto* shown = childOf<RadioGroup>(main, u"rgQE_OZN"_s);
-    for (const TypeChange& c : QuarterlyChanges()) {
+    for (const TypeChange& c : Changes()) {
         apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgQE_OZN_%1").arg(c.from)));
         int shownType = -1;
         texts.clear();

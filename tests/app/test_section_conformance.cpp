@@ -10,14 +10,15 @@
 #include "framework/DiskNames.h"
 #include "framework/ErrorSink.h"
 #include "framework/Folders.h"
-#include "framework/MissingFields.h"
+#include "framework/FormBuilder.h"
 #include "framework/MessageBoxes.h"
+#include "framework/MissingFields.h"
 #include "framework/ReportContext.h"
 #include "framework/RtfText.h"
 #include "framework/Section.h"
 #include "framework/SectionSpec.h"
+#include "framework/StatementContainer.h"
 #include "framework/uWrongs.h"
-#include "print/RtfDocument.h"
 #include "platform/Catalog.h"
 #include "platform/Codepage.h"
 #include "platform/Settings.h"
@@ -965,6 +966,219 @@ TEST_F(SectionConformance, EveryRecordPrintsTheReservedCharactersOfItsValuesEsca
         for (const QString& text : it.value())
             EXPECT_TRUE(pdf.contains(text)) << pdf.toStdString();
     }
+}
+
+// ---- the statements containers ----
+
+// The report kinds that have a statements item, each at a year it serves: the quarterly report,
+// the annual report of the current edition and the older annual edition.
+struct StatementsKind {
+    const char* name;
+    bool annual;
+    int year;
+};
+constexpr StatementsKind StatementsKinds[] = {
+    {"quarterly", false, Year}, {"annual", true, Year}, {"older annual", true, OlderYear}};
+// The statement types, as the main window indexes them: the enterprise, small, micro, bank and
+// bank of two reports.
+constexpr int StatementTypes = 5;
+
+// The dBase types a bound control can keep its value in.
+QByteArray typesOfBound(form::Kind kind)
+{
+    switch (kind) {
+    case form::Kind::Date:
+        return "D";
+    case form::Kind::Number:
+        return "NF";
+    case form::Kind::Memo:
+        return "CM";
+    case form::Kind::Check:
+        return "LNC";
+    case form::Kind::ClassifierCombo:
+    case form::Kind::Choice:
+        return "CN";
+    default:
+        return "CNFDLM";
+    }
+}
+
+// A value of the field's type the walk types into every field of a bound table.
+QVariant typedValue(const data::FieldInfo& f, int n)
+{
+    switch (f.kind) {
+    case data::FieldKind::Date:
+    case data::FieldKind::DateTime:
+        return QDate(Year, 12, 1 + n % 28);
+    case data::FieldKind::Memo:
+        return u"Текст {%1} \\ кінець"_s.arg(n);
+    case data::FieldKind::String:
+        return QString::number(1 + n % 2).left(f.size);
+    case data::FieldKind::Boolean:
+        return true;
+    default:
+        return 1 + n % 9;
+    }
+}
+
+// Every statements container of every kind that has a statements item, chosen as the contents
+// choose it by statement type: each of its statement windows, shown over the tables its templates
+// lay, binds only fields those tables have, of a type its boxes can keep; with every field of
+// those tables typed, the check, the printout, the save and Report.xml read none that is missing.
+// Each fault names the kind, the type, the window (or the operation), the table and the field.
+TEST_F(SectionConformance, EveryStatementsContainerBindsChecksPrintsAndWritesOnlyTheFieldsOfItsTemplates)
+{
+    // The contents' container of each type is a registered statements container, and each of those
+    // serves some type.
+    QStringList chosen;
+    for (int type = 0; type < StatementTypes; ++type) {
+        EXPECT_TRUE(statementContainers().contains(annual854::TocFinClass(type))) << type;
+        chosen << annual854::TocFinClass(type);
+    }
+    for (const QString& c : statementContainers())
+        EXPECT_TRUE(chosen.contains(c)) << c.toStdString();
+
+    QStringList faults;
+    QString shown; // the window being shown, as faults name it
+    const MissingFieldHandler before =
+        setMissingFieldHandler([&](const QString& window, const QString& table, const QString& field) {
+            const QString text = shown + u": "_s + MissingFieldText(window, table, field);
+            if (!faults.contains(text))
+                faults << text;
+        });
+    for (const StatementsKind& kind : StatementsKinds)
+        for (int type = 0; type < StatementTypes; ++type) {
+            const QString className = annual854::TocFinClass(type);
+            const QString where =
+                u"%1 %2, type %3, %4"_s.arg(QString::fromLatin1(kind.name)).arg(kind.year).arg(type).arg(className);
+            SCOPED_TRACE(where.toStdString());
+            const QString dir = u"statements-%1-%2-%3"_s.arg(kind.annual ? u"a"_s : u"q"_s).arg(kind.year).arg(type);
+            work = useReportFolder(dir + u"/work"_s);
+            result = parentFolder + u'/' + dir + u"/result"_s;
+            QDir().mkpath(result);
+            sink.clear();
+            ReportDataModule& module = kind.annual ? static_cast<ReportDataModule&>(dmAnnual()) : dmQuarter();
+            if (kind.annual)
+                dmAnnual().pointReference();
+            OpenReportFolders(module, work, kind.annual);
+            PointReportReferences(module); // the printouts name classifiers
+            Selection& selection = Selection::instance();
+            selection.reportType = kind.annual ? rtAnnual : rtQuarter;
+            (kind.annual ? selection.aZvitGod : selection.qZvitGod) = QString::number(kind.year);
+            selection.aE_OZN = type;
+            selection.qE_OZN = type;
+            context = std::make_shared<ReportContext>(
+                ReportContext::standard(kind.annual ? ReportContext::Kind::Annual : ReportContext::Kind::Quarterly));
+            context->edrpou = Code;
+            context->year = kind.year;
+            context->quarter = kind.annual ? 0 : Quarter;
+            context->workDir = work;
+            context->selection = selection.values();
+            context->errors = &sink;
+
+            std::unique_ptr<tBaseForm> form(createSection(className));
+            auto* container = qobject_cast<StatementContainer*>(form.get());
+            ASSERT_NE(container, nullptr);
+            container->SetContext(context);
+            if (kind.annual)
+                container->SetAnnualKey(Code, kind.year);
+            else
+                container->SetKey(Code, kind.year, Quarter);
+            container->TargetDir = work;
+            const QString templates =
+                Folders::GetTemplatesPath(kind.annual ? annualTemplates(kind.year) : u"Quarter"_s);
+            const auto step = [&](const QString& what, const std::function<void()>& fn) {
+                try {
+                    fn();
+                } catch (const std::exception& e) {
+                    faults << where + u", "_s + what + u": "_s + msg::errorText(e);
+                }
+                for (const SectionFault& f : sink.take())
+                    faults << where + u", "_s + what + u": "_s + f.text();
+            };
+            // The folder as a new report of the kind lays it (the older edition's own tables over
+            // those of the current one, which hold the statements).
+            for (const QString& folder : kind.annual ? QStringList{section::AnnualTemplates, annualTemplates(kind.year)}
+                                                     : QStringList{u"Quarter"_s})
+                catalog::copyTemplates(VZ_PROGRAM_DIR, folder, files::toPath(work));
+            step(u"reading"_s, [&] { container->ReadFromTable(); });
+            const QList<tBaseForm*> windows = container->statementWindows();
+            EXPECT_FALSE(windows.isEmpty());
+
+            // Each window shown: what it binds stands in its tables, of a type fit for its boxes.
+            QList<data::DataSet*> bound;
+            int controls = 0;
+            for (tBaseForm* w : windows) {
+                shown = where + u", "_s + w->objectName();
+                const msg::Recorder boxes; // a window that cannot read a classifier still opens
+                w->show();
+                QCoreApplication::processEvents();
+                w->hide();
+                for (const form::BoundControl& b : form::FormView::boundControlsOf(*w)) {
+                    ++controls;
+                    if (!b.dataSet)
+                        continue;
+                    if (!bound.contains(b.dataSet.data()))
+                        bound << b.dataSet.data();
+                    QList<std::pair<QString, QByteArray>> fields;
+                    if (b.control.kind == form::Kind::Grid)
+                        for (const form::GridColumn& col : b.control.columns)
+                            fields.append({col.field,
+                                           col.choices.isEmpty() && col.classifier.isEmpty()
+                                               ? typesOfBound(form::Kind::Edit)
+                                               : typesOfBound(form::Kind::Choice)});
+                    else
+                        fields.append({b.control.field, typesOfBound(b.control.kind)});
+                    for (const auto& [field, types] : fields) {
+                        const auto f = b.dataSet->isActive() ? b.dataSet->findField(field) : std::nullopt;
+                        if (!f) {
+                            faults << shown + u": table "_s + b.dataSet->tableName() + u" lacks field "_s + field;
+                            continue;
+                        }
+                        if (!types.contains(f->info().dbfType))
+                            faults << shown + u": table "_s + b.dataSet->tableName() + u", field "_s + field
+                                    + u" of type "_s + QChar::fromLatin1(f->info().dbfType)
+                                    + u" is bound to a box of another kind"_s;
+                    }
+                }
+            }
+            shown = where; // a window's boxes reload as the operations below move its rows
+            EXPECT_GT(controls, 0);
+
+            // Every field of the bound tables typed; the operations that read them by name.
+            int n = 0;
+            for (data::DataSet* ds : bound) {
+                if (!ds->isActive())
+                    continue;
+                if (ds->isEmpty())
+                    ds->append();
+                else {
+                    ds->first();
+                    ds->edit();
+                }
+                for (const data::FieldInfo& f : ds->fieldDefs())
+                    if (!KeyFields.contains(f.name.toUpper()))
+                        ds->setValue(f.name, typedValue(f, ++n));
+                ds->post();
+            }
+            const msg::Recorder boxes; // the check's own warnings are no faults of the fields
+            step(u"the check"_s, [&] {
+                fWrongs()->beginCheck();
+                container->Check();
+            });
+            step(u"the printout"_s, [&] { container->PrintFile(); });
+            step(u"Report.xml"_s, [&] {
+                xml::Document doc = xml::Document::create(u"z:root"_s);
+                doc.documentElement().setAttribute(u"xmlns:z"_s, settings::regulatorNamespace());
+                container->WriteToXML(doc.documentElement(), true);
+            });
+            step(u"the save"_s, [&] {
+                container->CopyEmptyTableRik(templates, work, 1);
+                container->WriteToTable(work, result);
+            });
+        }
+    setMissingFieldHandler(before);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 } // namespace

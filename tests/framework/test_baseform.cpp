@@ -183,4 +183,19 @@ TEST(SectionRegistry, UnbuiltClassGivesAStandInThatKeepsNothingUntilToldWhat)
     EXPECT_EQ(real->objectName(), "TfQRegisteredForTest");
 }
 
+// A statements container is a registered class listed once among the containers, however often
+// it is registered; an ordinary section is not listed there.
+TEST(SectionRegistry, AStatementsContainerIsListedOnceAndMadeAsAnySection)
+{
+    const auto make = [](QWidget* parent) -> vz::tBaseForm* { return new Registered(parent); };
+    vz::registerStatementContainer("TfContainerForTest", make);
+    vz::registerStatementContainer("TfContainerForTest", make);
+    vz::registerSection<Registered>("TfSectionForTest");
+    EXPECT_EQ(vz::statementContainers().count("TfContainerForTest"), 1);
+    EXPECT_FALSE(vz::statementContainers().contains("TfSectionForTest"));
+    EXPECT_TRUE(vz::isSectionRegistered("TfContainerForTest"));
+    std::unique_ptr<vz::tBaseForm> made(vz::createSection("TfContainerForTest"));
+    EXPECT_TRUE(made->ReadFromTable());
+}
+
 } // namespace

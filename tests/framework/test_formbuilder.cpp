@@ -155,6 +155,25 @@ TEST_F(FormBuilderTest, EachKindMakesItsWidgetNamedAfterTheFieldAndBound)
     }
 }
 
+// What a walk over the windows reads: every control bound to a dataset, inside groups too, with
+// the kind its field gave it; labels and groups are not bound.
+TEST_F(FormBuilderTest, TheWindowListsEveryControlItBoundWithItsKindAsBuilt)
+{
+    build({{.kind = Kind::Group,
+            .label = u"Група"_s,
+            .controls = {{.field = u"NAME"_s}, {.kind = Kind::Number, .field = u"SUMA"_s}}},
+           {.kind = Kind::Label, .label = u"Текст"_s},
+           {.field = u"DAT"_s}});
+    QStringList seen;
+    for (const form::BoundControl& b : form::FormView::boundControlsOf(*window)) {
+        EXPECT_EQ(b.dataSet.data(), &ds);
+        seen << b.control.field + u' ' + QString::number(int(b.control.kind));
+    }
+    EXPECT_EQ(seen,
+              (QStringList{u"NAME %1"_s.arg(int(Kind::Edit)), u"SUMA %1"_s.arg(int(Kind::Number)),
+                           u"DAT %1"_s.arg(int(Kind::Date))}));
+}
+
 TEST_F(FormBuilderTest, LabelsStandBesideTheirWidgetsAndCheckBoxesCarryTheirOwn)
 {
     build({{.field = u"NAME"_s, .label = u"Найменування"_s},

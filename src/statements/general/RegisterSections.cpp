@@ -10,8 +10,9 @@ namespace vz::finzvit {
 void registerGeneralStatementSections()
 {
     // The container serves entries of several contents, not a slot of its own: its class is
-    // registered, its record stays its own.
-    registerSection(u"TfQFinzvit73"_s, [](QWidget* parent) -> tBaseForm* { return new TfQFinzvit73(parent); });
+    // registered as a statements container, its record stays its own.
+    registerStatementContainer(u"TfQFinzvit73"_s,
+                               [](QWidget* parent) -> tBaseForm* { return new TfQFinzvit73(parent); });
 }
 
 } // namespace vz::finzvit

@@ -451,6 +451,11 @@ QString TfQFinzvit73::StatementTemplatesPath()
     return Folders::GetTemplatesPath(dmFinzvit73().AnnualMode ? u"Annual/854"_s : u"Quarter"_s);
 }
 
+bool TfQFinzvit73::NeedsTemplateCopy()
+{
+    return ZvitGod >= NewEditionYear || dmFinzvit73().AnnualMode;
+}
+
 bool TfQFinzvit73::CopyEmptyTable(const QString&, const QString& ReportDir)
 {
     return CopyAllEmptyTables(StatementTemplatesPath(), ReportDir, true);

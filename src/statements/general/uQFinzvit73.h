@@ -29,7 +29,10 @@ public:
     // Every statement's files copied from SourceDir into TargetDir in the order they are laid, an
     // existing file replaced only with Overwrite; true when every copy that had to be made went.
     bool CopyAllEmptyTables(const QString& SourceDir, const QString& TargetDir, bool Overwrite);
-    bool NeedsTemplateCopy() override { return ZvitGod >= NewEditionYear; }
+    // From 2010, and in an annual report of either edition: the older edition's statements are
+    // laid from the current edition's templates as the contents make the window, so that a rebuild
+    // from Report.xml finds their tables to fill (without them the next save lost the figures).
+    bool NeedsTemplateCopy() override;
     QString ConvertFNToXml(const QString& TableName, const QString& FieldName) override;
     // Each set's statements framed as a section, then its notes in a section of their own.
     QStringList PrintFile() override;

@@ -11,10 +11,13 @@ namespace vz::smallbank {
 void registerSmallBankStatementSections()
 {
     // The containers serve entries of several contents, not a slot of their own: their classes are
-    // registered, their records stay their own.
-    registerSection(u"TfFinzvitS48"_s, [](QWidget* parent) -> tBaseForm* { return new TfFinzvitS48(parent); });
-    registerSection(u"TfFinzvitSs48"_s, [](QWidget* parent) -> tBaseForm* { return new TfFinzvitSs48(parent); });
-    registerSection(u"TfFinzvitISB"_s, [](QWidget* parent) -> tBaseForm* { return new TfFinzvitISB(parent); });
+    // registered as statements containers, their records stay their own.
+    registerStatementContainer(u"TfFinzvitS48"_s,
+                               [](QWidget* parent) -> tBaseForm* { return new TfFinzvitS48(parent); });
+    registerStatementContainer(u"TfFinzvitSs48"_s,
+                               [](QWidget* parent) -> tBaseForm* { return new TfFinzvitSs48(parent); });
+    registerStatementContainer(u"TfFinzvitISB"_s,
+                               [](QWidget* parent) -> tBaseForm* { return new TfFinzvitISB(parent); });
 }
 
 } // namespace vz::smallbank
