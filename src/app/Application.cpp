@@ -6,12 +6,12 @@
 #include "app/uMain.h"
 #include "app/uOpenCommands.h"
 #include "app/uReportList.h"
-#include "framework/DataModules.h"
-#include "framework/MessageBoxes.h"
-#include "framework/SectionRegistry.h"
-#include "framework/Translations.h"
-#include "framework/uProgressBar.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/widgets/MessageBoxes.h"
+#include "framework/sections/SectionRegistry.h"
+#include "framework/widgets/Translations.h"
+#include "framework/widgets/uProgressBar.h"
+#include "framework/sections/uWrongs.h"
 
 using namespace Qt::StringLiterals;
 

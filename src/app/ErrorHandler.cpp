@@ -1,6 +1,6 @@
 #include "app/ErrorHandler.h"
 
-#include "framework/MessageBoxes.h"
+#include "framework/widgets/MessageBoxes.h"
 #include "platform/Error.h"
 
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "annual/current/RegisterSections.h"
 #include "annual/older/RegisterSections.h"
-#include "framework/SectionRegistry.h"
+#include "framework/sections/SectionRegistry.h"
 #include "quarterly/RegisterSections.h"
 #include "statements/general/RegisterSections.h"
 #include "statements/guarantor/RegisterSections.h"

@@ -5,13 +5,13 @@
 #include "app/uOpenCommands.h"
 #include "app/uMigration.h"
 #include "app/uNewEmitent.h"
-#include "framework/DataModules.h"
-#include "framework/Folders.h"
-#include "framework/HelpWindow.h"
-#include "framework/MessageBoxes.h"
-#include "framework/RadioGroup.h"
-#include "framework/Selection.h"
-#include "framework/WrappingCheckBox.h"
+#include "framework/data/DataModules.h"
+#include "framework/files/Folders.h"
+#include "framework/widgets/HelpWindow.h"
+#include "framework/widgets/MessageBoxes.h"
+#include "framework/widgets/RadioGroup.h"
+#include "framework/files/Selection.h"
+#include "framework/widgets/WrappingCheckBox.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
@@ -554,7 +554,7 @@ void TfMain::FormCreate()
         msg::error(u"Довідкові дані бази даних %1 не оновлено: %2"_s.arg(Folders::GetReferenceDbPath(), e.message()));
     }
     // NewEditionYear, NewEditionYear2 and OsoblyvaRulesDate are the program's constants
-    // (framework/Selection.h).
+    // (framework/files/Selection.h).
 }
 
 void TfMain::FormShow()

@@ -1,9 +1,9 @@
 #include "app/uMigration.h"
 
 #include "annual/older/OlderAnnualContents.h"
-#include "framework/DataModules.h"
-#include "framework/Folders.h"
-#include "framework/MessageBoxes.h"
+#include "framework/data/DataModules.h"
+#include "framework/files/Folders.h"
+#include "framework/widgets/MessageBoxes.h"
 #include "platform/Catalog.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"

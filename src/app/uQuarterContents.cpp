@@ -4,12 +4,12 @@
 
 #include "app/ErrorHandler.h"
 #include "app/uMain.h"
-#include "framework/ContentsWindow.h"
-#include "framework/DataModules.h"
-#include "framework/Folders.h"
-#include "framework/ReportContext.h"
-#include "framework/SectionRegistry.h"
-#include "framework/Selection.h"
+#include "framework/contents/ContentsWindow.h"
+#include "framework/data/DataModules.h"
+#include "framework/files/Folders.h"
+#include "framework/sections/ReportContext.h"
+#include "framework/sections/SectionRegistry.h"
+#include "framework/files/Selection.h"
 #include "quarterly/QuarterForms.h"
 #include "quarterly/uQZmist.h"
 

@@ -2,7 +2,7 @@
 // The contents of a quarterly report: its section windows by slot, their template tables laid into
 // the report folder, the contents list filled and enabled; and the two-entry consolidated contents.
 
-#include "framework/StubSection.h"
+#include "framework/sections/StubSection.h"
 #include "quarterly/QuarterContents.h"
 #include "quarterly/QuarterForms.h"
 

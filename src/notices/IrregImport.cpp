@@ -1,8 +1,8 @@
 #include "notices/IrregImport.h"
 
-#include "framework/DataModule.h"
-#include "framework/Folders.h"
-#include "framework/MessageBoxes.h"
+#include "framework/data/DataModule.h"
+#include "framework/files/Folders.h"
+#include "framework/widgets/MessageBoxes.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"

@@ -1,6 +1,6 @@
 #include "notices/PieDocuments.h"
 
-#include "framework/RtfText.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Error.h"
 #include "platform/Format.h"
 #include "platform/Settings.h"

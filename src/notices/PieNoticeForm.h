@@ -5,8 +5,8 @@
 
 #include "notices/PieDocuments.h"
 
-#include "framework/ControlKinds.h"
-#include "framework/FormBuilder.h"
+#include "framework/sections/ControlKinds.h"
+#include "framework/sections/FormBuilder.h"
 
 #include <QDialog>
 #include <QPointer>

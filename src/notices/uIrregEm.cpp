@@ -2,8 +2,8 @@
 
 #include "notices/IrregImport.h"
 
-#include "framework/MessageBoxes.h"
-#include "framework/Selection.h"
+#include "framework/widgets/MessageBoxes.h"
+#include "framework/files/Selection.h"
 #include "platform/Error.h"
 #include "platform/Settings.h"
 

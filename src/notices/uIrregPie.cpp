@@ -2,7 +2,7 @@
 
 #include "notices/IrregImport.h"
 
-#include "framework/Selection.h"
+#include "framework/files/Selection.h"
 #include "platform/Error.h"
 #include "platform/Settings.h"
 

@@ -1,6 +1,6 @@
 #include "notices/uPIE.h"
 
-#include "framework/FormBuilder.h"
+#include "framework/sections/FormBuilder.h"
 #include "platform/data/DataSet.h"
 
 #include <QCheckBox>

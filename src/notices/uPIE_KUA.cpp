@@ -1,7 +1,7 @@
 #include "notices/uPIE_KUA.h"
 
-#include "framework/DataModules.h"
-#include "framework/FormBuilder.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/FormBuilder.h"
 #include "platform/data/DataSet.h"
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,7 @@
 // The RTF document a printout is written as: the head (code page 1251, the font and colour tables)
 // with the page margins of the report kind, the printed pages, and the closing brace.
 
-#include "framework/RtfText.h" // RtfHead, the head without margins
+#include "framework/sections/RtfText.h" // RtfHead, the head without margins
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The contents records of the quarterly report and of the consolidated interim report, which the
 // generic contents operations run.
 
-#include "framework/ContentsSpec.h"
+#include "framework/contents/ContentsSpec.h"
 
 namespace vz {
 

@@ -1,7 +1,7 @@
 #include "quarterly/QuarterForms.h"
 
-#include "framework/Selection.h"
-#include "framework/StubSection.h"
+#include "framework/files/Selection.h"
+#include "framework/sections/StubSection.h"
 #include "quarterly/QuarterGroups.h"
 #include "quarterly/QuarterSections.h"
 

@@ -3,8 +3,8 @@
 // and the one table that ties every contents item to its Zmist flag and its Report.xml item code.
 
 #include "quarterly/ContentsIndices.h"
-#include "framework/StubSection.h"
-#include "framework/tBaseForm.h"
+#include "framework/sections/StubSection.h"
+#include "framework/data/tBaseForm.h"
 
 #include <QPointer>
 #include <QString>

@@ -3,7 +3,7 @@
 // over them (where the contents has one) and the opening a later member prints when no earlier
 // one is ticked are declared once, here; each member's record says how its printout meets them.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz {
 

@@ -1,8 +1,8 @@
 #include "quarterly/QuarterSections.h"
 
-#include "framework/GuarantorSlot.h"
-#include "framework/SectionRegistry.h"
-#include "framework/Selection.h"
+#include "framework/rules/GuarantorSlot.h"
+#include "framework/sections/SectionRegistry.h"
+#include "framework/files/Selection.h"
 #include "quarterly/uQAuditq.h"
 #include "quarterly/uQAuditq854.h"
 #include "quarterly/uQCvrp.h"

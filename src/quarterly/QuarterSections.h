@@ -3,7 +3,7 @@
 // known here (or in its own unit) by class, slot, years, caption, flag, item code, help topic and
 // tables. The contents slot table, the contents building and the save read them.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 #include <QList>
 

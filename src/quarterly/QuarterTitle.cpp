@@ -1,11 +1,11 @@
 #include "quarterly/QuarterTitle.h"
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
-#include "framework/ClassifierQueries.h"
-#include "framework/LayoutValues.h"
-#include "framework/ReportContext.h"
-#include "framework/Selection.h"
+#include "framework/sections/ClassifierQueries.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/ReportContext.h"
+#include "framework/files/Selection.h"
 #include "platform/data/DataSet.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // What the two quarterly title pages share: the report kind and the flags stored at the save, the
 // title's own two check boxes, the legal form's printed name.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "quarterly/RegisterSections.h"
 
-#include "framework/SectionRegistry.h"
-#include "framework/uQTitlist.h"
+#include "framework/sections/SectionRegistry.h"
+#include "framework/contents/uQTitlist.h"
 #include "quarterly/QuarterSections.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQZmist.h"

@@ -1,6 +1,6 @@
 #include "quarterly/Transactions.h"
 
-#include "framework/Transactions.h"
+#include "framework/rules/Transactions.h"
 
 using namespace Qt::StringLiterals;
 

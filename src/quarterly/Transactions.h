@@ -3,7 +3,7 @@
 // on significant and on interested-party transactions): one record shape, told apart by their
 // own texts.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz {
 

@@ -1,7 +1,7 @@
 #include "quarterly/uQAuditq.h"
 
-#include "framework/AuditRules.h"
-#include "framework/Selection.h"
+#include "framework/rules/AuditRules.h"
+#include "framework/files/Selection.h"
 #include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 // financial statements, one record in a window of boxes; every record prints as a page of its own. The
 // section is its record alone: the generic section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQAuditq {
 

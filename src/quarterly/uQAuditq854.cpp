@@ -1,9 +1,9 @@
 #include "quarterly/uQAuditq854.h"
 
-#include "framework/AuditRules.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
-#include "framework/Selection.h"
+#include "framework/rules/AuditRules.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
+#include "framework/files/Selection.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/uQAuditq.h"
 

@@ -4,7 +4,7 @@
 // template when it is read; every record is checked and printed. The section is its record alone: the generic
 // section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQAuditq854 {
 

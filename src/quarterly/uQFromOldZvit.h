@@ -2,7 +2,7 @@
 // "Завантажити звіт попереднього періоду": fills the open quarterly report from the issuer's report
 // of the previous quarter, kept as tables or only as its Report.xml.
 
-#include "framework/ContentsSpec.h"
+#include "framework/contents/ContentsSpec.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "quarterly/uQGar_to.h"
 
-#include "framework/SecuritiesRules.h"
+#include "framework/rules/SecuritiesRules.h"
 #include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 // guarantee), one issue per row of a grid. The guarantors' statements take their names from here by the
 // guarantor's code. The section is its record alone: the generic section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQGar_to {
 

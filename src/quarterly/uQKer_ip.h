@@ -2,7 +2,7 @@
 // Item 14 of the quarterly report: the information about the mortgage manager, one memo. The section is its
 // record alone: the generic section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQKer_ip {
 

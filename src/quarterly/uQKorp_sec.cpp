@@ -1,6 +1,6 @@
 #include "quarterly/uQKorp_sec.h"
 
-#include "framework/RtfText.h"
+#include "framework/sections/RtfText.h"
 #include "print/sections/QuarterlyLayouts.h"
 
 #include <QFormLayout>

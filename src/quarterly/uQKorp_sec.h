@@ -3,7 +3,7 @@
 // labelled boxes and a description. The date the post was introduced is no longer asked for: the
 // window hides it, and neither the check, the printout nor Report.xml takes it.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

@@ -1,6 +1,6 @@
 #include "quarterly/uQLicence.h"
 
-#include "framework/LicenceGrid.h"
+#include "framework/rules/LicenceGrid.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterGroups.h"
 

@@ -2,7 +2,7 @@
 // Item 24 of the quarterly report: the interim management report, one memo. The section is its record alone:
 // the generic section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQManrep {
 

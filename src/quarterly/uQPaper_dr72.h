@@ -3,7 +3,7 @@
 // an older report, without ISIN, is brought up to the template when the report opens. The section is its record alone:
 // the generic section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQPaper_dr72 {
 

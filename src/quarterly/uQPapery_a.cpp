@@ -1,6 +1,6 @@
 #include "quarterly/uQPapery_a.h"
 
-#include "framework/SecuritiesRules.h"
+#include "framework/rules/SecuritiesRules.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterGroups.h"
 

@@ -2,7 +2,7 @@
 // Item 5.1 of the quarterly report: the issuer's share issues, one issue per row of a grid. The section is its record
 // alone: the generic section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQPapery_a {
 

@@ -1,6 +1,6 @@
 #include "quarterly/uQPerson_p.h"
 
-#include "framework/Selection.h"
+#include "framework/files/Selection.h"
 #include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;

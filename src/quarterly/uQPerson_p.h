@@ -3,7 +3,7 @@
 // and legal entities, one per row of a grid. A table of the still older shape (with a passport
 // series) is brought up to the template when the section reads it.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

@@ -1,6 +1,6 @@
 #include "quarterly/uQPerson_p854.h"
 
-#include "framework/RtfText.h"
+#include "framework/sections/RtfText.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/uQPerson_p.h"
 

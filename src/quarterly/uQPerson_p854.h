@@ -3,7 +3,7 @@
 // the previous employer in columns of its own. A table without them is brought up to the template when the
 // section reads it. The section is its record alone: the generic section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQPerson_p854 {
 

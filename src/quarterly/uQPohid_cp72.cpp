@@ -1,6 +1,6 @@
 #include "quarterly/uQPohid_cp72.h"
 
-#include "framework/SecuritiesRules.h"
+#include "framework/rules/SecuritiesRules.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterGroups.h"
 

@@ -2,7 +2,7 @@
 // Item 25 of the quarterly report: the statement on the interim information, one memo. The section is its
 // record alone: the generic section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQRepcons {
 

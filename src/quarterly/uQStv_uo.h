@@ -3,7 +3,7 @@
 // each with its legal form from the classifier and a description. The section is its record alone: the
 // generic section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQStv_uo {
 

@@ -1,8 +1,8 @@
 #include "quarterly/uQTitlist72.h"
 
-#include "framework/DataModule.h"
-#include "framework/LayoutValues.h"
-#include "framework/MessageBoxes.h"
+#include "framework/data/DataModule.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/widgets/MessageBoxes.h"
 #include "platform/Error.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterTitle.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The title page of the quarterly report of report years before 2010.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

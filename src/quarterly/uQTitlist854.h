@@ -1,8 +1,8 @@
 #pragma once
 // The title page of the quarterly report from 2010 and of the consolidated interim report.
 
-#include "framework/InformationAgent.h"
-#include "framework/Section.h"
+#include "framework/rules/InformationAgent.h"
+#include "framework/sections/Section.h"
 
 #include <QStringList>
 

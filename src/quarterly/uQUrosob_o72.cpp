@@ -1,10 +1,10 @@
 #include "quarterly/uQUrosob_o72.h"
 
-#include "framework/ClassifierQueries.h"
-#include "framework/LayoutValues.h"
-#include "framework/MessageBoxes.h"
-#include "framework/RtfText.h"
-#include "framework/Selection.h"
+#include "framework/sections/ClassifierQueries.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/widgets/MessageBoxes.h"
+#include "framework/sections/RtfText.h"
+#include "framework/files/Selection.h"
 #include "platform/Error.h"
 #include "print/sections/QuarterlyLayouts.h"
 

@@ -4,7 +4,7 @@
 // checks nothing. A table of an older report, without the founders' count, is brought up to the
 // template when the report opens.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 #include <QStringList>
 

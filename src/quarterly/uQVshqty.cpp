@@ -1,7 +1,7 @@
 #include "quarterly/uQVshqty.h"
 
-#include "framework/SecuritiesRules.h"
-#include "framework/Selection.h"
+#include "framework/rules/SecuritiesRules.h"
+#include "framework/files/Selection.h"
 #include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;

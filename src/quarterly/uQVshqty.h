@@ -3,7 +3,7 @@
 // of a grid. Nothing comes over from an earlier report. The later edition's window
 // (uQVshqty854) shows the same table beside the restrictions on the securities.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 // The section is its record alone: the generic section does the rest.
 namespace vz::TfQVshqty {

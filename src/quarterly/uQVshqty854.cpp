@@ -1,7 +1,7 @@
 #include "quarterly/uQVshqty854.h"
 
-#include "framework/SecuritiesRules.h"
-#include "framework/Selection.h"
+#include "framework/rules/SecuritiesRules.h"
+#include "framework/files/Selection.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/uQVshqty.h"
 

@@ -3,7 +3,7 @@
 // and its voting shares (page "2"), each a grid of its own. The section is its record alone: the generic section does
 // the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQVshqty854 {
 

@@ -1,6 +1,6 @@
 #include "quarterly/uQZam_upr.h"
 
-#include "framework/RtfText.h"
+#include "framework/sections/RtfText.h"
 #include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 // row of a grid, printed on a landscape page whose address and licence columns join several fields. The
 // section is its record alone: the generic section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQZam_upr {
 

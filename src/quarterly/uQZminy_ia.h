@@ -3,7 +3,7 @@
 // reasons in a memo; it always closes the landscape section of item 17. The section is its record alone: the generic
 // section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQZminy_ia {
 

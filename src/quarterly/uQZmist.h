@@ -4,8 +4,8 @@
 // check asks for, opening an item and the change of statement type; and the help window of the
 // quarterly sections.
 
-#include "framework/ContentsWindow.h"
-#include "framework/HelpWindow.h"
+#include "framework/contents/ContentsWindow.h"
+#include "framework/widgets/HelpWindow.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <QPointer>

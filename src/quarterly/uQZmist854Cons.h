@@ -2,7 +2,7 @@
 // The contents window of a consolidated interim report: the generic contents window over its
 // contents record, its title page and statements on a plain list kept in QuarterConsForms.
 
-#include "framework/ContentsWindow.h"
+#include "framework/contents/ContentsWindow.h"
 
 #include <QPointer>
 #include <QString>

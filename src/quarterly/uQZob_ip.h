@@ -3,7 +3,7 @@
 // after a replacement of assets, one row per bond issue and date. The section is its record alone: the generic section
 // does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQZob_ip {
 

@@ -1,6 +1,6 @@
 #include "quarterly/uQZobovyaz.h"
 
-#include "framework/DetailTables.h"
+#include "framework/sections/DetailTables.h"
 #include "print/sections/QuarterlyLayouts.h"
 
 using namespace Qt::StringLiterals;

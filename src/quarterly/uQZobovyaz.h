@@ -4,7 +4,7 @@
 // amounts up and the print assembles one table from the seven, both by the record. The section is its record
 // alone: the generic section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQZobovyaz {
 

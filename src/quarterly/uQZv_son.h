@@ -3,7 +3,7 @@
 // handing over housing under construction: one memo, printed under its title. The section is its record
 // alone: the generic section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfQZv_son {
 

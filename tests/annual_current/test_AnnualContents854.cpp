@@ -4,8 +4,8 @@
 
 #include "annual/current/AnnualContents854.h"
 #include "annual/current/RegisterSections.h"
-#include "framework/RtfText.h"
-#include "framework/StubSection.h"
+#include "framework/sections/RtfText.h"
+#include "framework/sections/StubSection.h"
 #include "platform/Catalog.h"
 #include "support/Printing.h"
 

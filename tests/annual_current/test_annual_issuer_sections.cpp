@@ -11,12 +11,12 @@
 
 #include "test_annual_section_support.h"
 
-#include "framework/ClassifierQueries.h"
-#include "framework/DataModules.h"
-#include "framework/Folders.h"
-#include "framework/ReportContext.h"
-#include "framework/RtfText.h"
-#include "framework/uWrongs.h"
+#include "framework/sections/ClassifierQueries.h"
+#include "framework/data/DataModules.h"
+#include "framework/files/Folders.h"
+#include "framework/sections/ReportContext.h"
+#include "framework/sections/RtfText.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"

@@ -21,7 +21,7 @@
 #include "annual/current/uAZminakc.h"
 #include "annual/current/uAZobovyaz.h"
 #include "annual/current/uAZv_son.h"
-#include "framework/DbNavigator.h"
+#include "framework/widgets/DbNavigator.h"
 
 #include <QGroupBox>
 #include <QLabel>

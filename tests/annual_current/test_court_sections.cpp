@@ -7,7 +7,7 @@
 #include "annual/current/uAOrgupr854.h"
 #include "annual/current/uAShtraf854.h"
 #include "annual/current/uASudsprv854.h"
-#include "framework/Folders.h"
+#include "framework/files/Folders.h"
 #include "platform/dbf/DbfTable.h"
 #include "print/sections/CourtCaseLayouts.h"
 #include "support/Files.h"

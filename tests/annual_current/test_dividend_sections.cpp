@@ -9,7 +9,7 @@
 
 #include "test_annual_section_support.h"
 
-#include "framework/RtfText.h"
+#include "framework/sections/RtfText.h"
 #include "support/Files.h"
 
 #include <QComboBox>

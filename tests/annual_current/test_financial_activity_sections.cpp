@@ -10,7 +10,7 @@
 #include "annual/current/uACvrp.h"
 #include "annual/current/uAObs_prod.h"
 #include "annual/current/uAOsn_zasb.h"
-#include "framework/ValueEdits.h"
+#include "framework/widgets/ValueEdits.h"
 
 #include <QLineEdit>
 

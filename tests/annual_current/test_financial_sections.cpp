@@ -14,8 +14,8 @@
 #include "annual/current/uADohid_vd.h"
 #include "annual/current/uARepcons854.h"
 #include "annual/current/uATvzvit.h"
-#include "framework/InterimRows.h"
-#include "framework/ValueEdits.h"
+#include "framework/contents/InterimRows.h"
+#include "framework/widgets/ValueEdits.h"
 #include "platform/Codepage.h"
 #include "support/Files.h"
 

@@ -14,7 +14,7 @@
 #include "annual/current/uASert_fon.h"
 #include "annual/current/uAZam_uip.h"
 #include "annual/current/uAZmdeproz.h"
-#include "framework/MessageBoxes.h"
+#include "framework/widgets/MessageBoxes.h"
 #include "support/Files.h"
 
 #include <QHeaderView>

@@ -3,11 +3,11 @@
 // file of another issuer or schema, or one that does not read, changes nothing.
 #include "annual/current/InterimLoad.h"
 
-#include "framework/DataModules.h"
-#include "framework/Section.h"
-#include "framework/StubSection.h"
-#include "framework/XmlTables.h"
-#include "framework/tBaseForm.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/Section.h"
+#include "framework/sections/StubSection.h"
+#include "framework/sections/XmlTables.h"
+#include "framework/data/tBaseForm.h"
 #include "platform/Catalog.h"
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"

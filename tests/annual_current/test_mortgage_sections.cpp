@@ -15,7 +15,7 @@
 #include "annual/current/uAStr_ip.h"
 #include "annual/current/uAZminy_ia.h"
 #include "annual/current/uAZob_ip.h"
-#include "framework/ValueEdits.h"
+#include "framework/widgets/ValueEdits.h"
 #include "platform/Codepage.h"
 #include "platform/data/DataSetModel.h"
 #include "print/RtfDocument.h"

@@ -11,7 +11,7 @@
 
 #include "test_annual_section_support.h"
 
-#include "framework/ValueEdits.h"
+#include "framework/widgets/ValueEdits.h"
 #include "platform/Codepage.h"
 #include "print/RtfDocument.h"
 #include "support/Files.h"

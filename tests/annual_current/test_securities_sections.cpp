@@ -11,7 +11,7 @@
 #include "annual/current/uAPohidcp854.h"
 #include "annual/current/uAVykup854.h"
 #include "annual/current/uAZv_son.h"
-#include "framework/ControlKinds.h"
+#include "framework/sections/ControlKinds.h"
 #include "platform/data/Connection.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/sql/SqlDatabase.h"

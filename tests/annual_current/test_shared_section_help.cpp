@@ -3,8 +3,8 @@
 
 #include "annual/current/RegisterSections.h"
 #include "annual_current/test_annual_section_support.h"
-#include "framework/HelpWindow.h"
-#include "framework/SectionRegistry.h"
+#include "framework/widgets/HelpWindow.h"
+#include "framework/sections/SectionRegistry.h"
 
 #include <QApplication>
 #include <QTextEdit>

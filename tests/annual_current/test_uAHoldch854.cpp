@@ -7,7 +7,7 @@
 
 #include "annual/current/uAHoldch854.h"
 #include "annual/current/uAHoldchctl854.h"
-#include "framework/ValueEdits.h"
+#include "framework/widgets/ValueEdits.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -7,7 +7,7 @@
 
 #include "test_annual_section_support.h"
 
-#include "framework/ValueEdits.h"
+#include "framework/widgets/ValueEdits.h"
 #include "print/sections/AuditLayouts.h"
 
 #include <QCheckBox>

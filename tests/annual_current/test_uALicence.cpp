@@ -7,7 +7,7 @@
 
 #include "test_annual_section_support.h"
 
-#include "framework/ErrorSink.h"
+#include "framework/data/ErrorSink.h"
 #include "print/sections/IssuerLayouts.h"
 #include "support/Files.h"
 

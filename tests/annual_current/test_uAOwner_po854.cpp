@@ -8,8 +8,8 @@
 #include "annual/current/uAPerson_p854.h"
 #include "test_annual_section_support.h"
 
-#include "framework/LayoutValues.h"
-#include "framework/MessageBoxes.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/widgets/MessageBoxes.h"
 #include "print/sections/IssuerLayouts.h"
 
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "test_annual_section_support.h"
 
 #include "annual/current/uAZobovyaz.h"
-#include "framework/DbNavigator.h"
+#include "framework/widgets/DbNavigator.h"
 
 #include <QLineEdit>
 

@@ -14,8 +14,8 @@
 #include "annual/older/uAZasn.h"
 #include "annual/older/uAZbory.h"
 #include "annual_current/test_annual_section_support.h"
-#include "framework/RtfText.h"
-#include "framework/SecuritiesRules.h"
+#include "framework/sections/RtfText.h"
+#include "framework/rules/SecuritiesRules.h"
 
 #include "platform/data/DataSetModel.h"
 

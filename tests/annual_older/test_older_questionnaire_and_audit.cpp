@@ -10,7 +10,7 @@
 #include "annual/older/uACorp65.h"
 #include "annual/older/uADeals.h"
 #include "annual/older/uAGar_to.h"
-#include "framework/RtfText.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Format.h"
 
 #include <QComboBox>

@@ -3,10 +3,10 @@
 
 #include "annual/older/RegisterSections.h"
 #include "annual/older/uAZmist.h"
-#include "framework/MessageBoxes.h"
-#include "framework/ReportContext.h"
-#include "framework/SectionRegistry.h"
-#include "framework/Selection.h"
+#include "framework/widgets/MessageBoxes.h"
+#include "framework/sections/ReportContext.h"
+#include "framework/sections/SectionRegistry.h"
+#include "framework/files/Selection.h"
 #include "platform/Error.h"
 #include "support/Printing.h"
 

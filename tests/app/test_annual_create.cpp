@@ -8,7 +8,7 @@
 #include "annual/older/uAZmist.h"
 #include "app/Application.h"
 #include "app/uMain.h"
-#include "framework/FolderTreeDialog.h"
+#include "framework/widgets/FolderTreeDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

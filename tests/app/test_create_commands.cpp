@@ -5,8 +5,8 @@
 #include "test_create_support.h"
 
 #include "app/uCreateCommands.h"
-#include "framework/Folders.h"
-#include "framework/uSetDir.h"
+#include "framework/files/Folders.h"
+#include "framework/widgets/uSetDir.h"
 #include "quarterly/QuarterForms.h"
 #include "quarterly/uQZmist.h"
 

@@ -4,8 +4,8 @@
 
 #include "test_create_support.h"
 
-#include "framework/Folders.h"
-#include "framework/uFakeForm.h"
+#include "framework/files/Folders.h"
+#include "framework/sections/uFakeForm.h"
 #include "platform/Catalog.h"
 #include "platform/Error.h"
 #include "platform/dbf/DbfTable.h"

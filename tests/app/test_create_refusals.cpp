@@ -6,7 +6,7 @@
 
 #include "app/Application.h"
 #include "app/uMain.h"
-#include "framework/FolderTreeDialog.h"
+#include "framework/widgets/FolderTreeDialog.h"
 #include "support/Files.h"
 
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "test_create_support.h"
 #include "test_gui_support.h"
 
-#include "framework/DataModules.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Codepage.h"
 #include "platform/Shell.h"
 #include "platform/dbf/DbfTable.h"

@@ -1,8 +1,8 @@
 #pragma once
 // What the application tests share: a private user per test and its reference database.
 
-#include "framework/MessageBoxes.h"
-#include "framework/Selection.h"
+#include "framework/widgets/MessageBoxes.h"
+#include "framework/files/Selection.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/sql/SqlDatabase.h"

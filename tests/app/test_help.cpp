@@ -6,9 +6,9 @@
 
 #include "app/Application.h"
 #include "app/uMain.h"
-#include "framework/DataModules.h"
-#include "framework/FolderTreeDialog.h"
-#include "framework/Selection.h"
+#include "framework/data/DataModules.h"
+#include "framework/widgets/FolderTreeDialog.h"
+#include "framework/files/Selection.h"
 #include "quarterly/uQZmist.h"
 
 #include <QCheckBox>

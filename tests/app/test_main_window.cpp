@@ -9,9 +9,9 @@
 
 #include "test_fixture.h"
 
-#include "framework/DataModules.h"
-#include "framework/Folders.h"
-#include "framework/RadioGroup.h"
+#include "framework/data/DataModules.h"
+#include "framework/files/Folders.h"
+#include "framework/widgets/RadioGroup.h"
 #include "platform/Shell.h"
 #include "support/Files.h"
 #include "support/Tools.h"

@@ -5,7 +5,7 @@
 
 #include "test_fixture.h"
 
-#include "framework/Folders.h"
+#include "framework/files/Folders.h"
 #include "platform/Error.h"
 #include "support/Files.h"
 #include "support/Tools.h"

@@ -6,8 +6,8 @@
 
 #include "test_fixture.h"
 
-#include "framework/DataModules.h"
-#include "framework/Folders.h"
+#include "framework/data/DataModules.h"
+#include "framework/files/Folders.h"
 #include "platform/sql/ForeignSchema.h"
 #include "support/Errors.h"
 #include "support/Files.h"

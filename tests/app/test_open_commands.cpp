@@ -12,11 +12,11 @@
 #include "app/uMigration.h"
 #include "app/uOpenCommands.h"
 #include "app/uReportList.h"
-#include "framework/DataModules.h"
-#include "framework/Folders.h"
-#include "framework/RadioGroup.h"
-#include "framework/ReportSchemes.h"
-#include "framework/uSetEmitent.h"
+#include "framework/data/DataModules.h"
+#include "framework/files/Folders.h"
+#include "framework/widgets/RadioGroup.h"
+#include "framework/contents/ReportSchemes.h"
+#include "framework/widgets/uSetEmitent.h"
 #include "quarterly/uQZmist.h"
 
 #include <QCheckBox>

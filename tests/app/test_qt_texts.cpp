@@ -6,7 +6,7 @@
 
 #include "app/Application.h"
 #include "app/uMain.h"
-#include "framework/MessageBoxes.h"
+#include "framework/widgets/MessageBoxes.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -4,9 +4,9 @@
 // typed and kept nowhere, checked as always empty, or printed blank.
 
 #include "app/RegisterSections.h"
-#include "framework/SectionRegistry.h"
-#include "framework/SectionSpec.h"
-#include "framework/Selection.h"
+#include "framework/sections/SectionRegistry.h"
+#include "framework/sections/SectionSpec.h"
+#include "framework/files/Selection.h"
 #include "platform/Catalog.h"
 #include "platform/dbf/DbfTable.h"
 

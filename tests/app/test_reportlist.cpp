@@ -4,7 +4,7 @@
 
 #include "test_reportlist_support.h"
 
-#include "framework/uGetDir.h"
+#include "framework/widgets/uGetDir.h"
 
 #include <QDateEdit>
 #include <QFileDialog>

@@ -3,7 +3,7 @@
 
 #include "test_reportlist_support.h"
 
-#include "framework/uGetDir.h"
+#include "framework/widgets/uGetDir.h"
 
 #include <QFile>
 

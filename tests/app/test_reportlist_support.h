@@ -9,7 +9,7 @@
 
 #include "test_fixture.h"
 
-#include "framework/Folders.h"
+#include "framework/files/Folders.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

@@ -9,8 +9,8 @@
 #include "test_road_entries_support.h"
 #include "test_statement_typing.h"
 
-#include "framework/RowWriters.h"
-#include "framework/uWrongs.h"
+#include "framework/data/RowWriters.h"
+#include "framework/sections/uWrongs.h"
 #include "statements/general/uQFinzvit73.h"
 #include "support/Files.h"
 #include "support/Tools.h"

@@ -6,7 +6,7 @@
 
 #include "test_road_annual_support.h"
 
-#include "framework/uWrongs.h"
+#include "framework/sections/uWrongs.h"
 #include "support/Files.h"
 
 #include <QJsonObject>

@@ -7,8 +7,8 @@
 #include "test_gui_support.h"
 #include "test_road_support.h"
 
-#include "framework/ValueEdits.h"
-#include "framework/uGetDir.h"
+#include "framework/widgets/ValueEdits.h"
+#include "framework/widgets/uGetDir.h"
 #include "support/Files.h"
 
 #include <QJsonObject>

@@ -7,7 +7,7 @@
 #include "test_gui_support.h"
 #include "test_road_support.h"
 
-#include "framework/ValueEdits.h"
+#include "framework/widgets/ValueEdits.h"
 #include "support/Files.h"
 
 #include <QComboBox>

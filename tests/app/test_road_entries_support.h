@@ -9,7 +9,7 @@
 #include "test_road_support.h"
 
 #include "app/uReportList.h"
-#include "framework/FolderTreeDialog.h"
+#include "framework/widgets/FolderTreeDialog.h"
 #include "platform/Codepage.h"
 #include "platform/xml/XmlDocument.h"
 #include "support/Files.h"

@@ -8,8 +8,8 @@
 #include "test_road_support.h"
 
 #include "app/uReportList.h"
-#include "framework/FolderTreeDialog.h"
-#include "framework/uWrongs.h"
+#include "framework/widgets/FolderTreeDialog.h"
+#include "framework/sections/uWrongs.h"
 #include "support/Files.h"
 
 #include <QApplication>

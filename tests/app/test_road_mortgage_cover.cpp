@@ -5,7 +5,7 @@
 
 #include "test_road_entries_support.h"
 
-#include "framework/RtfText.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Codepage.h"
 #include "support/Tools.h"
 

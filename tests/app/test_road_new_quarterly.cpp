@@ -8,10 +8,10 @@
 
 #include "app/Application.h"
 #include "app/uMain.h"
-#include "framework/FolderTreeDialog.h"
-#include "framework/Folders.h"
-#include "framework/RadioGroup.h"
-#include "framework/uWrongs.h"
+#include "framework/widgets/FolderTreeDialog.h"
+#include "framework/files/Folders.h"
+#include "framework/widgets/RadioGroup.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Shell.h"
 #include "quarterly/QuarterForms.h"
 

@@ -6,10 +6,10 @@
 #include "test_road_annual_support.h"
 
 #include "app/uQuarterContents.h"
-#include "framework/ContentsForm.h"
-#include "framework/RadioGroup.h"
-#include "framework/StubSection.h"
-#include "framework/uWrongs.h"
+#include "framework/contents/ContentsForm.h"
+#include "framework/widgets/RadioGroup.h"
+#include "framework/sections/StubSection.h"
+#include "framework/sections/uWrongs.h"
 
 #include <QCheckBox>
 #include <QDirIterator>

@@ -7,7 +7,7 @@
 #include "test_road_entries_support.h"
 #include "test_statement_typing.h"
 
-#include "framework/DbNavigator.h"
+#include "framework/widgets/DbNavigator.h"
 #include "support/Tools.h"
 
 namespace vz {

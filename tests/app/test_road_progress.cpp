@@ -8,7 +8,7 @@
 #include "annual/current/uAZmist854.h"
 #include "app/uAnnualContents.h"
 #include "app/uQuarterContents.h"
-#include "framework/FolderTreeDialog.h"
+#include "framework/widgets/FolderTreeDialog.h"
 #include "quarterly/uQZmist.h"
 #include "support/Progress.h"
 

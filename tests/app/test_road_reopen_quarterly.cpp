@@ -10,7 +10,7 @@
 #include "app/uMain.h"
 #include "app/uMigration.h"
 #include "app/uReportList.h"
-#include "framework/FolderTreeDialog.h"
+#include "framework/widgets/FolderTreeDialog.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <QComboBox>

@@ -7,8 +7,8 @@
 
 #include "app/Application.h"
 #include "app/uMain.h"
-#include "framework/FolderTreeDialog.h"
-#include "framework/uWrongs.h"
+#include "framework/widgets/FolderTreeDialog.h"
+#include "framework/sections/uWrongs.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // the balance typed through the statements item's container, saved with the item ticked.
 #include "test_road_annual_support.h"
 
-#include "framework/Folders.h"
-#include "framework/RadioGroup.h"
-#include "framework/TFinzvitChangeTypeForm.h"
+#include "framework/files/Folders.h"
+#include "framework/widgets/RadioGroup.h"
+#include "framework/contents/TFinzvitChangeTypeForm.h"
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/QuarterForms.h"
 #include "support/FolderTables.h"

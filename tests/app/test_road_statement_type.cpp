@@ -6,8 +6,8 @@
 #include "test_road_annual_support.h"
 
 #include "annual/current/uAZmist854.h"
-#include "framework/RadioGroup.h"
-#include "framework/TFinzvitChangeTypeForm.h"
+#include "framework/widgets/RadioGroup.h"
+#include "framework/contents/TFinzvitChangeTypeForm.h"
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/QuarterForms.h"
 #include "test_statement_typing.h"

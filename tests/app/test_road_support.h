@@ -6,8 +6,8 @@
 #include "test_create_support.h"
 #include "test_gui_support.h"
 
-#include "framework/FolderTreeDialog.h"
-#include "framework/uWrongs.h"
+#include "framework/widgets/FolderTreeDialog.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/xml/XmlDocument.h"
 #include "support/FolderTables.h"

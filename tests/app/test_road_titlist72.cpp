@@ -9,8 +9,8 @@
 #include "test_road_support.h"
 
 #include "app/uQuarterContents.h"
-#include "framework/ValueEdits.h"
-#include "framework/uGetDir.h"
+#include "framework/widgets/ValueEdits.h"
+#include "framework/widgets/uGetDir.h"
 #include "platform/Catalog.h"
 #include "quarterly/QuarterForms.h"
 #include "support/Files.h"

@@ -7,7 +7,7 @@
 #include "test_gui_support.h"
 #include "test_road_support.h"
 
-#include "framework/FolderTreeDialog.h"
+#include "framework/widgets/FolderTreeDialog.h"
 #include "quarterly/uQZmist.h"
 #include "support/Files.h"
 

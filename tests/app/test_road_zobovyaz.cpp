@@ -7,7 +7,7 @@
 #include "test_gui_support.h"
 #include "test_road_support.h"
 
-#include "framework/DbNavigator.h"
+#include "framework/widgets/DbNavigator.h"
 #include "support/Files.h"
 
 #include <QJsonObject>

@@ -6,10 +6,10 @@
 
 #include "test_fixture.h"
 
-#include "framework/DataModules.h"
-#include "framework/SectionRegistry.h"
-#include "framework/uProgressBar.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/SectionRegistry.h"
+#include "framework/widgets/uProgressBar.h"
+#include "framework/sections/uWrongs.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "UserSupport.h"
 
-#include "framework/Folders.h"
-#include "framework/MessageBoxes.h"
+#include "framework/files/Folders.h"
+#include "framework/widgets/MessageBoxes.h"
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"

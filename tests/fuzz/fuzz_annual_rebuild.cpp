@@ -8,7 +8,7 @@
 #include "annual/current/uAZmist854.h"
 #include "app/uAnnualContents.h"
 #include "app/uReadFromXML.h"
-#include "framework/Folders.h"
+#include "framework/files/Folders.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 // which must read again, and recreated from it as the opening of a report whose file is gone does.
 #include "ReportSupport.h"
 
-#include "framework/ContentsWindow.h"
-#include "framework/ErrorSink.h"
-#include "framework/uWrongs.h"
+#include "framework/contents/ContentsWindow.h"
+#include "framework/data/ErrorSink.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/FileLookup.h"
 #include "statements/guarantor/GarfinWrapper.h"
 #include "statements/guarantor/uQGarfin.h"

@@ -6,8 +6,8 @@
 
 #include "annual/current/AnnualContents854.h"
 #include "annual/current/InterimLoad.h"
-#include "framework/ContentsWindow.h"
-#include "framework/ErrorSink.h"
+#include "framework/contents/ContentsWindow.h"
+#include "framework/data/ErrorSink.h"
 #include "platform/FileLookup.h"
 
 #include <map>

@@ -7,15 +7,15 @@
 #include "UserSupport.h"
 
 #include "annual/current/InterimLoad.h"
-#include "framework/XmlTables.h"
-#include "framework/tBaseForm.h"
+#include "framework/sections/XmlTables.h"
+#include "framework/data/tBaseForm.h"
 #include "platform/Catalog.h"
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
 #include "platform/Settings.h"
 #include "platform/xml/XmlDocument.h"
-#include "framework/ContentsSteps.h"
+#include "framework/contents/ContentsSteps.h"
 
 #include <QApplication>
 #include <QStringEncoder>

@@ -2,7 +2,7 @@
 // What the notices' tests share: a user of their own with the program's empty databases, files
 // to import written from a few lines, and the message boxes answered and kept.
 
-#include "framework/MessageBoxes.h"
+#include "framework/widgets/MessageBoxes.h"
 #include "platform/Settings.h"
 #include "platform/sql/SqlDatabase.h"
 #include "support/PrivateUser.h"

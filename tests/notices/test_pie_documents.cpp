@@ -3,8 +3,8 @@
 
 #include "notices/PieDocuments.h"
 
-#include "framework/ContentsSpec.h"
-#include "framework/ContentsSteps.h"
+#include "framework/contents/ContentsSpec.h"
+#include "framework/contents/ContentsSteps.h"
 #include "platform/Error.h"
 #include "support/Printing.h"
 

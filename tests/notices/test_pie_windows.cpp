@@ -9,9 +9,9 @@
 #include "notices/uPIE_KUA.h"
 #include "notices/uPIE_UR.h"
 
-#include "framework/DataModules.h"
-#include "framework/Folders.h"
-#include "framework/Selection.h"
+#include "framework/data/DataModules.h"
+#include "framework/files/Folders.h"
+#include "framework/files/Selection.h"
 #include "platform/Codepage.h"
 #include "platform/Shell.h"
 #include "support/Tools.h"

@@ -6,7 +6,7 @@
 #include "print/sections/CourtCaseLayouts.h"
 #include "print/sections/DealLayouts.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "platform/Codepage.h"
 #include "print/LayoutStyles.h"
 #include "print/RtfDocument.h"

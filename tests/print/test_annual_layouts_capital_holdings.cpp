@@ -5,7 +5,7 @@
 #include "print/sections/CapitalSecuritiesLayouts.h"
 #include "print/sections/HoldingChangeLayouts.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "platform/Codepage.h"
 #include "print/LayoutStyles.h"
 #include "support/Tools.h"

@@ -3,7 +3,7 @@
 // LibreOffice renders each of them filled and the parts laid one after the other.
 #include "print/sections/GovernanceReportPartLayouts.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "print/LayoutStyles.h"
 #include "test_layout_support.h"
 

@@ -8,7 +8,7 @@
 #include "print/sections/MortgageLayouts.h"
 #include "print/sections/SecuritiesLayouts.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "platform/Codepage.h"
 #include "print/LayoutStyles.h"
 #include "print/RtfDocument.h"

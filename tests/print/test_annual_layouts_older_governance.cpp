@@ -3,7 +3,7 @@
 // joined, and how LibreOffice renders them filled.
 #include "print/sections/OlderGovernanceQuestionnaireLayouts.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "platform/Codepage.h"
 #include "print/LayoutStyles.h"
 #include "print/RtfDocument.h"

@@ -7,7 +7,7 @@
 #include "print/sections/OlderIssuerLayouts.h"
 #include "print/sections/PublicationLayouts.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "platform/Codepage.h"
 #include "print/LayoutStyles.h"
 #include "print/RtfDocument.h"

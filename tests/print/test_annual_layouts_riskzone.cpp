@@ -4,7 +4,7 @@
 // each grid filled.
 #include "print/sections/RiskZoneLayouts.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "platform/Codepage.h"
 #include "print/LayoutStyles.h"
 #include "print/RtfDocument.h"

@@ -2,7 +2,7 @@
 // prints in its own wording, and how LibreOffice renders them filled.
 #include "print/statements/BankLayouts.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "platform/Codepage.h"
 #include "platform/Error.h"
 #include "print/RtfDocument.h"

@@ -2,7 +2,7 @@
 // and letters of the form, the variants, and how LibreOffice renders them filled.
 #include "print/statements/CashFlowLayouts.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "platform/Codepage.h"
 #include "platform/Error.h"
 #include "print/RtfDocument.h"

@@ -3,8 +3,8 @@
 #include "print/statements/MicroLayouts.h"
 #include "print/statements/SmallLayouts.h"
 
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Codepage.h"
 #include "platform/Error.h"
 #include "print/RtfDocument.h"

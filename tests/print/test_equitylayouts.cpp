@@ -3,7 +3,7 @@
 // LibreOffice renders each pair filled.
 #include "print/statements/EquityLayouts.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "platform/Codepage.h"
 #include "print/RtfDocument.h"
 #include "support/Files.h"

@@ -2,7 +2,7 @@
 // What the layout tests of every family share: numbered dummy values and the check that a
 // layout's placeholders (texts, and numbers in the general format) take them in order.
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "platform/Codepage.h"
 #include "platform/Error.h"
 #include "print/RtfDocument.h"

@@ -1,7 +1,7 @@
 // The named styles the statement and section layouts are written in, as the RTF they stand for.
 #include "print/LayoutStyles.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "support/Printing.h"
 
 #include <gtest/gtest.h>

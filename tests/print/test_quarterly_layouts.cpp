@@ -1,8 +1,8 @@
 // The quarterly layouts: placeholders, RTF vocabulary, page words and the exact wordings.
 #include "print/sections/QuarterlyLayouts.h"
 
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Error.h"
 #include "platform/Codepage.h"
 #include "platform/Format.h"

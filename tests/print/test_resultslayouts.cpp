@@ -2,7 +2,7 @@
 // wordings, and how LibreOffice renders it filled.
 #include "print/statements/ResultsLayouts.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "platform/Codepage.h"
 #include "platform/Error.h"
 #include "print/RtfDocument.h"

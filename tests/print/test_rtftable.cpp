@@ -2,7 +2,7 @@
 #include "print/RtfTable.h"
 #include "print/SharedLayouts.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 
 #include <gtest/gtest.h>
 

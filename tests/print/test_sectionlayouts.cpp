@@ -4,8 +4,8 @@
 #include "print/sections/MemoParagraph.h"
 #include "print/sections/PublicationLayouts.h"
 
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Codepage.h"
 #include "platform/Error.h"
 #include "print/RtfDocument.h"

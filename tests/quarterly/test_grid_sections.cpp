@@ -4,9 +4,9 @@
 #include "quarterly/uQOblig.h"
 #include "quarterly/uQPapery_a.h"
 
-#include "framework/DataModules.h"
-#include "framework/Section.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/Section.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"

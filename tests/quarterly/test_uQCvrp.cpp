@@ -3,7 +3,7 @@
 // a carry-over from a folder without its table.
 #include "test_uQOneSection_support.h"
 
-#include "framework/RtfText.h"
+#include "framework/sections/RtfText.h"
 #include "quarterly/uQCvrp.h"
 
 using namespace Qt::StringLiterals;

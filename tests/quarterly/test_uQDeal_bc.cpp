@@ -8,10 +8,10 @@
 
 #include "test_uQOneSection_support.h"
 
-#include "framework/DbNavigator.h"
-#include "framework/LayoutValues.h"
-#include "framework/MessageBoxes.h"
-#include "framework/ReportContext.h"
+#include "framework/widgets/DbNavigator.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/widgets/MessageBoxes.h"
+#include "framework/sections/ReportContext.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "support/Tools.h"
 

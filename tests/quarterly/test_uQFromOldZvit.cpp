@@ -3,9 +3,9 @@
 #include "test_uQZmist_support.h"
 #include "quarterly/test_uQTitlist_support.h"
 
-#include "framework/Section.h"
-#include "framework/uGetDir.h"
-#include "framework/ContentsSteps.h"
+#include "framework/sections/Section.h"
+#include "framework/widgets/uGetDir.h"
+#include "framework/contents/ContentsSteps.h"
 #include "platform/Error.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQKer_ip.h"

@@ -5,7 +5,7 @@
 
 #include "test_uQOneSection_support.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "support/Tools.h"
 

@@ -8,8 +8,8 @@
 
 #include "test_uQOneSection_support.h"
 
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "print/sections/QuarterlyLayouts.h"
 
 #include <QLabel>

@@ -2,11 +2,11 @@
 // XML and printout.
 #include "quarterly/uQKer_ip.h"
 
-#include "framework/DataModules.h"
-#include "framework/Section.h"
-#include "framework/RtfText.h"
-#include "framework/SectionRegistry.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/Section.h"
+#include "framework/sections/RtfText.h"
+#include "framework/sections/SectionRegistry.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"

@@ -2,8 +2,8 @@
 // carry-over, its printout, and its contents line, open only to mortgage or fund placements.
 #include "test_uQZmist_support.h"
 
-#include "framework/Section.h"
-#include "framework/uGetDir.h"
+#include "framework/sections/Section.h"
+#include "framework/widgets/uGetDir.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQKonv_cp.h"
 #include "support/FolderTables.h"

@@ -5,10 +5,10 @@
 
 #include "test_uQOneSection_support.h"
 
-#include "framework/Folders.h"
-#include "framework/LayoutValues.h"
-#include "framework/SectionSpec.h"
-#include "framework/TableUpgrade.h"
+#include "framework/files/Folders.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/SectionSpec.h"
+#include "framework/sections/TableUpgrade.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "support/Tools.h"
 

@@ -8,7 +8,7 @@
 
 #include "test_uQSecurities_support.h"
 
-#include "framework/RtfText.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Format.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/MortgageCoverGroup.h"

@@ -7,9 +7,9 @@
 
 #include "test_uQSecurities_support.h"
 
-#include "framework/RtfText.h"
-#include "framework/Section.h"
-#include "framework/SectionRegistry.h"
+#include "framework/sections/RtfText.h"
+#include "framework/sections/Section.h"
+#include "framework/sections/SectionRegistry.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/RegisterSections.h"
 

@@ -2,10 +2,10 @@
 // One quarterly section over a report folder laid from the templates (issuer 12345678, quarter 2
 // of 2024), with the reference database of the build and an empty folder for an earlier report.
 
-#include "framework/DataModules.h"
-#include "framework/ReportContext.h"
-#include "framework/Section.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/ReportContext.h"
+#include "framework/sections/Section.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"

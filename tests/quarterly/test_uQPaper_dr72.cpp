@@ -5,8 +5,8 @@
 
 #include "test_uQSecurities_support.h"
 
-#include "framework/ControlKinds.h"
-#include "framework/RtfText.h"
+#include "framework/sections/ControlKinds.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Format.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterGroups.h"

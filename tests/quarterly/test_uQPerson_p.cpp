@@ -4,8 +4,8 @@
 #include "quarterly/uQPerson_p.h"
 #include "quarterly/uQPerson_p854.h"
 
-#include "framework/DataModules.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"

@@ -5,7 +5,7 @@
 
 #include "test_uQSecurities_support.h"
 
-#include "framework/RtfText.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Format.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/QuarterGroups.h"

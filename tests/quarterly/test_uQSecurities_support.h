@@ -3,10 +3,10 @@
 // reference database in its temporary folder, a quarterly report folder laid from the templates,
 // an earlier report's folder, the section opened over them with the contents items a test ticks.
 
-#include "framework/DataModules.h"
-#include "framework/ReportContext.h"
-#include "framework/Section.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/ReportContext.h"
+#include "framework/sections/Section.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
 #include "platform/dbf/DbfTable.h"

@@ -1,9 +1,9 @@
 #include "quarterly/test_uQTitlist_support.h"
 
-#include "framework/Selection.h"
+#include "framework/files/Selection.h"
 #include "platform/Error.h"
 #include "platform/Faults.h"
-#include "framework/uQTitlist.h"
+#include "framework/contents/uQTitlist.h"
 #include "support/Printing.h"
 
 #include <QJsonObject>

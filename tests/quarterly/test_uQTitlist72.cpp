@@ -2,12 +2,12 @@
 // and carries over, its check, its XML and its printout.
 #include "quarterly/uQTitlist72.h"
 
-#include "framework/DataModules.h"
-#include "framework/ReportContext.h"
-#include "framework/SectionRegistry.h"
-#include "framework/Selection.h"
-#include "framework/ValueEdits.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/ReportContext.h"
+#include "framework/sections/SectionRegistry.h"
+#include "framework/files/Selection.h"
+#include "framework/widgets/ValueEdits.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"

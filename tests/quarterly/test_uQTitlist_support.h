@@ -2,8 +2,8 @@
 // What the Report.xml reader tests share: a report folder laid from the templates, rows written and
 // read through datasets, and Report.xml documents built by the program's table writer or by hand.
 
-#include "framework/XmlTables.h"
-#include "framework/tBaseForm.h"
+#include "framework/sections/XmlTables.h"
+#include "framework/data/tBaseForm.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"

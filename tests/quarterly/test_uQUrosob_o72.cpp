@@ -3,11 +3,11 @@
 // the printout's values and the window's account edits.
 #include "quarterly/uQUrosob_o72.h"
 
-#include "framework/DataModules.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
-#include "framework/SectionRegistry.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
+#include "framework/sections/SectionRegistry.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"

@@ -4,10 +4,10 @@
 // element first and carries both tables over.
 #include "test_uQZmist_support.h"
 
-#include "framework/ContentsSteps.h"
-#include "framework/LayoutValues.h"
-#include "framework/Section.h"
-#include "framework/uGetDir.h"
+#include "framework/contents/ContentsSteps.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/Section.h"
+#include "framework/widgets/uGetDir.h"
 #include "print/sections/QuarterlyLayouts.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQVshqty.h"

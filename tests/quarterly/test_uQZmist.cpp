@@ -2,8 +2,8 @@
 // statement type, close query and the contents read back from Report.xml.
 #include "test_uQZmist_support.h"
 
-#include "framework/RadioGroup.h"
-#include "framework/TFinzvitChangeTypeForm.h"
+#include "framework/widgets/RadioGroup.h"
+#include "framework/contents/TFinzvitChangeTypeForm.h"
 #include "platform/Shell.h"
 #include "platform/dbf/DbfTable.h"
 

@@ -5,10 +5,10 @@
 #include "platform/Codepage.h"
 #include "platform/Shell.h"
 #include "platform/xml/XmlDocument.h"
-#include "framework/ContentsSteps.h"
+#include "framework/contents/ContentsSteps.h"
 #include "quarterly/RegisterSections.h"
 #include "quarterly/uQZmist854Cons.h"
-#include "framework/uGetDir.h"
+#include "framework/widgets/uGetDir.h"
 #include "quarterly/uQFromOldZvit.h"
 
 using namespace Qt::StringLiterals;

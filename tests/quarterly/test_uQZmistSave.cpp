@@ -3,7 +3,7 @@
 #include "test_uQZmist_support.h"
 #include "test_uQTitlist_support.h"
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 #include "platform/Codepage.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"

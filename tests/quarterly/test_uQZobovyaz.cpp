@@ -3,7 +3,7 @@
 // assembled from the seven tables.
 #include "test_uQOneSection_support.h"
 
-#include "framework/RtfText.h"
+#include "framework/sections/RtfText.h"
 #include "quarterly/uQZobovyaz.h"
 
 #include <QTextBlock>

@@ -2,7 +2,7 @@
 // their rows, the transition twins beside the plain pages, and how LibreOffice renders them.
 #include "print/statements/BalanceLayouts.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "platform/Codepage.h"
 #include "platform/Error.h"
 #include "print/RtfDocument.h"

@@ -2,7 +2,7 @@
 // both sets in the error list, the tolerance and the value format of the findings.
 #include "statements/general/StatementChecks.h"
 
-#include "framework/uWrongs.h"
+#include "framework/sections/uWrongs.h"
 
 #include <gtest/gtest.h>
 

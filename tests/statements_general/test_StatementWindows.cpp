@@ -6,9 +6,9 @@
 #include "print/statements/StatementLines.h"
 #include "statements/general/StatementWindow.h"
 
-#include "framework/DataModules.h"
-#include "framework/Selection.h"
-#include "framework/ValueEdits.h"
+#include "framework/data/DataModules.h"
+#include "framework/files/Selection.h"
+#include "framework/widgets/ValueEdits.h"
 #include "platform/Catalog.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"

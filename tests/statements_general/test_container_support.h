@@ -4,10 +4,10 @@
 
 #include "statements/general/uQFinzvit73.h"
 
-#include "framework/DataModules.h"
-#include "framework/ErrorSink.h"
-#include "framework/ReportContext.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/data/ErrorSink.h"
+#include "framework/sections/ReportContext.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"

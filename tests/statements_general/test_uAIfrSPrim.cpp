@@ -2,12 +2,12 @@
 // the issuer and the year, carried over whole, written to Report.xml and printed.
 #include "statements/general/uAIfrSPrim.h"
 
-#include "framework/DataModules.h"
-#include "framework/ErrorSink.h"
-#include "framework/LayoutValues.h"
-#include "framework/ReportContext.h"
-#include "framework/RtfText.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/data/ErrorSink.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/ReportContext.h"
+#include "framework/sections/RtfText.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"

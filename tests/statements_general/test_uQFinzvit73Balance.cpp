@@ -3,10 +3,10 @@
 // of the consolidated set alone, the notes and the signatories, and the pages in LibreOffice.
 #include "statements/general/uQFinzvit73.h"
 
-#include "framework/DataModules.h"
-#include "framework/ErrorSink.h"
-#include "framework/ReportContext.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/data/ErrorSink.h"
+#include "framework/sections/ReportContext.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"

@@ -3,11 +3,11 @@
 // names made RTF-safe, the consolidated tables read, and the pages as LibreOffice shows them.
 #include "statements/general/uQFinzvit73.h"
 
-#include "framework/DataModules.h"
-#include "framework/ErrorSink.h"
-#include "framework/ReportContext.h"
-#include "framework/dmQuarter.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/data/ErrorSink.h"
+#include "framework/sections/ReportContext.h"
+#include "framework/data/dmQuarter.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Catalog.h"
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"

@@ -3,8 +3,8 @@
 #include "statements/general/uQFinzvit73.h"
 #include "statements_general/test_container_support.h"
 
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Format.h"
 #include "print/statements/ResultsLayouts.h"
 #include "print/statements/StatementLines.h"

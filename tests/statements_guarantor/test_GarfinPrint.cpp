@@ -5,7 +5,7 @@
 
 #include "test_garfin_support.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "print/SharedLayouts.h"
 #include "print/statements/BalanceLayouts.h"
 #include "support/Printing.h"

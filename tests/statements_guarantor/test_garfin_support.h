@@ -2,7 +2,7 @@
 // Guarantor statements files made by the tests, and a print object on the program's reference
 // database.
 
-#include "framework/DataModules.h"
+#include "framework/data/DataModules.h"
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"

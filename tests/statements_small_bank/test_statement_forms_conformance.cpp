@@ -5,7 +5,7 @@
 // note and one reference of it; they are never carried over.
 #include "statements_small_bank/test_small_support.h"
 
-#include "framework/ReportRebuild.h"
+#include "framework/contents/ReportRebuild.h"
 #include "platform/Codepage.h"
 #include "platform/Settings.h"
 #include "platform/xml/XmlDocument.h"

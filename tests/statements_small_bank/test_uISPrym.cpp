@@ -8,7 +8,7 @@
 #include "statements/small_bank/uISPrym.h"
 #include "statements/small_bank/uISPrymEdit.h"
 
-#include "framework/MessageBoxes.h"
+#include "framework/widgets/MessageBoxes.h"
 #include "support/Tools.h"
 #include "support/Widgets.h"
 

@@ -1,7 +1,7 @@
 #include "support/Main.h"
 
-#include "framework/MissingFields.h"
-#include "framework/Translations.h"
+#include "framework/data/MissingFields.h"
+#include "framework/widgets/Translations.h"
 
 #include <gtest/gtest.h>
 

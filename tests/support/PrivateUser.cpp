@@ -1,6 +1,6 @@
 #include "support/PrivateUser.h"
 
-#include "framework/Selection.h"
+#include "framework/files/Selection.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 

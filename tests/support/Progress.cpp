@@ -1,6 +1,6 @@
 #include "support/Progress.h"
 
-#include "framework/uProgressBar.h"
+#include "framework/widgets/uProgressBar.h"
 
 #include <QCoreApplication>
 #include <QEvent>

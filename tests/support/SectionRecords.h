@@ -1,7 +1,7 @@
 #pragma once
 // Section records the tests make where an item's section is not built yet.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::support {
 

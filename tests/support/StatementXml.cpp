@@ -1,6 +1,6 @@
 #include "support/StatementXml.h"
 
-#include "framework/tBaseForm.h"
+#include "framework/data/tBaseForm.h"
 #include "platform/xml/XmlDocument.h"
 
 using namespace Qt::StringLiterals;

@@ -1,9 +1,9 @@
 #include "annual/current/AnnualContents854.h"
 
 #include "annual/current/PreviousYearLoad.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
-#include "framework/SectionRegistry.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
+#include "framework/sections/SectionRegistry.h"
 #include "print/RtfDocument.h"
 #include "print/sections/DealLayouts.h"
 

@@ -4,8 +4,8 @@
 // placements and make it mandatory, the related items, the older contents' flags each item stands
 // for, and the contents record the generic contents window runs. Nothing in it changes at run time.
 
-#include "framework/ContentsSpec.h"
-#include "framework/TableFile.h"
+#include "framework/contents/ContentsSpec.h"
+#include "framework/files/TableFile.h"
 
 #include <QList>
 #include <QString>

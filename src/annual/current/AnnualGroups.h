@@ -2,7 +2,7 @@
 // The annual report's items whose printouts share a heading: a later member puts it before its
 // printout when no earlier member is ticked. Each member's record names its group.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::annual854 {
 

@@ -1,10 +1,10 @@
 #include "annual/current/AnnualHelp.h"
 
-#include "framework/DataModules.h"
-#include "framework/HelpWindow.h"
-#include "framework/Section.h"
-#include "framework/Selection.h"
-#include "framework/tBaseForm.h"
+#include "framework/data/DataModules.h"
+#include "framework/widgets/HelpWindow.h"
+#include "framework/sections/Section.h"
+#include "framework/files/Selection.h"
+#include "framework/data/tBaseForm.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "annual/current/CapitalTables.h"
 
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 // with its rows by the field that only the template has (one table for every such section), and
 // the restricting decision the restrictions print.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::annual854 {
 

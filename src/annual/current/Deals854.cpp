@@ -1,8 +1,8 @@
 #include "annual/current/Deals854.h"
 
 #include "annual/current/AnnualGroups.h"
-#include "framework/InterimRows.h"
-#include "framework/Transactions.h"
+#include "framework/contents/InterimRows.h"
+#include "framework/rules/Transactions.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 // own texts, printed on landscape pages under the part's and the chapter's headings as the ticks
 // ask, and a window that also takes rows from an interim report's Report.xml.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz::annual854 {
 

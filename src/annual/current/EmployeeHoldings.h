@@ -4,7 +4,7 @@
 // the same row layout, the totals after the holdings under "Усього", the head even without rows;
 // the totals without rows found in their own words.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz::annual854 {
 

@@ -1,8 +1,8 @@
 #include "annual/current/FundSections.h"
 
 #include "annual/current/AnnualGroups.h"
-#include "framework/ClassifierQueries.h"
-#include "framework/ReportContext.h"
+#include "framework/sections/ClassifierQueries.h"
+#include "framework/sections/ReportContext.h"
 
 using namespace Qt::StringLiterals;
 

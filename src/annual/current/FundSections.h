@@ -4,8 +4,8 @@
 // heads also without rows under the fund chapter's heading that the first ticked item of the
 // chapter carries, and name a holder's or an institution's location on one line.
 
-#include "framework/LayoutValues.h"
-#include "framework/SectionSpec.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/SectionSpec.h"
 
 #include <QString>
 

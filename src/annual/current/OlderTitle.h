@@ -2,7 +2,7 @@
 // A section the older contents opens too: its window caption before 2010 is the older contents'
 // numbered title, and its check block is headed by that title and a colon.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::annual854 {
 

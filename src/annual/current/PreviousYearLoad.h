@@ -7,7 +7,7 @@
 // item takes what its section carries over, ticked (with its related items) when something came,
 // its tick kept otherwise.
 
-#include "framework/ContentsSpec.h"
+#include "framework/contents/ContentsSpec.h"
 
 #include <QString>
 

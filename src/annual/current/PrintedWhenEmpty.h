@@ -1,7 +1,7 @@
 #pragma once
 // A standard annual section whose head (or whole layout) prints even when its table has no rows.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::annual854 {
 

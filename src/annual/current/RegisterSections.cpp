@@ -66,7 +66,7 @@
 #include "annual/current/partfour/RegisterPartFour.h"
 #include "annual/current/uAZob_ip.h"
 #include "annual/current/uAZv_son.h"
-#include "framework/SectionRegistry.h"
+#include "framework/sections/SectionRegistry.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 // full name and identification code in a grid (the issues with their ISIN after the number), the
 // kind of security in a memo below it, the window's explanatory line above it.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::annual854 {
 

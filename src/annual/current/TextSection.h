@@ -2,7 +2,7 @@
 // An annual section from 2010 that is one text in one memo: its heading prints over an empty
 // text too, an empty text (or none) is the check's one finding, and last year's text comes over.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::annual854 {
 

@@ -3,7 +3,7 @@
 // a one-row table, edited in one box under a centred heading, printed as a bold heading over the
 // address whether or not it is given, and found by the check when it is empty.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::annual854 {
 

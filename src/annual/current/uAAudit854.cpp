@@ -1,8 +1,8 @@
 #include "annual/current/uAAudit854.h"
 
 #include "annual/current/AnnualGroups.h"
-#include "framework/AuditRules.h"
-#include "framework/RowWriters.h"
+#include "framework/rules/AuditRules.h"
+#include "framework/data/RowWriters.h"
 #include "platform/data/Connection.h"
 #include "platform/FileLookup.h"
 #include "print/sections/AuditLayouts.h"

@@ -5,7 +5,7 @@
 // report folder holds rows of the predecessor table Audit, every read takes them over; an older
 // shape of its own table is upgraded.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

@@ -3,7 +3,7 @@
 // each printed as a small numbered table of its own under one heading. The section is its record
 // alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfABanks854 {
 

@@ -4,7 +4,7 @@
 // check messages from one table of the delays. Last year's table comes over as its file, whole or
 // not at all, and the item is ticked only when it brought a row. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfABorg {
 

@@ -3,7 +3,7 @@
 // end of the period. Last year's table comes over as its files, whole or not at all, and the item
 // is ticked only when they brought a row. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfACha_fon {
 

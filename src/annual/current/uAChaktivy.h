@@ -3,7 +3,7 @@
 // report period and the one before, with two ratios and a conclusion. The section is its record
 // alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAChaktivy {
 

@@ -3,7 +3,7 @@
 // one issue per row. The section is its record alone: the generic section does the rest (the
 // issuer's code goes into Report.xml as EDRPOU_ZBP by the names table).
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfACp_zab854 {
 

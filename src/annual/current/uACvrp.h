@@ -2,7 +2,7 @@
 // Item 20 of the annual report from 2010: the cost of sales by cost item, one row each. The
 // section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfACvrp {
 

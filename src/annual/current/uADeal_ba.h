@@ -5,7 +5,7 @@
 // section marks it in that edition's contents table (the record's flag). The section is its
 // record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfADeal_ba {
 

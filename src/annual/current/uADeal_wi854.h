@@ -3,7 +3,7 @@
 // row of a grid with the interested persons, printed on landscape pages; rows also come from an
 // interim report's Report.xml.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfADeal_wi854 {
 

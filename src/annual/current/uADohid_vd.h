@@ -3,7 +3,7 @@
 // row of a grid. Its head opens part III and prints without rows; nothing comes over from last
 // year. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfADohid_vd {
 

@@ -1,6 +1,6 @@
 #include "annual/current/uAEmowsc854.h"
 
-#include "framework/SecuritiesRules.h"
+#include "framework/rules/SecuritiesRules.h"
 #include "print/sections/CapitalSecuritiesLayouts.h"
 
 using namespace Qt::StringLiterals;

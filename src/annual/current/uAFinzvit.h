@@ -3,7 +3,7 @@
 // are published, one memo. Its check asks for the address; last year's address comes over as
 // the table's files, and the item counts as carried over also when last year had none.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

@@ -1,7 +1,7 @@
 #include "annual/current/uAFon.h"
 
 #include "annual/current/FundSections.h"
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 #include "print/sections/FundLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 // region and postcode are asked for only of an institution in Ukraine. The section is its record
 // alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAFon {
 

@@ -3,7 +3,7 @@
 // financial activity, one memo. It opens chapter 4 of the printout with its heading, also when
 // the description is empty. The section is its record alone: the generic section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAGospfin {
 

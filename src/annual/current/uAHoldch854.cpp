@@ -2,7 +2,7 @@
 
 #include "annual/current/AnnualContents854.h"
 #include "annual/current/uAHoldchctl854.h"
-#include "framework/FormBuilder.h"
+#include "framework/sections/FormBuilder.h"
 #include "platform/data/FieldValues.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 // persons in a table of its own. Notices are filled in the record dialog (uAHoldchctl854); records
 // and chains stay in the cache until the save writes both.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

@@ -1,10 +1,10 @@
 #include "annual/current/uAHoldchctl854.h"
 
-#include "framework/FormBuilder.h"
-#include "framework/MessageBoxes.h"
-#include "framework/Section.h"
-#include "framework/Validators.h"
-#include "framework/ValueEdits.h"
+#include "framework/sections/FormBuilder.h"
+#include "framework/widgets/MessageBoxes.h"
+#include "framework/sections/Section.h"
+#include "framework/sections/Validators.h"
+#include "framework/widgets/ValueEdits.h"
 #include "platform/Format.h"
 #include "platform/data/DataSet.h"
 

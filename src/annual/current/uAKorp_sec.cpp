@@ -1,7 +1,7 @@
 #include "annual/current/uAKorp_sec.h"
 
 #include "annual/current/uAPerson_p854.h"
-#include "framework/Selection.h"
+#include "framework/files/Selection.h"
 #include "print/sections/AuditLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -5,7 +5,7 @@
 // The annual report before 2010 takes the same section: its save then marks the item in that
 // edition's contents table (the record's flag), and its printout is that edition's head alone.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

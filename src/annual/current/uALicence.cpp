@@ -1,6 +1,6 @@
 #include "annual/current/uALicence.h"
 
-#include "framework/LicenceGrid.h"
+#include "framework/rules/LicenceGrid.h"
 #include "print/sections/IssuerLayouts.h"
 #include "print/sections/QuarterlyLayouts.h"
 

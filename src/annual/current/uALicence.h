@@ -5,7 +5,7 @@
 // the upgrade nor the carry-over takes. Without item 14 ticked the licences open chapter 4. The
 // section is its record alone: the generic section does the rest.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfALicence {
 

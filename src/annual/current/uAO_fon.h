@@ -4,7 +4,7 @@
 // "Розрахувати" makes. All three tables print, with their heads, also without rows; an empty
 // totals row prints zeros and is found in each of its four fields.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

@@ -4,7 +4,7 @@
 // bonds apart) has them taken into the one table when it is read, and an earlier report of that
 // layout gives its rows to the carry-over the same way.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

@@ -2,9 +2,9 @@
 
 #include "annual/current/AnnualGroups.h"
 #include "annual/current/OlderTitle.h"
-#include "framework/LayoutValues.h"
-#include "framework/MortgageIssue.h"
-#include "framework/RtfText.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/rules/MortgageIssue.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Format.h"
 #include "print/sections/MortgageLayouts.h"
 

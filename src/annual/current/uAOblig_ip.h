@@ -4,7 +4,7 @@
 // ticked. A report before 2010 made without the new format forced lays its table from the "102"
 // template, and prints it with no heading. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAOblig_ip {
 

@@ -3,7 +3,7 @@
 // a table without rows prints the headings of part II and chapter 3 alone where they fall to it.
 // The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAObmcp {
 

@@ -5,7 +5,7 @@
 // whether its country is named or coded. A table of an older shape, without the activities, is
 // brought to the template when the report opens.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

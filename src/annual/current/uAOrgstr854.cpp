@@ -1,9 +1,9 @@
 #include "annual/current/uAOrgstr854.h"
 
 #include "annual/current/AnnualGroups.h"
-#include "framework/ClassifierQueries.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/sections/ClassifierQueries.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "print/sections/IssuerLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 // after them. A table of an earlier layout, without the row number, is brought to the template
 // when the report opens.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

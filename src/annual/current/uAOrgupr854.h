@@ -4,7 +4,7 @@
 // without rows. A table of an older shape (without NZP) is brought to the template on reading
 // with its rows kept. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAOrgupr854 {
 

@@ -4,7 +4,7 @@
 // the chapter heading in front when no earlier item of chapter 2 is ticked. The section is its
 // record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAOs {
 

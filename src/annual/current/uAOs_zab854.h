@@ -3,7 +3,7 @@
 // obligations, one per row. The section is its record alone (the provider's code goes into
 // Report.xml as EDRPOU_ZBP by the names table).
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAOs_zab854 {
 

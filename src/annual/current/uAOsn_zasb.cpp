@@ -1,7 +1,7 @@
 #include "annual/current/uAOsn_zasb.h"
 
 #include "annual/current/AnnualGroups.h"
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 #include "print/sections/FinancialActivityLayouts.h"
 
 #include <array>

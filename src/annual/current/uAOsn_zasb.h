@@ -3,8 +3,8 @@
 // lines and six columns typed into one row, every total checked against its parts. It always
 // comes over from last year's report, its end values as the start values.
 
-#include "framework/SectionSpec.h"
-#include "framework/tBaseForm.h"
+#include "framework/sections/SectionSpec.h"
+#include "framework/data/tBaseForm.h"
 
 namespace vz::TfAOsn_zasb {
 

@@ -1,7 +1,7 @@
 #include "annual/current/uAOwner_po854.h"
 
 #include "annual/current/uAPerson_p854.h"
-#include "framework/MessageBoxes.h"
+#include "framework/widgets/MessageBoxes.h"
 #include "print/sections/IssuerLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 // cells. The rows can be taken over from the officials' table. Its totals table is laid, read,
 // carried over and rebuilt with it, but nothing fills it: the save leaves its empty template.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

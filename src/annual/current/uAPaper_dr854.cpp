@@ -3,7 +3,7 @@
 #include "annual/current/AnnualGroups.h"
 #include "annual/current/CapitalTables.h"
 #include "annual/current/PrintedWhenEmpty.h"
-#include "framework/SecuritiesRules.h"
+#include "framework/rules/SecuritiesRules.h"
 #include "print/sections/SecuritiesLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 // head printed even without rows; a table of an older layout is brought to the template on
 // reading. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAPaper_dr854 {
 

@@ -3,7 +3,7 @@
 // chapter 3 and prints even without rows; part II's heading goes before it when neither earlier
 // item of the part is ticked. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAPapery_a {
 

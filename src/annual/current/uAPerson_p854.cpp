@@ -1,6 +1,6 @@
 #include "annual/current/uAPerson_p854.h"
 
-#include "framework/GroupedRows.h"
+#include "framework/sections/GroupedRows.h"
 #include "print/sections/IssuerLayouts.h"
 
 using namespace Qt::StringLiterals;

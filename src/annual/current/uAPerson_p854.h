@@ -4,7 +4,7 @@
 // other officials), each numbered from 1. Their personal numbers are kept and shown but printed as
 // empty cells. A table without the body is brought up to the template when the section reads it.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

@@ -3,7 +3,7 @@
 // institution's and the fund's names with the rules' text. Its check asks for the rules of the row
 // the window stands on. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAPrav_Fon {
 

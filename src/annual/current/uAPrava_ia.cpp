@@ -2,7 +2,7 @@
 
 #include "annual/current/AnnualGroups.h"
 #include "annual/current/OlderTitle.h"
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 #include "print/sections/MortgageLayouts.h"
 
 using namespace Qt::StringLiterals;

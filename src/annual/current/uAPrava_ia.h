@@ -4,7 +4,7 @@
 // where it has a share. Part V's heading comes before it when no earlier item of the part is
 // ticked. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAPrava_ia {
 

@@ -1,7 +1,7 @@
 #include "annual/current/uARa_info.h"
 
 #include "annual/current/PrintedWhenEmpty.h"
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "print/sections/IssuerLayouts.h"
 
 using namespace Qt::StringLiterals;

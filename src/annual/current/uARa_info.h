@@ -4,7 +4,7 @@
 // on reading with its rows kept. The table's head prints even without rows. The section is its
 // record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfARa_info {
 

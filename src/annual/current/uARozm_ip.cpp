@@ -3,7 +3,7 @@
 #include "annual/current/AnnualGroups.h"
 #include "annual/current/OlderTitle.h"
 #include "annual/current/PrintedWhenEmpty.h"
-#include "framework/MortgageIssue.h"
+#include "framework/rules/MortgageIssue.h"
 #include "print/sections/MortgageLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 // group, and part V's heading comes before it when no earlier item of the part is ticked. The
 // section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfARozm_ip {
 

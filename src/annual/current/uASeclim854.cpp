@@ -3,8 +3,8 @@
 #include "annual/current/AnnualGroups.h"
 #include "annual/current/CapitalTables.h"
 #include "annual/current/PrintedWhenEmpty.h"
-#include "framework/LayoutValues.h"
-#include "framework/SecuritiesRules.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/rules/SecuritiesRules.h"
 #include "print/sections/CapitalSecuritiesLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 // it is given; a table written without the decision's fields is brought to the template on
 // reading. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfASeclim854 {
 

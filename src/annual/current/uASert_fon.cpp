@@ -1,7 +1,7 @@
 #include "annual/current/uASert_fon.h"
 
 #include "annual/current/FundSections.h"
-#include "framework/RtfText.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Format.h"
 #include "print/sections/FundLayouts.h"
 

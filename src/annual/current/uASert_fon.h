@@ -4,7 +4,7 @@
 // older report made with the new format forced, one classifier names both and the form of issue is
 // neither shown, asked for, printed nor written to Report.xml; before, each has its classifier.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

@@ -2,8 +2,8 @@
 
 #include "annual/current/AnnualGroups.h"
 #include "annual/current/OlderTitle.h"
-#include "framework/DataModule.h"
-#include "framework/ReportContext.h"
+#include "framework/data/DataModule.h"
+#include "framework/sections/ReportContext.h"
 #include "platform/FileLookup.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"

@@ -6,7 +6,7 @@
 // last year's reporting-period cells into this year's previous-period ones, are made from one
 // table of the components.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

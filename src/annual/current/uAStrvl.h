@@ -3,7 +3,7 @@
 // ownership structure, one memo of a one-row table, printed as chapter 3's heading over the text.
 // The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAStrvl {
 

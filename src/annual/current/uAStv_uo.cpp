@@ -1,8 +1,8 @@
 #include "annual/current/uAStv_uo.h"
 
 #include "annual/current/AnnualGroups.h"
-#include "framework/ClassifierQueries.h"
-#include "framework/LayoutValues.h"
+#include "framework/sections/ClassifierQueries.h"
+#include "framework/sections/LayoutValues.h"
 #include "print/sections/AuditLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 // of the older editions use the same section. A table of an earlier layout, without its marker
 // field, is brought to the template when the report opens.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

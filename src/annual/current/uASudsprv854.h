@@ -4,7 +4,7 @@
 // reading with its rows kept; the head prints even without rows, on a landscape page; nothing
 // comes over from last year. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfASudsprv854 {
 

@@ -4,7 +4,7 @@
 // that publish and submit it, and the issuer's fourteen characteristics. Its table also keeps the
 // report's statement type and placement flags, stored at the save from the main window.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 #include <QStringList>
 

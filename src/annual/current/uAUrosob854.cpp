@@ -1,8 +1,8 @@
 #include "annual/current/uAUrosob854.h"
 
-#include "framework/ClassifierQueries.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/sections/ClassifierQueries.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "print/sections/AnnualTitleLayouts.h"
 
 using namespace Qt::StringLiterals;

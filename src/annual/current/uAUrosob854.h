@@ -4,7 +4,7 @@
 // row in two pages. It checks nothing. A table of an older shape, lacking the short name or the
 // other management structure, is brought to the template when the report opens.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

@@ -3,7 +3,7 @@
 // shareholders whose voting shares cross a threshold. The report then carries the detailed
 // holding-change elements empty. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAVlasn_tpr854 {
 

@@ -3,9 +3,9 @@
 #include "annual/current/AnnualGroups.h"
 #include "annual/current/CapitalTables.h"
 #include "annual/current/PrintedWhenEmpty.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
-#include "framework/SecuritiesRules.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
+#include "framework/rules/SecuritiesRules.h"
 #include "print/sections/CapitalSecuritiesLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -3,8 +3,8 @@
 #include "annual/current/AnnualGroups.h"
 #include "annual/current/CapitalTables.h"
 #include "annual/current/PrintedWhenEmpty.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "print/sections/SecuritiesLayouts.h"
 
 using namespace Qt::StringLiterals;

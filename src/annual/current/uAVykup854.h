@@ -4,7 +4,7 @@
 // printed after the description where they are given. Nothing comes over from last year; a table
 // of an older layout is brought to the template on reading. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAVykup854 {
 

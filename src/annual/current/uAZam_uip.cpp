@@ -1,8 +1,8 @@
 #include "annual/current/uAZam_uip.h"
 
 #include "annual/current/PrintedWhenEmpty.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "print/sections/CapitalSecuritiesLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -6,7 +6,7 @@
 // failing the section; a date before 01.01.1991 lies beyond what is possible. The section is its
 // record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAZam_uip {
 

@@ -4,7 +4,7 @@
 // time. It opens part V and its chapter on mortgage bonds, whose headings its head always prints;
 // nothing comes over from last year. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAZmdeproz {
 

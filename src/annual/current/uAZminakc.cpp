@@ -2,10 +2,10 @@
 
 #include "annual/current/AnnualGroups.h"
 #include "annual/current/PrintedWhenEmpty.h"
-#include "framework/LayoutValues.h"
-#include "framework/ReportContext.h"
-#include "framework/RtfText.h"
-#include "framework/Section.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/ReportContext.h"
+#include "framework/sections/RtfText.h"
+#include "framework/sections/Section.h"
 #include "platform/Error.h"
 #include "print/sections/MemoParagraph.h"
 

@@ -4,7 +4,7 @@
 // printout joins them into one paragraph under its heading, never empty. The section is its
 // record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAZminakc {
 

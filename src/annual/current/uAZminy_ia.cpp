@@ -3,9 +3,9 @@
 #include "annual/current/AnnualGroups.h"
 #include "annual/current/OlderTitle.h"
 #include "annual/current/PrintedWhenEmpty.h"
-#include "framework/LayoutValues.h"
-#include "framework/MortgageIssue.h"
-#include "framework/Section.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/rules/MortgageIssue.h"
+#include "framework/sections/Section.h"
 #include "print/sections/MortgageLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 // headings as the ticks of the earlier items ask; the assets excluded or included are asked for
 // only by the kind of change. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAZminy_ia {
 

@@ -6,7 +6,7 @@
 // change of statement type, and the contents tables Toc (a row per item) and Tocz (the note) it
 // reads and writes.
 
-#include "framework/ContentsWindow.h"
+#include "framework/contents/ContentsWindow.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // part V's and the cover group's headings as the ticks of the earlier items ask. The section is
 // its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAZob_ip {
 

@@ -1,8 +1,8 @@
 #include "annual/current/uAZobovyaz.h"
 
 #include "annual/current/AnnualGroups.h"
-#include "framework/DetailTables.h"
-#include "framework/Section.h"
+#include "framework/sections/DetailTables.h"
+#include "framework/sections/Section.h"
 #include "platform/data/DataSet.h"
 #include "print/sections/FinancialActivityLayouts.h"
 

@@ -3,8 +3,8 @@
 // detail tables edited beside it, each total checked against the debts behind it. Its carry-over
 // replaces every table, emptied where last year's folder gives no rows.
 
-#include "framework/SectionSpec.h"
-#include "framework/tBaseForm.h"
+#include "framework/sections/SectionSpec.h"
+#include "framework/data/tBaseForm.h"
 
 namespace vz::TfAZobovyaz {
 

@@ -3,7 +3,7 @@
 // target bonds are redeemed with housing, one text. Its printout is never empty. The section is
 // its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAZv_son {
 

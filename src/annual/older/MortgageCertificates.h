@@ -4,7 +4,7 @@
 // register closes; the register opens it itself when the issues are not ticked, and the issues
 // close it when the register is not.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::older {
 

@@ -5,7 +5,7 @@
 // marks its item by in Zmist, the lines the placements enable, the statements lines by statement
 // type), its template folder and contents table.
 
-#include "framework/ContentsSpec.h"
+#include "framework/contents/ContentsSpec.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "annual/older/OlderSection.h"
 
-#include "framework/ClassifierQueries.h"
-#include "framework/DataModules.h"
-#include "framework/Section.h"
-#include "framework/SecuritiesRules.h"
-#include "framework/Selection.h"
+#include "framework/sections/ClassifierQueries.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/Section.h"
+#include "framework/rules/SecuritiesRules.h"
+#include "framework/files/Selection.h"
 
 #include <exception>
 

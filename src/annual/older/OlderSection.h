@@ -2,7 +2,7 @@
 // What every section of the older annual report shares: its records made standard older sections,
 // and the region and address words of its printouts.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 #include <QString>
 #include <QStringList>

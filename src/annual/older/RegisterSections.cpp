@@ -24,8 +24,8 @@
 #include "annual/older/uAZasn.h"
 #include "annual/older/uAZbory.h"
 #include "annual/older/uAZmist.h"
-#include "framework/Section.h"
-#include "framework/SectionRegistry.h"
+#include "framework/sections/Section.h"
+#include "framework/sections/SectionRegistry.h"
 
 using namespace Qt::StringLiterals;
 

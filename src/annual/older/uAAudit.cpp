@@ -1,9 +1,9 @@
 #include "annual/older/uAAudit.h"
 
 #include "annual/older/OlderSection.h"
-#include "framework/AuditRules.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/rules/AuditRules.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "print/sections/AuditLayouts.h"
 
 using namespace Qt::StringLiterals;

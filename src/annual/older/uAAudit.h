@@ -4,7 +4,7 @@
 // publication edition the auditor's name and code; an earlier table without AUD_OPIN is brought to
 // the template.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

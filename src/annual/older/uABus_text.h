@@ -3,7 +3,7 @@
 // printed in one order; an earlier table without SERCHIS is brought to the template, its AUDIT
 // text left behind (and never carried over). Two buttons scale the memos' font alike.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

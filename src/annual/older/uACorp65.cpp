@@ -1,10 +1,10 @@
 #include "annual/older/uACorp65.h"
 
 #include "annual/older/OlderSection.h"
-#include "framework/FormBuilder.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
-#include "framework/TableUpgrade.h"
+#include "framework/sections/FormBuilder.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
+#include "framework/sections/TableUpgrade.h"
 #include "platform/Format.h"
 #include "print/sections/OlderGovernanceQuestionnaireLayouts.h"
 

@@ -5,7 +5,7 @@
 // governance report of a financial institution). Its answers and their codings are one table that
 // lays out the window, fills the save's defaults and orders the printout; it checks nothing.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

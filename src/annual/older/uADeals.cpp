@@ -1,7 +1,7 @@
 #include "annual/older/uADeals.h"
 
 #include "annual/older/OlderSection.h"
-#include "framework/Transactions.h"
+#include "framework/rules/Transactions.h"
 #include "print/sections/DealLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -5,7 +5,7 @@
 // last ticked of the two ends the landscape section. Nothing carries over; each read brings the
 // table to its template, keeping its rows. The sections are their records alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfADeal_bc {
 const section::SectionSpec& record();

@@ -3,7 +3,7 @@
 // before, with the dates and sums of the payments. Last year's figures for its own year come over
 // as this year's for the year before, and its older payment dates as payment rows.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

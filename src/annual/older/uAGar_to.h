@@ -4,7 +4,7 @@
 // SUM_ZAB is brought to the template, the guarantor's address left behind (and never carried
 // over). The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAGar_to {
 

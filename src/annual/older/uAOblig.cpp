@@ -1,10 +1,10 @@
 #include "annual/older/uAOblig.h"
 
 #include "annual/older/OlderSection.h"
-#include "framework/LayoutValues.h"
-#include "framework/ReportContext.h"
-#include "framework/RtfText.h"
-#include "framework/SecuritiesRules.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/ReportContext.h"
+#include "framework/sections/RtfText.h"
+#include "framework/rules/SecuritiesRules.h"
 #include "print/sections/OlderSecuritiesLayouts.h"
 
 using namespace Qt::StringLiterals;

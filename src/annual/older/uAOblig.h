@@ -4,7 +4,7 @@
 // printed; a report without bonds prints nothing of them but the part's opening or closing its
 // other ticked members count on.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

@@ -1,8 +1,8 @@
 #include "annual/older/uAObslug.h"
 
 #include "annual/older/OlderSection.h"
-#include "framework/LayoutValues.h"
-#include "framework/Section.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/Section.h"
 #include "print/sections/OlderIssuerLayouts.h"
 
 using namespace Qt::StringLiterals;

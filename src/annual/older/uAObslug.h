@@ -2,7 +2,7 @@
 // The persons whose services the issuer uses, one row per provider with its licence and location;
 // a provider abroad is asked no region nor postcode. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAObslug {
 

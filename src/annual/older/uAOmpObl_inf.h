@@ -2,7 +2,7 @@
 // The local-loan bonds of the issuer's annual information, one row per issue: the issue, the use
 // of the funds, the markets, the income paid and the redemption. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAOmpObl_inf {
 

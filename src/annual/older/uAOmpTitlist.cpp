@@ -1,8 +1,8 @@
 #include "annual/older/uAOmpTitlist.h"
 
 #include "annual/older/OlderSection.h"
-#include "framework/IssuerOptions.h"
-#include "framework/LayoutValues.h"
+#include "framework/rules/IssuerOptions.h"
+#include "framework/sections/LayoutValues.h"
 #include "print/sections/LocalBondLayouts.h"
 
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // issuer, its address and contacts, where the report was published. Its row always carries the
 // mark of this kind and no options of a securities issuer.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

@@ -1,10 +1,10 @@
 #include "annual/older/uAOsoblyva.h"
 
 #include "annual/older/OlderSection.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
-#include "framework/Selection.h"
-#include "framework/uWrongs.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
+#include "framework/files/Selection.h"
+#include "framework/sections/uWrongs.h"
 #include "print/sections/OlderSecuritiesLayouts.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 // information with the date of disclosure and the addresses where it was published. An item of
 // the older annual contents and of the current one (item OSOBLYVA); nothing carries over.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

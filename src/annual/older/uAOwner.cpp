@@ -1,8 +1,8 @@
 #include "annual/older/uAOwner.h"
 
 #include "annual/older/OlderSection.h"
-#include "framework/Selection.h"
-#include "framework/uWrongs.h"
+#include "framework/files/Selection.h"
+#include "framework/sections/uWrongs.h"
 
 #include <QLabel>
 

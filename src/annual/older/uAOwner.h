@@ -3,7 +3,7 @@
 // natural persons and one row of totals. An item of the older annual contents and of the current
 // one (item OWNER), worded by the report year; it prints nothing.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

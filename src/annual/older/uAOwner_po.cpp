@@ -1,10 +1,10 @@
 #include "annual/older/uAOwner_po.h"
 
 #include "annual/older/OlderSection.h"
-#include "framework/ContentsForm.h"
-#include "framework/LayoutValues.h"
-#include "framework/MessageBoxes.h"
-#include "framework/RtfText.h"
+#include "framework/contents/ContentsForm.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/widgets/MessageBoxes.h"
+#include "framework/sections/RtfText.h"
 #include "print/sections/OlderIssuerLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 // calculated from the rows, the officers taken over from the education section's rows. An
 // earlier shape of the table (without O_PP) is brought to the template keeping its rows.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

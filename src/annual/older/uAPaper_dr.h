@@ -3,7 +3,7 @@
 // securities in part X, opening the part when neither the share issues nor the bonds are printed.
 // The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAPaper_dr {
 

@@ -4,7 +4,7 @@
 // person's code of it alone. An earlier shape of the table (without SE_PASP) is brought to the
 // template keeping its rows. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAPerson_p {
 

@@ -1,7 +1,7 @@
 #include "annual/older/uAPohidcp.h"
 
 #include "annual/older/OlderSection.h"
-#include "framework/SecuritiesRules.h"
+#include "framework/rules/SecuritiesRules.h"
 #include "print/sections/OlderSecuritiesLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 // offered narrowed to those of the kind entered. Opens the other securities (and part X) when the
 // sections before it are not printed. The section is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAPohidcp {
 

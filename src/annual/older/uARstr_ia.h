@@ -3,7 +3,7 @@
 // certificates, printed after the issues in their landscape section, which it closes. The section
 // is its record alone.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfARstr_ia {
 

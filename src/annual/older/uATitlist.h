@@ -4,7 +4,7 @@
 // also keeps the report's statement type and placement flags, stored at the save from the main
 // window; it prints the title page and the two title texts of the publication edition.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "annual/older/uAUrosob1.h"
 
 #include "annual/older/OlderSection.h"
-#include "framework/ClassifierQueries.h"
-#include "framework/DataModules.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/sections/ClassifierQueries.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "platform/FileLookup.h"
 #include "print/sections/AnnualTitleLayouts.h"
 

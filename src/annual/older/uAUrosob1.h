@@ -4,7 +4,7 @@
 // older folder's two-table layout (Urosob with Org_upr) is converted when met; the section checks
 // nothing of its own.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

@@ -1,7 +1,7 @@
 #include "annual/older/uAVykup.h"
 
 #include "annual/older/OlderSection.h"
-#include "framework/SecuritiesRules.h"
+#include "framework/rules/SecuritiesRules.h"
 #include "print/sections/OlderSecuritiesLayouts.h"
 #include "print/sections/SecuritiesLayouts.h"
 

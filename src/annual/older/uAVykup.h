@@ -3,7 +3,7 @@
 // shares it had bought back during the year. Sub-part 4 of part X of the printout, which it always
 // closes and opens itself when none of the securities items before it is ticked.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

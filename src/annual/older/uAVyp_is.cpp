@@ -2,9 +2,9 @@
 
 #include "annual/older/MortgageCertificates.h"
 #include "annual/older/OlderSection.h"
-#include "framework/LayoutValues.h"
-#include "framework/MortgageIssue.h"
-#include "framework/ReportContext.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/rules/MortgageIssue.h"
+#include "framework/sections/ReportContext.h"
 #include "print/sections/MortgageLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 // A report made without the new format forced lays its table from the "102" template; the kinds
 // of certificate come from the classifier of the report's year and format.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

@@ -1,9 +1,9 @@
 #include "annual/older/uAZasn.h"
 
 #include "annual/older/OlderSection.h"
-#include "framework/ClassifierQueries.h"
-#include "framework/LayoutValues.h"
-#include "framework/ReportContext.h"
+#include "framework/sections/ClassifierQueries.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/ReportContext.h"
 #include "platform/FileLookup.h"
 #include "print/sections/OlderIssuerLayouts.h"
 

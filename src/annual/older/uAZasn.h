@@ -3,7 +3,7 @@
 // and the total percentage, calculated from both lists. Comes over from last year only from a
 // folder that holds the totals' table.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

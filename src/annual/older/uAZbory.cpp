@@ -1,7 +1,7 @@
 #include "annual/older/uAZbory.h"
 
 #include "annual/older/OlderSection.h"
-#include "framework/RtfText.h"
+#include "framework/sections/RtfText.h"
 #include "print/sections/OlderIssuerLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 // table of its own; the publication edition tells them in sentences. Nothing comes over from last
 // year.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 namespace vz {
 

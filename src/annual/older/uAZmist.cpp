@@ -1,11 +1,11 @@
 #include "annual/older/uAZmist.h"
 
 #include "annual/older/uATitlist.h"
-#include "framework/ContentsSteps.h"
-#include "framework/DataModules.h"
-#include "framework/MessageBoxes.h"
-#include "framework/Selection.h"
-#include "framework/uWrongs.h"
+#include "framework/contents/ContentsSteps.h"
+#include "framework/data/DataModules.h"
+#include "framework/widgets/MessageBoxes.h"
+#include "framework/files/Selection.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Shell.h"
 #include "print/RtfDocument.h"
 

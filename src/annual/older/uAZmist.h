@@ -5,7 +5,7 @@
 // publication button; the caption and the title page on showing.
 
 #include "annual/older/OlderAnnualContents.h"
-#include "framework/ContentsWindow.h"
+#include "framework/contents/ContentsWindow.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "print/sections/AuditLayouts.h"
 
-#include "framework/Selection.h"
+#include "framework/files/Selection.h"
 #include "print/LayoutStyles.h"
 #include "print/sections/SectionTableParts.h"
 

@@ -1,7 +1,7 @@
 // The quarterly RTF layouts.
 #include "print/sections/QuarterlyLayouts.h"
 
-#include "framework/Selection.h"
+#include "framework/files/Selection.h"
 #include "print/RtfTable.h"
 
 using namespace Qt::StringLiterals;

@@ -6,7 +6,7 @@
 // value per placeholder).
 // Character formatting is never reset, so bold and size carry over from one fragment to the next.
 
-#include "framework/RtfText.h" // LayoutWrongsPage, the printed error list
+#include "framework/sections/RtfText.h" // LayoutWrongsPage, the printed error list
 #include "print/RtfDocument.h" // the printout's head
 #include "print/SharedLayouts.h" // LayoutQMemoParagraph
 

@@ -1,6 +1,6 @@
 #include "print/statements/BankLayouts.h"
 
-#include "framework/RtfText.h"
+#include "framework/sections/RtfText.h"
 #include "print/LayoutStyles.h"
 
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "print/statements/StatementPages.h"
 
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Format.h"
 #include "print/statements/BalanceLayouts.h"
 #include "print/statements/CashFlowLayouts.h"

@@ -1,6 +1,6 @@
 #include "statements/general/RegisterSections.h"
 
-#include "framework/SectionRegistry.h"
+#include "framework/sections/SectionRegistry.h"
 #include "statements/general/uQFinzvit73.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "statements/general/StatementChecks.h"
 
-#include "framework/uWrongs.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Format.h"
 
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 // lines as a table of rules, and the one evaluator that runs them for a statement set and writes
 // one error-list block per statement.
 
-#include "framework/StatementRules.h"
+#include "framework/rules/StatementRules.h"
 #include "print/statements/StatementLines.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "statements/general/StatementPrint.h"
 
-#include "framework/DataModules.h"
-#include "framework/RtfText.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Error.h"
 #include "platform/Format.h"
 #include "statements/general/uQFinzvit73.h"

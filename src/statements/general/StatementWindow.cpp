@@ -1,9 +1,9 @@
 #include "statements/general/StatementWindow.h"
 
-#include "framework/DataModules.h"
-#include "framework/Folders.h"
-#include "framework/Selection.h"
-#include "framework/ValueEdits.h"
+#include "framework/data/DataModules.h"
+#include "framework/files/Folders.h"
+#include "framework/files/Selection.h"
+#include "framework/widgets/ValueEdits.h"
 #include "platform/FileLookup.h"
 #include "platform/data/DataSet.h"
 

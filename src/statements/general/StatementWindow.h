@@ -5,8 +5,8 @@
 
 #include "print/statements/StatementLines.h"
 
-#include "framework/FormBuilder.h"
-#include "framework/tBaseForm.h"
+#include "framework/sections/FormBuilder.h"
+#include "framework/data/tBaseForm.h"
 
 #include <QList>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // methods and equity, for the individual and the consolidated set), laid out from the line
 // catalogue and bound to the statement datasets of dmFinzvit73.
 
-#include "framework/tBaseForm.h"
+#include "framework/data/tBaseForm.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "statements/general/uAIfrSPrim.h"
 
-#include "framework/DataModules.h"
-#include "framework/Folders.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/data/DataModules.h"
+#include "framework/files/Folders.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "print/sections/MemoParagraph.h"
 
 using namespace Qt::StringLiterals;

@@ -4,8 +4,8 @@
 // (TfAIfrSPrimk, table IfrSPrmk). Not contents items of their own: the statements container
 // creates, reads, saves, carries over, writes and prints them within its own operations.
 
-#include "framework/Section.h"
-#include "framework/tBaseForm.h"
+#include "framework/sections/Section.h"
+#include "framework/data/tBaseForm.h"
 
 namespace vz::finzvit {
 

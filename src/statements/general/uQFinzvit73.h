@@ -5,7 +5,7 @@
 // it creates when it reads. Its statements are declared on the statements container; the
 // container writes their tables itself, and the entry and notes windows carry them over.
 
-#include "framework/StatementContainer.h"
+#include "framework/sections/StatementContainer.h"
 
 namespace vz::finzvit {
 

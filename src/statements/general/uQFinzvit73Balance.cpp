@@ -5,9 +5,9 @@
 
 #include "statements/general/uQFinzvit73.h"
 
-#include "framework/ClassifierQueries.h"
-#include "framework/DataModules.h"
-#include "framework/RtfText.h"
+#include "framework/sections/ClassifierQueries.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/RtfText.h"
 #include "statements/general/StatementPrint.h"
 
 using namespace Qt::StringLiterals;

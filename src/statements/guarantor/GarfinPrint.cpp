@@ -1,9 +1,9 @@
 #include "statements/guarantor/GarfinPrint.h"
 
-#include "framework/ClassifierQueries.h"
-#include "framework/DataModules.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/sections/ClassifierQueries.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "platform/Format.h"
 #include "print/SharedLayouts.h"
 

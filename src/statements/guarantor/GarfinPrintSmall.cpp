@@ -4,8 +4,8 @@
 
 #include "statements/guarantor/GarfinPrint.h"
 
-#include "framework/ClassifierQueries.h"
-#include "framework/LayoutValues.h"
+#include "framework/sections/ClassifierQueries.h"
+#include "framework/sections/LayoutValues.h"
 #include "platform/Format.h"
 #include "print/statements/MicroLayouts.h"
 #include "print/statements/SmallLayouts.h"

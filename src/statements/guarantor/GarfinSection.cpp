@@ -1,8 +1,8 @@
 #include "statements/guarantor/GarfinSection.h"
 
-#include "framework/MessageBoxes.h"
-#include "framework/XmlTables.h"
-#include "framework/SectionRegistry.h"
+#include "framework/widgets/MessageBoxes.h"
+#include "framework/sections/XmlTables.h"
+#include "framework/sections/SectionRegistry.h"
 #include "platform/Error.h"
 #include "platform/Faults.h"
 #include "platform/FileLookup.h"

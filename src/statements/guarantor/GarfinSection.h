@@ -5,7 +5,7 @@
 // the opening of a report whose file is gone recreates it from there, and the printout prints
 // them by their kind. The two reports differ in their record and their wording alone.
 
-#include "framework/Section.h"
+#include "framework/sections/Section.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "statements/guarantor/GarfinWrapper.h"
 
-#include "framework/DiskNames.h"
+#include "framework/files/DiskNames.h"
 #include "platform/Error.h"
 #include "platform/Faults.h"
 #include "platform/FileLookup.h"

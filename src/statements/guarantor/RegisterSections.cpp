@@ -1,6 +1,6 @@
 #include "statements/guarantor/RegisterSections.h"
 
-#include "framework/SectionRegistry.h"
+#include "framework/sections/SectionRegistry.h"
 #include "statements/guarantor/uAGarfin.h"
 #include "statements/guarantor/uQGarfin.h"
 

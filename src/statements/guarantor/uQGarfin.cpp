@@ -1,6 +1,6 @@
 #include "statements/guarantor/uQGarfin.h"
 
-#include "framework/GuarantorSlot.h"
+#include "framework/rules/GuarantorSlot.h"
 
 using namespace Qt::StringLiterals;
 

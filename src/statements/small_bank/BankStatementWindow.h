@@ -7,8 +7,8 @@
 
 #include "statements/small_bank/BankForms.h"
 
-#include "framework/FormBuilder.h"
-#include "framework/tBaseForm.h"
+#include "framework/sections/FormBuilder.h"
+#include "framework/data/tBaseForm.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "statements/small_bank/RegisterSections.h"
 
-#include "framework/SectionRegistry.h"
+#include "framework/sections/SectionRegistry.h"
 #include "statements/small_bank/uFinzvitISB.h"
 #include "statements/small_bank/uFinzvitS48.h"
 

@@ -5,7 +5,7 @@
 // The generic entry window (SmallStatementWindow) and the containers are made from it; nothing
 // else lists the lines.
 
-#include "framework/StatementRules.h"
+#include "framework/rules/StatementRules.h"
 
 #include <QList>
 #include <QString>

@@ -7,8 +7,8 @@
 
 #include "statements/small_bank/SmallForms.h"
 
-#include "framework/FormBuilder.h"
-#include "framework/tBaseForm.h"
+#include "framework/sections/FormBuilder.h"
+#include "framework/data/tBaseForm.h"
 
 namespace vz::data {
 class DataSet;

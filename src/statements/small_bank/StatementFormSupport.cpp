@@ -1,7 +1,7 @@
 #include "statements/small_bank/StatementFormSupport.h"
 
-#include "framework/DataModules.h"
-#include "framework/Folders.h"
+#include "framework/data/DataModules.h"
+#include "framework/files/Folders.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"

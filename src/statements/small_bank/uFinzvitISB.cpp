@@ -1,8 +1,8 @@
 #include "statements/small_bank/uFinzvitISB.h"
 
-#include "framework/DataModules.h"
-#include "framework/FormBuilder.h"
-#include "framework/Selection.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/FormBuilder.h"
+#include "framework/files/Selection.h"
 #include "statements/small_bank/BankStatementWindow.h"
 #include "statements/small_bank/StatementFormSupport.h"
 #include "statements/small_bank/uISPrym.h"

@@ -4,7 +4,7 @@
 // methods, the changes in equity and the notes; `z:Fin-bank`, or `z:Fin-empty` while every
 // statement is empty. Declared on StatementContainer, its statements on BankStatementWindow.
 
-#include "framework/StatementContainer.h"
+#include "framework/sections/StatementContainer.h"
 
 namespace vz::smallbank {
 

@@ -1,7 +1,7 @@
 #include "statements/small_bank/uFinzvitS48.h"
 
-#include "framework/DataModules.h"
-#include "framework/FormBuilder.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/FormBuilder.h"
 #include "statements/small_bank/SmallStatementWindow.h"
 #include "statements/small_bank/StatementFormSupport.h"
 

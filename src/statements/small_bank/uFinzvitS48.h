@@ -4,7 +4,7 @@
 // entry, a small window with a button per statement. Both are declared on StatementContainer;
 // their statement windows are the generic SmallStatementWindow over SmallForms.
 
-#include "framework/StatementContainer.h"
+#include "framework/sections/StatementContainer.h"
 
 namespace vz::smallbank {
 

@@ -2,8 +2,8 @@
 
 #include "print/statements/BankLayouts.h"
 
-#include "framework/FormBuilder.h"
-#include "framework/MessageBoxes.h"
+#include "framework/sections/FormBuilder.h"
+#include "framework/widgets/MessageBoxes.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/FieldValues.h"
 

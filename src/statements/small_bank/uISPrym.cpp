@@ -7,13 +7,13 @@
 
 #include "print/statements/BankLayouts.h"
 
-#include "framework/DataModules.h"
-#include "framework/Folders.h"
-#include "framework/LayoutValues.h"
-#include "framework/MessageBoxes.h"
-#include "framework/RowWriters.h"
-#include "framework/XmlTables.h"
-#include "framework/uWrongs.h"
+#include "framework/data/DataModules.h"
+#include "framework/files/Folders.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/widgets/MessageBoxes.h"
+#include "framework/data/RowWriters.h"
+#include "framework/sections/XmlTables.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/FieldValues.h"
 

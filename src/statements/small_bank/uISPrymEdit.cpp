@@ -1,6 +1,6 @@
 #include "statements/small_bank/uISPrymEdit.h"
 
-#include "framework/FormBuilder.h"
+#include "framework/sections/FormBuilder.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -4,13 +4,13 @@
 
 #include "print/statements/BankLayouts.h"
 
-#include "framework/ClassifierQueries.h"
-#include "framework/DataModules.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
-#include "framework/Validators.h"
-#include "framework/XmlTables.h"
-#include "framework/uWrongs.h"
+#include "framework/sections/ClassifierQueries.h"
+#include "framework/data/DataModules.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
+#include "framework/sections/Validators.h"
+#include "framework/sections/XmlTables.h"
+#include "framework/sections/uWrongs.h"
 #include "platform/Format.h"
 #include "platform/data/DataSet.h"
 

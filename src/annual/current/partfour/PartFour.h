@@ -16,7 +16,7 @@
 // Its XML element is "z:DTS" with its dataset's name (the names table maps a long dataset name to
 // its eight-character file and renames fields both ways); personal numbers are never printed.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 #include <QList>
 #include <QString>

@@ -14,7 +14,7 @@
 #include "annual/current/partfour/uAManrepa.h"
 #include "annual/current/partfour/uARiskZone.h"
 #include "annual/current/partfour/uASt_rozv.h"
-#include "framework/SectionRegistry.h"
+#include "framework/sections/SectionRegistry.h"
 
 namespace vz::partfour {
 

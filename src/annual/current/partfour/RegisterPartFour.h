@@ -1,7 +1,7 @@
 #pragma once
 // The sections of Part IV of the annual report from 2010 that are built, into the section registry.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "annual/current/partfour/uAAgreements854.h"
 
 #include "annual/current/partfour/PartFour.h"
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "print/sections/AgreementPolicyLayouts.h"
 
 using namespace Qt::StringLiterals;

@@ -5,7 +5,7 @@
 // template on reading), and the compensation due to officials on dismissal (one text). The
 // chapter's heading prints once, before the first ticked of them.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAAgrcorp854 {
 const section::SectionSpec& record();

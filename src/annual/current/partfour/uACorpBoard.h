@@ -2,7 +2,7 @@
 // Items 62 to 65 of the annual report from 2010, "Частина 4. Рада" of the governance report: the
 // board's composition, its meetings, its committees' meetings and its report.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfACorpssk_r {
 const section::SectionSpec& record();

@@ -3,7 +3,7 @@
 // disclosure policy and the adviser (small forms of fields), the audit firm's information and the
 // information the law on financial services asks for (one text each).
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfACorppriosob {
 const section::SectionSpec& record();

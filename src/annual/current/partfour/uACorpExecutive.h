@@ -3,7 +3,7 @@
 // report: the collegial executive body's composition, meetings, committees' meetings, the sole
 // executive body (head, deputy, acting head) and the executive body's report.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfACorpssk_v {
 const section::SectionSpec& record();

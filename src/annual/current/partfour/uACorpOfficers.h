@@ -5,7 +5,7 @@
 // appointment of officials (printed on a landscape page) and the remuneration of the executive
 // body and the board.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfACorpskr_rd {
 const section::SectionSpec& record();

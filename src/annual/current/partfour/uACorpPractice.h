@@ -5,7 +5,7 @@
 // their texts), its table, its window's pages, the percent sign of one question and the XML names
 // of one table (kept in the names table). Printed, they run on as one table.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 // its approving body, the decision's date and the address of its text, in one row. It opens the
 // corporate-governance report in the printout.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfACorp_kd {
 

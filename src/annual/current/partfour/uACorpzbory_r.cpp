@@ -1,8 +1,8 @@
 #include "annual/current/partfour/uACorpzbory_r.h"
 
 #include "annual/current/partfour/PartFour.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
 #include "print/sections/GovernanceReportPartLayouts.h"
 
 using namespace Qt::StringLiterals;

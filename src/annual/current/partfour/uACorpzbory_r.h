@@ -3,7 +3,7 @@
 // bondholders' meetings of the report year, one row per meeting. Twins that differ only in their
 // texts and the minutes' row of the general meetings' printout; neither comes over from last year.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfACorpzzbory_r {
 const section::SectionSpec& record();

@@ -1,9 +1,9 @@
 #include "annual/current/partfour/uADyvidend854.h"
 
 #include "annual/current/partfour/PartFour.h"
-#include "framework/LayoutValues.h"
-#include "framework/RtfText.h"
-#include "framework/Section.h"
+#include "framework/sections/LayoutValues.h"
+#include "framework/sections/RtfText.h"
+#include "framework/sections/Section.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
 #include "platform/dbf/DbfTable.h"

@@ -5,8 +5,8 @@
 // last year's results of the period become this year's figures of the period (the decision's date
 // and the way of payment only from a table of the current layout), the payments start empty; only this year's figures print, the payments gathered by period, share type and way.
 
-#include "framework/SectionSpec.h"
-#include "framework/tBaseForm.h"
+#include "framework/sections/SectionSpec.h"
+#include "framework/data/tBaseForm.h"
 
 namespace vz::TfADyvidend854 {
 

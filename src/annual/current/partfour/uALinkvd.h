@@ -3,7 +3,7 @@
 // site: a grid of documents, each with its description and address; it belongs to its year and
 // never comes over.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfALinkvd {
 

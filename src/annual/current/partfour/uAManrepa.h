@@ -3,7 +3,7 @@
 // open Part IV in the printout. An older table of the item (without ZV_GR, with fields of the
 // earlier governance report) is upgraded on reading, and those fields never come over.
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 namespace vz::TfAManrepa {
 

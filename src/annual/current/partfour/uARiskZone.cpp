@@ -1,7 +1,7 @@
 #include "annual/current/partfour/uARiskZone.h"
 
 #include "annual/current/partfour/PartFour.h"
-#include "framework/LayoutValues.h"
+#include "framework/sections/LayoutValues.h"
 #include "print/sections/MemoParagraph.h"
 #include "print/sections/RiskZoneLayouts.h"
 

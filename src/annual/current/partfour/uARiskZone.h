@@ -6,7 +6,7 @@
 // differ only in their titles, fields (each with its caption, check label and order, and printed
 // place), layouts and the XML names of a few fields (kept in the names table).
 
-#include "framework/SectionSpec.h"
+#include "framework/sections/SectionSpec.h"
 
 #include <QList>
 
