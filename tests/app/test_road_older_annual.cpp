@@ -314,6 +314,58 @@ TEST_F(OlderAnnualRoad, EitherStatementsItemTickedAloneSavesWritesChecksAndPrint
     }
 }
 
+// Both statements items ticked in the general type: the one window saves and writes its statements
+// once, the contents check says only one of the two may be ticked, and the printout shows the
+// statements once for each item.
+TEST_F(OlderAnnualRoad, BothStatementsItemsTickedWriteTheStatementsOnceAndTheCheckAsksForOne)
+{
+    texts.clear();
+    opened.clear();
+    QString findings;
+    QString first50;
+    QString first51;
+    create([&](QWidget* z) {
+        fillTitle(z, IssuerName);
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        first50 = list->item(50)->text();
+        first51 = list->item(51)->text();
+        tickLine(list, 50);
+        tickLine(list, 51);
+        inEntryWindow(z, 51, u"TfQFinzvit73"_s, u"bOk"_s, [](QWidget* w) {
+            typeStatement(w, u"bBalans"_s, u"TfQBp73"_s, u"Button1"_s,
+                          {{u"DATE1"_s, u"31.12.2008"_s}, {u"BP1300_04"_s, u"1234,5"_s}});
+        });
+        clickButton(z, u"bCheckzvit"_s);
+        findings = fWrongs()->text();
+        clickButton(z, u"bShowReport"_s);
+        saveInto(z, first);
+    });
+    ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u'\n').toStdString();
+
+    const QJsonArray balance = support::dbfreadRows(first + u"/Bp73_a.dbf"_s);
+    ASSERT_EQ(balance.size(), 1);
+    EXPECT_EQ(balance[0].toObject()[u"BP1300_04"_s].toString(), u"1234.5"_s);
+    const QJsonObject zmist = support::dbfreadRows(first + u"/Zmist.dbf"_s)[0].toObject();
+    EXPECT_EQ(zmist[u"INF_43"_s].toString(), u"1"_s);
+    EXPECT_EQ(zmist[u"INF_46"_s].toString(), u"1"_s);
+
+    const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
+    ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    const xml::Document doc = xml::Document::load(files::toPath(first + u"/Report.xml"_s));
+    const QStringList names = childNames(doc.documentElement());
+    EXPECT_EQ(names.count(u"z:Fin-general"_s), 1) << names.join(u' ').toStdString();
+    EXPECT_FALSE(names.contains(u"z:Fin-empty"_s));
+
+    EXPECT_TRUE(findings.contains(u"Повинен бути відмічений тільки один з пунктів \""_s + first50 + u"\" або \""_s
+                                  + first51 + u'"'))
+        << findings.toStdString();
+    ASSERT_FALSE(opened.isEmpty());
+    QFile report(opened[0].toLocalFile());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QString printout = codepage::fromCp1251(report.readAll());
+    EXPECT_EQ(printout.count(u"(Звіт про фінансовий стан)"_s), 2) << printout.count(u"(Звіт про фінансовий стан)"_s);
+}
+
 TEST_F(OlderAnnualRoad, TheRegisterShortensOnlyTheLegalFormsOfTheOlderEditionsList)
 {
     const std::pair<QString, QString> names[] = {
