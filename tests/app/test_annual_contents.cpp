@@ -8,6 +8,7 @@
 #include "annual/older/uAZmist.h"
 #include "app/uAnnualContents.h"
 #include "app/uMigration.h"
+#include "framework/contents/ContentsSteps.h"
 #include "framework/files/Folders.h"
 #include "framework/widgets/uProgressBar.h"
 #include "platform/Catalog.h"
@@ -747,6 +748,48 @@ TEST_F(AnnualContents, TheShippedTemplatesHoldTheFieldsTheOlderAnnualReportUses)
     }
     EXPECT_TRUE(holds(Folders::GetTemplatesPath(u"Annual/omp"_s), u"Obl_inf.dbt"_s));
     EXPECT_FALSE(holds(Folders::GetTemplatesPath(u"Annual/cp"_s), u"Titlist.dbt"_s));
+}
+
+// ---- the register ----
+
+TEST_F(AnnualContents, EachEditionRegistersTheIssuerWithTheLegalFormsOfItsOwnListShortened)
+{
+    struct Case {
+        int year;
+        QString typed, registered;
+    };
+    // The report tables keep a Latin i for the Ukrainian letter: a form left long comes back so.
+    const Case cases[] = {
+        {2008, u"Приватне акціонерне товариство \"Лан\""_s, u"ПрАТ \"Лан\""_s},
+        {2008, u"Акціонерне товариство \"Лан\""_s, u"Акцiонерне товариство \"Лан\""_s},
+        {2008, u"Державне підприємство \"Лан\""_s, u"Державне пiдприємство \"Лан\""_s},
+        {2015, u"Приватне акціонерне товариство \"Лан\""_s, u"ПрАТ \"Лан\""_s},
+        {2015, u"Акціонерне товариство \"Лан\""_s, u"АТ \"Лан\""_s},
+        {2015, u"Державне підприємство \"Лан\""_s, u"ДП \"Лан\""_s},
+        {2015, u"Приватне підприємство \"Лан\""_s, u"ПП \"Лан\""_s},
+        // Neither edition's list has the additional-liability company.
+        {2008, u"Товариство з додатковою відповідальністю \"Лан\""_s,
+         u"Товариство з додатковою вiдповiдальнiстю \"Лан\""_s},
+        {2015, u"Товариство з додатковою відповідальністю \"Лан\""_s,
+         u"Товариство з додатковою вiдповiдальнiстю \"Лан\""_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + ' ' + c.typed.toStdString());
+        const QString dir = useAnnualFolder(u"%1/%2_%3"_s.arg(&c - cases).arg(Code).arg(c.year));
+        dmAnnual().adodsTryTable->close();
+        const files::Path file = files::toPath(dir + u"/Titlist.dbf"_s);
+        dbf::Table::create(file, {{u"E_EDRPOU"_s, 'C', 10}, {u"ZVIT_GOD"_s, 'N', 4}, {u"E_NAME"_s, 'C', 254}});
+        auto title = dbf::Table::open(file, true);
+        title.appendRecord({Code, c.year, c.typed});
+        title.close();
+
+        RegisterAnnualReport(Code, c.year, dir);
+        QVariantList registered;
+        onReference([&](sql::Database& db) {
+            registered = db.query(u"select em_name from Emitent where em_edrpou = ?"_s, {Code}).rows.value(0);
+        });
+        EXPECT_EQ(registered, QVariantList{c.registered});
+    }
 }
 
 } // namespace

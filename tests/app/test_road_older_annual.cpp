@@ -940,6 +940,9 @@ TEST_F(OlderAnnualRoad, EachChapterHeadingPrintsOnceInAnyCombinationOfItsItemsAn
     const Combination combinations[] = {
         {{2}, {1, 0, 0, 0, 0, 0, 0}},
         {{1, 2}, {1, 0, 0, 0, 0, 0, 0}},
+        // The participations, shared with the current edition, print no chapter of its own here.
+        {{3}, {0, 0, 0, 0, 0, 0, 0}},
+        {{2, 3}, {1, 0, 0, 0, 0, 0, 0}},
         {{22, 23, 24, 25, 26, 27, 53}, {0, 0, 1, 0, 0, 0, 0}},
         {{23, 25, 26}, {0, 0, 0, 0, 0, 0, 0}},
         // The production's landscape pages closed before the transactions' portrait ones.

@@ -73,7 +73,9 @@ section::SectionSpec stvRecord()
                              {u"PC_OU"_s},
                              {u"PC_SU"_s},
                              {u"ACTYVE"_s, ValueKind::Memo}},
-                  .frame = {.group = &annual854::ActivityChapter()}},
+                  .frame = {.group = &annual854::ActivityChapter()},
+                  // An older report has no such chapter: the participations stand among its basic data.
+                  .olderFrame = section::PrintFrame{}},
     });
     // The table's head stands also over no entity.
     s.print.headWhenEmpty = true;
