@@ -3,7 +3,7 @@
 -- Every table has the issuer code and the date of the action; a kind's own columns are
 -- listed where the program names them, the import fills whichever of them a notice carries.
 
--- Title of a notice.
+-- Title of a notice; tab_name is the table of its kind, so that a replaced notice takes its own.
 CREATE TABLE titul_o (
     e_edrpou VARCHAR(10),
     dat_pod DATETIME,
@@ -18,7 +18,8 @@ CREATE TABLE titul_o (
     apa_name VARCHAR(255),
     apa_edrpou VARCHAR(12),
     apa_cont VARCHAR(3),
-    apa_licnum VARCHAR(20)
+    apa_licnum VARCHAR(20),
+    tab_name VARCHAR(20)
 );
 
 -- One table per kind of special information, named as the kind.

@@ -496,6 +496,7 @@ const QStringList& OsoblyvaUpgradeStatements()
         u"alter table divpaydc add column divpersh double"_s,
         u"alter table person_o alter column posada text(254)"_s,
         u"alter table titul_o alter column e_obl text(19)"_s,
+        u"alter table titul_o add column tab_name text(20)"_s,
     };
     return statements;
 }

@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace vz::notices {
@@ -46,6 +48,15 @@ QString kindCode(sql::Database& reference, const QString& kind, const QString& r
     if (kind == u"HOLDCH")
         return remembered == u"3" ? u"44"_s : remembered == u"2" ? u"43"_s : u"42"_s;
     return reference.scalar(u"select kd from o_osoblyva where tab_name = ?"_s, {kind.toLower()}).toString();
+}
+
+// Whether the title table names each row's kind (a database the start has brought up does).
+bool namesItsKind(sql::Database& osoblyva)
+{
+    const QList<sql::ColumnInfo> columns = osoblyva.columns(u"titul_o"_s);
+    return std::any_of(columns.cbegin(), columns.cend(), [](const sql::ColumnInfo& c) {
+        return c.name.compare(u"tab_name"_s, Qt::CaseInsensitive) == 0;
+    });
 }
 
 // A row number of the file (NN, HOLDCH_NN) as an index of the holder rows written.
@@ -155,19 +166,42 @@ bool ImportIrregEmReport(const QString& IssuerCode, const QString& FileName)
             if (msg::confirm(ExistsText, msg::Buttons::YesCancel) != msg::Answer::Yes)
                 return false;
             try {
-                // A title row names no kind: as many stay as other kinds' notices of the date there are.
+                // A title row names its kind; one written before it did names none, and as many of
+                // those stay as other kinds' notices of the date without a title of their own there are.
+                const bool named = namesItsKind(osoblyva);
                 int others = 0;
-                for (const QString& other : IrregEmKindList())
-                    if (other.toLower() != table && osoblyva.hasTable(other.toLower())
+                for (const QString& other : IrregEmKindList()) {
+                    const QString otherTable = other.toLower();
+                    if (otherTable == table || !osoblyva.hasTable(otherTable)
+                        || osoblyva
+                               .query(u"select e_edrpou from %1 where e_edrpou = ? and date(dat_pod) = ? limit 1"_s.arg(
+                                          sql::quoteIdentifier(otherTable)),
+                                      {IssuerCode, date})
+                               .rows.isEmpty())
+                        continue;
+                    if (named
                         && !osoblyva
-                                .query(u"select e_edrpou from %1 where e_edrpou = ? and date(dat_pod) = ? limit 1"_s.arg(
-                                           sql::quoteIdentifier(other.toLower())),
-                                       {IssuerCode, date})
+                                .query(u"select e_edrpou from titul_o where e_edrpou = ? and date(dat_pod) = ? "
+                                       "and lower(tab_name) = ? limit 1"_s,
+                                       {IssuerCode, date, otherTable})
                                 .rows.isEmpty())
-                        ++others;
-                osoblyva.exec(u"delete from titul_o where rowid in (select rowid from titul_o where e_edrpou = ? "
-                              "and date(dat_pod) = ? order by rowid limit -1 offset ?)"_s,
-                              {IssuerCode, date, others});
+                        continue;
+                    ++others;
+                }
+                const bool ownTitle = named
+                                      && !osoblyva
+                                              .query(u"select e_edrpou from titul_o where e_edrpou = ? and "
+                                                     "date(dat_pod) = ? and lower(tab_name) = ? limit 1"_s,
+                                                     {IssuerCode, date, table})
+                                              .rows.isEmpty();
+                if (ownTitle)
+                    osoblyva.exec(u"delete from titul_o where e_edrpou = ? and date(dat_pod) = ? and lower(tab_name) = ?"_s,
+                                  {IssuerCode, date, table});
+                else
+                    osoblyva.exec(u"delete from titul_o where rowid in (select rowid from titul_o where e_edrpou = ? "
+                                  "and date(dat_pod) = ?%1 order by rowid limit -1 offset ?)"_s.arg(
+                                      named ? u" and (tab_name is null or tab_name = '')"_s : QString()),
+                                  {IssuerCode, date, others});
                 if (kind == u"HOLDCH")
                     osoblyva.exec(u"delete from holdchctl where holdch_id in "
                                   "(select id from holdch where e_edrpou = ? and date(dat_pod) = ?)"_s,
@@ -191,6 +225,8 @@ bool ImportIrregEmReport(const QString& IssuerCode, const QString& FileName)
         if (regDate.isValid())
             head.add(u"regdate"_s, regDate);
         head.add(u"regnum"_s, regNum);
+        if (namesItsKind(osoblyva))
+            head.add(u"tab_name"_s, table);
         head.append(BuildInsertLists(FirstRow(title), osoblyva.columns(u"titul_o"_s)));
         head.insertInto(osoblyva, u"titul_o"_s);
 

@@ -313,6 +313,40 @@ TEST_F(EmImport, ReplacingANoticeLeavesTheTitleOfAnotherKindsNoticeOfTheSameDate
               (QList<QVariantList>{{u"36"_s}, {u"43"_s}}));
 }
 
+// Whichever kind's notice of the date came first, its replacement takes its own title alone.
+TEST_F(EmImport, ReplacingANoticeTakesItsOwnTitleWhicheverKindCameFirst)
+{
+    ASSERT_TRUE(notices::ImportIrregEmReport(Issuer, writeFile(u"em.xml"_s, holdchFile(Issuer, u"2"_s))));
+    ASSERT_TRUE(notices::ImportIrregEmReport(Issuer, writeFile(u"v.xml"_s, vlasnFile(Issuer))));
+    answers = {msg::Answer::Yes};
+    ASSERT_TRUE(notices::ImportIrregEmReport(Issuer, writeFile(u"em.xml"_s, holdchFile(Issuer, u"2"_s))))
+        << messages.join(u"\n").toStdString();
+    EXPECT_EQ(rows(osoblyvaDb(), u"select adr_www from titul_o order by adr_www"_s),
+              (QList<QVariantList>{{u"www.vlasn.ua"_s}, {u"www.x.ua"_s}}));
+    answers = {msg::Answer::Yes};
+    ASSERT_TRUE(notices::ImportIrregEmReport(Issuer, writeFile(u"v.xml"_s, vlasnFile(Issuer))))
+        << messages.join(u"\n").toStdString();
+    EXPECT_EQ(rows(osoblyvaDb(), u"select adr_www from titul_o order by adr_www"_s),
+              (QList<QVariantList>{{u"www.vlasn.ua"_s}, {u"www.x.ua"_s}}));
+}
+
+// A database of titles that name no kind keeps, of the date's titles, one for each other kind.
+TEST_F(EmImport, ATitleTableOfNoKindsKeepsOneTitleForEachOtherKindOfTheDate)
+{
+    on(osoblyvaDb(), [](sql::Database& db) {
+        db.exec(u"drop table titul_o"_s);
+        db.exec(u"create table titul_o (e_edrpou VARCHAR(10), dat_pod DATETIME, regdate DATETIME, regnum VARCHAR(50), "
+                "adr_www VARCHAR(254))"_s);
+    });
+    ASSERT_TRUE(notices::ImportIrregEmReport(Issuer, writeFile(u"v.xml"_s, vlasnFile(Issuer))));
+    ASSERT_TRUE(notices::ImportIrregEmReport(Issuer, writeFile(u"em.xml"_s, holdchFile(Issuer, u"2"_s))));
+    answers = {msg::Answer::Yes};
+    ASSERT_TRUE(notices::ImportIrregEmReport(Issuer, writeFile(u"em.xml"_s, holdchFile(Issuer, u"2"_s))))
+        << messages.join(u"\n").toStdString();
+    EXPECT_EQ(rows(osoblyvaDb(), u"select adr_www from titul_o order by adr_www"_s),
+              (QList<QVariantList>{{u"www.vlasn.ua"_s}, {u"www.x.ua"_s}}));
+}
+
 TEST_F(EmImport, AKindTheReferenceDatabaseDoesNotKnowIsToldByNameAndGetsNoRegisterRow)
 {
     on(referenceDb(), [](sql::Database& db) { db.exec(u"delete from o_osoblyva"_s); });
