@@ -55,7 +55,6 @@ struct SelectionValues {
 
     // Statement-type code stored in title tables: radio index 0 gives 0, index i gives i + 1.
     static int EOznFromIndex(int index) { return index == 0 ? 0 : index + 1; }
-    static int IndexFromEOzn(int code) { return code <= 1 ? 0 : code - 1; }
 
     // Stored form of a flag box: 1 ticked, 2 not ticked.
     static int flagValue(bool ticked) { return ticked ? 1 : 2; }
