@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -522,6 +523,17 @@ QByteArray windows1251AsUtf8(const QByteArray& bytes)
     if ((declared != "WINDOWS-1251" && declared != "CP1251") || bytes.contains('\x98'))
         return {};
     return codepage::utf8FromCp1251(bytes);
+}
+
+// Whether the parser reads a file that declares `upper` (upper-cased) with the markup the scans
+// read: UTF-8, or a one-byte encoding whose bytes below 0x80 are ASCII. Another (UTF-7, EBCDIC, a
+// wide encoding named in a file that does not begin as one) would show the parser elements,
+// attributes and a document type that the scans never saw.
+bool readsAsScanned(const QByteArray& upper)
+{
+    static const QRegularExpression asciiBased(
+        u"^(|UTF-?8|US-ASCII|ASCII|(WINDOWS|CP)-?125[0-8]|ISO[-_]?8859-[0-9]{1,2}|LATIN-?[0-9]{1,2}|KOI8-(R|U|RU)|CP-?866|IBM-?866)$"_s);
+    return asciiBased.match(QString::fromLatin1(upper)).hasMatch();
 }
 
 QString doctypeRefusal()
@@ -1111,8 +1123,12 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
 {
     if (bytes.size() > MaxDocumentBytes)
         throw PlatformError(readFault(sourceName, tooLarge()));
-    // The scans read the text as the parser will: a wide file after its conversion.
+    // The scans read the text as the parser will: a wide file after its conversion, any other
+    // only in an encoding whose markup is ASCII.
     const QByteArray wide = wideAsUtf8(bytes, sourceName);
+    const QByteArray declared = wide.isNull() ? declaredEncoding(bytes).toUpper() : QByteArray();
+    if (wide.isNull() && !readsAsScanned(declared))
+        throw PlatformError(readFault(sourceName, damaged(1, parseFault(XML_ERR_UNSUPPORTED_ENCODING))));
     const QByteArray& text = wide.isNull() ? bytes : wide;
     checkEncoding(text, sourceName);
     checkStructure(text, sourceName);
@@ -1133,6 +1149,9 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
                   | XML_PARSE_COMPACT;
     if (!utf8.isNull())
         options |= XML_PARSE_IGNORE_ENC | XML_PARSE_NOENT;
+    // A file checked as UTF-8 is parsed as UTF-8, whatever a declaration the scans did not find says.
+    if (wide.isNull() && (declared.isEmpty() || declared == "UTF-8" || declared == "UTF8"))
+        options |= XML_PARSE_IGNORE_ENC;
     const QByteArray& parsed = utf8.isNull() ? bytes : utf8;
     FirstError first;
     ctxt->_private = &first;
