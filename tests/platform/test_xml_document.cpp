@@ -1016,6 +1016,27 @@ TEST_F(XmlDocumentTest, AFileOfMillionsOfEmptyRowsIsRefusedCheaply)
     EXPECT_LT(cost.peakKb, 300 * 1024);
 }
 
+// Comments, instructions and CDATA sections are nodes of the tree as elements are: a file of
+// millions of empty ones is refused by the same bound before the parser builds them.
+TEST_F(XmlDocumentTest, AFileOfMillionsOfEmptyCommentsOrInstructionsIsRefusedCheaply)
+{
+    for (const QByteArray unit : {QByteArray("<!---->"), QByteArray("<?a?>"), QByteArray("<![CDATA[]]>")}) {
+        SCOPED_TRACE(unit.toStdString());
+        QByteArray nodes = kDeclaration + "\n<z:root xmlns:z=\"x\">\n";
+        nodes.reserve(60 * 1024 * 1024);
+        while (nodes.size() < 60 * 1024 * 1024)
+            nodes += unit;
+        nodes += "</z:root>";
+        const auto file = writeBytes(u"Report.xml"_s, nodes);
+        const ReadCost cost = costOfLoading(file);
+        EXPECT_EQ(reasonIn(cost.message, filePath(u"Report.xml"_s)),
+                  u"У файлі понад 100000 коментарів, інструкцій обробки та розділів CDATA (рядок 3); документ XML "
+                  "звіту такого не має"_s);
+        EXPECT_LT(cost.ms, 2000);
+        EXPECT_LT(cost.peakKb, 300 * 1024);
+    }
+}
+
 // What the writer writes, the reader reads: every shape the fuzzing found is written and read back,
 // or refused when it is written, never saved so that it does not read again.
 TEST_F(XmlDocumentTest, WhatTheWriterWritesTheReaderReads)

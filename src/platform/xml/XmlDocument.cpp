@@ -553,8 +553,8 @@ constexpr qsizetype MaxElementsPerDocument = 100 * 1000;
 
 // Steps over the markup once, as the parser steps over it, before libxml2 sees the bytes: counts
 // the attributes of every start tag (each '=' outside quoted values) and in all, and how deep the
-// elements nest. Comments, CDATA sections and processing instructions are stepped over; a
-// document type is refused. Text between tags is skipped by memchr, and lines are counted only
+// elements nest. Comments, CDATA sections and processing instructions are stepped over and
+// counted (each is a node of the tree, as an element is); a document type is refused. Text between tags is skipped by memchr, and lines are counted only
 // for a message.
 void checkStructure(const QByteArray& bytes, const QString& source)
 {
@@ -571,20 +571,29 @@ void checkStructure(const QByteArray& bytes, const QString& source)
     int depth = 0;
     qsizetype total = 0;
     qsizetype elements = 0;
+    qsizetype others = 0;
+    const auto anotherNode = [&](qsizetype tag) {
+        if (++others > MaxElementsPerDocument)
+            refuse(beyondBounds(lineAt(bytes, tag), u"У файлі понад %1 коментарів, інструкцій обробки та розділів CDATA"_s
+                                                        .arg(MaxElementsPerDocument)));
+    };
     for (qsizetype i = 0; i < n;) {
         const void* lt = std::memchr(p + i, '<', size_t(n - i));
         if (!lt)
             break;
         const qsizetype tag = static_cast<const char*>(lt) - p;
         if (at(tag, "<!--")) {
+            anotherNode(tag);
             i = pastEnd(tag + 4, "-->");
             continue;
         }
         if (at(tag, "<![CDATA[")) {
+            anotherNode(tag);
             i = pastEnd(tag + 9, "]]>");
             continue;
         }
         if (at(tag, "<?")) {
+            anotherNode(tag);
             i = pastEnd(tag + 2, "?>");
             continue;
         }
