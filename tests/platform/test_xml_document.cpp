@@ -1055,6 +1055,10 @@ TEST_F(XmlDocumentTest, WhatTheWriterWritesTheReaderReads)
         {"a name that begins with a byte-order mark", u"<r><\uFEFFb/></r>"_s, "не можна записати в кодуванні Windows-1251"},
         {"text that reads as Cyrillic decoded wrongly", u"<r a=\"РџСЂРёРІС–С‚ РЎРІС–С‚\"/>"_s, nullptr},
         {"the same as an element's text", u"<r><b>РџСЂРёРІС–С‚</b></r>"_s, nullptr},
+        // A name, an instruction and a comment take no references: such text there is refused.
+        {"the same as an attribute's name", u"<r><b РџСЂРёРІ=\"1\"/></r>"_s, "читалися б як UTF-8"},
+        {"the same in an instruction", u"<r><?a РџСЂРёРІС–С‚?><b/></r>"_s, "читалися б як UTF-8"},
+        {"the same in a comment", u"<r><!--РџСЂРёРІС–С‚--><b/></r>"_s, "читалися б як UTF-8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -763,7 +763,14 @@ QByteArray withinReadBound(QByteArray bytes)
     try {
         checkEncoding(bytes, {});
     } catch (const PlatformError&) {
-        return bounded(referenceUtf8LookingPairs(bytes));
+        bytes = bounded(referenceUtf8LookingPairs(bytes));
+        // Names, instructions and comments take no references: such text there stays as it was.
+        try {
+            checkEncoding(bytes, {});
+        } catch (const PlatformError&) {
+            throw PlatformError(u"Не вдалося записати XML: назви, інструкції обробки або коментарі документа в "
+                                "кодуванні Windows-1251 читалися б як UTF-8"_s);
+        }
     }
     return bytes;
 }
