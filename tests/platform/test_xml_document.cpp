@@ -948,6 +948,59 @@ TEST_F(XmlDocumentTest, WideFilesAreScannedAsTheParserReadsThem)
                     .contains(u"текст не в кодуванні, яке показує початок файлу"_s));
 }
 
+// The scans read the markup as the parser will only in an encoding whose bytes below 0x80 are
+// ASCII: a file that declares another (UTF-7, EBCDIC, a wide one in a file that does not begin as
+// one) would bring elements, attributes and depth the scans never counted, and is refused; a
+// declaration the scans do not see leaves the file read as the UTF-8 they checked.
+TEST_F(XmlDocumentTest, AFileIsParsedOnlyInAnEncodingTheScansRead)
+{
+    const auto declared = [](const QByteArray& encoding) {
+        return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n";
+    };
+    QByteArray rows = "<r>";
+    for (int i = 0; i < 150 * 1000; ++i)
+        rows += "<a/>";
+    rows += "</r>";
+    QByteArray utf7 = rows;
+    utf7.replace("<", "+ADw-").replace(">", "+AD4-");
+    QByteArray ebcdic = "<?xml version=\"1.0\" encoding=\"IBM037\"?>\n";
+    for (int i = 0; i < 1000; ++i)
+        ebcdic += QByteArray("\x4C\x81\x61\x6E", 4); // <a/> in EBCDIC
+    QByteArray utf16 = "<r>";
+    for (int i = 0; i < 1000; ++i)
+        utf16 += QByteArray("<\0a\0/\0>\0", 8);
+    const QString unsupported =
+        u"Файл пошкоджено або він не є документом XML (рядок 1: кодування, вказане у файлі, не підтримується)"_s;
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString reason; // empty: read
+    };
+    const Case cases[] = {
+        {"UTF-7", declared("UTF-7") + utf7, unsupported},
+        {"EBCDIC", ebcdic, unsupported},
+        {"UTF-16 declared in a file that begins in ASCII", declared("UTF-16LE") + utf16, unsupported},
+        {"a declaration past where the scans look for it",
+         "<?xml version=\"1.0\"" + QByteArray(300, ' ') + "encoding=\"UTF-7\"?>\n" + utf7,
+         u"Файл пошкоджено або він не є документом XML (рядок 2: документ порожній)"_s},
+        {"KOI8-U", declared("KOI8-U") + "<r A=\"\xF0\xD2\xE1\xF4\"/>", QString()},
+        {"ISO-8859-5", declared("ISO-8859-5") + "<r A=\"\xBF\xE0\xB0\xC2\"/>", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = writeBytes(u"Report.xml"_s, c.bytes);
+        const ReadCost cost = costOfLoading(file);
+        if (c.reason.isEmpty()) {
+            EXPECT_EQ(cost.message, QString());
+            EXPECT_EQ(Document::load(file).documentElement().attributeValue(u"A"_s), u"ПрАТ"_s);
+        } else {
+            EXPECT_EQ(reasonIn(cost.message, filePath(u"Report.xml"_s)), c.reason) << cost.message.toStdString();
+        }
+        EXPECT_LT(cost.ms, 2000);
+        EXPECT_LT(cost.peakKb, 300 * 1024);
+    }
+}
+
 TEST_F(XmlDocumentTest, AFileOfMillionsOfEmptyRowsIsRefusedCheaply)
 {
     QByteArray rows = kDeclaration + "\n<z:root xmlns:z=\"x\"><z:DTSVLASN>\n";
@@ -961,6 +1014,27 @@ TEST_F(XmlDocumentTest, AFileOfMillionsOfEmptyRowsIsRefusedCheaply)
               u"У файлі понад 100000 елементів (рядок 3); документ XML звіту такого не має"_s);
     EXPECT_LT(cost.ms, 2000);
     EXPECT_LT(cost.peakKb, 300 * 1024);
+}
+
+// Comments, instructions and CDATA sections are nodes of the tree as elements are: a file of
+// millions of empty ones is refused by the same bound before the parser builds them.
+TEST_F(XmlDocumentTest, AFileOfMillionsOfEmptyCommentsOrInstructionsIsRefusedCheaply)
+{
+    for (const QByteArray unit : {QByteArray("<!---->"), QByteArray("<?a?>"), QByteArray("<![CDATA[]]>")}) {
+        SCOPED_TRACE(unit.toStdString());
+        QByteArray nodes = kDeclaration + "\n<z:root xmlns:z=\"x\">\n";
+        nodes.reserve(60 * 1024 * 1024);
+        while (nodes.size() < 60 * 1024 * 1024)
+            nodes += unit;
+        nodes += "</z:root>";
+        const auto file = writeBytes(u"Report.xml"_s, nodes);
+        const ReadCost cost = costOfLoading(file);
+        EXPECT_EQ(reasonIn(cost.message, filePath(u"Report.xml"_s)),
+                  u"У файлі понад 100000 коментарів, інструкцій обробки та розділів CDATA (рядок 3); документ XML "
+                  "звіту такого не має"_s);
+        EXPECT_LT(cost.ms, 2000);
+        EXPECT_LT(cost.peakKb, 300 * 1024);
+    }
 }
 
 // What the writer writes, the reader reads: every shape the fuzzing found is written and read back,
@@ -981,6 +1055,10 @@ TEST_F(XmlDocumentTest, WhatTheWriterWritesTheReaderReads)
         {"a name that begins with a byte-order mark", u"<r><\uFEFFb/></r>"_s, "не можна записати в кодуванні Windows-1251"},
         {"text that reads as Cyrillic decoded wrongly", u"<r a=\"РџСЂРёРІС–С‚ РЎРІС–С‚\"/>"_s, nullptr},
         {"the same as an element's text", u"<r><b>РџСЂРёРІС–С‚</b></r>"_s, nullptr},
+        // A name, an instruction and a comment take no references: such text there is refused.
+        {"the same as an attribute's name", u"<r><b РџСЂРёРІ=\"1\"/></r>"_s, "читалися б як UTF-8"},
+        {"the same in an instruction", u"<r><?a РџСЂРёРІС–С‚?><b/></r>"_s, "читалися б як UTF-8"},
+        {"the same in a comment", u"<r><!--РџСЂРёРІС–С‚--><b/></r>"_s, "читалися б як UTF-8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -524,6 +525,17 @@ QByteArray windows1251AsUtf8(const QByteArray& bytes)
     return codepage::utf8FromCp1251(bytes);
 }
 
+// Whether the parser reads a file that declares `upper` (upper-cased) with the markup the scans
+// read: UTF-8, or a one-byte encoding whose bytes below 0x80 are ASCII. Another (UTF-7, EBCDIC, a
+// wide encoding named in a file that does not begin as one) would show the parser elements,
+// attributes and a document type that the scans never saw.
+bool readsAsScanned(const QByteArray& upper)
+{
+    static const QRegularExpression asciiBased(
+        u"^(|UTF-?8|US-ASCII|ASCII|(WINDOWS|CP)-?125[0-8]|ISO[-_]?8859-[0-9]{1,2}|LATIN-?[0-9]{1,2}|KOI8-(R|U|RU)|CP-?866|IBM-?866)$"_s);
+    return asciiBased.match(QString::fromLatin1(upper)).hasMatch();
+}
+
 QString doctypeRefusal()
 {
     return u"файл містить оголошення типу документа (DOCTYPE), якого файли звітності не мають"_s;
@@ -541,8 +553,8 @@ constexpr qsizetype MaxElementsPerDocument = 100 * 1000;
 
 // Steps over the markup once, as the parser steps over it, before libxml2 sees the bytes: counts
 // the attributes of every start tag (each '=' outside quoted values) and in all, and how deep the
-// elements nest. Comments, CDATA sections and processing instructions are stepped over; a
-// document type is refused. Text between tags is skipped by memchr, and lines are counted only
+// elements nest. Comments, CDATA sections and processing instructions are stepped over and
+// counted (each is a node of the tree, as an element is); a document type is refused. Text between tags is skipped by memchr, and lines are counted only
 // for a message.
 void checkStructure(const QByteArray& bytes, const QString& source)
 {
@@ -559,20 +571,29 @@ void checkStructure(const QByteArray& bytes, const QString& source)
     int depth = 0;
     qsizetype total = 0;
     qsizetype elements = 0;
+    qsizetype others = 0;
+    const auto anotherNode = [&](qsizetype tag) {
+        if (++others > MaxElementsPerDocument)
+            refuse(beyondBounds(lineAt(bytes, tag), u"У файлі понад %1 коментарів, інструкцій обробки та розділів CDATA"_s
+                                                        .arg(MaxElementsPerDocument)));
+    };
     for (qsizetype i = 0; i < n;) {
         const void* lt = std::memchr(p + i, '<', size_t(n - i));
         if (!lt)
             break;
         const qsizetype tag = static_cast<const char*>(lt) - p;
         if (at(tag, "<!--")) {
+            anotherNode(tag);
             i = pastEnd(tag + 4, "-->");
             continue;
         }
         if (at(tag, "<![CDATA[")) {
+            anotherNode(tag);
             i = pastEnd(tag + 9, "]]>");
             continue;
         }
         if (at(tag, "<?")) {
+            anotherNode(tag);
             i = pastEnd(tag + 2, "?>");
             continue;
         }
@@ -742,7 +763,14 @@ QByteArray withinReadBound(QByteArray bytes)
     try {
         checkEncoding(bytes, {});
     } catch (const PlatformError&) {
-        return bounded(referenceUtf8LookingPairs(bytes));
+        bytes = bounded(referenceUtf8LookingPairs(bytes));
+        // Names, instructions and comments take no references: such text there stays as it was.
+        try {
+            checkEncoding(bytes, {});
+        } catch (const PlatformError&) {
+            throw PlatformError(u"Не вдалося записати XML: назви, інструкції обробки або коментарі документа в "
+                                "кодуванні Windows-1251 читалися б як UTF-8"_s);
+        }
     }
     return bytes;
 }
@@ -1111,8 +1139,12 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
 {
     if (bytes.size() > MaxDocumentBytes)
         throw PlatformError(readFault(sourceName, tooLarge()));
-    // The scans read the text as the parser will: a wide file after its conversion.
+    // The scans read the text as the parser will: a wide file after its conversion, any other
+    // only in an encoding whose markup is ASCII.
     const QByteArray wide = wideAsUtf8(bytes, sourceName);
+    const QByteArray declared = wide.isNull() ? declaredEncoding(bytes).toUpper() : QByteArray();
+    if (wide.isNull() && !readsAsScanned(declared))
+        throw PlatformError(readFault(sourceName, damaged(1, parseFault(XML_ERR_UNSUPPORTED_ENCODING))));
     const QByteArray& text = wide.isNull() ? bytes : wide;
     checkEncoding(text, sourceName);
     checkStructure(text, sourceName);
@@ -1133,6 +1165,9 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
                   | XML_PARSE_COMPACT;
     if (!utf8.isNull())
         options |= XML_PARSE_IGNORE_ENC | XML_PARSE_NOENT;
+    // A file checked as UTF-8 is parsed as UTF-8, whatever a declaration the scans did not find says.
+    if (wide.isNull() && (declared.isEmpty() || declared == "UTF-8" || declared == "UTF8"))
+        options |= XML_PARSE_IGNORE_ENC;
     const QByteArray& parsed = utf8.isNull() ? bytes : utf8;
     FirstError first;
     ctxt->_private = &first;

@@ -112,7 +112,8 @@ public:
     // all, elements nested deeper than MaxElementDepth, text that is not the UTF-8 the file
     // declares (or assumes, with no declaration), and a file declaring a one-byte encoding such
     // as Windows-1251 whose text is in fact UTF-8 Cyrillic (read by its declaration it would be
-    // garbled). A file that declares a document type (<!DOCTYPE ...>) is refused too: report
+    // garbled), and a file declaring an encoding whose markup is not ASCII (UTF-7, EBCDIC: the
+    // checks could not read it). A file that declares a document type (<!DOCTYPE ...>) is refused too: report
     // files never carry one, and its entities would stand in the text as written. A file that is
     // not well-formed throws with the line and what was found there.
     static Document load(const Path& file);
