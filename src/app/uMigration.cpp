@@ -990,16 +990,21 @@ void ReportRefusedRows(const QStringList& refused, const fs::path& setAside)
 
 // A swap that a crash cut short. The ready copy holds the user's registers; while the drop-in
 // and the user's database are both still there the swap had not begun, so the copy is dropped
-// and the adoption starts again. True when it finished one.
+// and the adoption starts again (the drop-in, which was copied and committed into without harm,
+// goes back to its own name to be taken afresh). True when it finished one.
 bool FinishInterruptedSwap(const QString& dir)
 {
     const fs::path ready = pathIn(dir, ReferenceReadyName());
     if (!fileExists(ready))
         return false;
-    const auto dropIn = fileIn(dir, u"Reference.mdx"_s);
+    auto dropIn = fileIn(dir, ReferenceTakingName());
+    if (!dropIn)
+        dropIn = fileIn(dir, u"Reference.mdx"_s);
     const auto userDb = fileIn(dir, u"Reference.mdb"_s);
     if (dropIn && userDb) {
         removeDatabaseFile(ready);
+        if (!fileExists(ready))
+            renameFile(*dropIn, pathIn(dir, u"Reference.mdx"_s));
         return false;
     }
     if (dropIn && !removeFile(*dropIn))
@@ -1010,9 +1015,17 @@ bool FinishInterruptedSwap(const QString& dir)
     return true;
 }
 
+// A drop-in that is not taken, set aside as {schemaName}_{yyyymmddhhnnss}.mdx so that no later
+// start takes it again; the message says why and names where it lies.
+QString SetDropInAside(const QString& dir, const fs::path& dropIn, const QString& schemaName, const QString& why)
+{
+    const fs::path aside = setAsidePath(dir, schemaName + u'_', u".mdx"_s);
+    const QString lies = renameFile(dropIn, aside) ? fromPath(aside) : fromPath(dropIn);
+    return u"Нову базу даних %1.mdx не прийнято: %2.\nФайл бази даних залишено як\n%3"_s.arg(schemaName, why, lies);
+}
+
 // A drop-in judged before the program opens it: its schema read by a process of its own and held
-// to ours. A refused one is set aside under a stamped name, so that no later start takes it again,
-// and the message names where it lies. Empty when the drop-in may be taken (a file that is no
+// to ours. A refused one is set aside. Empty when the drop-in may be taken (a file that is no
 // database of ours at all is refused by its opening, as before).
 QString DropInRefusal(const QString& dir, const fs::path& dropIn, const QString& schemaName)
 {
@@ -1024,10 +1037,7 @@ QString DropInRefusal(const QString& dir, const fs::path& dropIn, const QString&
     const QString fault = sql::foreignSchemaFault(found, shippedSchema(schemaName), schemaName == u"Reference");
     if (fault.isEmpty())
         return {};
-    const fs::path aside = setAsidePath(dir, schemaName + u'_', u".mdx"_s);
-    const QString lies = renameFile(dropIn, aside) ? fromPath(aside) : fromPath(dropIn);
-    return u"Нову базу даних %1 не прийнято: %2.\nФайл бази даних залишено як\n%3"_s.arg(
-        QFileInfo(fromPath(dropIn)).fileName(), fault, lies);
+    return SetDropInAside(dir, dropIn, schemaName, fault);
 }
 
 void ReplaceWithDropIn(const QString& dir, const QString& name, const QString& programFolder, bool upgrade)
@@ -1077,6 +1087,11 @@ QString ReferenceReadyName()
     return u"Reference.mdb.new"_s;
 }
 
+QString ReferenceTakingName()
+{
+    return u"Reference.mdx.taking"_s;
+}
+
 // ---- the drop-ins ----
 
 void HandleOsoblyvaDropIn()
@@ -1099,12 +1114,28 @@ void HandleReferenceDropIn()
         return;
     }
     const fs::path working = pathIn(dir, ReferenceWorkingName());
-    const auto dropIn = fileIn(dir, u"Reference.mdx"_s);
-    if (!dropIn) {
+    // A drop-in still under its taking name: an earlier start stopped while taking it, perhaps
+    // brought down by it. It is not taken again; the user's database stays as it was.
+    if (const auto stopped = fileIn(dir, ReferenceTakingName())) {
+        removeDatabaseFile(working);
+        const QString refusal = SetDropInAside(
+            dir, *stopped, u"Reference"_s, u"робота програми припинилася, коли вона приймала цю базу даних"_s);
+        UpdateReferenceDb();
+        throw PlatformError(refusal);
+    }
+    const auto found = fileIn(dir, u"Reference.mdx"_s);
+    if (!found) {
         removeDatabaseFile(working); // left by a crash before the drop-in went away
         return;
     }
-    if (const QString refusal = DropInRefusal(dir, *dropIn, u"Reference"_s); !refusal.isEmpty()) {
+    // The drop-in is taken under a name of its own, so that a start it brings down does not take
+    // it again. A drop-in that cannot be renamed is not taken; the next start tries again.
+    const fs::path taking = pathIn(dir, ReferenceTakingName());
+    if (!renameFile(*found, taking))
+        return;
+    // What ends without the drop-in taken leaves it under its own name, for the next start.
+    auto giveBack = [&] { renameFile(taking, *found); };
+    if (const QString refusal = DropInRefusal(dir, taking, u"Reference"_s); !refusal.isEmpty()) {
         UpdateReferenceDb();
         throw PlatformError(refusal);
     }
@@ -1116,23 +1147,28 @@ void HandleReferenceDropIn()
         Outcome outcome = Outcome::Failed;
         QStringList refused;
         try {
-            outcome = FillWorkingCopy(*userDb, *dropIn, working, refused);
+            outcome = FillWorkingCopy(*userDb, taking, working, refused);
         } catch (const PlatformError&) {
             // A database that cannot be opened or read, a fault while writing: shown, and nothing changes.
             removeDatabaseFile(working);
+            giveBack();
             UpdateReferenceDb();
             throw;
         }
         if (outcome == Outcome::Stopped)
             return;
         if (outcome == Outcome::Done) {
-            if (const auto setAside = SwapIn(dir, *userDb, *dropIn, working))
+            if (const auto setAside = SwapIn(dir, *userDb, taking, working))
                 ReportRefusedRows(refused, *setAside);
+            else if (!fileExists(pathIn(dir, ReferenceReadyName())))
+                giveBack(); // the swap undone; a ready copy left is the next start's to finish
         } else {
             removeDatabaseFile(working);
+            giveBack();
         }
     } else {
-        renameFile(*dropIn, pathIn(dir, u"Reference.mdb"_s));
+        if (!renameFile(taking, pathIn(dir, u"Reference.mdb"_s)))
+            giveBack();
     }
     UpdateReferenceDb();
 }

@@ -35,8 +35,12 @@ void HandleJurfactDropIn();
 // database refuses are left out and named once, in one warning that names the set-aside copy
 // that keeps them. Any other failure (a database that cannot be opened, a fault while writing
 // or committing) leaves the user's database in use as it was and the drop-in in place; every
-// attempt starts from a fresh copy of the drop-in, so a retry copies each row once. A start
-// after a crash in the middle of the swap finishes it.
+// attempt starts from a fresh copy of the drop-in, so a retry copies each row once. The drop-in
+// is renamed to ReferenceTakingName() before the program copies or opens it, and goes back to
+// Reference.mdx when the attempt fails; a start that finds it under that name (an earlier start
+// stopped while taking it, before its copy was ready) sets it aside as
+// Reference_{yyyymmddhhnnss}.mdx, names it in an error, and leaves the user's database as it was.
+// A start after a crash in the middle of the swap finishes it.
 void HandleReferenceDropIn();
 
 // ---- the special-information schema upgrade ----
@@ -110,5 +114,6 @@ ReferenceStepProbe setReferenceStepProbe(ReferenceStepProbe probe);
 // The file names the adoption works under in the user database folder.
 QString ReferenceWorkingName(); // the drop-in's copy while the registers go in
 QString ReferenceReadyName();   // the committed copy, waiting for the swap
+QString ReferenceTakingName();  // the drop-in while it is being taken
 
 } // namespace vz::app

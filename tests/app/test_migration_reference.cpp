@@ -171,6 +171,35 @@ protected:
         EXPECT_EQ(userFiles(), want);
     }
 
+    QString taking() const { return userDbFolder() + u'/' + app::ReferenceTakingName(); }
+
+    // The start after one that stopped while taking the drop-in: the drop-in set aside whole and
+    // named, the user's database byte for byte as it was, nothing left of the attempt; the start
+    // after that says nothing.
+    void expectSetAsideAtTheNextStart()
+    {
+        msg::Recorder boxes;
+        app::HandleDropIns();
+        const QStringList aside = userFiles().filter(QRegularExpression(u"^Reference_\\d{14}\\.mdx$"_s));
+        ASSERT_EQ(aside.size(), 1) << userFiles().join(u' ').toStdString();
+        const QString asidePath = userDbFolder() + u'/' + aside.first();
+        ASSERT_EQ(boxes.requests.size(), 1) << boxes.texts().join(u'\n').toStdString();
+        EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Error);
+        EXPECT_EQ(boxes.requests.first().text,
+                  u"Нову базу даних Reference.mdx не прийнято: робота програми припинилася, коли вона приймала "
+                  "цю базу даних.\nФайл бази даних залишено як\n"_s
+                      + asidePath);
+        EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
+        EXPECT_EQ(support::fileBytes(asidePath), dropInBytes);
+        QStringList want{u"JurFact.mdb"_s, u"Osoblyva.mdb"_s, u"Reference.mdb"_s, aside.first()};
+        want.sort();
+        EXPECT_EQ(userFiles(), want);
+
+        app::HandleDropIns();
+        EXPECT_EQ(boxes.requests.size(), 1);
+        EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
+    }
+
     QByteArray userBytes;
     QByteArray dropInBytes;
 };
@@ -510,10 +539,17 @@ TEST(OutsideFileBudget, AnEndlessQueryEndsWithTheProgramsWords)
 
 // ---- a crash at each point ----
 
+// What the start after a crash does with the drop-in.
+enum class NextStart {
+    Adopts,      // takes it (or finishes the swap) as a clean run does
+    SetsItAside, // the crash came before a ready copy: the drop-in is set aside and named
+};
+
 struct CrashCase {
     const char* label;
     ReferenceStep step;
     bool userDatabaseUntouched; // the user's Reference.mdb still there, byte for byte
+    NextStart next;
 };
 
 void PrintTo(const CrashCase& c, std::ostream* os)
@@ -523,34 +559,62 @@ void PrintTo(const CrashCase& c, std::ostream* os)
 
 class ReferenceCrash : public ReferenceDropIn, public ::testing::WithParamInterface<CrashCase> {};
 
-TEST_P(ReferenceCrash, TheNextStartEndsAsACleanRunDoes)
+TEST_P(ReferenceCrash, TheNextStartEndsAsACleanRunDoesOrSetsTheDropInAside)
 {
     const CrashCase& c = GetParam();
     makeUserReference();
     makeDropIn();
     app::setReferenceStepProbe([&c](ReferenceStep step) { return step != c.step; });
-    msg::Recorder boxes;
-    app::HandleDropIns();
+    {
+        msg::Recorder boxes;
+        app::HandleDropIns();
+        EXPECT_EQ(boxes.requests.size(), 0);
+    }
     if (c.userDatabaseUntouched) {
         EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
-        EXPECT_EQ(support::fileBytes(dropIn()), dropInBytes);
+        EXPECT_FALSE(QFile::exists(dropIn()));
+        EXPECT_EQ(support::fileBytes(taking()), dropInBytes); // stopped while it was being taken
         EXPECT_TRUE(setAside().isEmpty());
     }
 
     app::setReferenceStepProbe({});
+    if (c.next == NextStart::SetsItAside) {
+        expectSetAsideAtTheNextStart();
+        return;
+    }
+    msg::Recorder boxes;
     app::HandleDropIns();
     EXPECT_EQ(boxes.requests.size(), 0);
     expectAdopted();
 }
 
-INSTANTIATE_TEST_SUITE_P(Migration, ReferenceCrash,
-                         ::testing::Values(CrashCase{"AfterTheWorkingCopy", ReferenceStep::WorkingCopyMade, true},
-                                           CrashCase{"AfterTheRowsBeforeTheCommit", ReferenceStep::RowsCopied, true},
-                                           CrashCase{"AfterTheCommit", ReferenceStep::Committed, true},
-                                           CrashCase{"AfterTheReadyRename", ReferenceStep::Ready, true},
-                                           CrashCase{"AfterSettingTheUsersAside", ReferenceStep::SetAside, false},
-                                           CrashCase{"AfterRemovingTheDropIn", ReferenceStep::DropInRemoved, false},
-                                           CrashCase{"AfterTheSwap", ReferenceStep::Swapped, false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Migration, ReferenceCrash,
+    ::testing::Values(
+        CrashCase{"AfterTheWorkingCopy", ReferenceStep::WorkingCopyMade, true, NextStart::SetsItAside},
+        CrashCase{"AfterTheRowsBeforeTheCommit", ReferenceStep::RowsCopied, true, NextStart::SetsItAside},
+        // Committed, but not yet under the ready name: nothing tells it from a copy cut short.
+        CrashCase{"AfterTheCommit", ReferenceStep::Committed, true, NextStart::SetsItAside},
+        CrashCase{"AfterTheReadyRename", ReferenceStep::Ready, true, NextStart::Adopts},
+        CrashCase{"AfterSettingTheUsersAside", ReferenceStep::SetAside, false, NextStart::Adopts},
+        CrashCase{"AfterRemovingTheDropIn", ReferenceStep::DropInRemoved, false, NextStart::Adopts},
+        CrashCase{"AfterTheSwap", ReferenceStep::Swapped, false, NextStart::Adopts}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A drop-in left under its taking name by a start that the drop-in itself brought down (with the
+// working copy that start had begun) is not taken again, however sound it looks.
+TEST_F(ReferenceDropIn, ADropInLeftBeingTakenIsSetAsideAndNamedAtTheNextStart)
+{
+    makeUserReference();
+    makeDropIn();
+    ASSERT_TRUE(QFile::rename(dropIn(), taking()));
+    copy(taking(), userDbFolder() + u'/' + app::ReferenceWorkingName());
+    {
+        QFile journal(userDbFolder() + u'/' + app::ReferenceWorkingName() + u"-journal"_s);
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        journal.write(QByteArray(512, '\0'));
+    }
+    expectSetAsideAtTheNextStart();
+}
 
 } // namespace
