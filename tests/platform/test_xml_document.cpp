@@ -2,6 +2,7 @@
 #include "platform/FileLookup.h"
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlWriter.h"
+#include "support/Cost.h"
 #include "support/Errors.h"
 #include "support/Tools.h"
 
@@ -739,7 +740,7 @@ TEST_F(XmlDocumentTest, LargeSoundReportsParseAndHostileShapesAreRefusedCheaply)
         else
             EXPECT_EQ(cost.message, QString());
         EXPECT_LT(cost.ms, c.ms);
-        EXPECT_LT(cost.peakKb, 300 * 1024);
+        EXPECT_LT(cost.peakKb, vz::support::BoundPeakGrowthKb);
     }
 }
 
@@ -933,8 +934,8 @@ TEST_F(XmlDocumentTest, WideFilesAreScannedAsTheParserReadsThem)
         const ReadCost cost = costOfLoading(hostile);
         EXPECT_EQ(reasonIn(cost.message, filePath(u"laughs.xml"_s)),
                   u"файл містить оголошення типу документа (DOCTYPE), якого файли звітності не мають"_s);
-        EXPECT_LT(cost.ms, 2000);
-        EXPECT_LT(cost.peakKb, 300 * 1024);
+        EXPECT_LT(cost.ms, vz::support::BoundCpuMs);
+        EXPECT_LT(cost.peakKb, vz::support::BoundPeakGrowthKb);
 
         const Document doc = Document::fromBytes(inWideEncoding(notice, c.encoding, c.mark), u"notice.xml"_s);
         const QList<Element> rows = doc.documentElement().children().last().children();
@@ -996,8 +997,8 @@ TEST_F(XmlDocumentTest, AFileIsParsedOnlyInAnEncodingTheScansRead)
         } else {
             EXPECT_EQ(reasonIn(cost.message, filePath(u"Report.xml"_s)), c.reason) << cost.message.toStdString();
         }
-        EXPECT_LT(cost.ms, 2000);
-        EXPECT_LT(cost.peakKb, 300 * 1024);
+        EXPECT_LT(cost.ms, vz::support::BoundCpuMs);
+        EXPECT_LT(cost.peakKb, vz::support::BoundPeakGrowthKb);
     }
 }
 
@@ -1012,8 +1013,8 @@ TEST_F(XmlDocumentTest, AFileOfMillionsOfEmptyRowsIsRefusedCheaply)
     const ReadCost cost = costOfLoading(file);
     EXPECT_EQ(reasonIn(cost.message, filePath(u"Report.xml"_s)),
               u"У файлі понад 100000 елементів (рядок 3); документ XML звіту такого не має"_s);
-    EXPECT_LT(cost.ms, 2000);
-    EXPECT_LT(cost.peakKb, 300 * 1024);
+    EXPECT_LT(cost.ms, vz::support::BoundCpuMs);
+    EXPECT_LT(cost.peakKb, vz::support::BoundPeakGrowthKb);
 }
 
 // Comments, instructions and CDATA sections are nodes of the tree as elements are: a file of
@@ -1032,8 +1033,8 @@ TEST_F(XmlDocumentTest, AFileOfMillionsOfEmptyCommentsOrInstructionsIsRefusedChe
         EXPECT_EQ(reasonIn(cost.message, filePath(u"Report.xml"_s)),
                   u"У файлі понад 100000 коментарів, інструкцій обробки та розділів CDATA (рядок 3); документ XML "
                   "звіту такого не має"_s);
-        EXPECT_LT(cost.ms, 2000);
-        EXPECT_LT(cost.peakKb, 300 * 1024);
+        EXPECT_LT(cost.ms, vz::support::BoundCpuMs);
+        EXPECT_LT(cost.peakKb, vz::support::BoundPeakGrowthKb);
     }
 }
 
