@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     readers = new ReportReaders(argc, argv);
     zmist = new TfQZmist;
-    zmist->SetKey(ReportCode, 2014, 3);
+    zmist->SetKey(ReportCode, QuarterlyYear, QuarterlyQuarter);
     return 0;
 }
 
