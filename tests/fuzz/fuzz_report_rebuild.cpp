@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    readers->begin(std::string_view(reinterpret_cast<const char*>(data), size));
+    readers->begin(bytesOf(data, size));
     refusalsAllowed([] { app::ReadFromXML(); });
     readers->end();
     return 0;
