@@ -40,7 +40,7 @@ Leftovers& leftovers()
 
 std::pair<std::string_view, std::string_view> splitAtMemo(const std::uint8_t* data, std::size_t size, bool* hasMemo)
 {
-    const std::string_view all(reinterpret_cast<const char*>(data), size);
+    const std::string_view all = bytesOf(data, size);
     const std::size_t at = all.find(MemoSeparator);
     *hasMemo = at != std::string_view::npos;
     if (!*hasMemo)

@@ -16,6 +16,12 @@ namespace vz::fuzz {
 
 namespace fs = std::filesystem;
 
+// The input libFuzzer gives a harness, as bytes.
+inline std::string_view bytesOf(const std::uint8_t* data, std::size_t size)
+{
+    return {reinterpret_cast<const char*>(data), size};
+}
+
 // The line that parts a table's bytes from its memo file's bytes in one input.
 inline constexpr std::string_view MemoSeparator = "\n=DBT=\n";
 

@@ -46,10 +46,7 @@ ReportReaders::ReportReaders(int* argc, char*** argv, ReportKind kind) : d(std::
 
     d->templates = base / "templates";
     const bool annual = kind == ReportKind::Annual;
-    const QStringList folders = annual ? QStringList{QStringLiteral("Annual/854")}
-                                       : QStringList{QStringLiteral("Quarter"), QStringLiteral("Quarter/854")};
-    for (const QString& folder : folders)
-        catalog::copyTemplates(VZ_PROGRAM_DIR, folder, d->templates);
+    layTemplates(kind, d->templates);
     for (const fs::directory_entry& e : fs::directory_iterator(d->templates))
         d->largestTemplate = std::max(d->largestTemplate, e.file_size());
 
@@ -117,6 +114,15 @@ const fs::path& ReportReaders::lay(std::size_t inputSize)
 void ReportReaders::end()
 {
     d->box.end();
+}
+
+void layTemplates(ReportKind kind, const fs::path& dir)
+{
+    const QStringList folders = kind == ReportKind::Annual
+                                    ? QStringList{QStringLiteral("Annual/854")}
+                                    : QStringList{QStringLiteral("Quarter"), QStringLiteral("Quarter/854")};
+    for (const QString& folder : folders)
+        catalog::copyTemplates(VZ_PROGRAM_DIR, folder, dir);
 }
 
 xml::Document newReportXml(ReportKind kind)

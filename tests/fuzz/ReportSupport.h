@@ -41,6 +41,9 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// The templates of a report of the kind (the quarterly ones with those of its form) laid into `dir`.
+void layTemplates(ReportKind kind, const fs::path& dir);
+
 // An empty Report.xml of the kind, for the issuer of the harnesses, that a harness saves a report into.
 xml::Document newReportXml(ReportKind kind);
 

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    readers->begin(std::string_view(reinterpret_cast<const char*>(data), size));
+    readers->begin(bytesOf(data, size));
     refusalsAllowed([] {
         // Closed with the run, as the report is: its windows' copies aside go with it.
         const std::unique_ptr<TfAZmist854> closed(&app::AnnualContents854Window());

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view memo(reinterpret_cast<const char*>(data), size);
+    const std::string_view memo = bytesOf(data, size);
     const fs::path& dir = box->begin(boundFor(size));
     writeFile(dir / "M.dbf", tableBytes);
     writeFile(dir / "M.dbt", memo);

@@ -75,8 +75,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fs::path file = readers->beginWithFile("statements/guarantor.xml",
-                                                 std::string_view(reinterpret_cast<const char*>(data), size));
+    const fs::path file = readers->beginWithFile("statements/guarantor.xml", bytesOf(data, size));
     refusalsAllowed([&] { takeTheFile(file.parent_path().parent_path(), files::fromPath(file)); });
     if (wrongs)
         wrongs->beginCheck();

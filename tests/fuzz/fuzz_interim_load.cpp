@@ -67,8 +67,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // The folder holds the annual report's templates alone; the interim file lies beside them.
-    const fs::path file =
-        readers->beginWithFile("interim/Report.xml", std::string_view(reinterpret_cast<const char*>(data), size));
+    const fs::path file = readers->beginWithFile("interim/Report.xml", bytesOf(data, size));
     refusalsAllowed([&] { load(file.parent_path().parent_path(), files::fromPath(file)); });
     readers->end();
     return 0;

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const fs::path& run = users->begin(boundFor(size));
     const fs::path file = run / "notice.xml";
-    writeFile(file, std::string_view(reinterpret_cast<const char*>(data), size));
+    writeFile(file, bytesOf(data, size));
     refusalsAllowed([&] { notices::ImportIrregEmReport(UserIssuer, files::fromPath(file)); });
     refusalsAllowed([&] { notices::ImportIrregPieReport(UserIssuer, files::fromPath(file)); });
     users->end();

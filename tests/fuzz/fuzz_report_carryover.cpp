@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fs::path& dir = readers->begin(std::string_view(reinterpret_cast<const char*>(data), size));
+    const fs::path& dir = readers->begin(bytesOf(data, size));
     refusalsAllowed([&] { QFromOldZvit::LoadOldQZvitFromXML(QString::fromStdString(dir.string())); });
     readers->end();
     return 0;

@@ -17,13 +17,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     readers = new ReportReaders(argc, argv);
     zmist = new TfQZmist;
-    zmist->SetKey(ReportCode, 2014, 3);
+    zmist->SetKey(ReportCode, QuarterlyYear, QuarterlyQuarter);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    readers->begin(std::string_view(reinterpret_cast<const char*>(data), size));
+    readers->begin(bytesOf(data, size));
     refusalsAllowed([] { app::ReadFromXML(); });
     readers->end();
     return 0;

@@ -9,7 +9,6 @@
 #include "annual/current/InterimLoad.h"
 #include "framework/sections/XmlTables.h"
 #include "framework/data/tBaseForm.h"
-#include "platform/Catalog.h"
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
@@ -107,10 +106,7 @@ void reportSeeds(const fs::path& out, const fs::path& scratch, ReportKind kind =
     const bool annual = kind == ReportKind::Annual;
     const fs::path dir = scratch / "report";
     fs::create_directories(dir);
-    const QStringList folders = annual ? QStringList{QStringLiteral("Annual/854")}
-                                       : QStringList{QStringLiteral("Quarter"), QStringLiteral("Quarter/854")};
-    for (const QString& folder : folders)
-        catalog::copyTemplates(VZ_PROGRAM_DIR, folder, dir);
+    layTemplates(kind, dir);
     KeyForm key;
     if (annual)
         key.SetAnnualKey(ReportCode, AnnualYear);
