@@ -1,10 +1,12 @@
 #include "annual/current/AnnualHelp.h"
 
 #include "framework/data/DataModules.h"
-#include "framework/widgets/HelpWindow.h"
-#include "framework/sections/Section.h"
-#include "framework/files/Selection.h"
 #include "framework/data/tBaseForm.h"
+#include "framework/files/Selection.h"
+#include "framework/sections/Section.h"
+#include "framework/widgets/HelpWindow.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -34,13 +36,14 @@ void ShowHelp(int topic, QWidget* from)
     const auto* section = qobject_cast<const tBaseForm*>(from);
     const QString name = section ? section->objectName() : QString();
     const bool olderReport = section && section->ZvitGod > 0 && section->ZvitGod < NewEditionYear;
-    bool older = olderReport;
-    for (const char16_t* c : OlderHelpEveryYear)
-        older = older || (section && name == QStringView(c));
-    if (olderReport)
-        for (const OlderTopic& t : OlderTopics)
-            if (name == QStringView(t.className))
-                topic = t.topic;
+    const bool older = olderReport
+        || std::ranges::any_of(OlderHelpEveryYear, [&name](const char16_t* c) { return name == QStringView(c); });
+    if (olderReport) {
+        const auto t = std::ranges::find_if(OlderTopics,
+                                            [&name](const OlderTopic& o) { return name == QStringView(o.className); });
+        if (t != std::end(OlderTopics))
+            topic = t->topic;
+    }
     data::DataSet& query = *dmAnnual().adoqHelp;
     if (!OpenHelpTopic(query, older ? u"a_help"_s : u"a_help781"_s, topic, from))
         return;
