@@ -228,32 +228,15 @@ section::SectionSpec zobovyazRecord()
         .morePrints = printSteps(),
     });
     // The totals are asked for with or without a row; the table prints filled or not.
+    // The carry-over replaces every table: the earlier report's rows where its folder has them, else
+    // none, so no detail of this year stays under last year's totals; the item always comes over.
+    s.carryReplaces = true;
+    s.carryAlways = true;
     s.check.emptyTable = false;
     s.print.headWhenEmpty = true;
     return s;
 }
 
-// The carry-over replaces every table: the earlier report's rows where its folder has them, else
-// none, so no detail of this year stays under last year's totals; the item always comes over.
-class ZobovyazSection final : public Section {
-public:
-    using Section::Section;
-
-    int LoadOldTable(const QString& OldDir, const QString& ReportDir) override
-    {
-        for (int i = 0; i < spec().tables.size(); ++i) {
-            data::DataSet& ds = dataSet(i);
-            if (!ds.isActive())
-                openTable(spec().tables[i], ds);
-            while (!ds.isEmpty()) {
-                ds.first();
-                ds.deleteRecord();
-            }
-        }
-        Section::LoadOldTable(OldDir, ReportDir);
-        return 1;
-    }
-};
 
 } // namespace
 
@@ -265,7 +248,7 @@ const section::SectionSpec& TfAZobovyaz::record()
 
 tBaseForm* TfAZobovyaz::create(QWidget* parent)
 {
-    return new ZobovyazSection(record(), parent);
+    return new Section(record(), parent);
 }
 
 } // namespace vz

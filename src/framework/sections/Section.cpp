@@ -363,6 +363,18 @@ bool CarryPeriodRow(const tBaseForm& form, const section::TableSpec& t, const QS
 
 } // namespace
 
+namespace {
+
+void deleteAllRows(data::DataSet& ds)
+{
+    while (!ds.isEmpty()) {
+        ds.first();
+        ds.deleteRecord();
+    }
+}
+
+} // namespace
+
 int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
 {
     bool rows = false;
@@ -409,6 +421,8 @@ int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
             data::DataSet& ds = dataSet(i);
             if (!ds.isActive())
                 openTable(t, ds);
+            if (spec_.carryReplaces)
+                deleteAllRows(ds);
             if (!t.carried)
                 continue;
             // The first of the names the earlier folder holds with rows gives them (an empty
@@ -432,11 +446,8 @@ int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
         if (rows)
             for (int i = 0; i < spec_.tables.size(); ++i)
                 if (!spec_.tables[i].carried)
-                    for (data::DataSet& ds = dataSet(i); !ds.isEmpty();) {
-                        ds.first();
-                        ds.deleteRecord();
-                    }
-        return rows ? 1 : 0;
+                    deleteAllRows(dataSet(i));
+        return rows || spec_.carryAlways ? 1 : 0;
     }
     }
     return 0;

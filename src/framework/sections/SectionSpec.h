@@ -235,6 +235,11 @@ struct SectionSpec {
     // Row copy: the item comes over only when every table the earlier folder holds had rows
     // (a table it lacks does not count); otherwise when any of them had.
     bool carryEveryTable = false;
+    // Row copy: every table is emptied before the earlier rows come, so a table the earlier folder
+    // lacks or holds empty ends empty rather than keeping this year's rows.
+    bool carryReplaces = false;
+    // Row copy: the item comes over in every case, also when the earlier folder gave nothing.
+    bool carryAlways = false;
     // File copy: the item comes over only when the earlier folder's table gave this field a text
     // on some row (rows the report kept because the earlier folder lacks the table do not count);
     // empty: when a table holds rows afterwards.
