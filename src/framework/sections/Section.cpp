@@ -335,11 +335,15 @@ bool CarryPeriodRow(const tBaseForm& form, const section::TableSpec& t, const QS
     if (earlier.isEmpty())
         return false;
     earlier.first();
-    // The earlier figures are looked at before the rows go: one its field would round refuses the row.
+    // Each earlier field with the field it goes into. The earlier figures are looked at before the
+    // rows go: one its field would round refuses the row.
+    QList<std::pair<data::Field, data::Field>> pairs;
     for (const auto& [fromName, toName] : t.carryMoves)
         if (const auto from = earlier.findField(fromName))
-            if (const auto to = ds.findField(toName))
+            if (const auto to = ds.findField(toName)) {
                 RequireWholeValue(to->info(), from->value(), tableName, 1);
+                pairs.append({*from, *to});
+            }
     while (!ds.isEmpty()) {
         ds.first();
         ds.deleteRecord();
@@ -350,12 +354,8 @@ bool CarryPeriodRow(const tBaseForm& form, const section::TableSpec& t, const QS
     for (const auto& [name, value] : key)
         if (const auto f = ds.findField(name))
             f->setValue(value);
-    for (const auto& [fromName, toName] : t.carryMoves) {
-        const auto from = earlier.findField(fromName);
-        const auto to = ds.findField(toName);
-        if (from && to)
-            to->setValue(from->value());
-    }
+    for (const auto& [from, to] : pairs)
+        ds.field(to.index()).setValue(earlier.field(from.index()).value());
     // Kept in the dataset: the save writes it, as any row typed.
     ds.post();
     return true;

@@ -384,6 +384,13 @@ QByteArray declaredEncoding(const QByteArray& bytes)
     return plain ? name : QByteArray();
 }
 
+// Whether a file declaring `upper` (its declared encoding upper-cased, empty without one) is read
+// as UTF-8.
+bool declaresUtf8(const QByteArray& upper)
+{
+    return upper.isEmpty() || upper == "UTF-8" || upper == "UTF8";
+}
+
 // How the bytes read as UTF-8.
 struct Utf8Reading {
     qsizetype firstInvalid = -1;  // offset of the first byte that is not UTF-8
@@ -461,7 +468,7 @@ void checkEncoding(const QByteArray& bytes, const QString& source)
         return;
     const QByteArray declared = declaredEncoding(bytes);
     const QByteArray upper = declared.toUpper();
-    const bool utf8 = declared.isEmpty() || upper == "UTF-8" || upper == "UTF8";
+    const bool utf8 = declaresUtf8(upper);
     const Utf8Reading text = readAsUtf8(bytes, !utf8);
     if (utf8) {
         if (text.firstInvalid < 0)
@@ -1166,7 +1173,7 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
     if (!utf8.isNull())
         options |= XML_PARSE_IGNORE_ENC | XML_PARSE_NOENT;
     // A file checked as UTF-8 is parsed as UTF-8, whatever a declaration the scans did not find says.
-    if (wide.isNull() && (declared.isEmpty() || declared == "UTF-8" || declared == "UTF8"))
+    if (wide.isNull() && declaresUtf8(declared))
         options |= XML_PARSE_IGNORE_ENC;
     const QByteArray& parsed = utf8.isNull() ? bytes : utf8;
     FirstError first;
