@@ -810,6 +810,12 @@ void fillFormListFlags(const QStringList& columns, QList<QVariantList>& rows)
     }
 }
 
+// Whether `table` of `db` holds a row, read without reading its rows.
+bool holdsRows(sql::Database& db, const QString& table)
+{
+    return !db.query(u"select 1 from "_s + sql::quoteIdentifier(table) + u" limit 1"_s).rows.isEmpty();
+}
+
 // A table of our schema that the working copy lacks, or the columns of it that it lacks, made
 // from the schema the program was built with.
 void makeShippedShape(sql::Database& db, const QString& table, const QList<sql::ColumnInfo>& shipped)
@@ -854,25 +860,27 @@ void UpdateReferenceRows()
     for (const QString& table : shipped.tables()) {
         if (isUserTable(table))
             continue;
+        if (!holdsRows(shipped, table))
+            continue; // the program ships no rows there: a user's copy keeps what it was given
         const QList<sql::ColumnInfo> columnInfo = shipped.columns(table);
+        makeShippedShape(db, table, columnInfo);
+        const QString own = knownTable(db, table);
+        // The contents items are the program's own and follow it; a classifier the copy already
+        // holds stays as it is, since a drop-in may have brought newer rows than the program ships
+        // (so its rows are neither read nor compared).
+        const bool formList = table.compare(u"a_FormList"_s, Qt::CaseInsensitive) == 0;
+        if (!formList && holdsRows(db, own))
+            continue;
         QStringList columns;
         for (const sql::ColumnInfo& c : columnInfo)
             columns << c.name;
         QList<QVariantList> rows = tableRows(shipped, table, columns);
-        if (rows.isEmpty())
-            continue; // the program ships no rows there: a user's copy keeps what it was given
-        const bool formList = table.compare(u"a_FormList"_s, Qt::CaseInsensitive) == 0;
         if (formList) {
             fillFormListFlags(columns, rows);
             sortRows(rows);
+            if (tableRows(db, own, columns) == rows)
+                continue;
         }
-        makeShippedShape(db, table, columnInfo);
-        const QString own = knownTable(db, table);
-        const QList<QVariantList> present = tableRows(db, own, columns);
-        // The contents items are the program's own and follow it; a classifier the copy already
-        // holds stays as it is, since a drop-in may have brought newer rows than the program ships.
-        if (present == rows || (!formList && !present.isEmpty()))
-            continue;
         db.exec(u"delete from "_s + sql::quoteIdentifier(own));
         QStringList quoted, marks;
         for (const QString& c : columns) {

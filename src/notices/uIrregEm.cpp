@@ -169,6 +169,14 @@ bool ImportIrregEmReport(const QString& IssuerCode, const QString& FileName)
                 // A title row names its kind; one written before it did names none, and as many of
                 // those stay as other kinds' notices of the date without a title of their own there are.
                 const bool named = namesItsKind(osoblyva);
+                const auto titled = [&](const QString& kindTable) {
+                    return named
+                           && !osoblyva
+                                   .query(u"select e_edrpou from titul_o where e_edrpou = ? and date(dat_pod) = ? "
+                                          "and lower(tab_name) = ? limit 1"_s,
+                                          {IssuerCode, date, kindTable})
+                                   .rows.isEmpty();
+                };
                 int others = 0;
                 for (const QString& other : IrregEmKindList()) {
                     const QString otherTable = other.toLower();
@@ -179,22 +187,11 @@ bool ImportIrregEmReport(const QString& IssuerCode, const QString& FileName)
                                       {IssuerCode, date})
                                .rows.isEmpty())
                         continue;
-                    if (named
-                        && !osoblyva
-                                .query(u"select e_edrpou from titul_o where e_edrpou = ? and date(dat_pod) = ? "
-                                       "and lower(tab_name) = ? limit 1"_s,
-                                       {IssuerCode, date, otherTable})
-                                .rows.isEmpty())
+                    if (titled(otherTable))
                         continue;
                     ++others;
                 }
-                const bool ownTitle = named
-                                      && !osoblyva
-                                              .query(u"select e_edrpou from titul_o where e_edrpou = ? and "
-                                                     "date(dat_pod) = ? and lower(tab_name) = ? limit 1"_s,
-                                                     {IssuerCode, date, table})
-                                              .rows.isEmpty();
-                if (ownTitle)
+                if (titled(table))
                     osoblyva.exec(u"delete from titul_o where e_edrpou = ? and date(dat_pod) = ? and lower(tab_name) = ?"_s,
                                   {IssuerCode, date, table});
                 else
