@@ -321,4 +321,32 @@ TEST_F(ReportListDelete, DeletingANoticeRegisteredUnderTwoCodesOfItsKindRemovesB
     EXPECT_EQ(rowTexts(0)[0], u"01.06.2024"_s);
 }
 
+// A notice kept before titles named their kind: deleting it takes the titles of its date that
+// name no kind, and leaves the title another kind's notice of that date names as its own.
+TEST_F(ReportListDelete, DeletingANoticeWhoseTitleNamesNoKindLeavesAnotherKindsOwnTitle)
+{
+    TfReportList& list = start(rtOsoblyva);
+    osoblyvaKind(u"12"_s, u"Відомості про порушення справи про банкрутство емітента"_s, u"bankr_o"_s);
+    osoblyvaKind(u"36"_s, u"Відомості про набуття контрольного пакета акцій"_s, u"vlasn"_s);
+    osoblyva(QDate(2024, 4, 10), u"12"_s, u"bankr_o"_s, QDateTime(QDate(2024, 4, 10), QTime(9, 0)));
+    showList(list);
+    EXPECT_TRUE(importFromList(irregEm(QDate(2024, 4, 10), u"www.v.ua"_s, u"VLASN"_s, {u"POV_TYP=\"95\""_s})).isEmpty());
+    ASSERT_EQ(grid()->rowCount(), 2);
+    int row = -1;
+    for (int r = 0; r < 2; ++r)
+        if (rowTexts(r)[1] == u"Відомості про відкриття провадження у справі про банкрутство емітента")
+            row = r;
+    ASSERT_GE(row, 0);
+
+    deleteRow(row, msg::Answer::Yes);
+
+    QList<QVariantList> titles;
+    onOsoblyva([&](sql::Database& db) { titles = db.query(u"select tab_name, adr_www from titul_o"_s).rows; });
+    EXPECT_EQ(titles, (QList<QVariantList>{{u"vlasn"_s, u"www.v.ua"_s}}));
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from bankr_o"_s), 0);
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from vlasn"_s), 1);
+    EXPECT_EQ(osoblyvaRegister(), (QList<QVariantList>{{u"2024-04-10"_s, u"36"_s, 2}}));
+    ASSERT_EQ(grid()->rowCount(), 1);
+}
+
 } // namespace
