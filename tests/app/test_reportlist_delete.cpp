@@ -179,10 +179,7 @@ TEST_F(ReportListDelete, DeletingSpecialInformationRemovesItsRegisterRowAndItsRo
     });
     showList(list);
     ASSERT_EQ(grid()->rowCount(), 3);
-    int row = -1;
-    for (int r = 0; r < 3; ++r)
-        if (rowTexts(r)[1] == u"Відомості про відкриття провадження у справі про банкрутство емітента")
-            row = r;
+    const int row = rowWith(0, {u"01.03.2007"_s, u"Відомості про відкриття провадження у справі про банкрутство емітента"_s});
     ASSERT_GE(row, 0);
 
     const msg::MessageRequest asked = deleteRow(row, msg::Answer::Yes);
@@ -271,10 +268,7 @@ TEST_F(ReportListDelete, DeletingANoticeTakesItsOwnKindsTitleAndTheControlRowsOf
     EXPECT_TRUE(importFromList(irregEm(later, u"www.later.ua"_s, u"HOLDCH"_s, holders, controls)).isEmpty());
     ASSERT_EQ(grid()->rowCount(), 3);
     ASSERT_EQ(osoblyvaCount(u"select count(*) from holdchctl"_s), 4);
-    int row = -1;
-    for (int r = 0; r < 3; ++r)
-        if (rowTexts(r)[0] == u"10.04.2024" && rowTexts(r)[1] == u"Відомості про зміну власників")
-            row = r;
+    const int row = rowWith(0, {u"10.04.2024"_s, u"Відомості про зміну власників"_s});
     ASSERT_GE(row, 0);
 
     deleteRow(row, msg::Answer::Yes);
@@ -332,10 +326,7 @@ TEST_F(ReportListDelete, DeletingANoticeWhoseTitleNamesNoKindLeavesAnotherKindsO
     showList(list);
     EXPECT_TRUE(importFromList(irregEm(QDate(2024, 4, 10), u"www.v.ua"_s, u"VLASN"_s, {u"POV_TYP=\"95\""_s})).isEmpty());
     ASSERT_EQ(grid()->rowCount(), 2);
-    int row = -1;
-    for (int r = 0; r < 2; ++r)
-        if (rowTexts(r)[1] == u"Відомості про відкриття провадження у справі про банкрутство емітента")
-            row = r;
+    const int row = rowWith(1, {u"Відомості про відкриття провадження у справі про банкрутство емітента"_s});
     ASSERT_GE(row, 0);
 
     deleteRow(row, msg::Answer::Yes);

@@ -235,6 +235,14 @@ protected:
             t << (grid()->item(row, c) ? grid()->item(row, c)->text() : QString());
         return t;
     }
+    // The first grid row whose texts from `column` on begin with `texts`; -1 when there is none.
+    static int rowWith(int column, const QStringList& texts)
+    {
+        for (int r = 0; r < grid()->rowCount(); ++r)
+            if (rowTexts(r).mid(column, texts.size()) == texts)
+                return r;
+        return -1;
+    }
     static QString position(int row)
     {
         const QTableWidgetItem* item = grid()->verticalHeaderItem(row);
