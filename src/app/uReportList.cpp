@@ -10,6 +10,7 @@
 #include "framework/widgets/ReportXmlDialog.h"
 #include "framework/files/Selection.h"
 #include "framework/widgets/uGetDir.h"
+#include "notices/NoticeRows.h"
 #include "platform/Format.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
@@ -603,9 +604,10 @@ void TfReportList::bDeleteZvitClick()
     });
 }
 
-// The register row, then the notice's rows of its kind's table and of titul_o. The kind's table
-// comes from the reference data, so it is used only when the special-information database has
-// a table of that name; otherwise nothing is deleted.
+// The notice's register rows, then its rows: its title, its kind's table's and, for the
+// ownership changes, their control rows. The kind's table comes from the reference data, so it
+// is used only when the special-information database has a table of that name; otherwise
+// nothing is deleted.
 void TfReportList::deleteOsoblyva(const Row& row)
 {
     const QString code = Selection::instance().edrpou;
@@ -627,12 +629,15 @@ void TfReportList::deleteOsoblyva(const Row& row)
         return;
     }
 
+    // A notice an earlier import registered twice, under two of its kind's codes, goes whole.
+    const QList<qint64> registered = notices::RegisterRows(reference, code, row.datPod, table);
     sql::Transaction inReference(reference);
     reference.exec(u"delete from Report where r_edrpou = ? and r_type = ? and date(r_dat_pod) = ? and r_o_type = ?"_s,
                    {code, int(rtOsoblyva), date, row.oType});
+    for (const qint64 id : registered)
+        reference.exec(u"delete from Report where r_id = ?"_s, {id});
     sql::Transaction inOsoblyva(osoblyva);
-    osoblyva.exec(u"delete from "_s + sql::quoteIdentifier(table) + u" where e_edrpou = ? and date(dat_pod) = ?"_s, {code, date});
-    osoblyva.exec(u"delete from titul_o where e_edrpou = ? and date(dat_pod) = ?"_s, {code, date});
+    notices::DeleteNotice(osoblyva, reference, code, row.datPod, table, notices::NamelessTitles::OfTheDate);
     inOsoblyva.commit();
     inReference.commit();
     osoblyva.close();

@@ -1,6 +1,7 @@
 #include "notices/uIrregEm.h"
 
 #include "notices/IrregImport.h"
+#include "notices/NoticeRows.h"
 
 #include "framework/widgets/MessageBoxes.h"
 #include "framework/files/Selection.h"
@@ -9,8 +10,6 @@
 
 #include <QDateTime>
 #include <QHash>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -30,8 +29,13 @@ const QString DeleteFailedText = u"Виникла помилка при вида
 const QString FailedText = u"Виникла помилка при імпорті особливої інформації"_s;
 const QString UnknownKindText =
     u"Вид особливої інформації %1 відсутній у довідковій базі даних (таблиця o_osoblyva). Інформацію "
-    u"збережено, але вона не відображатиметься у переліку особливої інформації, доки цей вид не буде "
-    u"внесено до довідкової бази даних."_s;
+    u"збережено в базі даних особливої інформації, але до переліку особливої інформації її не внесено. "
+    u"Щоб вона з'явилася в переліку, внесіть цей вид до таблиці o_osoblyva (поле tab_name \"%2\") і "
+    u"завантажте цей файл ще раз, погодившись на видалення існуючої інформації."_s;
+const QString UnlistedCodeText =
+    u"Вид особливої інформації %1 з кодом %2 відсутній у довідковій базі даних (таблиця o_osoblyva). "
+    u"Інформацію збережено і внесено до реєстру звітів, але в переліку особливої інформації вона не "
+    u"відображатиметься, доки до таблиці o_osoblyva не буде внесено вид з кодом %2."_s;
 
 QString attributeOr(const xml::Element& row, const QString& name, const QString& fallback)
 {
@@ -43,20 +47,12 @@ QString attributeOr(const xml::Element& row, const QString& name, const QString&
 // reference table of kinds.
 QString kindCode(sql::Database& reference, const QString& kind, const QString& remembered)
 {
+    const QStringList codes = KindCodes(reference, kind);
     if (kind == u"VLASN")
-        return remembered == u"95" ? u"36"_s : remembered == u"75" ? u"35"_s : u"34"_s;
+        return codes[remembered == u"95" ? 2 : remembered == u"75" ? 1 : 0];
     if (kind == u"HOLDCH")
-        return remembered == u"3" ? u"44"_s : remembered == u"2" ? u"43"_s : u"42"_s;
-    return reference.scalar(u"select kd from o_osoblyva where tab_name = ?"_s, {kind.toLower()}).toString();
-}
-
-// Whether the title table names each row's kind (a database the start has brought up does).
-bool namesItsKind(sql::Database& osoblyva)
-{
-    const QList<sql::ColumnInfo> columns = osoblyva.columns(u"titul_o"_s);
-    return std::any_of(columns.cbegin(), columns.cend(), [](const sql::ColumnInfo& c) {
-        return c.name.compare(u"tab_name"_s, Qt::CaseInsensitive) == 0;
-    });
+        return codes[remembered == u"3" ? 2 : remembered == u"2" ? 1 : 0];
+    return codes.value(0);
 }
 
 // A row number of the file (NN, HOLDCH_NN) as an index of the holder rows written.
@@ -166,45 +162,7 @@ bool ImportIrregEmReport(const QString& IssuerCode, const QString& FileName)
             if (msg::confirm(ExistsText, msg::Buttons::YesCancel) != msg::Answer::Yes)
                 return false;
             try {
-                // A title row names its kind; one written before it did names none, and as many of
-                // those stay as other kinds' notices of the date without a title of their own there are.
-                const bool named = namesItsKind(osoblyva);
-                const auto titled = [&](const QString& kindTable) {
-                    return named
-                           && !osoblyva
-                                   .query(u"select e_edrpou from titul_o where e_edrpou = ? and date(dat_pod) = ? "
-                                          "and lower(tab_name) = ? limit 1"_s,
-                                          {IssuerCode, date, kindTable})
-                                   .rows.isEmpty();
-                };
-                int others = 0;
-                for (const QString& other : IrregEmKindList()) {
-                    const QString otherTable = other.toLower();
-                    if (otherTable == table || !osoblyva.hasTable(otherTable)
-                        || osoblyva
-                               .query(u"select e_edrpou from %1 where e_edrpou = ? and date(dat_pod) = ? limit 1"_s.arg(
-                                          sql::quoteIdentifier(otherTable)),
-                                      {IssuerCode, date})
-                               .rows.isEmpty())
-                        continue;
-                    if (titled(otherTable))
-                        continue;
-                    ++others;
-                }
-                if (titled(table))
-                    osoblyva.exec(u"delete from titul_o where e_edrpou = ? and date(dat_pod) = ? and lower(tab_name) = ?"_s,
-                                  {IssuerCode, date, table});
-                else
-                    osoblyva.exec(u"delete from titul_o where rowid in (select rowid from titul_o where e_edrpou = ? "
-                                  "and date(dat_pod) = ?%1 order by rowid limit -1 offset ?)"_s.arg(
-                                      named ? u" and (tab_name is null or tab_name = '')"_s : QString()),
-                                  {IssuerCode, date, others});
-                if (kind == u"HOLDCH")
-                    osoblyva.exec(u"delete from holdchctl where holdch_id in "
-                                  "(select id from holdch where e_edrpou = ? and date(dat_pod) = ?)"_s,
-                                  {IssuerCode, date});
-                osoblyva.exec(u"delete from %1 where e_edrpou = ? and date(dat_pod) = ?"_s.arg(kindTable),
-                              {IssuerCode, date});
+                DeleteNotice(osoblyva, reference, IssuerCode, datPod, table, NamelessTitles::ByLastImport);
             } catch (const PlatformError& e) {
                 ImportWarning(DeleteFailedText, e.message());
                 return false;
@@ -222,7 +180,7 @@ bool ImportIrregEmReport(const QString& IssuerCode, const QString& FileName)
         if (regDate.isValid())
             head.add(u"regdate"_s, regDate);
         head.add(u"regnum"_s, regNum);
-        if (namesItsKind(osoblyva))
+        if (TitlesNameTheirKind(osoblyva))
             head.add(u"tab_name"_s, table);
         head.append(BuildInsertLists(FirstRow(title), osoblyva.columns(u"titul_o"_s)));
         head.insertInto(osoblyva, u"titul_o"_s);
@@ -267,24 +225,30 @@ bool ImportIrregEmReport(const QString& IssuerCode, const QString& FileName)
             // Registered under no code the notice would never be listed, and would share its row
             // with every other kind the reference database does not know.
             inOsoblyva.commit();
-            msg::warning(UnknownKindText.arg(kind));
+            msg::warning(UnknownKindText.arg(kind, table));
             return false;
         }
+        // One register row stands for the notice, whichever of its kind's codes an earlier import
+        // of it gave: it takes the code of this one.
         const QDateTime now = QDateTime::currentDateTime();
-        const sql::QueryResult registered =
-            reference.query(u"select r_id from Report where r_type = ? and r_edrpou = ? and r_o_type = ? "
-                            "and date(r_dat_pod) = ?"_s,
-                            {int(rtOsoblyva), IssuerCode, code, date});
-        if (!registered.rows.isEmpty())
-            reference.exec(u"update Report set r_update_datetime = ? where r_id = ?"_s,
-                           {now, registered.rows.first().value(0)});
-        else
+        const QList<qint64> registered = RegisterRows(reference, IssuerCode, datPod, kind);
+        if (!registered.isEmpty()) {
+            reference.exec(u"update Report set r_o_type = ?, r_update_datetime = ? where r_id = ?"_s,
+                           {code, now, registered.first()});
+            for (qsizetype i = 1; i < registered.size(); ++i)
+                reference.exec(u"delete from Report where r_id = ?"_s, {registered[i]});
+        } else {
             reference.exec(u"insert into Report (r_edrpou, r_type, r_dat_pod, r_o_type, r_update_datetime) "
                            "values (?, ?, ?, ?, ?)"_s,
                            {IssuerCode, int(rtOsoblyva), datPod, code, now});
+        }
+        const bool listed =
+            !reference.query(u"select kd from o_osoblyva where kd = ? limit 1"_s, {code}).rows.isEmpty();
         // The notice's rows go in before its register row: a register row never points at nothing.
         inOsoblyva.commit();
         inReference.commit();
+        if (!listed)
+            msg::warning(UnlistedCodeText.arg(kind, code));
     } catch (const PlatformError& e) {
         ImportWarning(FailedText, e.message());
         return false;

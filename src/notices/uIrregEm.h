@@ -18,8 +18,8 @@ QString FindKindElement(const xml::Element& root);
 
 // Writes the notice of the file into the special-information database and registers it; a notice
 // of the same kind and date is replaced, when the user agrees, only once the new one is written
-// whole. True when it was imported; every refusal or failure has shown its warning (a missing
-// file says nothing).
+// whole. True when it was imported and registered; every refusal or failure has shown its warning
+// (a missing file says nothing), and so has a notice kept but not listed, with what lists it.
 bool ImportIrregEmReport(const QString& IssuerCode, const QString& FileName);
 
 } // namespace vz::notices

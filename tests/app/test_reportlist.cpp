@@ -594,4 +594,115 @@ TEST_F(ReportListWindow, AnAuditorNoticeNamingAColumnInBothRowsImportedFromTheLi
     EXPECT_EQ(referenceCount(u"select count(*) from Report where r_type = 3"_s), 0);
 }
 
+// A notice of VLASN or HOLDCH imported again whose last row gives it another code stays one
+// notice: its one register row (an earlier import's second one among them) takes the new code,
+// and the list shows it once, under its new kind.
+TEST_F(ReportListWindow, ANoticeImportedAgainUnderAnotherCodeOfItsKindKeepsOneRegisterRow)
+{
+    struct Case {
+        const char* what;
+        QString kind;
+        QString first, again; // the last row's attributes
+        QString before, after; // the codes
+        bool doubled;          // the notice stands in the register twice already
+    };
+    const Case cases[] = {
+        {"owners, 95 then 75", u"VLASN"_s, u"POV_TYP=\"95\""_s, u"POV_TYP=\"75\""_s, u"36"_s, u"35"_s, false},
+        {"owners, 75 then none", u"VLASN"_s, u"POV_TYP=\"75\""_s, QString(), u"35"_s, u"34"_s, false},
+        {"changes, 2 then 3", u"HOLDCH"_s, u"NN=\"1\" REASON=\"2\""_s, u"NN=\"1\" REASON=\"3\""_s, u"43"_s, u"44"_s,
+         false},
+        {"owners registered twice", u"VLASN"_s, u"POV_TYP=\"95\""_s, u"POV_TYP=\"50\""_s, u"36"_s, u"34"_s, true},
+    };
+    const QDate day(2024, 4, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(userDbFolder()).removeRecursively();
+        TfReportList& list = start(rtOsoblyva);
+        for (const QString& kd : {u"34"_s, u"35"_s, u"36"_s})
+            osoblyvaKind(kd, u"Власники "_s + kd, u"vlasn"_s);
+        for (const QString& kd : {u"42"_s, u"43"_s, u"44"_s})
+            osoblyvaKind(kd, u"Зміни "_s + kd, u"holdch"_s);
+        showList(list);
+
+        EXPECT_TRUE(importFromList(irregEm(day, u"www.1.ua"_s, c.kind, {c.first})).isEmpty());
+        if (c.doubled)
+            onReference([&](sql::Database& db) {
+                db.exec(u"insert into Report (r_edrpou, r_type, r_dat_pod, r_o_type, r_update_datetime) "
+                        "values (?, 0, ?, '35', '2024-04-12 10:00:00')"_s,
+                        {Issuer, day});
+            });
+        const QList<QVariantList> before = osoblyvaRegister();
+        ASSERT_EQ(before.size(), c.doubled ? 2 : 1);
+        EXPECT_EQ(before[0][1].toString(), c.before);
+
+        const QStringList boxes = importFromList(irregEm(day, u"www.2.ua"_s, c.kind, {c.again}));
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u" / "_s).toStdString();
+        EXPECT_TRUE(boxes[0].contains(u"вже існує на цю дату вчинення дії"_s));
+
+        const QList<QVariantList> after = osoblyvaRegister();
+        ASSERT_EQ(after.size(), 1);
+        EXPECT_EQ(after[0], (QVariantList{u"2024-04-10"_s, c.after, before[0][2]}));
+        ASSERT_EQ(grid()->rowCount(), 1);
+        EXPECT_EQ(rowTexts(0)[1], (c.kind == u"VLASN" ? u"Власники "_s : u"Зміни "_s) + c.after);
+        EXPECT_EQ(osoblyvaCount(u"select count(*) from titul_o where adr_www = 'www.2.ua'"_s), 1);
+        EXPECT_EQ(osoblyvaCount(u"select count(*) from titul_o"_s), 1);
+        list.hide();
+        session.reset();
+    }
+}
+
+// The kinds table ships without rows. A VLASN notice is kept and registered under its code and
+// is listed as soon as a kind of that code is added; a notice of a kind the table does not name
+// is kept without a register row, and is listed once the kind is added and the file imported
+// again. Each is told so as its import ends.
+TEST_F(ReportListWindow, ANoticeWhoseKindTheKindsTableLacksIsToldWhatBecameOfItAndWhatListsIt)
+{
+    TfReportList& list = start(rtOsoblyva);
+    ASSERT_EQ(referenceCount(u"select count(*) from o_osoblyva"_s), 0);
+    showList(list);
+    const QDate day(2024, 4, 10);
+
+    QStringList boxes = importFromList(irregEm(day, u"www.v.ua"_s, u"VLASN"_s, {u"POV_TYP=\"95\""_s}));
+    EXPECT_EQ(boxes, QStringList{u"Вид особливої інформації VLASN з кодом 36 відсутній у довідковій базі даних "
+                                 "(таблиця o_osoblyva). Інформацію збережено і внесено до реєстру звітів, але в "
+                                 "переліку особливої інформації вона не відображатиметься, доки до таблиці o_osoblyva "
+                                 "не буде внесено вид з кодом 36."_s});
+    EXPECT_EQ(osoblyvaRegister().size(), 1);
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from vlasn"_s), 1);
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from titul_o where tab_name = 'vlasn'"_s), 1);
+    ASSERT_EQ(grid()->rowCount(), 1);
+    EXPECT_EQ(rowTexts(0).join(QString()), QString());
+
+    osoblyvaKind(u"36"_s, u"Відомості про набуття контрольного пакета акцій"_s, u"vlasn"_s);
+    list.hide();
+    showList(list);
+    ASSERT_EQ(grid()->rowCount(), 1);
+    EXPECT_EQ(rowTexts(0)[1], u"Відомості про набуття контрольного пакета акцій"_s);
+
+    const QString filia = irregEm(day, u"www.f.ua"_s, u"FILIA"_s, {QString()});
+    boxes = importFromList(filia);
+    EXPECT_EQ(boxes, QStringList{u"Вид особливої інформації FILIA відсутній у довідковій базі даних (таблиця "
+                                 "o_osoblyva). Інформацію збережено в базі даних особливої інформації, але до переліку "
+                                 "особливої інформації її не внесено. Щоб вона з'явилася в переліку, внесіть цей вид "
+                                 "до таблиці o_osoblyva (поле tab_name \"filia\") і завантажте цей файл ще раз, "
+                                 "погодившись на видалення існуючої інформації."_s});
+    EXPECT_EQ(osoblyvaRegister().size(), 1);
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from filia"_s), 1);
+    EXPECT_EQ(grid()->rowCount(), 1);
+
+    osoblyvaKind(u"99"_s, u"Відомості про філії"_s, u"filia"_s);
+    boxes = importFromList(filia);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(u" / "_s).toStdString();
+    EXPECT_TRUE(boxes[0].contains(u"вже існує на цю дату вчинення дії"_s));
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from filia"_s), 1);
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from titul_o"_s), 2);
+    const QList<QVariantList> registered = osoblyvaRegister();
+    ASSERT_EQ(registered.size(), 2);
+    EXPECT_EQ(registered[1][1].toString(), u"99"_s);
+    ASSERT_EQ(grid()->rowCount(), 2);
+    QStringList shown{rowTexts(0)[1], rowTexts(1)[1]};
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{u"Відомості про набуття контрольного пакета акцій"_s, u"Відомості про філії"_s}));
+}
+
 } // namespace

@@ -179,10 +179,7 @@ TEST_F(ReportListDelete, DeletingSpecialInformationRemovesItsRegisterRowAndItsRo
     });
     showList(list);
     ASSERT_EQ(grid()->rowCount(), 3);
-    int row = -1;
-    for (int r = 0; r < 3; ++r)
-        if (rowTexts(r)[1] == u"Відомості про відкриття провадження у справі про банкрутство емітента")
-            row = r;
+    const int row = rowWith(0, {u"01.03.2007"_s, u"Відомості про відкриття провадження у справі про банкрутство емітента"_s});
     ASSERT_GE(row, 0);
 
     const msg::MessageRequest asked = deleteRow(row, msg::Answer::Yes);
@@ -252,6 +249,95 @@ TEST_F(ReportListDelete, DeletingANoticeRemovesItsRegisterRowAndItsPieRow)
     EXPECT_EQ(referenceCount(u"select count(*) from PIE where id = 9"_s), 1);
     ASSERT_EQ(grid()->rowCount(), 1);
     EXPECT_EQ(rowTexts(0)[1], u"Надія"_s);
+}
+
+// Notices imported as the user does, each title naming its kind: deleting the ownership changes
+// of a date takes their own title and the control rows of their holder rows, and leaves the
+// owners' notice of that date and the changes of another date whole.
+TEST_F(ReportListDelete, DeletingANoticeTakesItsOwnKindsTitleAndTheControlRowsOfItsHolderRows)
+{
+    TfReportList& list = start(rtOsoblyva);
+    osoblyvaKind(u"36"_s, u"Відомості про набуття контрольного пакета акцій"_s, u"vlasn"_s);
+    osoblyvaKind(u"42"_s, u"Відомості про зміну власників"_s, u"holdch"_s);
+    showList(list);
+    const QDate day(2024, 4, 10), later(2024, 5, 20);
+    const QStringList holders{u"NN=\"1\" CTL_NAME=\"Перший\""_s, u"NN=\"2\" CTL_NAME=\"Другий\""_s};
+    const QStringList controls{u"HOLDCH_NN=\"1\" CTL_NAME=\"К1\""_s, u"HOLDCH_NN=\"2\" CTL_NAME=\"К2\""_s};
+    EXPECT_TRUE(importFromList(irregEm(day, u"www.v.ua"_s, u"VLASN"_s, {u"POV_TYP=\"95\""_s})).isEmpty());
+    EXPECT_TRUE(importFromList(irregEm(day, u"www.h.ua"_s, u"HOLDCH"_s, holders, controls)).isEmpty());
+    EXPECT_TRUE(importFromList(irregEm(later, u"www.later.ua"_s, u"HOLDCH"_s, holders, controls)).isEmpty());
+    ASSERT_EQ(grid()->rowCount(), 3);
+    ASSERT_EQ(osoblyvaCount(u"select count(*) from holdchctl"_s), 4);
+    const int row = rowWith(0, {u"10.04.2024"_s, u"Відомості про зміну власників"_s});
+    ASSERT_GE(row, 0);
+
+    deleteRow(row, msg::Answer::Yes);
+
+    EXPECT_EQ(osoblyvaRegister(), (QList<QVariantList>{{u"2024-04-10"_s, u"36"_s, 1}, {u"2024-05-20"_s, u"42"_s, 3}}));
+    QList<QVariantList> titles;
+    onOsoblyva([&](sql::Database& db) {
+        titles = db.query(u"select date(dat_pod), tab_name, adr_www from titul_o order by dat_pod"_s).rows;
+    });
+    EXPECT_EQ(titles, (QList<QVariantList>{{u"2024-04-10"_s, u"vlasn"_s, u"www.v.ua"_s},
+                                           {u"2024-05-20"_s, u"holdch"_s, u"www.later.ua"_s}}));
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from vlasn"_s), 1);
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from holdch where date(dat_pod) = '2024-04-10'"_s), 0);
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from holdchctl"_s), 2);
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from holdchctl c join holdch h on c.holdch_id = h.id "
+                            "where date(h.dat_pod) = '2024-05-20'"_s),
+              2);
+    EXPECT_EQ(grid()->rowCount(), 2);
+}
+
+// A notice an earlier import registered under two codes of its kind shows twice; deleting either
+// entry deletes the notice and both its register rows.
+TEST_F(ReportListDelete, DeletingANoticeRegisteredUnderTwoCodesOfItsKindRemovesBothRegisterRows)
+{
+    TfReportList& list = start(rtOsoblyva);
+    osoblyvaKind(u"35"_s, u"Власники 75"_s, u"vlasn"_s);
+    osoblyvaKind(u"36"_s, u"Власники 95"_s, u"vlasn"_s);
+    const QDateTime saved(QDate(2024, 4, 11), QTime(9, 0));
+    osoblyva(QDate(2024, 4, 10), u"36"_s, u"vlasn"_s, saved);
+    onReference([&](sql::Database& db) {
+        db.exec(u"insert into Report (r_edrpou, r_type, r_dat_pod, r_o_type, r_update_datetime) "
+                "values (?, 0, '2024-04-10', '35', ?)"_s,
+                {Issuer, saved});
+    });
+    osoblyva(QDate(2024, 6, 1), u"35"_s, u"vlasn"_s, saved);
+    showList(list);
+    ASSERT_EQ(grid()->rowCount(), 3);
+
+    deleteRow(grid()->rowCount() - 1, msg::Answer::Yes);
+
+    EXPECT_EQ(osoblyvaRegister(), (QList<QVariantList>{{u"2024-06-01"_s, u"35"_s, 3}}));
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from vlasn"_s), 1);
+    ASSERT_EQ(grid()->rowCount(), 1);
+    EXPECT_EQ(rowTexts(0)[0], u"01.06.2024"_s);
+}
+
+// A notice kept before titles named their kind: deleting it takes the titles of its date that
+// name no kind, and leaves the title another kind's notice of that date names as its own.
+TEST_F(ReportListDelete, DeletingANoticeWhoseTitleNamesNoKindLeavesAnotherKindsOwnTitle)
+{
+    TfReportList& list = start(rtOsoblyva);
+    osoblyvaKind(u"12"_s, u"Відомості про порушення справи про банкрутство емітента"_s, u"bankr_o"_s);
+    osoblyvaKind(u"36"_s, u"Відомості про набуття контрольного пакета акцій"_s, u"vlasn"_s);
+    osoblyva(QDate(2024, 4, 10), u"12"_s, u"bankr_o"_s, QDateTime(QDate(2024, 4, 10), QTime(9, 0)));
+    showList(list);
+    EXPECT_TRUE(importFromList(irregEm(QDate(2024, 4, 10), u"www.v.ua"_s, u"VLASN"_s, {u"POV_TYP=\"95\""_s})).isEmpty());
+    ASSERT_EQ(grid()->rowCount(), 2);
+    const int row = rowWith(1, {u"Відомості про відкриття провадження у справі про банкрутство емітента"_s});
+    ASSERT_GE(row, 0);
+
+    deleteRow(row, msg::Answer::Yes);
+
+    QList<QVariantList> titles;
+    onOsoblyva([&](sql::Database& db) { titles = db.query(u"select tab_name, adr_www from titul_o"_s).rows; });
+    EXPECT_EQ(titles, (QList<QVariantList>{{u"vlasn"_s, u"www.v.ua"_s}}));
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from bankr_o"_s), 0);
+    EXPECT_EQ(osoblyvaCount(u"select count(*) from vlasn"_s), 1);
+    EXPECT_EQ(osoblyvaRegister(), (QList<QVariantList>{{u"2024-04-10"_s, u"36"_s, 2}}));
+    ASSERT_EQ(grid()->rowCount(), 1);
 }
 
 } // namespace

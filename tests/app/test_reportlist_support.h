@@ -11,6 +11,7 @@
 
 #include "framework/files/Folders.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
@@ -119,6 +120,53 @@ protected:
         });
     }
 
+    // A special-information file of the issuer: its title row and the rows of `kind` (and, for
+    // HOLDCH, `holders`), each row its attributes as written.
+    static QString irregEm(const QDate& std, const QString& www, const QString& kind, const QStringList& rows,
+                           const QStringList& holders = {})
+    {
+        QString text = QStringLiteral("<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" STD=\"%3\">"
+                                      "<z:DTSTITUL_O><z:row ADR_WWW=\"%4\"/></z:DTSTITUL_O><z:DTS%5>")
+                           .arg(settings::schemaNamespace(QStringLiteral("IrregEm")), Issuer,
+                                std.toString(QStringLiteral("yyyy-MM-dd")), www, kind);
+        for (const QString& row : rows)
+            text += QStringLiteral("<z:row ") + row + QStringLiteral("/>");
+        text += QStringLiteral("</z:DTS") + kind + u'>';
+        if (!holders.isEmpty()) {
+            text += QStringLiteral("<z:DTSHOLDCHCTL>");
+            for (const QString& row : holders)
+                text += QStringLiteral("<z:row ") + row + QStringLiteral("/>");
+            text += QStringLiteral("</z:DTSHOLDCHCTL>");
+        }
+        return text + QStringLiteral("</z:root>");
+    }
+
+    // Imports `text` as the user does: "Завантажити з іншої папки" in the list, the file picked
+    // in its dialog, each question answered with its first button. The boxes shown, in order.
+    QStringList importFromList(const QString& text) const
+    {
+        const QString file = root.filePath(QStringLiteral("import.xml"));
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+        f.close();
+        msg::Recorder recorder;
+        support::pickFile(app::fReportList(), QStringLiteral("bOpenZvitDir"), file);
+        return recorder.texts();
+    }
+
+    // The register's special-information rows: date, code, r_id, oldest first.
+    QList<QVariantList> osoblyvaRegister() const
+    {
+        QList<QVariantList> rows;
+        onReference([&](sql::Database& db) {
+            rows = db.query(QStringLiteral("select date(r_dat_pod), r_o_type, r_id from Report where r_type = 0 "
+                                           "order by r_id"))
+                       .rows;
+        });
+        return rows;
+    }
+
     void onOsoblyva(const std::function<void(sql::Database&)>& f) const
     {
         sql::Database db;
@@ -186,6 +234,14 @@ protected:
         for (int c = 0; c < grid()->columnCount(); ++c)
             t << (grid()->item(row, c) ? grid()->item(row, c)->text() : QString());
         return t;
+    }
+    // The first grid row whose texts from `column` on begin with `texts`; -1 when there is none.
+    static int rowWith(int column, const QStringList& texts)
+    {
+        for (int r = 0; r < grid()->rowCount(); ++r)
+            if (rowTexts(r).mid(column, texts.size()) == texts)
+                return r;
+        return -1;
     }
     static QString position(int row)
     {

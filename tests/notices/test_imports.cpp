@@ -122,6 +122,17 @@ QString holdchFile(const QString& code, const QString& lastReason, bool holdersF
 
 class EmImport : public NoticeTest {
 protected:
+    // The codes VLASN and HOLDCH are registered under, listed by the kinds table.
+    void SetUp() override
+    {
+        NoticeTest::SetUp();
+        on(referenceDb(), [](sql::Database& db) {
+            for (const QString& kd : {u"34"_s, u"35"_s, u"36"_s})
+                db.exec(u"insert into o_osoblyva (kd, nu, tab_name) values (?, ?, 'vlasn')"_s, {kd, u"Власник "_s + kd});
+            for (const QString& kd : {u"42"_s, u"43"_s, u"44"_s})
+                db.exec(u"insert into o_osoblyva (kd, nu, tab_name) values (?, ?, 'holdch')"_s, {kd, u"Зміна "_s + kd});
+        });
+    }
     QList<QVariantList> holderRows()
     {
         return rows(osoblyvaDb(), u"select h.nn, h.ctl_name, c.ctl_name from holdchctl c join holdch h on c.holdch_id = h.id "
@@ -345,6 +356,63 @@ TEST_F(EmImport, ATitleTableOfNoKindsKeepsOneTitleForEachOtherKindOfTheDate)
         << messages.join(u"\n").toStdString();
     EXPECT_EQ(rows(osoblyvaDb(), u"select adr_www from titul_o order by adr_www"_s),
               (QList<QVariantList>{{u"www.vlasn.ua"_s}, {u"www.x.ua"_s}}));
+}
+
+// Titles written before titles named their kind were written one per import, after those there:
+// of them, the re-imported kind's is the one its last import wrote, by the order of the register's
+// times; a kind whose title an older import took away has none, and every other kind keeps its own.
+TEST_F(EmImport, ANamelessTitleGoesWithTheKindWhoseLastImportWroteIt)
+{
+    struct Case {
+        const char* what;
+        bool column;             // titul_o has tab_name
+        QStringList titles;      // the nameless titles of the date, oldest first, by adr_www
+        QString vlasnAt, holdchAt; // the register's times of the two notices
+        bool vlasnAgain;         // VLASN is imported again, else HOLDCH
+        QStringList kept;        // the titles of the date afterwards, by adr_www
+    };
+    const QString early = u"2024-04-10 09:00:00"_s, late = u"2024-04-11 09:00:00"_s;
+    const QString v = u"www.vlasn.ua"_s, h = u"www.x.ua"_s, vOld = u"old.vlasn.ua"_s, hOld = u"old.x.ua"_s;
+    const Case cases[] = {
+        {"no kind column, the first kind again", false, {vOld, hOld}, early, late, true, {hOld, v}},
+        {"no kind column, the last kind again", false, {vOld, hOld}, early, late, false, {vOld, h}},
+        {"nameless rows, the first kind again", true, {hOld, vOld}, late, early, true, {hOld, v}},
+        {"nameless rows, the last kind again", true, {hOld, vOld}, late, early, false, {vOld, h}},
+        // An import that took every title of the date left the last kind's alone.
+        {"a kind without a title left", true, {hOld}, early, late, true, {hOld, v}},
+        {"the kind of the one title left", true, {hOld}, early, late, false, {h}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        on(osoblyvaDb(), [&](sql::Database& db) {
+            db.execScript(u"delete from vlasn; delete from holdch; delete from holdchctl; drop table titul_o;"_s);
+            db.exec(u"create table titul_o (e_edrpou VARCHAR(10), dat_pod DATETIME, regdate DATETIME, regnum VARCHAR(50), "
+                    "adr_www VARCHAR(254)%1)"_s.arg(c.column ? u", tab_name VARCHAR(20)"_s : QString()));
+            for (const QString& title : c.titles)
+                db.exec(u"insert into titul_o (e_edrpou, dat_pod, adr_www) values (?, '2024-04-10 00:00:00', ?)"_s,
+                        {Issuer, title});
+            db.exec(u"insert into vlasn (e_edrpou, dat_pod) values (?, '2024-04-10 00:00:00')"_s, {Issuer});
+            db.exec(u"insert into holdch (e_edrpou, dat_pod, nn) values (?, '2024-04-10 00:00:00', 1)"_s, {Issuer});
+        });
+        on(referenceDb(), [&](sql::Database& db) {
+            db.exec(u"delete from Report"_s);
+            db.exec(u"insert into Report (r_edrpou, r_type, r_dat_pod, r_o_type, r_update_datetime) "
+                    "values (?, 0, '2024-04-10', '36', ?), (?, 0, '2024-04-10', '43', ?)"_s,
+                    {Issuer, c.vlasnAt, Issuer, c.holdchAt});
+        });
+        messages.clear();
+        answers = {msg::Answer::Yes};
+        ASSERT_TRUE(notices::ImportIrregEmReport(
+            Issuer, c.vlasnAgain ? writeFile(u"v.xml"_s, vlasnFile(Issuer)) : writeFile(u"em.xml"_s, holdchFile(Issuer, u"2"_s))))
+            << messages.join(u"\n").toStdString();
+        QStringList kept;
+        for (const QVariantList& r : rows(osoblyvaDb(), u"select adr_www from titul_o where date(dat_pod) = '2024-04-10' "
+                                                        "order by adr_www"_s))
+            kept << r[0].toString();
+        QStringList expected = c.kept;
+        expected.sort();
+        EXPECT_EQ(kept, expected);
+    }
 }
 
 TEST_F(EmImport, AKindTheReferenceDatabaseDoesNotKnowIsToldByNameAndGetsNoRegisterRow)
