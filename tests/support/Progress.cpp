@@ -8,6 +8,17 @@
 
 namespace vz::support {
 
+ProgressShownAtOnce::ProgressShownAtOnce()
+    : was_(ProgressRun::showAfter())
+{
+    ProgressRun::setShowAfter(0);
+}
+
+ProgressShownAtOnce::~ProgressShownAtOnce()
+{
+    ProgressRun::setShowAfter(was_);
+}
+
 ProgressWatch::ProgressWatch()
 {
     qApp->installEventFilter(this);

@@ -14,7 +14,20 @@ struct ProgressSeen {
     int maximum = 0;      // the bar's length at its last move
 };
 
-// Watches every progress window ("fProgressBar") shown while it lives.
+// Every run's window shown at once while it lives, as it is of a command that lasts, whatever the
+// test's own commands take.
+class ProgressShownAtOnce final {
+public:
+    ProgressShownAtOnce();
+    ~ProgressShownAtOnce();
+    ProgressShownAtOnce(const ProgressShownAtOnce&) = delete;
+    ProgressShownAtOnce& operator=(const ProgressShownAtOnce&) = delete;
+
+private:
+    int was_;
+};
+
+// Watches every progress window ("fProgressBar") shown while it lives, each run's shown at once.
 class ProgressWatch final : public QObject {
 public:
     ProgressWatch();
@@ -28,6 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ProgressShownAtOnce atOnce_;
     QList<ProgressSeen> seen_;
 };
 

@@ -20,10 +20,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -66,17 +66,40 @@ const Abbreviation kAbbreviations[] = {
 };
 
 // The report tables keep every Cyrillic і as a Latin i: a long form matches with either letter,
-// in any letter case.
-QRegularExpression longFormPattern(const QString& longForm)
+// in any letter case. Matched on texts folded letter for letter, which keeps every position.
+QString foldedForm(QStringView text)
 {
-    QString pattern;
-    for (const QChar c : longForm) {
-        if (c == u'i' || c == u'I' || c == u'і' || c == u'І')
-            pattern += u"[iIіІ]"_s;
-        else
-            pattern += QRegularExpression::escape(QString(c));
+    QString out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        out[i] = (c == u'I' || c == u'і' || c == u'І') ? QChar(u'i') : c.toCaseFolded();
     }
-    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+    return out;
+}
+
+// `name` with every occurrence of `form`'s long form replaced by `shortForm`.
+void shortenForm(QString& name, const Abbreviation& form, const QString& shortForm)
+{
+    static const std::vector<QString> longForms = [] {
+        std::vector<QString> out;
+        for (const Abbreviation& a : kAbbreviations)
+            out.push_back(foldedForm(QString::fromUtf16(a.longForm)));
+        return out;
+    }();
+    const QString& longForm = longForms[std::size_t(&form - kAbbreviations)];
+    const QString folded = foldedForm(name);
+    qsizetype at = folded.indexOf(longForm);
+    if (at < 0)
+        return;
+    QString out;
+    qsizetype from = 0;
+    for (; at >= 0; at = folded.indexOf(longForm, from)) {
+        out += QStringView(name).sliced(from, at - from);
+        out += shortForm;
+        from = at + longForm.size();
+    }
+    out += QStringView(name).sliced(from);
+    name = out;
 }
 
 bool sameFolder(const QString& a, const QString& b)
@@ -108,7 +131,7 @@ QString AbbreviateEmitentName(const QString& name, EmitentAbbreviations which)
         const char16_t* shortForm = notices && a.noticeForm ? a.noticeForm : a.shortForm;
         if (!shortForm)
             continue;
-        s.replace(longFormPattern(QString::fromUtf16(a.longForm)), QString::fromUtf16(shortForm));
+        shortenForm(s, a, QString::fromUtf16(shortForm));
     }
     s.replace(u'\'', u'`');
     return s;
@@ -124,7 +147,7 @@ QString annualShortName(const QString& name, int year)
     QString s = name;
     for (const Abbreviation& a : kAbbreviations)
         if (a.annualEditions & edition)
-            s.replace(longFormPattern(QString::fromUtf16(a.longForm)), QString::fromUtf16(a.shortForm));
+            shortenForm(s, a, QString::fromUtf16(a.shortForm));
     s.replace(u'\'', u'`');
     return s;
 }

@@ -21,10 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether the stored table has its template's shape already: its fields alone are read.
-bool tableUpgradeCurrent(const fs::path& table, const section::TableSpec& spec)
+// Whether the stored table, of these fields, has its template's shape already.
+bool tableUpgradeCurrent(const QList<dbf::FieldDef>& fields, const section::TableSpec& spec)
 {
-    const QList<dbf::FieldDef> fields = dbf::Table::readFields(table);
     const bool probed = std::any_of(fields.cbegin(), fields.cend(), [&spec](const dbf::FieldDef& f) {
         return f.name.compare(spec.upgradeProbe, Qt::CaseInsensitive) == 0;
     });
@@ -51,9 +50,8 @@ bool keepsLess(const dbf::FieldDef& stored, const dbf::FieldDef& templ)
 // version of the program laid it: the same fields by name, none a text the template keeps
 // shorter (its rows could not all go in), and at least one field that keeps less. A table of
 // another shape (an older layout, laid from another template) is the probe's to judge.
-bool narrowerThanTemplate(const fs::path& table, const fs::path& templ)
+bool narrowerThanTemplate(const QList<dbf::FieldDef>& stored, const fs::path& templ)
 {
-    const QList<dbf::FieldDef> stored = dbf::Table::readFields(table);
     const QList<dbf::FieldDef> wanted = dbf::Table::readFields(templ);
     if (stored.size() != wanted.size())
         return false;
@@ -139,14 +137,16 @@ void upgradeStaged(tBaseForm& form, const section::TableSpec& spec, const QStrin
 bool NeedsUpgrade(const section::TableSpec& spec, const QString& reportDir, const QString& templatesDir)
 {
     const auto table = files::findEntry(files::toPath(reportDir), spec.table + u".dbf"_s);
-    if (!table)
+    if (!table || (spec.upgradeProbe.isEmpty() && templatesDir.isEmpty()))
         return false;
-    if (!spec.upgradeProbe.isEmpty() && !tableUpgradeCurrent(*table, spec))
+    // The table's fields alone are read, once for both questions.
+    const QList<dbf::FieldDef> fields = dbf::Table::readFields(*table);
+    if (!spec.upgradeProbe.isEmpty() && !tableUpgradeCurrent(fields, spec))
         return true;
     if (templatesDir.isEmpty())
         return false;
     const auto templ = files::findEntry(files::toPath(templatesDir), spec.table + u".dbf"_s);
-    return templ && narrowerThanTemplate(*table, *templ);
+    return templ && narrowerThanTemplate(fields, *templ);
 }
 
 bool UpgradeTableToTemplate(tBaseForm& form, const section::TableSpec& spec, const QString& reportDir,

@@ -56,12 +56,15 @@ int TfProgressBar::position() const
 
 void TfProgressBar::setPosition(int position)
 {
+    // The bar would repaint itself at once on every visible move: it is only marked for a paint,
+    // which comes below when due, with a later step, or when the program waits again.
+    ProgressBar1->setUpdatesEnabled(false);
     ProgressBar1->setValue(qBound(ProgressBar1->minimum(), position, ProgressBar1->maximum()));
+    ProgressBar1->setUpdatesEnabled(true);
     if (!isVisible())
         return;
     // Painted at once, but no more often than the eye follows: a run of a few hundred quick steps
-    // would otherwise spend more time painting the bar than doing its work. A step not painted
-    // now is painted with the next one, or as soon as the program waits for the user again.
+    // would otherwise spend more time painting the bar than doing its work.
     if (painted_.isValid() && !painted_.hasExpired(RepaintInterval))
         return;
     painted_.start();
@@ -71,24 +74,41 @@ void TfProgressBar::setPosition(int position)
 }
 
 namespace {
-QPointer<TfProgressBar> shownProgressRun; // the window of the outermost run alive
+
+// The window of the outermost run alive, shown or still waiting to be, and how long that run has
+// gone on.
+struct OutermostRun {
+    QPointer<TfProgressBar> window;
+    QElapsedTimer since;
+};
+OutermostRun outermost;
+int showAfterMs = ProgressRun::DefaultShowAfter;
+
+void showRunWindow(TfProgressBar& window)
+{
+    window.show();
+    window.repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+} // namespace
 
 ProgressRun::ProgressRun(const QString& caption, int steps)
 {
-    if (shownProgressRun) {
+    if (outermost.window) {
         inner_ = true;
-        shownProgressRun->ProgressBar1->setMaximum(shownProgressRun->max() + qMax(0, steps));
+        outermost.window->ProgressBar1->setMaximum(outermost.window->max() + qMax(0, steps));
         return;
     }
     own_ = new TfProgressBar(QApplication::activeModalWidget());
     own_->setCaption(caption);
     own_->setMax(steps);
-    own_->show();
-    shownProgressRun = own_;
-    // Painted before the work starts, not only at its first step.
-    own_->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    outermost = {own_, {}};
+    outermost.since.start();
+    // Painted before the work starts when it is to show at once; otherwise at the first step
+    // after the wait.
+    if (showAfterMs <= 0)
+        showRunWindow(*own_);
 }
 
 ProgressRun::~ProgressRun()
@@ -96,13 +116,26 @@ ProgressRun::~ProgressRun()
     if (inner_)
         return;
     delete own_.data();
-    shownProgressRun = nullptr;
+    outermost = {};
 }
 
 void ProgressRun::step()
 {
-    if (shownProgressRun)
-        shownProgressRun->stepIt();
+    if (!outermost.window)
+        return;
+    if (!outermost.window->isVisible() && outermost.since.hasExpired(showAfterMs))
+        showRunWindow(*outermost.window);
+    outermost.window->stepIt();
+}
+
+int ProgressRun::showAfter()
+{
+    return showAfterMs;
+}
+
+void ProgressRun::setShowAfter(int ms)
+{
+    showAfterMs = ms;
 }
 
 } // namespace vz

@@ -33,10 +33,13 @@ private:
     QElapsedTimer painted_; // since the bar was last painted; invalid before a run's first step
 };
 
-// A long command's progress window for as long as the run lives: shown with its caption, `steps`
-// steps long, freed on every way out. A run begun while another one shows (a rebuild inside a
-// building, a building inside a report's opening) adds its steps to that window and keeps its
-// caption, so the user sees one window that fills once.
+// A long command's progress window for as long as the run lives: `steps` steps long, with its
+// caption, freed on every way out. It shows once the run has gone on for `showAfter()` ms, at the
+// step that finds it so: a command done sooner shows no window, which would only flash, and its
+// showing would repaint the window the user works in, as it is no longer the active one. A run
+// begun inside another (a rebuild inside a building, a building inside a report's opening) adds
+// its steps to that run's window and keeps its caption, so the user sees one window that fills
+// once.
 class ProgressRun final {
 public:
     ProgressRun(const QString& caption, int steps);
@@ -47,6 +50,12 @@ public:
     // One step of the window shown; nothing while no run shows one. The work reports its steps
     // this way wherever it runs, without knowing which command it serves.
     static void step();
+
+    // How long a run goes on before its window shows; 0 shows it at once, painted before the
+    // work starts.
+    static constexpr int DefaultShowAfter = 500;
+    static int showAfter();
+    static void setShowAfter(int ms);
 
 private:
     // Over the window the user works in, so that it stands in front of it; gone with that

@@ -8,6 +8,7 @@
 #include "framework/widgets/uSetResultDir.h"
 #include "support/Files.h"
 #include "support/Printing.h"
+#include "support/Progress.h"
 
 #include <gtest/gtest.h>
 
@@ -509,15 +510,19 @@ TEST(ProgressWindow, StepsToItsMaximumWithoutBlocking)
     p.close();
 }
 
+QList<vz::TfProgressBar*> shownProgressWindows()
+{
+    QList<vz::TfProgressBar*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<vz::TfProgressBar*>(w); p && p->isVisible())
+            out << p;
+    return out;
+}
+
 TEST(ProgressWindow, ARunInsideAnotherAddsItsStepsToTheWindowShownAndEndsWithIt)
 {
-    const auto shown = [] {
-        QList<vz::TfProgressBar*> out;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<vz::TfProgressBar*>(w); p && p->isVisible())
-                out << p;
-        return out;
-    };
+    const vz::support::ProgressShownAtOnce atOnce;
+    const auto shown = shownProgressWindows;
     vz::ProgressRun::step(); // no run: nothing to step, nothing shown
     EXPECT_TRUE(shown().isEmpty());
     {
@@ -540,6 +545,39 @@ TEST(ProgressWindow, ARunInsideAnotherAddsItsStepsToTheWindowShownAndEndsWithIt)
     }
     EXPECT_TRUE(shown().isEmpty());
     vz::ProgressRun::step();
+}
+
+// A command done within the wait shows no window at all; one that lasts shows it at the first step
+// past the wait, with its caption, the steps before counted, and a run inside it adds to it.
+TEST(ProgressWindow, ShowsOnlyOnceTheRunHasLastedItsWait)
+{
+    EXPECT_EQ(vz::ProgressRun::showAfter(), vz::ProgressRun::DefaultShowAfter);
+    {
+        vz::ProgressRun quick(u"Виконується збереження даних"_s, 50);
+        for (int i = 0; i < 50; ++i)
+            vz::ProgressRun::step();
+        EXPECT_TRUE(shownProgressWindows().isEmpty());
+    }
+    const int was = vz::ProgressRun::showAfter();
+    vz::ProgressRun::setShowAfter(60);
+    {
+        vz::ProgressRun slow(u"Виконується завантаження даних"_s, 4);
+        vz::ProgressRun::step();
+        EXPECT_TRUE(shownProgressWindows().isEmpty());
+        QTest::qWait(80);
+        EXPECT_TRUE(shownProgressWindows().isEmpty()) << "shown without a step";
+        {
+            vz::ProgressRun inner(u"Виконується збереження даних"_s, 2);
+            vz::ProgressRun::step();
+        }
+        const QList<vz::TfProgressBar*> shown = shownProgressWindows();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.first()->windowTitle(), u"Виконується завантаження даних"_s);
+        EXPECT_EQ(shown.first()->max(), 6);
+        EXPECT_EQ(shown.first()->position(), 2);
+    }
+    vz::ProgressRun::setShowAfter(was);
+    EXPECT_TRUE(shownProgressWindows().isEmpty());
 }
 
 // A run of many quick steps paints its first step and few after it, and shows its last step once
@@ -567,7 +605,8 @@ TEST(ProgressWindow, PaintsAQuickRunAtItsFirstAndLastStepAndSeldomBetween)
         p.stepIt();
     ASSERT_GE(painted.values.size(), 1);
     EXPECT_EQ(painted.values.first(), 1);
-    EXPECT_LT(painted.values.size(), 200) << "painted at nearly every step";
+    // A bar moved on a visible pixel repaints itself at once unless held back.
+    EXPECT_LT(painted.values.size(), 20) << "painted at nearly every step";
     QTest::qWait(10);
     EXPECT_EQ(painted.values.last(), 2000);
 
