@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -819,23 +820,34 @@ bool isUserTable(const QString& table)
 // they lie in.
 void sortRows(QList<QVariantList>& rows)
 {
-    const auto key = [](const QVariantList& row) {
+    // Each row's key is made once, not at every comparison.
+    QList<std::pair<QString, qsizetype>> keys;
+    keys.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
         QStringList cells;
-        for (const QVariant& v : row)
+        for (const QVariant& v : rows.at(i))
             cells << (v.isNull() ? u"\\N"_s : v.toString());
-        return cells.join(QChar(0x1f));
-    };
-    std::sort(rows.begin(), rows.end(), [&key](const QVariantList& a, const QVariantList& b) { return key(a) < key(b); });
+        keys.append({cells.join(QChar(0x1f)), i});
+    }
+    std::sort(keys.begin(), keys.end());
+    QList<QVariantList> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& [key, i] : keys)
+        sorted.append(std::move(rows[i]));
+    rows = std::move(sorted);
 }
 
-// The rows of `columns` of `table`, sorted.
-QList<QVariantList> tableRows(sql::Database& db, const QString& table, const QStringList& columns)
+// The rows of `columns` of `table`, sorted; at most `most` + 1 of them are read, so that a table
+// far larger than ours is told from ours without reading it whole.
+QList<QVariantList> tableRows(sql::Database& db, const QString& table, const QStringList& columns, qsizetype most)
 {
     QStringList quoted;
     for (const QString& c : columns)
         quoted << sql::quoteIdentifier(c);
-    QList<QVariantList> rows =
-        db.query(u"select "_s + quoted.join(u", "_s) + u" from "_s + sql::quoteIdentifier(table)).rows;
+    QList<QVariantList> rows = db.query(u"select "_s + quoted.join(u", "_s) + u" from "_s
+                                            + sql::quoteIdentifier(table) + u" limit ?"_s,
+                                        {qlonglong(most) + 1})
+                                   .rows;
     sortRows(rows);
     return rows;
 }
@@ -881,6 +893,42 @@ void makeShippedShape(sql::Database& db, const QString& table, const QList<sql::
                     + u' ' + (isPlainType(c.declaredType) ? c.declaredType : QString()));
 }
 
+// Gives `table` of the working copy `db` the rows of the program's database `shipped`, where they
+// differ. True when it changed the table.
+bool UpdateReferenceTable(sql::Database& shipped, sql::Database& db, const QString& table)
+{
+    const QList<sql::ColumnInfo> columnInfo = shipped.columns(table);
+    makeShippedShape(db, table, columnInfo);
+    const QString own = knownTable(db, table);
+    // The contents items are the program's own and follow it; a classifier the copy already
+    // holds stays as it is, since a drop-in may have brought newer rows than the program ships
+    // (so its rows are neither read nor compared).
+    const bool formList = table.compare(u"a_FormList"_s, Qt::CaseInsensitive) == 0;
+    if (!formList && holdsRows(db, own))
+        return false;
+    QStringList columns;
+    for (const sql::ColumnInfo& c : columnInfo)
+        columns << c.name;
+    QList<QVariantList> rows = tableRows(shipped, table, columns, std::numeric_limits<int>::max() - 1);
+    if (formList) {
+        fillFormListFlags(columns, rows);
+        sortRows(rows);
+        if (tableRows(db, own, columns, rows.size()) == rows)
+            return false;
+    }
+    db.exec(u"delete from "_s + sql::quoteIdentifier(own));
+    QStringList quoted, marks;
+    for (const QString& c : columns) {
+        quoted << sql::quoteIdentifier(c);
+        marks << u"?"_s;
+    }
+    const QString insert = u"insert into "_s + sql::quoteIdentifier(own) + u" ("_s + quoted.join(u", "_s)
+                         + u") values ("_s + marks.join(u", "_s) + u')';
+    for (const QVariantList& row : rows)
+        db.exec(insert, row);
+    return true;
+}
+
 } // namespace
 
 void UpdateReferenceRows()
@@ -901,44 +949,32 @@ void UpdateReferenceRows()
     sql::limitForOutsideFile(db);
     sql::Transaction transaction(db);
     bool changed = false;
+    QStringList notAsExpected;
     for (const QString& table : shipped.tables()) {
         if (isUserTable(table))
             continue;
         if (!holdsRows(shipped, table))
             continue; // the program ships no rows there: a user's copy keeps what it was given
-        const QList<sql::ColumnInfo> columnInfo = shipped.columns(table);
-        makeShippedShape(db, table, columnInfo);
-        const QString own = knownTable(db, table);
-        // The contents items are the program's own and follow it; a classifier the copy already
-        // holds stays as it is, since a drop-in may have brought newer rows than the program ships
-        // (so its rows are neither read nor compared).
-        const bool formList = table.compare(u"a_FormList"_s, Qt::CaseInsensitive) == 0;
-        if (!formList && holdsRows(db, own))
-            continue;
-        QStringList columns;
-        for (const sql::ColumnInfo& c : columnInfo)
-            columns << c.name;
-        QList<QVariantList> rows = tableRows(shipped, table, columns);
-        if (formList) {
-            fillFormListFlags(columns, rows);
-            sortRows(rows);
-            if (tableRows(db, own, columns) == rows)
-                continue;
+        // A table of the working copy that is not as the program expects it (a view, a constraint,
+        // an index or a column of its own that refuses the shipped rows) keeps the rows it has;
+        // the others are brought up to date all the same.
+        db.exec(u"savepoint vz_table"_s);
+        try {
+            changed = UpdateReferenceTable(shipped, db, table) || changed;
+            db.exec(u"release vz_table"_s);
+        } catch (const PlatformError&) {
+            if (sqlite3_get_autocommit(db.handle()))
+                throw; // SQLite gave the whole transaction up: nothing was changed
+            db.exec(u"rollback to vz_table"_s);
+            db.exec(u"release vz_table"_s);
+            notAsExpected << table;
         }
-        db.exec(u"delete from "_s + sql::quoteIdentifier(own));
-        QStringList quoted, marks;
-        for (const QString& c : columns) {
-            quoted << sql::quoteIdentifier(c);
-            marks << u"?"_s;
-        }
-        const QString insert = u"insert into "_s + sql::quoteIdentifier(own) + u" ("_s + quoted.join(u", "_s)
-                             + u") values ("_s + marks.join(u", "_s) + u')';
-        for (const QVariantList& row : rows)
-            db.exec(insert, row);
-        changed = true;
     }
     if (changed)
         transaction.commit();
+    if (!notAsExpected.isEmpty())
+        throw PlatformError(u"будова таблиць %1 не така, як очікує програма; у них залишено записи, які там були"_s.arg(
+            notAsExpected.join(u", "_s)));
 }
 
 // ---- for tests ----

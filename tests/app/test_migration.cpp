@@ -240,6 +240,50 @@ TEST_P(SetAsideDropIns, TakeTheDropInOnlyWhenTheUserAndTheProgramHaveNone)
     EXPECT_EQ(userFiles(), files);
 }
 
+// A drop-in that is no database at all is judged whatever the folders hold: set aside under its
+// stamped name and told, the user's database byte for byte as it was, never taken as the user's.
+TEST_P(SetAsideDropIns, ADropInThatIsNoDatabaseIsSetAsideAndTold)
+{
+    const DropInCase& c = GetParam();
+    QStringList programFiles;
+    if (c.programHas)
+        programFiles << c.programFile;
+    useProgramFolderWith(programFiles);
+    ASSERT_TRUE(QDir().mkpath(userDbFolder()));
+    const QString target = userDbFolder() + u'/' + c.name + u".mdb"_s;
+    const QString dropIn = userDbFolder() + u'/' + c.name + u".mdx"_s;
+    {
+        QFile f(dropIn);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    }
+    if (c.userHas)
+        makeDatabase(target, OlderDatabase + u"insert into marker values ('user');"_s);
+    const QByteArray userBytes = support::fileBytes(target);
+
+    msg::Recorder boxes;
+    app::HandleDropIns();
+    const QStringList aside = userFiles().filter(QRegularExpression(u"^"_s + c.name + u"_\\d{14}\\.mdx$"_s));
+    ASSERT_EQ(aside.size(), 1) << userFiles().join(u' ').toStdString();
+    ASSERT_EQ(boxes.requests.size(), 1);
+    EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Error);
+    EXPECT_EQ(boxes.requests.first().text,
+              u"Нову базу даних "_s + c.name
+                  + u".mdx не прийнято: файл пошкоджено, він не є базою даних програми або пароль бази даних інший.\n"
+                    "Файл бази даних залишено як\n"_s
+                  + userDbFolder() + u'/' + aside.first());
+    EXPECT_EQ(support::fileBytes(userDbFolder() + u'/' + aside.first()), QByteArray(8192, 'x'));
+    EXPECT_FALSE(QFile::exists(dropIn));
+    if (c.userHas)
+        EXPECT_EQ(support::fileBytes(target), userBytes);
+    else if (!c.programHas)
+        EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(setAside(c.name + u'_').isEmpty());
+
+    app::HandleDropIns();
+    EXPECT_EQ(boxes.requests.size(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Migration, SetAsideDropIns,
     ::testing::Values(
