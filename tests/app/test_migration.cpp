@@ -169,7 +169,20 @@ void PrintTo(const DropInCase& c, std::ostream* os)
     *os << c.label;
 }
 
-class SetAsideDropIns : public Migration, public ::testing::WithParamInterface<DropInCase> {};
+class SetAsideDropIns : public Migration, public ::testing::WithParamInterface<DropInCase> {
+protected:
+    // The program folder with the case's empty copy or without, and the user database folder.
+    void layFolders()
+    {
+        QStringList programFiles;
+        if (GetParam().programHas)
+            programFiles << GetParam().programFile;
+        useProgramFolderWith(programFiles);
+        ASSERT_TRUE(QDir().mkpath(userDbFolder()));
+    }
+    QString target() const { return userDbFolder() + u'/' + GetParam().name + u".mdb"_s; }
+    QString dropIn() const { return userDbFolder() + u'/' + GetParam().name + u".mdx"_s; }
+};
 
 // An older special-information database: upgrading it adds kredit_o.dt_od and the tables the
 // upgrade creates. The legal-facts database is never upgraded.
@@ -179,13 +192,9 @@ const QString OlderDatabase = u"create table kredit_o (e_edrpou VARCHAR(10), dat
 TEST_P(SetAsideDropIns, TakeTheDropInOnlyWhenTheUserAndTheProgramHaveNone)
 {
     const DropInCase& c = GetParam();
-    QStringList programFiles;
-    if (c.programHas)
-        programFiles << c.programFile;
-    useProgramFolderWith(programFiles);
-    ASSERT_TRUE(QDir().mkpath(userDbFolder()));
-    const QString target = userDbFolder() + u'/' + c.name + u".mdb"_s;
-    const QString dropIn = userDbFolder() + u'/' + c.name + u".mdx"_s;
+    layFolders();
+    const QString target = this->target();
+    const QString dropIn = this->dropIn();
     makeDatabase(dropIn, OlderDatabase + u"insert into marker values ('drop-in');"_s);
     const QByteArray dropInBytes = support::fileBytes(dropIn);
     if (c.userHas)
@@ -245,13 +254,9 @@ TEST_P(SetAsideDropIns, TakeTheDropInOnlyWhenTheUserAndTheProgramHaveNone)
 TEST_P(SetAsideDropIns, ADropInThatIsNoDatabaseIsSetAsideAndTold)
 {
     const DropInCase& c = GetParam();
-    QStringList programFiles;
-    if (c.programHas)
-        programFiles << c.programFile;
-    useProgramFolderWith(programFiles);
-    ASSERT_TRUE(QDir().mkpath(userDbFolder()));
-    const QString target = userDbFolder() + u'/' + c.name + u".mdb"_s;
-    const QString dropIn = userDbFolder() + u'/' + c.name + u".mdx"_s;
+    layFolders();
+    const QString target = this->target();
+    const QString dropIn = this->dropIn();
     {
         QFile f(dropIn);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
