@@ -1,6 +1,7 @@
-// Adopting a reference database that a new version drops in: the user's registers carried
-// over once, the rows it refuses named once and kept in the set-aside copy, a database fault
-// changing nothing, and a crash in the middle finished by the next start.
+// Adopting a reference database that a new version drops in: the user's own tables carried
+// over once, a drop-in that refuses one of their rows or is not sound set aside and named, a
+// fault of the disk or the user's database changing nothing, and a crash in the middle finished
+// by the next start.
 
 #include "app/uMigration.h"
 
