@@ -16,11 +16,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -651,8 +653,17 @@ QString describeRegisterRow(const QString& table, const sql::QueryResult& rows, 
         {u"Report"_s,
          u"реєстр звітів"_s,
          {u"r_edrpou"_s, u"r_zvit_god"_s, u"r_zvit_kv"_s, u"r_dat_pod"_s, u"r_path"_s}},
-        {u"PIE"_s, u"реєстр повідомлень про суб'єктів аудиторської діяльності"_s,
+        {u"PIE"_s,
+         u"реєстр повідомлень про суб'єктів аудиторської діяльності"_s,
          {u"id"_s, u"D_EDRPOU"_s, u"D_NAME"_s}},
+        {u"EDocs"_s, u"журнал реєстрації електронних документів"_s, {u"ed_edrpou"_s, u"ed_regnum"_s}},
+        {u"PIE_DP"_s,
+         u"юридичні особи повідомлень про суб'єктів аудиторської діяльності"_s,
+         {u"pie_id"_s, u"dp_id"_s, u"dp_name"_s}},
+        {u"PIE_DP_t"_s,
+         u"юридичні особи повідомлень про суб'єктів аудиторської діяльності"_s,
+         {u"pie_id"_s, u"dp_id"_s, u"dp_name"_s}},
+        {u"PIE_AUD"_s, u"аудитори повідомлень про суб'єктів аудиторської діяльності"_s, {u"pie_id"_s, u"AUD_NAME"_s}},
     };
     QString name = table;
     QStringList fields;
@@ -675,22 +686,45 @@ QString describeRegisterRow(const QString& table, const sql::QueryResult& rows, 
 
 } // namespace
 
-QStringList DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, const QString& Table)
+namespace {
+
+// The rows of a register of the user's database; none when the table cannot be read (an older
+// database without it). Only a table is read: a view of the same name would be the old file's own SQL.
+sql::QueryResult ReadOldRefTable(sql::Database& oldDb, const QString& Table)
+{
+    if (!oldDb.hasTable(Table))
+        return {};
+    try {
+        return oldDb.query(u"select * from "_s + sql::quoteIdentifier(Table));
+    } catch (const PlatformError&) {
+        return {}; // an older database without the table
+    }
+}
+
+// Whether `column` of our schema's `table` is a counter, numbering the rows of the database it is in.
+bool isCounter(sql::Database& schema, const QString& table, const QString& column)
+{
+    const QString ours = tableOf(schema, table);
+    if (ours.isEmpty())
+        return false;
+    const QString create =
+        schema.scalar(u"SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"_s, {ours}).toString();
+    if (!create.contains(QRegularExpression(u"\\bAUTOINCREMENT\\b"_s, QRegularExpression::CaseInsensitiveOption)))
+        return false;
+    for (const sql::ColumnInfo& c : schema.columns(ours))
+        if (c.primaryKey && c.name.compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Inserts the rows read from a register of the user's database into the new one.
+QStringList WriteRefRows(sql::Database& newDb, const QString& Table, const sql::QueryResult& rows)
 {
     const QString table = sql::quoteIdentifier(Table);
     if (Table.compare(u"LastOpened"_s, Qt::CaseInsensitive) == 0)
         newDb.exec(u"DELETE FROM "_s + table); // it ends with the user's row only
-
-    sql::QueryResult rows;
-    // Only a table is read: a view of the same name would be the old file's own SQL.
-    if (!oldDb.hasTable(Table))
+    if (rows.rows.isEmpty())
         return {};
-    try {
-        rows = oldDb.query(u"select * from "_s + table);
-    } catch (const PlatformError&) {
-        return {}; // an older database without the table
-    }
-
     // Where the old database gives no declared type, the new table's column says the kind.
     QHash<QString, QString> newTypes;
     for (const sql::ColumnInfo& c : newDb.columns(Table))
@@ -711,6 +745,10 @@ QStringList DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, cons
         }
     }
 
+    QList<bool> numbered; // the columns the new database numbers itself
+    for (const QString& name : rows.columns)
+        numbered << isCounter(schema, Table, name);
+
     QStringList refused;
     for (const QVariantList& row : rows.rows) {
         QStringList names;
@@ -719,7 +757,7 @@ QStringList DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, cons
         for (int i = 0; i < rows.columns.size(); ++i) {
             const QString& name = rows.columns.at(i);
             const QVariant& value = row.at(i);
-            if (name.compare(u"r_id"_s, Qt::CaseInsensitive) == 0 || data::values::isBlank(value))
+            if (numbered.at(i) || data::values::isBlank(value))
                 continue; // the new database numbers its rows; an empty value takes the new default
             QString declared = rows.declaredTypes.value(i);
             if (declared.isEmpty())
@@ -751,6 +789,13 @@ QStringList DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, cons
     return refused;
 }
 
+} // namespace
+
+QStringList DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, const QString& Table)
+{
+    return WriteRefRows(newDb, Table, ReadOldRefTable(oldDb, Table));
+}
+
 void UpdateReferenceDb()
 {
     if (DataModules::exist())
@@ -775,23 +820,34 @@ bool isUserTable(const QString& table)
 // they lie in.
 void sortRows(QList<QVariantList>& rows)
 {
-    const auto key = [](const QVariantList& row) {
+    // Each row's key is made once, not at every comparison.
+    QList<std::pair<QString, qsizetype>> keys;
+    keys.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
         QStringList cells;
-        for (const QVariant& v : row)
+        for (const QVariant& v : rows.at(i))
             cells << (v.isNull() ? u"\\N"_s : v.toString());
-        return cells.join(QChar(0x1f));
-    };
-    std::sort(rows.begin(), rows.end(), [&key](const QVariantList& a, const QVariantList& b) { return key(a) < key(b); });
+        keys.append({cells.join(QChar(0x1f)), i});
+    }
+    std::sort(keys.begin(), keys.end());
+    QList<QVariantList> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& [key, i] : keys)
+        sorted.append(std::move(rows[i]));
+    rows = std::move(sorted);
 }
 
-// The rows of `columns` of `table`, sorted.
-QList<QVariantList> tableRows(sql::Database& db, const QString& table, const QStringList& columns)
+// The rows of `columns` of `table`, sorted; at most `most` + 1 of them are read, so that a table
+// far larger than ours is told from ours without reading it whole.
+QList<QVariantList> tableRows(sql::Database& db, const QString& table, const QStringList& columns, qsizetype most)
 {
     QStringList quoted;
     for (const QString& c : columns)
         quoted << sql::quoteIdentifier(c);
-    QList<QVariantList> rows =
-        db.query(u"select "_s + quoted.join(u", "_s) + u" from "_s + sql::quoteIdentifier(table)).rows;
+    QList<QVariantList> rows = db.query(u"select "_s + quoted.join(u", "_s) + u" from "_s
+                                            + sql::quoteIdentifier(table) + u" limit ?"_s,
+                                        {qlonglong(most) + 1})
+                                   .rows;
     sortRows(rows);
     return rows;
 }
@@ -837,6 +893,42 @@ void makeShippedShape(sql::Database& db, const QString& table, const QList<sql::
                     + u' ' + (isPlainType(c.declaredType) ? c.declaredType : QString()));
 }
 
+// Gives `table` of the working copy `db` the rows of the program's database `shipped`, where they
+// differ. True when it changed the table.
+bool UpdateReferenceTable(sql::Database& shipped, sql::Database& db, const QString& table)
+{
+    const QList<sql::ColumnInfo> columnInfo = shipped.columns(table);
+    makeShippedShape(db, table, columnInfo);
+    const QString own = knownTable(db, table);
+    // The contents items are the program's own and follow it; a classifier the copy already
+    // holds stays as it is, since a drop-in may have brought newer rows than the program ships
+    // (so its rows are neither read nor compared).
+    const bool formList = table.compare(u"a_FormList"_s, Qt::CaseInsensitive) == 0;
+    if (!formList && holdsRows(db, own))
+        return false;
+    QStringList columns;
+    for (const sql::ColumnInfo& c : columnInfo)
+        columns << c.name;
+    QList<QVariantList> rows = tableRows(shipped, table, columns, std::numeric_limits<int>::max() - 1);
+    if (formList) {
+        fillFormListFlags(columns, rows);
+        sortRows(rows);
+        if (tableRows(db, own, columns, rows.size()) == rows)
+            return false;
+    }
+    db.exec(u"delete from "_s + sql::quoteIdentifier(own));
+    QStringList quoted, marks;
+    for (const QString& c : columns) {
+        quoted << sql::quoteIdentifier(c);
+        marks << u"?"_s;
+    }
+    const QString insert = u"insert into "_s + sql::quoteIdentifier(own) + u" ("_s + quoted.join(u", "_s)
+                         + u") values ("_s + marks.join(u", "_s) + u')';
+    for (const QVariantList& row : rows)
+        db.exec(insert, row);
+    return true;
+}
+
 } // namespace
 
 void UpdateReferenceRows()
@@ -857,44 +949,32 @@ void UpdateReferenceRows()
     sql::limitForOutsideFile(db);
     sql::Transaction transaction(db);
     bool changed = false;
+    QStringList notAsExpected;
     for (const QString& table : shipped.tables()) {
         if (isUserTable(table))
             continue;
         if (!holdsRows(shipped, table))
             continue; // the program ships no rows there: a user's copy keeps what it was given
-        const QList<sql::ColumnInfo> columnInfo = shipped.columns(table);
-        makeShippedShape(db, table, columnInfo);
-        const QString own = knownTable(db, table);
-        // The contents items are the program's own and follow it; a classifier the copy already
-        // holds stays as it is, since a drop-in may have brought newer rows than the program ships
-        // (so its rows are neither read nor compared).
-        const bool formList = table.compare(u"a_FormList"_s, Qt::CaseInsensitive) == 0;
-        if (!formList && holdsRows(db, own))
-            continue;
-        QStringList columns;
-        for (const sql::ColumnInfo& c : columnInfo)
-            columns << c.name;
-        QList<QVariantList> rows = tableRows(shipped, table, columns);
-        if (formList) {
-            fillFormListFlags(columns, rows);
-            sortRows(rows);
-            if (tableRows(db, own, columns) == rows)
-                continue;
+        // A table of the working copy that is not as the program expects it (a view, a constraint,
+        // an index or a column of its own that refuses the shipped rows) keeps the rows it has;
+        // the others are brought up to date all the same.
+        db.exec(u"savepoint vz_table"_s);
+        try {
+            changed = UpdateReferenceTable(shipped, db, table) || changed;
+            db.exec(u"release vz_table"_s);
+        } catch (const PlatformError&) {
+            if (sqlite3_get_autocommit(db.handle()))
+                throw; // SQLite gave the whole transaction up: nothing was changed
+            db.exec(u"rollback to vz_table"_s);
+            db.exec(u"release vz_table"_s);
+            notAsExpected << table;
         }
-        db.exec(u"delete from "_s + sql::quoteIdentifier(own));
-        QStringList quoted, marks;
-        for (const QString& c : columns) {
-            quoted << sql::quoteIdentifier(c);
-            marks << u"?"_s;
-        }
-        const QString insert = u"insert into "_s + sql::quoteIdentifier(own) + u" ("_s + quoted.join(u", "_s)
-                             + u") values ("_s + marks.join(u", "_s) + u')';
-        for (const QVariantList& row : rows)
-            db.exec(insert, row);
-        changed = true;
     }
     if (changed)
         transaction.commit();
+    if (!notAsExpected.isEmpty())
+        throw PlatformError(u"будова таблиць %1 не така, як очікує програма; у них залишено записи, які там були"_s.arg(
+            notAsExpected.join(u", "_s)));
 }
 
 // ---- for tests ----
@@ -912,17 +992,69 @@ bool goOn(ReferenceStep step)
     return !probe() || probe()(step);
 }
 
-const QStringList& ReferenceRegisters()
+enum class Outcome {
+    Done,    // committed with every row of the user's
+    Refused, // the new database refused rows, or gave the copy up for a reason of its own: `why` says which
+    Failed,  // a fault of the disk or the folder, or of the user's database: `why` says which, if it can
+    Stopped
+};
+
+// A fault of the new database's that is its own (its data, its schema, the work its SQL asks)
+// rather than the disk's, the folder's or the memory's.
+bool isFaultOfTheFile(int code)
 {
-    static const QStringList tables{u"Emitent"_s, u"LastOpened"_s, u"Report"_s, u"PIE"_s};
-    return tables;
+    switch (code & 0xFF) {
+    case SQLITE_CONSTRAINT:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+    case SQLITE_INTERRUPT:
+    case SQLITE_SCHEMA:
+    case SQLITE_RANGE:
+        return true;
+    default:
+        return false;
+    }
 }
 
-enum class Outcome { Done, Failed, Stopped };
+// Why the disk or the folder kept the copy from being made, in the user's words.
+QString environmentReason(int code)
+{
+    switch (code & 0xFF) {
+    case SQLITE_FULL:
+        return u"бракує місця на диску"_s;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return u"базу даних зайняла інша програма"_s;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return u"немає доступу до теки бази даних"_s;
+    default:
+        return u"помилка читання або запису диска"_s;
+    }
+}
+
+QString fileFaultReason(sql::Database& db, int code)
+{
+    switch (code & 0xFF) {
+    case SQLITE_CONSTRAINT:
+        return refusalReason(db);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return u"базу даних пошкоджено"_s;
+    case SQLITE_INTERRUPT:
+        return u"запис потребує більше обчислень, ніж допустимо для бази даних ззовні"_s;
+    default:
+        return u"помилка в запиті до бази даних"_s;
+    }
+}
 
 // Copies the registers of `userDb` into a fresh copy of `dropIn` under the working name, in one
-// transaction. Done when it committed; the rows the new database refused are in `refused`.
-Outcome FillWorkingCopy(const fs::path& userDb, const fs::path& dropIn, const fs::path& working, QStringList& refused)
+// transaction. Done when it committed with every row; otherwise `why` says what kept it.
+Outcome FillWorkingCopy(const fs::path& userDb, const fs::path& dropIn, const fs::path& working, QString& why)
 {
     removeDatabaseFile(working);
     if (!Folders::CopyFileDbf(fromPath(dropIn), fromPath(working), false))
@@ -932,19 +1064,44 @@ Outcome FillWorkingCopy(const fs::path& userDb, const fs::path& dropIn, const fs
 
     Link oldLink(&oldReference, &generalModule);
     Link newLink(&newReference, &generalModule);
-    sql::Database& oldDb = oldLink.open(userDb);
-    sql::Database& newDb = newLink.open(working);
-    sql::limitForOutsideFile(oldDb);
-    sql::limitForOutsideFile(newDb);
-    {
-        sql::Transaction transaction(newDb);
-        for (const QString& table : ReferenceRegisters())
-            refused += DownloadOldRefTable(oldDb, newDb, table);
-        if (!goOn(ReferenceStep::RowsCopied))
-            return Outcome::Stopped; // closing the connections rolls the copy back
-        transaction.commit();
+    // The user's rows are read whole before the new database is written, so that a fault on the
+    // way is known to be the user's database's or the new one's.
+    QList<sql::QueryResult> registers;
+    try {
+        sql::Database& oldDb = oldLink.open(userDb);
+        sql::limitForOutsideFile(oldDb);
+        for (const QString& table : ReferenceUserTables())
+            registers << ReadOldRefTable(oldDb, table);
+    } catch (const PlatformError& e) {
+        why = e.message();
+        return Outcome::Failed;
     }
     oldLink.close();
+    sql::Database* newDb = nullptr;
+    QStringList refused;
+    std::optional<sql::Transaction> transaction; // rolled back after the fault is read
+    try {
+        newDb = &newLink.open(working);
+        sql::limitForOutsideFile(*newDb);
+        transaction.emplace(*newDb);
+        for (qsizetype i = 0; i < registers.size(); ++i)
+            refused += WriteRefRows(*newDb, ReferenceUserTables().at(i), registers.at(i));
+        if (!goOn(ReferenceStep::RowsCopied))
+            return Outcome::Stopped; // closing the connection rolls the copy back
+        if (!refused.isEmpty()) {
+            why = u"до неї не вдалося перенести записи попередньої бази:\n"_s + refused.join(u'\n');
+            return Outcome::Refused;
+        }
+        transaction->commit();
+    } catch (const PlatformError&) {
+        const int code = newDb && newDb->handle() ? sqlite3_extended_errcode(newDb->handle()) : SQLITE_CANTOPEN;
+        if (isFaultOfTheFile(code)) {
+            why = u"вона не приймає записи попередньої бази ("_s + fileFaultReason(*newDb, code) + u')';
+            return Outcome::Refused;
+        }
+        why = environmentReason(code);
+        return Outcome::Failed;
+    }
     newLink.close();
     return goOn(ReferenceStep::Committed) ? Outcome::Done : Outcome::Stopped;
 }
@@ -986,16 +1143,6 @@ std::optional<fs::path> SwapIn(const QString& dir, const fs::path& userDb, const
     return setAside;
 }
 
-// The rows the adopted database did not take, told once: they stay in the set-aside copy.
-void ReportRefusedRows(const QStringList& refused, const fs::path& setAside)
-{
-    if (refused.isEmpty())
-        return;
-    msg::warning(u"Нову базу даних Reference.mdb прийнято, але до неї не перенесено записи попередньої бази:\n"_s
-                 + refused.join(u'\n')
-                 + u"\nЦі записи залишаються в копії попередньої бази даних:\n"_s + fromPath(setAside));
-}
-
 // A swap that a crash cut short. The ready copy holds the user's registers; while the drop-in
 // and the user's database are both still there the swap had not begun, so the copy is dropped
 // and the adoption starts again (the drop-in, which was copied and committed into without harm,
@@ -1032,20 +1179,39 @@ QString SetDropInAside(const QString& dir, const fs::path& dropIn, const QString
     return u"Нову базу даних %1.mdx не прийнято: %2.\nФайл бази даних залишено як\n%3"_s.arg(schemaName, why, lies);
 }
 
-// A drop-in judged before the program opens it: its schema read by a process of its own and held
-// to ours. A refused one is set aside. Empty when the drop-in may be taken (a file that is no
-// database of ours at all is refused by its opening, as before).
-QString DropInRefusal(const QString& dir, const fs::path& dropIn, const QString& schemaName)
+// What the judgement of a drop-in found.
+struct Judgement {
+    enum { Take, SetAside, Later } verdict = Take;
+    QString message; // for SetAside: why, and where the drop-in now lies
+};
+
+// Whether the bytes of `file` can be read at all: a drop-in that cannot be opened although they
+// can is refused for what it holds, not for the disk.
+bool readable(const fs::path& file)
+{
+    QFile f(fromPath(file));
+    return f.open(QIODevice::ReadOnly) && (f.size() == 0 || !f.read(1).isEmpty());
+}
+
+// A drop-in judged before the program copies or opens it: its pages checked and its schema read by
+// a process of its own and held to ours. One refused for what the file holds is set aside under
+// the name `placed` gave it; one that cannot be read for the disk's sake waits for a later start.
+Judgement JudgeDropIn(const QString& dir, const fs::path& dropIn, const QString& schemaName)
 {
     const sql::ForeignSchema found = sql::readForeignSchema(dropIn, DbPasswordSource());
-    if (found.state == sql::ForeignSchema::State::Refused)
-        return {};
-    // A new version's reference database has every table of ours; an older special-information
-    // database is upgraded to ours once taken.
-    const QString fault = sql::foreignSchemaFault(found, shippedSchema(schemaName), schemaName == u"Reference");
+    QString fault;
+    if (found.state == sql::ForeignSchema::State::Refused) {
+        if (!readable(dropIn))
+            return {Judgement::Later, {}};
+        fault = u"файл пошкоджено, він не є базою даних програми або пароль бази даних інший"_s;
+    } else {
+        // A new version's reference database has every table of ours; an older special-information
+        // database is upgraded to ours once taken.
+        fault = sql::foreignSchemaFault(found, shippedSchema(schemaName), schemaName == u"Reference");
+    }
     if (fault.isEmpty())
         return {};
-    return SetDropInAside(dir, dropIn, schemaName, fault);
+    return {Judgement::SetAside, SetDropInAside(dir, dropIn, schemaName, fault)};
 }
 
 void ReplaceWithDropIn(const QString& dir, const QString& name, const QString& programFolder, bool upgrade)
@@ -1054,14 +1220,20 @@ void ReplaceWithDropIn(const QString& dir, const QString& name, const QString& p
     const auto dropIn = fileIn(dir, base + u".mdx"_s);
     if (!dropIn)
         return;
+    // Judged whatever the folders hold: one taken later, or when the program folder lacks its
+    // copy, must be sound, and one set aside for a fault is told.
+    const Judgement judged = JudgeDropIn(dir, *dropIn, base);
+    if (judged.verdict == Judgement::Later)
+        return;
+    if (judged.verdict == Judgement::SetAside) {
+        msg::error(judged.message);
+        return;
+    }
     if (fileIn(dir, name)) {
         renameFile(*dropIn, setAsidePath(dir, base + u'_'));
     } else if (fileIn(programFolder, name)) {
         if (Folders::myCopyFile(name, programFolder, dir, true))
             renameFile(*dropIn, setAsidePath(dir, base + u'_'));
-    } else if (const QString refusal = DropInRefusal(dir, *dropIn, base); !refusal.isEmpty()) {
-        msg::error(refusal);
-        return;
     } else {
         renameFile(*dropIn, pathIn(dir, name));
     }
@@ -1141,38 +1313,46 @@ void HandleReferenceDropIn()
     const fs::path taking = pathIn(dir, ReferenceTakingName());
     if (!renameFile(*found, taking))
         return;
-    // What ends without the drop-in taken leaves it under its own name, for the next start.
+    // What ends without the drop-in taken for a fault of the disk leaves it under its own name,
+    // for the next start; what the file itself holds sets it aside.
     auto giveBack = [&] { renameFile(taking, *found); };
-    if (const QString refusal = DropInRefusal(dir, taking, u"Reference"_s); !refusal.isEmpty()) {
+    const Judgement judged = JudgeDropIn(dir, taking, u"Reference"_s);
+    if (judged.verdict != Judgement::Take) {
+        if (judged.verdict == Judgement::Later)
+            giveBack();
         UpdateReferenceDb();
-        throw PlatformError(refusal);
+        if (judged.verdict == Judgement::SetAside)
+            throw PlatformError(judged.message);
+        return;
     }
     const QString programFolder = Folders::GetProgramDbFolderPath();
     if (!fileIn(dir, u"Reference.mdb"_s) && fileIn(programFolder, u"Reference.mdb"_s))
         Folders::myCopyFile(u"Reference.mdb"_s, programFolder, dir, true);
 
     if (const auto userDb = fileIn(dir, u"Reference.mdb"_s)) {
-        Outcome outcome = Outcome::Failed;
-        QStringList refused;
-        try {
-            outcome = FillWorkingCopy(*userDb, taking, working, refused);
-        } catch (const PlatformError&) {
-            // A database that cannot be opened or read, a fault while writing: shown, and nothing changes.
-            removeDatabaseFile(working);
-            giveBack();
-            UpdateReferenceDb();
-            throw;
-        }
+        QString why;
+        const Outcome outcome = FillWorkingCopy(*userDb, taking, working, why);
         if (outcome == Outcome::Stopped)
             return;
         if (outcome == Outcome::Done) {
-            if (const auto setAside = SwapIn(dir, *userDb, taking, working))
-                ReportRefusedRows(refused, *setAside);
-            else if (!fileExists(pathIn(dir, ReferenceReadyName())))
+            if (!SwapIn(dir, *userDb, taking, working) && !fileExists(pathIn(dir, ReferenceReadyName())))
                 giveBack(); // the swap undone; a ready copy left is the next start's to finish
         } else {
             removeDatabaseFile(working);
-            giveBack();
+            QString told;
+            if (outcome == Outcome::Refused) {
+                told = SetDropInAside(dir, taking, u"Reference"_s, why);
+            } else {
+                giveBack();
+                if (!why.isEmpty())
+                    told =
+                        u"Нову базу даних %1 не прийнято: %2.\nПрограма спробує прийняти її під час наступного запуску."_s
+                            .arg(fromPath(*found), why);
+            }
+            UpdateReferenceDb();
+            if (!told.isEmpty())
+                throw PlatformError(told);
+            return;
         }
     } else {
         if (!renameFile(taking, pathIn(dir, u"Reference.mdb"_s)))

@@ -72,9 +72,9 @@ QString OsoblyvaKindTable(sql::Database& osoblyvaDb, const QString& tabName);
 
 // ---- the reference database ----
 
-// Copies the rows of Table ("Emitent", "LastOpened", "Report" or "PIE") from the user's
-// database into the new one: the non-empty values of each row except r_id, each bound as its
-// column's kind. LastOpened of the new database is emptied first. A table the old database
+// Copies the rows of Table (one of ReferenceUserTables) from the user's database into the new
+// one: the non-empty values of each row except the counter that numbers its rows (r_id, ed_id,
+// dp_id_id), each bound as its column's kind. LastOpened of the new database is emptied first. A table the old database
 // cannot give is skipped; a row the new database refuses is skipped and named in the result
 // (the register, the row's identifying values, why), in the program's words. A fault of the new
 // database that is no row's refusal throws PlatformError.
@@ -88,8 +88,10 @@ void UpdateReferenceDb();
 // differ, a_FormList with each older item's flag filled in from the sections' records. All in one
 // transaction; a table or a column the working copy lacks is made as our schema has it. A working
 // copy that is the program folder's own, no copy at all or one that cannot be read (which the
-// main window tells as it reads it) is left alone; a fault leaves the working copy as it was and
-// is thrown (PlatformError).
+// main window tells as it reads it) is left alone. A table that is not as the update expects (a
+// view, a key or column of its own that refuses the shipped rows) keeps its rows while the others
+// are updated, and all such are named in one PlatformError thrown after the commit; a fault that
+// ends the transaction leaves the working copy as it was and is thrown.
 void UpdateReferenceRows();
 // The tables of the reference database that hold the user's own rows.
 const QStringList& ReferenceUserTables();

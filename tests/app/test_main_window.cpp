@@ -31,6 +31,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <ctime>
+
 using namespace Qt::StringLiterals;
 using namespace vz;
 using vz::app::TfMain;
@@ -306,6 +308,59 @@ TEST_F(MainWindow, AnEarlierWorkingCopyGetsTheShippedRowsAtStartAndKeepsTheUsers
     const QByteArray upgraded = support::fileBytes(userReferenceDb());
     start();
     EXPECT_EQ(support::fileBytes(userReferenceDb()), upgraded);
+}
+
+// A working copy whose contents table a drop-in filled with far more rows than ours: the start
+// reads no more of it than it needs to tell it from ours, and gives it the shipped rows.
+TEST_F(MainWindow, AWorkingCopyWithAVastContentsTableGetsTheShippedRowsWithinTheStartsBound)
+{
+    prepare({{u"11111111"_s, u"ПАТ \"Перше\""_s}}, {{u"11111111"_s, 2}});
+    onReference([](sql::Database& db) {
+        db.exec(u"insert into a_FormList (e_type, form_num, form_caption) with recursive n(x) as (select 1 "
+                "union all select x + 1 from n limit 300000) select 0, x % 100, 'пункт ' || x from n"_s);
+    });
+    msg::Recorder recorder;
+    const std::clock_t before = std::clock();
+    app::UpdateReferenceRows();
+    EXPECT_LT(double(std::clock() - before) / CLOCKS_PER_SEC, 2.0);
+    EXPECT_TRUE(recorder.requests.isEmpty());
+    sql::Database program;
+    program.open((QStringLiteral(VZ_PROGRAM_DIR) + u"/db/Reference.mdb"_s).toStdString(), settings::databasePassword());
+    const QString count = u"select count(*) from a_FormList"_s;
+    onReference([&](sql::Database& db) { EXPECT_EQ(db.scalar(count), program.scalar(count)); });
+}
+
+// A working copy whose tables are not as the program expects them (a key of its own on the
+// contents items, a view for a classifier): told in one message, those tables keep the rows they
+// have, and the other tables get the shipped rows.
+TEST_F(MainWindow, TablesNotAsExpectedAreToldInOneMessageAndTheOthersAreUpdated)
+{
+    prepare({{u"11111111"_s, u"ПАТ \"Перше\""_s}}, {{u"11111111"_s, 2}});
+    onReference([](sql::Database& db) {
+        db.exec(u"delete from a_FormList where form_num > 0"_s);
+        db.exec(u"create unique index OneItemPerKind on a_FormList (e_type)"_s);
+        db.exec(u"drop table a_obl_katottg"_s);
+        db.exec(u"create view a_obl_katottg as select '1' as kd, 'подання' as nu"_s);
+        db.exec(u"delete from a_obl"_s);
+    });
+    const auto rowsOf = [this](const QString& query) {
+        QList<QVariantList> rows;
+        onReference([&](sql::Database& db) { rows = db.query(query).rows; });
+        return rows;
+    };
+    const QString formList = u"select * from a_FormList order by e_type, form_num"_s;
+    const QList<QVariantList> items = rowsOf(formList);
+    msg::Recorder recorder;
+    start();
+    ASSERT_EQ(recorder.requests.size(), 1) << recorder.texts().join(u'\n').toStdString();
+    EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Error);
+    EXPECT_EQ(recorder.requests[0].text,
+              u"Довідкові дані бази даних "_s + userReferenceDb()
+                  + u" не оновлено: будова таблиць a_FormList, a_obl_katottg не така, як очікує програма; у них "
+                    "залишено записи, які там були"_s);
+    EXPECT_EQ(rowsOf(formList), items);
+    EXPECT_EQ(rowsOf(u"select count(*) from a_obl"_s), (QList<QVariantList>{{27LL}}));
+    EXPECT_EQ(rowsOf(u"select kd, nu from a_obl_katottg"_s), (QList<QVariantList>{{u"1"_s, u"подання"_s}}));
 }
 
 TEST_F(MainWindow, AReferenceDatabaseThatCannotBeReadIsReportedByTheErrorHandler)

@@ -169,7 +169,20 @@ void PrintTo(const DropInCase& c, std::ostream* os)
     *os << c.label;
 }
 
-class SetAsideDropIns : public Migration, public ::testing::WithParamInterface<DropInCase> {};
+class SetAsideDropIns : public Migration, public ::testing::WithParamInterface<DropInCase> {
+protected:
+    // The program folder with the case's empty copy or without, and the user database folder.
+    void layFolders()
+    {
+        QStringList programFiles;
+        if (GetParam().programHas)
+            programFiles << GetParam().programFile;
+        useProgramFolderWith(programFiles);
+        ASSERT_TRUE(QDir().mkpath(userDbFolder()));
+    }
+    QString target() const { return userDbFolder() + u'/' + GetParam().name + u".mdb"_s; }
+    QString dropIn() const { return userDbFolder() + u'/' + GetParam().name + u".mdx"_s; }
+};
 
 // An older special-information database: upgrading it adds kredit_o.dt_od and the tables the
 // upgrade creates. The legal-facts database is never upgraded.
@@ -179,13 +192,9 @@ const QString OlderDatabase = u"create table kredit_o (e_edrpou VARCHAR(10), dat
 TEST_P(SetAsideDropIns, TakeTheDropInOnlyWhenTheUserAndTheProgramHaveNone)
 {
     const DropInCase& c = GetParam();
-    QStringList programFiles;
-    if (c.programHas)
-        programFiles << c.programFile;
-    useProgramFolderWith(programFiles);
-    ASSERT_TRUE(QDir().mkpath(userDbFolder()));
-    const QString target = userDbFolder() + u'/' + c.name + u".mdb"_s;
-    const QString dropIn = userDbFolder() + u'/' + c.name + u".mdx"_s;
+    layFolders();
+    const QString target = this->target();
+    const QString dropIn = this->dropIn();
     makeDatabase(dropIn, OlderDatabase + u"insert into marker values ('drop-in');"_s);
     const QByteArray dropInBytes = support::fileBytes(dropIn);
     if (c.userHas)
@@ -238,6 +247,46 @@ TEST_P(SetAsideDropIns, TakeTheDropInOnlyWhenTheUserAndTheProgramHaveNone)
     const QStringList files = userFiles();
     app::HandleDropIns();
     EXPECT_EQ(userFiles(), files);
+}
+
+// A drop-in that is no database at all is judged whatever the folders hold: set aside under its
+// stamped name and told, the user's database byte for byte as it was, never taken as the user's.
+TEST_P(SetAsideDropIns, ADropInThatIsNoDatabaseIsSetAsideAndTold)
+{
+    const DropInCase& c = GetParam();
+    layFolders();
+    const QString target = this->target();
+    const QString dropIn = this->dropIn();
+    {
+        QFile f(dropIn);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    }
+    if (c.userHas)
+        makeDatabase(target, OlderDatabase + u"insert into marker values ('user');"_s);
+    const QByteArray userBytes = support::fileBytes(target);
+
+    msg::Recorder boxes;
+    app::HandleDropIns();
+    const QStringList aside = userFiles().filter(QRegularExpression(u"^"_s + c.name + u"_\\d{14}\\.mdx$"_s));
+    ASSERT_EQ(aside.size(), 1) << userFiles().join(u' ').toStdString();
+    ASSERT_EQ(boxes.requests.size(), 1);
+    EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Error);
+    EXPECT_EQ(boxes.requests.first().text,
+              u"Нову базу даних "_s + c.name
+                  + u".mdx не прийнято: файл пошкоджено, він не є базою даних програми або пароль бази даних інший.\n"
+                    "Файл бази даних залишено як\n"_s
+                  + userDbFolder() + u'/' + aside.first());
+    EXPECT_EQ(support::fileBytes(userDbFolder() + u'/' + aside.first()), QByteArray(8192, 'x'));
+    EXPECT_FALSE(QFile::exists(dropIn));
+    if (c.userHas)
+        EXPECT_EQ(support::fileBytes(target), userBytes);
+    else if (!c.programHas)
+        EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(setAside(c.name + u'_').isEmpty());
+
+    app::HandleDropIns();
+    EXPECT_EQ(boxes.requests.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

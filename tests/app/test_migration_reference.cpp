@@ -1,6 +1,7 @@
-// Adopting a reference database that a new version drops in: the user's registers carried
-// over once, the rows it refuses named once and kept in the set-aside copy, a database fault
-// changing nothing, and a crash in the middle finished by the next start.
+// Adopting a reference database that a new version drops in: the user's own tables carried
+// over once, a drop-in that refuses one of their rows or is not sound set aside and named, a
+// fault of the disk or the user's database changing nothing, and a crash in the middle finished
+// by the next start.
 
 #include "app/uMigration.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 // What a reference database holds of the registers and the tables around them.
 struct Registers {
-    QList<QVariantList> emitent, lastOpened, report, reportIds, pie, pieDpT, pieAud, edocs;
+    QList<QVariantList> emitent, lastOpened, report, reportIds, pie, pieDp, pieDpT, pieAud, edocs;
     bool newTable = false; // the table only the new version has
 
     bool operator==(const Registers&) const = default;
@@ -49,6 +50,7 @@ void PrintTo(const Registers& r, std::ostream* os)
     put("Report", r.report);
     put("Report ids", r.reportIds);
     put("PIE", r.pie);
+    put("PIE_DP", r.pieDp);
     put("PIE_DP_t", r.pieDpT);
     put("PIE_AUD", r.pieAud);
     put("EDocs", r.edocs);
@@ -67,9 +69,10 @@ Registers registersOf(const QString& file)
                    .rows;
     r.reportIds = db.query(u"select r_id from Report order by r_path"_s).rows;
     r.pie = db.query(u"select id, D_EDRPOU, D_NAME, REGDATE, AUD_FORM, AUD_YEARS, PRIM from PIE order by id"_s).rows;
-    r.pieDpT = db.query(u"select pie_id, dp_id, dp_name from PIE_DP_t order by dp_id"_s).rows;
-    r.pieAud = db.query(u"select id, AUD_NAME from PIE_AUD order by id"_s).rows;
-    r.edocs = db.query(u"select ed_edrpou, ed_regnum from EDocs"_s).rows;
+    r.pieDp = db.query(u"select pie_id, dp_id, dp_name, OZN_FOND from PIE_DP order by rowid"_s).rows;
+    r.pieDpT = db.query(u"select dp_id_id, pie_id, dp_id, dp_name from PIE_DP_t order by dp_id"_s).rows;
+    r.pieAud = db.query(u"select id, AUD_NAME, pie_id, AUD_YEARS from PIE_AUD order by id, AUD_NAME"_s).rows;
+    r.edocs = db.query(u"select ed_id, ed_edrpou, ed_regnum, ed_regdate from EDocs order by ed_id"_s).rows;
     r.newTable = db.hasTable(u"NewInThisVersion"_s);
     return r;
 }
@@ -98,7 +101,7 @@ protected:
     }
 
     // The user's database: two issuers, the last one opened, two reports, a notice with its
-    // legal persons' buffer and its auditor, a journal row.
+    // legal persons (in an order of their own), their buffer and its auditor, a journal row.
     void makeUserReference()
     {
         copy(programReference(), userReferenceDb());
@@ -112,9 +115,13 @@ protected:
                     "'/home/u/zvit2', 5)"_s);
             db.exec(u"insert into PIE (id, D_EDRPOU, D_NAME, REGDATE, AUD_FORM, AUD_YEARS, PRIM) values "
                     "(1, '11111111', 'Повідомлення', '2023-01-02 00:00:00', 1, 2.5, 'довгий текст')"_s);
-            db.exec(u"insert into PIE_DP_t (pie_id, dp_id, dp_name) values (1, '33333333', 'юрособа')"_s);
-            db.exec(u"insert into PIE_AUD (id, AUD_NAME, pie_id) values (1, 'Аудитор користувача', 1)"_s);
-            db.exec(u"insert into EDocs (ed_edrpou, ed_regnum) values ('11111111', 'N1')"_s);
+            db.exec(u"insert into PIE_DP (pie_id, dp_id, dp_name, OZN_FOND) values (1, '55555555', 'друга', 1)"_s);
+            db.exec(u"insert into PIE_DP (pie_id, dp_id, dp_name, OZN_FOND) values (1, '44444444', 'перша', 0)"_s);
+            db.exec(u"insert into PIE_DP_t (dp_id_id, pie_id, dp_id, dp_name) values (40, 1, '33333333', 'юрособа')"_s);
+            db.exec(
+                u"insert into PIE_AUD (id, AUD_NAME, pie_id, AUD_YEARS) values (1, 'Аудитор користувача', 1, 3.5)"_s);
+            db.exec(u"insert into EDocs (ed_id, ed_edrpou, ed_regnum, ed_regdate) values "
+                    "(12, '11111111', 'N1', '2023-05-06 00:00:00')"_s);
         });
         userBytes = support::fileBytes(userReferenceDb());
     }
@@ -145,7 +152,11 @@ protected:
                      u"/home/u/zvit2"_s, 5LL}};
         r.reportIds = {{1LL}, {2LL}}; // numbered by the new database
         r.pie = {{1LL, u"11111111"_s, u"Повідомлення"_s, u"2023-01-02 00:00:00"_s, 1LL, 2.5, u"довгий текст"_s}};
-        r.pieAud = {{100LL, u"нова версія"_s}}; // the new database's own; the user's is not carried
+        // The user's own tables come over whole, their counters numbered by the new database.
+        r.pieDp = {{1LL, u"55555555"_s, u"друга"_s, 1LL}, {1LL, u"44444444"_s, u"перша"_s, 0LL}};
+        r.pieDpT = {{1LL, 1LL, u"33333333"_s, u"юрособа"_s}};
+        r.pieAud = {{1LL, u"Аудитор користувача"_s, 1LL, 3.5}, {100LL, u"нова версія"_s, QVariant(), QVariant()}};
+        r.edocs = {{1LL, u"11111111"_s, u"N1"_s, u"2023-05-06 00:00:00"_s}};
         r.newTable = true;
         return r;
     }
@@ -173,10 +184,10 @@ protected:
 
     QString taking() const { return userDbFolder() + u'/' + app::ReferenceTakingName(); }
 
-    // The start after one that stopped while taking the drop-in: the drop-in set aside whole and
-    // named, the user's database byte for byte as it was, nothing left of the attempt; the start
-    // after that says nothing.
-    void expectSetAsideAtTheNextStart()
+    // A start that refuses the drop-in for `reason`: the drop-in set aside whole and named, the
+    // user's database byte for byte as it was, nothing left of the attempt; the start after that
+    // says nothing.
+    void expectSetAsideFor(const QString& reason)
     {
         msg::Recorder boxes;
         app::HandleDropIns();
@@ -185,10 +196,8 @@ protected:
         const QString asidePath = userDbFolder() + u'/' + aside.first();
         ASSERT_EQ(boxes.requests.size(), 1) << boxes.texts().join(u'\n').toStdString();
         EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Error);
-        EXPECT_EQ(boxes.requests.first().text,
-                  u"Нову базу даних Reference.mdx не прийнято: робота програми припинилася, коли вона приймала "
-                  "цю базу даних.\nФайл бази даних залишено як\n"_s
-                      + asidePath);
+        EXPECT_EQ(boxes.requests.first().text, u"Нову базу даних Reference.mdx не прийнято: "_s + reason
+                                                   + u".\nФайл бази даних залишено як\n"_s + asidePath);
         EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
         EXPECT_EQ(support::fileBytes(asidePath), dropInBytes);
         QStringList want{u"JurFact.mdb"_s, u"Osoblyva.mdb"_s, u"Reference.mdb"_s, aside.first()};
@@ -198,6 +207,12 @@ protected:
         app::HandleDropIns();
         EXPECT_EQ(boxes.requests.size(), 1);
         EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
+    }
+
+    // The start after one that stopped while taking the drop-in.
+    void expectSetAsideAtTheNextStart()
+    {
+        expectSetAsideFor(u"робота програми припинилася, коли вона приймала цю базу даних"_s);
     }
 
     QByteArray userBytes;
@@ -264,7 +279,7 @@ TEST_F(ReferenceDropIn, WithoutAUserDatabaseTheProgramsEmptyOneIsCarriedOver)
     app::HandleDropIns();
     Registers want;
     want.lastOpened = {{QVariant(), 1LL}}; // the program's row; its empty code is left to the default
-    want.pieAud = {{100LL, u"нова версія"_s}};
+    want.pieAud = {{100LL, u"нова версія"_s, QVariant(), QVariant()}};
     want.newTable = true;
     EXPECT_EQ(registersOf(userReferenceDb()), want);
     EXPECT_EQ(support::fileBytes(setAside()), support::fileBytes(programReference()));
@@ -298,11 +313,11 @@ QStringList reportTableWith(const QString& constraintOfYear, const QString& cons
 
 struct RefusalCase {
     const char* label;
-    QStringList dropIn;       // what the new version's database has besides the common
-    QString refusedRow;       // the line of the warning
-    const char* remainingSql; // read back from the adopted database by the sqlcipher tool
-    QStringList remaining;
+    QStringList dropIn; // what the new version's database has besides the common
+    QString why;        // what the message says of the rows
 };
+
+const QString kRowsNotCarried = u"до неї не вдалося перенести записи попередньої бази:\n"_s;
 
 void PrintTo(const RefusalCase& c, std::ostream* os)
 {
@@ -311,36 +326,14 @@ void PrintTo(const RefusalCase& c, std::ostream* os)
 
 class ReferenceRefusal : public ReferenceDropIn, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(ReferenceRefusal, TheRefusedRowIsNamedOnceAndTheNewDatabaseIsAdoptedWithTheOthers)
+// A new database that refuses a row of the user's is not taken: the user's database stays in use
+// byte for byte, the drop-in is set aside whole, and the message names the row and why.
+TEST_P(ReferenceRefusal, TheDropInIsSetAsideNamingTheRefusedRowAndTheUsersDatabaseStays)
 {
     const RefusalCase& c = GetParam();
     makeUserReference();
     makeDropIn(c.dropIn);
-    {
-        msg::Recorder boxes;
-        app::HandleDropIns();
-        const QString aside = setAside();
-        ASSERT_FALSE(aside.isEmpty()) << userFiles().join(u' ').toStdString();
-        ASSERT_EQ(boxes.requests.size(), 1) << boxes.texts().join(u'\n').toStdString();
-        EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Warning);
-        EXPECT_EQ(boxes.requests.first().text,
-                  u"Нову базу даних Reference.mdb прийнято, але до неї не перенесено записи попередньої бази:\n"_s
-                      + c.refusedRow + u"\nЦі записи залишаються в копії попередньої бази даних:\n"_s + aside);
-        // The set-aside copy is the user's database as it was, the refused row in it.
-        EXPECT_EQ(support::fileBytes(aside), userBytes);
-    }
-    EXPECT_FALSE(QFile::exists(dropIn()));
-    EXPECT_EQ(support::sqlcipherLines(userReferenceDb(), c.remainingSql), c.remaining);
-    EXPECT_EQ(support::sqlcipherLines(userReferenceDb(), "select count(*) from NewInThisVersion;\nselect em_edrpou, r_type from LastOpened;\n"),
-              (QStringList{u"0"_s, u"22222222|2"_s}));
-    const QByteArray adoptedBytes = support::fileBytes(userReferenceDb());
-
-    // The next start has nothing to do and says nothing.
-    msg::Recorder boxes;
-    app::HandleDropIns();
-    EXPECT_EQ(boxes.requests.size(), 0) << boxes.texts().join(u'\n').toStdString();
-    EXPECT_EQ(support::fileBytes(userReferenceDb()), adoptedBytes);
-    EXPECT_EQ(userFiles().size(), 4) << userFiles().join(u' ').toStdString();
+    expectSetAsideFor(c.why);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -348,54 +341,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"AnIssuerTheNewDatabaseHoldsAlready",
                     {u"insert into Emitent values ('11111111', 'з нової версії', 0)"_s},
-                    u"реєстр емітентів: 11111111, ПАТ \"Перше\" (такий запис у новій базі вже є)"_s,
-                    "select em_edrpou, em_name from Emitent order by 1;\nselect r_path from Report order by 1;\n",
-                    {u"11111111|з нової версії"_s, u"22222222|ПрАТ \"Друге\""_s, u"/home/u/zvit1"_s,
-                     u"/home/u/zvit2"_s}},
-        RefusalCase{"AReportWithoutTheYearTheNewDatabaseRequires",
-                    reportTableWith(u"NOT NULL"_s, QString()),
-                    u"реєстр звітів: 11111111, 15.03.2023, /home/u/zvit1 (у записі не заповнено значення, "
-                    "обов'язкове в новій базі)"_s,
-                    "select r_id, r_path from Report order by 1;\nselect em_edrpou from Emitent order by 1;\n",
-                    {u"1|/home/u/zvit2"_s, u"11111111"_s, u"22222222"_s}}),
+                    kRowsNotCarried + u"реєстр емітентів: 11111111, ПАТ \"Перше\" (такий запис у новій базі вже є)"_s},
+        RefusalCase{"TwoIssuersTheNewDatabaseHoldsAlready",
+                    {u"insert into Emitent values ('11111111', 'з нової версії', 0)"_s,
+                     u"insert into Emitent values ('22222222', 'з нової версії', 0)"_s},
+                    kRowsNotCarried
+                        + u"реєстр емітентів: 11111111, ПАТ \"Перше\" (такий запис у новій базі вже є)\n"
+                          "реєстр емітентів: 22222222, ПрАТ \"Друге\" (такий запис у новій базі вже є)"_s},
+        RefusalCase{"AReportTheNewDatabaseHoldsAlready",
+                    {u"create unique index ReportPath on Report (r_path)"_s,
+                     u"insert into Report (r_edrpou, r_path) values ('99999999', '/home/u/zvit1')"_s},
+                    kRowsNotCarried
+                        + u"реєстр звітів: 11111111, 15.03.2023, /home/u/zvit1 (такий запис у новій базі вже є)"_s},
+        RefusalCase{"AnAuditorTheNewDatabaseHoldsAlready",
+                    {u"create unique index PieAudOnce on PIE_AUD (id)"_s,
+                     u"insert into PIE_AUD (id, AUD_NAME) values (1, 'з нової версії')"_s},
+                    kRowsNotCarried
+                        + u"аудитори повідомлень про суб'єктів аудиторської діяльності: 1, Аудитор користувача "
+                          "(такий запис у новій базі вже є)"_s},
+        // The new database gives the whole copy up at the second issuer.
+        RefusalCase{"AKeyThatRollsTheCopyBack",
+                    {u"drop table Emitent"_s,
+                     u"create table Emitent (em_edrpou VARCHAR(10) NOT NULL PRIMARY KEY ON CONFLICT ROLLBACK, "
+                     "em_name VARCHAR(255), em_paper_type SMALLINT DEFAULT 0)"_s,
+                     u"insert into Emitent values ('22222222', 'з нової версії', 0)"_s},
+                    u"вона не приймає записи попередньої бази (такий запис у новій базі вже є)"_s}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(ReferenceDropIn, EveryRefusedRowIsNamedInTheOneWarning)
-{
-    makeUserReference();
-    makeDropIn({u"insert into Emitent values ('11111111', 'з нової версії', 0)"_s,
-                u"insert into Emitent values ('22222222', 'з нової версії', 0)"_s});
-    msg::Recorder boxes;
-    app::HandleDropIns();
-    ASSERT_EQ(boxes.requests.size(), 1);
-    const QString text = boxes.requests.first().text;
-    EXPECT_TRUE(text.contains(u"\nреєстр емітентів: 11111111, ПАТ \"Перше\" (такий запис у новій базі вже є)\n"
-                              "реєстр емітентів: 22222222, ПрАТ \"Друге\" (такий запис у новій базі вже є)\n"_s))
-        << text.toStdString();
-    EXPECT_FALSE(text.contains(u"constraint"_s, Qt::CaseInsensitive));
-    EXPECT_FALSE(QFile::exists(dropIn()));
-    EXPECT_EQ(support::sqlcipherLines(userReferenceDb(), "select count(*) from Report;\nselect em_name from Emitent order by em_edrpou;\n"),
-              (QStringList{u"2"_s, u"з нової версії"_s, u"з нової версії"_s}));
-}
-
-TEST_F(ReferenceDropIn, AFaultThatEndsTheCopyChangesNothing)
-{
-    makeUserReference();
-    // The new database gives the whole transaction up at the second issuer: no row's refusal.
-    makeDropIn({u"drop table Emitent"_s,
-                u"create table Emitent (em_edrpou VARCHAR(10) NOT NULL PRIMARY KEY ON CONFLICT ROLLBACK, "
-                "em_name VARCHAR(255), em_paper_type SMALLINT DEFAULT 0)"_s,
-                u"insert into Emitent values ('22222222', 'з нової версії', 0)"_s});
-    msg::Recorder boxes;
-    app::HandleDropIns();
-    ASSERT_EQ(boxes.requests.size(), 1);
-    EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Error);
-    EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
-    EXPECT_EQ(support::fileBytes(dropIn()), dropInBytes);
-    EXPECT_EQ(userFiles(), (QStringList{u"JurFact.mdb"_s, u"Osoblyva.mdb"_s, u"Reference.mdb"_s, u"Reference.mdx"_s}));
-}
-
-TEST_F(ReferenceDropIn, ADropInThatIsNoDatabaseIsShownAndLeftInPlace)
+// A file that is no database at all is refused for what it is before it is copied, set aside and
+// named; the next start does not try it again.
+TEST_F(ReferenceDropIn, ADropInThatIsNoDatabaseIsSetAsideAndNamedOnce)
 {
     makeUserReference();
     {
@@ -403,15 +378,32 @@ TEST_F(ReferenceDropIn, ADropInThatIsNoDatabaseIsShownAndLeftInPlace)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
     }
+    dropInBytes = QByteArray(4096, 'x');
+    expectSetAsideFor(u"файл пошкоджено, він не є базою даних програми або пароль бази даних інший"_s);
+}
+
+// A fault of the user's own database (here one that cannot be read) is no fault of the drop-in:
+// it stays under its own name for the next start, and the message names the file the user placed.
+TEST_F(ReferenceDropIn, AFaultOfTheUsersDatabaseLeavesTheDropInForTheNextStart)
+{
+    {
+        QFile f(userReferenceDb());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'u'));
+    }
+    userBytes = support::fileBytes(userReferenceDb());
+    makeDropIn();
     msg::Recorder boxes;
     app::HandleDropIns();
-    ASSERT_EQ(boxes.requests.size(), 1);
+    ASSERT_EQ(boxes.requests.size(), 1) << boxes.texts().join(u'\n').toStdString();
     EXPECT_EQ(boxes.requests.first().kind, msg::Kind::Error);
-    EXPECT_FALSE(boxes.requests.first().text.contains(settings::databasePassword()));
+    const QString text = boxes.requests.first().text;
+    EXPECT_TRUE(text.startsWith(u"Нову базу даних "_s + dropIn() + u" не прийнято: "_s)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(u".\nПрограма спробує прийняти її під час наступного запуску."_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(app::ReferenceWorkingName())) << text.toStdString();
     EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
-    EXPECT_TRUE(QFile::exists(dropIn()));
-    EXPECT_FALSE(QFile::exists(userDbFolder() + u'/' + app::ReferenceWorkingName()));
-    EXPECT_FALSE(QFile::exists(userDbFolder() + u'/' + app::ReferenceReadyName()));
+    EXPECT_EQ(support::fileBytes(dropIn()), dropInBytes);
+    EXPECT_EQ(userFiles(), (QStringList{u"JurFact.mdb"_s, u"Osoblyva.mdb"_s, u"Reference.mdb"_s, u"Reference.mdx"_s}));
 }
 
 // ---- drop-ins whose schema is not ours ----
@@ -469,6 +461,29 @@ const QString kEmitentWith =
     u"create table Emitent (em_edrpou VARCHAR(10) NOT NULL PRIMARY KEY, em_name VARCHAR(255), "
     "em_paper_type SMALLINT DEFAULT 0"_s;
 
+// The issuer register with its code declared as `code`.
+QStringList issuerCodeDeclaredAs(const QString& code)
+{
+    return {u"drop table Emitent"_s,
+            u"create table Emitent (em_edrpou "_s + code
+                + u", em_name VARCHAR(255), em_paper_type SMALLINT DEFAULT 0)"_s};
+}
+
+// `count` tables of the drop-in's own, each of `columns` columns.
+QStringList tablesOfItsOwn(int count, int columns)
+{
+    QStringList defs;
+    for (int c = 0; c < columns; ++c)
+        defs << u"c%1 INTEGER"_s.arg(c);
+    QStringList statements;
+    for (int t = 0; t < count; ++t)
+        statements << u"create table Own%1 (%2)"_s.arg(t).arg(defs.join(u", "_s));
+    return statements;
+}
+
+const QString kDamagedPages = u"сторінки файлу бази даних пошкоджено"_s;
+const QString kDeclaredOtherwise = u"стовпець \"%1\" таблиці \"%2\" оголошено не так, як у програмі"_s;
+
 INSTANTIATE_TEST_SUITE_P(
     Migration, HostileDropIn,
     ::testing::Values(
@@ -489,10 +504,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"drop table Emitent"_s, kEmitentWith + u", CHECK (length(randomblob(900000000)) > 0))"_s},
                     "",
                     u"таблиця \"Emitent\" має власні умови або обчислювані значення"_s},
-        HostileCase{"ACheckOfItsOwnOnAReport",
-                    reportTableWith(QString(), u"CHECK (ext_id IS NULL OR ext_id < 5)"_s),
-                    "",
-                    u"таблиця \"Report\" має власні умови або обчислювані значення"_s},
+        HostileCase{"ACheckOfItsOwnOnAReport", reportTableWith(QString(), u"CHECK (ext_id IS NULL OR ext_id < 5)"_s),
+                    "", u"таблиця \"Report\" має власні умови або обчислювані значення"_s},
         HostileCase{"TriggersThatWouldCopyTheRegisters",
                     {u"create table Loot (what TEXT)"_s,
                      u"create trigger Grab after insert on Emitent begin insert into Loot values (new.em_name); end"_s},
@@ -509,9 +522,57 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"create index ReportPathLength on Report (length(r_path))"_s},
                     "",
                     u"індекс \"ReportPathLength\" будується за виразом"_s},
+        // An issuer code kept as a number would lose its leading zeros.
+        HostileCase{"IssuerCodesDeclaredAsNumbers", issuerCodeDeclaredAs(u"INTEGER NOT NULL PRIMARY KEY"_s), "",
+                    kDeclaredOtherwise.arg(u"em_edrpou"_s, u"Emitent"_s)},
+        HostileCase{"IssuerCodesComparedWithoutCase",
+                    issuerCodeDeclaredAs(u"VARCHAR(10) COLLATE NOCASE NOT NULL PRIMARY KEY"_s), "",
+                    kDeclaredOtherwise.arg(u"em_edrpou"_s, u"Emitent"_s)},
+        HostileCase{"IssuerCodesWithoutTheirKey", issuerCodeDeclaredAs(u"VARCHAR(10) NOT NULL"_s), "",
+                    kDeclaredOtherwise.arg(u"em_edrpou"_s, u"Emitent"_s)},
+        HostileCase{"AYearTheNewDatabaseRequires", reportTableWith(u"NOT NULL"_s, QString()), "",
+                    kDeclaredOtherwise.arg(u"r_zvit_god"_s, u"Report"_s)},
+        // SQLite itself refuses to make such a table: only a schema written by hand has it.
+        HostileCase{"AnIssuerCodeInACollationSQLiteLacks",
+                    {},
+                    "PRAGMA writable_schema = ON;\n"
+                    "UPDATE sqlite_master SET sql = replace(sql, 'VARCHAR(10) NOT NULL', 'VARCHAR(10) COLLATE vz_none "
+                    "NOT NULL') WHERE name = 'Emitent';\n",
+                    u"\"Emitent\" впорядковує значення за невідомим правилом"_s},
+        HostileCase{"AReportCounterAtItsEnd",
+                    {u"insert into Report (r_id, r_path) values (9223372036854775807, 'x')"_s, u"delete from Report"_s},
+                    "",
+                    u"лічильник записів таблиці \"Report\" вичерпано"_s},
+        HostileCase{"MoreTablesOfItsOwnThanAnyVersionBrings", tablesOfItsOwn(201, 1), "",
+                    u"у базі даних забагато таблиць"_s},
+        HostileCase{"FourHundredTablesOfAThousandColumns",
+                    tablesOfItsOwn(400, 1000),
+                    "",
+                    u"у базі даних забагато таблиць або стовпців"_s},
+        HostileCase{"MoreColumnsOfItsOwnThanAnyVersionBrings", tablesOfItsOwn(3, 1500), "",
+                    u"у базі даних забагато стовпців"_s},
+        HostileCase{"ARegisterRootOnAFreePage",
+                    {u"create table Junk (x BLOB)"_s, u"insert into Junk values (randomblob(20000))"_s},
+                    "PRAGMA writable_schema = ON;\n"
+                    "UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'Junk') "
+                    "WHERE name = 'Emitent';\n"
+                    "DROP TABLE Junk;\n",
+                    kDamagedPages},
+        HostileCase{"TwoRegistersOnOneRootPage",
+                    {},
+                    "PRAGMA writable_schema = ON;\n"
+                    "UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'Report') "
+                    "WHERE name = 'EDocs';\n",
+                    kDamagedPages},
+        HostileCase{"ARegisterRootPastTheEndOfTheFile",
+                    {},
+                    "PRAGMA writable_schema = ON;\n"
+                    "UPDATE sqlite_master SET rootpage = 100000 WHERE name = 'PIE';\n",
+                    kDamagedPages},
         HostileCase{"ARegisterWithoutAColumnOfOurs",
-                    {u"drop table Report"_s, u"create table Report (r_id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                             "r_edrpou VARCHAR(10))"_s},
+                    {u"drop table Report"_s,
+                     u"create table Report (r_id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                     "r_edrpou VARCHAR(10))"_s},
                     "",
                     u"у таблиці \"Report\" немає стовпця \"r_type\""_s}),
     [](const auto& info) { return std::string(info.param.label); });

@@ -12,11 +12,12 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <csignal>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,6 +137,11 @@ void writeAllToPipe(int fd, const QByteArray& bytes)
     }
 }
 
+// More than any database of ours holds, with room for what later versions add: a schema past it
+// is not read further (its reading alone would cost the start seconds).
+constexpr int kMostSchemaEntries = 2000;
+constexpr int kMostColumns = 20000;
+
 // What the child sends: a state byte, then the fault or the schema.
 QByteArray readSchemaHere(const Path& file, const QString& password)
 {
@@ -144,25 +150,71 @@ QByteArray readSchemaHere(const Path& file, const QString& password)
     try {
         Database db;
         db.open(file, password);
-        const QueryResult master = db.query(u"SELECT type, name, sql FROM sqlite_master"_s);
+        // Pages that point at themselves, cell counts past the page, a freelist over a table:
+        // such a file is not read further, since every later query may meet the damage.
+        bool sound = false;
+        try {
+            const QueryResult check = db.query(u"PRAGMA quick_check(1)"_s);
+            sound = check.rows.size() == 1 && check.rows.first().value(0).toString() == u"ok";
+        } catch (const PlatformError&) {
+            sound = false;
+        }
+        if (!sound) {
+            s << quint8(ForeignSchema::State::Damaged);
+            return out;
+        }
+        QueryResult master = db.query(u"SELECT type, name, sql FROM sqlite_master LIMIT ?"_s, {kMostSchemaEntries + 1});
+        bool oversized = master.rows.size() > kMostSchemaEntries;
+        if (oversized)
+            master.rows.resize(kMostSchemaEntries);
+        QHash<QString, qint64> sequence;
+        if (db.scalar(u"SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_sequence'"_s).toLongLong() > 0)
+            for (const QVariantList& row : db.query(u"SELECT name, seq FROM sqlite_sequence"_s).rows)
+                sequence.insert(row.at(0).toString().toLower(), row.at(1).toLongLong());
         QList<ForeignSchemaColumn> columns;
+        QList<qint64> counters;
         for (const QVariantList& row : master.rows) {
-            if (row.at(0).toString() != u"table")
+            counters << 0;
+            if (row.at(0).toString() != u"table" || oversized)
                 continue;
             const QString table = row.at(1).toString();
+            if (foreignSqlWords(row.at(2).toString()).contains(u"AUTOINCREMENT"_s)) {
+                const qint64 largest = db.scalar(u"SELECT max(rowid) FROM "_s + quoteIdentifier(table)).toLongLong();
+                counters.last() = qMax(largest, sequence.value(table.toLower()));
+            }
             const QueryResult info = db.query(u"PRAGMA table_info("_s + quoteIdentifier(table) + u')');
             const int name = info.columnIndex(u"name"_s);
             const int dflt = info.columnIndex(u"dflt_value"_s);
-            for (const QVariantList& c : info.rows)
-                columns << ForeignSchemaColumn{table, c.at(name).toString(),
-                                               c.at(dflt).isNull() ? QString() : c.at(dflt).toString()};
+            const int type = info.columnIndex(u"type"_s);
+            const int notNull = info.columnIndex(u"notnull"_s);
+            const int pk = info.columnIndex(u"pk"_s);
+            const QByteArray tableName = table.toUtf8();
+            for (const QVariantList& c : info.rows) {
+                const QString column = c.at(name).toString();
+                const char* collation = nullptr;
+                sqlite3_table_column_metadata(db.handle(), "main", tableName.constData(), column.toUtf8().constData(),
+                                              nullptr, &collation, nullptr, nullptr, nullptr);
+                columns << ForeignSchemaColumn{table,
+                                               column,
+                                               c.at(dflt).isNull() ? QString() : c.at(dflt).toString(),
+                                               c.at(type).toString(),
+                                               collation ? QString::fromUtf8(collation) : u"BINARY"_s,
+                                               c.at(notNull).toLongLong() != 0,
+                                               int(c.at(pk).toLongLong())};
+            }
+            if (columns.size() > kMostColumns) {
+                oversized = true;
+                columns.resize(kMostColumns);
+            }
         }
-        s << quint8(ForeignSchema::State::Read) << qint32(master.rows.size());
-        for (const QVariantList& row : master.rows)
-            s << row.at(0).toString() << row.at(1).toString() << row.at(2).toString();
+        s << quint8(ForeignSchema::State::Read) << oversized << qint32(master.rows.size());
+        for (qsizetype i = 0; i < master.rows.size(); ++i) {
+            const QVariantList& row = master.rows.at(i);
+            s << row.at(0).toString() << row.at(1).toString() << row.at(2).toString() << counters.at(i);
+        }
         s << qint32(columns.size());
         for (const ForeignSchemaColumn& c : columns)
-            s << c.table << c.name << c.defaultValue;
+            s << c.table << c.name << c.defaultValue << c.declaredType << c.collation << c.notNull << qint32(c.key);
     } catch (const PlatformError& e) {
         out.clear();
         QDataStream fault(&out, QIODevice::WriteOnly);
@@ -188,24 +240,30 @@ ForeignSchema schemaFromChild(const QByteArray& bytes)
     if (state == quint8(ForeignSchema::State::Refused)) {
         found.state = ForeignSchema::State::Refused;
         s >> found.fault;
+    } else if (state == quint8(ForeignSchema::State::Damaged)) {
+        found.state = ForeignSchema::State::Damaged;
+        found.fault = u"сторінки файлу бази даних пошкоджено"_s;
     } else if (state == quint8(ForeignSchema::State::Read)) {
         found.state = ForeignSchema::State::Read;
         qint32 count = 0;
-        s >> count;
+        s >> found.oversized >> count;
         for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
             ForeignSchemaEntry e;
-            s >> e.type >> e.name >> e.sql;
+            s >> e.type >> e.name >> e.sql >> e.counter;
             found.entries << e;
         }
         s >> count;
         for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
             ForeignSchemaColumn c;
-            s >> c.table >> c.name >> c.defaultValue;
+            qint32 key = 0;
+            s >> c.table >> c.name >> c.defaultValue >> c.declaredType >> c.collation >> c.notNull >> key;
+            c.key = key;
             found.columns << c;
         }
     }
-    if (s.status() != QDataStream::Ok || (state != quint8(ForeignSchema::State::Refused)
-                                          && state != quint8(ForeignSchema::State::Read)))
+    if (s.status() != QDataStream::Ok
+        || (state != quint8(ForeignSchema::State::Refused) && state != quint8(ForeignSchema::State::Read)
+            && state != quint8(ForeignSchema::State::Damaged)))
         return brokenSchema(u"схему бази даних не вдалося прочитати"_s);
     return found;
 }
@@ -214,6 +272,44 @@ QString nameOrBlank(const QString& name)
 {
     return u'"' + name + u'"';
 }
+
+// SQLite's own collations: a statement that compares by any other fails.
+bool namesOnlyKnownCollations(const QString& sql)
+{
+    static const QSet<QString> known{u"BINARY"_s, u"NOCASE"_s, u"RTRIM"_s};
+    const QStringList words = foreignSqlWords(sql);
+    for (qsizetype i = 0; i < words.size(); ++i)
+        if (words.at(i) == u"COLLATE" && (i + 1 == words.size() || !known.contains(words.at(i + 1))))
+            return false;
+    return true;
+}
+
+// The kind of values a declared type keeps, by SQLite's rules of affinity.
+QString affinity(const QString& declared)
+{
+    const QString t = declared.toUpper();
+    if (t.contains(u"INT"_s))
+        return u"INTEGER"_s;
+    if (t.contains(u"CHAR"_s) || t.contains(u"CLOB"_s) || t.contains(u"TEXT"_s))
+        return u"TEXT"_s;
+    if (t.isEmpty() || t.contains(u"BLOB"_s))
+        return u"BLOB"_s;
+    if (t.contains(u"REAL"_s) || t.contains(u"FLOA"_s) || t.contains(u"DOUB"_s))
+        return u"REAL"_s;
+    return u"NUMERIC"_s;
+}
+
+QString typeKey(QString type)
+{
+    return type.remove(u' ').toUpper();
+}
+
+// Room a counter must have left for the rows a take-over copies into its table.
+constexpr qint64 kCounterRoom = qint64(1) << 31;
+
+// What a later version may bring beyond our tables: far more than any has.
+constexpr int kMostOwnTables = 200;
+constexpr int kMostOwnColumns = 4000;
 
 } // namespace
 
@@ -294,9 +390,17 @@ QString foreignSchemaFault(const ForeignSchema& found, Database& ours, bool comp
 {
     if (found.state != ForeignSchema::State::Read)
         return found.fault;
+    if (found.oversized)
+        return u"у базі даних забагато таблиць або стовпців"_s;
+    QSet<QString> ourTables;
+    for (const QString& table : ours.tables())
+        ourTables.insert(table.toLower());
     QHash<QString, QString> typeOf; // by lower-case name
+    int ownTables = 0;
     for (const ForeignSchemaEntry& e : found.entries) {
         typeOf.insert(e.name.toLower(), e.type);
+        if (!namesOnlyKnownCollations(e.sql))
+            return u"%1 впорядковує значення за невідомим правилом"_s.arg(nameOrBlank(e.name));
         if (e.type == u"view")
             return u"у базі даних є подання %1"_s.arg(nameOrBlank(e.name));
         if (e.type == u"trigger")
@@ -312,12 +416,17 @@ QString foreignSchemaFault(const ForeignSchema& found, Database& ours, bool comp
             continue;
         if (e.name.startsWith(u"sqlite_"_s, Qt::CaseInsensitive) || tableComputesOwnValues(e.sql))
             return u"таблиця %1 має власні умови або обчислювані значення"_s.arg(nameOrBlank(e.name));
+        if (e.counter > std::numeric_limits<qint64>::max() - kCounterRoom)
+            return u"лічильник записів таблиці %1 вичерпано"_s.arg(nameOrBlank(e.name));
+        if (!ourTables.contains(e.name.toLower()) && ++ownTables > kMostOwnTables)
+            return u"у базі даних забагато таблиць"_s;
     }
-    QSet<QString> theirColumns;
+    QHash<QString, const ForeignSchemaColumn*> theirColumns; // by lower-case table.column
     for (const ForeignSchemaColumn& c : found.columns)
-        theirColumns.insert(c.table.toLower() + u'.' + c.name.toLower());
+        theirColumns.insert(c.table.toLower() + u'.' + c.name.toLower(), &c);
     // Our defaults by table and column; every other default is the file's own.
     QHash<QString, QString> ourDefaults;
+    QSet<QString> ourColumns;
     for (const QString& table : ours.tables()) {
         const QString key = table.toLower();
         if (!typeOf.contains(key) && !complete)
@@ -327,18 +436,41 @@ QString foreignSchemaFault(const ForeignSchema& found, Database& ours, bool comp
         if (typeOf.value(key) != u"table")
             return u"%1 у базі даних не є таблицею"_s.arg(nameOrBlank(table));
         const QueryResult info = ours.query(u"PRAGMA table_info("_s + quoteIdentifier(table) + u')');
+        const QByteArray tableName = table.toUtf8();
         for (const QVariantList& c : info.rows) {
             const QString name = c.at(info.columnIndex(u"name"_s)).toString();
             const QString column = key + u'.' + name.toLower();
-            if (!theirColumns.contains(column) && complete)
+            ourColumns.insert(column);
+            const ForeignSchemaColumn* their = theirColumns.value(column);
+            if (!their && complete)
                 return u"у таблиці %1 немає стовпця %2"_s.arg(nameOrBlank(table), nameOrBlank(name));
             const QVariant dflt = c.at(info.columnIndex(u"dflt_value"_s));
             if (!dflt.isNull())
                 ourDefaults.insert(column, dflt.toString());
+            if (!their)
+                continue;
+            // A column of ours keeps its values as ours does: an issuer code declared a number
+            // would lose its leading zeros, another collation or key would refuse or merge rows.
+            const QString type = c.at(info.columnIndex(u"type"_s)).toString();
+            const char* collation = nullptr;
+            sqlite3_table_column_metadata(ours.handle(), "main", tableName.constData(), name.toUtf8().constData(),
+                                          nullptr, &collation, nullptr, nullptr, nullptr);
+            const bool sameType = complete ? typeKey(their->declaredType) == typeKey(type)
+                                           : affinity(their->declaredType) == affinity(type);
+            if (!sameType
+                || their->collation.compare(QString::fromUtf8(collation ? collation : "BINARY"), Qt::CaseInsensitive)
+                    != 0
+                || their->notNull != (c.at(info.columnIndex(u"notnull"_s)).toLongLong() != 0)
+                || their->key != int(c.at(info.columnIndex(u"pk"_s)).toLongLong()))
+                return u"стовпець %1 таблиці %2 оголошено не так, як у програмі"_s.arg(nameOrBlank(name),
+                                                                                       nameOrBlank(table));
         }
     }
+    qsizetype ownColumns = 0;
     for (const ForeignSchemaColumn& c : found.columns) {
         const QString column = c.table.toLower() + u'.' + c.name.toLower();
+        if (!ourColumns.contains(column) && ++ownColumns > kMostOwnColumns)
+            return u"у базі даних забагато стовпців"_s;
         if (!c.defaultValue.isNull() && ourDefaults.value(column) != c.defaultValue)
             return u"стовпець %1 таблиці %2 має власне значення за замовчуванням"_s.arg(nameOrBlank(c.name),
                                                                                    nameOrBlank(c.table));

@@ -17,35 +17,46 @@ struct ForeignSchemaEntry {
     QString type; // table, index, view, trigger
     QString name;
     QString sql; // empty for an index SQLite makes itself
+    qint64 counter = 0; // a table's: the largest of its counter and its rowids (0 without rows)
 };
 
 struct ForeignSchemaColumn {
     QString table;
     QString name;
     QString defaultValue; // the default's SQL text; null without one
+    QString declaredType;
+    QString collation; // as declared, BINARY without a declaration
+    bool notNull = false;
+    int key = 0; // place in the primary key, 0 when not part of it
 };
 
 struct ForeignSchema {
     enum class State {
         Read,    // entries and columns hold the schema
         Refused, // the file could not be opened or read: `fault` says why, as the provider did
+        Damaged, // the file opens but its pages are not sound
         Broken   // the reading process died or ran out of time: `fault` says which
     };
     State state = State::Broken;
     QString fault;
     QList<ForeignSchemaEntry> entries;
     QList<ForeignSchemaColumn> columns;
+    bool oversized = false; // more tables or columns than any database of ours: not all were read
 };
 
-// Reads the schema of `file` (keyed with `password`) in a child process given `timeoutMs`.
+// Reads the schema of `file` (keyed with `password`) in a child process given `timeoutMs`, after
+// that process has found its pages sound.
 ForeignSchema readForeignSchema(const Path& file, const QString& password, int timeoutMs = 10000);
 
 // What keeps `found` from being taken as a database of the schema `ours` (an in-memory database of
-// the program's own schema): a view or trigger, a table that is not one, a table of ours or a
-// column of it that is missing (where `complete`: an older database the program upgrades may lack
-// them), a table with a CHECK, a computed column or a query of its own, a default other than ours,
-// an index over expressions. Tables of its own (a later version's) are taken when they are plain.
-// Empty when nothing does.
+// the program's own schema): damaged pages, a view or trigger, a table that is not one, a table of
+// ours or a column of it that is missing (where `complete`: an older database the program upgrades
+// may lack them), a column of ours declared otherwise than ours (its type, where `complete`, else
+// the kind of values it keeps; its collation, NOT NULL and key), a collation SQLite lacks, a table
+// with a CHECK, a computed column or a query of its own, a default other than ours, an index over
+// expressions, a counter at its end, more tables or columns of its own than a later version could
+// bring. Tables of its own (a later version's) are taken when they are plain. Empty when nothing
+// does.
 QString foreignSchemaFault(const ForeignSchema& found, Database& ours, bool complete);
 
 // For a connection to a file from outside, until it closes: a statement that runs past some hundred
