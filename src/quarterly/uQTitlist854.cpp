@@ -8,6 +8,7 @@
 #include "framework/widgets/MessageBoxes.h"
 #include "framework/data/RowWriters.h"
 #include "framework/files/Selection.h"
+#include "framework/rules/RegionCities.h"
 #include "framework/sections/XmlTables.h"
 #include "framework/sections/uWrongs.h"
 #include "platform/Error.h"
@@ -36,8 +37,6 @@ const QString Titlist854DataSetName = u"adodsTitlist1"_s;
 const QString TableFile = u"Titlist.dbf"_s;
 const QString UpgradeFile = u"_Titlist.dbf"_s;
 const QString TemplateFolder = u"Quarter/854"_s;
-const QString Kyiv = u"м.Київ"_s;
-const QString Sevastopol = u"м.Севастополь"_s;
 const QString Ukraine = u"Україна"_s;
 const QString ConsolidatedWord = u"Консолідована проміжна фінансова звітність"_s;
 
@@ -371,30 +370,8 @@ void TfQTitlist854::chkArmClick()
 
 void TfQTitlist854::cbbe_oblCloseUp()
 {
-    data::DataSet& ds = dataSet();
-    if (!ds.isActive())
-        return;
     auto* region = part<QComboBox>(u"cbbe_obl"_s);
-    const QString name = region ? region->currentText() : QString();
-    // The two cities are regions of their own: the settlement follows the region.
-    for (const QString& city : {Kyiv, Sevastopol}) {
-        if (name == city) {
-            ds.edit();
-            ds.setValue(u"E_ADRES"_s, city);
-        } else if (text(u"E_ADRES"_s) == city) {
-            ds.edit();
-            ds.setValue(u"E_ADRES"_s, QVariant());
-        }
-    }
-    if (ds.state() != data::DataSet::State::Browse)
-        ds.post();
-    try {
-        ds.applyUpdates();
-        ds.close();
-        ds.open();
-    } catch (const PlatformError& e) {
-        msg::error(this, e.message());
-    }
+    regions::settlementFollowsRegion(this, dataSet(), region ? region->currentText() : QString());
 }
 
 // ---- the table ----

@@ -4,8 +4,10 @@
 // addresses printed once, the identification's marks, the statements' address check and part
 // heading, and the tables of an older shape brought to the template.
 #include "annual/current/uAFinzvit.h"
+#include "annual/current/uAKorp_sec.h"
 #include "annual/current/uAObslug854.h"
 #include "annual/current/uAOrgstr854.h"
+#include "annual/current/uAPerson_p854.h"
 #include "annual/current/uAStv_uo.h"
 #include "annual/current/uAUrosob854.h"
 
@@ -352,7 +354,7 @@ TEST_F(AnnualIssuerSections, TheSubdivisionsTypeAndWebAddressesPrintAsGivenOnceE
     EXPECT_FALSE(text.contains(u"Тощо"_s));
 }
 
-TEST_F(AnnualIssuerSections, AnEntitysLegalFormPrintsItsNameABlankForAnUnknownCodeAndNothingForNone)
+TEST_F(AnnualIssuerSections, AnEntitysLegalFormPrintsItsNameAndABlankForAnUnknownCodeOrNone)
 {
     auto& s = make<TfAStv_uo>();
     add(s, {{u"NZP"_s, u"1"_s}, {u"UR_NAME"_s, u"Перше"_s}, {u"UR_OPF"_s, u"240"_s}, {u"PC_PR"_s, 25.5}});
@@ -362,8 +364,20 @@ TEST_F(AnnualIssuerSections, AnEntitysLegalFormPrintsItsNameABlankForAnUnknownCo
     EXPECT_TRUE(text.contains(u"Перше\\par Товариство з обмеженою відповідальністю"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Друге\\par  "_s));
     EXPECT_FALSE(text.contains(u"999"_s));
-    EXPECT_TRUE(text.contains(u"Третє\\par "_s));
+    EXPECT_TRUE(text.contains(u"Третє\\par  \\"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"25,5"_s));
+}
+
+// The sections whose older tables an upgrade rebuilds set those tables aside under their own names.
+TEST_F(AnnualIssuerSections, AnUpgradeSetsTheOlderTablesAsideUnderTheSectionsOwnNames)
+{
+    const std::pair<const section::SectionSpec& (*)(), QString> cases[] = {
+        {TfAPerson_p854::record, u"Personpo"_s}, {TfAKorp_sec::record, u"_Korpsec"_s},
+        {TfAObslug854::record, u"Obslugo"_s},    {TfAStv_uo::record, u"Stv_uoo"_s},
+        {TfAOrgstr854::record, u"Orgstro"_s},
+    };
+    for (const auto& [record, aside] : cases)
+        EXPECT_EQ(record().tables.first().asideName(), aside) << record().className.toStdString();
 }
 
 // ---- the identification ----

@@ -58,6 +58,14 @@ protected:
         return wrongs.lines().mid(before);
     }
     QStringList reportFiles() const { return QDir(report).entryList(QDir::Files, QDir::Name); }
+    // The annual module's reference database, open for classifier rows of a test's own.
+    static data::SqlConnection& openReference()
+    {
+        data::SqlConnection& reference = *dmAnnual().adocReference;
+        if (!reference.isOpen())
+            reference.open();
+        return reference;
+    }
 };
 
 TEST_F(SecuritiesSections, BondsComeBackFromReportXml)
@@ -151,6 +159,57 @@ TEST_F(SecuritiesSections, TheBondTablesOfTheEarlierLayoutBecomeOneAndGoOnlyThen
     EXPECT_TRUE(QDir(report).entryList({u"Oblig_pr.*"_s, u"Oblig_ts.*"_s, u"Oblig_dk.*"_s}, QDir::Files).isEmpty());
 }
 
+// The earlier layout's total nominal value goes into the one table's; its form where both code
+// lists name it alike, else into the description with its name and code.
+TEST_F(SecuritiesSections, TheEarlierBondsBringTheirTotalNominalValueAndTheirFormOrKeepTheFormInTheDescription)
+{
+    data::SqlConnection& reference = openReference();
+    reference.database().exec(u"INSERT INTO total_form_cp (kd, nu) VALUES ('21', 'Бездокументарна іменна'), "
+                              u"('22', 'Документарна на пред''явника')"_s);
+    reference.database().exec(u"INSERT INTO total_form_cp_1160 (kd, nu) VALUES ('21', 'Бездокументарна іменна'), "
+                              u"('22', 'Документарна іменна')"_s);
+    reference.database().exec(u"INSERT INTO a_fisn_cp (kd, nu) VALUES ('1', 'Бездокументарна')"_s);
+    reference.database().exec(u"INSERT INTO a_fvyp_cp (kd, nu) VALUES ('3', 'іменні')"_s);
+    const QList<dbf::FieldDef> fields = {
+        {u"E_EDRPOU"_s, 'C', 10, 0}, {u"ZVIT_GOD"_s, 'N', 4, 0}, {u"NS_OBL"_s, 'C', 50, 0}, {u"FI_OBL"_s, 'C', 10, 0},
+        {u"FV_OBL"_s, 'C', 10, 0},   {u"SM_OBL"_s, 'N', 17, 3},  {u"OPYS"_s, 'M', 10, 0}};
+    layTable(report, u"Oblig_pr"_s, fields,
+             {{u"87654321"_s, 2009, u"1/1"_s, u"21"_s, QVariant(), 150000.5, u"перший"_s},
+              {u"87654321"_s, 2009, u"1/2"_s, u"22"_s, QVariant(), 2000, QVariant()}});
+    layTable(report, u"Oblig_dk"_s, fields,
+             {{u"87654321"_s, 2009, u"2/1"_s, u"1"_s, u"3"_s, 300, u"дисконтний"_s},
+              {u"87654321"_s, 2009, u"2/2"_s, u"7"_s, QVariant(), 400, QVariant()},
+              {u"87654321"_s, 2009, u"2/3"_s, QVariant(), QVariant(), 500, QVariant()}});
+    openBonds();
+    EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
+    const QList<QJsonObject> rows = tableRows(report + u"/Oblig.dbf"_s);
+    ASSERT_EQ(rows.size(), 5);
+    const QString note = u"Форма існування та форма випуску за попереднім довідником: "_s;
+    const struct {
+        double total;
+        QString form, description;
+    } expected[] = {
+        {150000.5, u"21"_s, u"перший"_s},
+        {2000, QString(), note + u"Документарна на пред'явника (код 22)"_s},
+        {300, QString(), u"дисконтний\r\n"_s + note + u"Бездокументарна іменні (код 1/3)"_s},
+        {400, QString(), note + u"код 7"_s},
+        {500, QString(), QString()},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i][u"ZNV_OBL"_s].toString().toDouble(), expected[i].total);
+        EXPECT_EQ(rows[i][u"FI_STOCK"_s].toString().trimmed(), expected[i].form);
+        // Code page 866 has no "і": the table keeps the Latin letter.
+        EXPECT_EQ(rows[i][u"OPYS"_s].toString(), QString(expected[i].description).replace(u'і', u'i'));
+    }
+    // The check misses no total nominal value, and the form only where it was not carried.
+    const QStringList lines = findings();
+    EXPECT_FALSE(lines.contains(u"   Не заповнене поле \"Загальна номінальна вартість\""_s))
+        << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.count(u"   Не заповнене поле \"Форма існування та форма випуску\""_s), 4)
+        << lines.join(u'\n').toStdString();
+}
+
 TEST_F(SecuritiesSections, BondsComeOverFromTheEarlierLayoutByAppendingAllButTheInterestBearingOnes)
 {
     openBonds();
@@ -184,9 +243,7 @@ TEST_F(SecuritiesSections, BondsPrintTheirTypeWordAndNothingButTheHeadingsWithou
 
 TEST_F(SecuritiesSections, ADerivativeKindTypedInTheGridNarrowsTheTypesToThoseOfItsCodeUntilTheWindowShowsAgain)
 {
-    data::SqlConnection& reference = *dmAnnual().adocReference;
-    if (!reference.isOpen())
-        reference.open();
+    data::SqlConnection& reference = openReference();
     reference.database().exec(u"INSERT INTO total_vyd_cp (kd, nu) VALUES ('0710', 'Опціонний сертифікат на купівлю'), "
                               u"('0821', 'Опціон на продаж')"_s);
     QStringList expected; // the types whose codes end with 0710

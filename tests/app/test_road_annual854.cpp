@@ -1241,6 +1241,60 @@ TEST_F(Annual854KeptDataRoad, AnItemUntickedWithItsRowsStillHeldStaysUntickedAft
     EXPECT_FALSE(tocTicks.contains(u"DTSO_FON"_s)) << tocTicks.join(u' ').toStdString();
 }
 
+// A notice of item 41 and one of item 40, item 41 then unticked: the file holds item 40's notice
+// alone (numbered 1, its chain with it), and the report rebuilt from the file alone keeps item 41
+// unticked.
+TEST_F(Annual854KeptDataRoad, AnUntickedHoldingItemFilesNoNoticeAndStaysUntickedAfterARebuild)
+{
+    using namespace vz::holdchtest;
+    const QString result = root.filePath(u"result"_s);
+    ASSERT_TRUE(QDir().mkpath(result));
+    road(0, {}, [&](TfAZmist854& z) {
+        for (const int line : {41, 40}) {
+            answerModal(named(u"TfAHoldch854"_s), [line](QWidget* w) {
+                support::whenModal<TfAHoldchctl854>([line](TfAHoldchctl854* d) {
+                    fill(d, notice(u"Особа %1"_s.arg(line)), {chainRow(u"Ланка %1"_s.arg(line))});
+                    clickButton(d, u"btnOk"_s);
+                });
+                clickButton(w, u"btnAdd"_s);
+                w->close();
+            });
+            doubleClickLine(z.clbZmist, line);
+            QTest::qWait(200);
+            if (!z.isTicked(line))
+                tickLine(z.clbZmist, line);
+        }
+        tickLine(z.clbZmist, 41);
+        ASSERT_FALSE(z.isTicked(41));
+        ASSERT_TRUE(z.isTicked(40));
+        save(z, result);
+    });
+    ASSERT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
+    const support::ProcessResult lint = xmllint(result + u"/Report.xml"_s);
+    ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    {
+        const xml::Document doc = xml::Document::load(files::toPath(result + u"/Report.xml"_s));
+        const QList<xml::Element> notices = childNamed(doc, u"z:DTSHOLDCH"_s).children(u"z:row"_s);
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices[0].attributeValue(u"CTL_NAME"_s), u"Особа 40"_s);
+        EXPECT_EQ(notices[0].attributeValue(u"NN"_s), u"1"_s);
+        EXPECT_EQ(notices[0].attributeValue(u"REASON"_s), u"2"_s);
+        const QList<xml::Element> chains = childNamed(doc, u"z:DTSHOLDCHCTL"_s).children(u"z:row"_s);
+        ASSERT_EQ(chains.size(), 1);
+        EXPECT_EQ(chains[0].attributeValue(u"CTL_NAME"_s), u"Ланка 40"_s);
+        EXPECT_EQ(chains[0].attributeValue(u"HOLDCH_NN"_s), u"1"_s);
+    }
+
+    support::removeTables(result);
+    Seen rebuilt;
+    openFromList([&](TfAZmist854& z) { seeing(z, rebuilt); });
+    EXPECT_TRUE(rebuilt.ticked.contains(40)) << texts().join(u" / "_s).toStdString();
+    EXPECT_FALSE(rebuilt.ticked.contains(41));
+    const QJsonArray rows = support::dbfreadRows(result + u"/Holdch.dbf"_s);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toObject().value(u"CTL_NAME"_s).toString(), u"Особа 40"_s);
+}
+
 TEST_F(Annual854KeptDataRoad, AReportWithOnlyTheOlderContentsTableOpensWithItsTicksAndNoteAndSavesThem)
 {
     const QString result = root.filePath(u"result"_s);

@@ -17,10 +17,12 @@
 #include "platform/FileLookup.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/dbf/DbfTable.h"
+#include "support/Progress.h"
 #include "support/Tools.h"
 #include "support/Widgets.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPlainTextEdit>
@@ -121,6 +123,22 @@ protected:
     }
 
     void reopen(std::function<void(QWidget*)> act) { reopenContents(u"TfAZmist"_s, std::move(act)); }
+
+    // A report of 2008 with its title page and basic data saved into `first`, and the folder `name`
+    // made beside it for what is kept of it; empty when the save failed.
+    QString savedWithBasicData(const QString& name)
+    {
+        create([this](QWidget* z) {
+            fillTitle(z, IssuerName);
+            fillBasicData(z, u"А01 777555"_s);
+            saveInto(z, first);
+        });
+        EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u'\n').toStdString();
+        const QString folder = root.filePath(name);
+        if (!texts.contains(u"Річну інформацію збережено"_s) || !QDir().mkpath(folder))
+            return {};
+        return folder;
+    }
 
     // The contents list's lines ticked, in order.
     static QList<int> tickedLines(QWidget* z)
@@ -426,6 +444,33 @@ TEST_F(OlderAnnualRoad, TheTextReportAndThePublicationEditionAreWrittenAndOpened
     EXPECT_TRUE(texts.contains(PublicationWarning));
 }
 
+// The check and the publication edition each behind the progress window with the older edition's
+// own text, the publication's bar stepped to its end.
+TEST_F(OlderAnnualRoad, TheCheckAndThePublicationEditionShowTheOlderEditionsProgressTexts)
+{
+    QStringList checking, publishing;
+    QList<int> positions;
+    int maximum = 0;
+    create([&](QWidget* z) {
+        fillTitle(z, IssuerName);
+        support::ProgressWatch watch;
+        clickButton(z, u"bCheckzvit"_s);
+        checking = watch.captions();
+        watch.clear();
+        clickButton(z, u"bNewspaperPrint"_s);
+        publishing = watch.captions();
+        if (!watch.seen().isEmpty()) {
+            positions = watch.seen().first().positions;
+            maximum = watch.seen().first().maximum;
+        }
+    });
+    EXPECT_EQ(checking, QStringList{u"Виконується перевірка даних"_s});
+    EXPECT_EQ(publishing, QStringList{u"Виконується генерація звіту для опублікування"_s});
+    EXPECT_EQ(maximum, 5);
+    ASSERT_FALSE(positions.isEmpty());
+    EXPECT_EQ(positions.last(), 5);
+}
+
 TEST_F(OlderAnnualRoad, BothPrintoutsOfFilledSectionsConvertShowingEachValueWithinThePage)
 {
     if (!QFile::exists(u"/usr/bin/soffice"_s) || !QFile::exists(u"/usr/bin/pdftotext"_s))
@@ -649,6 +694,43 @@ TEST_F(OlderAnnualRoad, EachStatementTypeIsSavedAndOpensAgainAsTheSameTypeWithIt
     }
 }
 
+// A bank's statements typed, their item then unticked: Report.xml holds the bank statements'
+// element in its place without rows, and no empty statements element.
+TEST_F(OlderAnnualRoad, ABanksStatementsItemUntickedWritesTheBankStatementsElementEmpty)
+{
+    for (const int type : {3, 4}) {
+        SCOPED_TRACE(type);
+        apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgAE_OZN_%1").arg(type)));
+        texts.clear();
+        create([&](QWidget* z) {
+            fillTitle(z, IssuerName);
+            auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+            tickLine(list, 51);
+            inEntryWindow(z, 51, u"TfFinzvitISB"_s, u"bOk"_s, [](QWidget* container) {
+                typeStatement(container, u"bBalans"_s, u"TfISBB"_s, u"Button1"_s, {{u"BB1000_03"_s, u"7"_s}});
+            });
+            tickLine(list, 51);
+            ASSERT_FALSE(tickedLines(z).contains(51));
+            saveInto(z, first);
+        });
+        ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+        const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
+        ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+        const xml::Document doc = xml::Document::load(files::toPath(first + u"/Report.xml"_s));
+        const xml::Element root = doc.documentElement();
+        const QStringList names = childNames(root);
+        EXPECT_FALSE(names.contains(u"z:Fin-empty"_s)) << names.join(u' ').toStdString();
+        // In the statements' place among the sections, before what follows them.
+        const qsizetype at = names.indexOf(u"z:Fin-bank"_s);
+        ASSERT_GE(at, 0) << names.join(u' ').toStdString();
+        EXPECT_LT(at, names.indexOf(u"z:DTSOBL_INF"_s)) << names.join(u' ').toStdString();
+        const xml::Element bank = root.firstChild(u"z:Fin-bank"_s);
+        ASSERT_FALSE(bank.children().isEmpty());
+        for (const xml::Element& statement : bank.children())
+            EXPECT_TRUE(statement.children(u"z:row"_s).isEmpty()) << statement.qualifiedName().toStdString();
+    }
+}
+
 TEST_F(OlderAnnualRoad, ALocalLoanBondReportOpenedWithoutTheNewFormatForcedSavesNoReportXml)
 {
     apptest::click(childOf<QRadioButton>(main, u"rgAE_type_1"_s));
@@ -723,6 +805,25 @@ TEST_F(OlderAnnualRoad, ThePreviousYearTicksTheItemsWhoseOlderTablesGaveRowsAndT
         u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені. Завантажити дані?"_s));
 }
 
+// An earlier local-loan-bond report ticks the title page and the bond data, though its bond table
+// holds no row.
+TEST_F(OlderAnnualRoad, AnEarlierLocalLoanBondReportTicksBothItemsWhateverTheyBring)
+{
+    const QString earlier = root.filePath(u"y2007-bonds"_s);
+    ASSERT_TRUE(QDir().mkpath(earlier));
+    const QList<dbf::FieldDef> key{{u"E_EDRPOU"_s, 'C', 10}, {u"ZVIT_GOD"_s, 'N', 4}};
+    layTable(earlier, u"Titlist"_s, key + QList<dbf::FieldDef>{{u"E_NAME"_s, 'C', 254}},
+             {{Code, 2007, u"ПАТ Старий"_s}});
+    layTable(earlier, u"Obl_inf"_s, key + QList<dbf::FieldDef>{{u"NS_OBL"_s, 'C', 50}}, {});
+    apptest::click(childOf<QRadioButton>(main, u"rgAE_type_1"_s));
+    QList<int> ticked;
+    create([&](QWidget* z) {
+        tickExactly(z, {});
+        ticked = loadEarlier(z, earlier);
+    });
+    EXPECT_EQ(ticked, (QList<int>{0, 1})) << texts.join(u'\n').toStdString();
+}
+
 TEST_F(OlderAnnualRoad, ThePreviousYearKeepsTheTransactionDecisionsTypedSinceTheLastSave)
 {
     const QString earlier = root.filePath(u"y2007-deals"_s);
@@ -765,14 +866,8 @@ TEST_F(OlderAnnualRoad, ThePreviousYearKeepsTheTransactionDecisionsTypedSinceThe
 TEST_F(OlderAnnualRoad, APreviousYearKeptOnlyAsItsReportXmlLoadsFromACopyRebuiltInTheWorkFolder)
 {
     // A 2008 report saved, its Report.xml alone kept in a folder of its own.
-    create([this](QWidget* z) {
-        fillTitle(z, IssuerName);
-        fillBasicData(z, u"А01 777555"_s);
-        saveInto(z, first);
-    });
-    ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u'\n').toStdString();
-    const QString earlier = root.filePath(u"xml-only"_s);
-    ASSERT_TRUE(QDir().mkpath(earlier));
+    const QString earlier = savedWithBasicData(u"xml-only"_s);
+    ASSERT_FALSE(earlier.isEmpty());
     ASSERT_TRUE(QFile::copy(first + u"/Report.xml"_s, earlier + u"/Report.xml"_s));
     // The name as the table keeps it.
     const QString savedName = savedRows(u"Titlist"_s).at(0).toObject().value(u"E_NAME"_s).toString();
@@ -797,10 +892,113 @@ TEST_F(OlderAnnualRoad, APreviousYearKeptOnlyAsItsReportXmlLoadsFromACopyRebuilt
     });
     EXPECT_FALSE(texts.contains(
         u"У вказаній директорії немає файлу TITLIST.DBF або Report.xml. Завантажити цей звіт неможливо."_s));
-    // The chosen folder is left as it was; the tables were rebuilt in the work folder's temp.
+    // The chosen folder is left as it was; the tables were rebuilt in a copy of the run's own.
     EXPECT_EQ(QDir(earlier).entryList(QDir::Files), QStringList{u"Report.xml"_s});
-    EXPECT_TRUE(files::existsNoCase(files::toPath(work + u"/temp"_s), u"Titlist.dbf"_s)) << work.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work + u"/temp"_s)) << work.toStdString();
+}
 
+// Last year kept only as its Report.xml, of each statement type: its statements come back and are
+// saved with this year's report; a file the user keeps in the work folder's `temp` stays, and the
+// rebuilt copy is gone afterwards.
+TEST_F(OlderAnnualRoad, APreviousYearKeptOnlyAsItsReportXmlBringsBackTheStatementsOfEachType)
+{
+    // Last year's closing balance typed, this year's opening one carried.
+    struct Case {
+        int type;
+        int line;
+        QString container;
+        QString statement;
+        QString field;
+        QString carried;
+        QString table;
+    };
+    const Case cases[] = {
+        {0, 50, u"TfQFinzvit73"_s, u"TfQBp73"_s, u"BP1300_04"_s, u"BP1300_03"_s, u"Bp73_a"_s},
+        {1, 50, u"TfFinzvitS48"_s, u"TfBm48"_s, u"BM1000_04"_s, u"BM1000_03"_s, u"Bm48_a"_s},
+        {2, 50, u"TfFinzvitSs48"_s, u"TfBms48"_s, u"BM1100_04"_s, u"BM1100_03"_s, u"Bms48_a"_s},
+        {3, 51, u"TfFinzvitISB"_s, u"TfISBB"_s, u"BB1000_03"_s, u"BB1000_04"_s, u"Isbb"_s},
+        {4, 51, u"TfFinzvitISB"_s, u"TfISBB"_s, u"BB1000_03"_s, u"BB1000_04"_s, u"Isbb"_s},
+    };
+    auto* year = childOf<QComboBox>(main, u"cbAZvit_god"_s);
+    const auto chooseYear = [year](const QString& y) {
+        year->lineEdit()->clear();
+        QTest::keyClicks(year->lineEdit(), y);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgAE_OZN_%1").arg(c.type)));
+        chooseYear(u"2008"_s);
+        texts.clear();
+        create([&](QWidget* z) {
+            fillTitle(z, IssuerName);
+            tickLine(childOf<QListWidget>(z, u"clbZmist"_s), c.line);
+            inEntryWindow(z, c.line, c.container, u"bOk"_s, [&c](QWidget* container) {
+                typeStatement(container, u"bBalans"_s, c.statement, u"Button1"_s, {{c.field, u"7"_s}});
+            });
+            saveInto(z, first);
+        });
+        ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+        const QString earlier = root.filePath(u"xml-only-%1"_s.arg(c.type));
+        const QString next = root.filePath(u"next-%1"_s.arg(c.type));
+        ASSERT_TRUE(QDir().mkpath(earlier) && QDir().mkpath(next));
+        ASSERT_TRUE(QFile::copy(first + u"/Report.xml"_s, earlier + u"/Report.xml"_s));
+
+        chooseYear(u"2009"_s);
+        texts.clear();
+        QString work;
+        QList<int> ticked;
+        create([&](QWidget* z) {
+            work = Selection::instance().WorkDir;
+            ASSERT_TRUE(QDir().mkpath(work + u"/temp"_s));
+            QFile kept(work + u"/temp/notes.txt"_s);
+            ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+            kept.write("keep");
+            kept.close();
+            ticked = loadEarlier(z, earlier);
+            saveKeepingOpen(z, next);
+        });
+        EXPECT_TRUE(ticked.contains(c.line)) << texts.join(u" / "_s).toStdString();
+        EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+        const QJsonArray rows = support::dbfreadRows(next + u'/' + c.table + u".dbf"_s);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].toObject().value(c.carried).toString().toDouble(), 7);
+        const ProcessResult lint = xmllint(next + u"/Report.xml"_s);
+        ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+        EXPECT_EQ(QDir(work + u"/temp"_s).entryList(QDir::Files), QStringList{u"notes.txt"_s});
+        EXPECT_TRUE(QDir(Folders::GetProgramTempPath()).entryList({u"earlier-*"_s}, QDir::Dirs).isEmpty());
+    }
+}
+
+// Another issuer's report kept only as its Report.xml is asked about as one kept as tables, and
+// taken when the user agrees.
+TEST_F(OlderAnnualRoad, AnotherIssuersReportKeptOnlyAsItsReportXmlIsAskedAboutAndTaken)
+{
+    const QString earlier = savedWithBasicData(u"other-issuer"_s);
+    ASSERT_FALSE(earlier.isEmpty());
+    QFile saved(first + u"/Report.xml"_s);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QByteArray text = saved.readAll();
+    const QByteArray own = "D_EDRPOU=\"" + Code.toLatin1() + '"';
+    ASSERT_TRUE(text.contains(own));
+    text.replace(own, "D_EDRPOU=\"87654321\"");
+    QFile other(earlier + u"/Report.xml"_s);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(text);
+    other.close();
+
+    auto* year = childOf<QComboBox>(main, u"cbAZvit_god"_s);
+    year->lineEdit()->clear();
+    QTest::keyClicks(year->lineEdit(), u"2009"_s);
+    texts.clear();
+    create([&](QWidget* z) {
+        EXPECT_TRUE(loadEarlier(z, earlier).contains(1)) << texts.join(u'\n').toStdString();
+        inEntryWindow(z, 1, u"TfAUrosob1"_s, u"Button1"_s,
+                      [](QWidget* t) { EXPECT_EQ(childOf<QLineEdit>(t, u"NUM_GOS"_s)->text(), u"А01 777555"_s); });
+    });
+    EXPECT_EQ(texts.count(u"У вказаній директорії знаходиться звіт іншого підприємства (код за ЄДРПОУ 87654321). "
+                          u"Завантажити ці дані?"_s),
+              1)
+        << texts.join(u'\n').toStdString();
 }
 
 TEST_F(OlderAnnualRoad, ATitlePageOf2009OffersTheTwentySevenRegionsAndPrintsTheOneChosen)
@@ -829,6 +1027,36 @@ TEST_F(OlderAnnualRoad, ATitlePageOf2009OffersTheTwentySevenRegionsAndPrintsTheO
     QFile report(Folders::AppendSlash(Folders::GetProgramTempPath()) + u"12345678_2009.rtf"_s);
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     EXPECT_TRUE(codepage::fromCp1251(report.readAll()).contains(u"Київська обл."_s));
+}
+
+// The region chosen on the title page: either city of special status becomes the settlement too,
+// and another region clears a settlement that still names one; a settlement of its own stays.
+TEST_F(OlderAnnualRoad, TheTitlePagesSettlementFollowsTheCitiesOfSpecialStatusChosenAsTheRegion)
+{
+    QStringList settlements;
+    create([&](QWidget* z) {
+        inEntryWindow(z, 0, u"TfATitlist"_s, u"Button1"_s, [&](QWidget* t) {
+            auto* region = childOf<QComboBox>(t, u"E_OBL"_s);
+            auto* settlement = childOf<QLineEdit>(t, u"E_ADRES"_s);
+            ASSERT_NE(region, nullptr);
+            ASSERT_NE(settlement, nullptr);
+            const auto choose = [&](const QString& name) {
+                region->setFocus();
+                typeText(region, name);
+                EXPECT_EQ(region->currentText(), name);
+                QTest::qWait(1100); // the drop-down's search starts afresh
+                settlements << settlement->text();
+            };
+            choose(u"м.Київ"_s);
+            choose(u"Київська"_s);
+            settlement->setFocus();
+            typeText(settlement, u"Бровари"_s);
+            choose(u"Львівська"_s);
+            choose(u"м.Севастополь"_s);
+            choose(u"Одеська"_s);
+        });
+    });
+    EXPECT_EQ(settlements, (QStringList{u"м.Київ"_s, QString(), u"Бровари"_s, u"м.Севастополь"_s, QString()}));
 }
 
 // ---- the contents flags ----

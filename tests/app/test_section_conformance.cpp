@@ -636,8 +636,10 @@ TEST_F(SectionConformance, EveryRecordSavesItsRowsWritesThemToReportXmlAndRebuil
         const SectionSpec& spec = *e.spec;
         tBaseForm* s = e.form.get();
         // The section's item is ticked, as the save asks only of ticked items (the holding changes
-        // write their notices only under one).
-        context->isTicked = [code = spec.itemCode](const QString& item) { return item == code; };
+        // write their notices only under one, and those of each item ticked: all three are).
+        context->isTicked = [code = spec.itemCode](const QString& item) {
+            return item == code || (code == u"HOLDCH1"_s && (item == u"HOLDCH2"_s || item == u"HOLDCH3"_s));
+        };
 
         // The save writes the rows it was given (a stand-in: the rows its folder held).
         const QList<TableRows> tables = fill(e, work);

@@ -5,6 +5,7 @@
 #include "framework/sections/FormBuilder.h"
 #include "platform/data/FieldValues.h"
 
+#include <QHash>
 #include <QLabel>
 
 #include <algorithm>
@@ -127,6 +128,35 @@ QList<TfAHoldchctl854::Values> holdch854RowsOf(data::DataSet& ds, const QStringL
         rows << v;
     });
     return rows;
+}
+
+// The notices of the unticked items taken out of the written elements with their chains; the
+// notices left numbered anew in order and their chains with them, as the window numbers its own.
+void fileTickedOnly(xml::Element node, const bool (&ticked)[4])
+{
+    const auto number = [](const xml::Element& row, const QString& attribute) {
+        return int(row.attributeValue(attribute).toDouble());
+    };
+    QHash<int, int> filedAs; // a notice's number in the table: in the file
+    for (xml::Element notices : node.children(u"z:DTSHOLDCH"_s))
+        for (const xml::Element& row : notices.children(u"z:row"_s)) {
+            const int reason = number(row, Reason);
+            if (!ticked[reason >= 1 && reason <= 3 ? reason : 1]) {
+                notices.removeChild(row);
+                continue;
+            }
+            const int n = int(filedAs.size()) + 1;
+            filedAs.insert(number(row, Holdch854Number), n);
+            xml::Element(row).setAttribute(Holdch854Number, QString::number(n));
+        }
+    for (xml::Element chains : node.children(u"z:DTSHOLDCHCTL"_s))
+        for (const xml::Element& row : chains.children(u"z:row"_s)) {
+            const auto n = filedAs.constFind(number(row, u"HOLDCH_NN"_s));
+            if (n == filedAs.cend())
+                chains.removeChild(row);
+            else
+                xml::Element(row).setAttribute(u"HOLDCH_NN"_s, QString::number(*n));
+        }
 }
 
 void setValues(data::DataSet& ds, const TfAHoldchctl854::Values& v)
@@ -300,12 +330,15 @@ int TfAHoldch854::WriteToTable(const QString& ReportDir, const QString& ResultDi
 xml::Element TfAHoldch854::WriteToXML(xml::Element Node, bool /*WithRows*/)
 {
     dataSet(0).setFilter({});
-    // Only item 39 is asked, yet the notices of all three items are written when any is ticked.
-    bool ticked = false;
-    for (const QString& code : ItemCodes)
-        ticked = ticked || context().ticked(code);
+    // Only item 39 is asked; the notices of each ticked item of the three are filed, so that a
+    // report rebuilt from the file ticks the items the user ticked and no other.
+    bool filed[4] = {false, false, false, false};
+    for (int i = 0; i < 3; ++i)
+        filed[i + 1] = context().ticked(ItemCodes[i]);
     Node.appendChild(u"z:DTSVLASN_TPR"_s);
-    return Section::WriteToXML(Node, ticked);
+    Section::WriteToXML(Node, filed[1] || filed[2] || filed[3]);
+    fileTickedOnly(Node, filed);
+    return Node;
 }
 
 } // namespace vz

@@ -47,7 +47,7 @@ section::SectionSpec secretaryRecord()
         // The older edition's contents flag: the current edition's contents table has no such field.
         .flag = u"INF_52"_s,
         .itemCode = u"KORP_SEC"_s,
-        .tables = {{.table = u"Korp_sec"_s, .upgradeProbe = u"RNOKPP"_s}},
+        .tables = {{.table = u"Korp_sec"_s, .upgradeProbe = u"RNOKPP"_s, .upgradeAside = u"_Korpsec"_s}},
         .window = secretaryWindow(),
         .check = {.header = u"2.3. Інформація щодо корпоративного секретаря"_s,
                   .rules = {{u"DT_PRYZN"_s, u"Дата призначення особи на посаду"_s},

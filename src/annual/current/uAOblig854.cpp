@@ -5,6 +5,7 @@
 #include "framework/files/Folders.h"
 #include "framework/data/RowWriters.h"
 #include "framework/rules/SecuritiesRules.h"
+#include "framework/sections/ClassifierQueries.h"
 #include "framework/files/StagedFolder.h"
 #include "platform/Error.h"
 #include "platform/Faults.h"
@@ -34,6 +35,34 @@ form::FieldUse oblig854Number(int check, int print, const QString& pattern, cons
 bool holds(const QString& folder, const QString& table)
 {
     return files::existsNoCase(files::toPath(folder), table + u".dbf"_s);
+}
+
+// The text of a field of the earlier row; empty where its table has no such field.
+QString olderText(data::DataSet& older, const QString& field)
+{
+    return older.findField(field) ? FieldText(older, field).trimmed() : QString();
+}
+
+// An earlier form that the current list names alike, or nothing: the combined forms' code means
+// the same form when both lists give it the same name.
+QString sameForm(const QString& code, data::SqlConnection* reference)
+{
+    const QString now = ClassifierName(u"total_form_cp_1160"_s, code, reference);
+    return !now.trimmed().isEmpty() && now == ClassifierName(u"total_form_cp"_s, code, reference) ? code : QString();
+}
+
+// The earlier form as the description keeps it for the user, who chooses the form anew: its name
+// in the earlier lists (the combined one, else the form of existence and of issue) and its code.
+QString formNote(const QString& existence, const QString& issue, data::SqlConnection* reference)
+{
+    QString name = ClassifierName(u"total_form_cp"_s, existence, reference).trimmed();
+    if (name.isEmpty())
+        name = (ClassifierName(u"a_fisn_cp"_s, existence, reference).trimmed() + u' '
+                + ClassifierName(u"a_fvyp_cp"_s, issue, reference).trimmed())
+                   .trimmed();
+    const QString code = issue.isEmpty() ? existence : existence + u'/' + issue;
+    return u"Форма існування та форма випуску за попереднім довідником: "_s
+        + (name.isEmpty() ? u"код "_s + code : name + u" (код "_s + code + u')');
 }
 } // namespace
 
@@ -144,13 +173,39 @@ int TfAOblig854::takeOlderTables(const QString& folder, data::DbfConnection& con
         older.setConnection(&connection);
         older.setCommandText(u"select * from "_s + table);
         older.open();
+        const int first = table == OlderTables.first() ? 0 : target.recordCount();
         if (table == OlderTables.first())
             CopyRowsFromOldTable(*this, target, older, {}, {});
         else
             AppendRowsFromOldTable(*this, target, older, {}, {});
+        carryRenamed(older, target, first);
         rows += older.recordCount();
     }
     return rows;
+}
+
+void TfAOblig854::carryRenamed(data::DataSet& older, data::DataSet& target, int first)
+{
+    if (older.isEmpty() || target.recordCount() < first + older.recordCount())
+        return;
+    int row = first;
+    for (older.first(); !older.eof(); older.next()) {
+        target.setRecNo(++row);
+        target.edit();
+        if (const auto total = older.findField(u"SM_OBL"_s))
+            target.setValue(u"ZNV_OBL"_s, total->value());
+        if (const QString form = olderText(older, u"FI_OBL"_s); !form.isEmpty()) {
+            if (const QString same = sameForm(form, context().reference); !same.isEmpty()) {
+                target.setValue(u"FI_STOCK"_s, same);
+            } else {
+                const QString note = formNote(form, olderText(older, u"FV_OBL"_s), context().reference);
+                const QString description = FieldText(target, u"OPYS"_s);
+                target.setValue(u"OPYS"_s, description.isEmpty() ? note : description + u"\r\n"_s + note);
+            }
+        }
+        target.post();
+    }
+    target.applyUpdates();
 }
 
 void TfAOblig854::openTable(const section::TableSpec& table, data::DataSet& ds)

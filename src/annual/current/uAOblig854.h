@@ -25,6 +25,10 @@ private:
     // The earlier layout's tables in `folder` copied into `target`: the interest-bearing bonds'
     // rows replace its rows (when there are any), the others' are appended. The rows they held.
     int takeOlderTables(const QString& folder, data::DbfConnection& connection, data::DataSet& target);
+    // The fields the one table names otherwise filled in the rows taken from `older`, which
+    // start after row `first` of `target`: the total nominal value, and the form where both code
+    // lists mean the same by it; another form is added to the description.
+    void carryRenamed(data::DataSet& older, data::DataSet& target, int first);
 };
 
 } // namespace vz

@@ -79,7 +79,7 @@ section::SectionSpec obslugRecord()
         .caption = u"Інформація про осіб, послугами яких користується особа"_s,
         .itemCode = u"OBSLUG"_s,
         .helpTopic = 11,
-        .tables = {{.table = u"Obslug"_s, .upgradeProbe = u"KVED1"_s}},
+        .tables = {{.table = u"Obslug"_s, .upgradeProbe = u"KVED1"_s, .upgradeAside = u"Obslugo"_s}},
         .grid = true,
         .window =
             {.heading = u"Інформація про осіб, послугами яких користується особа*"_s,

@@ -37,7 +37,7 @@ section::SectionSpec orgstrRecord()
         .caption = u"Відокремлені підрозділи"_s,
         .itemCode = u"ORGSTR"_s,
         .helpTopic = 27,
-        .tables = {{.table = u"Orgstr"_s, .upgradeProbe = u"NZP"_s}},
+        .tables = {{.table = u"Orgstr"_s, .upgradeProbe = u"NZP"_s, .upgradeAside = u"Orgstro"_s}},
         .grid = true,
         .window =
             {.controls =

@@ -76,7 +76,7 @@ section::SectionSpec personRecord()
         .caption = u"Інформація щодо посадових осіб"_s,
         .itemCode = u"PERSON_P"_s,
         // A table of the shape before the bodies were reported is brought to the template.
-        .tables = {{.table = u"Person_p"_s, .upgradeProbe = u"OZN"_s}},
+        .tables = {{.table = u"Person_p"_s, .upgradeProbe = u"OZN"_s, .upgradeAside = u"Personpo"_s}},
         .grid = true,
         .window = officialsWindow(),
         // Passports and the older kind of official are no longer reported.

@@ -75,10 +75,10 @@ section::SectionSpec groundsRecord()
             },
         .check = {.header = u"V.1.7. Відомості щодо підстав виникнення у емітента іпотечних облігацій прав на "
                             u"іпотечні активи, які складають іпотечне покриття за станом на кінець звітного року:"_s,
-                  // The wording of the findings as they are, the blanks and "відоках" included.
-                  .rules = {{u"IA_KR_P"_s, prefix.arg(u"відоках"_s, QString()) + loans},
+                  // The wording of the findings as they are, the double blanks included.
+                  .rules = {{u"IA_KR_P"_s, prefix.arg(u"відсоках"_s, QString()) + loans},
                             {u"IA_KR"_s, prefix.arg(u"гривнях"_s, u" "_s) + loans},
-                            {u"IA_UPV_P"_s, prefix.arg(u"відоках"_s, u" "_s) + assignment},
+                            {u"IA_UPV_P"_s, prefix.arg(u"відсоках"_s, u" "_s) + assignment},
                             {u"IA_UPV"_s, prefix.arg(u"гривнях"_s, u" "_s) + assignment},
                             {u"IA_IN_P"_s, prefix.arg(u"відсотках"_s, u" "_s) + other},
                             {u"IA_IN"_s, prefix.arg(u"гривнях"_s, u" "_s) + other},

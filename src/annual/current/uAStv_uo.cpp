@@ -14,12 +14,11 @@ namespace {
 using form::Kind;
 using section::ValueKind;
 
-// The legal form's name; a code the classifier lacks prints one blank, no code nothing.
+// The legal form's name; a code the classifier lacks, or none, prints one blank.
 QString stvUoLegalForm(const section::PrintRow& row)
 {
-    const QString code = row.text(u"UR_OPF"_s).trimmed();
-    return code.isEmpty() ? QString()
-                          : ClassifierName(u"total_opf"_s, code, row.report ? row.report->reference : nullptr);
+    return ClassifierName(u"total_opf"_s, row.text(u"UR_OPF"_s).trimmed(),
+                          row.report ? row.report->reference : nullptr);
 }
 
 section::SectionSpec stvRecord()
@@ -32,7 +31,7 @@ section::SectionSpec stvRecord()
         .flag = u"INF_51"_s,
         .itemCode = u"STV_UO"_s,
         .helpTopic = 3,
-        .tables = {{.table = u"Stv_uo"_s, .upgradeProbe = u"OZN"_s}},
+        .tables = {{.table = u"Stv_uo"_s, .upgradeProbe = u"OZN"_s, .upgradeAside = u"Stv_uoo"_s}},
         .grid = true,
         .window =
             {.controls = {{.kind = Kind::Grid,

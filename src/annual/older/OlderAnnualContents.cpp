@@ -10,6 +10,7 @@
 #include "framework/contents/uQTitlist.h"
 #include "platform/FileLookup.h"
 #include "platform/sql/SqlDatabase.h"
+#include "platform/xml/XmlDocument.h"
 #include "framework/data/DataModules.h"
 #include "framework/sections/RtfText.h"
 #include "framework/sections/Section.h"
@@ -19,7 +20,10 @@
 #include "print/RtfDocument.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include "print/sections/AnnualTitleLayouts.h"
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -151,6 +155,7 @@ int setStatements(QList<contents::Line>& lines, int statementType)
         alt.kind = LineKind::Statements;
         alt.className = u"TfFinzvitISB"_s;
         alt.madeFirst = true;
+        alt.writtenEmpty = true;
         return LastLine;
     default:
         // No statements of the type: the guarantor statements and the property report move up
@@ -194,12 +199,13 @@ const QStringList& localBondsEmptyElements()
     return names;
 }
 
-// Whether a statements entry wrote the statements: the first saved one that has a window does.
+// Whether a statements entry wrote the statements: the first saved one that has a window does,
+// and one that writes its element while not ticked.
 bool statementsWritten(const ContentsForm& w)
 {
     const contents::ContentsSpec* r = w.contentsSpec();
     for (int i = 0; r && i < w.contentsLines(); ++i)
-        if (r->isStatements(i) && w.lineSaved(i) && w.lineForm(i))
+        if (r->isStatements(i) && (w.lineSaved(i) || r->lines[i].writtenEmpty) && w.lineForm(i))
             return true;
     return false;
 }
@@ -276,51 +282,96 @@ QString registeredFolder(const QString& edrpou, int year)
     return r.rows.isEmpty() || r.rows.first().isEmpty() ? QString() : r.rows.first().first().toString();
 }
 
+// The copy rebuilt from an earlier report kept only as its Report.xml: a folder of this run's own,
+// removed once the carry-over from it is over.
+std::unique_ptr<QTemporaryDir>& rebuiltCopy()
+{
+    static std::unique_ptr<QTemporaryDir> copy;
+    return copy;
+}
+
+void dropRebuiltCopy(const QString& = {})
+{
+    rebuiltCopy().reset();
+}
+
+// Whether the user takes the data of another issuer's report (code `code`).
+bool otherIssuerTaken(ContentsForm& w, const QString& code)
+{
+    return msg::confirm(&w,
+                        u"У вказаній директорії знаходиться звіт іншого підприємства (код за ЄДРПОУ "_s + code
+                            + u"). Завантажити ці дані?"_s,
+                        msg::Buttons::YesCancel)
+        == msg::Answer::Yes;
+}
+
+// The tables of an earlier Report.xml rebuilt in a private folder: the folder, or none when a check
+// stopped it. The section templates of both editions go in first (the statements' lie only among
+// the current edition's), the older edition's over them, so that every table the file holds has
+// its table to fill.
+std::optional<QString> rebuildEarlier(ContentsForm& w, const QString& chosen)
+{
+    const files::Path xmlFile = *files::findEntry(files::toPath(chosen), u"Report.xml"_s);
+    // A malformed file stops here, before anything is written.
+    const QString code = xml::Document::load(xmlFile).documentElement().attributeValue(u"D_EDRPOU"_s).trimmed();
+    if (code != w.Edrpou.trimmed() && !otherIssuerTaken(w, code))
+        return std::nullopt;
+    auto& copy = rebuiltCopy();
+    copy = std::make_unique<QTemporaryDir>(QDir(Folders::GetProgramTempPath()).filePath(u"earlier-XXXXXX"_s));
+    if (!copy->isValid()) {
+        msg::warning(&w, u"Неможливо створити папку "_s + copy->path() + u"."_s);
+        dropRebuiltCopy();
+        return std::nullopt;
+    }
+    const QString temp = copy->path();
+    Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Annual/854"_s), temp, true);
+    Folders::CopyAllFiles(Folders::GetTemplatesPath(w.contentsSpec()->templateFolder), temp, true);
+    Folders::CopyFileDbf(files::fromPath(xmlFile), Folders::AppendSlash(temp) + u"Report.xml"_s, false);
+    if (!w.RebuildFromReportXml(temp, {}, code)) {
+        dropRebuiltCopy();
+        return std::nullopt;
+    }
+    // The rebuild leaves the title page and the contents table to whoever opens the report;
+    // the earlier report's checks read both.
+    TfQTitlist reader;
+    reader.SetKey(w.Edrpou, w.ZvitGod - 1, 0);
+    for (const QString& table : {u"TITLIST"_s, u"ZMIST"_s})
+        reader.ReadFromXMLTable(table, temp);
+    return temp;
+}
+
 // The earlier report chosen checked and its connection opened: its folder (a rebuilt copy of one
 // kept only as its Report.xml), or none when a check stopped it.
 std::optional<QString> openEarlier(ContentsForm& w, const QString& chosen, bool issuer)
 {
+    dropRebuiltCopy();
     QString oldDir = chosen;
+    // The question of another issuer's report is asked once, of the file where it is rebuilt.
+    bool issuerAsked = false;
     if (!EarlierFolderHolds(oldDir, u"titlist.dbf"_s)) {
         if (!EarlierFolderHolds(oldDir, u"Report.xml"_s)) {
             msg::information(&w, NoTitle, msg::Buttons::Yes);
             return std::nullopt;
         }
-        // The tables are rebuilt in a folder of their own inside the work folder; the chosen one
-        // is left as it is.
-        const files::Path xmlFile = *files::findEntry(files::toPath(oldDir), u"Report.xml"_s);
-        const QString temp = Folders::AppendSlash(Selection::instance().WorkDir) + u"temp"_s;
-        if (!QDir().mkpath(temp)) {
-            msg::warning(&w, u"Неможливо створити папку "_s + temp + u"."_s);
+        const std::optional<QString> rebuilt = rebuildEarlier(w, chosen);
+        if (!rebuilt)
             return std::nullopt;
-        }
-        Folders::RemoveAllFiles(temp, true);
-        Folders::CopyAllFiles(Folders::GetTemplatesPath(w.contentsSpec()->templateFolder), temp, true);
-        Folders::CopyFileDbf(files::fromPath(xmlFile), Folders::AppendSlash(temp) + u"Report.xml"_s, false);
-        if (!w.RebuildFromReportXml(temp))
-            return std::nullopt;
-        // The rebuild leaves the title page and the contents table to whoever opens the report;
-        // the earlier report's checks below read both.
-        TfQTitlist reader;
-        reader.SetKey(w.Edrpou, w.ZvitGod - 1, 0);
-        for (const QString& table : {u"TITLIST"_s, u"ZMIST"_s})
-            reader.ReadFromXMLTable(table, temp);
-        oldDir = temp;
+        oldDir = *rebuilt;
+        issuerAsked = true;
         Selection::instance().OldWorkDir = oldDir;
     }
+    const auto stopped = [] {
+        dropRebuiltCopy();
+        return std::nullopt;
+    };
     Folders::RepairDbfCodepage(oldDir);
     TdmAnnual& dm = dmAnnual();
     dm.openOldReportFolder(files::toPath(oldDir));
     const std::optional<QString> code = EarlierTitleIssuer(&w, *dm.adodsOldTitlist);
     if (!code)
-        return std::nullopt;
-    if (*code != w.Edrpou.trimmed()
-        && msg::confirm(&w,
-                        u"У вказаній директорії знаходиться звіт іншого підприємства (код за ЄДРПОУ "_s + *code
-                            + u"). Завантажити ці дані?"_s,
-                        msg::Buttons::YesCancel)
-            != msg::Answer::Yes)
-        return std::nullopt;
+        return stopped();
+    if (*code != w.Edrpou.trimmed() && !issuerAsked && !otherIssuerTaken(w, *code))
+        return stopped();
     // An earlier securities issuer's report keeps its ticks and notes in its contents table.
     if (issuer && !EarlierFolderHolds(oldDir, u"obl_inf.dbf"_s))
         for (const char* file : {"ZMIST.DBF", "ZMIST.DBT"})
@@ -328,7 +379,7 @@ std::optional<QString> openEarlier(ContentsForm& w, const QString& chosen, bool 
                 msg::information(&w,
                                  u"У вказаній директорії немає файлу %1. Завантажити цей звіт неможливо."_s.arg(
                                      QString::fromLatin1(file)));
-                return std::nullopt;
+                return stopped();
             }
     return oldDir;
 }
@@ -345,6 +396,10 @@ void beforeCarrying(ContentsForm& w, const QString& oldDir)
     if (tBaseForm* title = window->lineForm(0))
         title->LoadOldTable(oldDir, Selection::instance().WorkDir);
     window->setTicked(0, true);
+    // An earlier local-loan-bond report ticks the title page and the basic data whatever they
+    // bring: the carry-over keeps the ticks of the lines that bring nothing.
+    if (EarlierFolderHolds(oldDir, u"obl_inf.dbf"_s) && window->isLineEnabled(1))
+        window->setTicked(1, true);
     if (!EarlierFolderHolds(oldDir, u"zmist.dbf"_s) || w.contentsSpec()->contentsTable.isEmpty())
         return;
     TdmAnnual& dm = dmAnnual();
@@ -375,6 +430,7 @@ contents::EarlierReport earlierReport(bool issuer)
         .proposedFolder = [](const ContentsForm& w) { return registeredFolder(w.Edrpou, w.ZvitGod - 1); },
         .prepare = [issuer](ContentsForm& w, const QString& chosen) { return openEarlier(w, chosen, issuer); },
         .before = beforeCarrying,
+        .after = dropRebuiltCopy,
         .keepsTicks = true,
         .progressCaption = u"Виконується завантаження даних"_s,
     };
@@ -471,6 +527,7 @@ contents::ContentsSpec Record(int kind, int statementType, Placements placements
         .printHead = print::documentHead(print::QuarterlyMargins),
         .saveQuestion = u"УВАГА! Будуть збережені лише ті дані, які відмічені в змісті. Зберегти дані?"_s,
         .closeQuestion = u"Зберегти річну інформацію?"_s,
+        .checkProgress = u"Виконується перевірка даних"_s,
         .contentsElement = bonds ? localBondsTail : issuerTail,
         .printBody = printBody,
         .xmlInWorkFolder = true,

@@ -2,6 +2,8 @@
 
 #include "annual/older/OlderSection.h"
 #include "framework/rules/IssuerOptions.h"
+#include "framework/rules/RegionCities.h"
+#include "framework/sections/FormBuilder.h"
 #include "framework/sections/LayoutValues.h"
 #include "framework/sections/RtfText.h"
 #include "framework/files/Selection.h"
@@ -11,6 +13,7 @@
 #include "print/sections/AnnualTitleLayouts.h"
 #include "print/sections/PublicationLayouts.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -298,6 +301,15 @@ QStringList TfATitlist::PrintPublicationFile()
 }
 
 // ---- the window ----
+
+void TfATitlist::buildWindow()
+{
+    Section::buildWindow();
+    view()->on(u"E_OBL"_s, [this] {
+        auto* region = view()->widgetAs<QComboBox>(u"E_OBL"_s);
+        regions::settlementFollowsRegion(this, dataSet(), region ? region->currentText() : QString());
+    });
+}
 
 void TfATitlist::showEvent(QShowEvent* e)
 {

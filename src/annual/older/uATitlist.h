@@ -38,6 +38,8 @@ public:
     void FormShow() override;
 
 protected:
+    // The region drop-down, once closed, makes the settlement follow the two cities.
+    void buildWindow() override;
     void showEvent(QShowEvent* e) override;
 };
 

@@ -6,6 +6,7 @@
 #include "framework/widgets/MessageBoxes.h"
 #include "framework/files/Selection.h"
 #include "framework/sections/uWrongs.h"
+#include "framework/widgets/uProgressBar.h"
 #include "platform/Shell.h"
 #include "print/RtfDocument.h"
 
@@ -255,25 +256,44 @@ bool TfAZmist::Check()
 
 // ---- the publication edition ----
 
+QString TfAZmist::publicationText(TfATitlist* title, bool privateOnly)
+{
+    const auto publication = [this](int line) {
+        tBaseForm* w = makeLine(line);
+        const QString text = w ? PrintText(w->PrintPublicationFile()) : QString();
+        ProgressRun::step();
+        return text;
+    };
+    QString text = publication(0);
+    if (privateOnly)
+        return text;
+    if (isTicked(AuditInfoLine))
+        text += publication(AuditInfoLine);
+    else if (isTicked(AuditLine))
+        text += publication(AuditLine);
+    else
+        ProgressRun::step();
+    data::DataSet* ds = title ? title->TableDataSet(u"Titlist"_s) : nullptr;
+    if (ds && MeetingForms.contains(FieldText(*ds, u"E_OPF"_s).trimmed()))
+        text += publication(MeetingsLine);
+    else
+        ProgressRun::step();
+    text += publication(DividendsLine);
+    ProgressRun::step(); // the text joined
+    return text;
+}
+
 void TfAZmist::bNewspaperPrintClick()
 {
     guarded([this] {
         msg::information(this, PublicationWarning);
         auto* title = qobject_cast<TfATitlist*>(makeLine(0));
-        const auto publication = [this](int line) {
-            tBaseForm* w = makeLine(line);
-            return w ? PrintText(w->PrintPublicationFile()) : QString();
-        };
-        QString text = publication(0);
-        if (!title || !title->IsPrivatePlacementOnly()) {
-            if (isTicked(AuditInfoLine))
-                text += publication(AuditInfoLine);
-            else if (isTicked(AuditLine))
-                text += publication(AuditLine);
-            data::DataSet* ds = title ? title->TableDataSet(u"Titlist"_s) : nullptr;
-            if (ds && MeetingForms.contains(FieldText(*ds, u"E_OPF"_s).trimmed()))
-                text += publication(MeetingsLine);
-            text += publication(DividendsLine);
+        const bool privateOnly = title && title->IsPrivatePlacementOnly();
+        QString text;
+        {
+            // A step for the title page's text alone, else for each of the five parts.
+            ProgressRun run(u"Виконується генерація звіту для опублікування"_s, privateOnly ? 1 : 5);
+            text = publicationText(title, privateOnly);
         }
         const QString file = u"%1_%2_for_newspaper.rtf"_s.arg(Edrpou).arg(ZvitGod);
         if (const QString path = WriteQuarterPrintout(this, file, print::documentHead(print::PublicationMargins), text,

@@ -20,6 +20,8 @@ class DataSet;
 
 namespace vz {
 
+class TfATitlist;
+
 class TfAZmist final : public ContentsWindow {
     Q_OBJECT
 public:
@@ -68,6 +70,9 @@ private:
     // The windows of the enabled items (only the ticked ones with `tickedOnly`) made where missing.
     void makeLines(bool tickedOnly);
     data::DataSet* notesTable() const;
+    // The publication edition's text: the title page's, and without a private placement alone
+    // the audit's, the general meetings' and the dividends'; a progress step each.
+    QString publicationText(TfATitlist* title, bool privateOnly);
     bool showingNote_ = false;
 };
 

@@ -161,7 +161,9 @@ void ContentsForm::bCheckzvitClick()
         fWrongs()->beginCheck();
         bool ok = false;
         {
-            ProgressRun run(u"Виконується перевірка інформації"_s, contentsSpec() ? contentsLines() : lineCount());
+            const bool own = spec_ && !spec_->checkProgress.isEmpty();
+            ProgressRun run(own ? spec_->checkProgress : u"Виконується перевірка інформації"_s,
+                            contentsSpec() ? contentsLines() : lineCount());
             ok = Check();
         }
         if (ok)

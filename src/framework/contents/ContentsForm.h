@@ -125,9 +125,10 @@ public:
     // says: its schema, the window's key (the main window's choices while it has none), the
     // record's statements wrappers, the contents element read back from the record's year, the
     // guarantors' item read by its line's window; the tables read by `reader` (none: one of the
-    // rebuild's own). Then the record's decision of the ticks. True when the tables went in or
+    // rebuild's own; a document of `fileIssuer` taken as well). Then the record's decision of the ticks. True when the tables went in or
     // there was nothing to read; false after a refusal the user has been told of.
-    bool RebuildFromReportXml(const QString& folder, std::function<TfQTitlist*()> reader = {});
+    bool RebuildFromReportXml(const QString& folder, std::function<TfQTitlist*()> reader = {},
+                              const QString& fileIssuer = {});
     // Fills the contents record from the contents element (years from the record's tocFromYear
     // only) and writes it into the folder's table: each item code's flag 1 or 2, the note.
     // Attributes are read by name; a non-integer ITEMEXIST, or a record the table refuses, throws

@@ -358,10 +358,11 @@ void ContentsForm::writeStatements(xml::Element root)
     // leaves the statements' place marked.
     const qsizetype before = root.children().size();
     for (int i = 0; i < contentsLines(); ++i) {
-        if (!spec_->isStatements(i) || !lineSaved(i))
+        const bool saved = lineSaved(i);
+        if (!spec_->isStatements(i) || (!saved && !spec_->lines[i].writtenEmpty))
             continue;
         if (tBaseForm* form = lineForm(i)) {
-            form->WriteToXML(root, true);
+            form->WriteToXML(root, saved);
             break;
         }
     }

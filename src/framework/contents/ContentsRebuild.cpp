@@ -82,7 +82,8 @@ void ContentsForm::readContentsElement(const xml::Element& toc)
     zm.applyUpdates();
 }
 
-bool ContentsForm::RebuildFromReportXml(const QString& folder, std::function<TfQTitlist*()> reader)
+bool ContentsForm::RebuildFromReportXml(const QString& folder, std::function<TfQTitlist*()> reader,
+                                        const QString& fileIssuer)
 {
     if (!spec_)
         return true;
@@ -96,6 +97,7 @@ bool ContentsForm::RebuildFromReportXml(const QString& folder, std::function<TfQ
     how.year = keyed ? ZvitGod : annual ? s.annualYear() : s.quarterlyYear();
     how.quarter = keyed ? ZvitKv : annual ? 0 : s.quarter();
     how.reader = std::move(reader);
+    how.fileIssuer = fileIssuer;
     how.statementsWrappers = spec_->statementsWrappers;
     if (!spec_->tocElement.isEmpty() && ZvitGod >= spec_->tocFromYear) {
         how.checkContents = checkContentsElement;

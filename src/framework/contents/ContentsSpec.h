@@ -60,6 +60,8 @@ struct Line {
     // read): the statements entry of a year before the statements were built.
     bool placeholder = false;
     bool ownCaption = false; // the line's caption replaces its window's
+    // A statements entry that, not ticked, still writes its element, empty, as a section does.
+    bool writtenEmpty = false;
     // The tables a stand-in of the line keeps with its Report.xml elements (none: each table's);
     // of a record that lists its lines' tables (listsTables) also the template tables laid for it.
     QList<TableFile> tables{};
@@ -160,6 +162,8 @@ struct ContentsSpec {
     // The save: the warning answered first (none when empty), the close query, the registers.
     QString saveQuestion{};
     QString closeQuestion{};
+    // The check's progress text; empty: "Виконується перевірка інформації".
+    QString checkProgress{};
     QString registerOType{}; // "" the quarterly report, "pr" the consolidated one
     EmitentAbbreviations abbreviations = EmitentAbbreviations::All;
 

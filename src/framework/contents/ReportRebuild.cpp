@@ -96,7 +96,8 @@ bool RebuildReportFolder(const QString& dir, const ReportRebuild& how)
         return true;
 
     const xml::Element root = doc.documentElement();
-    if (const std::optional<QString> refusal = ReportXmlRefusal(root, how.ns, how.edrpou)) {
+    if (const std::optional<QString> refusal =
+            ReportXmlRefusal(root, how.ns, how.fileIssuer.isEmpty() ? how.edrpou : how.fileIssuer)) {
         msg::warning(*refusal, msg::Buttons::Ok);
         return false;
     }

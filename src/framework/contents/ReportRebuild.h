@@ -19,6 +19,8 @@ class TfQTitlist;
 struct ReportRebuild {
     QString ns; // the schema namespace the document must have
     QString edrpou;
+    // The issuer the document names, where the user took another issuer's report; empty: `edrpou`.
+    QString fileIssuer{};
     int year = 0;
     int quarter = 0; // 0: an annual report
     // The reader of the tables, asked for once the document is accepted and keyed with the report
