@@ -11,6 +11,7 @@
 #include "framework/files/Selection.h"
 #include "framework/widgets/uGetDir.h"
 #include "notices/NoticeRows.h"
+#include "notices/uIrregEm.h"
 #include "platform/Format.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
@@ -606,8 +607,9 @@ void TfReportList::bDeleteZvitClick()
 
 // The notice's register rows, then its rows: its title, its kind's table's and, for the
 // ownership changes, their control rows. The kind's table comes from the reference data, so it
-// is used only when the special-information database has a table of that name; otherwise
-// nothing is deleted.
+// is used only when it names one of the kinds' tables (the titles' or the control rows' would
+// take other notices' rows) and the special-information database has it; otherwise nothing is
+// deleted.
 void TfReportList::deleteOsoblyva(const Row& row)
 {
     const QString code = Selection::instance().edrpou;
@@ -623,7 +625,7 @@ void TfReportList::deleteOsoblyva(const Row& row)
     sql::Database osoblyva;
     osoblyva.open(asPath(Folders::GetOsoblyvaDbPath()), password);
     const QString table = OsoblyvaKindTable(osoblyva, tabName);
-    if (table.isEmpty()) {
+    if (table.isEmpty() || !notices::IrregEmKindList().contains(table, Qt::CaseInsensitive)) {
         msg::warning(this, u"Для виду особливої інформації з кодом "_s + row.oType +
                                u" у базі даних особливої інформації немає таблиці. Звіт не видалено з переліку."_s);
         return;

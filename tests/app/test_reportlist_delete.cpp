@@ -207,6 +207,9 @@ TEST_F(ReportListDelete, AKindWhoseTableIsNotInTheSpecialInformationDatabaseDele
         {"no such table", u"no_table"_s},
         {"no table named", QVariant()},
         {"not a plain table name", u"bankr_o; drop table titul_o"_s},
+        // Tables of the database that hold no kind's notices.
+        {"the titles", u"titul_o"_s},
+        {"the control rows", u"HoldChCtl"_s},
     };
     for (const Case& c : cases) {
         QDir(userDbFolder()).removeRecursively();
