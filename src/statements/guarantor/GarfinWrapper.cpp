@@ -49,6 +49,13 @@ std::optional<files::Path> existingFile(const QString& fileName)
     return std::nullopt;
 }
 
+// A file the user picks, refused with its name when it is not there.
+void requireExisting(const QString& fileName)
+{
+    if (!existingFile(fileName))
+        throw PlatformError(faults::fileFault(u"Не вдалося прочитати XML"_s, fileName, u"Файл не знайдено"_s));
+}
+
 // The file is read by namespace, not by prefix: the statements, their tables and rows are the
 // elements in the namespace of the document element, whatever prefix binds it there (or none, as
 // the default namespace). A file whose document element is in no namespace holds no statements.
@@ -329,15 +336,16 @@ QString TGarfinWrapper::GetFileEdrpou(const QString& fileName) const
 
 QString TGarfinWrapper::RequireFileEdrpou(const QString& fileName) const
 {
-    if (!existingFile(fileName))
-        throw PlatformError(faults::fileFault(u"Не вдалося прочитати XML"_s, fileName, u"Файл не знайдено"_s));
+    requireExisting(fileName);
     return GetFileEdrpou(fileName).trimmed();
 }
 
 QString TGarfinWrapper::TakeFile(const QString& fileName, int codeWidth) const
 {
-    const QString code = RequireFileEdrpou(fileName);
+    requireExisting(fileName);
+    // Read once: a large file takes its time.
     const xml::Document doc = LoadXML(fileName);
+    const QString code = doc.documentElement().attributeValue(u"D_EDRPOU"_s).trimmed();
     const QString what = u"Не вдалося додати файл фінансової звітності поручителя"_s;
     const xml::Element fin = GetFinNode(doc);
     if (!fin)
