@@ -321,8 +321,8 @@ xml::Element GarfinSection::WriteToXML(xml::Element Node, bool WithRows)
         else if (!fileExists(path))
             errors().note(texts_.statements + NoFile + NotSaved + which);
         else if (wrapper.AppendFinNode(row, path); !wrapper.leftOutText().isEmpty())
-            errors().note(texts_.statements + which + u": із файлу \"%1\" у report.xml не збережено: %2"_s.arg(
-                                                          path, wrapper.leftOutText()));
+            errors().note(texts_.statements + which
+                          + u": із файлу \"%1\" у report.xml не збережено: %2"_s.arg(path, wrapper.leftOutText()));
     });
     return Node;
 }

@@ -11,9 +11,9 @@
 #include <QRegularExpression>
 
 #include <array>
-#include <unordered_map>
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -354,8 +354,8 @@ QString TGarfinWrapper::TakeFile(const QString& fileName, int codeWidth) const
             u"файл не містить фінансової звітності (елемента Fin-general, Fin-small, Fin-smallsimple чи Fin-bank "
             u"з таблицями у просторі імен його кореневого елемента)"_s));
     if (code.size() > codeWidth)
-        throw PlatformError(faults::fileFault(what, fileName,
-                                              u"код за ЄДРПОУ у файлі довший за %1 знаків"_s.arg(codeWidth)));
+        throw PlatformError(
+            faults::fileFault(what, fileName, u"код за ЄДРПОУ у файлі довший за %1 знаків"_s.arg(codeWidth)));
     copyStatements(doc.documentElement(), fin, nullptr);
     return code;
 }
