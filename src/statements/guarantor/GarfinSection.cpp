@@ -369,7 +369,7 @@ QStringList GarfinSection::PrintFile()
 void GarfinSection::checkRow(data::DataSet& ds, QStringList& findings)
 {
     const QString code = FieldText(ds, CodeField).trimmed();
-    if (!code.isEmpty() && (!IsGuarantorFolderCode(code) || code.size() > codeWidth()))
+    if (!code.isEmpty() && !IsGuarantorFolderCode(code))
         findings << u"   Значення поля \"Код за ЄДРПОУ\" має невірний формат"_s;
     const QString path = FieldText(ds, PathField).trimmed();
     if (path.isEmpty()) {
