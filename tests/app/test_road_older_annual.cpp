@@ -332,6 +332,56 @@ TEST_F(OlderAnnualRoad, EitherStatementsItemTickedAloneSavesWritesChecksAndPrint
     }
 }
 
+// The older edition keeps the issuer's address and phone on its title page: the balance of a report
+// of 2009 saves its address from there and prints both in its codes block.
+TEST_F(OlderAnnualRoad, TheBalanceSavesAndPrintsTheAddressAndPhoneOfTheTitlePage)
+{
+    auto* year = childOf<QComboBox>(main, u"cbAZvit_god"_s);
+    year->lineEdit()->clear();
+    QTest::keyClicks(year->lineEdit(), u"2009"_s);
+    const QString folder = root.filePath(u"address"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    texts.clear();
+    opened.clear();
+    create([&](QWidget* z) {
+        inEntryWindow(z, 0, u"TfATitlist"_s, u"Button1"_s, [](QWidget* t) {
+            for (const auto& [field, text] : {std::pair{u"E_NAME"_s, IssuerName}, {u"E_POST"_s, u"01001"_s},
+                                              {u"E_ADRES"_s, u"м. Київ"_s}, {u"E_STREET"_s, u"вул. Хрещатик, 1"_s},
+                                              {u"E_PHONE"_s, u"(044) 123-45-67"_s}}) {
+                auto* edit = childOf<QLineEdit>(t, field);
+                ASSERT_NE(edit, nullptr) << field.toStdString();
+                edit->setFocus();
+                typeText(edit, text);
+            }
+        });
+        tickLine(childOf<QListWidget>(z, u"clbZmist"_s), 50);
+        inEntryWindow(z, 50, u"TfQFinzvit73"_s, u"bOk"_s, [](QWidget* w) {
+            typeStatement(w, u"bBalans"_s, u"TfQBp73"_s, u"Button1"_s,
+                          {{u"DATE1"_s, u"31.12.2009"_s}, {u"BP1300_04"_s, u"10"_s}});
+        });
+        clickButton(z, u"bShowReport"_s);
+        saveInto(z, folder);
+    });
+    ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u'\n').toStdString();
+    const QString address = u"01001 м. Київ, вул. Хрещатик, 1"_s;
+
+    const QJsonArray balance = support::dbfreadRows(folder + u"/Bp73_a.dbf"_s);
+    ASSERT_EQ(balance.size(), 1);
+    EXPECT_EQ(balance[0].toObject()[u"ADRES"_s].toString(), address);
+    const ProcessResult lint = xmllint(folder + u"/Report.xml"_s);
+    ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    const xml::Document doc = xml::Document::load(files::toPath(folder + u"/Report.xml"_s));
+    const xml::Element row =
+        doc.documentElement().firstChild(u"z:Fin-general"_s).firstChild(u"z:DTSBP73_A"_s).firstChild(u"z:row"_s);
+    EXPECT_EQ(row.attributeValue(u"ADRES"_s), address);
+
+    ASSERT_FALSE(opened.isEmpty());
+    QFile report(opened[0].toLocalFile());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QString printout = codepage::fromCp1251(report.readAll());
+    EXPECT_TRUE(printout.contains(address + u", (044) 123-45-67"_s));
+}
+
 // Both statements items ticked in the general type: the one window saves and writes its statements
 // once, the contents check says only one of the two may be ticked, and the printout shows the
 // statements once for each item.

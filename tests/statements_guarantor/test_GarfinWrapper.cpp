@@ -64,6 +64,54 @@ TEST_F(GarfinWrapper, TellsTheKindOfTheStatements)
     EXPECT_TRUE(wrapper.GetFinNode(xml::Document()).isNull());
 }
 
+// The statements, tables and rows are those in the document element's namespace, by whatever
+// prefix the file binds it, or as the default namespace; an element of another namespace, or
+// one whose prefix is bound nowhere, is none of them.
+TEST_F(GarfinWrapper, ReadsTheStatementsByTheirNamespaceWhateverPrefixBindsIt)
+{
+    const QString ns = Namespace;
+    const struct {
+        const char* name;
+        QString text;
+        QString kind;
+        QString value; // BM1300_04 of the first row of BM48_A
+    } cases[] = {
+        {"another prefix",
+         u"<q:root xmlns:q=\"%1\"><q:Fin-small><q:DTSBM48_A><q:row BM1300_04=\"7\"/></q:DTSBM48_A></q:Fin-small>"
+         "</q:root>"_s.arg(ns),
+         u"Fin-small"_s, u"7"_s},
+        {"the default namespace",
+         u"<root xmlns=\"%1\"><Fin-small><DTSBM48_A><row BM1300_04=\"8\"/></DTSBM48_A></Fin-small></root>"_s.arg(ns),
+         u"Fin-small"_s, u"8"_s},
+        {"a prefix bound again on the statements",
+         u"<z:root xmlns:z=\"%1\"><q:Fin-small xmlns:q=\"%1\"><z:DTSBM48_A><q:row BM1300_04=\"9\"/></z:DTSBM48_A>"
+         "</q:Fin-small></z:root>"_s.arg(ns),
+         u"Fin-small"_s, u"9"_s},
+        {"the row of another namespace",
+         u"<z:root xmlns:z=\"%1\"><z:Fin-small><z:DTSBM48_A><z:row xmlns:z=\"http://other.example\" "
+         "BM1300_04=\"1\"/><z:row BM1300_04=\"2\"/></z:DTSBM48_A></z:Fin-small></z:root>"_s.arg(ns),
+         u"Fin-small"_s, u"2"_s},
+        {"statements of another namespace",
+         u"<z:root xmlns:z=\"%1\"><z:Fin-small xmlns:z=\"http://other.example\"><z:DTSBM48_A><z:row "
+         "BM1300_04=\"1\"/></z:DTSBM48_A></z:Fin-small></z:root>"_s.arg(ns),
+         QString(), QString()},
+        {"a document element in no namespace",
+         u"<root xmlns:z=\"%1\"><z:Fin-small><z:DTSBM48_A><z:row BM1300_04=\"1\"/></z:DTSBM48_A></z:Fin-small>"
+         "</root>"_s.arg(ns),
+         QString(), QString()},
+        {"statements holding no table",
+         u"<z:root xmlns:z=\"%1\" xmlns:a=\"http://a.example\"><z:Fin-small><a:DTSBM48_A/><z:Other/></z:Fin-small>"
+         "<z:Fin-bank><z:DTSISBB/></z:Fin-bank></z:root>"_s.arg(ns),
+         u"Fin-bank"_s, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const xml::Document doc = wrapper.LoadXML(file(u"ns.xml"_s, c.text.toUtf8()));
+        EXPECT_EQ(wrapper.GetFinType(doc), c.kind);
+        EXPECT_EQ(wrapper.GetFieldAsString(wrapper.GetFinNode(doc), u"BM48_A"_s, u"BM1300_04"_s), c.value);
+    }
+}
+
 TEST_F(GarfinWrapper, ReadsTheGuarantorsCodeEmptyWhereTheFileHasNoneAndRefusesAMissingFile)
 {
     const QString withCode = file(u"Code.xml"_s, reportFile(u"<z:Fin-empty/>"_s));
@@ -238,7 +286,9 @@ TEST_F(GarfinWrapper, EmbedsADeepCopyOfTheStatementsUnderTheGuarantorsRow)
     xml::Element second = garfin.appendChild(u"z:row"_s);
     second.setAttribute(u"G_EDRPOU"_s, u"11111111"_s);
     EXPECT_TRUE(wrapper.AppendFinNode(first, small));
+    EXPECT_EQ(wrapper.leftOutText(), u"атрибут \"VER\" елемента \"z:Fin-small\""_s);
     EXPECT_TRUE(wrapper.AppendFinNode(second, empty));
+    EXPECT_EQ(wrapper.leftOutText(), QString());
     EXPECT_TRUE(wrapper.AppendFinNode(second, dir.filePath(u"missing.xml"_s)));
 
     // The report's document keeps its copy after the guarantor's is gone.
@@ -254,7 +304,8 @@ TEST_F(GarfinWrapper, EmbedsADeepCopyOfTheStatementsUnderTheGuarantorsRow)
     const xml::Element copy = rows[0].children().first();
     EXPECT_EQ(copy.qualifiedName(), u"z:Fin-small"_s);
     EXPECT_EQ(copy.namespaceUri(), Namespace);
-    EXPECT_EQ(copy.attributeValue(u"VER"_s), u"2"_s);
+    // The program writes no attribute on the statements element: the file's is left out.
+    EXPECT_EQ(copy.attributeNames(), QStringList());
     QStringList tables;
     for (const xml::Element& t : copy.children())
         tables << t.qualifiedName();

@@ -252,6 +252,10 @@ TEST_F(GarfinSection, TheCheckNamesEveryRowWithoutItsStatements)
 {
     const QString own = file(u"own.xml"_s, test::reportFile(SmallStatements));
     const QString none = file(u"none.xml"_s, test::reportFile(u"<z:Fin-general/>"_s, u" D_EDRPOU=\"44444444\""_s));
+    const QString foreign = file(u"foreign.xml"_s, test::reportFile(u"<z:Fin-small xmlns:z=\"http://other.example\">"_s
+                                                                         + test::table(u"BM48_A"_s, u"BM1300_04=\"1\""_s)
+                                                                         + u"</z:Fin-small>"_s,
+                                                                     u" D_EDRPOU=\"55555555\""_s));
     const QString head = u"19. Проміжна фінансова звітність поручителя (страховика/гаранта), що здійснює забезпечення "
                          u"випуску боргових цінних паперів (за кожним суб'єктом забезпечення окремо)"_s;
     struct Case {
@@ -274,6 +278,11 @@ TEST_F(GarfinSection, TheCheckNamesEveryRowWithoutItsStatements)
         {"a file without statements",
          {{u"44444444"_s, none}},
          {u"   Проміжна фінансова звітність поручителя (страховика/гаранта) 44444444: файл \""_s + none
+          + u"\" не містить фінансової звітності!"_s}},
+        // Its statements are read in the namespace of its document element, not by their prefix.
+        {"a file whose statements are of another namespace",
+         {{u"55555555"_s, foreign}},
+         {u"   Проміжна фінансова звітність поручителя (страховика/гаранта) 55555555: файл \""_s + foreign
           + u"\" не містить фінансової звітності!"_s}},
     };
     for (const Case& c : cases) {

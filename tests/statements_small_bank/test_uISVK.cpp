@@ -67,12 +67,16 @@ TEST_F(BankEquity, NotesAloneHoldDataAndAnEquityWithoutItsMainRowIsEmpty)
 {
     lay(2012, 0);
     read(3);
-    type(u"ISVK_ADD"_s, {{u"VK2000_03"_s, 1}});
+    // A figure outside the balances the data test reads, in the reporting period's table alone.
+    type(u"ISVK_ADD"_s, {{u"VK2300_05"_s, 1}});
     EXPECT_TRUE(equity().IsDataEmpty());
-    // Notes of blanks only are notes all the same: not null and not empty.
+    EXPECT_FALSE(equity().HasStatementData());
+    // Notes of blanks only are notes all the same: not null and not empty, and the row is filed.
     type(u"ISVK"_s, {{u"PRIM"_s, u"   "_s}});
     EXPECT_FALSE(equity().IsDataEmpty());
     EXPECT_TRUE(equity().HasStatementData());
+    EXPECT_TRUE(element().contains(u"VK2300_05=1"_s)) << element().toStdString();
+    EXPECT_EQ(equity().EquityFindings(), QStringList{NoDate});
     type(u"ISVK"_s, {{u"PRIM"_s, u"пояснення"_s}});
     EXPECT_TRUE(equity().HasStatementData());
 }
@@ -93,12 +97,17 @@ TEST_F(BankEquity, TheAdditionalItemsValuesAreCheckedAsListsOfNumbers)
         {u"ISVK"_s, u"VK1000_0X"_s, u"1,5"_s, true},
         {u"ISVK"_s, u"VK1000_0X"_s, u"1,2,"_s, false},
         {u"ISVK"_s, u"VK1000_0X"_s, u"1;2"_s, false},
+        // As stored: a blank after the last comma leaves no comma at the end.
+        {u"ISVK"_s, u"VK1000_0X"_s, u"1,2, "_s, true},
         {u"ISVK_ADD"_s, u"VK2300_0X"_s, u"1,2,"_s, false},
         {u"ISVK_ADD"_s, u"VK9990"_s, u"Інші статті:1,2,3,4,5,6,7,8,9;"_s, true},
         {u"ISVK_ADD"_s, u"VK9990"_s, u"a:1,2,3,4,5,6,7,8,9;"_s, true},
         {u"ISVK_ADD"_s, u"VK9990"_s, u"a:1,2,3,4,5,6,7,8;"_s, false},
         {u"ISVK_ADD"_s, u"VK9990"_s, u"a:1,2,3,4,5,6,7,8,9"_s, false},
         {u"ISVK_ADD"_s, u"VK9990"_s, u"a:1,2,3,4,x,6,7,8,9;"_s, false},
+        // ";" must be the last character as stored, not the last but blanks.
+        {u"ISVK_ADD"_s, u"VK9990"_s, u"a:1,2,3,4,5,6,7,8,9; "_s, false},
+        {u"ISVK_ADD"_s, u"VK9990"_s, u"a:1,2,3,4,5,6,7,8,9;\r\n"_s, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

@@ -574,6 +574,10 @@ QString TfQFinzvit73::GetTitlistField(const QString& Name) const
 
 QString TfQFinzvit73::GetIssuerField(const QString& Name) const
 {
+    // The older annual edition keeps the issuer's region, address and phone on its title page; its
+    // issuer table holds no address.
+    if (dmFinzvit73().AnnualMode && ZvitGod < NewEditionYear)
+        return GetTitlistField(Name);
     if (dmFinzvit73().AnnualMode)
         return trimmedField(dmAnnual().ds(u"adodsUrosob"_s), Name);
     return GetTitlistField(Name);

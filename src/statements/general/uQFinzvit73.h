@@ -47,8 +47,8 @@ public:
     // tested field raises the dataset's error.
     static bool IsCashFlowFilled(data::DataSet& ds);
     static bool IsEquityFilled(data::DataSet& ds);
-    // A field of the report's title page (the issuer section's table in an annual report for
-    // GetIssuerField), trimmed; empty when it cannot be read.
+    // A field of the report's title page (the issuer section's table in an annual report of the
+    // current edition for GetIssuerField), trimmed; empty when it cannot be read.
     QString GetTitlistField(const QString& Name) const;
     QString GetIssuerField(const QString& Name) const;
 

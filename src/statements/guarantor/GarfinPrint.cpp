@@ -88,7 +88,7 @@ QStringList TGarfinPrint::PrintFinOfKind(const QString& kind, const xml::Element
 
 QString TGarfinPrint::GetUrosobField(const xml::Element& root, const QString& field) const
 {
-    const QList<xml::Element> rows = root.firstChild(u"z:DTSUROSOB_O"_s).children();
+    const QList<xml::Element> rows = wrapper_.TableRows(root, u"UROSOB_O"_s);
     return rows.isEmpty() ? QString() : GetNodeAttribute(rows.first(), field);
 }
 

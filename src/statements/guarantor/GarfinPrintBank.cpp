@@ -164,9 +164,9 @@ public:
     void notes(QStringList& out) const
     {
         const TGarfinWrapper& w = print_.wrapper();
-        const QList<xml::Element> refs = fin_.firstChild(u"z:DTSISPREF"_s).children();
+        const QList<xml::Element> refs = w.TableRows(fin_, u"ISPREF"_s);
         QString text;
-        for (const xml::Element& note : fin_.firstChild(u"z:DTSISPRYM"_s).children()) {
+        for (const xml::Element& note : w.TableRows(fin_, u"ISPRYM"_s)) {
             const QString nn = w.GetAttributeAsString(note, u"NN"_s);
             QString lines;
             for (const xml::Element& ref : refs) {

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QTableView>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -319,8 +320,9 @@ xml::Element GarfinSection::WriteToXML(xml::Element Node, bool WithRows)
             errors().note(texts_.statements + NoPath + NotSaved + which);
         else if (!fileExists(path))
             errors().note(texts_.statements + NoFile + NotSaved + which);
-        else
-            wrapper.AppendFinNode(row, path);
+        else if (wrapper.AppendFinNode(row, path); !wrapper.leftOutText().isEmpty())
+            errors().note(texts_.statements + which
+                          + u": із файлу \"%1\" у report.xml не збережено: %2"_s.arg(path, wrapper.leftOutText()));
     });
     return Node;
 }
@@ -404,11 +406,13 @@ void GarfinSection::AddBtnClick()
     const QString file = chooseFile(this, startFolder_.isEmpty() ? TargetDir : startFolder_);
     if (file.isEmpty())
         return;
-    // A file that cannot be read is refused with its name; the table stays. One without a code
-    // adds a row without one, which the check names.
+    // A file that cannot be read, holds no statements or a code the table cannot hold is refused
+    // with its name; the table stays. One without a code adds a row without one, which the check
+    // names. What its statements lose in Report.xml is told once the row is added.
+    const TGarfinWrapper wrapper;
     QString code;
     try {
-        code = TGarfinWrapper().RequireFileEdrpou(file);
+        code = wrapper.TakeFile(file, codeWidth());
     } catch (const std::exception& e) {
         msg::error(this, msg::errorText(e));
         return;
@@ -418,6 +422,16 @@ void GarfinSection::AddBtnClick()
     ds.setValue(CodeField, code.trimmed());
     ds.setValue(PathField, QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
     ds.post();
+    if (const QString left = wrapper.leftOutText(); !left.isEmpty())
+        msg::warning(this, u"Із файлу \"%1\" у report.xml не буде збережено: %2"_s.arg(file, left));
+}
+
+int GarfinSection::codeWidth()
+{
+    data::DataSet& ds = dataSet();
+    const auto f = ds.isActive() ? ds.findField(CodeField) : std::nullopt;
+    // A table without the field takes no code at all: its row is refused as it is added.
+    return f && f->info().size > 0 ? f->info().size : std::numeric_limits<int>::max();
 }
 
 } // namespace vz::garfin

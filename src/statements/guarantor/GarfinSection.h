@@ -65,6 +65,8 @@ protected:
 
 private:
     void extractMissing(const QString& folder);
+    // The characters the table keeps of a guarantor's code.
+    int codeWidth();
     QString extract(const QString& Code, const QString& Folder, ReportOnce& report);
     std::unique_ptr<tBaseForm> codeReader() const;
     const GarfinTexts& texts_;

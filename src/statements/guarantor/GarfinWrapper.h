@@ -4,6 +4,11 @@
 // statements and tells their kind, reads single values of the statement tables, and copies the
 // statements into the XML of the report being saved.
 //
+// The file is read by namespace: the statements, their tables (elements "DTS" + table) and rows
+// (elements "row") are those in the namespace of the document element, by whatever prefix, or
+// none, the file binds it; a row's fields are its attributes of plain names. What else the file
+// holds is never read, never copied, and named in leftOutText().
+//
 // The files come from outside: they are parsed safely (no DTD, no entities, no network), and a
 // file that cannot be read throws a PlatformError whose message names the file, for the calling
 // section to show.
@@ -21,8 +26,8 @@ public:
     // The file parsed; a null document for an empty name or a file that does not exist.
     xml::Document LoadXML(const QString& fileName) const;
 
-    // The statements element: the first of z:Fin-general, z:Fin-small, z:Fin-smallsimple and
-    // z:Fin-bank under the document element that has a child; null when there is none.
+    // The statements element: the first of Fin-general, Fin-small, Fin-smallsimple and Fin-bank
+    // under the document element that holds a table; null when there is none.
     xml::Element GetFinNode(const xml::Document& doc) const;
     // Its kind: "Fin-general", "Fin-small", "Fin-smallsimple", "Fin-bank"; empty when none.
     QString GetFinType(const xml::Document& doc) const;
@@ -33,13 +38,25 @@ public:
     // PlatformError naming the file; one without D_EDRPOU gives an empty code, which the check names.
     QString RequireFileEdrpou(const QString& fileName) const;
 
-    // A deep copy of the file's statements element appended as the last child of `target`;
-    // nothing for a missing file or one without statements. Always true.
+    // The code of a file the user adds as a guarantor's (as RequireFileEdrpou), with what its
+    // statements would lose in Report.xml kept for leftOutText(). A file that holds no statements
+    // or whose code is longer than `codeWidth` is refused with a PlatformError naming the file.
+    QString TakeFile(const QString& fileName, int codeWidth) const;
+
+    // A copy of the file's statements appended as the last child of `target`, written as the
+    // program writes statements ("z:" bound to the file's namespace, its tables, their rows and
+    // their fields), what it leaves out kept for leftOutText(); nothing for a missing file or one
+    // without statements. Always true.
     bool AppendFinNode(xml::Element target, const QString& fileName) const;
+    // What the last AppendFinNode or TakeFile left out of the statements ("; " between, the first
+    // ten named and the rest counted); empty when nothing.
+    QString leftOutText() const;
 
     // Field access on the statements element: table and field names are turned to capitals
-    // ("BP73_A", "kved" is the attribute KVED of the first z:row of z:DTSBP73_A).
+    // ("BP73_A", "kved" is the attribute KVED of the first row of DTSBP73_A).
     bool TableHasRows(const xml::Element& fin, const QString& table) const;
+    // The rows of a table under `parent` (the statements or the document element), in order.
+    QList<xml::Element> TableRows(const xml::Element& parent, const QString& table) const;
     QString GetFieldAsString(const xml::Element& fin, const QString& table, const QString& field) const;
     QString GetAttributeAsString(const xml::Element& element, const QString& name) const;
     // Whether the first z:row of `table` has a value that is more than blanks in an attribute whose
@@ -63,8 +80,15 @@ public:
 
 private:
     void keepUnreadable(const QString& table, const QString& field, const QString& value) const;
+    // The statements `fin` of the document element `root` walked as they are copied, under
+    // `target` when one is given; what is left out noted.
+    void copyStatements(const xml::Element& root, const xml::Element& fin, xml::Element* target) const;
+    void leaveOut(const QString& what) const;
+    void leaveOutExtras(const xml::Element& e, const QString& where) const;
 
     mutable QStringList unreadable_;
+    mutable QStringList leftOut_;
+    mutable qsizetype moreLeftOut_ = 0;
 };
 
 } // namespace vz::garfin

@@ -284,8 +284,10 @@ QStringList TfISVK::EquityFindings()
     const bool data = HasStatementData();
     if (data && FirstText(&previous, u"DATE"_s).isEmpty())
         findings << u"   Не заповнене поле \"Затверджено до випуску та підписано\""_s;
+    // Column X and the additional items are validated as stored: a blank after the last ";" is
+    // no ";" at the end, and a blank after the last number is no trailing comma.
     for (const EquityLine& l : EquityLines()) {
-        const QString text = FirstText(&lineSet(l), vkField(l.code, u"0X"_s));
+        const QString text = StoredText(&lineSet(l), vkField(l.code, u"0X"_s));
         if (!text.isEmpty() && !CheckNumberList(text))
             findings << u"   Поле \""_s + l.finding
                             + u"\" (стовпчик \"показники щодо додаткових статей власного капіталу\" (Х) ) невірно "
@@ -293,7 +295,7 @@ QStringList TfISVK::EquityFindings()
                               u"кількості доданих статей власного капіталу, перелічені через кому «,» в порядку "
                               u"додавання статей у відповідному реквізиті Звіту про фінансовий стан банку)"_s;
     }
-    if (const QString items = FirstText(&current, AdditionalMemo); !items.isEmpty() && !CheckAdditionalItemsVK(items))
+    if (const QString items = StoredText(&current, AdditionalMemo); !items.isEmpty() && !CheckAdditionalItemsVK(items))
         findings << u"   Поле \""_s + AdditionalCaption + u"\" (VK9990) невірно заповнене. "_s
                         + u"Для кожної доданої статті зазначається назва статті, після символу двокрапки «:» "
                           u"розподілені символом коми «,»значення показників у відповідній кількості та "
