@@ -192,9 +192,9 @@ TEST_F(InterimLoadTest, AFigureItsFieldWouldRoundIsRefusedByNameAndChangesNothin
     EXPECT_EQ(column("adodsPerson_p", u"P_I_B"_s), QStringList{u"Наявний"_s});
 }
 
-// An interim file of a million licences is refused by the reader's bound on elements before
-// anything changes; one of as many as the reader takes is loaded; each within the readers' bound
-// of time and memory.
+// An interim file of a million licences is refused by the reader's bound on size, one of 300,000
+// by its bound on elements, before anything changes; one of as many as the reader takes is loaded;
+// each within the readers' bound of time and memory.
 TEST_F(InterimLoadTest, AFileOfAMillionRowsIsRefusedAndOneWithinTheBoundLoadsInTime)
 {
     const QString ns = settings::regulatorNamespace();
@@ -214,7 +214,8 @@ TEST_F(InterimLoadTest, AFileOfAMillionRowsIsRefusedAndOneWithinTheBoundLoadsInT
         const char* refusal; // how the refusal ends; null: loaded
     };
     const Case cases[] = {
-        {"a million rows", 1000000, "У файлі понад 100000 елементів (рядок 3); документ XML звіту такого не має"},
+        {"a million rows", 1000000, "Файл завеликий для документа XML звіту (понад 20 МБ)"},
+        {"300,000 rows", 300000, "У файлі понад 100000 елементів (рядок 3); документ XML звіту такого не має"},
         {"as many as the reader takes", 99000, nullptr},
     };
     for (const Case& c : cases) {

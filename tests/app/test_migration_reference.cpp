@@ -598,6 +598,23 @@ TEST(OutsideFileBudget, AnEndlessQueryEndsWithTheProgramsWords)
         db.query(u"with recursive n(x) as (select 1 union all select x + 1 from n limit 10000) select count(*) from n"_s);
 }
 
+// The budgets go with the connections: a program that opens files from outside all day keeps none
+// of the closed ones, whether closed or destroyed.
+TEST(OutsideFileBudget, ClosedConnectionsLeaveTheRegistry)
+{
+    const std::size_t before = sql::limitedOutsideConnections();
+    for (int i = 0; i < 200; ++i) {
+        sql::Database db;
+        db.openInMemory();
+        sql::limitForOutsideFile(db);
+        sql::limitForOutsideFile(db); // limited again: still one budget
+        EXPECT_EQ(sql::limitedOutsideConnections(), before + 1);
+        if (i % 2 == 0)
+            db.close();
+    }
+    EXPECT_EQ(sql::limitedOutsideConnections(), before);
+}
+
 // ---- a crash at each point ----
 
 // What the start after a crash does with the drop-in.

@@ -1,5 +1,6 @@
 #include "ReportSupport.h"
 
+#include "app/RegisterSections.h"
 #include "framework/contents/ContentsSteps.h"
 #include "framework/data/DataModules.h"
 #include "framework/widgets/MessageBoxes.h"
@@ -14,7 +15,9 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <fstream>
 
 namespace vz::fuzz {
 
@@ -50,6 +53,9 @@ ReportReaders::ReportReaders(int* argc, char*** argv, ReportKind kind) : d(std::
     for (const fs::directory_entry& e : fs::directory_iterator(d->templates))
         d->largestTemplate = std::max(d->largestTemplate, e.file_size());
 
+    // Every section the program has, so that the readers reach the sections' own code rather than
+    // stand-ins that keep whatever they are given.
+    app::RegisterSections();
     d->modules = std::make_unique<DataModules>();
     // VZ_FUZZ_MESSAGES=1 shows each message the program gives, to look at what a harness reaches.
     const bool shown = qEnvironmentVariableIntValue("VZ_FUZZ_MESSAGES") == 1;
@@ -104,16 +110,54 @@ const fs::path& ReportReaders::lay(std::size_t inputSize)
             throw fs::filesystem_error("copying the laid templates", d->templates, dir, ec);
     }
     Selection::instance().WorkDir = files::fromPath(dir);
+    // The report's module and the statements' modules over the folder, as opening a report sets them.
     if (d->kind == ReportKind::Annual)
-        dmAnnual().openReportFolder(dir);
+        OpenReportFolders(dmAnnual(), files::fromPath(dir), true);
     else
-        dmQuarter().openReportFolder(dir);
+        OpenReportFolders(dmQuarter(), files::fromPath(dir), false);
     return dir;
 }
 
 void ReportReaders::end()
 {
     d->box.end();
+}
+
+namespace {
+
+// The records a dBase table's header counts; -1 for a file too short to be one.
+long long recordsOf(const fs::path& table)
+{
+    std::ifstream in(table, std::ios::binary);
+    unsigned char header[8] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+        return -1;
+    return header[4] | header[5] << 8 | header[6] << 16 | static_cast<long long>(header[7]) << 24;
+}
+
+} // namespace
+
+int ReportReaders::tablesFilled() const
+{
+    int filled = 0;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(d->box.run(), ec); !ec && it != fs::end(it); it.increment(ec)) {
+        const fs::path& file = it->path();
+        // A save's or a rebuild's stage is not the report's.
+        if (file.filename().string().starts_with('.')) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        std::string ext = file.extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (ext != ".dbf")
+            continue;
+        const fs::path laid = d->templates / file.lexically_relative(d->box.run());
+        const long long records = recordsOf(file);
+        if (records > std::max(0LL, fs::exists(laid) ? recordsOf(laid) : 0LL))
+            ++filled;
+    }
+    return filled;
 }
 
 void layTemplates(ReportKind kind, const fs::path& dir)

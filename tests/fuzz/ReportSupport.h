@@ -1,7 +1,7 @@
 #pragma once
 // The program's state for the Report.xml readers, made once per process: an application on the
 // offscreen platform, a user of its own (settings, data and temporary folders in the sandbox), the
-// build's program folder, the data modules, and the templates of a quarterly report (of 2014) or
+// build's program folder, the sections registered as program start registers them, the data modules, and the templates of a quarterly report (of 2014) or
 // of an annual one (of 2024) laid once to be copied into every run's report folder.
 
 #include "FuzzSupport.h"
@@ -35,6 +35,10 @@ public:
     fs::path beginWithFile(const fs::path& name, std::string_view bytes);
     void end();
 
+    // The tables of the run's folder that hold more records than the templates they were laid
+    // from: what the run loaded into the report.
+    int tablesFilled() const;
+
 private:
     const fs::path& lay(std::size_t inputSize);
     struct Impl;
@@ -50,5 +54,9 @@ xml::Document newReportXml(ReportKind kind);
 // Saves `doc` as the program saves Report.xml into `dir`: false when the save refused it (nothing
 // unreadable is saved), a finding when what it saved does not read again.
 bool savedReadsAgain(const xml::Document& doc, const fs::path& dir);
+
+// A harness that loads a report tells the replay what its last input loaded (tables filled): a
+// kept fixture named "loads-..." that loads nothing fails the replay.
+extern "C" int VzFuzzLastInputLoaded();
 
 } // namespace vz::fuzz

@@ -17,7 +17,13 @@ using namespace vz::fuzz;
 
 namespace {
 ReportReaders* readers = nullptr;
+int lastLoaded = 0; // the tables the last input filled
 } // namespace
+
+extern "C" int VzFuzzLastInputLoaded()
+{
+    return lastLoaded;
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -27,6 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    lastLoaded = 0;
     readers->begin(bytesOf(data, size));
     refusalsAllowed([] {
         // Closed with the run, as the report is: its windows' copies aside go with it.
@@ -42,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return;
         }
         contents.CheckZmist();
+        lastLoaded = readers->tablesFilled();
     });
     readers->end();
     return 0;

@@ -20,6 +20,7 @@ namespace {
 
 ReportReaders* readers = nullptr;
 tBaseForm* window = nullptr; // keyed as the contents window is
+int lastLoaded = 0;          // the tables the last input filled
 
 void load(const fs::path& dir, const QString& file)
 {
@@ -52,9 +53,15 @@ void load(const fs::path& dir, const QString& file)
         w.WriteToXML(report.documentElement(), true);
     }
     savedReadsAgain(report, dir);
+    lastLoaded = readers->tablesFilled();
 }
 
 } // namespace
+
+extern "C" int VzFuzzLastInputLoaded()
+{
+    return lastLoaded;
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -67,6 +74,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // The folder holds the annual report's templates alone; the interim file lies beside them.
+    lastLoaded = 0;
     const fs::path file = readers->beginWithFile("interim/Report.xml", bytesOf(data, size));
     refusalsAllowed([&] { load(file.parent_path().parent_path(), files::fromPath(file)); });
     readers->end();

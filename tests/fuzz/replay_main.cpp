@@ -4,7 +4,10 @@
 //
 // The inputs named after `--bound` (the kept fixtures) are held to the readers' bound as well: each
 // is read or refused in at most 2 s of CPU time, and the process's peak resident size grows by at
-// most 300 MB while it runs; an input past either fails the replay, named with what it cost.
+// most 300 MB while it runs; an input past either fails the replay, named with what it cost. A
+// harness that loads a report says what its last input loaded (VzFuzzLastInputLoaded): a kept
+// fixture named "loads-..." that loaded nothing fails the replay, so that a harness whose inputs
+// no longer reach what it is named for shows it.
 #include "../support/Cost.h"
 
 #include <algorithm>
@@ -18,6 +21,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+extern "C" __attribute__((weak)) int VzFuzzLastInputLoaded();
 
 namespace {
 
@@ -68,6 +72,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: %ld ms of CPU time, peak grew by %ld MB (bound %ld ms, %ld MB)\n",
                          input.file.string().c_str(), cost.cpuMs, cost.peakGrowthKb / 1024, BoundCpuMs,
                          BoundPeakGrowthKb / 1024);
+            ++failed;
+        }
+        if (input.bounded && VzFuzzLastInputLoaded && input.file.filename().string().starts_with("loads-")
+            && VzFuzzLastInputLoaded() == 0) {
+            std::fprintf(stderr, "%s: loaded nothing\n", input.file.string().c_str());
             ++failed;
         }
     }

@@ -284,7 +284,7 @@ TEST_F(EmImport, ANoticeOfMillionsOfRowsIsRefusedAndOneWithinTheBoundImportsInTi
         return user.path(u"huge.xml"_s);
     };
     const QByteArray osoblyva = bytes(osoblyvaDb());
-    const QString millions = notice(7800000);
+    const QString millions = notice(2500000);
     const support::WorkCost refused = support::costOf([&] { EXPECT_FALSE(notices::ImportIrregEmReport(Issuer, millions)); });
     EXPECT_LT(refused.cpuMs, support::BoundCpuMs);
     EXPECT_LT(refused.peakGrowthKb, support::BoundPeakGrowthKb);

@@ -623,14 +623,14 @@ TEST_F(XmlDocumentTest, AnElementWithTooManyAttributesIsRefusedAtOnce)
     const QString msg = expectedError([&] { Document::load(file); });
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(reasonIn(msg, filePath(u"Report.xml"_s)),
-              u"Елемент має понад 1000 атрибутів (рядок 3); документ XML звіту такого не має"_s);
-    EXPECT_EQ(vz::xml::MaxAttributesPerElement, 1000);
+              u"Елемент має понад 500 атрибутів (рядок 3); документ XML звіту такого не має"_s);
+    EXPECT_EQ(vz::xml::MaxAttributesPerElement, 500);
 
     // One past the bound is refused alike, from bytes with no file name.
-    const QString fromBytes = expectedError([&] { Document::fromBytes(manyAttributes(1001)); });
+    const QString fromBytes = expectedError([&] { Document::fromBytes(manyAttributes(501)); });
     EXPECT_EQ(
         fromBytes,
-        u"Не вдалося прочитати XML: Елемент має понад 1000 атрибутів (рядок 1); документ XML звіту такого не має"_s);
+        u"Не вдалося прочитати XML: Елемент має понад 500 атрибутів (рядок 1); документ XML звіту такого не має"_s);
 }
 
 // What one load of `file` took, run in a child process so that the peak is its own: the time, the
@@ -708,10 +708,10 @@ TEST_F(XmlDocumentTest, LargeSoundReportsParseAndHostileShapesAreRefusedCheaply)
     wide += "/>\n";
     const QByteArray level = "<a b=\"" + QByteArray(560, 'x') + "\">";
     QByteArray deep = kDeclaration + '\n';
-    deep.reserve(61 * 1024 * 1024);
-    for (int i = 0; i < 100000; ++i)
+    deep.reserve(19 * 1024 * 1024);
+    for (int i = 0; i < 30000; ++i)
         deep += level;
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 30000; ++i)
         deep += "</a>";
 
     struct Case {
@@ -722,10 +722,10 @@ TEST_F(XmlDocumentTest, LargeSoundReportsParseAndHostileShapesAreRefusedCheaply)
     };
     const Case cases[] = {
         {"a sound report of 12 MB", rows(sound, 12 * 1024 * 1024), nullptr, 10000},
-        {"60 MB nested 100,000 deep", deep,
+        {"17 MB nested 30,000 deep", deep,
          "Елементи вкладено глибше ніж на 256 рівнів (рядок 2); документ XML звіту такого не має", 2000},
-        {"63 MB of rows with 1,000 attributes each", rows(wide, 63 * 1024 * 1024),
-         "У файлі понад 1000000 атрибутів (рядок 1002); документ XML звіту такого не має", 2000},
+        {"19 MB of rows with 500 attributes each", rows(wide, 19 * 1024 * 1024),
+         "У файлі понад 700000 атрибутів (рядок 1402); документ XML звіту такого не має", 2000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -752,18 +752,18 @@ TEST_F(XmlDocumentTest, AttributesAreCountedPerElementAndOnlyInTags)
         noise += "=";
     const QByteArray inputs[] = {
         // The bound itself, and two elements each near it.
-        "<root>" + manyAttributes(1000) + "</root>",
-        "<root>" + manyAttributes(900) + manyAttributes(900) + "</root>",
+        "<root>" + manyAttributes(500) + "</root>",
+        "<root>" + manyAttributes(450) + manyAttributes(450) + "</root>",
         // Equals signs in values, text, comments, CDATA and instructions.
         "<!-- ' " + noise + " --><?pi '" + noise + "?>\n<root" + quotedEquals + ">" + noise + "<!--" + noise
-            + "--><![CDATA[" + noise + "]]><?pi " + noise + "?>" + manyAttributes(999) + "</root>",
+            + "--><![CDATA[" + noise + "]]><?pi " + noise + "?>" + manyAttributes(499) + "</root>",
     };
     for (const QByteArray& input : inputs) {
         SCOPED_TRACE(input.left(120).toStdString());
         const Document doc = Document::fromBytes(input, u"Report.xml"_s);
         const Element last = doc.documentElement().children().last();
-        EXPECT_GE(last.attributeNames().size(), 900);
-        EXPECT_EQ(last.attributeValue(u"a899"_s), u"9"_s);
+        EXPECT_GE(last.attributeNames().size(), 450);
+        EXPECT_EQ(last.attributeValue(u"a449"_s), u"9"_s);
     }
 }
 
@@ -775,7 +775,7 @@ TEST_F(XmlDocumentTest, AFileBeyondTheSizeBoundIsRefusedBeforeItIsRead)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.resize(vz::xml::MaxDocumentBytes + 1)); // sparse: costs no disk
     }
-    const QString tooLarge = u"Файл завеликий для документа XML звіту (понад 64 МБ)"_s;
+    const QString tooLarge = u"Файл завеликий для документа XML звіту (понад 20 МБ)"_s;
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(reasonIn(expectedError([&] { Document::load(path(u"Report.xml"_s)); }), name), tooLarge);
@@ -801,6 +801,11 @@ TEST_F(XmlDocumentTest, TextThatIsNotInTheDeclaredEncodingIsRefused)
          u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування windows-1251 (рядок 2)"_s},
         {"another one-byte encoding declared", "<?xml version=\"1.0\" encoding=\"KOI8-U\"?>" + utf8Cyrillic,
          u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування KOI8-U (рядок 1)"_s},
+        {"declared Windows-1251, written in UTF-8 without a Cyrillic letter",
+         kDeclaration + "\n<r A=\"1\"/>\n" + u"<r N=\"№ 5 — «Müller»\"/>"_s.toUtf8(),
+         u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування Windows-1251 (рядок 3)"_s},
+        {"declared Windows-1251, written in UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + kDeclaration + "<r/>",
+         u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування Windows-1251 (рядок 1)"_s},
         {"declared UTF-8, written in Windows-1251",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r A=\"ok\">\n<s B=\"\xCF\xF0\xC0\xD2\"/></r>",
          u"Файл пошкоджено або він не є документом XML (рядок 3: текст не в кодуванні UTF-8, вказаному у файлі)"_s},
@@ -833,6 +838,8 @@ TEST_F(XmlDocumentTest, GenuineWindows1251AndTheProgramsOwnFilesReadAsBefore)
         u"ПрАТ «Рівнеазот» № 5 – Сі"_s,
         u"Ґанок, їжак, єнот, І, Ї, Є, ґ"_s,
         u"Р«"_s + QChar(0x00A0) + u"СІ"_s,
+        // Pairs and a triple that read as UTF-8 signs, not letters ("«", "»", a byte-order mark).
+        u"В«Ж» п»ї"_s,
     };
     Document doc = Document::create(u"z:root"_s);
     doc.documentElement().setAttribute(u"xmlns:z"_s, kQuarterNs);
@@ -900,21 +907,28 @@ struct WideCase {
     const char* what;
     QStringConverter::Encoding encoding;
     bool mark;
+    QString name; // as the program names it
 };
 const WideCase kWideCases[] = {
-    {"UTF-16LE with its mark", QStringConverter::Utf16LE, true},
-    {"UTF-16BE with its mark", QStringConverter::Utf16BE, true},
-    {"UTF-16LE without a mark", QStringConverter::Utf16LE, false},
-    {"UTF-16BE without a mark", QStringConverter::Utf16BE, false},
-    {"UTF-32LE with its mark", QStringConverter::Utf32LE, true},
-    {"UTF-32BE without a mark", QStringConverter::Utf32BE, false},
+    {"UTF-16LE with its mark", QStringConverter::Utf16LE, true, u"UTF-16LE"_s},
+    {"UTF-16BE with its mark", QStringConverter::Utf16BE, true, u"UTF-16BE"_s},
+    {"UTF-16LE without a mark", QStringConverter::Utf16LE, false, u"UTF-16LE"_s},
+    {"UTF-16BE without a mark", QStringConverter::Utf16BE, false, u"UTF-16BE"_s},
+    {"UTF-32LE with its mark", QStringConverter::Utf32LE, true, u"UTF-32LE"_s},
+    {"UTF-32BE without a mark", QStringConverter::Utf32BE, false, u"UTF-32BE"_s},
 };
+
+// The XML declaration of a file in the case's encoding, naming it as the file's own.
+QString wideDeclaration(const WideCase& c)
+{
+    return u"<?xml version=\"1.0\" encoding=\"%1\"?>\n"_s.arg(c.name.left(6));
+}
 
 // The scans read a wide file as the parser will: nested entities are refused before any expands,
 // however many levels, and a sound notice of many rows reads as it does in UTF-8.
 TEST_F(XmlDocumentTest, WideFilesAreScannedAsTheParserReadsThem)
 {
-    QString laughs = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<!DOCTYPE r [<!ENTITY l0 \"lol\">"_s;
+    QString laughs = u"<!DOCTYPE r [<!ENTITY l0 \"lol\">"_s;
     for (int i = 1; i <= 9; ++i) {
         laughs += u"<!ENTITY l%1 \""_s.arg(i);
         for (int k = 0; k < 10; ++k)
@@ -922,7 +936,7 @@ TEST_F(XmlDocumentTest, WideFilesAreScannedAsTheParserReadsThem)
         laughs += u"\">"_s;
     }
     laughs += u"]><r a=\"&l9;\">&l9;</r>"_s;
-    QString notice = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<z:root xmlns:z=\"x\" D_EDRPOU=\"1\">"
+    QString notice = u"<z:root xmlns:z=\"x\" D_EDRPOU=\"1\">"
                      "<z:DTSTITUL_O><z:row/></z:DTSTITUL_O><z:DTSVLASN>\n"_s;
     for (int i = 0; i < 300; ++i)
         notice += u"<z:row NN=\"%1\" NAME=\"Власник №%1\"/>\n"_s.arg(i);
@@ -930,14 +944,15 @@ TEST_F(XmlDocumentTest, WideFilesAreScannedAsTheParserReadsThem)
 
     for (const WideCase& c : kWideCases) {
         SCOPED_TRACE(c.what);
-        const auto hostile = writeBytes(u"laughs.xml"_s, inWideEncoding(laughs, c.encoding, c.mark));
+        const auto hostile = writeBytes(u"laughs.xml"_s, inWideEncoding(wideDeclaration(c) + laughs, c.encoding, c.mark));
         const ReadCost cost = costOfLoading(hostile);
         EXPECT_EQ(reasonIn(cost.message, filePath(u"laughs.xml"_s)),
                   u"файл містить оголошення типу документа (DOCTYPE), якого файли звітності не мають"_s);
         EXPECT_LT(cost.ms, vz::support::BoundCpuMs);
         EXPECT_LT(cost.peakKb, vz::support::BoundPeakGrowthKb);
 
-        const Document doc = Document::fromBytes(inWideEncoding(notice, c.encoding, c.mark), u"notice.xml"_s);
+        const Document doc =
+            Document::fromBytes(inWideEncoding(wideDeclaration(c) + notice, c.encoding, c.mark), u"notice.xml"_s);
         const QList<Element> rows = doc.documentElement().children().last().children();
         ASSERT_EQ(rows.size(), 300);
         EXPECT_EQ(rows.last().attributeValue(u"NAME"_s), u"Власник №299"_s);
@@ -1005,8 +1020,8 @@ TEST_F(XmlDocumentTest, AFileIsParsedOnlyInAnEncodingTheScansRead)
 TEST_F(XmlDocumentTest, AFileOfMillionsOfEmptyRowsIsRefusedCheaply)
 {
     QByteArray rows = kDeclaration + "\n<z:root xmlns:z=\"x\"><z:DTSVLASN>\n";
-    rows.reserve(60 * 1024 * 1024);
-    while (rows.size() < 60 * 1024 * 1024)
+    rows.reserve(19 * 1024 * 1024);
+    while (rows.size() < 19 * 1024 * 1024)
         rows += "<z:row/>";
     rows += "</z:DTSVLASN></z:root>";
     const auto file = writeBytes(u"Report.xml"_s, rows);
@@ -1024,8 +1039,8 @@ TEST_F(XmlDocumentTest, AFileOfMillionsOfEmptyCommentsOrInstructionsIsRefusedChe
     for (const QByteArray unit : {QByteArray("<!---->"), QByteArray("<?a?>"), QByteArray("<![CDATA[]]>")}) {
         SCOPED_TRACE(unit.toStdString());
         QByteArray nodes = kDeclaration + "\n<z:root xmlns:z=\"x\">\n";
-        nodes.reserve(60 * 1024 * 1024);
-        while (nodes.size() < 60 * 1024 * 1024)
+        nodes.reserve(19 * 1024 * 1024);
+        while (nodes.size() < 19 * 1024 * 1024)
             nodes += unit;
         nodes += "</z:root>";
         const auto file = writeBytes(u"Report.xml"_s, nodes);
@@ -1035,6 +1050,168 @@ TEST_F(XmlDocumentTest, AFileOfMillionsOfEmptyCommentsOrInstructionsIsRefusedChe
                   "звіту такого не має"_s);
         EXPECT_LT(cost.ms, vz::support::BoundCpuMs);
         EXPECT_LT(cost.peakKb, vz::support::BoundPeakGrowthKb);
+    }
+}
+
+// Whatever a file within every bound holds, it is read in the readers' bound; the shapes that cost
+// more are refused as cheaply, by the bound they pass.
+TEST_F(XmlDocumentTest, EveryFileWithinTheBoundsIsReadWithinTheReadersBound)
+{
+    const QByteArray head = kDeclaration + "\n<z:root xmlns:z=\"" + kQuarterNs.toUtf8() + "\"><z:DTSX>\n";
+    const QByteArray tail = "</z:DTSX></z:root>\n";
+    const QByteArray letters = "\xCF\xF0\xC0\xD2 \xF0\xB3\xE2\xED\xE5 ";
+    // `count` rows of `attributes` values of `length` Windows-1251 letters, each row after a comment
+    // while `comments` last.
+    auto rows = [&](int count, int attributes, int length, int comments) {
+        QByteArray value;
+        while (value.size() < length)
+            value += letters;
+        value.truncate(length);
+        QByteArray row = "<z:row";
+        for (int i = 0; i < attributes; ++i)
+            row += " A" + QByteArray::number(i) + "=\"" + value + '"';
+        row += "/>\n";
+        QByteArray out = head;
+        out.reserve(head.size() + count * (row.size() + 7) + comments * 7 + tail.size());
+        for (int i = 0; i < std::max(count, comments); ++i) {
+            if (i < count)
+                out += row;
+            if (i < comments)
+                out += "<!---->";
+        }
+        return out + tail;
+    };
+    QByteArray text = head + "<z:row>";
+    text.reserve(vz::xml::MaxDocumentBytes);
+    while (text.size() + letters.size() + 64 < vz::xml::MaxDocumentBytes)
+        text += letters;
+    text += "</z:row>" + tail;
+    QString wideText = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<r>"_s;
+    wideText.reserve(vz::xml::MaxDocumentBytes / 2);
+    while (wideText.size() + 16 < vz::xml::MaxDocumentBytes / 2)
+        wideText += u"Рівне "_s;
+    wideText += u"</r>"_s;
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* reason; // null: the file is read
+    };
+    const Case cases[] = {
+        {"99,000 rows of seven values, and as many comments", rows(99000, 7, 18, 99000), nullptr},
+        {"1,399 rows of 500 attributes, and 99,000 comments", rows(1399, 500, 1, 99000), nullptr},
+        {"20 MB of Cyrillic text", text, nullptr},
+        {"20 MB of UTF-16", inWideEncoding(wideText, QStringConverter::Utf16LE, true), nullptr},
+        {"63.5 MB of 999,900 attributes and 100,000 comments", rows(9999, 100, 56, 100000),
+         "Файл завеликий для документа XML звіту (понад 20 МБ)"},
+        {"999 rows of 1,000 attributes", rows(999, 1000, 1, 0),
+         "Елемент має понад 500 атрибутів (рядок 3); документ XML звіту такого не має"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.reason)
+            ASSERT_LE(c.bytes.size(), vz::xml::MaxDocumentBytes);
+        const auto file = writeBytes(u"Report.xml"_s, c.bytes);
+        const ReadCost cost = costOfLoading(file);
+        ASSERT_GE(cost.ms, 0);
+        if (c.reason)
+            EXPECT_EQ(reasonIn(cost.message, filePath(u"Report.xml"_s)), QString::fromUtf8(c.reason));
+        else
+            EXPECT_EQ(cost.message, QString());
+        EXPECT_LT(cost.ms, vz::support::BoundCpuMs);
+        EXPECT_LT(cost.peakKb, vz::support::BoundPeakGrowthKb);
+    }
+}
+
+// The parser looks up every prefixed name among the namespaces declared in scope: a file that
+// declares them by the thousand on nested elements is refused before it is parsed, while
+// declarations made again on siblings, each in scope of its own element only, are read.
+TEST_F(XmlDocumentTest, NamespaceDeclarationsInScopeAreBounded)
+{
+    // 25 nested elements declaring 999 namespaces each, and 30,000 prefixed attributes within.
+    QByteArray thousands = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    for (int level = 0; level < 25; ++level) {
+        thousands += "<e";
+        for (int j = 0; j < 999; ++j)
+            thousands += " xmlns:p" + QByteArray::number(level) + 'x' + QByteArray::number(j) + "=\"u"
+                + QByteArray::number(j) + '"';
+        thousands += ">\n";
+    }
+    for (int row = 0; row < 31; ++row) {
+        thousands += "<r";
+        for (int j = 0; j < 999; ++j)
+            thousands += " p0x" + QByteArray::number(j) + ":a=\"1\"";
+        thousands += "/>\n";
+    }
+    for (int level = 0; level < 25; ++level)
+        thousands += "</e>";
+    // `count` declarations on an element, of prefixes from `first` on.
+    auto declaring = [](const char* name, int first, int count) {
+        QByteArray tag = "<" + QByteArray(name);
+        for (int j = first; j < first + count; ++j)
+            tag += " xmlns:n" + QByteArray::number(j) + "=\"u" + QByteArray::number(j) + '"';
+        return tag;
+    };
+    QByteArray siblings = "<r>";
+    for (int i = 0; i < 1000; ++i)
+        siblings += declaring("z:row", 0, 19) + " xmlns:z=\"" + kQuarterNs.toUtf8() + "\" n1:a=\"1\"/>";
+    siblings += "</r>";
+    const QByteArray twenty = declaring("r", 0, 10) + ">" + declaring("s", 10, 10) + " n3:a=\"1\"/></r>";
+    const QByteArray twentyOne =
+        declaring("r", 0, 10) + ">" + declaring("s", 10, 10) + ">\n" + declaring("t", 20, 1) + "/></s></r>";
+
+    const QString past = u"Для елемента чинні понад 20 оголошень просторів імен (рядок %1); документ XML звіту такого не має"_s;
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString reason; // empty: read
+    };
+    const Case cases[] = {
+        {"999 on each of 25 nested elements", thousands, past.arg(2)},
+        {"twenty on nested elements", twenty, QString()},
+        {"one more on an element within", twentyOne, past.arg(2)},
+        {"twenty on each of a thousand siblings", siblings, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = writeBytes(u"Report.xml"_s, c.bytes);
+        const ReadCost cost = costOfLoading(file);
+        if (c.reason.isEmpty())
+            EXPECT_EQ(cost.message, QString());
+        else
+            EXPECT_EQ(reasonIn(cost.message, filePath(u"Report.xml"_s)), c.reason);
+        EXPECT_LT(cost.ms, vz::support::BoundCpuMs);
+        EXPECT_LT(cost.peakKb, vz::support::BoundPeakGrowthKb);
+    }
+    const Document doc = Document::fromBytes(siblings);
+    EXPECT_EQ(doc.documentElement().children().last().namespaceDeclarations().size(), 20);
+}
+
+// A wide file is read in the encoding its start shows; a declaration that names another is the
+// file contradicting itself, and the message names the encoding the bytes are in.
+TEST_F(XmlDocumentTest, AWideFileThatDeclaresAnotherEncodingIsRefusedByName)
+{
+    const QString body = u"<r A=\"ПрАТ «Рівне»\"/>"_s;
+    for (const WideCase& c : kWideCases) {
+        SCOPED_TRACE(c.what);
+        const bool sixteen = c.name.startsWith(u"UTF-16"_s);
+        const QString otherOrder = c.name.left(6) + (c.name.endsWith(u"LE"_s) ? u"BE"_s : u"LE"_s);
+        for (const QString& declared :
+             {u"windows-1251"_s, u"KOI8-U"_s, u"UTF-8"_s, sixteen ? u"UTF-32"_s : u"UTF-16"_s, otherOrder}) {
+            SCOPED_TRACE(declared.toStdString());
+            const QByteArray bytes = inWideEncoding(
+                u"<?xml version=\"1.0\" encoding=\"%1\"?>\n"_s.arg(declared) + body, c.encoding, c.mark);
+            EXPECT_EQ(expectedError([&] { Document::fromBytes(bytes, u"wide.xml"_s); }),
+                      u"Не вдалося прочитати XML \"wide.xml\": Файл записано в кодуванні %1, хоча в ньому вказано "
+                      "кодування %2 (рядок 1)"_s.arg(c.name, declared));
+        }
+        for (const QString& declared : {c.name.left(6), c.name, c.name.toLower(), QString()}) {
+            SCOPED_TRACE(declared.toStdString());
+            const QString decl =
+                declared.isEmpty() ? QString() : u"<?xml version=\"1.0\" encoding=\"%1\"?>\n"_s.arg(declared);
+            const Document doc = Document::fromBytes(inWideEncoding(decl + body, c.encoding, c.mark));
+            EXPECT_EQ(doc.documentElement().attributeValue(u"A"_s), u"ПрАТ «Рівне»"_s);
+        }
     }
 }
 
@@ -1084,9 +1261,10 @@ TEST_F(XmlDocumentTest, ADocumentPastTheReadersBoundIsNotWritten)
     Document doc = reportLike();
     doc.documentElement().setAttribute(u"BIG"_s, QString(vz::xml::MaxDocumentBytes, u'x'));
     EXPECT_EQ(expectedError([&] { (void)doc.toBytes(); }),
-              u"Не вдалося записати XML: документ більший за 64 МБ, яких не перевищує документ XML звіту"_s);
+              u"Не вдалося записати XML: документ більший за 20 МБ, яких не перевищує документ XML звіту"_s);
     doc.documentElement().setAttribute(u"BIG"_s, QString(1000, u'x'));
     EXPECT_NO_THROW(Document::fromBytes(doc.toBytes()));
 }
 
 } // namespace
+

@@ -113,9 +113,18 @@ int outsideBudgetSpent(void* budget)
     return --static_cast<OutsideBudget*>(budget)->ticksLeft < 0 ? 1 : 0;
 }
 
-// Every statement starts with the whole budget: SQLite tells when one begins to run.
-int outsideStatementBegins(unsigned, void* budget, void*, void*)
+// Every statement starts with the whole budget: SQLite tells when one begins to run. A connection
+// that closes takes its budget with it, so that the registry holds the open connections only.
+int outsideStatementBegins(unsigned event, void* budget, void* subject, void*)
 {
+    if (event == SQLITE_TRACE_CLOSE) {
+        auto* handle = static_cast<sqlite3*>(subject);
+        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+        std::unique_lock<std::mutex> lock;
+        outsideBudgets(lock).erase(handle);
+        return 0;
+    }
     static_cast<OutsideBudget*>(budget)->ticksLeft = kOutsideStatementTicks;
     return 0;
 }
@@ -381,9 +390,15 @@ void limitForOutsideFile(Database& db)
     std::unique_lock<std::mutex> lock;
     std::unique_ptr<OutsideBudget>& budget = outsideBudgets(lock)[handle];
     budget = std::make_unique<OutsideBudget>();
-    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, &outsideStatementBegins, budget.get());
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT | SQLITE_TRACE_CLOSE, &outsideStatementBegins, budget.get());
     sqlite3_progress_handler(handle, kOutsideStepsPerTick, &outsideBudgetSpent, budget.get());
     sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, kOutsideValueBytes);
+}
+
+std::size_t limitedOutsideConnections()
+{
+    std::unique_lock<std::mutex> lock;
+    return outsideBudgets(lock).size();
 }
 
 QString foreignSchemaFault(const ForeignSchema& found, Database& ours, bool complete)

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <cstddef>
 
 namespace vz::sql {
 
@@ -63,5 +64,7 @@ QString foreignSchemaFault(const ForeignSchema& found, Database& ours, bool comp
 // million of SQLite's steps is ended with a fault in the program's words, and no text or blob may
 // grow past 64 MB (a file's own SQL may ask for endless or enormous work).
 void limitForOutsideFile(Database& db);
+// How many connections so limited are open (a connection leaves the count as it closes).
+std::size_t limitedOutsideConnections();
 
 } // namespace vz::sql

@@ -22,10 +22,12 @@
 #include <libxml/dict.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -393,14 +395,14 @@ bool declaresUtf8(const QByteArray& upper)
 
 // How the bytes read as UTF-8.
 struct Utf8Reading {
-    qsizetype firstInvalid = -1;  // offset of the first byte that is not UTF-8
-    qsizetype firstCyrillic = -1; // offset of the first Cyrillic letter
-    qsizetype cyrillic = 0;       // Cyrillic letters written as UTF-8 (U+0400..U+04FF)
-    qsizetype stray = 0;          // bytes above ASCII that are no part of UTF-8
+    qsizetype firstInvalid = -1;   // offset of the first byte that is not UTF-8
+    qsizetype firstMultibyte = -1; // offset of the first character written in more than one byte
+    qsizetype multibyte = 0;       // characters written in more than one byte
+    qsizetype stray = 0;           // bytes above ASCII that are no part of UTF-8
 };
 
-// `settleEarly`: for a file in a one-byte encoding, whose check is only whether the Cyrillic
-// letters outnumber ten times the stray bytes: the reading stops once the rest of the bytes cannot
+// `settleEarly`: for a file in a one-byte encoding, whose check is only whether the characters of
+// more than one byte outnumber ten times the stray bytes: the reading stops once the rest of the bytes cannot
 // change that answer, as in a real Windows-1251 file they soon cannot.
 Utf8Reading readAsUtf8(const QByteArray& bytes, bool settleEarly = false)
 {
@@ -438,26 +440,33 @@ Utf8Reading readAsUtf8(const QByteArray& bytes, bool settleEarly = false)
                 r.firstInvalid = i;
             ++r.stray;
             ++i;
-            // Every letter still to come takes two bytes at least.
-            if (settleEarly && r.stray % 64 == 0 && r.stray * 10 >= r.cyrillic + (n - i) / 2 + 1)
+            // Every such character still to come takes two bytes at least.
+            if (settleEarly && r.stray % 64 == 0 && r.stray * 10 >= r.multibyte + (n - i) / 2 + 1)
                 break;
             continue;
         }
-        if (cp >= 0x400 && cp <= 0x4FF) {
-            if (r.firstCyrillic < 0)
-                r.firstCyrillic = i;
-            ++r.cyrillic;
-        }
+        if (r.firstMultibyte < 0)
+            r.firstMultibyte = i;
+        ++r.multibyte;
         i += length;
     }
     return r;
 }
 
+// A file whose bytes are in one encoding and whose declaration names another; `line` is where the
+// bytes show it.
+QString writtenIn(const QString& encoding, const QByteArray& declared, int line)
+{
+    return u"Файл записано в кодуванні %1, хоча в ньому вказано кодування %2 (рядок %3)"_s.arg(
+        encoding, QString::fromLatin1(declared), QString::number(line));
+}
+
 // The text must be in the encoding the file declares. UTF-8 (declared, or assumed without a
 // declaration) is checked byte by byte. A one-byte encoding cannot be told wrong from its bytes,
-// but text written in UTF-8 shows: Cyrillic letters as valid two-byte sequences (D0/D1 xx) and
-// nearly no other bytes above ASCII. Genuine Windows-1251 text is never read so: its lowercase
-// letters (E0-FF) would each need the next bytes to be in 80-BF, and letters follow letters.
+// but text written in UTF-8 shows: its letters and signs above ASCII (Cyrillic, "№", "«", "—")
+// as valid sequences of two to four bytes, and nearly no other bytes above ASCII. Genuine
+// Windows-1251 text is never read so: its lowercase letters (E0-FF) would each need the next
+// bytes to be in 80-BF, and letters follow letters.
 // Such a file is refused rather than read as UTF-8: it contradicts itself, and a guess would put
 // text nobody checked into the report.
 void checkEncoding(const QByteArray& bytes, const QString& source)
@@ -480,29 +489,51 @@ void checkEncoding(const QByteArray& bytes, const QString& source)
     for (const char* wide : {"UTF-16", "UTF-32", "UCS", "ISO-10646"})
         if (upper.startsWith(wide))
             return;
-    if (text.cyrillic > 0 && text.stray * 10 < text.cyrillic)
-        throw PlatformError(readFault(source, u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування %1 (рядок %2)"_s
-                                                  .arg(QString::fromLatin1(declared))
-                                                  .arg(lineAt(bytes, text.firstCyrillic))));
+    if (text.multibyte > 0 && text.stray * 10 < text.multibyte)
+        throw PlatformError(readFault(source, writtenIn(u"UTF-8"_s, declared, lineAt(bytes, text.firstMultibyte))));
+}
+
+// A wide encoding a file is in: how it is decoded, its name, and the names a declaration in it
+// may give (of either byte order, or of the file's own).
+struct WideEncoding {
+    QStringConverter::Encoding encoding;
+    const char* name; // "UTF-16LE": the family and the byte order
+    std::array<const char*, 5> names;
+};
+
+bool namesWide(const QByteArray& upper, const WideEncoding& wide)
+{
+    const QByteArrayView order = QByteArrayView(wide.name).last(2);
+    for (const char* name : wide.names) {
+        if (!upper.startsWith(name))
+            continue;
+        const QByteArrayView rest = QByteArrayView(upper).sliced(qsizetype(std::strlen(name)));
+        return rest.isEmpty() || rest == order;
+    }
+    return false;
 }
 
 // A file in UTF-16 or UTF-32 (told by its byte-order mark or the zero bytes about its first "<")
-// in UTF-8, so that the scans below read what the parser will read; null for any other file.
+// in UTF-8, so that the scans below read what the parser will read; null for any other file. A
+// declaration in it must name the encoding the file is in: one naming another (Windows-1251 in a
+// file written in UTF-16) is refused, as the file contradicts itself.
 QByteArray wideAsUtf8(const QByteArray& bytes, const QString& source)
 {
+    static constexpr std::array<const char*, 5> sixteen = {"UTF-16", "UTF16", "UCS-2", "UCS2", "ISO-10646-UCS-2"};
+    static constexpr std::array<const char*, 5> thirtyTwo = {"UTF-32", "UTF32", "UCS-4", "UCS4", "ISO-10646-UCS-4"};
     auto starts = [&bytes](const char* head, qsizetype n) { return bytes.startsWith(QByteArrayView(head, n)); };
-    std::optional<QStringConverter::Encoding> wide;
+    std::optional<WideEncoding> wide;
     if (starts("\x00\x00\xFE\xFF", 4) || starts("\x00\x00\x00<", 4))
-        wide = QStringConverter::Utf32BE;
+        wide = WideEncoding{QStringConverter::Utf32BE, "UTF-32BE", thirtyTwo};
     else if (starts("\xFF\xFE\x00\x00", 4) || starts("<\x00\x00\x00", 4))
-        wide = QStringConverter::Utf32LE;
+        wide = WideEncoding{QStringConverter::Utf32LE, "UTF-32LE", thirtyTwo};
     else if (starts("\xFE\xFF", 2) || starts("\x00<", 2))
-        wide = QStringConverter::Utf16BE;
+        wide = WideEncoding{QStringConverter::Utf16BE, "UTF-16BE", sixteen};
     else if (starts("\xFF\xFE", 2) || starts("<\x00", 2))
-        wide = QStringConverter::Utf16LE;
+        wide = WideEncoding{QStringConverter::Utf16LE, "UTF-16LE", sixteen};
     if (!wide)
         return {};
-    QStringDecoder decode(*wide, QStringDecoder::Flag::Stateless);
+    QStringDecoder decode(wide->encoding, QStringDecoder::Flag::Stateless);
     QString text = decode(bytes);
     bool paired = true; // the decoder lets a lone surrogate through
     for (qsizetype i = 0; paired && i < text.size(); ++i) {
@@ -516,6 +547,9 @@ QByteArray wideAsUtf8(const QByteArray& bytes, const QString& source)
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     QByteArray utf8 = text.toUtf8();
+    const QByteArray declared = declaredEncoding(utf8);
+    if (!declared.isEmpty() && !namesWide(declared.toUpper(), *wide))
+        throw PlatformError(readFault(source, writtenIn(QString::fromLatin1(wide->name), declared, 1)));
     return utf8.isNull() ? QByteArray("") : utf8;
 }
 
@@ -559,7 +593,8 @@ QString beyondBounds(int line, const QString& what)
 constexpr qsizetype MaxElementsPerDocument = 100 * 1000;
 
 // Steps over the markup once, as the parser steps over it, before libxml2 sees the bytes: counts
-// the attributes of every start tag (each '=' outside quoted values) and in all, and how deep the
+// the attributes of every start tag (each '=' outside quoted values) and in all, the namespace
+// declarations in scope of each element (a declaration is an attribute too), and how deep the
 // elements nest. Comments, CDATA sections and processing instructions are stepped over and
 // counted (each is a node of the tree, as an element is); a document type is refused. Text between tags is skipped by memchr, and lines are counted only
 // for a message.
@@ -570,6 +605,18 @@ void checkStructure(const QByteArray& bytes, const QString& source)
     const QByteArrayView all(p, n);
     auto at = [&](qsizetype i, const char* s) { return all.sliced(i).startsWith(s); };
     auto refuse = [&](const QString& why) { throw PlatformError(readFault(source, why)); };
+    // Whether the attribute whose "=" stands at `eq` in the tag at `tag` declares a namespace
+    // ("xmlns", "xmlns:z"): its name is read back from the sign.
+    auto declares = [&](qsizetype tag, qsizetype eq) {
+        qsizetype end = eq;
+        while (end > tag + 1 && isXmlSpace(p[end - 1]))
+            --end;
+        qsizetype begin = end;
+        while (begin > tag + 1 && !isXmlSpace(p[begin - 1]) && p[begin - 1] != '"' && p[begin - 1] != '\'')
+            --begin;
+        const QByteArrayView name(p + begin, end - begin);
+        return name == "xmlns" || name.startsWith("xmlns:");
+    };
     // Just past `end`; the end of the bytes when it is missing (the parser names that fault).
     auto pastEnd = [&](qsizetype i, const char* end) {
         const qsizetype found = all.indexOf(end, i);
@@ -579,6 +626,10 @@ void checkStructure(const QByteArray& bytes, const QString& source)
     qsizetype total = 0;
     qsizetype elements = 0;
     qsizetype others = 0;
+    // The namespace declarations of each open element and of all of them: the parser looks up every
+    // prefixed name among those in scope.
+    std::vector<int> declaredAt;
+    int inScope = 0;
     const auto anotherNode = [&](qsizetype tag) {
         if (++others > MaxElementsPerDocument)
             refuse(beyondBounds(lineAt(bytes, tag), u"У файлі понад %1 коментарів, інструкцій обробки та розділів CDATA"_s
@@ -612,6 +663,7 @@ void checkStructure(const QByteArray& bytes, const QString& source)
         }
         const bool closing = at(tag, "</");
         int attributes = 0;
+        int declarations = 0;
         qsizetype k = tag + 1;
         for (; k < n && p[k] != '>'; ++k) {
             const char d = p[k];
@@ -629,16 +681,27 @@ void checkStructure(const QByteArray& bytes, const QString& source)
                 if (++total > MaxAttributesPerDocument)
                     refuse(beyondBounds(lineAt(bytes, tag),
                                         u"У файлі понад %1 атрибутів"_s.arg(MaxAttributesPerDocument)));
+                if (declares(tag, k) && inScope + ++declarations > MaxNamespacesInScope)
+                    refuse(beyondBounds(lineAt(bytes, tag), u"Для елемента чинні понад %1 оголошень просторів імен"_s
+                                                                .arg(MaxNamespacesInScope)));
             }
         }
         const bool empty = k < n && p[k - 1] == '/';
         if (!closing && ++elements > MaxElementsPerDocument)
             refuse(beyondBounds(lineAt(bytes, tag), u"У файлі понад %1 елементів"_s.arg(MaxElementsPerDocument)));
-        if (closing)
+        if (closing) {
             --depth;
-        else if (!empty && ++depth > MaxElementDepth)
-            refuse(beyondBounds(lineAt(bytes, tag),
-                                u"Елементи вкладено глибше ніж на %1 рівнів"_s.arg(MaxElementDepth)));
+            if (!declaredAt.empty()) {
+                inScope -= declaredAt.back();
+                declaredAt.pop_back();
+            }
+        } else if (!empty) {
+            if (++depth > MaxElementDepth)
+                refuse(beyondBounds(lineAt(bytes, tag),
+                                    u"Елементи вкладено глибше ніж на %1 рівнів"_s.arg(MaxElementDepth)));
+            declaredAt.push_back(declarations);
+            inScope += declarations;
+        }
         i = k + 1;
     }
 }
@@ -704,10 +767,11 @@ QString unescapedNamespace(const xmlNode* top)
     return {};
 }
 
-// Windows-1251 text whose every Cyrillic letter reads as UTF-8 too ("Рџ" and "Сѓ" are the bytes of
-// "П" and "у" in UTF-8; "Р", "С", "Т" and "У" lead such pairs) makes the reader take the file for
-// one written in UTF-8. Such a file gets the second letter of each such pair, in values and text
-// only, as a character reference: it reads the same, and its bytes no longer pass for UTF-8.
+// Windows-1251 text whose every letter above ASCII reads as UTF-8 too ("Рџ" and "Сѓ" are the bytes
+// of "П" and "у" in UTF-8, "В«" those of "«"; the letters from "В" to "ф" lead such sequences)
+// makes the reader take the file for one written in UTF-8. Such a file gets the letter after each
+// such lead, in values and text only, as a character reference: it reads the same, and its bytes
+// no longer pass for UTF-8.
 QByteArray referenceUtf8LookingPairs(const QByteArray& bytes)
 {
     QByteArray out;
@@ -746,7 +810,7 @@ QByteArray referenceUtf8LookingPairs(const QByteArray& bytes)
         out.append(c);
         ++i;
         const uchar lead = uchar(c);
-        if (lead >= 0xD0 && lead <= 0xD3 && (!inTag || quote != 0) && i < n && (uchar(bytes.at(i)) & 0xC0) == 0x80) {
+        if (lead >= 0xC2 && lead <= 0xF4 && (!inTag || quote != 0) && i < n && (uchar(bytes.at(i)) & 0xC0) == 0x80) {
             const QString letter = codepage::fromCp1251(QByteArrayView(bytes.constData() + i, 1));
             out.append("&#" + QByteArray::number(letter.isEmpty() ? 63 : int(letter.at(0).unicode())) + ';');
             ++i;
@@ -785,6 +849,30 @@ QByteArray withinReadBound(QByteArray bytes)
 QString unwritableNameText(const QString& name)
 {
     return u"Не вдалося записати XML: назву \"%1\" не можна записати в кодуванні Windows-1251"_s.arg(name);
+}
+
+// Parses `bytes` as xmlCtxtReadMemory would, but read into the parser a piece at a time, as a file
+// is: xmlCtxtReadMemory copies the whole of them first, and a large report would be held twice
+// over while its tree is built.
+struct PiecesRead {
+    const QByteArray* bytes;
+    qsizetype at = 0;
+};
+
+int readPiece(void* context, char* buffer, int length)
+{
+    auto* read = static_cast<PiecesRead*>(context);
+    const int n = int(std::min<qsizetype>(length, read->bytes->size() - read->at));
+    std::memcpy(buffer, read->bytes->constData() + read->at, size_t(n));
+    read->at += n;
+    return n;
+}
+
+xmlDoc* readInPieces(xmlParserCtxtPtr ctxt, const QByteArray& bytes, const QByteArray& url, int options)
+{
+    PiecesRead read{&bytes};
+    return xmlCtxtReadIO(ctxt, &readPiece, nullptr, &read, url.isEmpty() ? nullptr : url.constData(), nullptr,
+                         options);
 }
 
 QString tooLarge()
@@ -1139,25 +1227,34 @@ Document Document::load(const Path& file)
         if (bytes.size() > MaxDocumentBytes)
             throw PlatformError(readFault(f.fileName(), tooLarge()));
     }
-    return fromBytes(bytes, f.fileName());
+    return parse(std::move(bytes), f.fileName());
 }
 
 Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
+{
+    return parse(bytes, sourceName);
+}
+
+Document Document::parse(QByteArray bytes, const QString& sourceName)
 {
     if (bytes.size() > MaxDocumentBytes)
         throw PlatformError(readFault(sourceName, tooLarge()));
     // The scans read the text as the parser will: a wide file after its conversion, any other
     // only in an encoding whose markup is ASCII.
-    const QByteArray wide = wideAsUtf8(bytes, sourceName);
-    const QByteArray declared = wide.isNull() ? declaredEncoding(bytes).toUpper() : QByteArray();
-    if (wide.isNull() && !readsAsScanned(declared))
+    QByteArray wide = wideAsUtf8(bytes, sourceName);
+    const bool isWide = !wide.isNull();
+    const QByteArray declared = isWide ? QByteArray() : declaredEncoding(bytes).toUpper();
+    if (!isWide && !readsAsScanned(declared))
         throw PlatformError(readFault(sourceName, damaged(1, parseFault(XML_ERR_UNSUPPORTED_ENCODING))));
-    const QByteArray& text = wide.isNull() ? bytes : wide;
-    checkEncoding(text, sourceName);
-    checkStructure(text, sourceName);
+    checkEncoding(isWide ? wide : bytes, sourceName);
+    checkStructure(isWide ? wide : bytes, sourceName);
     // A report in Windows-1251 is read into UTF-8 here, a table look-up per byte, and parsed as
     // that: libxml2 would convert it through iconv, which took a fifth of the reading.
-    const QByteArray utf8 = wide.isNull() ? windows1251AsUtf8(bytes) : wide;
+    const QByteArray utf8 = isWide ? std::move(wide) : windows1251AsUtf8(bytes);
+    // What is parsed is the conversion then: the file's own bytes are let go (those that load read
+    // are held nowhere else).
+    if (!utf8.isNull())
+        bytes = QByteArray();
     ensureInit();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
@@ -1173,7 +1270,7 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
     if (!utf8.isNull())
         options |= XML_PARSE_IGNORE_ENC | XML_PARSE_NOENT;
     // A file checked as UTF-8 is parsed as UTF-8, whatever a declaration the scans did not find says.
-    if (wide.isNull() && declaresUtf8(declared))
+    if (!isWide && declaresUtf8(declared))
         options |= XML_PARSE_IGNORE_ENC;
     const QByteArray& parsed = utf8.isNull() ? bytes : utf8;
     FirstError first;
@@ -1181,8 +1278,7 @@ Document Document::fromBytes(const QByteArray& bytes, const QString& sourceName)
     ctxt->sax->serror = keepFirstError;
     ctxt->sax->internalSubset = stopAtDoctype;
     const QByteArray url = sourceName.toUtf8();
-    xmlDoc* doc = xmlCtxtReadMemory(ctxt, parsed.constData(), int(parsed.size()),
-                                    url.isEmpty() ? nullptr : url.constData(), nullptr, options);
+    xmlDoc* doc = readInPieces(ctxt, parsed, url, options);
     const bool wellFormed = ctxt->wellFormed != 0;
     if (first.doctype) {
         if (doc)

@@ -17,15 +17,20 @@ namespace vz::xml {
 
 using Path = std::filesystem::path;
 
-// Bounds of a document read from outside, far above any real report (a large one is 5-10 MB with
+// Bounds of a document read from outside, set so that any file within them is read in at most 2 s
+// and 300 MB, and twice what a real report needs (a large one is 5-10 MB with
 // some 350,000 attributes in all, its widest row has some 250, and it nests seven elements deep).
-// A file beyond them is refused before it is parsed: libxml2 slows down as the square of an
-// element's attributes (one element with 100,000 of them takes minutes), an attribute costs some
-// 250 bytes in the tree it builds, and the readers walk the tree recursively.
-constexpr qsizetype MaxDocumentBytes = 64 * 1024 * 1024;
-constexpr int MaxAttributesPerElement = 1000;
-constexpr qsizetype MaxAttributesPerDocument = 1000 * 1000;
+// A file beyond them is refused before it is parsed. A byte of Cyrillic text costs some four in
+// reading (in UTF-8 twice, and again in the tree), an attribute some 250 bytes in the tree,
+// libxml2 slows down as the square of an element's attributes (one element with 100,000 of them
+// takes minutes), and the readers walk the tree recursively.
+constexpr qsizetype MaxDocumentBytes = 20 * 1024 * 1024;
+constexpr int MaxAttributesPerElement = 500;
+constexpr qsizetype MaxAttributesPerDocument = 700 * 1000;
 constexpr int MaxElementDepth = 256;
+// Namespace declarations in scope of an element, its own and those above it: a report's schema
+// declares two or three, while the parser looks up every prefixed name among all in scope.
+constexpr int MaxNamespacesInScope = 20;
 
 // A handle to an element of a Document. It does not own the element: it stays valid while
 // the document lives and the element is not removed. A default-constructed handle is null.
@@ -139,6 +144,8 @@ public:
 
 private:
     explicit Document(_xmlDoc* doc) : doc_(doc) {}
+    // load and fromBytes: the bytes taken over, so that they can go once converted.
+    static Document parse(QByteArray bytes, const QString& sourceName);
     _xmlDoc* doc_ = nullptr;
 };
 
