@@ -210,7 +210,9 @@ TEST_F(AnnualTypeChangeRoad, AChangeWhoseNewTablesCannotBeReadKeepsTheTypeTheWin
         auto* contents = static_cast<TfAZmist854*>(z);
         change = changeOverDamagedTable(z, childOf<RadioGroup>(main, u"rgAE_OZN"_s),
                                         [contents] { return QList<tBaseForm*>{contents->lineForm(AnnualFinItem)}; });
-        typeChangedStatement(z, AnnualFinItem, KeptGeneral());
+        // A change that lost the windows leaves nothing to type into.
+        if (change.kept)
+            typeChangedStatement(z, AnnualFinItem, KeptGeneral());
     }));
     expectFailedChange(texts, change);
     EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
@@ -261,7 +263,9 @@ TEST_F(QuarterlyTypeChangeRoad, AChangeWhoseNewTablesCannotBeReadKeepsTheTypeThe
         change = changeOverDamagedTable(z, childOf<RadioGroup>(main, u"rgQE_OZN"_s), [] {
             return QList<tBaseForm*>{QuarterForms[QuarterFinItem].data(), QuarterForms[QuarterFinItem + 1].data()};
         });
-        typeChangedStatement(z, QuarterFinItem, KeptGeneral());
+        // A change that lost the windows leaves nothing to type into.
+        if (change.kept)
+            typeChangedStatement(z, QuarterFinItem, KeptGeneral());
     }));
     expectFailedChange(texts, change);
     EXPECT_EQ(texts.count(u"Проміжну інформацію збережено"_s), 1) << texts.join(u" / "_s).toStdString();
