@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -209,41 +210,57 @@ void TfQZmist::btnChangeFinClick()
     if (!type)
         return;
     const int chosen = *type;
-
-    FreeWindowsOfClasses(FinzvitEntryWindows(current));
     const int finSlots[2] = {FinZvitIndex >= 0 ? FinZvitIndex : QuarterFinSlot,
-                          FinZvitAltIndex >= 0 ? FinZvitAltIndex : QuarterFinAltSlot};
-    for (int slot : finSlots) {
-        delete QuarterForms[slot].data();
-        QuarterForms[slot] = nullptr;
-    }
+                             FinZvitAltIndex >= 0 ? FinZvitAltIndex : QuarterFinAltSlot};
 
-    SetReportStatementType(false, chosen, reportContext().get());
-
-    guarded([&] {
-        for (int slot : finSlots) {
-            tBaseForm* form = createSection(FinzvitContainerClass(chosen));
-            form->setWindowTitle(QuarterSlotCaption(slot));
-            SetStatementsStandIn(*form, chosen, ZvitGod, false);
-            QuarterForms[slot] = form;
+    // The new containers read their tables before the old ones go: a table they cannot read
+    // leaves the old ones and their statements as they were.
+    std::unique_ptr<tBaseForm> made[2];
+    const bool changed = ChangeReportStatementType(this, false, current, chosen, reportContext().get(), [&] {
+        for (int k = 0; k < 2; ++k) {
+            made[k].reset(createSection(FinzvitContainerClass(chosen)));
+            made[k]->setWindowTitle(QuarterSlotCaption(finSlots[k]));
+            SetStatementsStandIn(*made[k], chosen, ZvitGod, false);
         }
         // Both containers read the same tables; the first lays the templates of the new type.
-        for (int slot : finSlots) {
-            tBaseForm* form = QuarterForms[slot];
-            form->SetKey(Edrpou, ZvitGod, ZvitKv);
-            form->TargetDir = s.WorkDir;
-            if (slot == finSlots[0])
-                form->CopyEmptyTable(Folders::GetTemplatesPath(u"Quarter"_s), s.WorkDir);
-            form->ReadFromTable();
+        for (int k = 0; k < 2; ++k) {
+            made[k]->SetKey(Edrpou, ZvitGod, ZvitKv);
+            made[k]->TargetDir = s.WorkDir;
+            if (k == 0)
+                made[k]->CopyEmptyTable(Folders::GetTemplatesPath(u"Quarter"_s), s.WorkDir);
+            made[k]->ReadFromTable();
         }
     });
+    const QStringList oldEntries = FinzvitEntryWindows(current);
+    const QStringList newEntries = FinzvitEntryWindows(chosen);
+    if (!changed) {
+        for (auto& m : made)
+            m.reset();
+        FreeWindowsOfClasses(newEntries);
+        // Containers of the same class took the place of the old ones' statement windows.
+        if (FinzvitContainerClass(current) == FinzvitContainerClass(chosen))
+            guarded([&] {
+                for (int slot : finSlots)
+                    if (tBaseForm* form = QuarterForms[slot])
+                        form->ReadFromTable();
+            });
+        return;
+    }
 
-    // The international-standards item does not apply to small and micro enterprises.
+    QStringList gone;
+    for (const QString& cls : oldEntries)
+        if (!newEntries.contains(cls))
+            gone << cls;
+    FreeWindowsOfClasses(gone);
+    for (int k = 0; k < 2; ++k) {
+        delete QuarterForms[finSlots[k]].data();
+        QuarterForms[finSlots[k]] = made[k].release();
+    }
+
+    // The international-standards item does not apply to small and micro enterprises; its tick stays.
     if (QListWidgetItem* item = clbZmist->item(finSlots[1])) {
         const bool applies = chosen != 1 && chosen != 2;
         item->setFlags(applies ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
-        if (!applies)
-            item->setCheckState(Qt::Unchecked);
     }
 
     msg::confirm(this, u"Зміну типу фінансової звітності завершено!"_s, msg::Buttons::Ok);

@@ -114,12 +114,12 @@ TEST_F(CreateRefused, AnAnnualReportFrom2010OverAnExistingReportFolderKeepsTheSa
         EXPECT_TRUE(*shown);
         EXPECT_NE(fileBytes(folder + u"/Titlist.dbf"_s), QByteArray("titlist table"));
         EXPECT_TRUE(QFile::exists(folder + u"/Toc.dbf"_s));
-        if (c.reportXml) {
+        // Tables without Report.xml are a report all the same.
+        EXPECT_EQ(QFile::exists(folder + u"/backup/Report.xml"_s), c.reportXml);
+        if (c.reportXml)
             EXPECT_EQ(fileBytes(folder + u"/backup/Report.xml"_s), QByteArray("<?xml version=\"1.0\"?><Zvit/>"));
-            EXPECT_EQ(fileBytes(folder + u"/backup/Titlist.dbf"_s), QByteArray("titlist table"));
-        } else {
-            EXPECT_EQ(fileBytes(folder + u"/backup/Titlist.dbf"_s), QByteArray("an earlier backup"));
-        }
+        EXPECT_EQ(fileBytes(folder + u"/backup/Titlist.dbf"_s), QByteArray("titlist table"));
+        EXPECT_EQ(fileBytes(folder + u"/backup/Zmist.DBF"_s), QByteArray("contents table"));
     }
 }
 

@@ -21,19 +21,20 @@
 #include "support/Tools.h"
 #include "support/Widgets.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QPlainTextEdit>
-#include <QTabWidget>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
+#include <QPlainTextEdit>
 #include <QStyledItemDelegate>
-#include <QToolButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <bit>
 
@@ -799,6 +800,38 @@ TEST_F(OlderAnnualRoad, ALocalLoanBondReportOpenedWithoutTheNewFormatForcedSaves
     EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u'\n').toStdString();
     EXPECT_TRUE(QFile::exists(second + u"/Obl_inf.dbf"_s));
     EXPECT_FALSE(QFile::exists(second + u"/Report.xml"_s));
+}
+
+TEST_F(OlderAnnualRoad, ALocalLoanBondReportSavedWithoutReportXmlIsBackedUpAtEverySave)
+{
+    apptest::click(childOf<QRadioButton>(main, u"rgAE_type_1"_s));
+    create([this](QWidget* z) {
+        tickLine(childOf<QListWidget>(z, u"clbZmist"_s), 1);
+        saveInto(z, first);
+    });
+    // Opened without the new format forced and saved in its folder twice: the first of these
+    // saves leaves no Report.xml there, the second replaces what the first wrote.
+    QMap<QString, QByteArray> previous;
+    texts.clear();
+    reopen([&](QWidget* z) {
+        saveKeepingOpen(z, first);
+        for (const QFileInfo& f : QDir(first).entryInfoList(QDir::Files))
+            if (Folders::IsReportFile(f.fileName()))
+                previous.insert(f.fileName(), support::fileBytes(f.filePath()));
+        tickLine(childOf<QListWidget>(z, u"clbZmist"_s), 1);
+        saveKeepingOpen(z, first);
+    });
+    EXPECT_EQ(texts.count(u"Річну інформацію збережено"_s), 2) << texts.join(u'\n').toStdString();
+    ASSERT_TRUE(previous.contains(u"Obl_inf.dbf"_s));
+    EXPECT_FALSE(previous.contains(u"Report.xml"_s));
+    EXPECT_FALSE(QFile::exists(first + u"/Obl_inf.dbf"_s));
+    // The backup holds the report the last save replaced, whole and byte for byte.
+    QStringList backedUp = QDir(first + u"/backup"_s).entryList(QDir::Files);
+    backedUp.sort();
+    EXPECT_EQ(backedUp, previous.keys());
+    for (auto it = previous.cbegin(); it != previous.cend(); ++it)
+        EXPECT_EQ(support::fileBytes(first + u"/backup/"_s + it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(support::dbfreadRows(first + u"/backup/Titlist.dbf"_s).size(), 1);
 }
 
 TEST_F(OlderAnnualRoad, ASaveIntoAReadOnlyFolderLeavesTheFoldersAndTheRegistersAsTheyWere)

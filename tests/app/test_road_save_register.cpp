@@ -168,9 +168,9 @@ TEST_F(RoadSave, TheIssuerGridShowsTheRegisteredShortNameRightAfterTheSave)
         EXPECT_EQ(hiddenEntries(folder), QStringList()) << folder.toStdString();
 }
 
-// Either folder of a save read-only: the chosen one (its backup cannot be made) or the report's own
-// (the tables cannot be written aside). One message names it, and neither folder loses anything of
-// the earlier save (the chosen folder's backup of it aside).
+// Either folder of a save read-only: the chosen one or the report's own, whose backup of the
+// report it holds cannot be made. One message names it, and neither folder loses anything of the
+// earlier save (the chosen folder's backup of it aside).
 class RoadSaveReadOnly : public RoadSave, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RoadSaveReadOnly, SaysSoAndLosesNothingOfTheEarlierSave)
@@ -207,8 +207,7 @@ TEST_P(RoadSaveReadOnly, SaysSoAndLosesNothingOfTheEarlierSave)
         shown << r.text;
     ASSERT_EQ(shown.size(), 2) << shown.join(u" / "_s).toStdString(); // the question, then one message
     EXPECT_EQ(boxes[secondSave - 1].kind, msg::Kind::Error);
-    EXPECT_TRUE(shown.last().startsWith(lockWork ? u"Звіт не збережено:\nНе вдалося записати в папку \""_s + work
-                                                 : u"Не вдалося зберегти попередній звіт у папку "_s + saved))
+    EXPECT_TRUE(shown.last().startsWith(u"Не вдалося зберегти попередній звіт у папку "_s + (lockWork ? work : saved)))
         << shown.last().toStdString();
     for (auto it = after.cbegin(); it != after.cend(); ++it)
         if (!it.key().contains(u"/backup/"_s))

@@ -6,14 +6,18 @@
 #include "test_road_annual_support.h"
 
 #include "annual/current/uAZmist854.h"
-#include "framework/widgets/RadioGroup.h"
 #include "framework/contents/TFinzvitChangeTypeForm.h"
+#include "framework/widgets/RadioGroup.h"
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/QuarterForms.h"
+#include "support/Files.h"
 #include "test_statement_typing.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -63,6 +67,57 @@ void changeType(QWidget* contents, int type)
         d->accept();
     });
     clickButton(contents, u"btnChangeFin"_s);
+}
+
+// What a change of type whose new tables cannot be read leaves: the old statements saved.
+// `Changes()[1]` saves the general statements and looks for the small ones written nowhere.
+const TypeChange& KeptGeneral()
+{
+    return Changes()[1];
+}
+
+// A change to the small enterprise's type tried over a damaged balance of that type in the
+// report folder, in a contents window whose statements windows `windows` gives.
+struct FailedChange {
+    int shownType = -1;
+    bool kept = false; // the same statements windows after it
+    QByteArray left;   // the damaged table after it
+};
+
+FailedChange changeOverDamagedTable(QWidget* contents, const RadioGroup* typeGroup,
+                                    const std::function<QList<tBaseForm*>()>& windows)
+{
+    FailedChange r;
+    const QString damaged = Selection::instance().WorkDir + u"/Bm48_a.dbf"_s;
+    support::writeFile(damaged, "no table");
+    QList<QPointer<tBaseForm>> before;
+    for (tBaseForm* w : windows())
+        before << w;
+    changeType(contents, 1);
+    r.left = support::fileBytes(damaged);
+    r.shownType = typeGroup->itemIndex();
+    const QList<tBaseForm*> after = windows();
+    r.kept = after.size() == before.size();
+    for (qsizetype i = 0; r.kept && i < after.size(); ++i)
+        r.kept = before[i] && before[i].data() == after[i];
+    return r;
+}
+
+// A failed change tells its failure alone, no word of a change done, and leaves the type, the
+// windows and the table as they were.
+void expectFailedChange(const QStringList& texts, const FailedChange& r)
+{
+    const QString all = texts.join(u" / "_s);
+    EXPECT_FALSE(texts.contains(u"Зміну типу фінансової звітності завершено!"_s)) << all.toStdString();
+    const auto failed = std::count_if(texts.cbegin(), texts.cend(), [](const QString& t) {
+        return t.startsWith(u"Не вдалося змінити тип фінансової звітності: "_s)
+            && t.contains(u"Bm48_a.dbf"_s, Qt::CaseInsensitive)
+            && t.endsWith(u"\nТип фінансової звітності не змінено."_s);
+    });
+    EXPECT_EQ(failed, 1) << all.toStdString();
+    EXPECT_EQ(r.shownType, 0);
+    EXPECT_TRUE(r.kept);
+    EXPECT_EQ(r.left, "no table");
 }
 
 // The statements entry ticked and the new container's statement typed through its window: 7 in
@@ -145,6 +200,25 @@ TEST_F(AnnualTypeChangeRoad, TheNewStatementTypeIsSavedKeptAtReopenAndSavedAgain
     }
 }
 
+// A damaged small-enterprise balance in the report folder: the change cannot read it.
+TEST_F(AnnualTypeChangeRoad, AChangeWhoseNewTablesCannotBeReadKeepsTheTypeTheWindowAndItsStatements)
+{
+    apptest::click(childOf<QRadioButton>(main, u"rgAE_OZN_0"_s));
+    FailedChange change;
+    texts.clear();
+    ASSERT_TRUE(createAndSave([&](QWidget* z) {
+        auto* contents = static_cast<TfAZmist854*>(z);
+        change = changeOverDamagedTable(z, childOf<RadioGroup>(main, u"rgAE_OZN"_s),
+                                        [contents] { return QList<tBaseForm*>{contents->lineForm(AnnualFinItem)}; });
+        // A change that lost the windows leaves nothing to type into.
+        if (change.kept)
+            typeChangedStatement(z, AnnualFinItem, KeptGeneral());
+    }));
+    expectFailedChange(texts, change);
+    EXPECT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+    expectSaved(first, KeptGeneral(), "save after the failed change");
+}
+
 // ---- the quarterly report ----
 
 class QuarterlyTypeChangeRoad : public roadtest::SectionRoad {};
@@ -178,6 +252,24 @@ TEST_F(QuarterlyTypeChangeRoad, TheNewStatementTypeIsShownSavedKeptAtReopenAndSa
         EXPECT_EQ(texts.count(u"Проміжну інформацію збережено"_s), 1) << texts.join(u" / "_s).toStdString();
         expectSaved(first, c, "second save");
     }
+}
+
+TEST_F(QuarterlyTypeChangeRoad, AChangeWhoseNewTablesCannotBeReadKeepsTheTypeTheWindowsAndTheirStatements)
+{
+    apptest::click(childOf<QRadioButton>(main, u"rgQE_OZN_0"_s));
+    FailedChange change;
+    texts.clear();
+    EXPECT_TRUE(roadtest::createReport(main, parent, first, u"ПрАТ Сiтка"_s, [&](QWidget* z, QListWidget*) {
+        change = changeOverDamagedTable(z, childOf<RadioGroup>(main, u"rgQE_OZN"_s), [] {
+            return QList<tBaseForm*>{QuarterForms[QuarterFinItem].data(), QuarterForms[QuarterFinItem + 1].data()};
+        });
+        // A change that lost the windows leaves nothing to type into.
+        if (change.kept)
+            typeChangedStatement(z, QuarterFinItem, KeptGeneral());
+    }));
+    expectFailedChange(texts, change);
+    EXPECT_EQ(texts.count(u"Проміжну інформацію збережено"_s), 1) << texts.join(u" / "_s).toStdString();
+    expectSaved(first, KeptGeneral(), "save after the failed change");
 }
 
 } // namespace

@@ -10,6 +10,11 @@
 #include "quarterly/uQKer_ip.h"
 #include "support/Files.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+
 using namespace Qt::StringLiterals;
 using namespace vz;
 using namespace vz::qzmisttest;
@@ -328,6 +333,118 @@ TEST_F(QZmistSave, AReportInTheResultFolderIsBackedUpBeforeItIsReplaced)
     save(result);
     ASSERT_TRUE(window->Saved());
     EXPECT_EQ(support::fileBytes(result + u"/backup/Report.xml"_s), firstXml);
+}
+
+// The files of a folder, subfolders left out.
+QStringList filesOf(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files);
+    names.sort();
+    return names;
+}
+
+TEST_F(QZmistSave, AnotherReportInTheChosenFolderIsKeptInItsBackupAndGivesWayToTheWholeReport)
+{
+    build();
+    window->setTicked(1, true);
+    msg::Recorder rec;
+    // The chosen folder holds another report: what a save of this one left there, a table of a
+    // section this report no longer saves, and the backup of the report before.
+    const QString chosen = folder(u"chosen"_s);
+    save(chosen);
+    ASSERT_TRUE(window->Saved()) << rec.texts().join(u" / "_s).toStdString();
+    const files::Path other = files::toPath(chosen + u"/Vlasn.dbf"_s);
+    dbf::Table::create(other, {{u"NAME"_s, 'C', 10, 0}});
+    auto table = dbf::Table::open(other, true);
+    table.appendRecord({u"інший"_s});
+    table.close();
+    support::writeFile(chosen + u"/backup/Titlist.dbf"_s, "the report before");
+    QMap<QString, QByteArray> before;
+    for (const QString& file : filesOf(chosen))
+        before.insert(file, support::fileBytes(chosen + u'/' + file));
+
+    // The work folder holds this report with its Report.xml.
+    setTitle(u"Друга назва"_s);
+    save(work);
+    ASSERT_TRUE(window->Saved()) << rec.texts().join(u" / "_s).toStdString();
+    const QByteArray workXml = support::fileBytes(work + u"/Report.xml"_s);
+    ASSERT_FALSE(workXml.isEmpty());
+
+    setTitle(u"Третя назва"_s);
+    save(chosen);
+    ASSERT_TRUE(window->Saved()) << rec.texts().join(u" / "_s).toStdString();
+    // Each folder's previous report is in its own backup, whole and byte for byte.
+    EXPECT_EQ(filesOf(chosen + u"/backup"_s), before.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(support::fileBytes(chosen + u"/backup/"_s + it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(support::dbfreadRows(chosen + u"/backup/Vlasn.dbf"_s).size(), 1);
+    EXPECT_EQ(support::fileBytes(work + u"/backup/Report.xml"_s), workXml);
+    // The chosen folder holds the new report alone: the work folder's tables and Report.xml.
+    QStringList expected = filesOf(work);
+    expected << u"Report.xml"_s;
+    expected.sort();
+    EXPECT_EQ(filesOf(chosen), expected);
+    EXPECT_EQ(support::xmllint(chosen + u"/Report.xml"_s).exitCode, 0);
+    const QJsonArray title = support::dbfreadRows(chosen + u"/Titlist.dbf"_s);
+    ASSERT_EQ(title.size(), 1);
+    EXPECT_EQ(title[0].toObject()[u"E_NAME"_s].toString().trimmed(), u"Третя назва"_s);
+}
+
+// A file that not even root may replace while this lives (its immutable attribute).
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const QString& file) : file_(file)
+    {
+        held_ = QProcess::execute(u"chattr"_s, {u"+i"_s, file_}) == 0;
+    }
+    ~ImmutableFile()
+    {
+        if (held_)
+            QProcess::execute(u"chattr"_s, {u"-i"_s, file_});
+    }
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+    bool holds() const { return held_; }
+
+private:
+    QString file_;
+    bool held_ = false;
+};
+
+TEST_F(QZmistSave, ASaveWhoseWorkFolderFailsAfterTheChosenFolderTookTheReportSaysSoAndRegistersIt)
+{
+    build();
+    window->setTicked(1, true);
+    msg::Recorder rec;
+    save(work);
+    ASSERT_TRUE(window->Saved());
+    const QByteArray workTitle = support::fileBytes(work + u"/Titlist.dbf"_s);
+    const QString chosen = folder(u"chosen"_s);
+    // Kept as the tables keep it, with the Latin i.
+    const QString name = u"Приватне акцiонерне товариство \"Нове\""_s;
+    setTitle(name);
+    rec.requests.clear();
+    {
+        ImmutableFile locked(work + u"/Titlist.dbf"_s);
+        if (!locked.holds())
+            GTEST_SKIP() << "no immutable attribute here";
+        save(chosen);
+    }
+    EXPECT_FALSE(window->Saved());
+    EXPECT_FALSE(rec.texts().contains(Saved)) << rec.texts().join(u" / "_s).toStdString();
+    ASSERT_EQ(rec.requests.size(), 2) << rec.texts().join(u" / "_s).toStdString();
+    EXPECT_EQ(rec.requests[1].kind, msg::Kind::Error);
+    const QString told = u"Звіт збережено не повністю:\nЗвіт збережено в папку %1, але папку звіту %2 не оновлено: "
+                         u"Не вдалося записати файл \"%2/Titlist.dbf\""_s.arg(chosen, work);
+    EXPECT_TRUE(rec.requests[1].text.startsWith(told)) << rec.requests[1].text.toStdString();
+    // The chosen folder holds the whole new report, and the registers lead there.
+    EXPECT_EQ(support::xmllint(chosen + u"/Report.xml"_s).exitCode, 0);
+    const QJsonArray title = support::dbfreadRows(chosen + u"/Titlist.dbf"_s);
+    ASSERT_EQ(title.size(), 1);
+    EXPECT_EQ(title[0].toObject()[u"E_NAME"_s].toString().trimmed(), name);
+    EXPECT_EQ(referenceRows(u"select r_path from Report"_s), QStringList{chosen});
+    EXPECT_EQ(referenceRows(u"select em_name from Emitent"_s), QStringList{u"ПрАТ \"Нове\""_s});
+    EXPECT_EQ(support::fileBytes(work + u"/Titlist.dbf"_s), workTitle);
 }
 
 struct CancelCase {

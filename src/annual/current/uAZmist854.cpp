@@ -221,10 +221,12 @@ void TfAZmist854::InitializeToc(int issuerType, int statementType, int bonds, in
 
 tBaseForm* TfAZmist854::makeItemWindow(const QString& className, int item, const QString& tocCode)
 {
-    tBaseForm* w = className == FakeClass ? new TFakeForm(this)
-        : className == FakeTprClass       ? new TFakeTprForm(this)
-                                          : MakeLineWindow(className, GetTocCaption(item), this);
-    if (auto* stub = qobject_cast<TStubSection*>(w)) {
+    // A window that cannot read its tables goes again.
+    std::unique_ptr<tBaseForm> w(className == FakeClass ? new TFakeForm(this)
+                                     : className == FakeTprClass
+                                     ? new TFakeTprForm(this)
+                                     : MakeLineWindow(className, GetTocCaption(item), this));
+    if (auto* stub = qobject_cast<TStubSection*>(w.get())) {
         const StandIn kept = StandInOf(className);
         stub->SetStandIn(kept.tables, kept.elements);
     }
@@ -233,7 +235,7 @@ tBaseForm* TfAZmist854::makeItemWindow(const QString& className, int item, const
     if (w->NeedsTemplateCopy())
         w->CopyEmptyTableRik(Folders::GetTemplatesPath(TemplatesFolder), Selection::instance().WorkDir, 0);
     w->ReadFromTable();
-    return w;
+    return w.release();
 }
 
 void TfAZmist854::useVlasnTpr()
@@ -422,18 +424,26 @@ void TfAZmist854::openLine(int line)
 
 void TfAZmist854::btnChangeFinClick()
 {
-    Selection& s = Selection::instance();
-    const std::optional<int> type = AskNewStatementType(this, s.aE_OZN);
+    const int previous = Selection::instance().aE_OZN;
+    const std::optional<int> type = AskNewStatementType(this, previous);
     if (!type)
         return;
-    const int chosen = *type;
-    SetReportStatementType(true, chosen, reportContext().get());
-    // The earlier type's tables stay in the folder; only the new container reads and writes.
-    record_.lines[FinItem].className = TocFinClass(chosen);
-    guarded([this] {
-        setLineForm(FinItem, nullptr);
-        setLineForm(FinItem, makeItemWindow(record_.lines[FinItem].className, FinItem, TocItems()[FinItem].code));
+    const QString className = TocFinClass(*type);
+    // The new container reads its tables before the old one goes. The earlier type's tables stay
+    // in the folder; only the new container reads and writes.
+    tBaseForm* made = nullptr;
+    const bool changed = ChangeReportStatementType(this, true, previous, *type, reportContext().get(), [&] {
+        made = makeItemWindow(className, FinItem, TocItems()[FinItem].code);
     });
+    if (!changed) {
+        // A container of the same class took the place of the old one's statement windows.
+        if (tBaseForm* old = lineForm(FinItem); old && TocFinClass(previous) == className)
+            guarded([old] { old->ReadFromTable(); });
+        return;
+    }
+    record_.lines[FinItem].className = className;
+    setLineForm(FinItem, nullptr);
+    setLineForm(FinItem, made);
     msg::confirm(this, u"Зміну типу фінансової звітності завершено!"_s, msg::Buttons::Ok);
 }
 

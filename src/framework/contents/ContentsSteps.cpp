@@ -109,11 +109,6 @@ bool sameFolder(const QString& a, const QString& b)
     return !ca.isEmpty() ? ca == cb : QDir::cleanPath(a) == QDir::cleanPath(b);
 }
 
-bool holdsReport(const QString& folder)
-{
-    return files::existsNoCase(files::toPath(folder), u"report.xml"_s);
-}
-
 const QString ExtpartsCaption = u"Зовнішні файли"_s;
 
 const char* const kQuarterStart[] = {"01-01", "04-01", "07-01", "10-01"};
@@ -173,16 +168,19 @@ std::optional<QString> ChooseResultFolder(QWidget* parent)
 bool BackupPreviousReport(QWidget* parent, const QString& workDir, const QString& resultDir,
                           QList<std::filesystem::path>* unsynced)
 {
-    // Nothing is replaced before the previous report is safe. A result folder whose report the
-    // work folder does not hold is kept the same way.
-    bool backedUp = Folders::BackupReport(workDir, resultDir, unsynced);
-    if (backedUp && !holdsReport(workDir) && !sameFolder(workDir, resultDir) && holdsReport(resultDir))
-        backedUp = Folders::BackupReport(resultDir, resultDir, unsynced);
-    if (!backedUp) {
-        msg::error(parent, u"Не вдалося зберегти попередній звіт у папку %1. Звіт не збережено."_s.arg(
-                               QDir(resultDir).filePath(u"backup"_s)));
-        return false;
-    }
+    // Nothing is replaced before the previous report is safe. The work folder's report goes into
+    // the result folder's backup; a result folder holding a report of its own keeps that one in
+    // its backup, and the work folder's then goes into the work folder's.
+    QList<std::pair<QString, QString>> backups{{workDir, resultDir}}; // the report, its backup's folder
+    if (!sameFolder(workDir, resultDir) && Folders::HoldsReport(resultDir))
+        backups = {{resultDir, resultDir}, {workDir, workDir}};
+    for (const auto& [report, base] : backups)
+        if (!Folders::BackupReport(report, base, unsynced)) {
+            msg::error(parent,
+                       u"Не вдалося зберегти попередній звіт у папку %1. Звіт не збережено."_s.arg(
+                           QDir(base).filePath(u"backup"_s)));
+            return false;
+        }
     return true;
 }
 
@@ -190,7 +188,8 @@ SaveStage::SaveStage(const QString& workDir, const QString& resultDir)
     : work_(workDir), result_(resultDir), workStage_(workDir, StagedFolder::Start::Fresh)
 {
     if (!sameFolder(workDir, resultDir))
-        resultStage_ = std::make_unique<StagedFolder>(resultDir, StagedFolder::Start::Empty);
+        // The chosen folder holds the new report alone, whatever report it held.
+        resultStage_ = std::make_unique<StagedFolder>(resultDir, StagedFolder::Start::Fresh);
     if (!DataModules::exist())
         return;
     const files::Path work = files::toPath(workDir);
@@ -273,11 +272,26 @@ void SaveStage::commit()
     }
     for (const auto& [folder, listed] : std::as_const(bySystem))
         files::syncFiles(folder, listed);
-    if (resultStage_)
+    if (resultStage_) {
         resultStage_->putInPlace();
-    workStage_.putInPlace();
-    // What reads the report after this (the registers) reads it where it now is.
+        resultInPlace_ = true;
+    }
+    // What reads the report after this (the registers) reads it where it now is: in the result
+    // folder, when the work folder could not take it whole.
+    try {
+        workStage_.putInPlace();
+    } catch (...) {
+        for (const auto& [connection, folder] : moved_)
+            connection->setFolder(files::toPath(resultInPlace_ ? result_ : work_));
+        throw;
+    }
+    resultInPlace_ = true;
     restore();
+}
+
+bool SaveStage::resultInPlace() const
+{
+    return resultInPlace_;
 }
 
 QString SaveStage::shown(QString text) const
@@ -344,11 +358,20 @@ bool FinishQuarterSave(ErrorSink& faults, bool failed, tBaseForm* extparts, Save
         failed = true;
     if (!failed && !faults.isEmpty())
         failed = true;
-    if (!failed && RunSaveStep(faults, [&] {
+    if (!failed) {
+        try {
             stage.commit();
-            return true;
-        }))
-        replaced = true;
+            replaced = true;
+        } catch (const std::exception& e) {
+            // The chosen folder took the whole report before the work folder failed: it is saved
+            // there, and registered there.
+            replaced = stage.resultInPlace();
+            faults.report(QString(),
+                          replaced ? u"Звіт збережено в папку %1, але папку звіту %2 не оновлено: %3"_s.arg(
+                              stage.shownResultDir(), stage.shownWorkDir(), SaveErrorText(e))
+                                   : SaveErrorText(e));
+        }
+    }
     faults.rename([&stage](const QString& text) { return stage.shown(text); });
     if (!replaced)
         return false;

@@ -39,8 +39,10 @@ QString SaveErrorText(const std::exception& e);
 // folder, or nothing when the user cancels.
 std::optional<QString> ChooseResultFolder(QWidget* parent);
 
-// Backs up the previous report (of the work folder, and of a result folder the work folder does
-// not hold). False, after telling the user, when that fails: nothing may then be replaced. With
+// Backs up every report the save replaces: the work folder's into the result folder's backup, or,
+// when the result folder holds a report of its own, that one into its backup and the work
+// folder's into the work folder's. False, after telling the user, when that fails: nothing may
+// then be replaced. With
 // `unsynced` the copies are not waited for but added to it, for the save's stage to put on disk
 // with its own files (SaveStage::syncWith).
 bool BackupPreviousReport(QWidget* parent, const QString& workDir, const QString& resultDir,
@@ -72,6 +74,11 @@ public:
     // for; at most once in 25 ms.
     void startWriting();
     void commit();
+    // Whether commit() put the result folder's files in place (when it raised after that, the
+    // work folder's failed); true as well when the result folder is the work folder and it went in.
+    bool resultInPlace() const;
+    QString shownWorkDir() const { return work_; }
+    QString shownResultDir() const { return result_; }
     // `text` naming the real folders where it names a stage.
     QString shown(QString text) const;
 
@@ -83,6 +90,7 @@ private:
     StagedFolder workStage_;
     std::unique_ptr<StagedFolder> resultStage_;
     QList<std::filesystem::path> alsoSynced_;
+    bool resultInPlace_ = false;
     QElapsedTimer sinceWriting_; // since startWriting last read the stages
     std::vector<std::pair<data::DbfConnection*, std::filesystem::path>> moved_;
 };

@@ -71,4 +71,20 @@ void SetReportStatementType(bool annual, int type, ReportContext* report)
     emit s.changed();
 }
 
+bool ChangeReportStatementType(QWidget* parent, bool annual, int previous, int chosen, ReportContext* report,
+                               const std::function<void()>& makeWindows)
+{
+    SetReportStatementType(annual, chosen, report);
+    try {
+        makeWindows();
+        return true;
+    } catch (const std::exception& e) {
+        SetReportStatementType(annual, previous, report);
+        msg::error(parent,
+                   u"Не вдалося змінити тип фінансової звітності: %1\nТип фінансової звітності не змінено."_s.arg(
+                       msg::errorText(e)));
+        return false;
+    }
+}
+
 } // namespace vz

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 
 class QPushButton;
@@ -32,5 +33,12 @@ std::optional<int> AskNewStatementType(QWidget* parent, int current);
 // context, whose title page stores it at the next save, and in the main window's choices, which
 // then shows it.
 void SetReportStatementType(bool annual, int type, ReportContext* report);
+
+// The report's statement type changed from `previous` to `chosen` around `makeWindows`, which
+// makes and reads the new type's windows without touching the old ones. When it raises, the type
+// goes back to `previous`, the user is told that the type stays, and the answer is false; then the
+// caller leaves its windows as they were and says nothing more.
+bool ChangeReportStatementType(QWidget* parent, bool annual, int previous, int chosen, ReportContext* report,
+                               const std::function<void()>& makeWindows);
 
 } // namespace vz

@@ -606,10 +606,30 @@ bool Folders::RemoveAllFiles(const QString& Folder, bool All)
     return allGone;
 }
 
+bool Folders::HoldsReport(const QString& Folder)
+{
+    const auto report = files::findEntry(toPath(Folder), QStringLiteral("report.xml"));
+    if (report && isRegularFile(*report))
+        return true;
+    // A report saved without Report.xml is its tables; empty ones laid from the templates hold
+    // nothing that could be lost. A table whose header cannot be read is kept all the same.
+    bool holds = false;
+    forEachEntry(Folder, [&](const fs::directory_entry& e) {
+        std::error_code ec;
+        if (holds || !e.is_regular_file(ec) || !fromPath(e.path().filename()).endsWith(u".dbf", Qt::CaseInsensitive))
+            return;
+        try {
+            holds = dbf::Table::readRecordCount(e.path()) > 0;
+        } catch (const PlatformError&) {
+            holds = true;
+        }
+    });
+    return holds;
+}
+
 bool Folders::BackupReport(const QString& SourceDir, const QString& BaseDir, QList<fs::path>* unsynced)
 {
-    const auto report = files::findEntry(toPath(SourceDir), QStringLiteral("report.xml"));
-    if (!report || !isRegularFile(*report))
+    if (!HoldsReport(SourceDir))
         return true;
     if (BaseDir.isEmpty())
         return false;

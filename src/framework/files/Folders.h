@@ -69,8 +69,10 @@ public:
     static bool RemoveAllFiles(const QString& Folder, bool All);
     // Report files: report.xml and every .dbf and .dbt, in any letter case.
     static bool IsReportFile(const QString& FileName);
+    // Whether Folder holds a report a save would lose: its report.xml, or a table with a record.
+    static bool HoldsReport(const QString& Folder);
     // Copies the report files of SourceDir into {BaseDir}/backup, replacing the report files of
-    // an earlier backup; does nothing when SourceDir holds no report.xml. True when there was
+    // an earlier backup; does nothing when SourceDir holds no report (HoldsReport). True when there was
     // nothing to back up or every report file was copied: a save must not go on without it.
     // With `unsynced` the copies go in place without waiting for the disk and are added to it:
     // the caller puts them on disk before anything they keep is replaced.

@@ -39,9 +39,10 @@ StatementContainer::StatementContainer(const section::SectionSpec& record, const
 
 StatementContainer::~StatementContainer()
 {
+    // Its own windows only: a container made after it may hold windows of the same names.
     if (ZvitGod >= NewEditionYear && ZvitKv == 0)
-        for (const StatementSpec& s : set_.statements)
-            delete windows().value(s.name).data();
+        for (const QPointer<tBaseForm>& w : std::as_const(made_))
+            delete w.data();
 }
 
 const StatementSpec& StatementContainer::statement(const QString& name) const
@@ -80,12 +81,14 @@ void StatementContainer::makeWindows()
 {
     const bool annual = set_.annualKey ? set_.annualKey() : context().annual();
     QWidget* owner = parentWidget();
+    made_.removeIf([](const QPointer<tBaseForm>& w) { return w.isNull(); });
     for (const StatementSpec& s : set_.statements) {
         QPointer<tBaseForm>& slot = windows()[s.name];
         delete slot.data();
         slot = s.window ? s.window(owner) : nullptr;
         if (!slot)
             continue;
+        made_.append(slot);
         if (annual)
             slot->SetAnnualKey(Edrpou, ZvitGod);
         else

@@ -8,6 +8,7 @@
 #include "framework/sections/Section.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -112,6 +113,7 @@ private:
     bool takeFaults(tBaseForm* w);
 
     const statements::StatementSetSpec& set_;
+    QList<QPointer<tBaseForm>> made_; // the statement windows this container made
 };
 
 } // namespace vz

@@ -49,8 +49,7 @@ void TfSetDir::bOkClick()
     if (QFileInfo(path).isDir()) {
         // An earlier report in the folder goes to its backup subfolder before it is emptied;
         // without a backup the folder is left as it is.
-        if (files::existsNoCase(files::toPath(path), u"report.xml"_s)
-            && !Folders::BackupReport(path, path)) {
+        if (!Folders::BackupReport(path, path)) {
             msg::error(this, u"Не вдалося зберегти попередній звіт у папку %1. Папку звіту не змінено."_s.arg(
                                  QDir(path).filePath(u"backup"_s)));
             return;

@@ -1574,6 +1574,18 @@ std::uint8_t Table::readLanguageByte(const Path& dbfFile)
     return std::uint8_t(h[29]);
 }
 
+std::uint32_t Table::readRecordCount(const Path& dbfFile)
+{
+    QFile f;
+    openFile(f, dbfFile, QIODevice::ReadOnly);
+    const QByteArray h = f.read(HeaderSize);
+    if (h.size() < HeaderSize)
+        dbfTableFail(
+            faults::fileFault(QStringLiteral("Не вдалося прочитати таблицю"), files::fromPath(dbfFile), NotDbase));
+    return std::uint32_t(std::uint8_t(h[4])) | std::uint32_t(std::uint8_t(h[5])) << 8
+        | std::uint32_t(std::uint8_t(h[6])) << 16 | std::uint32_t(std::uint8_t(h[7])) << 24;
+}
+
 void Table::writeLanguageByte(const Path& dbfFile, std::uint8_t value)
 {
     QFile f;

@@ -111,6 +111,8 @@ public:
     // The language byte (offset 29) of a .dbf file, read or written in place.
     static std::uint8_t readLanguageByte(const Path& dbfFile);
     static void writeLanguageByte(const Path& dbfFile, std::uint8_t value);
+    // The number of records the header of a .dbf file gives (deleted ones included), read alone.
+    static std::uint32_t readRecordCount(const Path& dbfFile);
 
 private:
     Table();

@@ -428,13 +428,39 @@ TEST_F(FoldersTest, CopyAllFilesCopiesFilesButNotSubfolders)
     EXPECT_EQ(readFile(dst + "/A.DBF"), "a");
 }
 
-TEST_F(FoldersTest, BackupOfAFolderWithoutReportXmlMakesNoBackupFolder)
+// A report is its report.xml, or its tables once one holds a record (a report saved without
+// report.xml); empty tables laid from the templates hold nothing to keep.
+TEST_F(FoldersTest, BackupTakesAReportWithOrWithoutReportXmlAndLeavesEmptyTemplatesAlone)
 {
-    const QString dir = root.path() + "/Report";
-    vz::support::writeFile(dir + "/a.DBF", "a");
-    vz::support::writeFile(dir + "/ReportNoRNOKPP.xml", "x");
-    EXPECT_TRUE(Folders::BackupReport(dir, dir));
-    EXPECT_EQ(entries(dir), QStringList({"ReportNoRNOKPP.xml", "a.DBF"}));
+    QByteArray oneRecord = dbfBytes(38);
+    oneRecord[4] = 1;
+    oneRecord.insert(oneRecord.size() - 1, " NAME      ");
+    const struct {
+        const char* name;
+        QList<std::pair<QString, QByteArray>> files;
+        QStringList backedUp; // empty: no backup folder
+    } cases[] = {
+        {"report.xml alone", {{"report.xml", "r"}, {"a.dbf", dbfBytes(38)}}, {"a.dbf", "report.xml"}},
+        {"a table with a record",
+         {{"Obl_inf.DBF", oneRecord}, {"Obl_inf.dbt", "m"}, {"Zmist.dbf", dbfBytes(38)}, {"print.rtf", "p"}},
+         {"Obl_inf.DBF", "Obl_inf.dbt", "Zmist.dbf"}},
+        {"a table that cannot be read", {{"a.dbf", "x"}}, {"a.dbf"}},
+        {"empty templates", {{"a.dbf", dbfBytes(38)}, {"a.dbt", "m"}}, {}},
+        {"no report file", {{"ReportNoRNOKPP.xml", "x"}}, {}},
+    };
+    for (const auto& c : cases) {
+        const QString dir = root.path() + "/" + c.name;
+        for (const auto& [file, bytes] : c.files)
+            vz::support::writeFile(dir + "/" + file, bytes);
+        EXPECT_TRUE(Folders::BackupReport(dir, dir)) << c.name;
+        EXPECT_EQ(QDir(dir + "/backup").exists(), !c.backedUp.isEmpty()) << c.name;
+        if (c.backedUp.isEmpty())
+            continue;
+        EXPECT_EQ(entries(dir + "/backup"), c.backedUp) << c.name;
+        for (const QString& file : c.backedUp)
+            EXPECT_EQ(readFile(dir + "/backup/" + file), readFile(dir + "/" + file))
+                << c.name << " " << file.toStdString();
+    }
 }
 
 TEST_F(FoldersTest, BackupHoldsExactlyTheReportFilesOfTheSource)

@@ -1,11 +1,13 @@
+#include "framework/files/Selection.h"
 #include "framework/widgets/MessageBoxes.h"
 #include "framework/widgets/RadioGroup.h"
-#include "framework/files/Selection.h"
 #include "framework/widgets/uGetDir.h"
 #include "framework/widgets/uProgressBar.h"
 #include "framework/widgets/uSetDir.h"
 #include "framework/widgets/uSetEmitent.h"
 #include "framework/widgets/uSetResultDir.h"
+#include "platform/FileLookup.h"
+#include "platform/dbf/DbfTable.h"
 #include "support/Files.h"
 #include "support/Printing.h"
 #include "support/Progress.h"
@@ -328,12 +330,13 @@ TEST_F(DialogTest, SetDirBacksUpAndEmptiesAnExistingReportFolder)
     EXPECT_TRUE(boxes.requests.isEmpty());
 }
 
-TEST_F(DialogTest, SetDirEmptiesAFolderWithoutReportXmlAndMakesNoBackup)
+// Tables laid from the templates and never filled hold no report to keep.
+TEST_F(DialogTest, SetDirEmptiesAFolderOfEmptyTablesWithoutReportXmlAndMakesNoBackup)
 {
     chooseQuarterly(u"12345678"_s, u"2"_s, u"2024"_s, false);
     const QString folder = path(u"12345678_2_2024"_s);
     ASSERT_TRUE(QDir().mkdir(folder));
-    vz::support::writeFile(folder + u"/Titlist.dbf"_s, "x");
+    vz::dbf::Table::create(vz::files::toPath(folder + u"/Titlist.dbf"_s), {{u"E_NAME"_s, 'C', 10, 0}});
     vz::support::writeFile(folder + u"/ReportNoRNOKPP.xml"_s, "x");
 
     vz::TfSetDir d;
