@@ -1,5 +1,6 @@
 #include "quarterly/uQFromOldZvit.h"
 
+#include "framework/contents/EarlierCopy.h"
 #include "framework/data/DataModules.h"
 #include "framework/files/Folders.h"
 #include "framework/widgets/MessageBoxes.h"
@@ -14,9 +15,6 @@
 #include "quarterly/uQZmist.h"
 #include "quarterly/uQZmist854Cons.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 using namespace Qt::StringLiterals;
 
 namespace vz {
@@ -30,43 +28,64 @@ const QString kNoZmistDbt = u"У вказаній директорії нема�
 // r_o_type of a consolidated interim report's register row.
 const QString ConsolidatedOType = u"pr"_s;
 
-QString tempFolder(const QString& workDir)
+// Whether the user takes the data of another issuer's report (code `code`): asked once, whichever
+// way the earlier report is kept.
+bool otherIssuerTaken(ContentsForm& window, const QString& code, bool consolidated)
 {
-    return Folders::AppendSlash(workDir) + u"temp"_s;
+    const QString question = (consolidated ? u"У вказаній директорії знаходиться звіт іншого підприємства "
+                                             u"(ідентифікаційний код "_s
+                                           : u"У вказаній директорії знаходиться звіт іншого підприємства "
+                                             u"(код за ЄДРПОУ "_s)
+        + code + u"). Завантажити ці дані?"_s;
+    return msg::confirm(&window, question, msg::Buttons::YesCancel) == msg::Answer::Yes;
 }
 
-// The earlier report chosen for a carry-over into `window` checked and opened: its folder (the
-// `temp` conversion of one kept only as its Report.xml), or nothing when a check stopped it. The
-// consolidated report needs no contents table in the earlier folder and only its statement type
-// from the earlier title.
+// The tables of an earlier report kept only as its Report.xml, rebuilt in a copy of the run's own
+// (the chosen folder and the work folder are left as they are): the copy's folder, or none when a
+// check stopped it.
+std::optional<QString> rebuildEarlier(ContentsForm& window, const QString& chosen, bool consolidated)
+{
+    const files::Path xmlFile = *files::findEntry(files::toPath(chosen), u"Report.xml"_s);
+    // A malformed file stops here, before anything is written.
+    const QString fileIssuer = xml::Document::load(xmlFile).documentElement().attributeValue(u"D_EDRPOU"_s);
+    if (fileIssuer.trimmed() != window.Edrpou.trimmed()
+        && !otherIssuerTaken(window, fileIssuer.trimmed(), consolidated))
+        return std::nullopt;
+    const std::optional<QString> temp = MakeEarlierCopy(&window);
+    if (!temp)
+        return std::nullopt;
+    // The readers fill only tables that exist: the earlier report's empty tables come first.
+    Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Quarter"_s), *temp, true);
+    Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Quarter/854"_s), *temp, true);
+    Folders::CopyFileDbf(files::fromPath(xmlFile), Folders::AppendSlash(*temp) + u"Report.xml"_s, false);
+    if (!QFromOldZvit::LoadOldQZvitFromXML(*temp, window.Edrpou, fileIssuer))
+        return std::nullopt;
+    return temp;
+}
+
+// The earlier report chosen for a carry-over into `window` checked and opened: its folder (a
+// rebuilt copy of one kept only as its Report.xml, removed once the carry-over is over), or
+// nothing when a check stopped it. The consolidated report needs no contents table in the earlier
+// folder and only its statement type from the earlier title.
 std::optional<QString> openEarlier(ContentsForm& window, const QString& chosen, bool consolidated)
 {
+    EarlierCopyGuard copy;
     Selection& s = Selection::instance();
     const QString workDir = s.WorkDir;
     QString oldDir = chosen;
+    // The issuer of a file rebuilt has been asked about already.
+    bool issuerSettled = false;
 
     if (!EarlierFolderHolds(oldDir, u"titlist.dbf"_s)) {
         if (!EarlierFolderHolds(oldDir, u"Report.xml"_s)) {
             msg::warning(&window, kNoTitlist, msg::Buttons::Yes);
             return std::nullopt;
         }
-        const files::Path xmlFile = *files::findEntry(files::toPath(oldDir), u"Report.xml"_s);
-        // A malformed file stops here, before anything is written.
-        xml::Document::load(xmlFile);
-        const QString temp = tempFolder(workDir);
-        if (!QDir().mkpath(temp)) {
-            msg::warning(&window, u"Неможливо створити папку"_s + Folders::AppendSlash(workDir) + u"temp."_s + u"\r"_s
-                                      + u"Спробуйте створити її самостійно"_s);
+        const std::optional<QString> rebuilt = rebuildEarlier(window, chosen, consolidated);
+        if (!rebuilt)
             return std::nullopt;
-        }
-        // The readers fill only tables that exist: the earlier report's empty tables come first.
-        Folders::RemoveAllFiles(temp, true);
-        Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Quarter"_s), temp, true);
-        Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Quarter/854"_s), temp, true);
-        Folders::CopyFileDbf(files::fromPath(xmlFile), Folders::AppendSlash(temp) + u"Report.xml"_s, false);
-        if (!QFromOldZvit::LoadOldQZvitFromXML(temp, window.Edrpou))
-            return std::nullopt;
-        oldDir = temp;
+        oldDir = *rebuilt;
+        issuerSettled = true;
         s.OldWorkDir = oldDir;
     }
 
@@ -92,30 +111,15 @@ std::optional<QString> openEarlier(ContentsForm& window, const QString& chosen, 
     const std::optional<QString> oldCode = EarlierTitleIssuer(&window, oldTitle);
     if (!oldCode)
         return std::nullopt;
-    if (*oldCode != window.Edrpou.trimmed()) {
-        const QString question = (consolidated ? u"У вказаній директорії знаходиться звіт іншого підприємства "
-                                                 u"(ідентифікаційний код "_s
-                                               : u"У вказаній директорії знаходиться звіт іншого підприємства "
-                                                 u"(код за ЄДРПОУ "_s)
-            + *oldCode + u"). Завантажити ці дані?"_s;
-        if (msg::confirm(&window, question, msg::Buttons::YesCancel) != msg::Answer::Yes)
-            return std::nullopt;
-    }
+    if (*oldCode != window.Edrpou.trimmed() && !issuerSettled && !otherIssuerTaken(window, *oldCode, consolidated))
+        return std::nullopt;
     // An earlier title without these fields is no quarterly title: stop before any section.
     if (!consolidated)
         for (const QString& f : {u"Rozm_op"_s, u"Rozm_io"_s, u"Rozm_is"_s, u"Rozm_fon"_s})
             oldTitle.fieldByName(f);
     if (GetEOznFromXML(workDir) == -1)
         oldTitle.fieldByName(u"e_ozn"_s);
-    return oldDir;
-}
-
-// The temporary folder of an XML-only earlier report is emptied after a complete run.
-void emptyTemp(const QString& workDir)
-{
-    const QString temp = tempFolder(workDir);
-    if (QFileInfo(temp).isDir())
-        Folders::RemoveAllFiles(temp, true);
+    return copy.keep(oldDir);
 }
 
 // The earlier contents table's note into the open report's, before the sections carry over; the
@@ -166,7 +170,7 @@ bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder)
     return LoadOldQZvitFromXML(folder, Selection::instance().edrpou);
 }
 
-bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder, const QString& edrpou)
+bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder, const QString& edrpou, const QString& fileIssuer)
 {
     const std::optional<files::Path> file = files::findEntry(files::toPath(folder), u"Report.xml"_s);
     if (!file)
@@ -176,7 +180,7 @@ bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder, const QString& edr
 
     const bool consolidated = DataModules::exist() && dmQuarter().IsConsolidated;
     const QString ns = settings::schemaNamespace(SchemeName(consolidated ? skQuarterCons : skQuarter));
-    if (const std::optional<QString> refusal = ReportXmlRefusal(root, ns, edrpou)) {
+    if (const std::optional<QString> refusal = ReportXmlRefusal(root, ns, fileIssuer.isEmpty() ? edrpou : fileIssuer)) {
         msg::warning(*refusal, msg::Buttons::Ok);
         return false;
     }
@@ -193,8 +197,8 @@ bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder, const QString& edr
     TfQTitlist reader;
     reader.SetKey(edrpou, period.year, period.quarter);
 
-    // Every element is judged by its name before anything is read. Only the older statements
-    // wrapper is walked; the current ones name no table and are passed over by the reader.
+    // Every element is judged by its name before anything is read. The statements wrappers of
+    // both editions are walked, their statements read into the statements' tables.
     struct Job {
         QString elementName;
         QString key;
@@ -203,6 +207,7 @@ bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder, const QString& edr
     };
     QList<Job> jobs;
     QStringList skipped;
+    const QStringList wrappers = StatementsWrapperKeys();
     for (const xml::Element& child : root.children()) {
         const QString name = xmlreadnames::XmlTableKey(child.qualifiedName());
         // A prefix bound elsewhere names no table of the report.
@@ -210,7 +215,7 @@ bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder, const QString& edr
             skipped << child.qualifiedName();
             continue;
         }
-        if (name != u"Z:FIN"_s) {
+        if (!wrappers.contains(name)) {
             if (files::isPlainFileName(xmlreadnames::MapTableName(name)))
                 jobs << Job{child.qualifiedName(), name, {}, {}};
             else
@@ -258,7 +263,7 @@ contents::EarlierReport QFromOldZvit::Earlier(bool consolidated)
             },
         .prepare = [consolidated](ContentsForm& window,
                                   const QString& chosen) { return openEarlier(window, chosen, consolidated); },
-        .after = emptyTemp,
+        .after = [](const QString&) { DropEarlierCopy(); },
     };
     // The consolidated report: both entries load what the earlier report holds; nothing is ticked.
     if (!consolidated)

@@ -30,8 +30,9 @@ public:
 
     // What the quarterly (or the consolidated) report adds to the generic carry-over: the folder
     // the register keeps for the earlier quarter proposed; the earlier folder's title table (or its
-    // Report.xml, converted into `temp` of the work folder, emptied after the run) and contents
-    // table required, its issuer confirmed; the earlier note and the title's tick carried first.
+    // Report.xml, converted in a folder of the run's own in the program's temporary folder, removed
+    // afterwards) and contents table required, another issuer's report taken only when the user
+    // says so (asked once); the earlier note and the title's tick carried first.
     static contents::EarlierReport Earlier(bool consolidated);
 
     // The carry-over command of the contents window.
@@ -43,13 +44,14 @@ public:
 
     // Fills the tables already laid in `folder` from the folder's Report.xml; a table whose file
     // is not there is skipped, and so is an element whose name is no table name (the user is
-    // warned of those once). All or nothing: a file of another schema than the open report's
-    // (the consolidated one when dmQuarter is consolidated) or of another issuer than `edrpou` is
-    // refused with its warning before anything is read; the tables are read into copies and
-    // replace the folder's only when every element went in, else one error names the file and
-    // the element and the folder stays as it was. The rows are keyed by `edrpou` and the period
+    // warned of those once); the statements of every edition's wrapper go into their tables. All
+    // or nothing: a file of another schema than the open report's (the consolidated one when
+    // dmQuarter is consolidated) or of another issuer than `fileIssuer` (empty: `edrpou`; another
+    // issuer's report the user took) is refused with its warning before anything is read; the
+    // tables are read into copies and replace the folder's only when every element went in, else
+    // one error names the file and the element and the folder stays as it was. The rows are keyed by `edrpou` and the period
     // that the document's STD starts. False when the file is missing or refused (the user told).
-    static bool LoadOldQZvitFromXML(const QString& folder, const QString& edrpou);
+    static bool LoadOldQZvitFromXML(const QString& folder, const QString& edrpou, const QString& fileIssuer = {});
     // The same for the issuer of the open report (Selection::edrpou).
     static bool LoadOldQZvitFromXML(const QString& folder);
 

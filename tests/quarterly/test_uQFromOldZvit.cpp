@@ -19,6 +19,11 @@ namespace {
 const QString AskLoss = u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені."_s;
 const QString OldMemo = u"Керуючий: ТОВ \"Лотос-Сервер\", код 23456789, тел. (044) 123-45-67"_s; // no letters that code page 866 lacks
 const QString OldPrim = u"Нотатка минулого кварталу"_s;
+// How the folders begin where earlier reports kept only as their Report.xml are rebuilt.
+QString earlierCopies()
+{
+    return Folders::AppendSlash(Folders::GetProgramTempPath()) + u"earlier-"_s;
+}
 
 // A key-holding form for the XML writers.
 class KeyForm final : public tBaseForm {};
@@ -91,7 +96,8 @@ protected:
     }
 
     // A folder holding only the Report.xml written from the tables of `tablesDir`.
-    QString xmlOnlyFolder(const QString& name, const QString& tablesDir, const QString& code = Code)
+    QString xmlOnlyFolder(const QString& name, const QString& tablesDir, const QString& code = Code,
+                          const QStringList& tables = {u"Titlist"_s, u"Ker_ip"_s})
     {
         const QString dir = folder(name);
         xml::Document doc = xml::Document::create(u"z:root"_s);
@@ -105,7 +111,7 @@ protected:
         conn.open();
         KeyForm key;
         key.SetKey(code, 2024, 1);
-        for (const QString& table : {u"Titlist"_s, u"Ker_ip"_s}) {
+        for (const QString& table : tables) {
             data::DataSet ds(u"adods"_s + table);
             ds.setConnection(&conn);
             ds.setCommandText(u"select * from "_s + table);
@@ -258,6 +264,7 @@ struct OtherIssuerCase {
     const char* name;
     msg::Answer answer;
     bool loaded;
+    bool xmlOnly = false; // the earlier report kept only as its Report.xml
 };
 
 class QFromOldZvitOtherIssuer : public QFromOldZvitTest, public ::testing::WithParamInterface<OtherIssuerCase> {};
@@ -265,7 +272,10 @@ class QFromOldZvitOtherIssuer : public QFromOldZvitTest, public ::testing::WithP
 TEST_P(QFromOldZvitOtherIssuer, AsksItsQuestionBeforeAnythingIsCopied)
 {
     buildWithKer_ip();
-    const QString old = earlierFolder(u"other"_s, {.code = u"87654321"_s});
+    const QString tables = earlierFolder(u"other"_s, {.code = u"87654321"_s});
+    const QString old = GetParam().xmlOnly ? xmlOnlyFolder(u"xmlonly"_s, tables, u"87654321"_s) : tables;
+    const QMap<QString, QByteArray> chosen = qtitlisttest::bytesUnder(old);
+    const QMap<QString, QByteArray> workBefore = qtitlisttest::bytesUnder(work);
     msg::Recorder rec;
     rec.answers = {msg::Answer::Yes, GetParam().answer};
     carryOver(old);
@@ -277,12 +287,20 @@ TEST_P(QFromOldZvitOtherIssuer, AsksItsQuestionBeforeAnythingIsCopied)
     EXPECT_EQ(rec.requests[1].buttons, msg::Buttons::YesCancel);
     EXPECT_EQ(window->isTicked(21), GetParam().loaded);
     EXPECT_EQ(workMemo(), GetParam().loaded ? OldMemo : u"(no row)"_s);
-    EXPECT_EQ(dmQuarter().adodsZmist->value(u"prim"_s).toString().trimmed().isEmpty(), !GetParam().loaded);
+    // (The Report.xml here holds no contents table, so no note.)
+    if (!GetParam().xmlOnly)
+        EXPECT_EQ(dmQuarter().adodsZmist->value(u"prim"_s).toString().trimmed().isEmpty(), !GetParam().loaded);
+    EXPECT_EQ(qtitlisttest::bytesUnder(old), chosen);
+    if (!GetParam().loaded)
+        EXPECT_EQ(qtitlisttest::bytesUnder(work), workBefore);
+    EXPECT_TRUE(QDir(Folders::GetProgramTempPath()).entryList({u"earlier-*"_s}, QDir::Dirs).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, QFromOldZvitOtherIssuer,
                          ::testing::Values(OtherIssuerCase{"Yes", msg::Answer::Yes, true},
-                                           OtherIssuerCase{"Cancel", msg::Answer::Cancel, false}),
+                                           OtherIssuerCase{"Cancel", msg::Answer::Cancel, false},
+                                           OtherIssuerCase{"XmlOnlyYes", msg::Answer::Yes, true, true},
+                                           OtherIssuerCase{"XmlOnlyCancel", msg::Answer::Cancel, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QFromOldZvitTest, AnEarlierReportKeptOnlyAsXmlCarriesOverWhatItsFolderWould)
@@ -297,9 +315,11 @@ TEST_F(QFromOldZvitTest, AnEarlierReportKeptOnlyAsXmlCarriesOverWhatItsFolderWou
     EXPECT_EQ(rec.texts(), QStringList{AskLoss});
     EXPECT_TRUE(window->isTicked(21));
     EXPECT_EQ(workMemo(), OldMemo);
-    const QString temp = work + u"/temp"_s;
-    EXPECT_EQ(Selection::instance().OldWorkDir, temp);
-    EXPECT_TRUE(QDir(temp).entryList(QDir::Files).isEmpty()); // emptied after a complete run
+    // Rebuilt in a copy of the run's own, removed after the run; the work folder gets no `temp`.
+    const QString copy = Selection::instance().OldWorkDir;
+    EXPECT_TRUE(copy.startsWith(earlierCopies())) << copy.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_FALSE(QFileInfo::exists(work + u"/temp"_s));
     EXPECT_EQ(QDir(xmlOnly).entryList(QDir::Files), QStringList{u"Report.xml"_s}); // left as it was
 
     // The same data as a carry-over from the tables themselves.
@@ -415,6 +435,7 @@ const RefusedConversion RefusedConversions[] = {
     {"a value refused part way", u"</z:root>"_s, BadExtparts, {}, u"z:extparts"_s},
 };
 
+// `file`: how the path of the file refused begins.
 void expectRefusal(const RefusedConversion& c, const QString& file, const msg::Recorder& rec, int at)
 {
     ASSERT_GT(rec.requests.size(), at) << c.what;
@@ -425,8 +446,8 @@ void expectRefusal(const RefusedConversion& c, const QString& file, const msg::R
         return;
     }
     EXPECT_EQ(shown.kind, msg::Kind::Error) << c.what;
-    EXPECT_TRUE(shown.text.startsWith(u"Не вдалося завантажити звіт з файлу \""_s + file + u"\": елемент "_s + c.element
-                                      + u": "_s))
+    EXPECT_TRUE(shown.text.startsWith(u"Не вдалося завантажити звіт з файлу \""_s + file)) << c.what;
+    EXPECT_TRUE(shown.text.contains(u"/Report.xml\": елемент "_s + c.element + u": "_s))
         << c.what << ": " << shown.text.toStdString();
     EXPECT_TRUE(shown.text.endsWith(u"\nТаблиці звіту залишено без змін."_s)) << c.what;
 }
@@ -469,15 +490,70 @@ TEST_F(QFromOldZvitTest, ARefusedXmlOnlyReportStopsTheCarryOverBeforeAnySection)
     buildWithKer_ip();
     const QString tables = earlierFolder(u"tables"_s);
     for (const RefusedConversion& c : RefusedConversions) {
+        // This route asks about another issuer's report instead (below).
+        if (c.warning == OtherIssuerText())
+            continue;
         const QString xmlOnly = xmlOnlyFolder(QString::fromLatin1(c.what).replace(u' ', u'_'), tables);
         qtitlisttest::editReportXml(xmlOnly, c.from, c.to);
         msg::Recorder rec;
         carryOver(xmlOnly);
         EXPECT_EQ(rec.requests.size(), 2) << c.what << ": " << rec.texts().join(u" | "_s).toStdString();
         EXPECT_EQ(rec.texts().value(0), AskLoss) << c.what;
-        expectRefusal(c, work + u"/temp/Report.xml"_s, rec, 1);
+        expectRefusal(c, earlierCopies(), rec, 1);
         EXPECT_FALSE(window->isTicked(21)) << c.what;
         EXPECT_EQ(workMemo(), u"(no row)"_s) << c.what;
+    }
+}
+
+// However the carry-over from a report kept only as its Report.xml ends, a file the user keeps in
+// the work folder's `temp` stays, the work folder gets nothing new (and nothing at all when nothing
+// came over), and no rebuilt copy is left in the program's temporary folder.
+TEST_F(QFromOldZvitTest, EveryWayOutOfAnXmlOnlyReportLeavesTheUsersTempAndNoCopyBehind)
+{
+    struct Case {
+        const char* what;
+        QString code = Code;
+        QString from{}; // replaced in the Report.xml by `to`
+        QString to{};
+        QStringList tables{u"Titlist"_s, u"Ker_ip"_s};
+        msg::Answer question = msg::Answer::Yes; // the answer to another issuer's question
+        bool carried = false;
+    };
+    const Case cases[] = {
+        {.what = "carried over", .carried = true},
+        {.what = "another issuer declined", .code = u"87654321"_s, .question = msg::Answer::Cancel},
+        {.what = "another schema", .from = RefusedConversions[1].from, .to = RefusedConversions[1].to},
+        {.what = "a value refused part way", .from = RefusedConversions[2].from, .to = RefusedConversions[2].to},
+        {.what = "a title without rows", .tables = {u"Ker_ip"_s}},
+    };
+    buildWithKer_ip();
+    const QString tables = earlierFolder(u"tables"_s);
+    const QString temp = work + u"/temp"_s;
+    support::writeFile(temp + u"/notes.txt"_s, "keep");
+    const auto copies = [] {
+        return QDir(Folders::GetProgramTempPath()).entryList({u"earlier-*"_s}, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    ASSERT_TRUE(copies().isEmpty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString xmlOnly =
+            xmlOnlyFolder(QString::fromLatin1(c.what).replace(u' ', u'_'), tables, c.code, c.tables);
+        if (!c.from.isEmpty())
+            qtitlisttest::editReportXml(xmlOnly, c.from, c.to);
+        const QMap<QString, QByteArray> before = qtitlisttest::bytesUnder(work);
+        msg::Recorder rec;
+        rec.answers = {msg::Answer::Yes, c.question};
+        carryOver(xmlOnly);
+        if (c.carried)
+            EXPECT_EQ(workMemo(), OldMemo) << rec.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(qtitlisttest::bytesUnder(temp).value(u"notes.txt"_s), QByteArray("keep"));
+        EXPECT_EQ(qtitlisttest::bytesUnder(temp).keys(), QStringList{u"notes.txt"_s});
+        if (c.carried)
+            EXPECT_EQ(qtitlisttest::bytesUnder(work).keys(), before.keys());
+        else
+            EXPECT_EQ(qtitlisttest::bytesUnder(work), before);
+        EXPECT_TRUE(copies().isEmpty()) << copies().join(u' ').toStdString();
+        EXPECT_EQ(QDir(xmlOnly).entryList(QDir::Files), QStringList{u"Report.xml"_s});
     }
 }
 

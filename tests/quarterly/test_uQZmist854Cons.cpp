@@ -10,6 +10,7 @@
 #include "quarterly/uQZmist854Cons.h"
 #include "framework/widgets/uGetDir.h"
 #include "quarterly/uQFromOldZvit.h"
+#include "support/FolderTables.h"
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -664,38 +665,62 @@ TEST_F(QZmist854ConsCarry, AnotherIssuersReportAsksWithTheIdentificationCodeFirs
     EXPECT_TRUE(statements->loadedFrom.isEmpty());
 }
 
+// A folder holding only the consolidated Report.xml of the title of `tables`, of issuer `code`.
+QString xmlOnlyCons(const QString& dir, const QString& tables, const QString& code)
+{
+    xml::Document doc = xml::Document::create(u"z:root"_s);
+    xml::Element root = doc.documentElement();
+    root.setAttribute(u"xmlns:z"_s, settings::schemaNamespace(u"QwartEmEs_Cons"_s));
+    root.setAttribute(u"D_EDRPOU"_s, code);
+    root.setAttribute(u"D_NAME"_s, u"ПрАТ \"Минулий\""_s);
+    root.setAttribute(u"STD"_s, u"2024-01-01T00:00:00"_s);
+    support::FolderSet title(tables, u"Titlist"_s);
+    TestTitle key;
+    key.SetKey(code, 2024, 1);
+    DataSetToXML(key, title.ds, root, true);
+    SaveReportXml(doc, dir);
+    return dir;
+}
+
 TEST_F(QZmist854ConsCarry, AnEarlierConsolidatedReportKeptOnlyAsXmlCarriesItsTitle)
 {
     if (!buildWithTitle())
         GTEST_SKIP() << "no title page class registered";
-    const QString tables = earlierCons(u"tables"_s);
-    const QString xmlOnly = folder(u"xmlonly"_s);
-    {
-        xml::Document doc = xml::Document::create(u"z:root"_s);
-        xml::Element root = doc.documentElement();
-        root.setAttribute(u"xmlns:z"_s, settings::schemaNamespace(u"QwartEmEs_Cons"_s));
-        root.setAttribute(u"D_EDRPOU"_s, Code);
-        root.setAttribute(u"D_NAME"_s, u"ПрАТ \"Минулий\""_s);
-        root.setAttribute(u"STD"_s, u"2024-01-01T00:00:00"_s);
-        data::DbfConnection conn(u"adocTest"_s);
-        conn.setFolder(files::toPath(tables));
-        conn.open();
-        data::DataSet ds(u"adodsTitlist"_s);
-        ds.setConnection(&conn);
-        ds.setCommandText(u"select * from Titlist"_s);
-        ds.open();
-        TestTitle key;
-        key.SetKey(Code, 2024, 1);
-        DataSetToXML(key, ds, root, true);
-        SaveReportXml(doc, xmlOnly);
-    }
+    const QString xmlOnly = xmlOnlyCons(folder(u"xmlonly"_s), earlierCons(u"tables"_s), Code);
     msg::Recorder rec;
     carryOver(xmlOnly);
     EXPECT_EQ(rec.texts(), QStringList{AskLoss});
     EXPECT_EQ(titleValue(u"e_name"_s), u"ПрАТ \"Минулий\""_s); // from the document's header
     EXPECT_EQ(titleValue(u"e_street"_s), u"вул. Минула, 1"_s);
-    EXPECT_EQ(statements->loadedFrom, QStringList{cons + u"/temp"_s});
-    EXPECT_TRUE(QDir(cons + u"/temp"_s).entryList(QDir::Files).isEmpty());
+    // Rebuilt in a copy of the run's own, removed after the run; the work folder gets no `temp`.
+    ASSERT_EQ(statements->loadedFrom.size(), 1);
+    const QString copy = statements->loadedFrom.first();
+    EXPECT_TRUE(copy.startsWith(Folders::AppendSlash(Folders::GetProgramTempPath()) + u"earlier-"_s))
+        << copy.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_FALSE(QFileInfo::exists(cons + u"/temp"_s));
+}
+
+// Another issuer's consolidated report kept only as its Report.xml is asked about once, with the
+// identification code, and taken only when the user agrees.
+TEST_F(QZmist854ConsCarry, AnotherIssuersReportKeptOnlyAsXmlIsAskedAboutOnceWithTheIdentificationCode)
+{
+    if (!buildWithTitle())
+        GTEST_SKIP() << "no title page class registered";
+    const QString tables = earlierCons(u"tables"_s, u"87654321"_s);
+    const QString question = u"У вказаній директорії знаходиться звіт іншого підприємства "
+                             u"(ідентифікаційний код 87654321). Завантажити ці дані?"_s;
+    for (const msg::Answer answer : {msg::Answer::Cancel, msg::Answer::Yes}) {
+        const bool yes = answer == msg::Answer::Yes;
+        SCOPED_TRACE(yes ? "yes" : "cancel");
+        const QString xmlOnly = xmlOnlyCons(folder(yes ? u"yes"_s : u"cancel"_s), tables, u"87654321"_s);
+        msg::Recorder rec;
+        rec.answers = {msg::Answer::Yes, answer};
+        carryOver(xmlOnly);
+        EXPECT_EQ(rec.texts(), (QStringList{AskLoss, question}));
+        EXPECT_EQ(statements->loadedFrom.size(), yes ? 1 : 0);
+        EXPECT_EQ(titleValue(u"e_street"_s) == u"вул. Минула, 1"_s, yes);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "annual/older/uAZmist.h"
 #include "framework/contents/ContentsForm.h"
 #include "framework/contents/ContentsWindow.h"
+#include "framework/contents/EarlierCopy.h"
 #include "framework/files/Folders.h"
 #include "framework/widgets/MessageBoxes.h"
 #include "framework/files/Selection.h"
@@ -20,10 +21,7 @@
 #include "print/RtfDocument.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include "print/sections/AnnualTitleLayouts.h"
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -282,19 +280,6 @@ QString registeredFolder(const QString& edrpou, int year)
     return r.rows.isEmpty() || r.rows.first().isEmpty() ? QString() : r.rows.first().first().toString();
 }
 
-// The copy rebuilt from an earlier report kept only as its Report.xml: a folder of this run's own,
-// removed once the carry-over from it is over.
-std::unique_ptr<QTemporaryDir>& rebuiltCopy()
-{
-    static std::unique_ptr<QTemporaryDir> copy;
-    return copy;
-}
-
-void dropRebuiltCopy(const QString& = {})
-{
-    rebuiltCopy().reset();
-}
-
 // Whether the user takes the data of another issuer's report (code `code`).
 bool otherIssuerTaken(ContentsForm& w, const QString& code)
 {
@@ -316,21 +301,15 @@ std::optional<QString> rebuildEarlier(ContentsForm& w, const QString& chosen)
     const QString code = xml::Document::load(xmlFile).documentElement().attributeValue(u"D_EDRPOU"_s).trimmed();
     if (code != w.Edrpou.trimmed() && !otherIssuerTaken(w, code))
         return std::nullopt;
-    auto& copy = rebuiltCopy();
-    copy = std::make_unique<QTemporaryDir>(QDir(Folders::GetProgramTempPath()).filePath(u"earlier-XXXXXX"_s));
-    if (!copy->isValid()) {
-        msg::warning(&w, u"Неможливо створити папку "_s + copy->path() + u"."_s);
-        dropRebuiltCopy();
+    const std::optional<QString> copy = MakeEarlierCopy(&w);
+    if (!copy)
         return std::nullopt;
-    }
-    const QString temp = copy->path();
+    const QString temp = *copy;
     Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Annual/854"_s), temp, true);
     Folders::CopyAllFiles(Folders::GetTemplatesPath(w.contentsSpec()->templateFolder), temp, true);
     Folders::CopyFileDbf(files::fromPath(xmlFile), Folders::AppendSlash(temp) + u"Report.xml"_s, false);
-    if (!w.RebuildFromReportXml(temp, {}, code)) {
-        dropRebuiltCopy();
+    if (!w.RebuildFromReportXml(temp, {}, code))
         return std::nullopt;
-    }
     // The rebuild leaves the title page and the contents table to whoever opens the report;
     // the earlier report's checks read both.
     TfQTitlist reader;
@@ -344,7 +323,7 @@ std::optional<QString> rebuildEarlier(ContentsForm& w, const QString& chosen)
 // kept only as its Report.xml), or none when a check stopped it.
 std::optional<QString> openEarlier(ContentsForm& w, const QString& chosen, bool issuer)
 {
-    dropRebuiltCopy();
+    EarlierCopyGuard copy;
     QString oldDir = chosen;
     // The question of another issuer's report is asked once, of the file where it is rebuilt.
     bool issuerAsked = false;
@@ -360,18 +339,14 @@ std::optional<QString> openEarlier(ContentsForm& w, const QString& chosen, bool 
         issuerAsked = true;
         Selection::instance().OldWorkDir = oldDir;
     }
-    const auto stopped = [] {
-        dropRebuiltCopy();
-        return std::nullopt;
-    };
     Folders::RepairDbfCodepage(oldDir);
     TdmAnnual& dm = dmAnnual();
     dm.openOldReportFolder(files::toPath(oldDir));
     const std::optional<QString> code = EarlierTitleIssuer(&w, *dm.adodsOldTitlist);
     if (!code)
-        return stopped();
+        return std::nullopt;
     if (*code != w.Edrpou.trimmed() && !issuerAsked && !otherIssuerTaken(w, *code))
-        return stopped();
+        return std::nullopt;
     // An earlier securities issuer's report keeps its ticks and notes in its contents table.
     if (issuer && !EarlierFolderHolds(oldDir, u"obl_inf.dbf"_s))
         for (const char* file : {"ZMIST.DBF", "ZMIST.DBT"})
@@ -379,9 +354,9 @@ std::optional<QString> openEarlier(ContentsForm& w, const QString& chosen, bool 
                 msg::information(&w,
                                  u"У вказаній директорії немає файлу %1. Завантажити цей звіт неможливо."_s.arg(
                                      QString::fromLatin1(file)));
-                return stopped();
+                return std::nullopt;
             }
-    return oldDir;
+    return copy.keep(oldDir);
 }
 
 // Every enabled line's window made for the carry-over; the title page's first, ticked, and the
@@ -430,7 +405,7 @@ contents::EarlierReport earlierReport(bool issuer)
         .proposedFolder = [](const ContentsForm& w) { return registeredFolder(w.Edrpou, w.ZvitGod - 1); },
         .prepare = [issuer](ContentsForm& w, const QString& chosen) { return openEarlier(w, chosen, issuer); },
         .before = beforeCarrying,
-        .after = dropRebuiltCopy,
+        .after = [](const QString&) { DropEarlierCopy(); },
         .keepsTicks = true,
         .progressCaption = u"Виконується завантаження даних"_s,
     };
