@@ -432,10 +432,11 @@ TEST_F(Annual854Loads, AnEarlierFigureItsFieldWouldRoundOrCannotHoldIsRefusedByN
     };
     const FigureCase cases[] = {
         {"a fifth decimal", 20, 6, 3.12345,
-         u"Таблиця \"Osn_zasb\", рядок 1: Число 3.12345 не вміщується в поле OS_VVPV без округлення (знаків після "
-         u"коми не більше 4)"_s},
+         u"Розділ \"4.3. Інформація про основні засоби (за залишковою вартістю)\": Таблиця \"Osn_zasb\", рядок 1: "
+         u"Число 3.12345 не вміщується в поле OS_VVPV без округлення (знаків після коми не більше 4)"_s},
         {"twelve whole digits", 20, 2, 123456789012.0,
-         u"Таблиця \"Osn_zasb\", рядок 1: Число 123456789012 не вміщується в поле OS_VVPV (ширина поля 16)"_s},
+         u"Розділ \"4.3. Інформація про основні засоби (за залишковою вартістю)\": Таблиця \"Osn_zasb\", рядок 1: "
+         u"Число 123456789012 не вміщується в поле OS_VVPV (ширина поля 16)"_s},
     };
     program();
     for (const FigureCase& c : cases) {
@@ -465,7 +466,9 @@ TEST_F(Annual854Loads, AnEarlierFigureItsFieldWouldRoundOrCannotHoldIsRefusedByN
             assets = column(fixed.dataSet(0), u"OS_VVPV"_s);
             workAfter = support::dbfreadRows(work + u"/Osn_zasb.dbf"_s);
         });
-        EXPECT_TRUE(texts().contains(c.message)) << texts().join(u" / "_s).toStdString();
+        EXPECT_TRUE(
+            texts().contains(u"Звіт попереднього періоду не завантажено, звіт залишено без змін.\n"_s + c.message))
+            << texts().join(u" / "_s).toStdString();
         EXPECT_EQ(assets, QStringList{u"3"_s});
         EXPECT_EQ(workAfter, workBefore);
         EXPECT_EQ(support::dbfreadRows(earlier + u"/Osn_zasb.dbf"_s), earlierRows);

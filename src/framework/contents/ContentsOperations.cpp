@@ -491,6 +491,26 @@ void ContentsForm::CarryOver(const QString& oldDir, const QString& workDir, cons
     if (!spec_)
         return;
     const contents::EarlierReport& how = spec_->earlier;
+    // A line's failure names its section by its line of the contents; one a section only told its
+    // sink is a failure all the same.
+    const auto carry = [&](int line, tBaseForm& form) {
+        const qsizetype told = errors_.size();
+        int brought = 0;
+        try {
+            brought = form.LoadOldTable(oldDir, workDir);
+        } catch (const std::exception& e) {
+            const QListWidget* list = lineList();
+            const QString caption = list && list->item(line) ? list->item(line)->text().trimmed() : lineCaption(line);
+            throw PlatformError(SectionFault{caption, {}, 0, msg::errorText(e)}.text());
+        }
+        if (errors_.size() > told) {
+            QStringList lines;
+            for (qsizetype f = told; f < errors_.size(); ++f)
+                lines << errors_.faults()[f].text();
+            throw PlatformError(lines.join(u'\n'));
+        }
+        return brought;
+    };
     for (int i = 0; i < contentsLines(); ++i) {
         if (carriedByFirstStatements(*this, i)) {
             if (step)
@@ -500,9 +520,9 @@ void ContentsForm::CarryOver(const QString& oldDir, const QString& workDir, cons
         tBaseForm* form = lineForm(i);
         if (!spec_->ticks) {
             if (form)
-                form->LoadOldTable(oldDir, workDir);
+                carry(i, *form);
         } else if (form && isLineEnabled(i)) {
-            const bool brought = form->LoadOldTable(oldDir, workDir) != 0;
+            const bool brought = carry(i, *form) != 0;
             if (brought || !how.keepsTicks)
                 setTicked(i, brought);
             if (brought && how.carried)
