@@ -475,6 +475,69 @@ TEST_F(Annual854Loads, AnEarlierFigureItsFieldWouldRoundOrCannotHoldIsRefusedByN
     }
 }
 
+// Last year's folder holds a figure its field would round in an item before the licences (the
+// officials) or after them (the fixed assets): nothing comes over, the work folder's tables, the
+// rows shown, the ticks and the note stay as they were, and the message names the section.
+TEST_F(Annual854Loads, AFigureRefusedInAnEarlyOrALateItemCarriesNothingOverAndNamesTheSection)
+{
+    struct StopCase {
+        const char* what;
+        QString table, field;
+        QString message;
+    };
+    const StopCase cases[] = {
+        {"an early item", u"Person_p"_s, u"STAGE"_s,
+         u"Розділ \"2.2. Інформація щодо посадових осіб\": Таблиця \"Person_p\", рядок 1: Число 1.123456 не вміщується "
+         u"в поле STAGE без округлення (знаків після коми не більше 2)"_s},
+        {"a late item", u"Osn_zasb"_s, u"OS_VVKV"_s,
+         u"Розділ \"4.3. Інформація про основні засоби (за залишковою вартістю)\": Таблиця \"Osn_zasb\", рядок 1: "
+         u"Число 1.123456 не вміщується в поле OS_VVPV без округлення (знаків після коми не більше 4)"_s},
+    };
+    program();
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString earlier = earlierFolder(u"earlier-stop-%1"_s.arg(&c - cases), 2023);
+        QList<dbf::FieldDef> fields = dbf::Table::readFields(files::toPath(earlier + u'/' + c.table + u".dbf"_s));
+        for (dbf::FieldDef& f : fields)
+            if (f.name.compare(c.field, Qt::CaseInsensitive) == 0) {
+                f.width = 12;
+                f.decimals = 6;
+            }
+        dbf::Table::create(files::toPath(earlier + u'/' + c.table + u".dbf"_s), fields);
+        writeRows(earlier, c.table, {{{u"E_EDRPOU"_s, Code}, {u"ZVIT_GOD"_s, 2023}, {c.field, 1.123456}}});
+        boxes.clear();
+        QList<int> ticksBefore, ticksAfter;
+        QString noteAfter;
+        QStringList licencesAfter;
+        QMap<QString, QJsonArray> before, after;
+        const QStringList tables{u"Licence"_s, u"Person_p"_s, u"Osn_zasb"_s, u"TocZ"_s};
+        annualRoad([&](TfAZmist854& z) {
+            const QString work = Selection::instance().WorkDir;
+            // The report as saved, with a licence, and its note typed.
+            writeRows(work, u"Licence"_s, {{{u"L_DIYAL"_s, u"Теперешня"_s}}});
+            static_cast<Section*>(z.lineForm(15))->dataSet(0).refresh();
+            childOf<QPlainTextEdit>(&z, u"dbmPrim"_s)->setPlainText(u"Теперешня нотатка"_s);
+            ticksBefore = tickedItems(z);
+            for (const QString& t : tables)
+                before[t] = support::dbfreadRows(work + u'/' + t + u".dbf"_s);
+            loadYear(z, earlier);
+            ticksAfter = tickedItems(z);
+            noteAfter = childOf<QPlainTextEdit>(&z, u"dbmPrim"_s)->toPlainText();
+            licencesAfter = column(static_cast<Section*>(z.lineForm(15))->dataSet(0), u"L_DIYAL"_s);
+            for (const QString& t : tables)
+                after[t] = support::dbfreadRows(work + u'/' + t + u".dbf"_s);
+        });
+        EXPECT_TRUE(
+            texts().contains(u"Звіт попереднього періоду не завантажено, звіт залишено без змін.\n"_s + c.message))
+            << texts().join(u" / "_s).toStdString();
+        EXPECT_EQ(ticksAfter, ticksBefore);
+        EXPECT_EQ(noteAfter, u"Теперешня нотатка"_s);
+        EXPECT_EQ(licencesAfter, QStringList{u"Теперешня"_s});
+        for (const QString& t : tables)
+            EXPECT_EQ(after[t], before[t]) << t.toStdString();
+    }
+}
+
 TEST_F(Annual854Loads, AStatementSetTheEarlierFolderGivesNothingStartsEmptyAndItsEntryIsTicked)
 {
     struct StatementCase {
