@@ -921,6 +921,23 @@ TEST(FieldValuesWhole, ANumberItsFieldWouldRoundOrCannotHoldIsRefusedNamingTheFi
         {{u"SUMA"_s, 'N', 17, 3}, QVariant(), {}},
         {{u"SUMA"_s, 'N', 17, 3}, u"  "_s, {}},
         {{u"SUMA"_s, 'N', 17, 3}, u"не число"_s, {}}, // the write refuses it itself
+        // A text is judged by its digits as written, before a double rounds them: sixteen and
+        // seventeen significant digits are more than a table keeps, and the decimals are counted
+        // as they stand.
+        {{u"SUMA"_s, 'N', 20, 2}, u"12345678901234.56"_s,
+         u"Число 12345678901234.56 не вміщується в поле SUMA без округлення (значущих цифр не більше 15)"_s},
+        {{u"SUMA"_s, 'N', 20, 2}, u"9999999999999.995"_s,
+         u"Число 9999999999999.995 не вміщується в поле SUMA без округлення (знаків після коми не більше 2)"_s},
+        {{u"SUMA"_s, 'N', 20, 2}, u"1234.567"_s,
+         u"Число 1234.567 не вміщується в поле SUMA без округлення (знаків після коми не більше 2)"_s},
+        {{u"SUMA"_s, 'N', 20, 2}, u"1234567890123.45"_s, {}},
+        {{u"SUMA"_s, 'N', 20, 2}, u"1234,50"_s, {}},
+        {{u"SUMA"_s, 'N', 20, 2}, u"-0.000"_s, {}},
+        {{u"SUMA"_s, 'N', 20, 2}, u"+00012.10"_s, {}},
+        {{u"SUMA"_s, 'N', 6, 2}, u"-123.4"_s, u"Число -123.4 не вміщується в поле SUMA (ширина поля 6)"_s},
+        {{u"SUMA"_s, 'N', 6, 2}, u"123.4"_s, {}},
+        {{u"KL"_s, 'N', 4, 0}, u"0012"_s, {}},
+        {{u"N"_s, 'I', 4, 0}, u"2147483648"_s, u"Число 2147483648 не вміщується в поле N (ширина поля 10)"_s},
     };
     for (const WholeCase& c : cases) {
         SCOPED_TRACE((c.field.name + u' ' + c.value.toString()).toStdString());
