@@ -14,14 +14,15 @@
 #include "app/uMain.h"
 #include "framework/contents/ContentsWindow.h"
 #include "framework/data/DataModules.h"
-#include "framework/widgets/FolderTreeDialog.h"
 #include "framework/files/Folders.h"
-#include "framework/widgets/HelpWindow.h"
 #include "framework/sections/Section.h"
 #include "framework/sections/StubSection.h"
 #include "framework/sections/XmlTables.h"
+#include "framework/widgets/FolderTreeDialog.h"
+#include "framework/widgets/HelpWindow.h"
 #include "framework/widgets/uProgressBar.h"
 #include "platform/Codepage.h"
+#include "platform/Settings.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "platform/dbf/DbfTable.h"
@@ -678,6 +679,36 @@ TEST_F(Annual854Loads, AnInterimReportThisProgramSavedFillsTheSectionsThatTakeIt
     EXPECT_EQ(loads[5].text,
               u"Дані проміжної інформації не завантажено до розділів, які ще не підтримуються цією "
               u"версією програми:\n2.3. Інформація щодо корпоративного секретаря"_s);
+}
+
+// An interim figure its field would round, written with more digits than a double keeps, is
+// refused as the file writes it, naming the section by its line of the contents; the rows stay.
+TEST_F(Annual854Loads, AnInterimFigureItsFieldWouldRoundIsRefusedAsWrittenNamingTheSectionsContentsLine)
+{
+    const QString file = root.filePath(u"interim-figure.xml"_s);
+    support::writeFile(file,
+                       codepage::toCp1251(u"<?xml version=\"1.0\" encoding=\"Windows-1251\"?>\n<z:root xmlns:z=\""_s
+                                          + settings::regulatorNamespace() + u"\" D_EDRPOU=\""_s + Code
+                                          + u"\"><z:DTSPERSON_P><z:row P_I_B=\"Петренко П.П.\" "
+                                            u"RIK=\"1970.000000000001\"/></z:DTSPERSON_P></z:root>\n"_s));
+    QStringList officials;
+    annualRoad([&](TfAZmist854& z) {
+        Section& person = putSection(z, 9, u"Person_p"_s);
+        addRow(person.dataSet(), {{u"P_I_B"_s, u"Наявний"_s}});
+        boxes.clear();
+        loadInterim(z, file);
+        officials = column(person.dataSet(), u"P_I_B"_s);
+    });
+    const QStringList told = texts();
+    ASSERT_GE(told.size(), 2) << told.join(u" / "_s).toStdString();
+    EXPECT_TRUE(
+        told[1].startsWith(u"Помилка при завантаженні файлу: Розділ \"2.2. Інформація щодо посадових осіб\": "_s))
+        << told[1].toStdString();
+    EXPECT_TRUE(
+        told[1].endsWith(u"рядок 1: Число 1970.000000000001 не вміщується в поле RIK без округлення (знаків після "
+                         u"коми не більше 0)"_s))
+        << told[1].toStdString();
+    EXPECT_EQ(officials, QStringList{u"Наявний"_s});
 }
 
 TEST_F(Annual854Loads, TheTitlePagesHelpButtonShowsItsTopicOrSaysThereIsNone)
