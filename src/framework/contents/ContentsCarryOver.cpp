@@ -52,7 +52,7 @@ public:
     {
         for (int i = 0; i < w.lineCount(); ++i)
             ticks_ << w.isTicked(i);
-        for (QPlainTextEdit* e : w.findChildren<QPlainTextEdit*>())
+        for (QPlainTextEdit* e : w.findChildren<QPlainTextEdit*>(QString(), Qt::FindDirectChildrenOnly))
             texts_.append({e, e->toPlainText()});
     }
 

@@ -172,6 +172,18 @@ QString ContentsForm::lineCaption(int line) const
     return caption;
 }
 
+QString ContentsForm::listedCaption(int line) const
+{
+    if (const QListWidget* list = lineList(); list && list->item(line))
+        return list->item(line)->text().trimmed();
+    if (!spec_ || line < 0 || line >= spec_->lines.size())
+        return lineCaption(line);
+    const contents::Line& l = spec_->lines[line];
+    const tBaseForm* w = lineForm(line);
+    const bool windowCaption = w && !l.ownCaption && (l.caption.isEmpty() || spec_->listsWindowCaptions);
+    return windowCaption ? w->windowTitle() : l.caption;
+}
+
 bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
 {
     if (!spec_)
@@ -499,9 +511,7 @@ void ContentsForm::CarryOver(const QString& oldDir, const QString& workDir, cons
         try {
             brought = form.LoadOldTable(oldDir, workDir);
         } catch (const std::exception& e) {
-            const QListWidget* list = lineList();
-            const QString caption = list && list->item(line) ? list->item(line)->text().trimmed() : lineCaption(line);
-            throw PlatformError(SectionFault{caption, {}, 0, msg::errorText(e)}.text());
+            throw PlatformError(SectionFault{listedCaption(line), {}, 0, msg::errorText(e)}.text());
         }
         if (errors_.size() > told) {
             QStringList lines;
