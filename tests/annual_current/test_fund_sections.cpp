@@ -15,6 +15,7 @@
 #include "annual/current/uAZam_uip.h"
 #include "annual/current/uAZmdeproz.h"
 #include "framework/widgets/MessageBoxes.h"
+#include "platform/Error.h"
 #include "support/Files.h"
 
 #include <QHeaderView>
@@ -451,12 +452,17 @@ TEST_F(FundSections, LastYearsNetAssetsComeOverWholeOrNotAtAll)
         t.close();
     }
     const QByteArray memo = support::fileBytes(old + u"/Cha_fon.dbt"_s);
-    // Without its memo file last year's table is not whole: the report's stays and nothing is ticked.
+    // Without its memo file last year's table is not whole: the carry-over stops, naming the file,
+    // and the report's table stays.
     ASSERT_TRUE(QFile::rename(old + u"/Cha_fon.dbt"_s, old + u"/Cha_fon.dbt.aside"_s));
     open(TfACha_fon::record(), report);
     const QByteArray before = support::fileBytes(report + u"/Cha_fon.dbf"_s);
-    EXPECT_EQ(section->LoadOldTable(old, report), 0);
-    EXPECT_FALSE(sink.isEmpty());
+    try {
+        section->LoadOldTable(old, report);
+        ADD_FAILURE() << "a table without its memo file came over";
+    } catch (const PlatformError& e) {
+        EXPECT_EQ(e.message(), u"Не знайдено файл \"%1/Cha_fon.dbt\": таблицю не перенесено"_s.arg(old));
+    }
     EXPECT_EQ(support::fileBytes(report + u"/Cha_fon.dbf"_s), before);
     ASSERT_TRUE(QFile::rename(old + u"/Cha_fon.dbt.aside"_s, old + u"/Cha_fon.dbt"_s));
     EXPECT_EQ(support::fileBytes(old + u"/Cha_fon.dbt"_s), memo);

@@ -192,6 +192,18 @@ TEST_F(InterimLoadTest, AFigureItsFieldWouldRoundIsRefusedByNameAndChangesNothin
     EXPECT_EQ(column("adodsPerson_p", u"P_I_B"_s), QStringList{u"Наявний"_s});
 }
 
+// A figure of sixteen digits is judged as the file writes it: its decimals are counted before a
+// double rounds them away, and the message quotes it as written.
+TEST_F(InterimLoadTest, AFigureOfSixteenDigitsIsRefusedAsTheFileWritesIt)
+{
+    const InterimLoad loaded = load(interimXml(u"D_EDRPOU=\"12345678\""_s, u"1970.000000000001"_s));
+    EXPECT_TRUE(loaded.loaded.isEmpty());
+    EXPECT_TRUE(loaded.refusal.contains(u"рядок 1: Число 1970.000000000001 не вміщується в поле RIK без округлення "
+                                        u"(знаків після коми не більше 0)"_s))
+        << loaded.refusal.toStdString();
+    EXPECT_EQ(column("adodsPerson_p", u"P_I_B"_s), QStringList{u"Наявний"_s});
+}
+
 // An interim file of a million licences is refused by the reader's bound on size, one of 300,000
 // by its bound on elements, before anything changes; one of as many as the reader takes is loaded;
 // each within the readers' bound of time and memory.

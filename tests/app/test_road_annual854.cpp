@@ -1351,13 +1351,16 @@ TEST_F(Annual854KeptDataRoad, ANumberOfReportXmlItsFieldWouldRoundOrCannotHoldIs
     };
     const NumberCase cases[] = {
         {"a fraction in a whole-number field", u"z:DTSPERSON_P"_s, u"RIK"_s, u"1970.5"_s,
-         u"елемент z:DTSPERSON_P: Таблиця \"Person_p\", рядок 1: Число 1970.5 не вміщується в поле RIK без "
+         u"елемент z:DTSPERSON_P (розділ \"2.2. Інформація щодо посадових осіб\"): Таблиця \"Person_p\", рядок 1: "
+         u"Число 1970.5 не вміщується в поле RIK без "
          u"округлення (знаків після коми не більше 0)"_s},
         {"a fifth decimal in a field of four", u"z:DTSOSN_ZASB"_s, u"OS_VVPV"_s, u"12.12345"_s,
-         u"елемент z:DTSOSN_ZASB: Таблиця \"Osn_zasb\", рядок 1: Число 12.12345 не вміщується в поле OS_VVPV без "
+         u"елемент z:DTSOSN_ZASB (розділ \"4.3. Інформація про основні засоби (за залишковою вартістю)\"): Таблиця "
+         u"\"Osn_zasb\", рядок 1: Число 12.12345 не вміщується в поле OS_VVPV без "
          u"округлення (знаків після коми не більше 4)"_s},
         {"more whole digits than the field holds", u"z:DTSOSN_ZASB"_s, u"OS_VVPV"_s, u"123456789012"_s,
-         u"елемент z:DTSOSN_ZASB: Таблиця \"Osn_zasb\", рядок 1: Число 123456789012 не вміщується в поле OS_VVPV "
+         u"елемент z:DTSOSN_ZASB (розділ \"4.3. Інформація про основні засоби (за залишковою вартістю)\"): Таблиця "
+         u"\"Osn_zasb\", рядок 1: Число 123456789012 не вміщується в поле OS_VVPV "
          u"(ширина поля 16)"_s},
     };
     const QString result = root.filePath(u"result"_s);

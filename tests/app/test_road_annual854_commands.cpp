@@ -14,14 +14,15 @@
 #include "app/uMain.h"
 #include "framework/contents/ContentsWindow.h"
 #include "framework/data/DataModules.h"
-#include "framework/widgets/FolderTreeDialog.h"
 #include "framework/files/Folders.h"
-#include "framework/widgets/HelpWindow.h"
 #include "framework/sections/Section.h"
 #include "framework/sections/StubSection.h"
 #include "framework/sections/XmlTables.h"
+#include "framework/widgets/FolderTreeDialog.h"
+#include "framework/widgets/HelpWindow.h"
 #include "framework/widgets/uProgressBar.h"
 #include "platform/Codepage.h"
+#include "platform/Settings.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "platform/dbf/DbfTable.h"
@@ -432,10 +433,11 @@ TEST_F(Annual854Loads, AnEarlierFigureItsFieldWouldRoundOrCannotHoldIsRefusedByN
     };
     const FigureCase cases[] = {
         {"a fifth decimal", 20, 6, 3.12345,
-         u"Таблиця \"Osn_zasb\", рядок 1: Число 3.12345 не вміщується в поле OS_VVPV без округлення (знаків після "
-         u"коми не більше 4)"_s},
+         u"Розділ \"4.3. Інформація про основні засоби (за залишковою вартістю)\": Таблиця \"Osn_zasb\", рядок 1: "
+         u"Число 3.12345 не вміщується в поле OS_VVPV без округлення (знаків після коми не більше 4)"_s},
         {"twelve whole digits", 20, 2, 123456789012.0,
-         u"Таблиця \"Osn_zasb\", рядок 1: Число 123456789012 не вміщується в поле OS_VVPV (ширина поля 16)"_s},
+         u"Розділ \"4.3. Інформація про основні засоби (за залишковою вартістю)\": Таблиця \"Osn_zasb\", рядок 1: "
+         u"Число 123456789012 не вміщується в поле OS_VVPV (ширина поля 16)"_s},
     };
     program();
     for (const FigureCase& c : cases) {
@@ -465,10 +467,75 @@ TEST_F(Annual854Loads, AnEarlierFigureItsFieldWouldRoundOrCannotHoldIsRefusedByN
             assets = column(fixed.dataSet(0), u"OS_VVPV"_s);
             workAfter = support::dbfreadRows(work + u"/Osn_zasb.dbf"_s);
         });
-        EXPECT_TRUE(texts().contains(c.message)) << texts().join(u" / "_s).toStdString();
+        EXPECT_TRUE(
+            texts().contains(u"Звіт попереднього періоду не завантажено, звіт залишено без змін.\n"_s + c.message))
+            << texts().join(u" / "_s).toStdString();
         EXPECT_EQ(assets, QStringList{u"3"_s});
         EXPECT_EQ(workAfter, workBefore);
         EXPECT_EQ(support::dbfreadRows(earlier + u"/Osn_zasb.dbf"_s), earlierRows);
+    }
+}
+
+// Last year's folder holds a figure its field would round in an item before the licences (the
+// officials) or after them (the fixed assets): nothing comes over, the work folder's tables, the
+// rows shown, the ticks and the note stay as they were, and the message names the section.
+TEST_F(Annual854Loads, AFigureRefusedInAnEarlyOrALateItemCarriesNothingOverAndNamesTheSection)
+{
+    struct StopCase {
+        const char* what;
+        QString table, field;
+        QString message;
+    };
+    const StopCase cases[] = {
+        {"an early item", u"Person_p"_s, u"STAGE"_s,
+         u"Розділ \"2.2. Інформація щодо посадових осіб\": Таблиця \"Person_p\", рядок 1: Число 1.123456 не вміщується "
+         u"в поле STAGE без округлення (знаків після коми не більше 2)"_s},
+        {"a late item", u"Osn_zasb"_s, u"OS_VVKV"_s,
+         u"Розділ \"4.3. Інформація про основні засоби (за залишковою вартістю)\": Таблиця \"Osn_zasb\", рядок 1: "
+         u"Число 1.123456 не вміщується в поле OS_VVPV без округлення (знаків після коми не більше 4)"_s},
+    };
+    program();
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString earlier = earlierFolder(u"earlier-stop-%1"_s.arg(&c - cases), 2023);
+        QList<dbf::FieldDef> fields = dbf::Table::readFields(files::toPath(earlier + u'/' + c.table + u".dbf"_s));
+        for (dbf::FieldDef& f : fields)
+            if (f.name.compare(c.field, Qt::CaseInsensitive) == 0) {
+                f.width = 12;
+                f.decimals = 6;
+            }
+        dbf::Table::create(files::toPath(earlier + u'/' + c.table + u".dbf"_s), fields);
+        writeRows(earlier, c.table, {{{u"E_EDRPOU"_s, Code}, {u"ZVIT_GOD"_s, 2023}, {c.field, 1.123456}}});
+        boxes.clear();
+        QList<int> ticksBefore, ticksAfter;
+        QString noteAfter;
+        QStringList licencesAfter;
+        QMap<QString, QJsonArray> before, after;
+        const QStringList tables{u"Licence"_s, u"Person_p"_s, u"Osn_zasb"_s, u"TocZ"_s};
+        annualRoad([&](TfAZmist854& z) {
+            const QString work = Selection::instance().WorkDir;
+            // The report as saved, with a licence, and its note typed.
+            writeRows(work, u"Licence"_s, {{{u"L_DIYAL"_s, u"Теперешня"_s}}});
+            static_cast<Section*>(z.lineForm(15))->dataSet(0).refresh();
+            childOf<QPlainTextEdit>(&z, u"dbmPrim"_s)->setPlainText(u"Теперешня нотатка"_s);
+            ticksBefore = tickedItems(z);
+            for (const QString& t : tables)
+                before[t] = support::dbfreadRows(work + u'/' + t + u".dbf"_s);
+            loadYear(z, earlier);
+            ticksAfter = tickedItems(z);
+            noteAfter = childOf<QPlainTextEdit>(&z, u"dbmPrim"_s)->toPlainText();
+            licencesAfter = column(static_cast<Section*>(z.lineForm(15))->dataSet(0), u"L_DIYAL"_s);
+            for (const QString& t : tables)
+                after[t] = support::dbfreadRows(work + u'/' + t + u".dbf"_s);
+        });
+        EXPECT_TRUE(
+            texts().contains(u"Звіт попереднього періоду не завантажено, звіт залишено без змін.\n"_s + c.message))
+            << texts().join(u" / "_s).toStdString();
+        EXPECT_EQ(ticksAfter, ticksBefore);
+        EXPECT_EQ(noteAfter, u"Теперешня нотатка"_s);
+        EXPECT_EQ(licencesAfter, QStringList{u"Теперешня"_s});
+        for (const QString& t : tables)
+            EXPECT_EQ(after[t], before[t]) << t.toStdString();
     }
 }
 
@@ -612,6 +679,36 @@ TEST_F(Annual854Loads, AnInterimReportThisProgramSavedFillsTheSectionsThatTakeIt
     EXPECT_EQ(loads[5].text,
               u"Дані проміжної інформації не завантажено до розділів, які ще не підтримуються цією "
               u"версією програми:\n2.3. Інформація щодо корпоративного секретаря"_s);
+}
+
+// An interim figure its field would round, written with more digits than a double keeps, is
+// refused as the file writes it, naming the section by its line of the contents; the rows stay.
+TEST_F(Annual854Loads, AnInterimFigureItsFieldWouldRoundIsRefusedAsWrittenNamingTheSectionsContentsLine)
+{
+    const QString file = root.filePath(u"interim-figure.xml"_s);
+    support::writeFile(file,
+                       codepage::toCp1251(u"<?xml version=\"1.0\" encoding=\"Windows-1251\"?>\n<z:root xmlns:z=\""_s
+                                          + settings::regulatorNamespace() + u"\" D_EDRPOU=\""_s + Code
+                                          + u"\"><z:DTSPERSON_P><z:row P_I_B=\"Петренко П.П.\" "
+                                            u"RIK=\"1970.000000000001\"/></z:DTSPERSON_P></z:root>\n"_s));
+    QStringList officials;
+    annualRoad([&](TfAZmist854& z) {
+        Section& person = putSection(z, 9, u"Person_p"_s);
+        addRow(person.dataSet(), {{u"P_I_B"_s, u"Наявний"_s}});
+        boxes.clear();
+        loadInterim(z, file);
+        officials = column(person.dataSet(), u"P_I_B"_s);
+    });
+    const QStringList told = texts();
+    ASSERT_GE(told.size(), 2) << told.join(u" / "_s).toStdString();
+    EXPECT_TRUE(
+        told[1].startsWith(u"Помилка при завантаженні файлу: Розділ \"2.2. Інформація щодо посадових осіб\": "_s))
+        << told[1].toStdString();
+    EXPECT_TRUE(
+        told[1].endsWith(u"рядок 1: Число 1970.000000000001 не вміщується в поле RIK без округлення (знаків після "
+                         u"коми не більше 0)"_s))
+        << told[1].toStdString();
+    EXPECT_EQ(officials, QStringList{u"Наявний"_s});
 }
 
 TEST_F(Annual854Loads, TheTitlePagesHelpButtonShowsItsTopicOrSaysThereIsNone)

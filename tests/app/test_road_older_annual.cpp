@@ -907,6 +907,78 @@ TEST_F(OlderAnnualRoad, AnEarlierLocalLoanBondReportTicksBothItemsWhateverTheyBr
     EXPECT_EQ(ticked, (QList<int>{0, 1})) << texts.join(u'\n').toStdString();
 }
 
+// A figure of the 2007 folder that its field would round, in the basic data (early) or in the
+// holders (after the basic data came over): nothing comes over, the work folder's tables, the
+// ticks and the note stay as they were, and the message names the section.
+TEST_F(OlderAnnualRoad, AFigureRefusedInAnEarlyOrALateItemCarriesNothingOverAndNamesTheSection)
+{
+    struct StopCase {
+        const char* what;
+        bool early;
+        QString message;
+    };
+    const StopCase cases[] = {
+        {"the basic data", true,
+         u"%1: Таблиця \"Urosob\", рядок 1: Число 1000.125 не вміщується в поле STATUT без "
+         u"округлення (знаків після коми не більше 2)"_s},
+        {"the holders", false,
+         u"%1: Таблиця \"Owner_ur\", рядок 1: Число 100.5 не вміщується в поле O_SHARES без "
+         u"округлення (знаків після коми не більше 0)"_s},
+    };
+    const QList<dbf::FieldDef> key{{u"E_EDRPOU"_s, 'C', 10}, {u"ZVIT_GOD"_s, 'N', 4}};
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString earlier = root.filePath(u"y2007-stop-%1"_s.arg(&c - cases));
+        ASSERT_TRUE(QDir().mkpath(earlier));
+        layTable(earlier, u"Titlist"_s, key + QList<dbf::FieldDef>{{u"E_NAME"_s, 'C', 254}},
+                 {{Code, 2007, u"ПАТ Старий"_s}});
+        layTable(earlier, u"Zmist"_s, key + QList<dbf::FieldDef>{{u"INF_1"_s, 'N', 1}, {u"PRIM"_s, 'M'}},
+                 {{Code, 2007, 1, u"Давня нотатка"_s}});
+        layTable(earlier, u"Urosob_o"_s, key + QList<dbf::FieldDef>{{u"NUM_GOS"_s, 'C', 50}, {u"STATUT"_s, 'N', 17, 3}},
+                 {{Code, 2007, u"А01 123456"_s, c.early ? 1000.125 : 1000.0}});
+        layTable(earlier, u"Owner_ur"_s,
+                 key + QList<dbf::FieldDef>{{u"O_NAME"_s, 'C', 254}, {u"O_SHARES"_s, 'N', 15, 2}},
+                 {{Code, 2007, u"Холдинг"_s, c.early ? 100.0 : 100.5}});
+        texts.clear();
+        QList<int> ticksBefore, ticksAfter;
+        QString noteAfter;
+        QMap<QString, QJsonArray> before, after;
+        create([&](QWidget* z) {
+            const QString work = Selection::instance().WorkDir;
+            childOf<QPlainTextEdit>(z, u"dbmPrim"_s)->setPlainText(u"Теперешня нотатка"_s);
+            ticksBefore = tickedLines(z);
+            const QStringList tables = QDir(work).entryList({u"*.dbf"_s}, QDir::Files);
+            for (const QString& t : tables)
+                before[t] = support::dbfreadRows(work + u'/' + t);
+            ticksAfter = loadEarlier(z, earlier);
+            noteAfter = childOf<QPlainTextEdit>(z, u"dbmPrim"_s)->toPlainText();
+            for (const QString& t : QDir(work).entryList({u"*.dbf"_s}, QDir::Files))
+                after[t] = support::dbfreadRows(work + u'/' + t);
+        });
+        const QString* told = nullptr;
+        for (const QString& t : std::as_const(texts))
+            if (t.startsWith(u"Звіт попереднього періоду не завантажено, звіт залишено без змін.\nРозділ \""_s))
+                told = &t;
+        ASSERT_NE(told, nullptr) << texts.join(u'\n').toStdString();
+        const QString section = told->section(u'\n', 1).section(u"\": "_s, 0, 0) + u'"';
+        EXPECT_EQ(told->section(u'\n', 1), c.message.arg(section));
+        EXPECT_EQ(section,
+                  c.early ? u"Розділ \"1. Основні відомості про емітента\""_s
+                          : u"Розділ \"8. Інформація про власників пакетів, яким належить 10 і більше відсотків "
+                            u"акцій емітента (для акціонерних товариств, крім публічних) / Інформація про "
+                            u"власників пакетів, яким належить 5 і більше відсотків акцій емітента (для "
+                            u"публічних акціонерних товариств)\""_s);
+        EXPECT_EQ(ticksAfter, ticksBefore);
+        EXPECT_EQ(noteAfter, u"Теперешня нотатка"_s);
+        // The tables as they were; the lines' windows were made first, as opening them makes them,
+        // and laid their empty tables.
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            EXPECT_EQ(it.value(), before.value(it.key())) << it.key().toStdString();
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            EXPECT_TRUE(after.contains(it.key())) << it.key().toStdString();
+    }
+}
+
 TEST_F(OlderAnnualRoad, ThePreviousYearKeepsTheTransactionDecisionsTypedSinceTheLastSave)
 {
     const QString earlier = root.filePath(u"y2007-deals"_s);

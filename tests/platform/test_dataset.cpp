@@ -499,6 +499,61 @@ TEST_F(DataSetDbf, CancelUpdatesShowsTheTableRowsAgain)
     EXPECT_EQ(tableRows(u"TITLIST.DBF"_s).size(), 3);
 }
 
+// What a dataset holds, its pending changes included, is kept and given back whole after changes
+// of its rows, a reread of its table and a close; the changes kept still go into the table.
+TEST_F(DataSetDbf, AKeptDatasetIsGivenBackWithItsPendingChangesAfterItsTableChanged)
+{
+    makeTitlist(ThreeRows);
+    auto ds = openTable(u"TITLIST"_s);
+    ds->edit();
+    ds->setValue(u"NAME"_s, u"Оновлений"_s);
+    ds->post();
+    ds->next();
+    ds->deleteRecord();
+    const std::shared_ptr<const DataSet::Kept> kept = ds->keep();
+    const auto names = [&ds] {
+        QStringList out;
+        for (ds->first(); !ds->eof(); ds->next())
+            out.append(ds->value(u"NAME"_s).toString());
+        return out;
+    };
+    const QStringList held = names();
+    ASSERT_EQ(held, (QStringList{u"Оновлений"_s, u"Третя"_s}));
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ds->first();
+        ds->edit();
+        ds->setValue(u"NAME"_s, u"Інший"_s);
+        ds->post();
+        ds->append();
+        ds->setValue(u"NAME"_s, u"Доданий"_s);
+        ds->post();
+        if (round == 0)
+            ds->refresh();
+        else
+            ds->close();
+        ds->restore(*kept);
+        EXPECT_EQ(ds->state(), DataSet::State::Browse);
+        EXPECT_TRUE(ds->hasPendingUpdates());
+        EXPECT_EQ(names(), held);
+    }
+    ds->applyUpdates();
+    const QList<QVariantList> rows = tableRows(u"TITLIST.DBF"_s);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][2].toString(), u"Оновлений"_s);
+    EXPECT_EQ(rows[1][2].toString(), u"Третя"_s);
+
+    // A dataset kept closed is closed again.
+    DataSet closed(u"adodsTitlist"_s);
+    closed.setConnection(&conn);
+    closed.setCommandText(u"select * from TITLIST"_s);
+    const std::shared_ptr<const DataSet::Kept> none = closed.keep();
+    closed.open();
+    closed.restore(*none);
+    EXPECT_FALSE(closed.isActive());
+}
+
 TEST_F(DataSetDbf, MaxRecordsOneReadsOnlyTheFirstRow)
 {
     makeTitlist(ThreeRows, {0});
@@ -921,6 +976,23 @@ TEST(FieldValuesWhole, ANumberItsFieldWouldRoundOrCannotHoldIsRefusedNamingTheFi
         {{u"SUMA"_s, 'N', 17, 3}, QVariant(), {}},
         {{u"SUMA"_s, 'N', 17, 3}, u"  "_s, {}},
         {{u"SUMA"_s, 'N', 17, 3}, u"не число"_s, {}}, // the write refuses it itself
+        // A text is judged by its digits as written, before a double rounds them: sixteen and
+        // seventeen significant digits are more than a table keeps, and the decimals are counted
+        // as they stand.
+        {{u"SUMA"_s, 'N', 20, 2}, u"12345678901234.56"_s,
+         u"Число 12345678901234.56 не вміщується в поле SUMA без округлення (значущих цифр не більше 15)"_s},
+        {{u"SUMA"_s, 'N', 20, 2}, u"9999999999999.995"_s,
+         u"Число 9999999999999.995 не вміщується в поле SUMA без округлення (знаків після коми не більше 2)"_s},
+        {{u"SUMA"_s, 'N', 20, 2}, u"1234.567"_s,
+         u"Число 1234.567 не вміщується в поле SUMA без округлення (знаків після коми не більше 2)"_s},
+        {{u"SUMA"_s, 'N', 20, 2}, u"1234567890123.45"_s, {}},
+        {{u"SUMA"_s, 'N', 20, 2}, u"1234,50"_s, {}},
+        {{u"SUMA"_s, 'N', 20, 2}, u"-0.000"_s, {}},
+        {{u"SUMA"_s, 'N', 20, 2}, u"+00012.10"_s, {}},
+        {{u"SUMA"_s, 'N', 6, 2}, u"-123.4"_s, u"Число -123.4 не вміщується в поле SUMA (ширина поля 6)"_s},
+        {{u"SUMA"_s, 'N', 6, 2}, u"123.4"_s, {}},
+        {{u"KL"_s, 'N', 4, 0}, u"0012"_s, {}},
+        {{u"N"_s, 'I', 4, 0}, u"2147483648"_s, u"Число 2147483648 не вміщується в поле N (ширина поля 10)"_s},
     };
     for (const WholeCase& c : cases) {
         SCOPED_TRACE((c.field.name + u' ' + c.value.toString()).toStdString());

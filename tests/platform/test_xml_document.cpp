@@ -1260,8 +1260,15 @@ TEST_F(XmlDocumentTest, ADocumentPastTheReadersBoundIsNotWritten)
 {
     Document doc = reportLike();
     doc.documentElement().setAttribute(u"BIG"_s, QString(vz::xml::MaxDocumentBytes, u'x'));
-    EXPECT_EQ(expectedError([&] { (void)doc.toBytes(); }),
-              u"Не вдалося записати XML: документ більший за 20 МБ, яких не перевищує документ XML звіту"_s);
+    // The size and the bound are told.
+    const QString refusal = expectedError([&] { (void)doc.toBytes(); });
+    EXPECT_TRUE(QRegularExpression(u"^Не вдалося записати XML: документ займає (\\d+) байт, а документ XML звіту не "
+                                   u"перевищує 20 МБ \\(20971520 байт\\)$"_s)
+                    .match(refusal)
+                    .hasMatch())
+        << refusal.toStdString();
+    EXPECT_GT(QRegularExpression(u"займає (\\d+)"_s).match(refusal).captured(1).toLongLong(),
+              vz::xml::MaxDocumentBytes);
     doc.documentElement().setAttribute(u"BIG"_s, QString(1000, u'x'));
     EXPECT_NO_THROW(Document::fromBytes(doc.toBytes()));
 }

@@ -3,12 +3,16 @@
 #include "test_uQZmist_support.h"
 #include "quarterly/test_uQTitlist_support.h"
 
+#include "framework/contents/ContentsSteps.h"
 #include "framework/sections/Section.h"
 #include "framework/widgets/uGetDir.h"
-#include "framework/contents/ContentsSteps.h"
 #include "platform/Error.h"
+#include "platform/dbf/DbfTable.h"
 #include "quarterly/uQFromOldZvit.h"
 #include "quarterly/uQKer_ip.h"
+#include "quarterly/uQPerson_p854.h"
+
+#include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -259,6 +263,112 @@ TEST_F(QFromOldZvitTest, CarriedOverRowsAreSavedWithTheNewKey)
     buildWithKer_ip();
     carryOverAndSave(earlierFolder(u"old"_s));
 }
+
+// ---- all or nothing ----
+
+// Where the carry-over stops: in the officials (item 3, before the mortgage manager), or in the
+// mortgage manager (item 14, after the officials came over).
+struct StopCase {
+    const char* what;
+    bool early;
+    QString message;
+};
+
+class QFromOldZvitWhole : public QFromOldZvitTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(QFromOldZvitWhole, ARefusedItemLeavesTheFolderTheRowsTheTicksAndTheNoteAsTheyWereAndNamesItsSection)
+{
+    const StopCase& c = GetParam();
+    buildWithKer_ip();
+    delete QuarterForms[3].data();
+    auto* persons = new Section(TfQPerson_p854::record());
+    persons->SetKey(Code, 2024, 2);
+    persons->TargetDir = work;
+    persons->ReadFromTable();
+    QuarterForms[3] = persons;
+    // The list names the two lines by their windows, as the contents building lays it.
+    for (int line : {3, 21})
+        window->clbZmist->item(line)->setText(QuarterForms[line]->windowTitle());
+    // The report as saved: an official and a manager in the folder, the note typed.
+    writeRow(work, u"Person_p"_s, {{u"P_I_B"_s, u"Петренко"_s}, {u"STAGE"_s, 3}});
+    writeRow(work, u"Ker_ip"_s, {{u"OPYS"_s, u"Керуючий Петров"_s}});
+    for (const QString& ds : {u"adodsPerson_p"_s, u"adodsKer_ip"_s})
+        dmQuarter().ds(ds)->refresh();
+    window->setTicked(3, true);
+    auto* note = window->findChild<QPlainTextEdit*>(u"dbmPrim"_s);
+    ASSERT_NE(note, nullptr);
+    note->setPlainText(u"Теперешня нотатка"_s);
+
+    const QString old = earlierFolder(u"old"_s);
+    writeRow(old, u"Person_p"_s, {{u"P_I_B"_s, u"Коваленко"_s}, {u"STAGE"_s, 4}});
+    if (c.early) {
+        // The earlier officials' table keeps a length of service to three decimals.
+        QList<dbf::FieldDef> fields = dbf::Table::readFields(files::toPath(old + u"/Person_p.dbf"_s));
+        for (dbf::FieldDef& f : fields)
+            if (f.name == u"STAGE"_s)
+                f.decimals = 3;
+        dbf::Table::create(files::toPath(old + u"/Person_p.dbf"_s), fields);
+        writeRow(old, u"Person_p"_s, {{u"P_I_B"_s, u"Коваленко"_s}, {u"STAGE"_s, 12.125}});
+    } else {
+        // The earlier manager's table without its memo file.
+        ASSERT_TRUE(QFile::rename(old + u"/Ker_ip.dbt"_s, old + u"/Ker_ip.dbt.aside"_s));
+    }
+
+    QList<bool> ticks;
+    for (int i = 0; i < window->lineCount(); ++i)
+        ticks << window->isTicked(i);
+    const QJsonArray persons0 = support::dbfreadRows(work + u"/Person_p.dbf"_s);
+    const QJsonArray managers0 = support::dbfreadRows(work + u"/Ker_ip.dbf"_s);
+    ASSERT_EQ(persons0.size(), 1);
+    msg::Recorder rec;
+    carryOver(old);
+
+    ASSERT_EQ(rec.texts().size(), 2) << rec.texts().join(u" / "_s).toStdString();
+    EXPECT_EQ(rec.texts()[1].toStdString(),
+              (u"Звіт попереднього періоду не завантажено, звіт залишено без змін.\n"_s
+               + QString(c.message).replace(u"%1"_s, old))
+                  .toStdString());
+    EXPECT_EQ(rec.requests[1].kind, msg::Kind::Error);
+    EXPECT_EQ(support::dbfreadRows(work + u"/Person_p.dbf"_s), persons0);
+    EXPECT_EQ(support::dbfreadRows(work + u"/Ker_ip.dbf"_s), managers0);
+    QList<bool> after;
+    for (int i = 0; i < window->lineCount(); ++i)
+        after << window->isTicked(i);
+    EXPECT_EQ(after, ticks);
+    EXPECT_EQ(note->toPlainText(), u"Теперешня нотатка"_s);
+    EXPECT_EQ(dmQuarter().adodsZmist->value(u"prim"_s).toString(), u"Теперешня нотатка"_s);
+    EXPECT_EQ(dmQuarter().ds(u"adodsPerson_p"_s)->value(u"P_I_B"_s).toString(), u"Петренко"_s);
+    EXPECT_EQ(dmQuarter().ds(u"adodsKer_ip"_s)->value(u"OPYS"_s).toString(), u"Керуючий Петров"_s);
+    // No stage is left in the folder.
+    EXPECT_EQ(QDir(work).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+
+    // Mended, the same earlier report comes over whole.
+    if (c.early) {
+        dbf::Table::create(files::toPath(old + u"/Person_p.dbf"_s),
+                           dbf::Table::readFields(files::toPath(work + u"/Person_p.dbf"_s)));
+        writeRow(old, u"Person_p"_s, {{u"P_I_B"_s, u"Коваленко"_s}, {u"STAGE"_s, 4}});
+    } else {
+        ASSERT_TRUE(QFile::rename(old + u"/Ker_ip.dbt.aside"_s, old + u"/Ker_ip.dbt"_s));
+    }
+    rec.requests.clear();
+    carryOver(old);
+    EXPECT_EQ(rec.texts(), QStringList{AskLoss});
+    EXPECT_TRUE(window->isTicked(3));
+    const QJsonArray persons1 = support::dbfreadRows(work + u"/Person_p.dbf"_s);
+    ASSERT_FALSE(persons1.isEmpty());
+    EXPECT_EQ(persons1.last().toObject()[u"P_I_B"_s].toString(), u"Коваленко"_s);
+}
+
+const StopCase kStopCases[] = {
+    {"EarlyItem", true,
+     u"Розділ \"3. Інформація про посадових осіб емітента\": Таблиця \"Person_p\", рядок 1: Число 12.125 не вміщується "
+     u"в поле STAGE без округлення (знаків після коми не більше 2)"_s},
+    {"LateItem", false,
+     u"Розділ \"14. Інформація про керуючого іпотекою\": Не знайдено файл \"%1/Ker_ip.dbt\": таблицю не перенесено"_s},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stops, QFromOldZvitWhole, ::testing::ValuesIn(kStopCases),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 struct OtherIssuerCase {
     const char* name;

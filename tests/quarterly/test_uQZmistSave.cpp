@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -153,6 +154,41 @@ public:
 private:
     QString element_;
 };
+
+// A section whose element makes Report.xml larger than the reader takes: the save refuses it,
+// saying so, and the folder keeps the earlier save.
+class HugeElementSection final : public tBaseForm {
+public:
+    xml::Element WriteToXML(xml::Element Node, bool) override
+    {
+        Node.appendChild(u"z:S29"_s).setAttribute(u"TEXT"_s, QString(xml::MaxDocumentBytes, u'x'));
+        return Node;
+    }
+};
+
+TEST_F(QZmistTest, AReportXmlPastTheReadersBoundIsRefusedSayingWhy)
+{
+    build();
+    msg::Recorder rec;
+    save(work);
+    ASSERT_TRUE(window->Saved());
+    const QByteArray before = support::fileBytes(work + u"/Report.xml"_s);
+    delete QuarterForms[29].data();
+    QuarterForms[29] = new HugeElementSection;
+    rec.requests.clear();
+    save(work);
+    EXPECT_FALSE(window->Saved());
+    const QStringList texts = rec.texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(u" / "_s).toStdString();
+    const QRegularExpression told(u"^Звіт не збережено:\nНе вдалося записати файл Report\.xml у папку .+: документ "
+                                  u"займає (\\d+) байт, а документ XML звіту не перевищує 20 МБ \\(20971520 байт\\)\\. "
+                                  u"Звіт не збережено\\.$"_s);
+    const QRegularExpressionMatch m = told.match(texts[1]);
+    ASSERT_TRUE(m.hasMatch()) << texts[1].toStdString();
+    EXPECT_GT(m.captured(1).toLongLong(), xml::MaxDocumentBytes);
+    support::waitForFileWork();
+    EXPECT_EQ(support::fileBytes(work + u"/Report.xml"_s), before);
+}
 
 struct FinCase {
     const char* name;

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -58,7 +59,8 @@ std::span<const char* const> InterimTables()
 }
 
 InterimLoad LoadFromInterimXml(tBaseForm& form, const QString& file,
-                               const std::function<tBaseForm*(const QString& code)>& sectionOf)
+                               const std::function<tBaseForm*(const QString& code)>& sectionOf,
+                               const std::function<QString(const QString& code)>& captionOf)
 {
     xml::Document doc;
     try {
@@ -73,6 +75,7 @@ InterimLoad LoadFromInterimXml(tBaseForm& form, const QString& file,
     struct Target {
         QString code;
         data::DataSet* ds;
+        QString caption; // of its section
     };
     InterimLoad result;
     QList<Target> targets;
@@ -85,7 +88,7 @@ InterimLoad LoadFromInterimXml(tBaseForm& form, const QString& file,
         tBaseForm* section = sectionOf ? sectionOf(code) : nullptr;
         data::DataSet* ds = section ? section->TableDataSet(code) : nullptr;
         if (ds)
-            targets.append({code, ds});
+            targets.append({code, ds, captionOf ? captionOf(code) : section->windowTitle().trimmed()});
         else
             result.notBuilt << code;
     }
@@ -111,7 +114,14 @@ InterimLoad LoadFromInterimXml(tBaseForm& form, const QString& file,
             scratch.setCommandText(u"select * from "_s + t.code);
             scratch.open();
             // The reading stops at a row without values: such a file would leave the table half read.
-            if (!ReadTableFromQuarterXML(form, doc, t.code, true, scratch, scratchErrors))
+            bool whole = true;
+            try {
+                whole = ReadTableFromQuarterXML(form, doc, t.code, true, scratch, scratchErrors);
+            } catch (const std::exception& e) {
+                // A value refused is told with the section the user looks at for it.
+                throw PlatformError(SectionFault{t.caption, {}, 0, msg::errorText(e)}.text());
+            }
+            if (!whole)
                 return refused(LoadFault + u"елемент %1 містить рядок без значень"_s.arg(disknames::elementOf(t.code)),
                                true);
         }
@@ -145,7 +155,11 @@ void btnLoadFromQClick(TfAZmist854& window)
         // Each of the nine tables a step; gone before any message.
         ProgressRun run(u"Виконується завантаження даних"_s, int(InterimTables().size()));
         load = LoadFromInterimXml(
-            window, file, [&window](const QString& code) { return window.lineForm(annual854::ItemOf(code)); });
+            window, file, [&window](const QString& code) { return window.lineForm(annual854::ItemOf(code)); },
+            [&window](const QString& code) {
+                const QListWidgetItem* line = window.clbZmist->item(annual854::ItemOf(code));
+                return line ? line->text().trimmed() : QString();
+            });
     }
     if (!load.refusal.isEmpty()) {
         if (load.fault)

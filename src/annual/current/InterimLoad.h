@@ -28,9 +28,11 @@ struct InterimLoad {
 // is: each table whose element has rows replaces its dataset's rows. A file that cannot be read
 // (not well-formed, declaring a document type, too large), one of another schema than the interim
 // report's or of another issuer, and one whose values a table refuses are refused before anything
-// changes.
+// changes; a refused value is told with its section, as `captionOf` names it (its contents line;
+// none: the section's window caption).
 InterimLoad LoadFromInterimXml(tBaseForm& form, const QString& file,
-                               const std::function<tBaseForm*(const QString& code)>& sectionOf);
+                               const std::function<tBaseForm*(const QString& code)>& sectionOf,
+                               const std::function<QString(const QString& code)>& captionOf = {});
 
 // The command of the contents window: the question, the file chosen, the load, its refusal, the
 // items that took a table ticked with those they relate to, and the sections that could not.

@@ -359,15 +359,20 @@ std::optional<QString> openEarlier(ContentsForm& w, const QString& chosen, bool 
     return copy.keep(oldDir);
 }
 
-// Every enabled line's window made for the carry-over; the title page's first, ticked, and the
-// earlier notes taken into the contents row.
+// Every enabled line's window made for the carry-over.
+void makeLines(ContentsForm& w)
+{
+    if (auto* window = qobject_cast<ContentsWindow*>(&w))
+        for (int i = 0; i < window->lineCount(); ++i)
+            window->makeLine(i);
+}
+
+// The title page's line carried first, ticked, and the earlier notes taken into the contents row.
 void beforeCarrying(ContentsForm& w, const QString& oldDir)
 {
     auto* window = qobject_cast<ContentsWindow*>(&w);
     if (!window)
         return;
-    for (int i = 0; i < window->lineCount(); ++i)
-        window->makeLine(i);
     if (tBaseForm* title = window->lineForm(0))
         title->LoadOldTable(oldDir, Selection::instance().WorkDir);
     window->setTicked(0, true);
@@ -404,6 +409,7 @@ contents::EarlierReport earlierReport(bool issuer)
             u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені. Завантажити дані?"_s,
         .proposedFolder = [](const ContentsForm& w) { return registeredFolder(w.Edrpou, w.ZvitGod - 1); },
         .prepare = [issuer](ContentsForm& w, const QString& chosen) { return openEarlier(w, chosen, issuer); },
+        .makeLines = makeLines,
         .before = beforeCarrying,
         .after = [](const QString&) { DropEarlierCopy(); },
         .keepsTicks = true,

@@ -2,16 +2,22 @@
 
 #include "framework/contents/ContentsForm.h"
 
-#include "framework/widgets/MessageBoxes.h"
+#include "framework/data/StagedReport.h"
 #include "framework/files/Selection.h"
+#include "framework/widgets/MessageBoxes.h"
 #include "framework/widgets/uGetDir.h"
 #include "framework/widgets/uProgressBar.h"
+#include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/data/DataSet.h"
 
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPointer>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +41,39 @@ std::optional<QString> EarlierTitleIssuer(QWidget* window, data::DataSet& oldTit
     oldTitle.first();
     return oldTitle.fieldByName(u"e_edrpou"_s).asString().trimmed();
 }
+
+namespace {
+
+// What the contents window shows beside its datasets: the lines' ticks and its own text boxes
+// (the note), kept to be put back after a carry-over that did not go in.
+class WindowMarks {
+public:
+    explicit WindowMarks(const ContentsForm& w)
+    {
+        for (int i = 0; i < w.lineCount(); ++i)
+            ticks_ << w.isTicked(i);
+        for (QPlainTextEdit* e : w.findChildren<QPlainTextEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            texts_.append({e, e->toPlainText()});
+    }
+
+    // The texts first, then `datasets` given back: a note's box writes into its dataset and ticks
+    // its line as it changes.
+    void restore(ContentsForm& w, const std::function<void()>& datasets) const
+    {
+        for (const auto& [e, text] : texts_)
+            if (e && e->toPlainText() != text)
+                e->setPlainText(text);
+        datasets();
+        for (int i = 0; i < ticks_.size() && i < w.lineCount(); ++i)
+            w.setTicked(i, ticks_[i]);
+    }
+
+private:
+    QList<bool> ticks_;
+    QList<std::pair<QPointer<QPlainTextEdit>, QString>> texts_;
+};
+
+} // namespace
 
 void ContentsForm::bFromOldZvitClick()
 {
@@ -71,10 +110,25 @@ void ContentsForm::CarryOverFromEarlier()
         // Freed on every way out, a fault of a line included.
         ProgressRun run(how.progressCaption.isEmpty() ? u"Виконується завантаження даних"_s : how.progressCaption,
                         contentsLines() + 1);
-        if (how.before)
-            how.before(*this, *oldDir);
-        ProgressRun::step();
-        CarryOver(*oldDir, workDir, &ProgressRun::step);
+        // Every line goes in or none: the tables are written into a stage of the work folder and
+        // put in place after the last line; a line refused leaves the folder, the datasets, the
+        // ticks and the note as they were.
+        if (how.makeLines)
+            how.makeLines(*this);
+        const WindowMarks marks(*this);
+        std::optional<StagedReport> staged;
+        try {
+            staged.emplace(workDir);
+            if (how.before)
+                how.before(*this, *oldDir);
+            ProgressRun::step();
+            CarryOver(*oldDir, staged->path(), &ProgressRun::step);
+            staged->commit();
+        } catch (const std::exception& e) {
+            marks.restore(*this, [&] { staged.reset(); });
+            throw PlatformError(u"Звіт попереднього періоду не завантажено, звіт залишено без змін.\n"_s
+                                + msg::errorText(e));
+        }
     }
     if (how.after)
         how.after(workDir);

@@ -99,6 +99,9 @@ public:
     virtual tBaseForm* lineForm(int /*line*/) const { return nullptr; }
     // The lines of the record the list shows.
     int contentsLines() const;
+    // The text the contents list gives line `line`: its window's caption, or the line's own where
+    // the record gives one (the list's text once it is filled). Messages name a section so.
+    QString listedCaption(int line) const;
     // Whether line `line` is saved, checked and printed: ticked, always saved, or on a plain list.
     bool lineSaved(int line) const;
     // The second statements entry while the first is ticked: both hold the same statements, which

@@ -172,6 +172,18 @@ QString ContentsForm::lineCaption(int line) const
     return caption;
 }
 
+QString ContentsForm::listedCaption(int line) const
+{
+    if (const QListWidget* list = lineList(); list && list->item(line))
+        return list->item(line)->text().trimmed();
+    if (!spec_ || line < 0 || line >= spec_->lines.size())
+        return lineCaption(line);
+    const contents::Line& l = spec_->lines[line];
+    const tBaseForm* w = lineForm(line);
+    const bool windowCaption = w && !l.ownCaption && (l.caption.isEmpty() || spec_->listsWindowCaptions);
+    return windowCaption ? w->windowTitle() : l.caption;
+}
+
 bool ContentsForm::saveReport(const QString& workDir, const QString& resultDir)
 {
     if (!spec_)
@@ -492,6 +504,24 @@ void ContentsForm::CarryOver(const QString& oldDir, const QString& workDir, cons
     if (!spec_)
         return;
     const contents::EarlierReport& how = spec_->earlier;
+    // A line's failure names its section by its line of the contents; one a section only told its
+    // sink is a failure all the same.
+    const auto carry = [&](int line, tBaseForm& form) {
+        const qsizetype told = errors_.size();
+        int brought = 0;
+        try {
+            brought = form.LoadOldTable(oldDir, workDir);
+        } catch (const std::exception& e) {
+            throw PlatformError(SectionFault{listedCaption(line), {}, 0, msg::errorText(e)}.text());
+        }
+        if (errors_.size() > told) {
+            QStringList lines;
+            for (qsizetype f = told; f < errors_.size(); ++f)
+                lines << errors_.faults()[f].text();
+            throw PlatformError(lines.join(u'\n'));
+        }
+        return brought;
+    };
     for (int i = 0; i < contentsLines(); ++i) {
         if (carriedByFirstStatements(*this, i)) {
             if (step)
@@ -501,9 +531,9 @@ void ContentsForm::CarryOver(const QString& oldDir, const QString& workDir, cons
         tBaseForm* form = lineForm(i);
         if (!spec_->ticks) {
             if (form)
-                form->LoadOldTable(oldDir, workDir);
+                carry(i, *form);
         } else if (form && isLineEnabled(i)) {
-            const bool brought = form->LoadOldTable(oldDir, workDir) != 0;
+            const bool brought = carry(i, *form) != 0;
             if (brought || !how.keepsTicks)
                 setTicked(i, brought);
             if (brought && how.carried)

@@ -3,9 +3,10 @@
 
 #include "framework/contents/ContentsForm.h"
 
-#include "framework/rules/GuarantorSlot.h"
 #include "framework/contents/ReportRebuild.h"
 #include "framework/files/Selection.h"
+#include "framework/rules/GuarantorSlot.h"
+#include "framework/sections/SectionRegistry.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
@@ -112,6 +113,15 @@ bool ContentsForm::RebuildFromReportXml(const QString& folder, std::function<TfQ
             if (spec_->lines[i].itemCode == code)
                 return lineForm(i);
         return spec_->guarantorWindow ? spec_->guarantorWindow(*this) : nullptr;
+    };
+    // A refused value names the section that keeps its table, by its line of the contents.
+    how.sectionOf = [this](const QString& table) {
+        for (int i = 0; i < spec_->lines.size(); ++i)
+            if (const section::SectionSpec* record = sectionSpec(spec_->lines[i].className))
+                for (const section::TableSpec& t : record->tables)
+                    if (t.table.compare(table, Qt::CaseInsensitive) == 0)
+                        return listedCaption(i);
+        return QString();
     };
     // Without a Report.xml nothing was rebuilt, so the kind has no ticks to decide.
     const std::optional<files::Path> file = files::findEntry(files::toPath(folder), u"Report.xml"_s);

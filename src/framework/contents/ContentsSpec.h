@@ -100,6 +100,9 @@ struct EarlierReport {
     // The kind's checks of the folder chosen, and a conversion of one kept otherwise: the folder
     // the lines carry over from, or none when it stopped (the user told).
     std::function<std::optional<QString>(ContentsForm&, const QString& chosen)> prepare{};
+    // Done before the carry-over writes anything, outside its stage: the lines' windows made, their
+    // empty tables laid as on opening.
+    std::function<void(ContentsForm&)> makeLines{};
     // Done before the lines carry over from `oldDir`, and after they did.
     std::function<void(ContentsForm&, const QString& oldDir)> before{};
     std::function<void(const QString& workDir)> after{};

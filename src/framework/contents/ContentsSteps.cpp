@@ -523,11 +523,14 @@ xml::Document StartQuarterReportXml(const QString& schema, const QString& code, 
 
 namespace {
 
-// The platform's text says nothing a user can act on; the folder does.
-PlatformError reportXmlNotWritten(const QString& folder, const QString& shownAs, const QString& name)
+// The platform's text of a disk fault says nothing a user can act on; the folder does. What keeps
+// the document from being written (its size past the bound, a name) is told as the reason.
+PlatformError reportXmlNotWritten(const QString& folder, const QString& shownAs, const QString& name,
+                                  QString reason = {})
 {
-    return PlatformError(u"Не вдалося записати файл %1 у папку %2. Звіт не збережено."_s.arg(
-        name, shownAs.isEmpty() ? folder : shownAs));
+    reason.remove(u"Не вдалося записати XML: "_s);
+    return PlatformError(u"Не вдалося записати файл %1 у папку %2%3. Звіт не збережено."_s.arg(
+        name, shownAs.isEmpty() ? folder : shownAs, reason.isEmpty() ? QString() : u": "_s + reason));
 }
 
 } // namespace
@@ -537,8 +540,8 @@ QByteArray ReportXmlBytes(const xml::Document& doc, const QString& folder, const
 {
     try {
         return doc.toBytes();
-    } catch (const PlatformError&) {
-        throw reportXmlNotWritten(folder, shownAs, name);
+    } catch (const PlatformError& e) {
+        throw reportXmlNotWritten(folder, shownAs, name, e.message());
     }
 }
 

@@ -115,11 +115,8 @@ void ContentsWindow::Build(std::shared_ptr<ReportContext> context, const std::fu
         ProgressRun::step();
     for (int i = 0; i < spec.lines.size(); ++i) {
         const contents::Line& line = spec.lines[i];
-        const tBaseForm* w = i < count ? lineSlots()[i].data() : nullptr;
         // A line of its own caption keeps it, whatever its window calls itself once read.
-        const bool windowCaption = w && !line.ownCaption && (line.caption.isEmpty() || spec.listsWindowCaptions);
-        addItem(windowCaption ? w->windowTitle() : line.caption,
-                line.enabled && !line.greyed && line.kind != contents::LineKind::Heading);
+        addItem(listedCaption(i), line.enabled && !line.greyed && line.kind != contents::LineKind::Heading);
     }
 }
 

@@ -121,6 +121,10 @@ bool RebuildReportFolder(const QString& dir, const ReportRebuild& how)
         for (const Job& job : jobs) {
             ProgressRun::step();
             current = job.elementName;
+            const QString table = job.kind == Job::Statement ? job.target : xmlreadnames::MapTableName(job.table);
+            if (const QString section = how.sectionOf && job.kind != Job::Skip ? how.sectionOf(table) : QString();
+                !section.isEmpty())
+                current += u" (розділ \"%1\")"_s.arg(section);
             switch (job.kind) {
             case Job::Skip:
                 break;

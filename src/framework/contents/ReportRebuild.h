@@ -34,6 +34,9 @@ struct ReportRebuild {
     std::function<void(const xml::Element&)> readContents{};
     // The window that reads a table's element itself (the guarantors' section); null: the reader.
     std::function<tBaseForm*(const QString& tableKey)> ownReader{};
+    // The contents line of the section that keeps `table`, named beside its element when a value
+    // of it is refused; none or empty: the element alone.
+    std::function<QString(const QString& table)> sectionOf{};
 };
 
 // Refills the tables of `dir` from its Report.xml as `how` says. True when the tables went in, or

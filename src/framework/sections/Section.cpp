@@ -387,19 +387,14 @@ int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
         return 0;
     case section::CarryOver::FileCopy:
         // The earlier report's files replace the table; a folder without them leaves it as it is.
+        // Files that cannot come over whole (a table without its memo file, a damaged one) stop
+        // the carry-over: the caller tells it.
         for (int i = 0; i < spec_.tables.size(); ++i) {
             const TableSpec& t = spec_.tables[i];
             data::DataSet& ds = dataSet(i);
             const bool given = files::existsNoCase(files::toPath(OldDir), t.table + u".dbf"_s);
+            const bool came = given && CopyTableWhole(OldDir, ReportDir, t.files());
             ds.close();
-            bool came = false;
-            if (given) {
-                try {
-                    came = CopyTableWhole(OldDir, ReportDir, t.files());
-                } catch (const std::exception& e) {
-                    errors().report(spec_.caption, msg::errorText(e));
-                }
-            }
             openTable(t, ds);
             if (spec_.carryGivenOnly && !came)
                 continue;

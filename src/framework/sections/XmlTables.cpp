@@ -542,7 +542,8 @@ void readRow(tBaseForm& form, const QString& table, const xml::Element& row, int
         case FieldKind::Integer:
         case FieldKind::Float: {
             const double n = xmlTablesReadNumber(text);
-            RequireWholeValue(f->info(), n, table, place);
+            // Its digits are judged as written, before the double rounds them.
+            RequireWholeValue(f->info(), text, table, place);
             f->setValue(n);
             break;
         }

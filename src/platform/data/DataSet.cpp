@@ -8,6 +8,7 @@
 #include "platform/sql/SqlDatabase.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -186,6 +187,21 @@ struct DataSet::Impl {
             if (q->fields_[i].name.compare(name, Qt::CaseInsensitive) == 0)
                 return i;
         return -1;
+    }
+
+    // The rows of the lists `from` copied into `to`, a row in several lists copied once.
+    static void copyRows(std::array<const QList<RowPtr>*, 3> from, std::array<QList<RowPtr>*, 3> to)
+    {
+        QHash<const Row*, RowPtr> copies;
+        for (size_t i = 0; i < from.size(); ++i) {
+            to[i]->clear();
+            for (const RowPtr& r : *from[i]) {
+                RowPtr& c = copies[r.get()];
+                if (!c)
+                    c = std::make_shared<Row>(*r);
+                to[i]->append(c);
+            }
+        }
     }
 
     // --- signals ---
@@ -1179,6 +1195,85 @@ void DataSet::cancelUpdates()
     d->placeCursor(-1, d->cur);
     d->emitReset();
     d->emitScrolled();
+}
+
+struct DataSet::Kept {
+    Connection* connection = nullptr;
+    QString command;
+    QVariantList params;
+    int maxRecords = 0;
+    bool active = false;
+    QList<FieldInfo> fields;
+    Impl::Source source = Impl::Source::None;
+    QString table;
+    QStringList problems;
+    bool updatable = false;
+    QList<Impl::RowPtr> rows, read, deleted; // copies, shared between the lists as the dataset's are
+    int cur = -1;
+    bool eof = true;
+    bool bof = true;
+    bool filtered = false;
+    QVariant masterKey;
+    QString filterField;
+    QVariant filterValue;
+};
+
+std::shared_ptr<const DataSet::Kept> DataSet::keep()
+{
+    d->checkBrowse();
+    auto k = std::make_shared<Kept>();
+    k->connection = conn_;
+    k->command = command_;
+    k->params = params_;
+    k->maxRecords = maxRecords_;
+    k->active = isActive();
+    if (!k->active)
+        return k;
+    k->fields = fields_;
+    k->source = d->source;
+    k->table = d->table;
+    k->problems = d->problems;
+    k->updatable = d->updatable;
+    // A row's values change in place: the kept rows are copies (their value lists shared until then).
+    Impl::copyRows({&d->rows, &d->read, &d->deleted}, {&k->rows, &k->read, &k->deleted});
+    k->cur = d->cur;
+    k->eof = d->eof;
+    k->bof = d->bof;
+    k->filtered = d->filtered;
+    k->masterKey = d->masterKey;
+    k->filterField = d->filterField;
+    k->filterValue = d->filterValue;
+    return k;
+}
+
+void DataSet::restore(const Kept& k)
+{
+    close();
+    conn_ = k.connection;
+    command_ = k.command;
+    params_ = k.params;
+    maxRecords_ = k.maxRecords;
+    if (!k.active)
+        return;
+    fields_ = k.fields;
+    d->source = k.source;
+    d->table = k.table;
+    d->problems = k.problems;
+    d->updatable = k.updatable;
+    // Copied again, so that the kept state may be given back once more.
+    Impl::copyRows({&k.rows, &k.read, &k.deleted}, {&d->rows, &d->read, &d->deleted});
+    d->filtered = k.filtered;
+    d->masterKey = k.masterKey;
+    d->filterField = k.filterField;
+    d->filterValue = k.filterValue;
+    d->applyFilter();
+    d->cur = d->view.isEmpty() ? -1 : qBound(0, k.cur, int(d->view.size()) - 1);
+    d->eof = d->view.isEmpty() || k.eof;
+    d->bof = d->view.isEmpty() || k.bof;
+    d->setState(State::Browse);
+    d->emitReset();
+    d->emitScrolled();
+    emit afterOpen();
 }
 
 void DataSet::disableControls()

@@ -139,6 +139,13 @@ public:
     void applyUpdatesAndClose();
     void cancelUpdates();
 
+    // What the dataset holds, kept to be given back: its command, rows, pending changes and
+    // cursor (a row being edited is posted first). restore() puts the dataset back as it was
+    // then, reopened or closed, without reading its table.
+    struct Kept;
+    std::shared_ptr<const Kept> keep();
+    void restore(const Kept& kept);
+
     // While disabled, cursor and data changes are not signalled.
     void disableControls();
     void enableControls();

@@ -4,9 +4,11 @@
 #include "platform/Format.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -394,6 +396,74 @@ bool sameKey(const QVariant& a, const QVariant& b)
     return a.toString().trimmed() == b.toString().trimmed();
 }
 
+namespace {
+
+// The digits of a plain decimal as written ("-12.50", "+3", "7,5", ".5"): how many the whole part
+// and the decimals need (leading and trailing zeros dropped) and the significant ones; nothing for
+// another form, which goes through its value.
+struct WrittenNumber {
+    bool negative = false;
+    int whole = 0;       // digits before the point, leading zeros dropped
+    int decimals = 0;    // digits after it, trailing zeros dropped
+    int significant = 0; // from the first digit that is not 0 to the last
+};
+
+std::optional<WrittenNumber> writtenNumber(QStringView text)
+{
+    WrittenNumber w;
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        w.negative = text[i++] == u'-';
+    qsizetype point = -1, digits = 0;
+    qsizetype first = -1, last = -1; // of the digits that are not 0, counted over every digit
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'.' || c == u',') {
+            if (point >= 0)
+                return std::nullopt;
+            point = digits;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        if (c != u'0') {
+            if (first < 0)
+                first = digits;
+            last = digits;
+        }
+        ++digits;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (point < 0)
+        point = digits;
+    if (first < 0) // a zero
+        return WrittenNumber{};
+    w.whole = first < point ? int(point - first) : 0;
+    w.decimals = last >= point ? int(last - point + 1) : 0;
+    w.significant = int(last - first + 1);
+    return w;
+}
+
+// The digits a table keeps of a number: its value goes into the file through a double.
+constexpr int KeptDigits = 15;
+
+[[noreturn]] void refuseRounded(const QString& shown, const FieldInfo& f, int decimals)
+{
+    throw PlatformError(
+        QStringLiteral("Число %1 не вміщується в поле %2 без округлення (знаків після коми не більше %3)")
+            .arg(shown, f.name)
+            .arg(decimals));
+}
+
+[[noreturn]] void refuseWide(const QString& shown, const FieldInfo& f, int width)
+{
+    throw PlatformError(
+        QStringLiteral("Число %1 не вміщується в поле %2 (ширина поля %3)").arg(shown, f.name).arg(width));
+}
+
+} // namespace
+
 void requireWhole(const FieldInfo& f, const QVariant& v)
 {
     if (f.dbfType != 'N' && f.dbfType != 'F' && f.dbfType != 'I')
@@ -405,18 +475,34 @@ void requireWhole(const FieldInfo& f, const QVariant& v)
         return;
     // A binary integer holds no decimals and what 32 bits hold.
     const bool binary = f.dbfType == 'I';
-    const dbf::NumberFit fit = dbf::fitNumber(*n, binary ? 11 : f.size, binary ? 0 : f.decimals);
+    const int decimals = binary ? 0 : f.decimals;
+    const int width = binary ? 10 : f.size;
+    // A number from a file is judged by its digits as written, before a double rounds them.
+    if (isText(v)) {
+        const QString shown = v.toString().trimmed();
+        if (const std::optional<WrittenNumber> w = writtenNumber(shown)) {
+            if (w->decimals > decimals)
+                refuseRounded(shown, f, decimals);
+            if (w->significant > KeptDigits)
+                throw PlatformError(QStringLiteral("Число %1 не вміщується в поле %2 без округлення (значущих цифр "
+                                                   "не більше %3)")
+                                        .arg(shown, f.name)
+                                        .arg(KeptDigits));
+            const int length =
+                (w->negative && w->significant > 0 ? 1 : 0) + std::max(w->whole, 1) + (decimals > 0 ? 1 + decimals : 0);
+            if ((!binary && length > f.size) || (binary && (*n < INT32_MIN || *n > INT32_MAX)))
+                refuseWide(shown, f, width);
+            return;
+        }
+    }
+    const dbf::NumberFit fit = dbf::fitNumber(*n, binary ? 11 : f.size, decimals);
     const bool outOfRange = binary && (*n < INT32_MIN || *n > INT32_MAX);
     if (fit.whole() && !outOfRange)
         return;
     const QString shown = isText(v) ? v.toString().trimmed() : QString::number(*n, 'f', fit.decimals);
     if (fit.rounded)
-        throw PlatformError(QStringLiteral("Число %1 не вміщується в поле %2 без округлення (знаків після коми не більше %3)")
-                                .arg(shown, f.name)
-                                .arg(binary ? 0 : f.decimals));
-    throw PlatformError(QStringLiteral("Число %1 не вміщується в поле %2 (ширина поля %3)")
-                            .arg(shown, f.name)
-                            .arg(binary ? 10 : f.size));
+        refuseRounded(shown, f, decimals);
+    refuseWide(shown, f, width);
 }
 
 QVariant toDbf(const dbf::FieldDef& def, const QVariant& v)

@@ -826,8 +826,11 @@ QByteArray withinReadBound(QByteArray bytes)
 {
     const auto bounded = [](QByteArray b) {
         if (b.size() > MaxDocumentBytes)
-            throw PlatformError(u"Не вдалося записати XML: документ більший за %1 МБ, яких не перевищує документ XML звіту"_s
-                                    .arg(MaxDocumentBytes / (1024 * 1024)));
+            throw PlatformError(
+                u"Не вдалося записати XML: документ займає %1 байт, а документ XML звіту не перевищує %2 МБ (%3 байт)"_s
+                    .arg(b.size())
+                    .arg(MaxDocumentBytes / (1024 * 1024))
+                    .arg(MaxDocumentBytes));
         return b;
     };
     bytes = bounded(std::move(bytes));
