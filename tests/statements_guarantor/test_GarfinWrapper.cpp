@@ -322,3 +322,61 @@ TEST_F(GarfinWrapper, EmbedsADeepCopyOfTheStatementsUnderTheGuarantorsRow)
 }
 
 } // namespace vz::garfin
+
+namespace vz::garfin {
+namespace {
+
+// An element's tree as names and attributes, one line an element, children indented; the
+// declarations of namespaces left out.
+void outline(const xml::Element& e, int depth, QStringList& out)
+{
+    QString line = QString(depth * 2, u' ') + e.qualifiedName();
+    for (const auto& [name, value] : e.attributes())
+        if (name != u"xmlns"_s && !name.startsWith(u"xmlns:"_s))
+            line += u' ' + name + u"=\""_s + value + u'"';
+    out << line;
+    for (const xml::Element& child : e.children())
+        outline(child, depth + 1, out);
+}
+
+} // namespace
+
+// Reports the program itself saved, taken as a guarantor's files: added without a word, and their
+// statements copied into the report's XML whole, every table, row and field in its place.
+TEST_F(GarfinWrapper, AReportTheProgramSavedIsTakenAndCopiedWhole)
+{
+    for (const char* kind : {"quarterly", "consolidated", "annual854"}) {
+        SCOPED_TRACE(kind);
+        const QString own = QStringLiteral(VZ_SOURCE_DIR "/tests/app/golden/%1/Report.xml").arg(QLatin1String(kind));
+        ASSERT_TRUE(QFile::exists(own));
+        EXPECT_EQ(wrapper.TakeFile(own, 12), u"12345678"_s);
+        EXPECT_EQ(wrapper.leftOutText(), QString());
+
+        xml::Document report = xml::Document::create(u"z:root"_s);
+        xml::Element root = report.documentElement();
+        root.setAttribute(u"xmlns:z"_s, Namespace);
+        xml::Element row = root.appendChild(u"z:DTSGARFIN"_s).appendChild(u"z:row"_s);
+        row.setAttribute(u"G_EDRPOU"_s, u"12345678"_s);
+        EXPECT_TRUE(wrapper.AppendFinNode(row, own));
+        EXPECT_EQ(wrapper.leftOutText(), QString());
+        const QString saved = dir.filePath(u"Report.xml"_s);
+        report.save(files::toPath(saved));
+        const support::ProcessResult lint = support::xmllint(saved);
+        EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+
+        const xml::Document source = wrapper.LoadXML(own);
+        const xml::Element fin = wrapper.GetFinNode(source);
+        ASSERT_FALSE(fin.isNull());
+        const xml::Document back = xml::Document::load(files::toPath(saved));
+        const QList<xml::Element> copies = back.documentElement().firstChild(u"z:DTSGARFIN"_s).firstChild(u"z:row"_s).children();
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(copies[0].namespaceUri(), fin.namespaceUri());
+        QStringList expected, copied;
+        outline(fin, 0, expected);
+        outline(copies[0], 0, copied);
+        EXPECT_GT(expected.size(), 10);
+        EXPECT_EQ(copied, expected);
+    }
+}
+
+} // namespace vz::garfin
