@@ -134,6 +134,35 @@ TEST_F(GarfinWrapper, ReadsTheGuarantorsCodeEmptyWhereTheFileHasNoneAndRefusesAM
     }
 }
 
+// A file taken as a guarantor's keeps any code the table's field holds whole, a foreign one or one
+// of leading zeros, blanks about it aside; only a longer one is refused, never cut.
+TEST_F(GarfinWrapper, TakesEveryCodeItsFieldHoldsAndRefusesALongerOne)
+{
+    const QString statements = test::table(u"BM48_A"_s, u"BM1300_04=\"1\""_s);
+    const struct {
+        QString code;
+        QString taken; // empty: refused
+    } cases[] = {
+        {u"00012345"_s, u"00012345"_s},
+        {u"000012345678"_s, u"000012345678"_s},
+        {u"  GB12345678  "_s, u"GB12345678"_s},
+        {u"HRB 123456 B"_s, u"HRB 123456 B"_s},
+        {u"0000123456789"_s, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        const QString taken = file(u"code.xml"_s, reportFile(u"<z:Fin-small>"_s + statements + u"</z:Fin-small>"_s,
+                                                             u" D_EDRPOU=\""_s + c.code + u'"'));
+        try {
+            EXPECT_EQ(wrapper.TakeFile(taken, 12), c.taken);
+            EXPECT_FALSE(c.taken.isEmpty());
+        } catch (const PlatformError& e) {
+            EXPECT_TRUE(c.taken.isEmpty()) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(u"код за ЄДРПОУ у файлі довший за 12 знаків"_s)) << e.message().toStdString();
+        }
+    }
+}
+
 // A file that is not a well-formed report, one declaring a document type with its entities, or one
 // with names the saved report could not hold, is refused in the program's words with the file
 // named; the report being saved stays untouched.
