@@ -10,12 +10,14 @@
 #include "framework/widgets/RadioGroup.h"
 #include "platform/xml/XmlDocument.h"
 #include "quarterly/QuarterForms.h"
+#include "statements/guarantor/GarfinWrapper.h"
 #include "support/Files.h"
 #include "test_statement_typing.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -160,6 +162,25 @@ void expectSaved(const QString& folder, const TypeChange& c, const char* when)
     const xml::Element row = root.firstChild(c.wrapper).firstChild(c.element).firstChild(u"z:row"_s);
     ASSERT_FALSE(row.isNull()) << at;
     EXPECT_EQ(row.attributeValue(c.field), u"7"_s) << at;
+
+    // The saved report taken as a guarantor's file: added without a word and its statements copied
+    // whole, every table, row and field in its place.
+    const garfin::TGarfinWrapper guarantor;
+    EXPECT_EQ(guarantor.TakeFile(folder + u"/Report.xml"_s, 12), root.attributeValue(u"D_EDRPOU"_s)) << at;
+    EXPECT_EQ(guarantor.leftOutText(), QString()) << at;
+    xml::Document other = xml::Document::create(u"z:root"_s);
+    other.documentElement().setAttribute(u"xmlns:z"_s, u"http://other.example"_s);
+    xml::Element target = other.documentElement().appendChild(u"z:DTSGARFIN"_s).appendChild(u"z:row"_s);
+    guarantor.AppendFinNode(target, folder + u"/Report.xml"_s);
+    EXPECT_EQ(guarantor.leftOutText(), QString()) << at;
+    const xml::Document copied = xml::Document::fromBytes(other.toBytes());
+    const xml::Element copy = copied.documentElement().firstChild(u"z:DTSGARFIN"_s).firstChild(u"z:row"_s).firstChild(c.wrapper);
+    EXPECT_EQ(copy.namespaceUri(), root.namespaceUri()) << at;
+    QStringList expected, got;
+    describe(root.firstChild(c.wrapper), 0, expected);
+    describe(copy, 0, got);
+    got.replaceInStrings(QRegularExpression(u" xmlns:z=\"[^\"]*\""_s), QString());
+    EXPECT_EQ(got, expected) << at;
 }
 
 // ---- the annual report ----

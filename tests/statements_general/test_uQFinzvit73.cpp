@@ -249,6 +249,38 @@ TEST_F(Container, AnAddressWithoutAStreetHasNoTrailingComma)
     EXPECT_EQ(support::dbfreadRows(result + u"/Bp73_a.dbf"_s)[0].toObject()[u"ADRES"_s].toString(), u"01001 м. Київ"_s);
 }
 
+// In an annual report the issuer's address and phone come from where its edition keeps them: the
+// older edition's title page up to 2009, the issuer section's table from 2010.
+TEST_F(Container, AnAnnualReportTakesTheAddressFromWhereItsEditionKeepsIt)
+{
+    const struct {
+        int year;
+        QString templates, table;
+    } cases[] = {{2009, u"Annual/cp"_s, u"Titlist"_s}, {2010, u"Annual/854"_s, u"Urosob_o"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        const QString annual = dir.filePath(u"annual%1"_s.arg(c.year));
+        ASSERT_TRUE(QDir().mkpath(annual));
+        catalog::copyTemplates(VZ_PROGRAM_DIR, c.templates, files::toPath(annual));
+        const support::Row address{{u"E_EDRPOU"_s, Code},         {u"E_POST"_s, u"01001"_s},
+                                   {u"E_ADRES"_s, u"м. Київ"_s},   {u"E_STREET"_s, u"вул. Хрещатик, 1"_s},
+                                   {u"E_PHONE"_s, u"(044) 123-45-67"_s}};
+        // The other table of the edition has no address fields.
+        support::writeRows(annual, c.table, {address});
+        OpenReportFolders(dmAnnual(), annual, true);
+        dmAnnual().adodsTitlist->open();
+        dmAnnual().ds(u"adodsUrosob"_s)->open();
+        dmFinzvit73().AnnualMode = true;
+        TfQFinzvit73 form;
+        form.SetAnnualKey(Code, c.year);
+        EXPECT_EQ(form.GetIssuerField(u"e_adres"_s), u"м. Київ"_s);
+        EXPECT_EQ(form.GetIssuerField(u"e_phone"_s), u"(044) 123-45-67"_s);
+        dmAnnual().adodsTitlist->close();
+        dmAnnual().ds(u"adodsUrosob"_s)->close();
+    }
+    dmFinzvit73().AnnualMode = false;
+}
+
 TEST_F(Container, ARefusedRowFailsTheSaveWithItsTableAndRowNamed)
 {
     read();

@@ -134,6 +134,35 @@ TEST_F(GarfinWrapper, ReadsTheGuarantorsCodeEmptyWhereTheFileHasNoneAndRefusesAM
     }
 }
 
+// A file taken as a guarantor's keeps any code the table's field holds whole, a foreign one or one
+// of leading zeros, blanks about it aside; only a longer one is refused, never cut.
+TEST_F(GarfinWrapper, TakesEveryCodeItsFieldHoldsAndRefusesALongerOne)
+{
+    const QString statements = test::table(u"BM48_A"_s, u"BM1300_04=\"1\""_s);
+    const struct {
+        QString code;
+        QString taken; // empty: refused
+    } cases[] = {
+        {u"00012345"_s, u"00012345"_s},
+        {u"000012345678"_s, u"000012345678"_s},
+        {u"  GB12345678  "_s, u"GB12345678"_s},
+        {u"HRB 123456 B"_s, u"HRB 123456 B"_s},
+        {u"0000123456789"_s, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        const QString taken = file(u"code.xml"_s, reportFile(u"<z:Fin-small>"_s + statements + u"</z:Fin-small>"_s,
+                                                             u" D_EDRPOU=\""_s + c.code + u'"'));
+        try {
+            EXPECT_EQ(wrapper.TakeFile(taken, 12), c.taken);
+            EXPECT_FALSE(c.taken.isEmpty());
+        } catch (const PlatformError& e) {
+            EXPECT_TRUE(c.taken.isEmpty()) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(u"код за ЄДРПОУ у файлі довший за 12 знаків"_s)) << e.message().toStdString();
+        }
+    }
+}
+
 // A file that is not a well-formed report, one declaring a document type with its entities, or one
 // with names the saved report could not hold, is refused in the program's words with the file
 // named; the report being saved stays untouched.
@@ -319,6 +348,64 @@ TEST_F(GarfinWrapper, EmbedsADeepCopyOfTheStatementsUnderTheGuarantorsRow)
     EXPECT_FALSE(text.contains(u"D_NAME"_s));
     EXPECT_FALSE(text.contains(u"UROSOB_O"_s));
     EXPECT_FALSE(text.contains(u"Fin-general"_s));
+}
+
+} // namespace vz::garfin
+
+namespace vz::garfin {
+namespace {
+
+// An element's tree as names and attributes, one line an element, children indented; the
+// declarations of namespaces left out.
+void outline(const xml::Element& e, int depth, QStringList& out)
+{
+    QString line = QString(depth * 2, u' ') + e.qualifiedName();
+    for (const auto& [name, value] : e.attributes())
+        if (name != u"xmlns"_s && !name.startsWith(u"xmlns:"_s))
+            line += u' ' + name + u"=\""_s + value + u'"';
+    out << line;
+    for (const xml::Element& child : e.children())
+        outline(child, depth + 1, out);
+}
+
+} // namespace
+
+// Reports the program itself saved, taken as a guarantor's files: added without a word, and their
+// statements copied into the report's XML whole, every table, row and field in its place.
+TEST_F(GarfinWrapper, AReportTheProgramSavedIsTakenAndCopiedWhole)
+{
+    for (const char* kind : {"quarterly", "consolidated", "annual854"}) {
+        SCOPED_TRACE(kind);
+        const QString own = QStringLiteral(VZ_SOURCE_DIR "/tests/app/golden/%1/Report.xml").arg(QLatin1String(kind));
+        ASSERT_TRUE(QFile::exists(own));
+        EXPECT_EQ(wrapper.TakeFile(own, 12), u"12345678"_s);
+        EXPECT_EQ(wrapper.leftOutText(), QString());
+
+        xml::Document report = xml::Document::create(u"z:root"_s);
+        xml::Element root = report.documentElement();
+        root.setAttribute(u"xmlns:z"_s, Namespace);
+        xml::Element row = root.appendChild(u"z:DTSGARFIN"_s).appendChild(u"z:row"_s);
+        row.setAttribute(u"G_EDRPOU"_s, u"12345678"_s);
+        EXPECT_TRUE(wrapper.AppendFinNode(row, own));
+        EXPECT_EQ(wrapper.leftOutText(), QString());
+        const QString saved = dir.filePath(u"Report.xml"_s);
+        report.save(files::toPath(saved));
+        const support::ProcessResult lint = support::xmllint(saved);
+        EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+
+        const xml::Document source = wrapper.LoadXML(own);
+        const xml::Element fin = wrapper.GetFinNode(source);
+        ASSERT_FALSE(fin.isNull());
+        const xml::Document back = xml::Document::load(files::toPath(saved));
+        const QList<xml::Element> copies = back.documentElement().firstChild(u"z:DTSGARFIN"_s).firstChild(u"z:row"_s).children();
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(copies[0].namespaceUri(), fin.namespaceUri());
+        QStringList expected, copied;
+        outline(fin, 0, expected);
+        outline(copies[0], 0, copied);
+        EXPECT_GT(expected.size(), 10);
+        EXPECT_EQ(copied, expected);
+    }
 }
 
 } // namespace vz::garfin
