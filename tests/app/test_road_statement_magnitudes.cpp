@@ -1,5 +1,5 @@
 // The largest number of each kind typed into the general statements of a quarterly report of 2024
-// as a user does: every number box of the individual set's windows given the top of its kind (an
+// as a user does: every number box of both sets' windows given the top of its kind (an
 // amount in thousands ten whole digits, the average number of shares thirteen), each box first
 // refusing one whole digit and one decimal more than its field holds; then saved (the tables read
 // by dbfread), written into Report.xml (xmllint), the tables deleted and the report opened from
@@ -50,6 +50,11 @@ const QList<StatementWindow>& windows()
         {"btnRk73_1", "TfQRk73_1", "btn1", {u"Rk73_1"_s}, {{u"DATE"_s, u"15.07.2024"_s}}},
         {"btnRk73_2", "TfQRk73_2", "btn1", {u"Rk73_2"_s}, {{u"DATE"_s, u"15.07.2024"_s}}},
         {"btnVk73", "TfQVk73", "btn1", {u"Vk73"_s}, {{u"DATE"_s, u"15.07.2024"_s}}},
+        {"bBalansK", "TfQBp73K", "Button1", {u"Bp73k_a"_s, u"Bp73k_p"_s}, {{u"DATE1"_s, u"30.06.2024"_s}}},
+        {"bFinRezK", "TfQFp73K", "Button1", {u"Fp73k"_s}, {{u"DATE"_s, u"15.07.2024"_s}}},
+        {"btnRk73k_1", "TfQRk73k_1", "btn1", {u"Rk73k_1"_s}, {{u"DATE"_s, u"15.07.2024"_s}}},
+        {"btnRk73k_2", "TfQRk73k_2", "btn1", {u"Rk73k_2"_s}, {{u"DATE"_s, u"15.07.2024"_s}}},
+        {"btnVk73k", "TfQVk73k", "btn1", {u"Vk73k"_s, u"Vk73k2"_s}, {{u"DATE"_s, u"15.07.2024"_s}}},
     };
     return w;
 }
@@ -181,10 +186,20 @@ TEST_F(StatementMagnitudesRoad, TheLargestNumberOfEachKindTypedIntoTheStatements
     const xml::Document doc = xml::Document::load(files::toPath(first + u"/Report.xml"_s));
     const xml::Element general = doc.documentElement().firstChild(u"z:Fin-general"_s);
     ASSERT_FALSE(general.isNull());
+    // A statement's row under its table's element; the consolidated equity's second table under
+    // the element that writes it.
+    auto written = [&general](const Typed& t) {
+        const xml::Element own = general.firstChild(u"z:DTS"_s + t.table.toUpper()).firstChild(u"z:row"_s);
+        if (own.attributeNames().contains(t.field))
+            return own.attributeValue(t.field);
+        for (const xml::Element& table : general.children())
+            for (const xml::Element& row : table.children(u"z:row"_s))
+                if (row.attributeNames().contains(t.field))
+                    return row.attributeValue(t.field);
+        return QString();
+    };
     for (const Typed& t : *typed)
-        EXPECT_EQ(general.firstChild(u"z:DTS"_s + t.table.toUpper()).firstChild(u"z:row"_s).attributeValue(t.field),
-                  t.top.written)
-            << t.table.toStdString() << '.' << t.field.toStdString();
+        EXPECT_EQ(written(t), t.top.written) << t.table.toStdString() << '.' << t.field.toStdString();
 
     // Opened again from Report.xml alone and printed from its contents window.
     support::removeTables(first);
