@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -1019,9 +1020,19 @@ int tableOfDataSet(const SectionSpec& spec, const QString& dataSet)
     return -1;
 }
 
+// The page that holds the widget brought up, as a user clicks its tab.
+void bringUp(QWidget* w)
+{
+    for (QWidget* child = w; child && child->parentWidget(); child = child->parentWidget())
+        if (auto* pages = qobject_cast<QStackedWidget*>(child->parentWidget()))
+            pages->setCurrentWidget(child);
+    QCoreApplication::processEvents();
+}
+
 // The grid cell's editor, opened as a user does with F2 (nullptr when the cell opens none).
 QWidget* openCell(QTableView* grid, int row, int column)
 {
+    bringUp(grid);
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(row, column));
     QTest::keyClick(grid, Qt::Key_F2);
@@ -1037,6 +1048,7 @@ QStringList typeNumber(const NumberPlace& p, const QString& text)
 {
     const msg::Recorder boxes;
     if (p.box) {
+        bringUp(p.box);
         p.box->setFocus();
         p.box->selectAll();
         support::typeText(p.box, text);
@@ -1139,6 +1151,8 @@ QList<NumberPlace> numberPlaces(const Entry& e, QStringList& leftOut)
             const bool typed = qobject_cast<NumberEdit*>(editor) != nullptr;
             if (editor)
                 QTest::keyClick(editor, Qt::Key_Escape);
+            if (!editor)
+                leftOut << QString::fromStdString(p->where(spec)) + u" (its cell opens no editor)"_s;
             if (!typed)
                 continue;
             p->grid = grid;
