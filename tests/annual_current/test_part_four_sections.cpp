@@ -130,7 +130,7 @@ TEST_F(PartFourSections, AnOlderHoldingsTableIsWidenedWithItsRowsAsTheSectionRea
     const QList<dbf::FieldDef> now = dbf::Table::readFields(files::toPath(report + u"/Covzpa.dbf"_s));
     for (const dbf::FieldDef& f : now)
         if (f.name == u"RP_A"_s)
-            EXPECT_EQ(f.width - f.decimals - 1, 11);
+            EXPECT_EQ(f.width - f.decimals - 1, 13);
     ASSERT_EQ(ds().recordCount(), 1);
     EXPECT_DOUBLE_EQ(ds().value(u"RP_A"_s).toDouble(), 1234567.5);
     EXPECT_EQ(FieldText(ds(), u"CR_NAME"_s), u"Власник"_s);

@@ -12,6 +12,7 @@
 #include "framework/files/Folders.h"
 #include "framework/sections/FormBuilder.h"
 #include "framework/widgets/MessageBoxes.h"
+#include "framework/widgets/ValueEdits.h"
 #include "framework/data/MissingFields.h"
 #include "framework/sections/ReportContext.h"
 #include "framework/sections/RtfText.h"
@@ -22,19 +23,29 @@
 #include "platform/Catalog.h"
 #include "platform/Codepage.h"
 #include "platform/Settings.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
 #include "print/RtfDocument.h"
 #include "support/Files.h"
 #include "support/FolderTables.h"
+#include "support/NumberKinds.h"
 #include "support/Tools.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
 
 #include <algorithm>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -968,6 +979,325 @@ TEST_F(SectionConformance, EveryRecordPrintsTheReservedCharactersOfItsValuesEsca
         for (const QString& text : it.value())
             EXPECT_TRUE(pdf.contains(text)) << pdf.toStdString();
     }
+}
+
+// ---- the largest numbers of each kind, typed ----
+
+// A number box or a grid cell of a shown window and the template field it keeps its value in.
+struct NumberPlace {
+    int table = 0; // of the record
+    dbf::FieldDef field;
+    const support::NumberClass* kind = nullptr;
+    QPointer<NumberEdit> box;  // a box, or
+    QPointer<QTableView> grid; // a grid's
+    int column = -1;           // column
+    support::TopValue top{};
+
+    std::string where(const SectionSpec& spec) const
+    {
+        return (spec.tables.value(table).table + u'.' + field.name).toStdString();
+    }
+};
+
+// The window's boxes by object name and the dataset each is bound to, as its record declares them.
+void boundBoxes(const QList<form::Control>& controls, const QString& outerDataSet, QMap<QString, QString>& out)
+{
+    for (const form::Control& c : controls) {
+        const QString dataSet = c.dataSet.isEmpty() ? outerDataSet : c.dataSet;
+        if (form::holdsControls(c.kind))
+            boundBoxes(c.controls, dataSet, out);
+        else if (c.kind != form::Kind::Grid && !c.field.isEmpty())
+            out.insert(c.name.isEmpty() ? c.field : c.name, dataSet + u'|' + c.field);
+    }
+}
+
+// The table of a dataset; the window's own (unnamed) is the first.
+int tableOfDataSet(const SectionSpec& spec, const QString& dataSet)
+{
+    if (dataSet.isEmpty())
+        return 0;
+    for (int i = 0; i < spec.tables.size(); ++i)
+        if (spec.tables[i].dataSetName().compare(dataSet, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+// The page that holds the widget brought up, as a user clicks its tab.
+void bringUp(QWidget* w)
+{
+    for (QWidget* child = w; child && child->parentWidget(); child = child->parentWidget())
+        if (auto* pages = qobject_cast<QStackedWidget*>(child->parentWidget()))
+            pages->setCurrentWidget(child);
+    QCoreApplication::processEvents();
+}
+
+// The grid cell's editor, opened as a user does with F2 (nullptr when the cell opens none).
+QWidget* openCell(QTableView* grid, int row, int column)
+{
+    bringUp(grid);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    QTest::keyClick(grid, Qt::Key_F2);
+    for (QWidget* w : grid->viewport()->findChildren<QWidget*>())
+        if (w->isVisible() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+            return w;
+    return nullptr;
+}
+
+// Types the text into the box, or into the grid's cell on its first row, as a user does: the text
+// key by key and Enter. The boxes the user was shown meanwhile.
+QStringList typeNumber(const NumberPlace& p, const QString& text)
+{
+    const msg::Recorder boxes;
+    if (p.box) {
+        bringUp(p.box);
+        p.box->setFocus();
+        p.box->selectAll();
+        support::typeText(p.box, text);
+        QTest::keyClick(p.box, Qt::Key_Return);
+    } else if (QWidget* editor = openCell(p.grid, 0, p.column)) {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->selectAll();
+        support::typeText(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    return boxes.texts();
+}
+
+// The decimals the printout's mask of the field shows ("#,##0.###": 3); -1 without a mask.
+int maskDecimals(const SectionSpec& spec, int table, const QString& field)
+{
+    QList<const section::PrintSpec*> prints{&spec.print};
+    for (const section::PrintSpec& more : spec.morePrints)
+        prints << &more;
+    for (const section::PrintSpec* print : prints)
+        if (print->table == table)
+            for (const section::PrintField& pf : print->fields)
+                if (pf.field.compare(field, Qt::CaseInsensitive) == 0 && pf.kind == ValueKind::Number
+                    && !pf.pattern.isEmpty()) {
+                    const qsizetype point = pf.pattern.indexOf(u'.');
+                    return point < 0 ? 0 : int(pf.pattern.mid(point + 1).count(QRegularExpression(u"[0#]"_s)));
+                }
+    return -1;
+}
+
+// The table whose fields a template table has ("like"), or the table itself.
+QString likeOf(const QString& folder, const QString& table)
+{
+    static const catalog::Catalog templates = catalog::load(catalog::Path(VZ_SOURCE_DIR) / "data");
+    const catalog::TableEntry* e = templates.find(folder, table);
+    return e && !e->like.isEmpty() ? e->like : table;
+}
+
+// Every number the shown window lets a user type, its place found by the record's boxes and the
+// grids' own columns; a field of the record's tables only.
+QList<NumberPlace> numberPlaces(const Entry& e, QStringList& leftOut)
+{
+    const SectionSpec& spec = *e.spec;
+    QList<NumberPlace> out;
+    auto place = [&](int table, const QString& field) -> std::optional<NumberPlace> {
+        if (table < 0)
+            return std::nullopt;
+        const TableSpec& t = spec.tables[table];
+        for (const dbf::FieldDef& f : dbf::Table::readFields(files::toPath(
+                 files::fromPath(catalog::templatesPath(VZ_PROGRAM_DIR, t.folderFor(e.year))) + u'/'
+                 + (e.year < NewEditionYear && !t.olderTemplate.isEmpty() ? t.olderTemplate : t.table) + u".dbf"_s)))
+            if (f.name.compare(field, Qt::CaseInsensitive) == 0 && (f.type == 'N' || f.type == 'F')) {
+                NumberPlace p;
+                p.table = table;
+                p.field = f;
+                p.kind = support::numberClassOf(t.folderFor(e.year), likeOf(t.folderFor(e.year), t.table), f.name);
+                EXPECT_NE(p.kind, nullptr) << t.table.toStdString() << '.' << f.name.toStdString() << ": no kind";
+                if (!p.kind)
+                    return std::nullopt;
+                p.top = support::topValue(*p.kind, f.width, f.decimals, maskDecimals(spec, table, f.name));
+                return p;
+            }
+        return std::nullopt;
+    };
+    QMap<QString, QString> boxes;
+    boundBoxes(spec.window.controls, spec.window.dataSet, boxes);
+    for (NumberEdit* box : e.form->findChildren<NumberEdit*>()) {
+        const QString bound = boxes.value(box->objectName());
+        if (bound.isEmpty())
+            continue; // an editor of a grid's cell
+        auto p = place(tableOfDataSet(spec, bound.section(u'|', 0, 0)), bound.section(u'|', 1));
+        if (!p)
+            continue;
+        if (box->isReadOnly() || !box->isEnabled()) {
+            leftOut << QString::fromStdString(p->where(spec)) + u" (a box the window fills itself)"_s;
+            continue;
+        }
+        p->box = box;
+        out << *p;
+    }
+    for (QTableView* grid : e.form->findChildren<QTableView*>()) {
+        const auto* model = qobject_cast<const data::DataSetModel*>(grid->model());
+        if (!model || grid->model()->rowCount() == 0)
+            continue;
+        const int table = tableOfDataSet(spec, model->dataSet()->name());
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const int f = model->fieldOfColumn(column);
+            if (f < 0 || grid->isColumnHidden(column))
+                continue;
+            auto p = place(table, model->dataSet()->fieldDefs()[f].name);
+            if (!p)
+                continue;
+            if (!(model->flags(model->index(0, column)) & Qt::ItemIsEditable) || !grid->isEnabled()) {
+                leftOut << QString::fromStdString(p->where(spec)) + u" (a column the window fills itself)"_s;
+                continue;
+            }
+            // A column of codes offers its list, not a number to type.
+            QWidget* editor = openCell(grid, 0, column);
+            const bool typed = qobject_cast<NumberEdit*>(editor) != nullptr;
+            if (editor)
+                QTest::keyClick(editor, Qt::Key_Escape);
+            if (!editor)
+                leftOut << QString::fromStdString(p->where(spec)) + u" (its cell opens no editor)"_s;
+            if (!typed)
+                continue;
+            p->grid = grid;
+            p->column = column;
+            out << *p;
+        }
+    }
+    return out;
+}
+
+// The fields a record prints as they are, by name in capitals.
+QStringList printedFields(const SectionSpec& spec)
+{
+    QList<section::PrintField> fields = spec.print.fields;
+    for (const section::PrintSpec& more : spec.morePrints)
+        fields += more.fields;
+    QStringList out;
+    for (const section::PrintField& pf : fields)
+        if (pf.kind == ValueKind::Number || pf.kind == ValueKind::Text)
+            out << pf.field.toUpper();
+    return out;
+}
+
+// Every number a built section's window lets a user type, at the top of its kind with its mask's
+// decimals, is typed into its box or cell, saved, written into Report.xml, rebuilt from Report.xml
+// alone and printed, and comes back unchanged (the tables read by dbfread, Report.xml checked by
+// xmllint); one whole digit past what the field holds and one decimal past it are refused as
+// they are typed.
+TEST_F(SectionConformance, TheLargestNumberOfEachKindGoesThroughTheWindowAndOnePastItIsRefused)
+{
+    QStringList leftOut;
+    QMap<QString, int> walked; // kind -> fields typed
+    eachSection([&](Entry& e) {
+        const SectionSpec& spec = *e.spec;
+        if (!e.section())
+            return;
+        context->isTicked = [code = spec.itemCode](const QString& item) { return item == code; };
+        const QList<TableRows> tables = fill(e, work);
+        const msg::Recorder shownWhileOpen; // a window that cannot read a classifier still opens
+        e.form->show();
+        QCoreApplication::processEvents();
+        QList<NumberPlace> places = numberPlaces(e, leftOut);
+        const QStringList atSave = filledAtSave(spec);
+        places.removeIf([&](const NumberPlace& p) {
+            if (!atSave.contains(p.field.name, Qt::CaseInsensitive))
+                return false;
+            leftOut << QString::fromStdString(p.where(spec)) + u" (filled at the save)"_s;
+            return true;
+        });
+        for (const NumberPlace& p : places) {
+            SCOPED_TRACE(p.where(spec));
+            const QStringList refusedWhole = typeNumber(p, support::pastTheTop(p.field.width, p.field.decimals));
+            ASSERT_EQ(refusedWhole.size(), 1) << "one whole digit past the field";
+            EXPECT_TRUE(refusedWhole.first().startsWith(u"Невірне число: "_s)) << refusedWhole.first().toStdString();
+            const QStringList refusedDecimal = typeNumber(p, support::pastTheDecimals(p.field.decimals));
+            ASSERT_EQ(refusedDecimal.size(), 1) << "one decimal past the field";
+            EXPECT_TRUE(refusedDecimal.first().startsWith(u"Невірне число: "_s))
+                << refusedDecimal.first().toStdString();
+            if (!p.top.finest.isEmpty()) {
+                const QStringList finest = typeNumber(p, p.top.finest);
+                EXPECT_TRUE(finest.isEmpty())
+                    << p.top.finest.toStdString() << ": " << finest.join(u" / "_s).toStdString();
+            }
+            const QStringList taken = typeNumber(p, p.top.typed);
+            EXPECT_TRUE(taken.isEmpty()) << p.top.typed.toStdString() << ": " << taken.join(u" / "_s).toStdString();
+            walked[QString::fromLatin1(support::ruleOf(p.kind->kind).name)]++;
+        }
+        support::postRow(e.form.get());
+        e.form->hide();
+        qDeleteAll(e.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        if (places.isEmpty())
+            return;
+
+        // Some row of the table holds the value as typed.
+        auto holds = [&](const QString& dbfFile, const NumberPlace& p) {
+            for (const QJsonValue& v : support::dbfreadRows(dbfFile)) {
+                const QJsonObject row = v.toObject();
+                for (auto it = row.begin(); it != row.end(); ++it)
+                    if (it.key().compare(p.field.name, Qt::CaseInsensitive) == 0
+                        && it.value().toString() == p.top.dbfread)
+                        return true;
+            }
+            return false;
+        };
+        EXPECT_EQ(save(e), 1);
+        for (const NumberPlace& p : places)
+            EXPECT_TRUE(holds(result + u'/' + spec.tables[p.table].table + u".dbf"_s, p))
+                << p.where(spec) << ": saved without " << p.top.dbfread.toStdString();
+
+        QString xmlFile;
+        {
+            const msg::Recorder answer;
+            xmlFile = writeReportXml(e);
+        }
+        sink.takeNotes();
+        const support::ProcessResult lint = support::xmllint(xmlFile);
+        EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+        const xml::Document doc = xml::Document::load(files::toPath(xmlFile));
+        QList<NumberPlace> inXml;
+        for (const NumberPlace& p : places) {
+            const TableSpec& t = spec.tables[p.table];
+            const disknames::Attribute* a = disknames::writtenAs(t.table, quarter, Year, p.field.name);
+            if (unwritten(spec, p.table) || (a && !a->attribute) || skippedInXml(spec, p.field.name)) {
+                leftOut << QString::fromStdString(p.where(spec)) + u" (not written into Report.xml)"_s;
+                continue;
+            }
+            bool found = false;
+            for (const xml::Element& row : doc.documentElement().firstChild(elementOf(spec, t)).children(u"z:row"_s))
+                for (const QString& name : row.attributeNames())
+                    found = found || row.attributeValue(name) == p.top.written;
+            EXPECT_TRUE(found) << p.where(spec) << ": Report.xml without " << p.top.written.toStdString();
+            inXml << p;
+        }
+
+        // Rebuilt from Report.xml alone, then read and printed as the report opened anew.
+        if (!rebuildsFromXml(spec))
+            return;
+        for (const TableSpec& t : spec.tables)
+            for (const QString& file : t.files())
+                QFile::remove(work + u'/' + file);
+        ASSERT_TRUE(e.form->CopyEmptyTable(templates(e), work));
+        {
+            msg::Recorder rec;
+            ASSERT_TRUE(app::ReadFromXML()) << rec.texts().join(u" / "_s).toStdString();
+        }
+        for (const NumberPlace& p : inXml)
+            EXPECT_TRUE(holds(work + u'/' + spec.tables[p.table].table + u".dbf"_s, p))
+                << p.where(spec) << ": rebuilt without " << p.top.dbfread.toStdString();
+        e.form->ReadFromTable();
+        const QStringList numbers = support::printedNumbers(e.form->PrintFile().join(u"\r\n"_s));
+        const QStringList printed = printedFields(spec);
+        for (const NumberPlace& p : inXml) {
+            if (printed.contains(p.field.name.toUpper()) && spec.print.table == p.table) {
+                EXPECT_TRUE(numbers.contains(p.top.written))
+                    << p.where(spec) << ": printed without " << p.top.written.toStdString() << " among "
+                    << numbers.join(u' ').left(600).toStdString();
+            }
+        }
+    });
+    for (auto it = walked.cbegin(); it != walked.cend(); ++it)
+        std::cout << it.key().toStdString() << ": " << it.value() << " typed\n";
+    if (!leftOut.isEmpty())
+        std::cout << "left out:\n  " << leftOut.join(u"\n  "_s).toStdString() << '\n';
 }
 
 // ---- the statements containers ----

@@ -12,6 +12,7 @@
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"
+#include "platform/dbf/DbfTable.h"
 #include "support/FolderTables.h"
 #include "support/Tools.h"
 
@@ -95,6 +96,50 @@ TEST_F(Container, TheTransitionColumnIsKeptWhenItsThreeTotalsHoldValues)
     EXPECT_EQ(ds(u"Bp73k_a"_s).value(u"FILL_00"_s).toInt(), 1);
     // The decision stays in the cache until a save.
     EXPECT_EQ(support::dbfreadRows(report + u"/Bp73_a.dbf"_s)[0].toObject()[u"FILL_00"_s].toString(), u""_s);
+}
+
+// A results table an earlier version laid with ten whole digits for the average number of shares
+// is widened to its template as the container reads it, its row kept: a bank's tens of billions
+// of shares can then be typed and saved.
+TEST_F(Container, AnOlderResultsTableIsWidenedWithItsRowAsTheContainerReadsIt)
+{
+    const auto file = files::toPath(report) / "Fp73.dbf";
+    QList<dbf::FieldDef> older = dbf::Table::readFields(file);
+    QVariantList row;
+    for (dbf::FieldDef& f : older) {
+        if (f.name.startsWith(u"FP260"_s))
+            f = {f.name, 'N', 15, 4};
+        row << (f.name == u"E_EDRPOU"_s        ? QVariant(Code)
+                    : f.name == u"ZVIT_GOD"_s  ? QVariant(Year)
+                    : f.name == u"ZVIT_KV"_s   ? QVariant(Quarter)
+                    : f.name == u"FP2600_03"_s ? QVariant(1234567890.5)
+                    : f.name == u"FP2000_03"_s ? QVariant(42.25)
+                                               : QVariant());
+    }
+    QFile::remove(files::fromPath(file));
+    dbf::Table::create(file, older);
+    {
+        auto t = dbf::Table::open(file, true);
+        t.appendRecord(row);
+        t.close();
+    }
+    read();
+    EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
+    for (const dbf::FieldDef& f : dbf::Table::readFields(file)) {
+        if (f.name.startsWith(u"FP260"_s)) {
+            EXPECT_EQ(f.width - f.decimals - 1, 13) << f.name.toStdString();
+        }
+    }
+    data::DataSet& fp = ds(u"Fp73"_s);
+    ASSERT_EQ(fp.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(fp.value(u"FP2600_03"_s).toDouble(), 1234567890.5);
+    EXPECT_DOUBLE_EQ(fp.value(u"FP2000_03"_s).toDouble(), 42.25);
+    fp.edit();
+    fp.setValue(u"FP2600_03"_s, 15000000000.0);
+    fp.post();
+    fp.applyUpdates();
+    EXPECT_EQ(support::dbfreadRows(report + u"/Fp73.dbf"_s)[0].toObject()[u"FP2600_03"_s].toString(),
+              u"15000000000.0"_s);
 }
 
 TEST_F(Container, AnEmptyBalanceReadsAsOneNewRowWithoutTheTransitionColumn)

@@ -5,6 +5,7 @@
 #include "framework/files/Folders.h"
 #include "framework/widgets/MessageBoxes.h"
 #include "framework/data/RowWriters.h"
+#include "framework/sections/TableUpgrade.h"
 #include "framework/sections/XmlTables.h"
 #include "framework/sections/uWrongs.h"
 #include "platform/Error.h"
@@ -498,6 +499,10 @@ bool TfQFinzvit73::ReadFromTable()
             continue;
         data::DataSet& ds = tableSet(t.table);
         ds.close();
+        // A table an earlier version laid narrower is widened with its row, so that what its
+        // fields now keep is not refused at the next save.
+        if (!folder.isEmpty())
+            UpgradeTableToTemplate(*this, t, folder, templates);
         ds.open();
         if (!current || (t.table != u"Bp73_a" && t.table != u"Bp73k_a"))
             continue;
