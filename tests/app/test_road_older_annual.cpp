@@ -696,39 +696,50 @@ TEST_F(OlderAnnualRoad, EachStatementTypeIsSavedAndOpensAgainAsTheSameTypeWithIt
 }
 
 // A bank's statements typed, their item then unticked: Report.xml holds the bank statements'
-// element in its place without rows, and no empty statements element.
+// element in its place without rows, and no empty statements element. Never typed, the bank
+// statements write their own empty element there, and it stands alone.
 TEST_F(OlderAnnualRoad, ABanksStatementsItemUntickedWritesTheBankStatementsElementEmpty)
 {
     for (const int type : {3, 4}) {
-        SCOPED_TRACE(type);
-        apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgAE_OZN_%1").arg(type)));
-        texts.clear();
-        create([&](QWidget* z) {
-            fillTitle(z, IssuerName);
-            auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-            tickLine(list, 51);
-            inEntryWindow(z, 51, u"TfFinzvitISB"_s, u"bOk"_s, [](QWidget* container) {
-                typeStatement(container, u"bBalans"_s, u"TfISBB"_s, u"Button1"_s, {{u"BB1000_03"_s, u"7"_s}});
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(type);
+            SCOPED_TRACE(typed);
+            apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgAE_OZN_%1").arg(type)));
+            texts.clear();
+            create([&](QWidget* z) {
+                fillTitle(z, IssuerName);
+                if (typed) {
+                    auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+                    tickLine(list, 51);
+                    inEntryWindow(z, 51, u"TfFinzvitISB"_s, u"bOk"_s, [](QWidget* container) {
+                        typeStatement(container, u"bBalans"_s, u"TfISBB"_s, u"Button1"_s,
+                                      {{u"BB1000_03"_s, u"7"_s}});
+                    });
+                    tickLine(list, 51);
+                }
+                ASSERT_FALSE(tickedLines(z).contains(51));
+                saveInto(z, first);
             });
-            tickLine(list, 51);
-            ASSERT_FALSE(tickedLines(z).contains(51));
-            saveInto(z, first);
-        });
-        ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
-        const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
-        ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
-        const xml::Document doc = xml::Document::load(files::toPath(first + u"/Report.xml"_s));
-        const xml::Element root = doc.documentElement();
-        const QStringList names = childNames(root);
-        EXPECT_FALSE(names.contains(u"z:Fin-empty"_s)) << names.join(u' ').toStdString();
-        // In the statements' place among the sections, before what follows them.
-        const qsizetype at = names.indexOf(u"z:Fin-bank"_s);
-        ASSERT_GE(at, 0) << names.join(u' ').toStdString();
-        EXPECT_LT(at, names.indexOf(u"z:DTSOBL_INF"_s)) << names.join(u' ').toStdString();
-        const xml::Element bank = root.firstChild(u"z:Fin-bank"_s);
-        ASSERT_FALSE(bank.children().isEmpty());
-        for (const xml::Element& statement : bank.children())
-            EXPECT_TRUE(statement.children(u"z:row"_s).isEmpty()) << statement.qualifiedName().toStdString();
+            ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+            const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
+            ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+            const xml::Document doc = xml::Document::load(files::toPath(first + u"/Report.xml"_s));
+            const xml::Element root = doc.documentElement();
+            const QStringList names = childNames(root);
+            EXPECT_EQ(names.count(u"z:Fin-empty"_s), typed ? 0 : 1) << names.join(u' ').toStdString();
+            // In the statements' place among the sections, before what follows them.
+            const QString element = typed ? u"z:Fin-bank"_s : u"z:Fin-empty"_s;
+            const qsizetype at = names.indexOf(element);
+            ASSERT_GE(at, 0) << names.join(u' ').toStdString();
+            EXPECT_LT(at, names.indexOf(u"z:DTSGARFIN"_s)) << names.join(u' ').toStdString();
+            EXPECT_GT(at, names.indexOf(u"z:DTSAUDIT"_s)) << names.join(u' ').toStdString();
+            if (!typed)
+                continue;
+            const xml::Element bank = root.firstChild(u"z:Fin-bank"_s);
+            ASSERT_FALSE(bank.children().isEmpty());
+            for (const xml::Element& statement : bank.children())
+                EXPECT_TRUE(statement.children(u"z:row"_s).isEmpty()) << statement.qualifiedName().toStdString();
+        }
     }
 }
 
