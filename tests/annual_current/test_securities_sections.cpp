@@ -168,7 +168,8 @@ TEST_F(SecuritiesSections, TheEarlierBondsBringTheirTotalNominalValueAndTheirFor
                               u"('22', 'Документарна на пред''явника')"_s);
     reference.database().exec(u"INSERT INTO total_form_cp_1160 (kd, nu) VALUES ('21', 'Бездокументарна іменна'), "
                               u"('22', 'Документарна іменна')"_s);
-    reference.database().exec(u"INSERT INTO a_fisn_cp (kd, nu) VALUES ('1', 'Бездокументарна')"_s);
+    reference.database().exec(
+        u"INSERT INTO a_fisn_cp (kd, nu) VALUES ('1', 'Бездокументарна'), ('21', 'Документарна')"_s);
     reference.database().exec(u"INSERT INTO a_fvyp_cp (kd, nu) VALUES ('3', 'іменні')"_s);
     const QList<dbf::FieldDef> fields = {
         {u"E_EDRPOU"_s, 'C', 10, 0}, {u"ZVIT_GOD"_s, 'N', 4, 0}, {u"NS_OBL"_s, 'C', 50, 0}, {u"FI_OBL"_s, 'C', 10, 0},
@@ -179,11 +180,14 @@ TEST_F(SecuritiesSections, TheEarlierBondsBringTheirTotalNominalValueAndTheirFor
     layTable(report, u"Oblig_dk"_s, fields,
              {{u"87654321"_s, 2009, u"2/1"_s, u"1"_s, u"3"_s, 300, u"дисконтний"_s},
               {u"87654321"_s, 2009, u"2/2"_s, u"7"_s, QVariant(), 400, QVariant()},
-              {u"87654321"_s, 2009, u"2/3"_s, QVariant(), QVariant(), 500, QVariant()}});
+              {u"87654321"_s, 2009, u"2/3"_s, QVariant(), QVariant(), 500, QVariant()},
+              // A form of existence with its form of issue apart: the earlier split lists, whatever
+              // the combined ones say of the code.
+              {u"87654321"_s, 2009, u"2/4"_s, u"21"_s, u"3"_s, 600, QVariant()}});
     openBonds();
     EXPECT_TRUE(sink.isEmpty()) << sink.lines().join(u'\n').toStdString();
     const QList<QJsonObject> rows = tableRows(report + u"/Oblig.dbf"_s);
-    ASSERT_EQ(rows.size(), 5);
+    ASSERT_EQ(rows.size(), 6);
     const QString note = u"Форма існування та форма випуску за попереднім довідником: "_s;
     const struct {
         double total;
@@ -194,8 +198,9 @@ TEST_F(SecuritiesSections, TheEarlierBondsBringTheirTotalNominalValueAndTheirFor
         {300, QString(), u"дисконтний\r\n"_s + note + u"Бездокументарна іменні (код 1/3)"_s},
         {400, QString(), note + u"код 7"_s},
         {500, QString(), QString()},
+        {600, QString(), note + u"Документарна іменні (код 21/3)"_s},
     };
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rows[i][u"ZNV_OBL"_s].toString().toDouble(), expected[i].total);
         EXPECT_EQ(rows[i][u"FI_STOCK"_s].toString().trimmed(), expected[i].form);
@@ -206,7 +211,7 @@ TEST_F(SecuritiesSections, TheEarlierBondsBringTheirTotalNominalValueAndTheirFor
     const QStringList lines = findings();
     EXPECT_FALSE(lines.contains(u"   Не заповнене поле \"Загальна номінальна вартість\""_s))
         << lines.join(u'\n').toStdString();
-    EXPECT_EQ(lines.count(u"   Не заповнене поле \"Форма існування та форма випуску\""_s), 4)
+    EXPECT_EQ(lines.count(u"   Не заповнене поле \"Форма існування та форма випуску\""_s), 5)
         << lines.join(u'\n').toStdString();
 }
 

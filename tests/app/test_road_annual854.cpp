@@ -1148,6 +1148,23 @@ protected:
         });
         ASSERT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
     }
+    // A holding notice of `person` with its chain added through item `line`'s window, the item
+    // ticked where adding left it unticked.
+    static void addNotice(TfAZmist854& z, int line, const QString& person, const QList<holdchtest::Values>& chain)
+    {
+        answerModal(named(u"TfAHoldch854"_s), [person, chain](QWidget* w) {
+            support::whenModal<TfAHoldchctl854>([person, chain](TfAHoldchctl854* d) {
+                holdchtest::fill(d, holdchtest::notice(person), chain);
+                clickButton(d, u"btnOk"_s);
+            });
+            clickButton(w, u"btnAdd"_s);
+            w->close();
+        });
+        doubleClickLine(z.clbZmist, line);
+        QTest::qWait(200);
+        if (!z.isTicked(line))
+            tickLine(z.clbZmist, line);
+    }
 };
 
 TEST_F(Annual854KeptDataRoad, ItemsSavedElsewhereKeepTheirTablesAndElementsAndARebuildGivesBackEveryTickAndTheNote)
@@ -1250,20 +1267,8 @@ TEST_F(Annual854KeptDataRoad, AnUntickedHoldingItemFilesNoNoticeAndStaysUnticked
     const QString result = root.filePath(u"result"_s);
     ASSERT_TRUE(QDir().mkpath(result));
     road(0, {}, [&](TfAZmist854& z) {
-        for (const int line : {41, 40}) {
-            answerModal(named(u"TfAHoldch854"_s), [line](QWidget* w) {
-                support::whenModal<TfAHoldchctl854>([line](TfAHoldchctl854* d) {
-                    fill(d, notice(u"Особа %1"_s.arg(line)), {chainRow(u"Ланка %1"_s.arg(line))});
-                    clickButton(d, u"btnOk"_s);
-                });
-                clickButton(w, u"btnAdd"_s);
-                w->close();
-            });
-            doubleClickLine(z.clbZmist, line);
-            QTest::qWait(200);
-            if (!z.isTicked(line))
-                tickLine(z.clbZmist, line);
-        }
+        for (const int line : {41, 40})
+            addNotice(z, line, u"Особа %1"_s.arg(line), {chainRow(u"Ланка %1"_s.arg(line))});
         tickLine(z.clbZmist, 41);
         ASSERT_FALSE(z.isTicked(41));
         ASSERT_TRUE(z.isTicked(40));
@@ -1293,6 +1298,96 @@ TEST_F(Annual854KeptDataRoad, AnUntickedHoldingItemFilesNoNoticeAndStaysUnticked
     const QJsonArray rows = support::dbfreadRows(result + u"/Holdch.dbf"_s);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].toObject().value(u"CTL_NAME"_s).toString(), u"Особа 40"_s);
+}
+
+// Notices of items 41, 39, 40 and 39 again, each with a chain of two, item 40 then unticked: the
+// tables keep all four, the file the other three numbered 1 to 3 with their chains. The report
+// rebuilt from the file alone reads back those rows with item 40 unticked, and saved again files
+// the same rows; rebuilt once more, item 40 is still unticked.
+TEST_F(Annual854KeptDataRoad, TheTickedHoldingItemsNoticesRenumberedReadBackAndSaveAgainWithTheUntickedItemOff)
+{
+    using namespace vz::holdchtest;
+    const QString result = root.filePath(u"result"_s);
+    const QString again = root.filePath(u"again"_s);
+    ASSERT_TRUE(QDir().mkpath(result) && QDir().mkpath(again));
+    const std::pair<int, QString> added[] = {{41, u"А"_s}, {39, u"Б"_s}, {40, u"В"_s}, {39, u"Г"_s}};
+    road(0, {}, [&](TfAZmist854& z) {
+        for (const auto& [line, name] : added)
+            addNotice(z, line, u"Особа "_s + name,
+                      {chainRow(u"Ланка "_s + name + u'1'), chainRow(u"Ланка "_s + name + u'2')});
+        tickLine(z.clbZmist, 40);
+        ASSERT_FALSE(z.isTicked(40));
+        ASSERT_TRUE(z.isTicked(39) && z.isTicked(41));
+        save(z, result);
+    });
+    ASSERT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
+    // The tables keep every notice.
+    EXPECT_EQ(support::dbfreadRows(result + u"/Holdch.dbf"_s).size(), 4);
+
+    const auto filed = [&](const QString& folder) {
+        const support::ProcessResult lint = xmllint(folder + u"/Report.xml"_s);
+        EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+        const xml::Document doc = xml::Document::load(files::toPath(folder + u"/Report.xml"_s));
+        QStringList notices;
+        for (const xml::Element& row : childNamed(doc, u"z:DTSHOLDCH"_s).children(u"z:row"_s))
+            notices << u"NN=%1 REASON=%2 CTL_NAME=%3"_s.arg(
+                row.attributeValue(u"NN"_s), row.attributeValue(u"REASON"_s), row.attributeValue(u"CTL_NAME"_s));
+        QStringList chains;
+        for (const xml::Element& row : childNamed(doc, u"z:DTSHOLDCHCTL"_s).children(u"z:row"_s))
+            chains << u"HOLDCHNN=%1 CTL_NAME=%2"_s.arg(row.attributeValue(u"HOLDCH_NN"_s),
+                                                       row.attributeValue(u"CTL_NAME"_s));
+        chains.sort();
+        return std::pair{notices, chains};
+    };
+    const QStringList notices{u"NN=1 REASON=3 CTL_NAME=Особа А"_s, u"NN=2 REASON=1 CTL_NAME=Особа Б"_s,
+                              u"NN=3 REASON=1 CTL_NAME=Особа Г"_s};
+    const QStringList chains{u"HOLDCHNN=1 CTL_NAME=Ланка А1"_s, u"HOLDCHNN=1 CTL_NAME=Ланка А2"_s,
+                             u"HOLDCHNN=2 CTL_NAME=Ланка Б1"_s, u"HOLDCHNN=2 CTL_NAME=Ланка Б2"_s,
+                             u"HOLDCHNN=3 CTL_NAME=Ланка Г1"_s, u"HOLDCHNN=3 CTL_NAME=Ланка Г2"_s};
+    const auto first = filed(result);
+    EXPECT_EQ(first.first, notices);
+    EXPECT_EQ(first.second, chains);
+
+    // Rebuilt from the file alone: the same rows, item 40 off; then saved again.
+    const auto readBack = [&](const QString& folder) {
+        QStringList n;
+        for (const QJsonValue& row : support::dbfreadRows(folder + u"/Holdch.dbf"_s)) {
+            const QJsonObject o = row.toObject();
+            n << u"NN=%1 REASON=%2 CTL_NAME=%3"_s.arg(o.value(u"NN"_s).toVariant().toDouble())
+                     .arg(o.value(u"REASON"_s).toVariant().toDouble())
+                     .arg(o.value(u"CTL_NAME"_s).toString());
+        }
+        QStringList c;
+        for (const QJsonValue& row : support::dbfreadRows(folder + u"/Holdchct.dbf"_s)) {
+            const QJsonObject o = row.toObject();
+            c << u"HOLDCHNN=%1 CTL_NAME=%2"_s.arg(o.value(u"HOLDCHNN"_s).toVariant().toDouble())
+                     .arg(o.value(u"CTL_NAME"_s).toString());
+        }
+        c.sort();
+        return std::pair{n, c};
+    };
+    support::removeTables(result);
+    Seen rebuilt;
+    openFromList([&](TfAZmist854& z) {
+        seeing(z, rebuilt);
+        save(z, again);
+    });
+    EXPECT_TRUE(rebuilt.ticked.contains(39) && rebuilt.ticked.contains(41)) << texts().join(u" / "_s).toStdString();
+    EXPECT_FALSE(rebuilt.ticked.contains(40));
+    const auto read = readBack(result);
+    EXPECT_EQ(read.first, notices);
+    EXPECT_EQ(read.second, chains);
+    ASSERT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
+    const auto second = filed(again);
+    EXPECT_EQ(second.first, notices);
+    EXPECT_EQ(second.second, chains);
+
+    // The second save's file alone: item 40 still off.
+    support::removeTables(again);
+    Seen twice;
+    openFromList([&](TfAZmist854& z) { seeing(z, twice); });
+    EXPECT_TRUE(twice.ticked.contains(39) && twice.ticked.contains(41)) << texts().join(u" / "_s).toStdString();
+    EXPECT_FALSE(twice.ticked.contains(40));
 }
 
 TEST_F(Annual854KeptDataRoad, AReportWithOnlyTheOlderContentsTableOpensWithItsTicksAndNoteAndSavesThem)

@@ -9,14 +9,15 @@
 #include "annual/older/RegisterSections.h"
 #include "annual/older/uAZmist.h"
 #include "app/uMain.h"
-#include "framework/widgets/RadioGroup.h"
 #include "framework/data/RowWriters.h"
 #include "framework/files/Folders.h"
 #include "framework/sections/uWrongs.h"
+#include "framework/widgets/RadioGroup.h"
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/dbf/DbfTable.h"
+#include "support/Files.h"
 #include "support/Progress.h"
 #include "support/Tools.h"
 #include "support/Widgets.h"
@@ -746,39 +747,50 @@ TEST_F(OlderAnnualRoad, EachStatementTypeIsSavedAndOpensAgainAsTheSameTypeWithIt
 }
 
 // A bank's statements typed, their item then unticked: Report.xml holds the bank statements'
-// element in its place without rows, and no empty statements element.
+// element in its place without rows, and no empty statements element. Never typed, the bank
+// statements write their own empty element there, and it stands alone.
 TEST_F(OlderAnnualRoad, ABanksStatementsItemUntickedWritesTheBankStatementsElementEmpty)
 {
     for (const int type : {3, 4}) {
-        SCOPED_TRACE(type);
-        apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgAE_OZN_%1").arg(type)));
-        texts.clear();
-        create([&](QWidget* z) {
-            fillTitle(z, IssuerName);
-            auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-            tickLine(list, 51);
-            inEntryWindow(z, 51, u"TfFinzvitISB"_s, u"bOk"_s, [](QWidget* container) {
-                typeStatement(container, u"bBalans"_s, u"TfISBB"_s, u"Button1"_s, {{u"BB1000_03"_s, u"7"_s}});
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(type);
+            SCOPED_TRACE(typed);
+            apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgAE_OZN_%1").arg(type)));
+            texts.clear();
+            create([&](QWidget* z) {
+                fillTitle(z, IssuerName);
+                if (typed) {
+                    auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+                    tickLine(list, 51);
+                    inEntryWindow(z, 51, u"TfFinzvitISB"_s, u"bOk"_s, [](QWidget* container) {
+                        typeStatement(container, u"bBalans"_s, u"TfISBB"_s, u"Button1"_s,
+                                      {{u"BB1000_03"_s, u"7"_s}});
+                    });
+                    tickLine(list, 51);
+                }
+                ASSERT_FALSE(tickedLines(z).contains(51));
+                saveInto(z, first);
             });
-            tickLine(list, 51);
-            ASSERT_FALSE(tickedLines(z).contains(51));
-            saveInto(z, first);
-        });
-        ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
-        const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
-        ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
-        const xml::Document doc = xml::Document::load(files::toPath(first + u"/Report.xml"_s));
-        const xml::Element root = doc.documentElement();
-        const QStringList names = childNames(root);
-        EXPECT_FALSE(names.contains(u"z:Fin-empty"_s)) << names.join(u' ').toStdString();
-        // In the statements' place among the sections, before what follows them.
-        const qsizetype at = names.indexOf(u"z:Fin-bank"_s);
-        ASSERT_GE(at, 0) << names.join(u' ').toStdString();
-        EXPECT_LT(at, names.indexOf(u"z:DTSOBL_INF"_s)) << names.join(u' ').toStdString();
-        const xml::Element bank = root.firstChild(u"z:Fin-bank"_s);
-        ASSERT_FALSE(bank.children().isEmpty());
-        for (const xml::Element& statement : bank.children())
-            EXPECT_TRUE(statement.children(u"z:row"_s).isEmpty()) << statement.qualifiedName().toStdString();
+            ASSERT_TRUE(texts.contains(u"Річну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+            const ProcessResult lint = xmllint(first + u"/Report.xml"_s);
+            ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+            const xml::Document doc = xml::Document::load(files::toPath(first + u"/Report.xml"_s));
+            const xml::Element root = doc.documentElement();
+            const QStringList names = childNames(root);
+            EXPECT_EQ(names.count(u"z:Fin-empty"_s), typed ? 0 : 1) << names.join(u' ').toStdString();
+            // In the statements' place among the sections, before what follows them.
+            const QString element = typed ? u"z:Fin-bank"_s : u"z:Fin-empty"_s;
+            const qsizetype at = names.indexOf(element);
+            ASSERT_GE(at, 0) << names.join(u' ').toStdString();
+            EXPECT_LT(at, names.indexOf(u"z:DTSGARFIN"_s)) << names.join(u' ').toStdString();
+            EXPECT_GT(at, names.indexOf(u"z:DTSAUDIT"_s)) << names.join(u' ').toStdString();
+            if (!typed)
+                continue;
+            const xml::Element bank = root.firstChild(u"z:Fin-bank"_s);
+            ASSERT_FALSE(bank.children().isEmpty());
+            for (const xml::Element& statement : bank.children())
+                EXPECT_TRUE(statement.children(u"z:row"_s).isEmpty()) << statement.qualifiedName().toStdString();
+        }
     }
 }
 
@@ -1018,7 +1030,7 @@ TEST_F(OlderAnnualRoad, ThePreviousYearKeepsTheTransactionDecisionsTypedSinceThe
         EXPECT_EQ(support::dbfreadRows(work + u'/' + table + u".dbf"_s).size(), 0) << table.toStdString();
 }
 
-TEST_F(OlderAnnualRoad, APreviousYearKeptOnlyAsItsReportXmlLoadsFromACopyRebuiltInTheWorkFolder)
+TEST_F(OlderAnnualRoad, APreviousYearKeptOnlyAsItsReportXmlLoadsFromACopyRebuiltInAPrivateFolder)
 {
     // A 2008 report saved, its Report.xml alone kept in a folder of its own.
     const QString earlier = savedWithBasicData(u"xml-only"_s);
@@ -1154,6 +1166,105 @@ TEST_F(OlderAnnualRoad, AnotherIssuersReportKeptOnlyAsItsReportXmlIsAskedAboutAn
                           u"Завантажити ці дані?"_s),
               1)
         << texts.join(u'\n').toStdString();
+}
+
+// Last year kept only as its Report.xml and refused: another issuer's that the user declines, one
+// of another schema, one without its title page, one that does not read. Each time the work folder
+// stays byte for byte as it was, no tick changes, and no rebuilt copy stays behind.
+TEST_F(OlderAnnualRoad, ARefusedReportXmlOfLastYearLeavesTheWorkFolderAsItWasAndNoCopyBehind)
+{
+    const QString earlier = savedWithBasicData(u"xml-refused"_s);
+    ASSERT_FALSE(earlier.isEmpty());
+    const QByteArray saved = support::fileBytes(first + u"/Report.xml"_s);
+    const QByteArray own = "D_EDRPOU=\"" + Code.toLatin1() + '"';
+    const qsizetype titleFrom = saved.indexOf("<z:DTSTITLIST");
+    const QByteArray titleEnd = "</z:DTSTITLIST>";
+    const qsizetype titleTo = saved.indexOf(titleEnd, titleFrom);
+    ASSERT_TRUE(saved.contains(own) && saved.contains("xmlns:z=\"") && titleFrom > 0 && titleTo > titleFrom);
+    const QString otherIssuer =
+        u"У вказаній директорії знаходиться звіт іншого підприємства (код за ЄДРПОУ 87654321). Завантажити ці дані?"_s;
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QString told; // empty: any message after the first question
+    };
+    const Case cases[] = {
+        {"another issuer's, declined", QByteArray(saved).replace(own, "D_EDRPOU=\"87654321\""), otherIssuer},
+        {"another schema", QByteArray(saved).replace("xmlns:z=\"", "xmlns:z=\"urn:other:"), {}},
+        {"no title page", QByteArray(saved).remove(titleFrom, titleTo + titleEnd.size() - titleFrom),
+         u"Файл Titlist.dbf не містить даних."_s},
+        {"broken", saved.left(saved.size() / 2), {}},
+    };
+    // Another issuer's report is declined.
+    responder.reset();
+    responder = std::make_unique<msg::ResponderGuard>([this, otherIssuer](const msg::MessageRequest& r) {
+        texts << r.text;
+        if (r.text == otherIssuer)
+            return msg::Answer::Cancel;
+        return r.text == u"Зберегти річну інформацію?"_s ? msg::Answer::No : msg::answersOf(r.buttons).first();
+    });
+
+    auto* year = childOf<QComboBox>(main, u"cbAZvit_god"_s);
+    year->lineEdit()->clear();
+    QTest::keyClicks(year->lineEdit(), u"2009"_s);
+    create([&](QWidget* z) {
+        const QString work = Selection::instance().WorkDir;
+        const QList<int> ticks = tickedLines(z);
+        const QMap<QString, QByteArray> before = support::bytesUnder(work);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            support::writeFile(earlier + u"/Report.xml"_s, c.file);
+            texts.clear();
+            EXPECT_EQ(loadEarlier(z, earlier), ticks) << texts.join(u" / "_s).toStdString();
+            ASSERT_GE(texts.size(), 2) << texts.join(u" / "_s).toStdString();
+            if (!c.told.isEmpty()) {
+                EXPECT_TRUE(texts.contains(c.told)) << texts.join(u" / "_s).toStdString();
+            }
+            EXPECT_EQ(support::bytesUnder(work), before);
+            EXPECT_FALSE(QFileInfo::exists(work + u"/temp"_s));
+            EXPECT_TRUE(QDir(Folders::GetProgramTempPath()).entryList({u"earlier-*"_s}, QDir::Dirs).isEmpty());
+        }
+    });
+}
+
+// Last year kept only as its Report.xml, the tables rebuilt from it broken while the user reads the
+// warning of the element it skipped: the load stops at the fault, told, and leaves no copy behind.
+TEST_F(OlderAnnualRoad, AFaultWhileLoadingLastYearsReportXmlLeavesNoRebuiltCopyBehind)
+{
+    const QString earlier = savedWithBasicData(u"xml-fault"_s);
+    ASSERT_FALSE(earlier.isEmpty());
+    QByteArray file = support::fileBytes(first + u"/Report.xml"_s);
+    const qsizetype end = file.lastIndexOf("</z:root>");
+    ASSERT_GT(end, 0);
+    file.insert(end, "<o:note xmlns:o=\"urn:other\"/>");
+    support::writeFile(earlier + u"/Report.xml"_s, file);
+    const auto copies = [] { return QDir(Folders::GetProgramTempPath()).entryList({u"earlier-*"_s}, QDir::Dirs); };
+    bool broken = false;
+    responder.reset();
+    responder = std::make_unique<msg::ResponderGuard>([&](const msg::MessageRequest& r) {
+        texts << r.text;
+        if (r.text.startsWith(u"У файлі Report.xml пропущено елементи"_s)) {
+            for (const QString& copy : copies()) {
+                const QDir dir(QDir(Folders::GetProgramTempPath()).filePath(copy));
+                for (const QString& table : dir.entryList({u"*.dbf"_s}, QDir::Files)) {
+                    support::writeFile(dir.filePath(table), "broken");
+                    broken = true;
+                }
+            }
+        }
+        return r.text == u"Зберегти річну інформацію?"_s ? msg::Answer::No : msg::answersOf(r.buttons).first();
+    });
+    auto* year = childOf<QComboBox>(main, u"cbAZvit_god"_s);
+    year->lineEdit()->clear();
+    QTest::keyClicks(year->lineEdit(), u"2009"_s);
+    create([&](QWidget* z) {
+        texts.clear();
+        loadEarlier(z, earlier);
+    });
+    ASSERT_TRUE(broken) << texts.join(u" / "_s).toStdString();
+    // The warning, then the fault.
+    EXPECT_GE(texts.size(), 3) << texts.join(u" / "_s).toStdString();
+    EXPECT_TRUE(copies().isEmpty()) << copies().join(u' ').toStdString();
 }
 
 TEST_F(OlderAnnualRoad, ATitlePageOf2009OffersTheTwentySevenRegionsAndPrintsTheOneChosen)

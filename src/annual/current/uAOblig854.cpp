@@ -52,17 +52,19 @@ QString sameForm(const QString& code, data::SqlConnection* reference)
 }
 
 // The earlier form as the description keeps it for the user, who chooses the form anew: its name
-// in the earlier lists (the combined one, else the form of existence and of issue) and its code.
+// in the earlier lists (the forms of existence and of issue apart when the row gives the latter,
+// else the combined one, else the form of existence alone) and its code.
 QString formNote(const QString& existence, const QString& issue, data::SqlConnection* reference)
 {
-    QString name = ClassifierName(u"total_form_cp"_s, existence, reference).trimmed();
-    if (name.isEmpty())
-        name = (ClassifierName(u"a_fisn_cp"_s, existence, reference).trimmed() + u' '
-                + ClassifierName(u"a_fvyp_cp"_s, issue, reference).trimmed())
-                   .trimmed();
+    const auto name = [reference](const QString& table, const QString& code) {
+        return code.isEmpty() ? QString() : ClassifierName(table, code, reference).trimmed();
+    };
+    QString words = issue.isEmpty() ? name(u"total_form_cp"_s, existence) : QString();
+    if (words.isEmpty())
+        words = (name(u"a_fisn_cp"_s, existence) + u' ' + name(u"a_fvyp_cp"_s, issue)).trimmed();
     const QString code = issue.isEmpty() ? existence : existence + u'/' + issue;
     return u"Форма існування та форма випуску за попереднім довідником: "_s
-        + (name.isEmpty() ? u"код "_s + code : name + u" (код "_s + code + u')');
+        + (words.isEmpty() ? u"код "_s + code : words + u" (код "_s + code + u')');
 }
 } // namespace
 
@@ -195,10 +197,14 @@ void TfAOblig854::carryRenamed(data::DataSet& older, data::DataSet& target, int 
         if (const auto total = older.findField(u"SM_OBL"_s))
             target.setValue(u"ZNV_OBL"_s, total->value());
         if (const QString form = olderText(older, u"FI_OBL"_s); !form.isEmpty()) {
-            if (const QString same = sameForm(form, context().reference); !same.isEmpty()) {
+            // A form of issue given apart makes the code one of existence alone, which no combined
+            // code stands for.
+            const QString issue = olderText(older, u"FV_OBL"_s);
+            if (const QString same = issue.isEmpty() ? sameForm(form, context().reference) : QString();
+                !same.isEmpty()) {
                 target.setValue(u"FI_STOCK"_s, same);
             } else {
-                const QString note = formNote(form, olderText(older, u"FV_OBL"_s), context().reference);
+                const QString note = formNote(form, issue, context().reference);
                 const QString description = FieldText(target, u"OPYS"_s);
                 target.setValue(u"OPYS"_s, description.isEmpty() ? note : description + u"\r\n"_s + note);
             }

@@ -1,11 +1,12 @@
 #include "annual/older/uAZmist.h"
 
+#include "annual/older/OlderAnnualContents.h"
 #include "annual/older/uATitlist.h"
 #include "framework/contents/ContentsSteps.h"
 #include "framework/data/DataModules.h"
-#include "framework/widgets/MessageBoxes.h"
 #include "framework/files/Selection.h"
 #include "framework/sections/uWrongs.h"
+#include "framework/widgets/MessageBoxes.h"
 #include "framework/widgets/uProgressBar.h"
 #include "platform/Shell.h"
 #include "print/RtfDocument.h"
@@ -188,6 +189,12 @@ void TfAZmist::bShowReportClick()
 {
     guarded([this] { makeLines(true); });
     ContentsWindow::bShowReportClick();
+}
+
+void TfAZmist::bFromOldZvitClick()
+{
+    ContentsWindow::bFromOldZvitClick();
+    older::DropEarlierCopy();
 }
 
 void TfAZmist::ShowNote()
