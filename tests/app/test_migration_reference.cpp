@@ -10,6 +10,7 @@
 #include "framework/data/DataModules.h"
 #include "framework/files/Folders.h"
 #include "platform/sql/ForeignSchema.h"
+#include "support/Cost.h"
 #include "support/Errors.h"
 #include "support/Files.h"
 #include "support/Tools.h"
@@ -436,8 +437,9 @@ TEST_P(HostileDropIn, IsSetAsideAndNamedAndTheUsersDatabaseStaysAsItWas)
     msg::Recorder boxes;
     QElapsedTimer clock;
     clock.start();
-    app::HandleDropIns();
-    EXPECT_LT(clock.elapsed(), 2000);
+    const support::WorkCost cost = support::costOf([] { app::HandleDropIns(); });
+    EXPECT_LT(clock.elapsed(), support::BoundCpuMs);
+    EXPECT_LE(cost.peakGrowthKb, support::BoundPeakGrowthKb);
 
     const QStringList aside = userFiles().filter(QRegularExpression(u"^Reference_\\d{14}\\.mdx$"_s));
     ASSERT_EQ(aside.size(), 1) << userFiles().join(u' ').toStdString();
@@ -482,6 +484,7 @@ QStringList tablesOfItsOwn(int count, int columns)
 }
 
 const QString kDamagedPages = u"сторінки файлу бази даних пошкоджено"_s;
+const QString kSchemaTooLarge = u"опис будови бази даних завеликий"_s;
 const QString kDeclaredOtherwise = u"стовпець \"%1\" таблиці \"%2\" оголошено не так, як у програмі"_s;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -548,9 +551,29 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"FourHundredTablesOfAThousandColumns",
                     tablesOfItsOwn(400, 1000),
                     "",
-                    u"у базі даних забагато таблиць або стовпців"_s},
+                    kSchemaTooLarge},
         HostileCase{"MoreColumnsOfItsOwnThanAnyVersionBrings", tablesOfItsOwn(3, 1500), "",
                     u"у базі даних забагато стовпців"_s},
+        // Schemas that SQLite parses whole as the file opens: the reading is bounded in time and
+        // memory, and the file refused.
+        HostileCase{"ADefaultOfSixtyMegabytes",
+                    {u"create table OwnDefault (x TEXT)"_s},
+                    "PRAGMA writable_schema = ON;\n"
+                    "UPDATE sqlite_master SET sql = 'CREATE TABLE OwnDefault (x TEXT DEFAULT ''' || "
+                    "replace(hex(zeroblob(30000000)), '0', 'a') || ''')' WHERE name = 'OwnDefault';\n",
+                    kSchemaTooLarge},
+        HostileCase{"AListOfFifteenMillionValues",
+                    {u"create table OwnList (x INTEGER)"_s},
+                    "PRAGMA writable_schema = ON;\n"
+                    "UPDATE sqlite_master SET sql = 'CREATE TABLE OwnList (x INTEGER CHECK (x IN (' || "
+                    "replace(hex(zeroblob(15000000)), '00', '1,') || '1)))' WHERE name = 'OwnList';\n",
+                    kSchemaTooLarge},
+        HostileCase{"ACommentOfSixtyMegabytes",
+                    {u"create table OwnComment (x INTEGER)"_s},
+                    "PRAGMA writable_schema = ON;\n"
+                    "UPDATE sqlite_master SET sql = 'CREATE TABLE OwnComment (x INTEGER /*' || "
+                    "replace(hex(zeroblob(30000000)), '0', 'a') || '*/)' WHERE name = 'OwnComment';\n",
+                    kSchemaTooLarge},
         HostileCase{"ARegisterRootOnAFreePage",
                     {u"create table Junk (x BLOB)"_s, u"insert into Junk values (randomblob(20000))"_s},
                     "PRAGMA writable_schema = ON;\n"
@@ -679,3 +702,4 @@ TEST_F(ReferenceDropIn, ADropInLeftBeingTakenIsSetAsideAndNamedAtTheNextStart)
 }
 
 } // namespace
+
