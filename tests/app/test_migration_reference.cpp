@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 using namespace vz;
 using app::ReferenceStep;
@@ -383,6 +385,25 @@ TEST_F(ReferenceDropIn, ADropInThatIsNoDatabaseIsSetAsideAndNamedOnce)
     expectSetAsideFor(u"файл пошкоджено, він не є базою даних програми або пароль бази даних інший"_s);
 }
 
+// What the program's own connections once took of memory does not make a file that is no
+// database look too large.
+TEST_F(ReferenceDropIn, ADropInThatIsNoDatabaseIsToldSoAfterTheProgramUsedMuchMemory)
+{
+    makeUserReference();
+    {
+        sql::Database db;
+        db.openInMemory();
+        EXPECT_EQ(db.scalar(u"select length(randomblob(100000000))"_s).toLongLong(), 100000000LL);
+    }
+    {
+        QFile f(dropIn());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    dropInBytes = QByteArray(4096, 'x');
+    expectSetAsideFor(u"файл пошкоджено, він не є базою даних програми або пароль бази даних інший"_s);
+}
+
 // A fault of the user's own database (here one that cannot be read) is no fault of the drop-in:
 // it stays under its own name for the next start, and the message names the file the user placed.
 TEST_F(ReferenceDropIn, AFaultOfTheUsersDatabaseLeavesTheDropInForTheNextStart)
@@ -437,8 +458,16 @@ TEST_P(HostileDropIn, IsSetAsideAndNamedAndTheUsersDatabaseStaysAsItWas)
     msg::Recorder boxes;
     QElapsedTimer clock;
     clock.start();
+    // The process that reads the drop-in's schema counts with the program's own work.
+    const auto childrenCpuMs = [] {
+        rusage r{};
+        ::getrusage(RUSAGE_CHILDREN, &r);
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000L + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000L;
+    };
+    const long childrenBefore = childrenCpuMs();
     const support::WorkCost cost = support::costOf([] { app::HandleDropIns(); });
     EXPECT_LT(clock.elapsed(), support::BoundCpuMs);
+    EXPECT_LE(cost.cpuMs + childrenCpuMs() - childrenBefore, support::BoundCpuMs);
     EXPECT_LE(cost.peakGrowthKb, support::BoundPeakGrowthKb);
 
     const QStringList aside = userFiles().filter(QRegularExpression(u"^Reference_\\d{14}\\.mdx$"_s));

@@ -183,6 +183,9 @@ QByteArray readSchemaHere(const Path& file, const QString& password)
         o << quint8(ForeignSchema::State::Oversized);
         return out;
     };
+    // What SQLite holds for the program's own connections is not this reading's.
+    sqlite3_memory_highwater(1);
+    const sqlite3_int64 before = sqlite3_memory_used();
     try {
         Database db;
         db.open(file, password);
@@ -259,7 +262,7 @@ QByteArray readSchemaHere(const Path& file, const QString& password)
             s << c.table << c.name << c.defaultValue << c.declaredType << c.collation << c.notNull << qint32(c.key);
     } catch (const PlatformError& e) {
         // SQLite gives up a schema it has no memory for as it opens the file.
-        if (sqlite3_memory_highwater(0) > sqlite3_int64(kChildMemoryBytes / 2))
+        if (sqlite3_memory_highwater(0) - before > sqlite3_int64(kChildMemoryBytes / 2))
             return tooLarge();
         out.clear();
         QDataStream fault(&out, QIODevice::WriteOnly);
