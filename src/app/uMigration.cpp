@@ -1209,6 +1209,8 @@ bool readable(const fs::path& file)
 Judgement JudgeDropIn(const QString& dir, const fs::path& dropIn, const QString& schemaName)
 {
     const sql::ForeignSchema found = sql::readForeignSchema(dropIn, DbPasswordSource());
+    if (found.state == sql::ForeignSchema::State::Busy)
+        return {Judgement::Later, {}}; // still being written, or held by another program
     QString fault;
     if (found.state == sql::ForeignSchema::State::Refused) {
         if (!readable(dropIn))

@@ -385,6 +385,32 @@ TEST_F(ReferenceDropIn, ADropInThatIsNoDatabaseIsSetAsideAndNamedOnce)
     expectSetAsideFor(u"файл пошкоджено, він не є базою даних програми або пароль бази даних інший"_s);
 }
 
+// A drop-in that another program holds (an installer still writing it) is neither judged nor set
+// aside: it stays under its own name, byte for byte, and a later start takes it.
+TEST_F(ReferenceDropIn, ADropInHeldByAnotherProgramIsTakenAtALaterStart)
+{
+    makeUserReference();
+    makeDropIn();
+    {
+        sql::Database writer;
+        writer.open(dropIn().toStdString(), settings::databasePassword());
+        writer.exec(u"begin exclusive"_s);
+        writer.exec(u"insert into NewInThisVersion values (1)"_s);
+        msg::Recorder boxes;
+        app::HandleDropIns();
+        EXPECT_EQ(boxes.requests.size(), 0) << boxes.texts().join(u'\n').toStdString();
+        EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
+        EXPECT_EQ(userFiles(), (QStringList{u"JurFact.mdb"_s, u"Osoblyva.mdb"_s, u"Reference.mdb"_s,
+                                            u"Reference.mdx"_s, u"Reference.mdx-journal"_s}));
+        writer.exec(u"rollback"_s);
+    }
+    EXPECT_EQ(support::fileBytes(dropIn()), dropInBytes);
+    msg::Recorder boxes;
+    app::HandleDropIns();
+    EXPECT_EQ(boxes.requests.size(), 0) << boxes.texts().join(u'\n').toStdString();
+    expectAdopted();
+}
+
 // What the program's own connections once took of memory does not make a file that is no
 // database look too large.
 TEST_F(ReferenceDropIn, ADropInThatIsNoDatabaseIsToldSoAfterTheProgramUsedMuchMemory)

@@ -172,6 +172,21 @@ void limitThisProcess()
     }
 }
 
+// Whether another process holds a lock on `file`: a program writing it, or reading it in a
+// transaction. SQLite would refuse it as busy, which says nothing of the file itself.
+bool lockedElsewhere(const Path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    const bool held = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
 // What the child sends: a state byte, then the fault or the schema.
 QByteArray readSchemaHere(const Path& file, const QString& password)
 {
@@ -183,6 +198,10 @@ QByteArray readSchemaHere(const Path& file, const QString& password)
         o << quint8(ForeignSchema::State::Oversized);
         return out;
     };
+    if (lockedElsewhere(file)) {
+        s << quint8(ForeignSchema::State::Busy);
+        return out;
+    }
     // What SQLite holds for the program's own connections is not this reading's.
     sqlite3_memory_highwater(1);
     const sqlite3_int64 before = sqlite3_memory_used();
@@ -298,6 +317,9 @@ ForeignSchema schemaFromChild(const QByteArray& bytes)
     } else if (state == quint8(ForeignSchema::State::Oversized)) {
         found.state = ForeignSchema::State::Oversized;
         found.fault = kOversized;
+    } else if (state == quint8(ForeignSchema::State::Busy)) {
+        found.state = ForeignSchema::State::Busy;
+        found.fault = u"базу даних зайняла інша програма"_s;
     } else if (state == quint8(ForeignSchema::State::Read)) {
         found.state = ForeignSchema::State::Read;
         qint32 count = 0;
@@ -318,7 +340,8 @@ ForeignSchema schemaFromChild(const QByteArray& bytes)
     }
     if (s.status() != QDataStream::Ok
         || (state != quint8(ForeignSchema::State::Refused) && state != quint8(ForeignSchema::State::Read)
-            && state != quint8(ForeignSchema::State::Damaged) && state != quint8(ForeignSchema::State::Oversized)))
+            && state != quint8(ForeignSchema::State::Damaged) && state != quint8(ForeignSchema::State::Oversized)
+            && state != quint8(ForeignSchema::State::Busy)))
         return brokenSchema(u"схему бази даних не вдалося прочитати"_s);
     return found;
 }
