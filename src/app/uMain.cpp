@@ -549,7 +549,10 @@ void TfMain::FormCreate()
     HandleDropIns();
     // The rows the program ships, of a working copy an earlier version made or filled.
     try {
-        UpdateReferenceRows();
+        if (const QStringList kept = UpdateReferenceRows(); !kept.isEmpty())
+            msg::error(u"Довідкові дані таблиць %1 бази даних %2 не оновлено: будова цих таблиць не така, як очікує "
+                       "програма; у них залишено записи, які там були"_s.arg(kept.join(u", "_s),
+                                                                           Folders::GetReferenceDbPath()));
     } catch (const PlatformError& e) {
         msg::error(u"Довідкові дані бази даних %1 не оновлено: %2"_s.arg(Folders::GetReferenceDbPath(), e.message()));
     }

@@ -931,12 +931,12 @@ bool UpdateReferenceTable(sql::Database& shipped, sql::Database& db, const QStri
 
 } // namespace
 
-void UpdateReferenceRows()
+QStringList UpdateReferenceRows()
 {
     const QString working = Folders::GetReferenceDbPath();
     const auto programDb = fileIn(Folders::GetProgramDbFolderPath(), u"Reference.mdb"_s);
     if (!programDb || !inUserDbFolder(working) || !QFileInfo::exists(working))
-        return;
+        return {};
     sql::Database shipped;
     shipped.open(*programDb, DbPasswordSource());
     sql::Database db;
@@ -944,37 +944,47 @@ void UpdateReferenceRows()
         db.open(toPath(working), DbPasswordSource());
         db.tables();
     } catch (const PlatformError&) {
-        return; // a working copy that cannot be read is told as the main window reads it
+        return {}; // a working copy that cannot be read is told as the main window reads it
     }
     sql::limitForOutsideFile(db);
-    sql::Transaction transaction(db);
-    bool changed = false;
+    // A table of the working copy that is not as the program expects it (a view, a constraint,
+    // an index or a column of its own that refuses the shipped rows) keeps the rows it has; the
+    // others are brought up to date all the same. One whose refusal gives the whole transaction
+    // up (a conflict clause of its own) is left out of the next attempt.
     QStringList notAsExpected;
-    for (const QString& table : shipped.tables()) {
-        if (isUserTable(table))
-            continue;
-        if (!holdsRows(shipped, table))
-            continue; // the program ships no rows there: a user's copy keeps what it was given
-        // A table of the working copy that is not as the program expects it (a view, a constraint,
-        // an index or a column of its own that refuses the shipped rows) keeps the rows it has;
-        // the others are brought up to date all the same.
-        db.exec(u"savepoint vz_table"_s);
-        try {
-            changed = UpdateReferenceTable(shipped, db, table) || changed;
-            db.exec(u"release vz_table"_s);
-        } catch (const PlatformError&) {
-            if (sqlite3_get_autocommit(db.handle()))
-                throw; // SQLite gave the whole transaction up: nothing was changed
-            db.exec(u"rollback to vz_table"_s);
-            db.exec(u"release vz_table"_s);
-            notAsExpected << table;
+    for (bool again = true; again;) {
+        again = false;
+        sql::Transaction transaction(db);
+        bool changed = false;
+        for (const QString& table : shipped.tables()) {
+            if (isUserTable(table) || notAsExpected.contains(table))
+                continue;
+            if (!holdsRows(shipped, table))
+                continue; // the program ships no rows there: a user's copy keeps what it was given
+            db.exec(u"savepoint vz_table"_s);
+            try {
+                changed = UpdateReferenceTable(shipped, db, table) || changed;
+                db.exec(u"release vz_table"_s);
+            } catch (const PlatformError&) {
+                if (sqlite3_get_autocommit(db.handle())) {
+                    // SQLite gave the whole transaction up: nothing was changed. Only a
+                    // constraint of the table's own does that to one table alone.
+                    if ((sqlite3_errcode(db.handle()) & 0xFF) != SQLITE_CONSTRAINT)
+                        throw;
+                    notAsExpected << table;
+                    again = true;
+                    break;
+                }
+                db.exec(u"rollback to vz_table"_s);
+                db.exec(u"release vz_table"_s);
+                notAsExpected << table;
+            }
         }
+        if (!again && changed)
+            transaction.commit();
     }
-    if (changed)
-        transaction.commit();
-    if (!notAsExpected.isEmpty())
-        throw PlatformError(u"будова таблиць %1 не така, як очікує програма; у них залишено записи, які там були"_s.arg(
-            notAsExpected.join(u", "_s)));
+    notAsExpected.sort(Qt::CaseInsensitive);
+    return notAsExpected;
 }
 
 // ---- for tests ----
@@ -1199,6 +1209,8 @@ bool readable(const fs::path& file)
 Judgement JudgeDropIn(const QString& dir, const fs::path& dropIn, const QString& schemaName)
 {
     const sql::ForeignSchema found = sql::readForeignSchema(dropIn, DbPasswordSource());
+    if (found.state == sql::ForeignSchema::State::Busy)
+        return {Judgement::Later, {}}; // still being written, or held by another program
     QString fault;
     if (found.state == sql::ForeignSchema::State::Refused) {
         if (!readable(dropIn))
@@ -1223,13 +1235,11 @@ void ReplaceWithDropIn(const QString& dir, const QString& name, const QString& p
     // Judged whatever the folders hold: one taken later, or when the program folder lacks its
     // copy, must be sound, and one set aside for a fault is told.
     const Judgement judged = JudgeDropIn(dir, *dropIn, base);
-    if (judged.verdict == Judgement::Later)
-        return;
-    if (judged.verdict == Judgement::SetAside) {
+    if (judged.verdict == Judgement::SetAside)
         msg::error(judged.message);
-        return;
-    }
-    if (fileIn(dir, name)) {
+    if (judged.verdict != Judgement::Take) {
+        // The user's own database still takes this version's structure.
+    } else if (fileIn(dir, name)) {
         renameFile(*dropIn, setAsidePath(dir, base + u'_'));
     } else if (fileIn(programFolder, name)) {
         if (Folders::myCopyFile(name, programFolder, dir, true))

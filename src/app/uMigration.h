@@ -89,10 +89,10 @@ void UpdateReferenceDb();
 // transaction; a table or a column the working copy lacks is made as our schema has it. A working
 // copy that is the program folder's own, no copy at all or one that cannot be read (which the
 // main window tells as it reads it) is left alone. A table that is not as the update expects (a
-// view, a key or column of its own that refuses the shipped rows) keeps its rows while the others
-// are updated, and all such are named in one PlatformError thrown after the commit; a fault that
-// ends the transaction leaves the working copy as it was and is thrown.
-void UpdateReferenceRows();
+// view, a key, a conflict clause or column of its own that refuses the shipped rows) keeps its
+// rows while the others are updated; such tables are returned. A fault that ends the update
+// leaves the working copy as it was and is thrown (PlatformError).
+QStringList UpdateReferenceRows();
 // The tables of the reference database that hold the user's own rows.
 const QStringList& ReferenceUserTables();
 

@@ -333,12 +333,25 @@ TEST_F(MainWindow, AWorkingCopyWithAVastContentsTableGetsTheShippedRowsWithinThe
 // A working copy whose tables are not as the program expects them (a key of its own on the
 // contents items, a view for a classifier): told in one message, those tables keep the rows they
 // have, and the other tables get the shipped rows.
-TEST_F(MainWindow, TablesNotAsExpectedAreToldInOneMessageAndTheOthersAreUpdated)
+struct NotAsExpectedCase {
+    const char* label;
+    QStringList formListKey; // what gives the working copy's contents items a key of their own
+};
+
+void PrintTo(const NotAsExpectedCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class TablesNotAsExpected : public MainWindow, public ::testing::WithParamInterface<NotAsExpectedCase> {};
+
+TEST_P(TablesNotAsExpected, AreToldInOneMessageAndTheOthersAreUpdated)
 {
     prepare({{u"11111111"_s, u"ПАТ \"Перше\""_s}}, {{u"11111111"_s, 2}});
     onReference([](sql::Database& db) {
         db.exec(u"delete from a_FormList where form_num > 0"_s);
-        db.exec(u"create unique index OneItemPerKind on a_FormList (e_type)"_s);
+        for (const QString& statement : GetParam().formListKey)
+            db.exec(statement);
         db.exec(u"drop table a_obl_katottg"_s);
         db.exec(u"create view a_obl_katottg as select '1' as kd, 'подання' as nu"_s);
         db.exec(u"delete from a_obl"_s);
@@ -355,13 +368,27 @@ TEST_F(MainWindow, TablesNotAsExpectedAreToldInOneMessageAndTheOthersAreUpdated)
     ASSERT_EQ(recorder.requests.size(), 1) << recorder.texts().join(u'\n').toStdString();
     EXPECT_EQ(recorder.requests[0].kind, msg::Kind::Error);
     EXPECT_EQ(recorder.requests[0].text,
-              u"Довідкові дані бази даних "_s + userReferenceDb()
-                  + u" не оновлено: будова таблиць a_FormList, a_obl_katottg не така, як очікує програма; у них "
-                    "залишено записи, які там були"_s);
+              u"Довідкові дані таблиць a_FormList, a_obl_katottg бази даних "_s + userReferenceDb()
+                  + u" не оновлено: будова цих таблиць не така, як очікує програма; у них залишено записи, які там "
+                    "були"_s);
     EXPECT_EQ(rowsOf(formList), items);
     EXPECT_EQ(rowsOf(u"select count(*) from a_obl"_s), (QList<QVariantList>{{27LL}}));
     EXPECT_EQ(rowsOf(u"select kd, nu from a_obl_katottg"_s), (QList<QVariantList>{{u"1"_s, u"подання"_s}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, TablesNotAsExpected,
+    ::testing::Values(NotAsExpectedCase{"AUniqueIndexOfItsOwn",
+                                        {u"create unique index OneItemPerKind on a_FormList (e_type)"_s}},
+                      // A conflict clause that gives the whole transaction up, not the one statement.
+                      NotAsExpectedCase{"AKeyThatRollsTheWholeUpdateBack",
+                                        {u"alter table a_FormList rename to a_FormList_old"_s,
+                                         u"create table a_FormList (e_type SMALLINT, form_num SMALLINT, form_caption "
+                                         "MEMO, form_notprivat VARCHAR(1), form_disabled VARCHAR(1), zmist_field "
+                                         "VARCHAR(10), UNIQUE (e_type) ON CONFLICT ROLLBACK)"_s,
+                                         u"insert into a_FormList select * from a_FormList_old"_s,
+                                         u"drop table a_FormList_old"_s}}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MainWindow, AReferenceDatabaseThatCannotBeReadIsReportedByTheErrorHandler)
 {

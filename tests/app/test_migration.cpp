@@ -279,9 +279,15 @@ TEST_P(SetAsideDropIns, ADropInThatIsNoDatabaseIsSetAsideAndTold)
                   + userDbFolder() + u'/' + aside.first());
     EXPECT_EQ(support::fileBytes(userDbFolder() + u'/' + aside.first()), QByteArray(8192, 'x'));
     EXPECT_FALSE(QFile::exists(dropIn));
-    if (c.userHas)
+    if (c.userHas && c.name == u"Osoblyva") {
+        // The user's database keeps its rows and still takes this version's structure.
+        sql::Database db;
+        db.open(target.toStdString(), settings::databasePassword());
+        EXPECT_EQ(db.scalar(u"select who from marker"_s).toString(), u"user"_s);
+        EXPECT_TRUE(db.hasTable(u"holdch"_s));
+    } else if (c.userHas) {
         EXPECT_EQ(support::fileBytes(target), userBytes);
-    else if (!c.programHas)
+    } else if (!c.programHas)
         EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(setAside(c.name + u'_').isEmpty());
 

@@ -10,6 +10,7 @@
 #include "framework/data/DataModules.h"
 #include "framework/files/Folders.h"
 #include "platform/sql/ForeignSchema.h"
+#include "support/Cost.h"
 #include "support/Errors.h"
 #include "support/Files.h"
 #include "support/Tools.h"
@@ -18,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using namespace vz;
@@ -382,6 +385,51 @@ TEST_F(ReferenceDropIn, ADropInThatIsNoDatabaseIsSetAsideAndNamedOnce)
     expectSetAsideFor(u"файл пошкоджено, він не є базою даних програми або пароль бази даних інший"_s);
 }
 
+// A drop-in that another program holds (an installer still writing it) is neither judged nor set
+// aside: it stays under its own name, byte for byte, and a later start takes it.
+TEST_F(ReferenceDropIn, ADropInHeldByAnotherProgramIsTakenAtALaterStart)
+{
+    makeUserReference();
+    makeDropIn();
+    {
+        sql::Database writer;
+        writer.open(dropIn().toStdString(), settings::databasePassword());
+        writer.exec(u"begin exclusive"_s);
+        writer.exec(u"insert into NewInThisVersion values (1)"_s);
+        msg::Recorder boxes;
+        app::HandleDropIns();
+        EXPECT_EQ(boxes.requests.size(), 0) << boxes.texts().join(u'\n').toStdString();
+        EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
+        EXPECT_EQ(userFiles(), (QStringList{u"JurFact.mdb"_s, u"Osoblyva.mdb"_s, u"Reference.mdb"_s,
+                                            u"Reference.mdx"_s, u"Reference.mdx-journal"_s}));
+        writer.exec(u"rollback"_s);
+    }
+    EXPECT_EQ(support::fileBytes(dropIn()), dropInBytes);
+    msg::Recorder boxes;
+    app::HandleDropIns();
+    EXPECT_EQ(boxes.requests.size(), 0) << boxes.texts().join(u'\n').toStdString();
+    expectAdopted();
+}
+
+// What the program's own connections once took of memory does not make a file that is no
+// database look too large.
+TEST_F(ReferenceDropIn, ADropInThatIsNoDatabaseIsToldSoAfterTheProgramUsedMuchMemory)
+{
+    makeUserReference();
+    {
+        sql::Database db;
+        db.openInMemory();
+        EXPECT_EQ(db.scalar(u"select length(randomblob(100000000))"_s).toLongLong(), 100000000LL);
+    }
+    {
+        QFile f(dropIn());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    dropInBytes = QByteArray(4096, 'x');
+    expectSetAsideFor(u"файл пошкоджено, він не є базою даних програми або пароль бази даних інший"_s);
+}
+
 // A fault of the user's own database (here one that cannot be read) is no fault of the drop-in:
 // it stays under its own name for the next start, and the message names the file the user placed.
 TEST_F(ReferenceDropIn, AFaultOfTheUsersDatabaseLeavesTheDropInForTheNextStart)
@@ -436,8 +484,17 @@ TEST_P(HostileDropIn, IsSetAsideAndNamedAndTheUsersDatabaseStaysAsItWas)
     msg::Recorder boxes;
     QElapsedTimer clock;
     clock.start();
-    app::HandleDropIns();
-    EXPECT_LT(clock.elapsed(), 2000);
+    // The process that reads the drop-in's schema counts with the program's own work.
+    const auto childrenCpuMs = [] {
+        rusage r{};
+        ::getrusage(RUSAGE_CHILDREN, &r);
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000L + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000L;
+    };
+    const long childrenBefore = childrenCpuMs();
+    const support::WorkCost cost = support::costOf([] { app::HandleDropIns(); });
+    EXPECT_LT(clock.elapsed(), support::BoundCpuMs);
+    EXPECT_LE(cost.cpuMs + childrenCpuMs() - childrenBefore, support::BoundCpuMs);
+    EXPECT_LE(cost.peakGrowthKb, support::BoundPeakGrowthKb);
 
     const QStringList aside = userFiles().filter(QRegularExpression(u"^Reference_\\d{14}\\.mdx$"_s));
     ASSERT_EQ(aside.size(), 1) << userFiles().join(u' ').toStdString();
@@ -482,6 +539,7 @@ QStringList tablesOfItsOwn(int count, int columns)
 }
 
 const QString kDamagedPages = u"сторінки файлу бази даних пошкоджено"_s;
+const QString kSchemaTooLarge = u"опис будови бази даних завеликий"_s;
 const QString kDeclaredOtherwise = u"стовпець \"%1\" таблиці \"%2\" оголошено не так, як у програмі"_s;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -548,9 +606,29 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"FourHundredTablesOfAThousandColumns",
                     tablesOfItsOwn(400, 1000),
                     "",
-                    u"у базі даних забагато таблиць або стовпців"_s},
+                    kSchemaTooLarge},
         HostileCase{"MoreColumnsOfItsOwnThanAnyVersionBrings", tablesOfItsOwn(3, 1500), "",
                     u"у базі даних забагато стовпців"_s},
+        // Schemas that SQLite parses whole as the file opens: the reading is bounded in time and
+        // memory, and the file refused.
+        HostileCase{"ADefaultOfSixtyMegabytes",
+                    {u"create table OwnDefault (x TEXT)"_s},
+                    "PRAGMA writable_schema = ON;\n"
+                    "UPDATE sqlite_master SET sql = 'CREATE TABLE OwnDefault (x TEXT DEFAULT ''' || "
+                    "replace(hex(zeroblob(30000000)), '0', 'a') || ''')' WHERE name = 'OwnDefault';\n",
+                    kSchemaTooLarge},
+        HostileCase{"AListOfFifteenMillionValues",
+                    {u"create table OwnList (x INTEGER)"_s},
+                    "PRAGMA writable_schema = ON;\n"
+                    "UPDATE sqlite_master SET sql = 'CREATE TABLE OwnList (x INTEGER CHECK (x IN (' || "
+                    "replace(hex(zeroblob(15000000)), '00', '1,') || '1)))' WHERE name = 'OwnList';\n",
+                    kSchemaTooLarge},
+        HostileCase{"ACommentOfSixtyMegabytes",
+                    {u"create table OwnComment (x INTEGER)"_s},
+                    "PRAGMA writable_schema = ON;\n"
+                    "UPDATE sqlite_master SET sql = 'CREATE TABLE OwnComment (x INTEGER /*' || "
+                    "replace(hex(zeroblob(30000000)), '0', 'a') || '*/)' WHERE name = 'OwnComment';\n",
+                    kSchemaTooLarge},
         HostileCase{"ARegisterRootOnAFreePage",
                     {u"create table Junk (x BLOB)"_s, u"insert into Junk values (randomblob(20000))"_s},
                     "PRAGMA writable_schema = ON;\n"
@@ -696,3 +774,4 @@ TEST_F(ReferenceDropIn, ADropInLeftBeingTakenIsSetAsideAndNamedAtTheNextStart)
 }
 
 } // namespace
+

@@ -12,13 +12,16 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <fcntl.h>
 #include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -150,12 +153,67 @@ void writeAllToPipe(int fd, const QByteArray& bytes)
 // is not read further (its reading alone would cost the start seconds).
 constexpr int kMostSchemaEntries = 2000;
 constexpr int kMostColumns = 20000;
+// Our schemas' statements come to some tens of kilobytes.
+constexpr qint64 kMostSchemaText = 1024 * 1024;
+
+// What the reading process may spend: SQLite parses the whole schema as the file opens, so a
+// schema of millions of words would otherwise cost gigabytes and many seconds.
+constexpr rlim_t kChildCpuSeconds = 2;
+constexpr rlim_t kChildMemoryBytes = 160 * 1024 * 1024;
+// What the program takes from it: far more than the schema that limit lets through.
+constexpr qsizetype kMostChildBytes = 16 * 1024 * 1024;
+
+// The reading process's own bounds, on top of the address space it was given with the program's.
+void limitThisProcess()
+{
+    const rlimit cpu{kChildCpuSeconds, kChildCpuSeconds + 1};
+    ::setrlimit(RLIMIT_CPU, &cpu);
+    long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    if (pages > 0) {
+        const rlim_t most = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + kChildMemoryBytes;
+        const rlimit memory{most, most};
+        ::setrlimit(RLIMIT_AS, &memory);
+    }
+}
+
+// Whether another process holds a lock on `file`: a program writing it, or reading it in a
+// transaction. SQLite would refuse it as busy, which says nothing of the file itself.
+bool lockedElsewhere(const Path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    const bool held = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
 
 // What the child sends: a state byte, then the fault or the schema.
 QByteArray readSchemaHere(const Path& file, const QString& password)
 {
     QByteArray out;
     QDataStream s(&out, QIODevice::WriteOnly);
+    const auto tooLarge = [&out] {
+        out.clear();
+        QDataStream o(&out, QIODevice::WriteOnly);
+        o << quint8(ForeignSchema::State::Oversized);
+        return out;
+    };
+    if (lockedElsewhere(file)) {
+        s << quint8(ForeignSchema::State::Busy);
+        return out;
+    }
+    // What SQLite holds for the program's own connections is not this reading's.
+    sqlite3_memory_highwater(1);
+    const sqlite3_int64 before = sqlite3_memory_used();
     try {
         Database db;
         db.open(file, password);
@@ -172,14 +230,20 @@ QByteArray readSchemaHere(const Path& file, const QString& password)
             s << quint8(ForeignSchema::State::Damaged);
             return out;
         }
+        if (db.scalar(u"SELECT coalesce(sum(length(sql)), 0) FROM sqlite_master"_s).toLongLong() > kMostSchemaText)
+            return tooLarge();
         QueryResult master = db.query(u"SELECT type, name, sql FROM sqlite_master LIMIT ?"_s, {kMostSchemaEntries + 1});
         bool oversized = master.rows.size() > kMostSchemaEntries;
         if (oversized)
             master.rows.resize(kMostSchemaEntries);
+        // One row for each table with a counter; more than the schema has tables is no file of ours.
         QHash<QString, qint64> sequence;
-        if (db.scalar(u"SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_sequence'"_s).toLongLong() > 0)
-            for (const QVariantList& row : db.query(u"SELECT name, seq FROM sqlite_sequence"_s).rows)
+        if (db.scalar(u"SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_sequence'"_s).toLongLong() > 0) {
+            const QueryResult seq = db.query(u"SELECT name, seq FROM sqlite_sequence LIMIT ?"_s, {kMostSchemaEntries + 1});
+            oversized = oversized || seq.rows.size() > kMostSchemaEntries;
+            for (const QVariantList& row : seq.rows)
                 sequence.insert(row.at(0).toString().toLower(), row.at(1).toLongLong());
+        }
         QList<ForeignSchemaColumn> columns;
         QList<qint64> counters;
         for (const QVariantList& row : master.rows) {
@@ -225,20 +289,27 @@ QByteArray readSchemaHere(const Path& file, const QString& password)
         for (const ForeignSchemaColumn& c : columns)
             s << c.table << c.name << c.defaultValue << c.declaredType << c.collation << c.notNull << qint32(c.key);
     } catch (const PlatformError& e) {
+        // SQLite gives up a schema it has no memory for as it opens the file.
+        if (sqlite3_memory_highwater(0) - before > sqlite3_int64(kChildMemoryBytes / 2))
+            return tooLarge();
         out.clear();
         QDataStream fault(&out, QIODevice::WriteOnly);
         fault << quint8(ForeignSchema::State::Refused) << e.message();
+    } catch (const std::bad_alloc&) {
+        return tooLarge();
     }
     return out;
 }
 
-ForeignSchema brokenSchema(const QString& why)
+ForeignSchema brokenSchema(const QString& why, ForeignSchema::State state = ForeignSchema::State::Broken)
 {
     ForeignSchema s;
-    s.state = ForeignSchema::State::Broken;
+    s.state = state;
     s.fault = why;
     return s;
 }
+
+const QString kOversized = u"опис будови бази даних завеликий"_s;
 
 ForeignSchema schemaFromChild(const QByteArray& bytes)
 {
@@ -252,6 +323,12 @@ ForeignSchema schemaFromChild(const QByteArray& bytes)
     } else if (state == quint8(ForeignSchema::State::Damaged)) {
         found.state = ForeignSchema::State::Damaged;
         found.fault = u"сторінки файлу бази даних пошкоджено"_s;
+    } else if (state == quint8(ForeignSchema::State::Oversized)) {
+        found.state = ForeignSchema::State::Oversized;
+        found.fault = kOversized;
+    } else if (state == quint8(ForeignSchema::State::Busy)) {
+        found.state = ForeignSchema::State::Busy;
+        found.fault = u"базу даних зайняла інша програма"_s;
     } else if (state == quint8(ForeignSchema::State::Read)) {
         found.state = ForeignSchema::State::Read;
         qint32 count = 0;
@@ -272,7 +349,8 @@ ForeignSchema schemaFromChild(const QByteArray& bytes)
     }
     if (s.status() != QDataStream::Ok
         || (state != quint8(ForeignSchema::State::Refused) && state != quint8(ForeignSchema::State::Read)
-            && state != quint8(ForeignSchema::State::Damaged)))
+            && state != quint8(ForeignSchema::State::Damaged) && state != quint8(ForeignSchema::State::Oversized)
+            && state != quint8(ForeignSchema::State::Busy)))
         return brokenSchema(u"схему бази даних не вдалося прочитати"_s);
     return found;
 }
@@ -339,6 +417,7 @@ ForeignSchema readForeignSchema(const Path& file, const QString& password, int t
         ::close(fds[0]);
         if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0)
             ::dup2(quiet, STDERR_FILENO);
+        limitThisProcess();
         writeAllToPipe(fds[1], readSchemaHere(file, password));
         ::_exit(0);
     }
@@ -368,15 +447,20 @@ ForeignSchema readForeignSchema(const Path& file, const QString& password, int t
         if (got <= 0)
             break;
         bytes.append(piece, qsizetype(got));
+        if (bytes.size() > kMostChildBytes)
+            break;
     }
     ::close(fds[0]);
-    if (timedOut)
+    const bool tooMuch = bytes.size() > kMostChildBytes;
+    if (timedOut || tooMuch)
         ::kill(pid, SIGKILL);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (timedOut)
         return brokenSchema(u"читання схеми бази даних тривало понад %1 с"_s.arg(timeoutMs / 1000));
+    if (tooMuch || (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU))
+        return brokenSchema(kOversized, ForeignSchema::State::Oversized);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return brokenSchema(u"схема бази даних така, що бібліотека бази даних аварійно завершує роботу"_s);
     return schemaFromChild(bytes);

@@ -36,6 +36,8 @@ struct ForeignSchema {
         Read,    // entries and columns hold the schema
         Refused, // the file could not be opened or read: `fault` says why, as the provider did
         Damaged, // the file opens but its pages are not sound
+        Oversized, // its schema is far larger than any of ours: reading it would cost too much
+        Busy,      // another program holds it (an installer still writing it): not read
         Broken   // the reading process died or ran out of time: `fault` says which
     };
     State state = State::Broken;
