@@ -456,11 +456,6 @@ QString IssuerFlag(int line)
     return spec ? spec->flag : QString();
 }
 
-void DropEarlierCopy()
-{
-    dropRebuiltCopy();
-}
-
 QString TemplatesFolder(int kind)
 {
     return kind == KindLocalBonds ? u"Annual/omp"_s : u"Annual/cp"_s;

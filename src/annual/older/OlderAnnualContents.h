@@ -49,10 +49,6 @@ struct Placements {
 // move up a line). Lines that a_FormList lacks are listed without caption and disabled.
 contents::ContentsSpec Record(int kind, int statementType, Placements placements, const QList<FormListRow>& rows);
 
-// The copy an earlier report kept only as its Report.xml was rebuilt in for the previous year's
-// load, removed: none stays behind however the load ended.
-void DropEarlierCopy();
-
 // The contents page of a securities issuer's report: a mark for each contents item (the headings
 // have none) and the notes.
 QStringList ContentsPage(const contents::PageMarks& marks);

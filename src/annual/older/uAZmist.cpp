@@ -1,6 +1,5 @@
 #include "annual/older/uAZmist.h"
 
-#include "annual/older/OlderAnnualContents.h"
 #include "annual/older/uATitlist.h"
 #include "framework/contents/ContentsSteps.h"
 #include "framework/data/DataModules.h"
@@ -189,12 +188,6 @@ void TfAZmist::bShowReportClick()
 {
     guarded([this] { makeLines(true); });
     ContentsWindow::bShowReportClick();
-}
-
-void TfAZmist::bFromOldZvitClick()
-{
-    ContentsWindow::bFromOldZvitClick();
-    older::DropEarlierCopy();
 }
 
 void TfAZmist::ShowNote()

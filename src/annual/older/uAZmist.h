@@ -57,8 +57,6 @@ public:
     void ShowNote();
     // The printout of the ticked items, their windows made first.
     void bShowReportClick() override;
-    // The previous year's load, which leaves no rebuilt copy of last year behind, a fault included.
-    void bFromOldZvitClick() override;
 
 protected:
     void showEvent(QShowEvent* e) override;

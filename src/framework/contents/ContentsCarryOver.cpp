@@ -2,6 +2,7 @@
 
 #include "framework/contents/ContentsForm.h"
 
+#include "framework/contents/EarlierCopy.h"
 #include "framework/data/StagedReport.h"
 #include "framework/files/Selection.h"
 #include "framework/widgets/MessageBoxes.h"
@@ -77,8 +78,12 @@ private:
 
 void ContentsForm::bFromOldZvitClick()
 {
-    if (spec_)
-        guarded([this] { CarryOverFromEarlier(); });
+    if (!spec_)
+        return;
+    guarded([this] { CarryOverFromEarlier(); });
+    // A copy rebuilt from an earlier report kept only as its Report.xml never outlives the
+    // command, however it ended.
+    DropEarlierCopy();
 }
 
 void ContentsForm::CarryOverFromEarlier()
