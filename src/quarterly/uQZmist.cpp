@@ -222,36 +222,34 @@ void TfQZmist::btnChangeFinClick()
             made[k]->setWindowTitle(QuarterSlotCaption(finSlots[k]));
             SetStatementsStandIn(*made[k], chosen, ZvitGod, false);
         }
-        // Both containers read the same tables; the first lays the templates of the new type.
+        // Both containers read the same tables; the first lays the templates of the new type where
+        // a table is missing: the tables the folder holds are the saved report's.
         for (int k = 0; k < 2; ++k) {
             made[k]->SetKey(Edrpou, ZvitGod, ZvitKv);
             made[k]->TargetDir = s.WorkDir;
             if (k == 0)
-                made[k]->CopyEmptyTable(Folders::GetTemplatesPath(u"Quarter"_s), s.WorkDir);
+                made[k]->CopyEmptyTableRik(Folders::GetTemplatesPath(u"Quarter"_s), s.WorkDir, 0);
             made[k]->ReadFromTable();
         }
     });
     const QStringList oldEntries = FinzvitEntryWindows(current);
     const QStringList newEntries = FinzvitEntryWindows(chosen);
+    // The windows of one type alone; those both share serve the old containers or the new ones.
+    const auto onlyOf = [](const QStringList& these, const QStringList& other) {
+        QStringList only;
+        for (const QString& cls : these)
+            if (!other.contains(cls))
+                only << cls;
+        return only;
+    };
     if (!changed) {
         for (auto& m : made)
             m.reset();
-        FreeWindowsOfClasses(newEntries);
-        // Containers of the same class took the place of the old ones' statement windows.
-        if (FinzvitContainerClass(current) == FinzvitContainerClass(chosen))
-            guarded([&] {
-                for (int slot : finSlots)
-                    if (tBaseForm* form = QuarterForms[slot])
-                        form->ReadFromTable();
-            });
+        FreeWindowsOfClasses(onlyOf(newEntries, oldEntries));
         return;
     }
 
-    QStringList gone;
-    for (const QString& cls : oldEntries)
-        if (!newEntries.contains(cls))
-            gone << cls;
-    FreeWindowsOfClasses(gone);
+    FreeWindowsOfClasses(onlyOf(oldEntries, newEntries));
     for (int k = 0; k < 2; ++k) {
         delete QuarterForms[finSlots[k]].data();
         QuarterForms[finSlots[k]] = made[k].release();

@@ -81,21 +81,26 @@ const TypeChange& KeptGeneral()
 // A change to the small enterprise's type tried over a damaged balance of that type in the
 // report folder, in a contents window whose statements windows `windows` gives.
 struct FailedChange {
+    QString table; // the damaged table of the type tried
+    int typeBefore = -1;
     int shownType = -1;
     bool kept = false; // the same statements windows after it
     QByteArray left;   // the damaged table after it
 };
 
 FailedChange changeOverDamagedTable(QWidget* contents, const RadioGroup* typeGroup,
-                                    const std::function<QList<tBaseForm*>()>& windows)
+                                    const std::function<QList<tBaseForm*>()>& windows, int tried = 1,
+                                    const QString& table = u"Bm48_a.dbf"_s)
 {
     FailedChange r;
-    const QString damaged = Selection::instance().WorkDir + u"/Bm48_a.dbf"_s;
+    r.table = table;
+    r.typeBefore = typeGroup->itemIndex();
+    const QString damaged = Selection::instance().WorkDir + u'/' + table;
     support::writeFile(damaged, "no table");
     QList<QPointer<tBaseForm>> before;
     for (tBaseForm* w : windows())
         before << w;
-    changeType(contents, 1);
+    changeType(contents, tried);
     r.left = support::fileBytes(damaged);
     r.shownType = typeGroup->itemIndex();
     const QList<tBaseForm*> after = windows();
@@ -111,27 +116,106 @@ void expectFailedChange(const QStringList& texts, const FailedChange& r)
 {
     const QString all = texts.join(u" / "_s);
     EXPECT_FALSE(texts.contains(u"Зміну типу фінансової звітності завершено!"_s)) << all.toStdString();
-    const auto failed = std::count_if(texts.cbegin(), texts.cend(), [](const QString& t) {
+    const auto failed = std::count_if(texts.cbegin(), texts.cend(), [&r](const QString& t) {
         return t.startsWith(u"Не вдалося змінити тип фінансової звітності: "_s)
-            && t.contains(u"Bm48_a.dbf"_s, Qt::CaseInsensitive)
-            && t.endsWith(u"\nТип фінансової звітності не змінено."_s);
+            && t.contains(r.table, Qt::CaseInsensitive) && t.endsWith(u"\nТип фінансової звітності не змінено."_s);
     });
     EXPECT_EQ(failed, 1) << all.toStdString();
-    EXPECT_EQ(r.shownType, 0);
+    EXPECT_EQ(r.shownType, r.typeBefore);
     EXPECT_TRUE(r.kept);
     EXPECT_EQ(r.left, "no table");
 }
 
 // The statements entry ticked and the new container's statement typed through its window: 7 in
 // the case's box.
-void typeChangedStatement(QWidget* contents, int line, const TypeChange& c)
+void typeChangedStatement(QWidget* contents, int line, const TypeChange& c, const QString& value = u"7"_s)
 {
     if (c.statement.isEmpty())
         return;
-    tickLine(childOf<QListWidget>(contents, u"clbZmist"_s), line);
-    roadtest::inEntryWindow(contents, line, c.container, u"bOk"_s, [c](QWidget* container) {
-        roadtest::typeStatement(container, c.button, c.statement, u"Button1"_s, {{c.field, u"7"_s}});
+    auto* list = childOf<QListWidget>(contents, u"clbZmist"_s);
+    if (list->item(line)->checkState() != Qt::Checked)
+        tickLine(list, line);
+    roadtest::inEntryWindow(contents, line, c.container, u"bOk"_s, [c, value](QWidget* container) {
+        roadtest::typeStatement(container, c.button, c.statement, u"Button1"_s, {{c.field, value}});
     });
+}
+
+// What the case's box shows in its statement window, opened from the statements entry.
+QString shownStatementBox(QWidget* contents, int line, const TypeChange& c)
+{
+    QString shown;
+    roadtest::inEntryWindow(contents, line, c.container, u"bOk"_s, [&](QWidget* container) {
+        answerModal(named(c.statement), [&](QWidget* w) {
+            if (auto* box = childOf<QLineEdit>(w, c.field))
+                shown = box->text();
+            clickButton(w, u"Button1"_s);
+        });
+        clickButton(container, c.button);
+    });
+    return shown;
+}
+
+// "Зберегти звіт" into the report's own folder, the contents window left open.
+void saveInPlace(QWidget* contents)
+{
+    answerModal(named(u"fSetResultDir"_s), [](QWidget* d) {
+        static_cast<FolderTreeDialog*>(d)->setSelectedFolder(Selection::instance().WorkDir);
+        clickButton(d, u"bOk"_s);
+    });
+    clickButton(contents, u"bSaveResult"_s);
+}
+
+// The two bank types share all statements but the income ones: each change between them tried
+// over a damaged income table that only the other type reads.
+struct SharedChange {
+    int type;
+    int tried;
+    QString table;
+};
+
+const QList<SharedChange>& SharedChanges()
+{
+    static const QList<SharedChange> cases = {{3, 4, u"Ispz.dbf"_s}, {4, 3, u"Isfb.dbf"_s}};
+    return cases;
+}
+
+// The balance of a bank type that stays.
+TypeChange keptBank(int type)
+{
+    return {type,           type,      u"TfFinzvitISB"_s, u"bBalans"_s,  u"TfISBB"_s,
+            u"BB1000_03"_s, u"Isbb"_s, u"z:Fin-bank"_s,   u"z:DTSISBB"_s};
+}
+
+// In the contents window: the balance saved with 5 in the report's folder, then 7 typed and not
+// saved, then the change to the other bank type tried, which fails. What the change left.
+struct SharedFailure {
+    FailedChange change;
+    QString shown;           // the balance's box after it
+    QJsonArray savedBalance; // the balance table of the report's folder after it
+};
+
+SharedFailure failSharedChange(QWidget* contents, int line, const RadioGroup* typeGroup, const SharedChange& c,
+                               const std::function<QList<tBaseForm*>()>& windows)
+{
+    SharedFailure r;
+    const TypeChange kept = keptBank(c.type);
+    typeChangedStatement(contents, line, kept, u"5"_s);
+    saveInPlace(contents);
+    typeChangedStatement(contents, line, kept, u"7"_s);
+    r.change = changeOverDamagedTable(contents, typeGroup, windows, c.tried, c.table);
+    r.savedBalance = support::dbfreadRows(Selection::instance().WorkDir + u"/Isbb.dbf"_s);
+    if (r.change.kept)
+        r.shown = shownStatementBox(contents, line, kept);
+    return r;
+}
+
+// The typed balance is still in its window, and the saved one in the folder.
+void expectSharedFailure(const QStringList& texts, const SharedFailure& r)
+{
+    expectFailedChange(texts, r.change);
+    EXPECT_EQ(QString(r.shown).replace(u',', u'.').toDouble(), 7) << r.shown.toStdString();
+    ASSERT_EQ(r.savedBalance.size(), 1);
+    EXPECT_EQ(r.savedBalance[0].toObject().value(u"BB1000_03"_s).toString().toDouble(), 5);
 }
 
 // What a saved folder says of the statement type and keeps of the statement typed.
@@ -240,6 +324,24 @@ TEST_F(AnnualTypeChangeRoad, AChangeWhoseNewTablesCannotBeReadKeepsTheTypeTheWin
     expectSaved(first, KeptGeneral(), "save after the failed change");
 }
 
+TEST_F(AnnualTypeChangeRoad, AFailedChangeBetweenTheBankTypesKeepsWhatWasTypedIntoTheStatementsTheyShare)
+{
+    for (const SharedChange& c : SharedChanges()) {
+        SCOPED_TRACE(c.table.toStdString());
+        apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgAE_OZN_%1").arg(c.type)));
+        SharedFailure failure;
+        texts.clear();
+        ASSERT_TRUE(createAndSave([&](QWidget* z) {
+            auto* contents = static_cast<TfAZmist854*>(z);
+            failure = failSharedChange(z, AnnualFinItem, childOf<RadioGroup>(main, u"rgAE_OZN"_s), c,
+                                       [contents] { return QList<tBaseForm*>{contents->lineForm(AnnualFinItem)}; });
+        }));
+        expectSharedFailure(texts, failure);
+        EXPECT_EQ(texts.count(u"Річну інформацію збережено"_s), 2) << texts.join(u" / "_s).toStdString();
+        expectSaved(first, keptBank(c.type), "save after the failed change");
+    }
+}
+
 // ---- the quarterly report ----
 
 class QuarterlyTypeChangeRoad : public roadtest::SectionRoad {};
@@ -291,6 +393,24 @@ TEST_F(QuarterlyTypeChangeRoad, AChangeWhoseNewTablesCannotBeReadKeepsTheTypeThe
     expectFailedChange(texts, change);
     EXPECT_EQ(texts.count(u"Проміжну інформацію збережено"_s), 1) << texts.join(u" / "_s).toStdString();
     expectSaved(first, KeptGeneral(), "save after the failed change");
+}
+
+TEST_F(QuarterlyTypeChangeRoad, AFailedChangeBetweenTheBankTypesKeepsWhatWasTypedIntoTheStatementsTheyShare)
+{
+    for (const SharedChange& c : SharedChanges()) {
+        SCOPED_TRACE(c.table.toStdString());
+        apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgQE_OZN_%1").arg(c.type)));
+        SharedFailure failure;
+        texts.clear();
+        EXPECT_TRUE(roadtest::createReport(main, parent, first, u"ПрАТ Сiтка"_s, [&](QWidget* z, QListWidget*) {
+            failure = failSharedChange(z, QuarterFinItem, childOf<RadioGroup>(main, u"rgQE_OZN"_s), c, [] {
+                return QList<tBaseForm*>{QuarterForms[QuarterFinItem].data(), QuarterForms[QuarterFinItem + 1].data()};
+            });
+        }));
+        expectSharedFailure(texts, failure);
+        EXPECT_EQ(texts.count(u"Проміжну інформацію збережено"_s), 2) << texts.join(u" / "_s).toStdString();
+        expectSaved(first, keptBank(c.type), "save after the failed change");
+    }
 }
 
 } // namespace

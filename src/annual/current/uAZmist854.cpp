@@ -435,12 +435,8 @@ void TfAZmist854::btnChangeFinClick()
     const bool changed = ChangeReportStatementType(this, true, previous, *type, reportContext().get(), [&] {
         made = makeItemWindow(className, FinItem, TocItems()[FinItem].code);
     });
-    if (!changed) {
-        // A container of the same class took the place of the old one's statement windows.
-        if (tBaseForm* old = lineForm(FinItem); old && TocFinClass(previous) == className)
-            guarded([old] { old->ReadFromTable(); });
+    if (!changed)
         return;
-    }
     record_.lines[FinItem].className = className;
     setLineForm(FinItem, nullptr);
     setLineForm(FinItem, made);

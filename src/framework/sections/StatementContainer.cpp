@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <memory>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -77,9 +78,26 @@ QList<tBaseForm*> StatementContainer::statementWindows() const
     return made;
 }
 
+bool StatementContainer::annualWindows() const
+{
+    return set_.annualKey ? set_.annualKey() : context().annual();
+}
+
+void StatementContainer::prepareWindow(tBaseForm& w, bool annual) const
+{
+    if (annual)
+        w.SetAnnualKey(Edrpou, ZvitGod);
+    else
+        w.SetKey(Edrpou, ZvitGod, ZvitKv);
+    w.TargetDir = TargetDir;
+    // The container's report: a window's faults are told with the container's, in its sink.
+    if (auto* section = qobject_cast<Section*>(&w))
+        section->SetContext(std::make_shared<ReportContext>(context()));
+}
+
 void StatementContainer::makeWindows()
 {
-    const bool annual = set_.annualKey ? set_.annualKey() : context().annual();
+    const bool annual = annualWindows();
     QWidget* owner = parentWidget();
     made_.removeIf([](const QPointer<tBaseForm>& w) { return w.isNull(); });
     for (const StatementSpec& s : set_.statements) {
@@ -89,14 +107,31 @@ void StatementContainer::makeWindows()
         if (!slot)
             continue;
         made_.append(slot);
-        if (annual)
-            slot->SetAnnualKey(Edrpou, ZvitGod);
+        prepareWindow(*slot, annual);
+    }
+}
+
+void StatementContainer::tryStatementsWithoutWindows()
+{
+    QList<const StatementSpec*> without;
+    bool served = false;
+    for (const StatementSpec& s : set_.statements) {
+        if (!s.window || s.read)
+            continue;
+        if (window(s.name))
+            served = true;
         else
-            slot->SetKey(Edrpou, ZvitGod, ZvitKv);
-        slot->TargetDir = TargetDir;
-        // The container's report: a window's faults are told with the container's, in its sink.
-        if (auto* section = qobject_cast<Section*>(slot.data()))
-            section->SetContext(std::make_shared<ReportContext>(context()));
+            without << &s;
+    }
+    if (!served || without.isEmpty())
+        return;
+    const bool annual = annualWindows();
+    for (const StatementSpec* s : std::as_const(without)) {
+        const std::unique_ptr<tBaseForm> w(s->window(parentWidget()));
+        if (!w)
+            continue;
+        prepareWindow(*w, annual);
+        w->ReadFromTable();
     }
 }
 
@@ -134,6 +169,7 @@ bool StatementContainer::takeFaults(tBaseForm* w)
 bool StatementContainer::ReadFromTable()
 {
     EnsureKey();
+    tryStatementsWithoutWindows();
     makeWindows();
     return run(set_.read, [this](const StatementSpec& s) {
         if (s.read)

@@ -106,7 +106,15 @@ protected:
     QStringList printOf(const QString& name);
 
 private:
+    bool annualWindows() const;
+    // The key, folder and report of one of the set's windows.
+    void prepareWindow(tBaseForm& w, bool annual) const;
     void makeWindows();
+    // When windows of another container serve some of the set's statements (two statement types
+    // that share them), reads the others first, each in a window of its own that goes again: a
+    // table that cannot be read then raises before those windows, and what was typed into them,
+    // are replaced.
+    void tryStatementsWithoutWindows();
     // Runs `each` on the operation's statements in its order; the joined result.
     bool run(const statements::OperationSpec& op, const std::function<bool(const statements::StatementSpec&)>& each);
     // A section window reporting to a sink of its own hands its faults to the container's.
