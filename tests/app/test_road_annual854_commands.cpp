@@ -511,6 +511,7 @@ TEST_F(Annual854Loads, AFigureRefusedInAnEarlyOrALateItemCarriesNothingOverAndNa
         QString noteAfter;
         QStringList licencesAfter;
         QMap<QString, QJsonArray> before, after;
+        QMap<QString, QByteArray> filesBefore, filesAfter;
         const QStringList tables{u"Licence"_s, u"Person_p"_s, u"Osn_zasb"_s, u"TocZ"_s};
         annualRoad([&](TfAZmist854& z) {
             const QString work = Selection::instance().WorkDir;
@@ -521,7 +522,9 @@ TEST_F(Annual854Loads, AFigureRefusedInAnEarlyOrALateItemCarriesNothingOverAndNa
             ticksBefore = tickedItems(z);
             for (const QString& t : tables)
                 before[t] = support::dbfreadRows(work + u'/' + t + u".dbf"_s);
+            filesBefore = support::bytesUnder(work);
             loadYear(z, earlier);
+            filesAfter = support::bytesUnder(work);
             ticksAfter = tickedItems(z);
             noteAfter = childOf<QPlainTextEdit>(&z, u"dbmPrim"_s)->toPlainText();
             licencesAfter = column(static_cast<Section*>(z.lineForm(15))->dataSet(0), u"L_DIYAL"_s);
@@ -536,6 +539,9 @@ TEST_F(Annual854Loads, AFigureRefusedInAnEarlyOrALateItemCarriesNothingOverAndNa
         EXPECT_EQ(licencesAfter, QStringList{u"Теперешня"_s});
         for (const QString& t : tables)
             EXPECT_EQ(after[t], before[t]) << t.toStdString();
+        // Every file of the folder byte for byte, memos, the contents and the title page included.
+        EXPECT_EQ(filesAfter.keys(), filesBefore.keys());
+        EXPECT_TRUE(filesAfter == filesBefore);
     }
 }
 

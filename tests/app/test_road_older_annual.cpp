@@ -971,9 +971,11 @@ TEST_F(OlderAnnualRoad, AFigureRefusedInAnEarlyOrALateItemCarriesNothingOverAndN
         for (const QString& t : std::as_const(texts))
             if (t.startsWith(u"Звіт попереднього періоду не завантажено, звіт залишено без змін.\nРозділ \""_s))
                 told = &t;
-        ASSERT_NE(told, nullptr) << texts.join(u'\n').toStdString();
-        const QString section = told->section(u'\n', 1).section(u"\": "_s, 0, 0) + u'"';
-        EXPECT_EQ(told->section(u'\n', 1), c.message.arg(section));
+        // Not an assertion: what the carry-over left is looked at all the same.
+        EXPECT_NE(told, nullptr) << texts.join(u'\n').toStdString();
+        const QString line = told ? told->section(u'\n', 1) : QString();
+        const QString section = line.section(u"\": "_s, 0, 0) + u'"';
+        EXPECT_EQ(line, c.message.arg(section));
         EXPECT_EQ(section,
                   c.early ? u"Розділ \"1. Основні відомості про емітента\""_s
                           : u"Розділ \"8. Інформація про власників пакетів, яким належить 10 і більше відсотків "

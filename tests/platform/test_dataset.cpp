@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
+#include "platform/Format.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/FieldValues.h"
@@ -1003,6 +1004,32 @@ TEST(FieldValuesWhole, ANumberItsFieldWouldRoundOrCannotHoldIsRefusedNamingTheFi
             refusal = e.message();
         }
         EXPECT_EQ(refusal, c.refusal);
+    }
+}
+
+// Every figure a field takes is written into Report.xml as a text that the same field takes when it
+// is read back: the writer keeps at most the fifteen digits the reader allows.
+TEST(FieldValuesWhole, AFigureAFieldTakesIsTakenAgainAsReportXmlWritesIt)
+{
+    using vz::data::values::fieldFromDbf;
+    struct HeldCase {
+        vz::dbf::FieldDef field;
+        double value;
+    };
+    const HeldCase cases[] = {
+        {{u"SUMA"_s, 'N', 20, 4}, 1234567890123.4567}, // thirteen whole digits and decimals
+        {{u"SUMA"_s, 'N', 20, 2}, 9999999999999.99},    {{u"SUMA"_s, 'N', 20, 2}, -1234567890123.45},
+        {{u"SUMA"_s, 'N', 20, 15}, 0.000000000000001},  {{u"SUMA"_s, 'N', 20, 6}, 0.000001},
+        {{u"SUMA"_s, 'N', 20, 0}, 12345678901234567.0}, {{u"SUMA"_s, 'N', 20, 0}, 1e19},
+        {{u"SUMA"_s, 'N', 17, 3}, 0.1 + 0.2},           {{u"KL"_s, 'N', 9, 0}, 999999999},
+        {{u"N"_s, 'I', 4, 0}, -2147483648.0},
+    };
+    for (const HeldCase& c : cases) {
+        const QString written = vz::fmt::XmlNumber(c.value);
+        SCOPED_TRACE((c.field.name + u' ' + written).toStdString());
+        const vz::data::FieldInfo f = fieldFromDbf(c.field);
+        ASSERT_NO_THROW(vz::data::values::requireWhole(f, c.value));
+        EXPECT_NO_THROW(vz::data::values::requireWhole(f, written));
     }
 }
 

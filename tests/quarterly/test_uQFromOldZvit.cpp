@@ -320,17 +320,21 @@ TEST_P(QFromOldZvitWhole, ARefusedItemLeavesTheFolderTheRowsTheTicksAndTheNoteAs
     const QJsonArray persons0 = support::dbfreadRows(work + u"/Person_p.dbf"_s);
     const QJsonArray managers0 = support::dbfreadRows(work + u"/Ker_ip.dbf"_s);
     ASSERT_EQ(persons0.size(), 1);
+    const QMap<QString, QByteArray> files0 = support::bytesUnder(work);
     msg::Recorder rec;
     carryOver(old);
 
-    ASSERT_EQ(rec.texts().size(), 2) << rec.texts().join(u" / "_s).toStdString();
-    EXPECT_EQ(rec.texts()[1].toStdString(),
+    // Not an assertion: what the carry-over left is looked at all the same.
+    EXPECT_EQ(rec.texts().size(), 2) << rec.texts().join(u" / "_s).toStdString();
+    EXPECT_EQ(rec.texts().value(1).toStdString(),
               (u"Звіт попереднього періоду не завантажено, звіт залишено без змін.\n"_s
                + QString(c.message).replace(u"%1"_s, old))
                   .toStdString());
-    EXPECT_EQ(rec.requests[1].kind, msg::Kind::Error);
+    EXPECT_EQ(rec.requests.value(1).kind, msg::Kind::Error);
     EXPECT_EQ(support::dbfreadRows(work + u"/Person_p.dbf"_s), persons0);
     EXPECT_EQ(support::dbfreadRows(work + u"/Ker_ip.dbf"_s), managers0);
+    // Every file of the folder byte for byte, the contents row and the title page included.
+    EXPECT_EQ(support::bytesUnder(work), files0);
     QList<bool> after;
     for (int i = 0; i < window->lineCount(); ++i)
         after << window->isTicked(i);
@@ -471,7 +475,7 @@ t.close()
     msg::Recorder rec;
     carryOver(old);
     ASSERT_EQ(rec.requests.size(), 2) << rec.texts().join(u" | "_s).toStdString();
-    EXPECT_EQ(rec.requests[1].kind, msg::Kind::Error);
+    EXPECT_EQ(rec.requests.value(1).kind, msg::Kind::Error);
     EXPECT_TRUE(rec.requests[1].text.contains(u"Rozm_op"_s, Qt::CaseInsensitive)) << rec.requests[1].text.toStdString();
     EXPECT_FALSE(window->isTicked(21));
     EXPECT_EQ(workMemo(), u"(no row)"_s);
