@@ -1457,6 +1457,10 @@ TEST_F(Annual854KeptDataRoad, ANumberOfReportXmlItsFieldWouldRoundOrCannotHoldIs
          u"елемент z:DTSOSN_ZASB (розділ \"4.3. Інформація про основні засоби (за залишковою вартістю)\"): Таблиця "
          u"\"Osn_zasb\", рядок 1: Число 123456789012 не вміщується в поле OS_VVPV "
          u"(ширина поля 16)"_s},
+        {"a fifth decimal in a statement's figure of thousands", u"z:Fin-general/z:DTSBP73_A"_s, u"BP1000_03"_s,
+         u"12.12345"_s,
+         u"елемент z:DTSBP73_A (розділ \"VIII. Річна фінансова звітність\"): Таблиця \"Bp73_a\", рядок 1: Число "
+         u"12.12345 не вміщується в поле BP1000_03 без округлення (знаків після коми не більше 4)"_s},
     };
     const QString result = root.filePath(u"result"_s);
     savedWithNote(result);
@@ -1472,10 +1476,11 @@ TEST_F(Annual854KeptDataRoad, ANumberOfReportXmlItsFieldWouldRoundOrCannotHoldIs
         SCOPED_TRACE(c.what);
         {
             xml::Document doc = xml::Document::fromBytes(saved);
-            xml::Element top = doc.documentElement();
-            xml::Element element = top.firstChild(c.element);
-            if (!element)
-                element = top.appendChild(c.element);
+            xml::Element element = doc.documentElement();
+            for (const QString& step : c.element.split(u'/')) {
+                xml::Element inner = element.firstChild(step);
+                element = inner ? inner : element.appendChild(step);
+            }
             xml::Element row = element.firstChild(u"z:row"_s);
             if (!row)
                 row = element.appendChild(u"z:row"_s);

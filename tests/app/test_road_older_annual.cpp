@@ -928,8 +928,13 @@ TEST_F(OlderAnnualRoad, AFigureRefusedInAnEarlyOrALateItemCarriesNothingOverAndN
         const char* what;
         bool early;
         QString message;
+        bool title = false; // the title page, carried before every other line
     };
     const StopCase cases[] = {
+        {"the title page", true,
+         u"%1: Таблиця \"Titlist\", рядок 1: Число 0.5 не вміщується в поле E_BANK без "
+         u"округлення (знаків після коми не більше 0)"_s,
+         true},
         {"the basic data", true,
          u"%1: Таблиця \"Urosob\", рядок 1: Число 1000.125 не вміщується в поле STATUT без "
          u"округлення (знаків після коми не більше 2)"_s},
@@ -942,8 +947,9 @@ TEST_F(OlderAnnualRoad, AFigureRefusedInAnEarlyOrALateItemCarriesNothingOverAndN
         SCOPED_TRACE(c.what);
         const QString earlier = root.filePath(u"y2007-stop-%1"_s.arg(&c - cases));
         ASSERT_TRUE(QDir().mkpath(earlier));
-        layTable(earlier, u"Titlist"_s, key + QList<dbf::FieldDef>{{u"E_NAME"_s, 'C', 254}},
-                 {{Code, 2007, u"ПАТ Старий"_s}});
+        layTable(earlier, u"Titlist"_s,
+                 key + QList<dbf::FieldDef>{{u"E_NAME"_s, 'C', 254}, {u"E_BANK"_s, 'N', 3, 1}},
+                 {{Code, 2007, u"ПАТ Старий"_s, c.title ? 0.5 : 0.0}});
         layTable(earlier, u"Zmist"_s, key + QList<dbf::FieldDef>{{u"INF_1"_s, 'N', 1}, {u"PRIM"_s, 'M'}},
                  {{Code, 2007, 1, u"Давня нотатка"_s}});
         layTable(earlier, u"Urosob_o"_s, key + QList<dbf::FieldDef>{{u"NUM_GOS"_s, 'C', 50}, {u"STATUT"_s, 'N', 17, 3}},
@@ -977,7 +983,8 @@ TEST_F(OlderAnnualRoad, AFigureRefusedInAnEarlyOrALateItemCarriesNothingOverAndN
         const QString section = line.section(u"\": "_s, 0, 0) + u'"';
         EXPECT_EQ(line, c.message.arg(section));
         EXPECT_EQ(section,
-                  c.early ? u"Розділ \"1. Основні відомості про емітента\""_s
+                  c.title ? u"Розділ \"Титульний аркуш\""_s
+                  : c.early ? u"Розділ \"1. Основні відомості про емітента\""_s
                           : u"Розділ \"8. Інформація про власників пакетів, яким належить 10 і більше відсотків "
                             u"акцій емітента (для акціонерних товариств, крім публічних) / Інформація про "
                             u"власників пакетів, яким належить 5 і більше відсотків акцій емітента (для "

@@ -9,10 +9,12 @@
 #include "framework/widgets/MessageBoxes.h"
 #include "framework/files/Selection.h"
 #include "framework/contents/uQTitlist.h"
+#include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/sql/SqlDatabase.h"
 #include "platform/xml/XmlDocument.h"
 #include "framework/data/DataModules.h"
+#include "framework/data/ErrorSink.h"
 #include "framework/sections/RtfText.h"
 #include "framework/sections/Section.h"
 #include "framework/sections/SectionRegistry.h"
@@ -373,8 +375,14 @@ void beforeCarrying(ContentsForm& w, const QString& oldDir)
     auto* window = qobject_cast<ContentsWindow*>(&w);
     if (!window)
         return;
-    if (tBaseForm* title = window->lineForm(0))
-        title->LoadOldTable(oldDir, Selection::instance().WorkDir);
+    if (tBaseForm* title = window->lineForm(0)) {
+        // Named as the contents list names the title page, as every other line's refusal is.
+        try {
+            title->LoadOldTable(oldDir, Selection::instance().WorkDir);
+        } catch (const std::exception& e) {
+            throw PlatformError(SectionFault{w.listedCaption(0), {}, 0, msg::errorText(e)}.text());
+        }
+    }
     window->setTicked(0, true);
     // An earlier local-loan-bond report ticks the title page and the basic data whatever they
     // bring: the carry-over keeps the ticks of the lines that bring nothing.

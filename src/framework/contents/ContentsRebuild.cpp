@@ -7,6 +7,7 @@
 #include "framework/files/Selection.h"
 #include "framework/rules/GuarantorSlot.h"
 #include "framework/sections/SectionRegistry.h"
+#include "framework/sections/StatementContainer.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
@@ -123,6 +124,11 @@ bool ContentsForm::RebuildFromReportXml(const QString& folder, std::function<TfQ
                         return listedCaption(i);
         return QString();
     };
+    // The statements' line: the statements entry, or a line whose window is a statements container.
+    for (int i = 0; i < spec_->lines.size() && how.statementsSection.isEmpty(); ++i)
+        if (spec_->lines[i].kind == contents::LineKind::Statements
+            || dynamic_cast<const StatementContainer*>(lineForm(i)))
+            how.statementsSection = listedCaption(i);
     // Without a Report.xml nothing was rebuilt, so the kind has no ticks to decide.
     const std::optional<files::Path> file = files::findEntry(files::toPath(folder), u"Report.xml"_s);
     std::error_code ec;

@@ -122,8 +122,10 @@ bool RebuildReportFolder(const QString& dir, const ReportRebuild& how)
             ProgressRun::step();
             current = job.elementName;
             const QString table = job.kind == Job::Statement ? job.target : xmlreadnames::MapTableName(job.table);
-            if (const QString section = how.sectionOf && job.kind != Job::Skip ? how.sectionOf(table) : QString();
-                !section.isEmpty())
+            const QString section = job.kind == Job::Statement ? how.statementsSection
+                : how.sectionOf && job.kind != Job::Skip    ? how.sectionOf(table)
+                                                            : QString();
+            if (!section.isEmpty())
                 current += u" (розділ \"%1\")"_s.arg(section);
             switch (job.kind) {
             case Job::Skip:

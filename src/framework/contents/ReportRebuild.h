@@ -37,6 +37,8 @@ struct ReportRebuild {
     // The contents line of the section that keeps `table`, named beside its element when a value
     // of it is refused; none or empty: the element alone.
     std::function<QString(const QString& table)> sectionOf{};
+    // The contents line of the statements, named likewise beside a statement's element.
+    QString statementsSection{};
 };
 
 // Refills the tables of `dir` from its Report.xml as `how` says. True when the tables went in, or
