@@ -1266,5 +1266,67 @@ TEST_F(XmlDocumentTest, ADocumentPastTheReadersBoundIsNotWritten)
     EXPECT_NO_THROW(Document::fromBytes(doc.toBytes()));
 }
 
-} // namespace
+// Nor is one past any other of the reader's bounds, while one at each of them is written and read.
+TEST_F(XmlDocumentTest, ADocumentPastAnyOfTheReadersBoundsIsNotWritten)
+{
+    // `rows` rows of `attributes` values each.
+    const auto rows = [](int count, int attributes) {
+        Document doc = reportLike();
+        Element block = doc.documentElement().appendChild(u"z:DTSX"_s);
+        for (int r = 0; r < count; ++r) {
+            Element row = block.appendChild(u"z:row"_s);
+            for (int a = 0; a < attributes; ++a)
+                row.setAttribute(u"A%1"_s.arg(a), u"1"_s);
+        }
+        return doc;
+    };
+    const auto nested = [](int depth) {
+        Document doc = reportLike();
+        Element e = doc.documentElement();
+        for (int i = 1; i < depth; ++i)
+            e = e.appendChild(u"z:e"_s);
+        return doc;
+    };
+    // The report's two namespaces and `more` declared on an element within.
+    const auto declaring = [](int more) {
+        Document doc = reportLike();
+        Element e = doc.documentElement().appendChild(u"z:DTSX"_s).appendChild(u"z:row"_s);
+        for (int i = 0; i < more; ++i)
+            e.setAttribute(u"xmlns:n%1"_s.arg(i), u"urn:n%1"_s.arg(i));
+        return doc;
+    };
+    struct Case {
+        const char* what;
+        Document doc;
+        const char* refusal; // null: written and read
+    };
+    Case cases[] = {
+        {"500 attributes in an element", rows(1, 500), nullptr},
+        {"501 attributes in an element", rows(1, 501),
+         "Елемент має понад 500 атрибутів (рядок 8); документ XML звіту такого не має"},
+        {"more than 700,000 attributes", rows(1401, 500),
+         "У файлі понад 700000 атрибутів (рядок 1407); документ XML звіту такого не має"},
+        {"more than 100,000 elements", rows(100000, 0),
+         "У файлі понад 100000 елементів (рядок 100003); документ XML звіту такого не має"},
+        {"elements 257 deep, the innermost empty", nested(257), nullptr},
+        {"elements 258 deep", nested(258),
+         "Елементи вкладено глибше ніж на 256 рівнів (рядок 262); документ XML звіту такого не має"},
+        {"20 namespaces in scope", declaring(18), nullptr},
+        {"21 namespaces in scope", declaring(19),
+         "Для елемента чинні понад 20 оголошень просторів імен (рядок 8); документ XML звіту такого не має"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.refusal) {
+            EXPECT_EQ(expectedError([&] { (void)c.doc.toBytes(); }),
+                      u"Не вдалося записати XML: "_s + QString::fromUtf8(c.refusal));
+            EXPECT_FALSE(std::filesystem::exists(path(u"Report.xml"_s)));
+            EXPECT_THROW(c.doc.save(path(u"Report.xml"_s)), PlatformError);
+            EXPECT_FALSE(std::filesystem::exists(path(u"Report.xml"_s)));
+        } else {
+            EXPECT_NO_THROW(Document::fromBytes(c.doc.toBytes()));
+        }
+    }
+}
 
+} // namespace

@@ -598,13 +598,16 @@ constexpr qsizetype MaxElementsPerDocument = 100 * 1000;
 // elements nest. Comments, CDATA sections and processing instructions are stepped over and
 // counted (each is a node of the tree, as an element is); a document type is refused. Text between tags is skipped by memchr, and lines are counted only
 // for a message.
-void checkStructure(const QByteArray& bytes, const QString& source)
+// `written`: the bytes are what a save is about to write, refused as not written.
+void checkStructure(const QByteArray& bytes, const QString& source, bool written = false)
 {
     const char* p = bytes.constData();
     const qsizetype n = bytes.size();
     const QByteArrayView all(p, n);
     auto at = [&](qsizetype i, const char* s) { return all.sliced(i).startsWith(s); };
-    auto refuse = [&](const QString& why) { throw PlatformError(readFault(source, why)); };
+    auto refuse = [&](const QString& why) {
+        throw PlatformError(written ? u"Не вдалося записати XML: "_s + why : readFault(source, why));
+    };
     // Whether the attribute whose "=" stands at `eq` in the tag at `tag` declares a namespace
     // ("xmlns", "xmlns:z"): its name is read back from the sign.
     auto declares = [&](qsizetype tag, qsizetype eq) {
@@ -819,7 +822,8 @@ QByteArray referenceUtf8LookingPairs(const QByteArray& bytes)
     return out;
 }
 
-// What is written must read again: a document past the reader's bound is not written at all, so a
+// What is written must read again: a document past any of the reader's bounds (its size, its
+// elements and attributes, their nesting, the namespaces in scope) is not written at all, so a
 // save refuses it before it puts anything in place; text the reader would take for UTF-8 is
 // written so that it is not.
 QByteArray withinReadBound(QByteArray bytes)
@@ -843,6 +847,7 @@ QByteArray withinReadBound(QByteArray bytes)
                                 "кодуванні Windows-1251 читалися б як UTF-8"_s);
         }
     }
+    checkStructure(bytes, {}, true);
     return bytes;
 }
 
