@@ -1,3 +1,4 @@
+#include "platform/Codepage.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/xml/XmlDocument.h"
@@ -840,6 +841,7 @@ TEST_F(XmlDocumentTest, GenuineWindows1251AndTheProgramsOwnFilesReadAsBefore)
         u"Р«"_s + QChar(0x00A0) + u"СІ"_s,
         // Pairs and a triple that read as UTF-8 signs, not letters ("«", "»", a byte-order mark).
         u"В«Ж» п»ї"_s,
+        u"ТОВ «ВІК» — № 12, м’ясо; Ві, Ді, Лі"_s,
     };
     Document doc = Document::create(u"z:root"_s);
     doc.documentElement().setAttribute(u"xmlns:z"_s, kQuarterNs);
@@ -858,6 +860,12 @@ TEST_F(XmlDocumentTest, GenuineWindows1251AndTheProgramsOwnFilesReadAsBefore)
         EXPECT_EQ(rows[i].attributeValue(u"A"_s), texts[i]);
     EXPECT_EQ(Document::load(writeBytes(u"hand.xml"_s, handWritten)).documentElement().attributeValue(u"A"_s),
               u"Рівне Сімферополь"_s);
+    // Such files with the signs users type, and short values whose pairs read as UTF-8 signs.
+    for (const QString& typed : {u"ПрАТ «Київ-Дніпро» — № 5, м’ясо"_s, u"Ві"_s + u" «Ж» № 1"_s, u"«Рівне» – №"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        const QByteArray other = kDeclaration + "\n<r A=\"" + vz::codepage::toCp1251(typed) + "\"/>";
+        EXPECT_EQ(Document::fromBytes(other).documentElement().attributeValue(u"A"_s), typed);
+    }
     // ASCII only, whatever the declaration.
     EXPECT_EQ(Document::fromBytes(kDeclaration + "<r A=\"1\"/>").documentElement().attributeValue(u"A"_s), u"1"_s);
 }
