@@ -1,3 +1,4 @@
+#include "platform/Codepage.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/xml/XmlDocument.h"
@@ -804,6 +805,13 @@ TEST_F(XmlDocumentTest, TextThatIsNotInTheDeclaredEncodingIsRefused)
         {"declared Windows-1251, written in UTF-8 without a Cyrillic letter",
          kDeclaration + "\n<r A=\"1\"/>\n" + u"<r N=\"№ 5 — «Müller»\"/>"_s.toUtf8(),
          u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування Windows-1251 (рядок 3)"_s},
+        {"declared UTF-16, written in UTF-8", "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n" + utf8Cyrillic,
+         u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування utf-16 (рядок 1)"_s},
+        {"declared UCS-4, written in ASCII", "<?xml version=\"1.0\" encoding=\"UCS-4\"?><r/>",
+         u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування UCS-4 (рядок 1)"_s},
+        {"declared UTF-32, written in Windows-1251",
+         "<?xml version=\"1.0\" encoding=\"UTF-32\"?><r A=\"\xD0\xB3\xE2\"/>",
+         u"Файл пошкоджено або він не є документом XML (рядок 1: кодування, вказане у файлі, не підтримується)"_s},
         {"declared Windows-1251, written in UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + kDeclaration + "<r/>",
          u"Файл записано в кодуванні UTF-8, хоча в ньому вказано кодування Windows-1251 (рядок 1)"_s},
         {"declared UTF-8, written in Windows-1251",
@@ -840,6 +848,7 @@ TEST_F(XmlDocumentTest, GenuineWindows1251AndTheProgramsOwnFilesReadAsBefore)
         u"Р«"_s + QChar(0x00A0) + u"СІ"_s,
         // Pairs and a triple that read as UTF-8 signs, not letters ("«", "»", a byte-order mark).
         u"В«Ж» п»ї"_s,
+        u"ТОВ «ВІК» — № 12, м’ясо; Ві, Ді, Лі"_s,
     };
     Document doc = Document::create(u"z:root"_s);
     doc.documentElement().setAttribute(u"xmlns:z"_s, kQuarterNs);
@@ -858,6 +867,12 @@ TEST_F(XmlDocumentTest, GenuineWindows1251AndTheProgramsOwnFilesReadAsBefore)
         EXPECT_EQ(rows[i].attributeValue(u"A"_s), texts[i]);
     EXPECT_EQ(Document::load(writeBytes(u"hand.xml"_s, handWritten)).documentElement().attributeValue(u"A"_s),
               u"Рівне Сімферополь"_s);
+    // Such files with the signs users type, and short values whose pairs read as UTF-8 signs.
+    for (const QString& typed : {u"ПрАТ «Київ-Дніпро» — № 5, м’ясо"_s, u"Ві"_s + u" «Ж» № 1"_s, u"«Рівне» – №"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        const QByteArray other = kDeclaration + "\n<r A=\"" + vz::codepage::toCp1251(typed) + "\"/>";
+        EXPECT_EQ(Document::fromBytes(other).documentElement().attributeValue(u"A"_s), typed);
+    }
     // ASCII only, whatever the declaration.
     EXPECT_EQ(Document::fromBytes(kDeclaration + "<r A=\"1\"/>").documentElement().attributeValue(u"A"_s), u"1"_s);
 }
@@ -1273,5 +1288,67 @@ TEST_F(XmlDocumentTest, ADocumentPastTheReadersBoundIsNotWritten)
     EXPECT_NO_THROW(Document::fromBytes(doc.toBytes()));
 }
 
-} // namespace
+// Nor is one past any other of the reader's bounds, while one at each of them is written and read.
+TEST_F(XmlDocumentTest, ADocumentPastAnyOfTheReadersBoundsIsNotWritten)
+{
+    // `rows` rows of `attributes` values each.
+    const auto rows = [](int count, int attributes) {
+        Document doc = reportLike();
+        Element block = doc.documentElement().appendChild(u"z:DTSX"_s);
+        for (int r = 0; r < count; ++r) {
+            Element row = block.appendChild(u"z:row"_s);
+            for (int a = 0; a < attributes; ++a)
+                row.setAttribute(u"A%1"_s.arg(a), u"1"_s);
+        }
+        return doc;
+    };
+    const auto nested = [](int depth) {
+        Document doc = reportLike();
+        Element e = doc.documentElement();
+        for (int i = 1; i < depth; ++i)
+            e = e.appendChild(u"z:e"_s);
+        return doc;
+    };
+    // The report's two namespaces and `more` declared on an element within.
+    const auto declaring = [](int more) {
+        Document doc = reportLike();
+        Element e = doc.documentElement().appendChild(u"z:DTSX"_s).appendChild(u"z:row"_s);
+        for (int i = 0; i < more; ++i)
+            e.setAttribute(u"xmlns:n%1"_s.arg(i), u"urn:n%1"_s.arg(i));
+        return doc;
+    };
+    struct Case {
+        const char* what;
+        Document doc;
+        const char* refusal; // null: written and read
+    };
+    Case cases[] = {
+        {"500 attributes in an element", rows(1, 500), nullptr},
+        {"501 attributes in an element", rows(1, 501),
+         "Елемент має понад 500 атрибутів (рядок 8); документ XML звіту такого не має"},
+        {"more than 700,000 attributes", rows(1401, 500),
+         "У файлі понад 700000 атрибутів (рядок 1407); документ XML звіту такого не має"},
+        {"more than 100,000 elements", rows(100000, 0),
+         "У файлі понад 100000 елементів (рядок 100003); документ XML звіту такого не має"},
+        {"elements 257 deep, the innermost empty", nested(257), nullptr},
+        {"elements 258 deep", nested(258),
+         "Елементи вкладено глибше ніж на 256 рівнів (рядок 262); документ XML звіту такого не має"},
+        {"20 namespaces in scope", declaring(18), nullptr},
+        {"21 namespaces in scope", declaring(19),
+         "Для елемента чинні понад 20 оголошень просторів імен (рядок 8); документ XML звіту такого не має"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.refusal) {
+            EXPECT_EQ(expectedError([&] { (void)c.doc.toBytes(); }),
+                      u"Не вдалося записати XML: "_s + QString::fromUtf8(c.refusal));
+            EXPECT_FALSE(std::filesystem::exists(path(u"Report.xml"_s)));
+            EXPECT_THROW(c.doc.save(path(u"Report.xml"_s)), PlatformError);
+            EXPECT_FALSE(std::filesystem::exists(path(u"Report.xml"_s)));
+        } else {
+            EXPECT_NO_THROW(Document::fromBytes(c.doc.toBytes()));
+        }
+    }
+}
 
+} // namespace

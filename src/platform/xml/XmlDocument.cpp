@@ -393,6 +393,15 @@ bool declaresUtf8(const QByteArray& upper)
     return upper.isEmpty() || upper == "UTF-8" || upper == "UTF8";
 }
 
+// Whether a file declaring `upper` names an encoding of two or four bytes a character.
+bool declaresWide(const QByteArray& upper)
+{
+    for (const char* wide : {"UTF-16", "UTF16", "UTF-32", "UTF32", "UCS", "ISO-10646"})
+        if (upper.startsWith(wide))
+            return true;
+    return false;
+}
+
 // How the bytes read as UTF-8.
 struct Utf8Reading {
     qsizetype firstInvalid = -1;   // offset of the first byte that is not UTF-8
@@ -486,9 +495,8 @@ void checkEncoding(const QByteArray& bytes, const QString& source)
                                                  : u"текст не в кодуванні UTF-8, вказаному у файлі"_s;
         throw PlatformError(readFault(source, damaged(lineAt(bytes, text.firstInvalid), found)));
     }
-    for (const char* wide : {"UTF-16", "UTF-32", "UCS", "ISO-10646"})
-        if (upper.startsWith(wide))
-            return;
+    if (declaresWide(upper))
+        return;
     if (text.multibyte > 0 && text.stray * 10 < text.multibyte)
         throw PlatformError(readFault(source, writtenIn(u"UTF-8"_s, declared, lineAt(bytes, text.firstMultibyte))));
 }
@@ -598,13 +606,16 @@ constexpr qsizetype MaxElementsPerDocument = 100 * 1000;
 // elements nest. Comments, CDATA sections and processing instructions are stepped over and
 // counted (each is a node of the tree, as an element is); a document type is refused. Text between tags is skipped by memchr, and lines are counted only
 // for a message.
-void checkStructure(const QByteArray& bytes, const QString& source)
+// `written`: the bytes are what a save is about to write, refused as not written.
+void checkStructure(const QByteArray& bytes, const QString& source, bool written = false)
 {
     const char* p = bytes.constData();
     const qsizetype n = bytes.size();
     const QByteArrayView all(p, n);
     auto at = [&](qsizetype i, const char* s) { return all.sliced(i).startsWith(s); };
-    auto refuse = [&](const QString& why) { throw PlatformError(readFault(source, why)); };
+    auto refuse = [&](const QString& why) {
+        throw PlatformError(written ? u"Не вдалося записати XML: "_s + why : readFault(source, why));
+    };
     // Whether the attribute whose "=" stands at `eq` in the tag at `tag` declares a namespace
     // ("xmlns", "xmlns:z"): its name is read back from the sign.
     auto declares = [&](qsizetype tag, qsizetype eq) {
@@ -819,7 +830,8 @@ QByteArray referenceUtf8LookingPairs(const QByteArray& bytes)
     return out;
 }
 
-// What is written must read again: a document past the reader's bound is not written at all, so a
+// What is written must read again: a document past any of the reader's bounds (its size, its
+// elements and attributes, their nesting, the namespaces in scope) is not written at all, so a
 // save refuses it before it puts anything in place; text the reader would take for UTF-8 is
 // written so that it is not.
 QByteArray withinReadBound(QByteArray bytes)
@@ -846,6 +858,7 @@ QByteArray withinReadBound(QByteArray bytes)
                                 "кодуванні Windows-1251 читалися б як UTF-8"_s);
         }
     }
+    checkStructure(bytes, {}, true);
     return bytes;
 }
 
@@ -1247,8 +1260,13 @@ Document Document::parse(QByteArray bytes, const QString& sourceName)
     QByteArray wide = wideAsUtf8(bytes, sourceName);
     const bool isWide = !wide.isNull();
     const QByteArray declared = isWide ? QByteArray() : declaredEncoding(bytes).toUpper();
-    if (!isWide && !readsAsScanned(declared))
+    if (!isWide && !readsAsScanned(declared)) {
+        // A file that names a wide encoding but does not begin as one is in UTF-8 when it reads so
+        // (zero bytes are no part of a text in UTF-8, but of one in a wide encoding).
+        if (declaresWide(declared) && !bytes.contains('\0') && readAsUtf8(bytes).firstInvalid < 0)
+            throw PlatformError(readFault(sourceName, writtenIn(u"UTF-8"_s, declaredEncoding(bytes), 1)));
         throw PlatformError(readFault(sourceName, damaged(1, parseFault(XML_ERR_UNSUPPORTED_ENCODING))));
+    }
     checkEncoding(isWide ? wide : bytes, sourceName);
     checkStructure(isWide ? wide : bytes, sourceName);
     // A report in Windows-1251 is read into UTF-8 here, a table look-up per byte, and parsed as
