@@ -901,7 +901,8 @@ TEST_F(OlderAnnualRoad, ThePreviousYearTicksTheItemsWhoseOlderTablesGaveRowsAndT
 }
 
 // An earlier local-loan-bond report ticks the title page and the bond data, though its bond table
-// holds no row.
+// holds no row, and carries nothing else: in a securities issuer's report the items it lacks keep
+// what they hold, rather than being replaced by nothing and ticked.
 TEST_F(OlderAnnualRoad, AnEarlierLocalLoanBondReportTicksBothItemsWhateverTheyBring)
 {
     const QString earlier = root.filePath(u"y2007-bonds"_s);
@@ -910,13 +911,16 @@ TEST_F(OlderAnnualRoad, AnEarlierLocalLoanBondReportTicksBothItemsWhateverTheyBr
     layTable(earlier, u"Titlist"_s, key + QList<dbf::FieldDef>{{u"E_NAME"_s, 'C', 254}},
              {{Code, 2007, u"ПАТ Старий"_s}});
     layTable(earlier, u"Obl_inf"_s, key + QList<dbf::FieldDef>{{u"NS_OBL"_s, 'C', 50}}, {});
-    apptest::click(childOf<QRadioButton>(main, u"rgAE_type_1"_s));
-    QList<int> ticked;
-    create([&](QWidget* z) {
-        tickExactly(z, {});
-        ticked = loadEarlier(z, earlier);
-    });
-    EXPECT_EQ(ticked, (QList<int>{0, 1})) << texts.join(u'\n').toStdString();
+    for (const char* kind : {"rgAE_type_1", "rgAE_type_0"}) {
+        SCOPED_TRACE(kind);
+        apptest::click(childOf<QRadioButton>(main, QString::fromLatin1(kind)));
+        QList<int> ticked;
+        create([&](QWidget* z) {
+            tickExactly(z, {});
+            ticked = loadEarlier(z, earlier);
+        });
+        EXPECT_EQ(ticked, (QList<int>{0, 1})) << texts.join(u'\n').toStdString();
+    }
 }
 
 // A figure of the 2007 folder that its field would round, in the basic data (early) or in the

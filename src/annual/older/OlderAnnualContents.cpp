@@ -418,6 +418,10 @@ contents::EarlierReport earlierReport(bool issuer)
         .proposedFolder = [](const ContentsForm& w) { return registeredFolder(w.Edrpou, w.ZvitGod - 1); },
         .prepare = [issuer](ContentsForm& w, const QString& chosen) { return openEarlier(w, chosen, issuer); },
         .makeLines = makeLines,
+        // An earlier local-loan-bond report brings its title page and its bonds, and nothing else.
+        .carriesLine = [](const ContentsForm&, const QString& oldDir, int line) {
+            return line <= 1 || !EarlierFolderHolds(oldDir, u"obl_inf.dbf"_s);
+        },
         .before = beforeCarrying,
         .after = [](const QString&) { DropEarlierCopy(); },
         .keepsTicks = true,

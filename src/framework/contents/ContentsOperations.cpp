@@ -523,7 +523,7 @@ void ContentsForm::CarryOver(const QString& oldDir, const QString& workDir, cons
         return brought;
     };
     for (int i = 0; i < contentsLines(); ++i) {
-        if (carriedByFirstStatements(*this, i)) {
+        if (carriedByFirstStatements(*this, i) || (how.carriesLine && !how.carriesLine(*this, oldDir, i))) {
             if (step)
                 step();
             continue;

@@ -103,6 +103,8 @@ struct EarlierReport {
     // Done before the carry-over writes anything, outside its stage: the lines' windows made, their
     // empty tables laid as on opening.
     std::function<void(ContentsForm&)> makeLines{};
+    // Whether line `line` carries over from `oldDir`; none: every line does.
+    std::function<bool(const ContentsForm&, const QString& oldDir, int line)> carriesLine{};
     // Done before the lines carry over from `oldDir`, and after they did.
     std::function<void(ContentsForm&, const QString& oldDir)> before{};
     std::function<void(const QString& workDir)> after{};
