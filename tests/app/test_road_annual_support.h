@@ -18,6 +18,30 @@
 
 namespace vz::roadtest {
 
+// The annual report saved last opened from the report list; `act` works in its contents window
+// (of the class `contents`), which is then closed unsaved unless it closed itself. True when the
+// contents window came up.
+inline bool reopenAnnualContents(QWidget* main, const QString& contents, std::function<void(QWidget*)> act)
+{
+    const auto reopened = std::make_shared<bool>(false);
+    answerModal(named(u"fReportList"_s), [=](QWidget* l) {
+        childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
+        // A title rebuilt from Report.xml names no issuer kind: the dialog asks for it.
+        answerModal(named(u"SetEmitentForm"_s), [](QWidget* d) { clickButton(d, u"btnOk"_s); });
+        answerModal(
+            named(contents),
+            [=](QWidget* z) {
+                act(z);
+                if (z->isVisible())
+                    static_cast<QDialog*>(z)->reject();
+            },
+            reopened);
+        clickButton(l, u"bOpenZvit"_s);
+    });
+    apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
+    return *reopened;
+}
+
 class AnnualSectionRoad : public guitest::RoadTest {
 protected:
     void SetUp() override
@@ -100,23 +124,7 @@ protected:
     // the class `contents`), which is then closed unsaved.
     void reopenContents(const QString& contents, std::function<void(QWidget*)> act)
     {
-        const auto reopened = std::make_shared<bool>(false);
-        answerModal(named(u"fReportList"_s), [=](QWidget* l) {
-            childOf<QTableWidget>(l, u"sgEventsList"_s)->setCurrentCell(0, 0);
-            // A title rebuilt from Report.xml names no issuer kind: the dialog asks for it.
-            answerModal(named(u"SetEmitentForm"_s), [](QWidget* d) { clickButton(d, u"btnOk"_s); });
-            answerModal(
-                named(contents),
-                [=](QWidget* z) {
-                    act(z);
-                    if (z->isVisible())
-                        static_cast<QDialog*>(z)->reject();
-                },
-                reopened);
-            clickButton(l, u"bOpenZvit"_s);
-        });
-        apptest::click(childOf<QPushButton>(main, u"bOpenZvit"_s));
-        EXPECT_TRUE(*reopened) << contents.toStdString();
+        EXPECT_TRUE(reopenAnnualContents(main, contents, act)) << contents.toStdString();
     }
 
     // The report saved last opened from the report list: `inContents` works in its contents window,
