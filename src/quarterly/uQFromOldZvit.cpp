@@ -28,16 +28,10 @@ const QString kNoZmistDbt = u"У вказаній директорії нема�
 // r_o_type of a consolidated interim report's register row.
 const QString ConsolidatedOType = u"pr"_s;
 
-// Whether the user takes the data of another issuer's report (code `code`): asked once, whichever
-// way the earlier report is kept.
-bool otherIssuerTaken(ContentsForm& window, const QString& code, bool consolidated)
+// How the earlier report's issuer code is named when it is another issuer's.
+QString codeName(bool consolidated)
 {
-    const QString question = (consolidated ? u"У вказаній директорії знаходиться звіт іншого підприємства "
-                                             u"(ідентифікаційний код "_s
-                                           : u"У вказаній директорії знаходиться звіт іншого підприємства "
-                                             u"(код за ЄДРПОУ "_s)
-        + code + u"). Завантажити ці дані?"_s;
-    return msg::confirm(&window, question, msg::Buttons::YesCancel) == msg::Answer::Yes;
+    return consolidated ? u"ідентифікаційний код"_s : u"код за ЄДРПОУ"_s;
 }
 
 // The tables of an earlier report kept only as its Report.xml, rebuilt in a copy of the run's own
@@ -45,22 +39,13 @@ bool otherIssuerTaken(ContentsForm& window, const QString& code, bool consolidat
 // check stopped it.
 std::optional<QString> rebuildEarlier(ContentsForm& window, const QString& chosen, bool consolidated)
 {
-    const files::Path xmlFile = *files::findEntry(files::toPath(chosen), u"Report.xml"_s);
-    // A malformed file stops here, before anything is written.
-    const QString fileIssuer = xml::Document::load(xmlFile).documentElement().attributeValue(u"D_EDRPOU"_s);
-    if (fileIssuer.trimmed() != window.Edrpou.trimmed()
-        && !otherIssuerTaken(window, fileIssuer.trimmed(), consolidated))
+    const std::optional<LaidEarlierCopy> copy =
+        LayEarlierCopy(&window, chosen, window.Edrpou, {u"Quarter"_s, u"Quarter/854"_s}, codeName(consolidated));
+    if (!copy)
         return std::nullopt;
-    const std::optional<QString> temp = MakeEarlierCopy(&window);
-    if (!temp)
+    if (!QFromOldZvit::LoadOldQZvitFromXML(copy->folder, window.Edrpou, copy->fileIssuer))
         return std::nullopt;
-    // The readers fill only tables that exist: the earlier report's empty tables come first.
-    Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Quarter"_s), *temp, true);
-    Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Quarter/854"_s), *temp, true);
-    Folders::CopyFileDbf(files::fromPath(xmlFile), Folders::AppendSlash(*temp) + u"Report.xml"_s, false);
-    if (!QFromOldZvit::LoadOldQZvitFromXML(*temp, window.Edrpou, fileIssuer))
-        return std::nullopt;
-    return temp;
+    return copy->folder;
 }
 
 // The earlier report chosen for a carry-over into `window` checked and opened: its folder (a
@@ -69,7 +54,6 @@ std::optional<QString> rebuildEarlier(ContentsForm& window, const QString& chose
 // folder and only its statement type from the earlier title.
 std::optional<QString> openEarlier(ContentsForm& window, const QString& chosen, bool consolidated)
 {
-    EarlierCopyGuard copy;
     Selection& s = Selection::instance();
     const QString workDir = s.WorkDir;
     QString oldDir = chosen;
@@ -111,7 +95,8 @@ std::optional<QString> openEarlier(ContentsForm& window, const QString& chosen, 
     const std::optional<QString> oldCode = EarlierTitleIssuer(&window, oldTitle);
     if (!oldCode)
         return std::nullopt;
-    if (*oldCode != window.Edrpou.trimmed() && !issuerSettled && !otherIssuerTaken(window, *oldCode, consolidated))
+    if (*oldCode != window.Edrpou.trimmed() && !issuerSettled
+        && !OtherIssuerTaken(&window, *oldCode, codeName(consolidated)))
         return std::nullopt;
     // An earlier title without these fields is no quarterly title: stop before any section.
     if (!consolidated)
@@ -119,7 +104,7 @@ std::optional<QString> openEarlier(ContentsForm& window, const QString& chosen, 
             oldTitle.fieldByName(f);
     if (GetEOznFromXML(workDir) == -1)
         oldTitle.fieldByName(u"e_ozn"_s);
-    return copy.keep(oldDir);
+    return oldDir;
 }
 
 // The earlier contents table's note into the open report's, before the sections carry over; the
@@ -263,7 +248,6 @@ contents::EarlierReport QFromOldZvit::Earlier(bool consolidated)
             },
         .prepare = [consolidated](ContentsForm& window,
                                   const QString& chosen) { return openEarlier(window, chosen, consolidated); },
-        .after = [](const QString&) { DropEarlierCopy(); },
     };
     // The consolidated report: both entries load what the earlier report holds; nothing is ticked.
     if (!consolidated)

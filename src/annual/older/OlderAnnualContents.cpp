@@ -282,15 +282,7 @@ QString registeredFolder(const QString& edrpou, int year)
     return r.rows.isEmpty() || r.rows.first().isEmpty() ? QString() : r.rows.first().first().toString();
 }
 
-// Whether the user takes the data of another issuer's report (code `code`).
-bool otherIssuerTaken(ContentsForm& w, const QString& code)
-{
-    return msg::confirm(&w,
-                        u"У вказаній директорії знаходиться звіт іншого підприємства (код за ЄДРПОУ "_s + code
-                            + u"). Завантажити ці дані?"_s,
-                        msg::Buttons::YesCancel)
-        == msg::Answer::Yes;
-}
+const QString CodeName = u"код за ЄДРПОУ"_s;
 
 // The tables of an earlier Report.xml rebuilt in a private folder: the folder, or none when a check
 // stopped it. The section templates of both editions go in first (the statements' lie only among
@@ -298,19 +290,12 @@ bool otherIssuerTaken(ContentsForm& w, const QString& code)
 // its table to fill.
 std::optional<QString> rebuildEarlier(ContentsForm& w, const QString& chosen)
 {
-    const files::Path xmlFile = *files::findEntry(files::toPath(chosen), u"Report.xml"_s);
-    // A malformed file stops here, before anything is written.
-    const QString code = xml::Document::load(xmlFile).documentElement().attributeValue(u"D_EDRPOU"_s).trimmed();
-    if (code != w.Edrpou.trimmed() && !otherIssuerTaken(w, code))
-        return std::nullopt;
-    const std::optional<QString> copy = MakeEarlierCopy(&w);
+    const std::optional<LaidEarlierCopy> copy =
+        LayEarlierCopy(&w, chosen, w.Edrpou, {u"Annual/854"_s, w.contentsSpec()->templateFolder}, CodeName);
     if (!copy)
         return std::nullopt;
-    const QString temp = *copy;
-    Folders::CopyAllFiles(Folders::GetTemplatesPath(u"Annual/854"_s), temp, true);
-    Folders::CopyAllFiles(Folders::GetTemplatesPath(w.contentsSpec()->templateFolder), temp, true);
-    Folders::CopyFileDbf(files::fromPath(xmlFile), Folders::AppendSlash(temp) + u"Report.xml"_s, false);
-    if (!w.RebuildFromReportXml(temp, {}, code))
+    const QString& temp = copy->folder;
+    if (!w.RebuildFromReportXml(temp, {}, copy->fileIssuer.trimmed()))
         return std::nullopt;
     // The rebuild leaves the title page and the contents table to whoever opens the report;
     // the earlier report's checks read both.
@@ -325,7 +310,6 @@ std::optional<QString> rebuildEarlier(ContentsForm& w, const QString& chosen)
 // kept only as its Report.xml), or none when a check stopped it.
 std::optional<QString> openEarlier(ContentsForm& w, const QString& chosen, bool issuer)
 {
-    EarlierCopyGuard copy;
     QString oldDir = chosen;
     // The question of another issuer's report is asked once, of the file where it is rebuilt.
     bool issuerAsked = false;
@@ -347,7 +331,7 @@ std::optional<QString> openEarlier(ContentsForm& w, const QString& chosen, bool 
     const std::optional<QString> code = EarlierTitleIssuer(&w, *dm.adodsOldTitlist);
     if (!code)
         return std::nullopt;
-    if (*code != w.Edrpou.trimmed() && !issuerAsked && !otherIssuerTaken(w, *code))
+    if (*code != w.Edrpou.trimmed() && !issuerAsked && !OtherIssuerTaken(&w, *code, CodeName))
         return std::nullopt;
     // An earlier securities issuer's report keeps its ticks and notes in its contents table.
     if (issuer && !EarlierFolderHolds(oldDir, u"obl_inf.dbf"_s))
@@ -358,7 +342,7 @@ std::optional<QString> openEarlier(ContentsForm& w, const QString& chosen, bool 
                                      QString::fromLatin1(file)));
                 return std::nullopt;
             }
-    return copy.keep(oldDir);
+    return oldDir;
 }
 
 // Every enabled line's window made for the carry-over.
@@ -423,7 +407,6 @@ contents::EarlierReport earlierReport(bool issuer)
             return line <= 1 || !EarlierFolderHolds(oldDir, u"obl_inf.dbf"_s);
         },
         .before = beforeCarrying,
-        .after = [](const QString&) { DropEarlierCopy(); },
         .keepsTicks = true,
         .progressCaption = u"Виконується завантаження даних"_s,
     };

@@ -78,17 +78,16 @@ private:
 
 void ContentsForm::bFromOldZvitClick()
 {
-    if (!spec_)
-        return;
-    guarded([this] { CarryOverFromEarlier(); });
-    // A copy rebuilt from an earlier report kept only as its Report.xml never outlives the
-    // command, however it ended.
-    DropEarlierCopy();
+    if (spec_)
+        guarded([this] { CarryOverFromEarlier(); });
 }
 
 void ContentsForm::CarryOverFromEarlier()
 {
     const contents::EarlierReport& how = spec_->earlier;
+    // A copy rebuilt from an earlier report kept only as its Report.xml never outlives the
+    // carry-over, however it ends.
+    const EarlierCopyScope earlierCopy;
     Selection& s = Selection::instance();
     const bool go = how.question.isEmpty()
         ? msg::warning(this, u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені."_s,
@@ -135,8 +134,6 @@ void ContentsForm::CarryOverFromEarlier()
                                 + msg::errorText(e));
         }
     }
-    if (how.after)
-        how.after(workDir);
 }
 
 } // namespace vz

@@ -105,9 +105,8 @@ struct EarlierReport {
     std::function<void(ContentsForm&)> makeLines{};
     // Whether line `line` carries over from `oldDir`; none: every line does.
     std::function<bool(const ContentsForm&, const QString& oldDir, int line)> carriesLine{};
-    // Done before the lines carry over from `oldDir`, and after they did.
+    // Done before the lines carry over from `oldDir`.
     std::function<void(ContentsForm&, const QString& oldDir)> before{};
-    std::function<void(const QString& workDir)> after{};
     // A line that brought nothing keeps its tick (else it is unticked), and `carried` is told of
     // each line that brought something, once it is ticked.
     bool keepsTicks = false;

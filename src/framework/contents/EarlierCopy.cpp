@@ -2,6 +2,8 @@
 
 #include "framework/files/Folders.h"
 #include "framework/widgets/MessageBoxes.h"
+#include "platform/FileLookup.h"
+#include "platform/xml/XmlDocument.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,9 +23,8 @@ std::unique_ptr<QTemporaryDir>& copy()
     return folder;
 }
 
-} // namespace
-
-std::optional<QString> MakeEarlierCopy(QWidget* window)
+// A fresh folder for the copy, the one before removed; none, after the warning, when it cannot be made.
+std::optional<QString> makeCopy(QWidget* window)
 {
     DropEarlierCopy();
     const QString temp = Folders::GetProgramTempPath();
@@ -34,6 +35,35 @@ std::optional<QString> MakeEarlierCopy(QWidget* window)
     }
     copy() = std::move(made);
     return copy()->path();
+}
+
+} // namespace
+
+bool OtherIssuerTaken(QWidget* window, const QString& code, const QString& codeName)
+{
+    return msg::confirm(window,
+                        u"У вказаній директорії знаходиться звіт іншого підприємства ("_s + codeName + u' ' + code
+                            + u"). Завантажити ці дані?"_s,
+                        msg::Buttons::YesCancel)
+        == msg::Answer::Yes;
+}
+
+std::optional<LaidEarlierCopy> LayEarlierCopy(QWidget* window, const QString& chosen, const QString& edrpou,
+                                              const QStringList& templates, const QString& codeName)
+{
+    const files::Path xmlFile = *files::findEntry(files::toPath(chosen), u"Report.xml"_s);
+    // A malformed file stops here, before anything is written.
+    const QString fileIssuer = xml::Document::load(xmlFile).documentElement().attributeValue(u"D_EDRPOU"_s);
+    if (fileIssuer.trimmed() != edrpou.trimmed() && !OtherIssuerTaken(window, fileIssuer.trimmed(), codeName))
+        return std::nullopt;
+    const std::optional<QString> folder = makeCopy(window);
+    if (!folder)
+        return std::nullopt;
+    // The readers fill only tables that exist: the earlier report's empty tables come first.
+    for (const QString& t : templates)
+        Folders::CopyAllFiles(Folders::GetTemplatesPath(t), *folder, true);
+    Folders::CopyFileDbf(files::fromPath(xmlFile), Folders::AppendSlash(*folder) + u"Report.xml"_s, false);
+    return LaidEarlierCopy{*folder, fileIssuer};
 }
 
 void DropEarlierCopy()

@@ -1,9 +1,10 @@
 #pragma once
 // The copy an earlier report kept only as its Report.xml is rebuilt in for a carry-over: a folder of
-// the run's own in the program's private temporary folder (never one of the user's), removed once
-// the carry-over from it is over.
+// the run's own in the program's private temporary folder (never one of the user's), removed as the
+// carry-over ends, however it ends.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -11,33 +12,31 @@ class QWidget;
 
 namespace vz {
 
-// A fresh folder for the copy, the one before removed; none, after the warning, when it cannot be made.
-std::optional<QString> MakeEarlierCopy(QWidget* window);
+// Whether the user takes the data of another issuer's report, whose code (named `codeName` in the
+// question) is `code`.
+bool OtherIssuerTaken(QWidget* window, const QString& code, const QString& codeName);
+
+struct LaidEarlierCopy {
+    QString folder;     // the copy
+    QString fileIssuer; // the issuer code the Report.xml names, as it stands there
+};
+
+// The Report.xml of `chosen` laid in a fresh copy over the empty tables of `templates` (in turn, a
+// later one's over an earlier one's), for its tables to be rebuilt there. The file's issuer is asked
+// about first, when it is not `edrpou`; a malformed file throws before anything is written. None
+// when the user stopped it or the copy could not be made (the user told).
+std::optional<LaidEarlierCopy> LayEarlierCopy(QWidget* window, const QString& chosen, const QString& edrpou,
+                                              const QStringList& templates, const QString& codeName);
 // Removes the copy, if there is one.
 void DropEarlierCopy();
 
-// Removes the copy as the checks of an earlier report are left, unless they kept it for the
-// carry-over: a check that stops, a refusal or a fault leave nothing behind.
-class EarlierCopyGuard {
+// Removes the copy as a carry-over is left.
+class EarlierCopyScope {
 public:
-    EarlierCopyGuard() = default;
-    EarlierCopyGuard(const EarlierCopyGuard&) = delete;
-    EarlierCopyGuard& operator=(const EarlierCopyGuard&) = delete;
-    ~EarlierCopyGuard()
-    {
-        if (!kept_)
-            DropEarlierCopy();
-    }
-
-    // The folder the lines carry over from: the copy, if it is one, stays for them.
-    QString keep(const QString& folder)
-    {
-        kept_ = true;
-        return folder;
-    }
-
-private:
-    bool kept_ = false;
+    EarlierCopyScope() = default;
+    EarlierCopyScope(const EarlierCopyScope&) = delete;
+    EarlierCopyScope& operator=(const EarlierCopyScope&) = delete;
+    ~EarlierCopyScope() { DropEarlierCopy(); }
 };
 
 } // namespace vz
