@@ -350,7 +350,9 @@ TEST_F(FinancialSections, TransactionsLoadedFromAnInterimReportAreAddedEachTimeA
     const QList<Case> refused = {
         {interimFile(u"87654321"_s, u"other.xml"_s), u"відноситься до іншого емітента"_s},
         {interimFile(Code, u"doctype.xml"_s, u"<!DOCTYPE z:root>"_s), u"Помилка при завантаженні файлу"_s},
-        {interimFile(Code, u"value.xml"_s, QString(), u"багато"_s), u"багато"_s},
+        // A value refused names the section it was refused for.
+        {interimFile(Code, u"value.xml"_s, QString(), u"багато"_s),
+         u"Розділ \""_s + s.windowTitle().trimmed() + u"\": "_s},
     };
     {
         QFile broken(tmp.filePath(u"broken.xml"_s));

@@ -30,7 +30,8 @@ bool AppendInterimRows(tBaseForm& form, const QString& file, const QString& tabl
             ds.last();
             ds.deleteRecord();
         }
-        told.report(QString(), msg::errorText(e));
+        // Named as the user knows the section: by its window, opened from its contents line.
+        told.report(form.windowTitle().trimmed(), msg::errorText(e));
         added = false;
     }
     if (!told.isEmpty())
