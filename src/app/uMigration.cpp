@@ -1209,8 +1209,9 @@ bool readable(const fs::path& file)
 Judgement JudgeDropIn(const QString& dir, const fs::path& dropIn, const QString& schemaName)
 {
     const sql::ForeignSchema found = sql::readForeignSchema(dropIn, DbPasswordSource());
-    if (found.state == sql::ForeignSchema::State::Busy)
-        return {Judgement::Later, {}}; // still being written, or held by another program
+    // Still being written, held by another program, or not read for the machine's sake.
+    if (found.state == sql::ForeignSchema::State::Busy || found.state == sql::ForeignSchema::State::Unfinished)
+        return {Judgement::Later, {}};
     QString fault;
     if (found.state == sql::ForeignSchema::State::Refused) {
         if (!readable(dropIn))

@@ -411,6 +411,19 @@ TEST_F(ReferenceDropIn, ADropInHeldByAnotherProgramIsTakenAtALaterStart)
     expectAdopted();
 }
 
+// A reading of a sound drop-in that the machine did not let finish in its time says nothing of
+// the file: it is left for a later start, not set aside as broken.
+TEST_F(ReferenceDropIn, ADropInWhoseReadingRanOutOfTimeIsLeftForALaterStart)
+{
+    makeUserReference();
+    makeDropIn();
+    const sql::ForeignSchema hurried =
+        sql::readForeignSchema(dropIn().toStdString(), settings::databasePassword(), 0);
+    EXPECT_EQ(hurried.state, sql::ForeignSchema::State::Unfinished) << hurried.fault.toStdString();
+    EXPECT_EQ(sql::readForeignSchema(dropIn().toStdString(), settings::databasePassword()).state,
+              sql::ForeignSchema::State::Read);
+}
+
 // What the program's own connections once took of memory does not make a file that is no
 // database look too large.
 TEST_F(ReferenceDropIn, ADropInThatIsNoDatabaseIsToldSoAfterTheProgramUsedMuchMemory)

@@ -403,13 +403,14 @@ constexpr int kMostOwnColumns = 4000;
 ForeignSchema readForeignSchema(const Path& file, const QString& password, int timeoutMs)
 {
     int fds[2];
+    const QString notStarted = u"не вдалося запустити читання схеми бази даних"_s;
     if (::pipe(fds) != 0)
-        return brokenSchema(u"не вдалося запустити читання схеми бази даних"_s);
+        return brokenSchema(notStarted, ForeignSchema::State::Unfinished);
     const pid_t pid = ::fork();
     if (pid < 0) {
         ::close(fds[0]);
         ::close(fds[1]);
-        return brokenSchema(u"не вдалося запустити читання схеми бази даних"_s);
+        return brokenSchema(notStarted, ForeignSchema::State::Unfinished);
     }
     if (pid == 0) {
         // The child reads and leaves at once: nothing of the program's state is wound down here,
@@ -457,8 +458,11 @@ ForeignSchema readForeignSchema(const Path& file, const QString& password, int t
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    // The file's own cost is held by the child's CPU bound (below); a reading that waited past its
+    // time waited for the machine.
     if (timedOut)
-        return brokenSchema(u"читання схеми бази даних тривало понад %1 с"_s.arg(timeoutMs / 1000));
+        return brokenSchema(u"читання схеми бази даних тривало понад %1 с"_s.arg(timeoutMs / 1000),
+                            ForeignSchema::State::Unfinished);
     if (tooMuch || (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU))
         return brokenSchema(kOversized, ForeignSchema::State::Oversized);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)

@@ -38,7 +38,10 @@ struct ForeignSchema {
         Damaged, // the file opens but its pages are not sound
         Oversized, // its schema is far larger than any of ours: reading it would cost too much
         Busy,      // another program holds it (an installer still writing it): not read
-        Broken   // the reading process died or ran out of time: `fault` says which
+        // the reading could not be started or did not end in its time, for the machine's sake
+        // (a busy or short-of-resources machine), not the file's: not read
+        Unfinished,
+        Broken   // the reading process died: `fault` says how
     };
     State state = State::Broken;
     QString fault;
