@@ -95,10 +95,13 @@ void ContentsWindow::Build(std::shared_ptr<ReportContext> context, const std::fu
     QList<tBaseForm*> placed;
     QList<std::pair<QString, QString>> copies;
     for (int i = 0; i < count; ++i) {
-        if (!spec.madeOnOpening || spec.lines[i].madeFirst)
+        if (!spec.madeOnOpening || spec.lines[i].madeFirst) {
             if (tBaseForm* w = !lineSlots()[i] ? placeLine(i, &copies) : nullptr)
                 if (!readByStatementsLine(i))
                     placed << w;
+        } else if (!lineSlots()[i]) {
+            layUnmadeLine(i, copies);
+        }
         if (spec.lineLaid)
             spec.lineLaid(*this, i);
         ProgressRun::step();
@@ -120,6 +123,18 @@ void ContentsWindow::Build(std::shared_ptr<ReportContext> context, const std::fu
     }
 }
 
+namespace {
+
+// The template tables a record that lists its lines' tables lays for `line`.
+void listedTables(const contents::Line& line, QList<std::pair<QString, QString>>& copies)
+{
+    if (line.laysTables)
+        for (const TableFile& f : line.tables)
+            copies.append({f.file, Folders::GetTemplatesPath(f.folder)});
+}
+
+} // namespace
+
 tBaseForm* ContentsWindow::placeLine(int i, QList<std::pair<QString, QString>>* copies)
 {
     const contents::ContentsSpec& spec = *contentsSpec();
@@ -139,17 +154,30 @@ tBaseForm* ContentsWindow::placeLine(int i, QList<std::pair<QString, QString>>* 
     const QString workDir = reportContext()->workDir;
     if (spec.listsTables) {
         // Copies that fail (a missing template, or a table the folder holds already) do nothing.
-        if (line.laysTables) {
-            QList<std::pair<QString, QString>> own;
-            for (const TableFile& f : line.tables)
-                (copies ? *copies : own).append({f.file, Folders::GetTemplatesPath(f.folder)});
-            if (!copies)
-                Folders::CopyFilesInto(own, workDir, false, Folders::Laying::Fresh);
-        }
+        QList<std::pair<QString, QString>> own;
+        listedTables(line, copies ? *copies : own);
+        if (!own.isEmpty())
+            Folders::CopyFilesInto(own, workDir, false, Folders::Laying::Fresh);
     } else if (w->NeedsTemplateCopy()) {
         w->CopyEmptyTableRik(Folders::GetTemplatesPath(spec.templateFolder), workDir, 0);
     }
     return w;
+}
+
+void ContentsWindow::layUnmadeLine(int i, QList<std::pair<QString, QString>>& copies)
+{
+    // A window made only when its line is opened reads tables a rebuild from Report.xml has
+    // filled before: they are laid now, as its window would lay them.
+    const contents::ContentsSpec& spec = *contentsSpec();
+    const contents::Line& line = spec.lines[i];
+    if (!line.enabled || line.className.isEmpty())
+        return;
+    if (spec.listsTables) {
+        listedTables(line, copies);
+    } else if (const section::SectionSpec* record = sectionSpec(line.className)) {
+        const ReportContext& c = *reportContext();
+        LaySectionTemplates(*record, c.year, c.selection.ForceNewFormat, c.workDir, false, &copies);
+    }
 }
 
 bool ContentsWindow::readByStatementsLine(int line) const

@@ -87,6 +87,9 @@ private:
     // Line `line`'s window made, keyed and its tables laid, not read; its window or null. Given
     // `copies`, the line's templates are added there for the caller to lay instead.
     tBaseForm* placeLine(int line, QList<std::pair<QString, QString>>* copies = nullptr);
+    // The tables of line `line`, whose window is made only when it is opened, added to `copies`
+    // as its window would lay them (from its record).
+    void layUnmadeLine(int line, QList<std::pair<QString, QString>>& copies);
     static void readLine(tBaseForm* w);
     // Whether line `line` is the second statements entry, whose statements the first's window
     // placed in the same building reads.

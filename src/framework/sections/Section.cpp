@@ -294,26 +294,37 @@ bool Section::CopyEmptyTable(const QString&, const QString& ReportDir)
     return CopyEmptyTableRik(QString(), ReportDir, 1);
 }
 
-bool Section::CopyEmptyTableRik(const QString&, const QString& Target, int Overwrite)
+QStringList LaySectionTemplates(const section::SectionSpec& spec, int year, bool forcedNew, const QString& target,
+                                bool overwrite, QList<std::pair<QString, QString>>* copies)
 {
-    const int year = reportYear();
     QStringList missing;
-    const bool variant = year < NewEditionYear && !context().selection.ForceNewFormat;
-    for (const TableSpec& t : spec_.tables) {
+    const bool variant = year < NewEditionYear && !forcedNew;
+    for (const TableSpec& t : spec.tables) {
         const QString templates = Folders::GetTemplatesPath(t.folderFor(year));
         for (const QString& file : t.files()) {
             // Only the laying of empty templates takes the variant: the save copies the report's own table.
             const QString source = variant && !t.olderTemplate.isEmpty()
                 ? t.olderTemplate + file.mid(t.table.size())
                 : file;
+            if (source == file && copies) {
+                copies->append({file, templates});
+                continue;
+            }
             const bool copied = source == file
-                ? Folders::myCopyFile(file, templates, Target, Overwrite == 1)
-                : Folders::CopyFileDbf(Folders::AppendSlash(templates) + source, Folders::AppendSlash(Target) + file,
-                                       Overwrite != 1);
-            if (!copied && Overwrite == 1)
-                missing << u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(source, templates, Target);
+                ? Folders::myCopyFile(file, templates, target, overwrite)
+                : Folders::CopyFileDbf(Folders::AppendSlash(templates) + source, Folders::AppendSlash(target) + file,
+                                       !overwrite);
+            if (!copied && overwrite)
+                missing << u"Не вдалося скопіювати файл %1 з папки %2 у папку %3"_s.arg(source, templates, target);
         }
     }
+    return missing;
+}
+
+bool Section::CopyEmptyTableRik(const QString&, const QString& Target, int Overwrite)
+{
+    const QStringList missing =
+        LaySectionTemplates(spec_, reportYear(), context().selection.ForceNewFormat, Target, Overwrite == 1);
     for (const QString& m : missing)
         errors().report(spec_.caption, m);
     return missing.isEmpty();

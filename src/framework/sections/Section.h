@@ -20,6 +20,13 @@ QString FieldText(data::DataSet& ds, const QString& field);
 // controls follow none of the rows walked.
 void ForEachRow(data::DataSet& ds, const std::function<void()>& each);
 
+// Lays the empty tables of a record into `target` as its section lays them for a report of `year`
+// (each table from its template folder of the year, the older variant under the table's own name
+// before 2010 unless the new format is forced), overwriting or not; the copies that failed, each
+// told in a line. With `copies`, the plain copies are handed to the caller to lay in one go.
+QStringList LaySectionTemplates(const section::SectionSpec& spec, int year, bool forcedNew, const QString& target,
+                                bool overwrite, QList<std::pair<QString, QString>>* copies = nullptr);
+
 class Section : public tBaseForm {
     Q_OBJECT
 public:

@@ -201,13 +201,25 @@ int StatementContainer::WriteToTable(const QString& ReportDir, const QString& Re
         : 0;
 }
 
+bool StatementContainer::layTemplates(const StatementSpec& s, const std::function<bool(tBaseForm&)>& lay)
+{
+    if (tBaseForm* w = window(s.name))
+        return lay(*w);
+    // No window yet (they are made when the container reads): one of the statement's own lays its
+    // tables, so that a rebuild from Report.xml before the read finds them.
+    const std::unique_ptr<tBaseForm> own(s.window ? s.window(parentWidget()) : nullptr);
+    if (!own)
+        return true;
+    prepareWindow(*own, annualWindows());
+    return lay(*own);
+}
+
 bool StatementContainer::CopyEmptyTable(const QString& TemplatesDir, const QString& ReportDir)
 {
     return run(set_.templates, [&](const StatementSpec& s) {
         if (s.templates)
             return s.templates(*this, TemplatesDir, ReportDir, true);
-        tBaseForm* w = window(s.name);
-        return !w || w->CopyEmptyTable(TemplatesDir, ReportDir);
+        return layTemplates(s, [&](tBaseForm& w) { return w.CopyEmptyTable(TemplatesDir, ReportDir); });
     });
 }
 
@@ -216,8 +228,7 @@ bool StatementContainer::CopyEmptyTableRik(const QString& SourceDir, const QStri
     return run(set_.templates, [&](const StatementSpec& s) {
         if (s.templates)
             return s.templates(*this, SourceDir, Target, Overwrite != 0);
-        tBaseForm* w = window(s.name);
-        return !w || w->CopyEmptyTableRik(SourceDir, Target, Overwrite);
+        return layTemplates(s, [&](tBaseForm& w) { return w.CopyEmptyTableRik(SourceDir, Target, Overwrite); });
     });
 }
 

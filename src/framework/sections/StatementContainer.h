@@ -115,6 +115,9 @@ private:
     // table that cannot be read then raises before those windows, and what was typed into them,
     // are replaced.
     void tryStatementsWithoutWindows();
+    // `lay` done by the statement's window, or, before the container made its windows, by a window
+    // of the statement's own that goes again; true for a statement without one.
+    bool layTemplates(const statements::StatementSpec& s, const std::function<bool(tBaseForm&)>& lay);
     // Runs `each` on the operation's statements in its order; the joined result.
     bool run(const statements::OperationSpec& op, const std::function<bool(const statements::StatementSpec&)>& each);
     // A section window reporting to a sink of its own hands its faults to the container's.
