@@ -144,6 +144,16 @@ void TfQZmist::CheckQuarterZmist()
             throw PlatformError(u"Zmist: поле %1 не знайдено"_s.arg(flag));
         setTicked(line, f && zm.recNo() > 0 && !f->isNull() && f->asInteger() == 1);
     }
+    fitAltStatementsLine(Selection::instance().qE_OZN);
+}
+
+void TfQZmist::fitAltStatementsLine(int statementType)
+{
+    const int line = FinZvitAltIndex >= 0 ? FinZvitAltIndex : QuarterFinAltSlot;
+    const bool applies = QuarterLineEnabled(line, {}, statementType);
+    setLineEnabled(line, applies);
+    if (!applies)
+        setTicked(line, false);
 }
 
 int TfQZmist::lastIndex() const
@@ -255,11 +265,8 @@ void TfQZmist::btnChangeFinClick()
         QuarterForms[finSlots[k]] = made[k].release();
     }
 
-    // The international-standards item does not apply to small and micro enterprises; its tick stays.
-    if (QListWidgetItem* item = clbZmist->item(finSlots[1])) {
-        const bool applies = chosen != 1 && chosen != 2;
-        item->setFlags(applies ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
-    }
+    // Small and micro enterprises file no statements under international standards.
+    fitAltStatementsLine(chosen);
 
     msg::confirm(this, u"Зміну типу фінансової звітності завершено!"_s, msg::Buttons::Ok);
 }

@@ -46,8 +46,8 @@ public:
     // enabled as the contents building enables them (QuarterLineEnabled).
     void FillContents(int rozmIo, int rozmIs, int rozmFon, int statementType);
     // Ticks the lines from the contents record of Zmist: line 0 always, the headings never, every
-    // other line when its flag holds 1. The optional flags (INF_59 to INF_63) may be absent; any
-    // other absent flag throws PlatformError.
+    // other line when its flag holds 1 and the statement type lets it be ticked. The optional flags
+    // (INF_59 to INF_63) may be absent; any other absent flag throws PlatformError.
     void CheckQuarterZmist();
     int lastIndex() const; // ZmistLastIndex, within the list
 
@@ -84,6 +84,9 @@ private:
     void FormShow();
     void FormClose() override;
     void ensureContentsRecord();
+    // The statements under international standards enabled for a statement type that files them,
+    // else disabled and unticked.
+    void fitAltStatementsLine(int statementType);
 
     DataBinding* binding_ = nullptr;
 };

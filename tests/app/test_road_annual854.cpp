@@ -146,6 +146,16 @@ xml::Element childNamed(const xml::Document& doc, const QString& name)
     return {};
 }
 
+// What the contents element of `doc` says of the holding notices and of their chains.
+QStringList holdingsClaimed(const xml::Document& doc)
+{
+    QStringList claimed;
+    for (const xml::Element& row : childNamed(doc, u"z:DTSTOC"_s).children(u"z:row"_s))
+        if (const QString code = row.attributeValue(u"ITEMCODE"_s); code == u"DTSHOLDCH"_s || code == u"DTSHOLDCHCTL"_s)
+            claimed << code + u'=' + row.attributeValue(u"ITEMEXIST"_s);
+    return claimed;
+}
+
 QString rowsText(const xml::Element& e)
 {
     QStringList rows;
@@ -1165,6 +1175,22 @@ protected:
         if (!z.isTicked(line))
             tickLine(z.clbZmist, line);
     }
+    // A new report with a notice of item 41 and one of item 40, each with a chain, the items
+    // `unticked` then unticked (item 39 is never ticked), saved into `result`.
+    void saveHoldingNotices(const QString& result, const QList<int>& unticked)
+    {
+        ASSERT_TRUE(QDir().mkpath(result));
+        road(0, {}, [&](TfAZmist854& z) {
+            for (const int line : {41, 40})
+                addNotice(z, line, u"Особа %1"_s.arg(line), {holdchtest::chainRow(u"Ланка %1"_s.arg(line))});
+            for (const int line : unticked)
+                tickLine(z.clbZmist, line);
+            for (const int line : {39, 40, 41})
+                ASSERT_EQ(z.isTicked(line), line != 39 && !unticked.contains(line)) << line;
+            save(z, result);
+        });
+        ASSERT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
+    }
 };
 
 TEST_F(Annual854KeptDataRoad, ItemsSavedElsewhereKeepTheirTablesAndElementsAndARebuildGivesBackEveryTickAndTheNote)
@@ -1240,12 +1266,17 @@ TEST_F(Annual854KeptDataRoad, AnItemUntickedWithItsRowsStillHeldStaysUntickedAft
     });
     EXPECT_EQ(opened.ticked, (QList<int>{0, 38, 39, 111, 117}));
     ASSERT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
-    // An unticked item's tables are not saved; its sub-tables' rows in the contents element say
-    // only that the window still held rows.
+    // An unticked item's tables are not saved, nor its rows filed: its sub-tables' rows in the
+    // contents element claim none, though the window still held rows.
     EXPECT_FALSE(QFile::exists(result + u"/Owner_ur.dbf"_s));
     EXPECT_FALSE(QFile::exists(result + u"/O_fon_ur.dbf"_s));
     const support::ProcessResult lint = xmllint(result + u"/Report.xml"_s);
     EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    for (const xml::Element& row :
+         childNamed(xml::Document::load(files::toPath(result + u"/Report.xml"_s)), u"z:DTSTOC"_s).children(u"z:row"_s))
+        if (const QString code = row.attributeValue(u"ITEMCODE"_s);
+            code == u"DTSOWNER_UR"_s || code == u"DTSO_FON_UR"_s)
+            EXPECT_EQ(row.attributeValue(u"ITEMEXIST"_s), u"0"_s) << code.toStdString();
 
     Seen reopened;
     openFromList([&](TfAZmist854& z) { seeing(z, reopened); });
@@ -1263,18 +1294,8 @@ TEST_F(Annual854KeptDataRoad, AnItemUntickedWithItsRowsStillHeldStaysUntickedAft
 // unticked.
 TEST_F(Annual854KeptDataRoad, AnUntickedHoldingItemFilesNoNoticeAndStaysUntickedAfterARebuild)
 {
-    using namespace vz::holdchtest;
     const QString result = root.filePath(u"result"_s);
-    ASSERT_TRUE(QDir().mkpath(result));
-    road(0, {}, [&](TfAZmist854& z) {
-        for (const int line : {41, 40})
-            addNotice(z, line, u"Особа %1"_s.arg(line), {chainRow(u"Ланка %1"_s.arg(line))});
-        tickLine(z.clbZmist, 41);
-        ASSERT_FALSE(z.isTicked(41));
-        ASSERT_TRUE(z.isTicked(40));
-        save(z, result);
-    });
-    ASSERT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << texts().join(u" / "_s).toStdString();
+    saveHoldingNotices(result, {41});
     const support::ProcessResult lint = xmllint(result + u"/Report.xml"_s);
     ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
     {
@@ -1288,6 +1309,7 @@ TEST_F(Annual854KeptDataRoad, AnUntickedHoldingItemFilesNoNoticeAndStaysUnticked
         ASSERT_EQ(chains.size(), 1);
         EXPECT_EQ(chains[0].attributeValue(u"CTL_NAME"_s), u"Ланка 40"_s);
         EXPECT_EQ(chains[0].attributeValue(u"HOLDCH_NN"_s), u"1"_s);
+        EXPECT_EQ(holdingsClaimed(doc), (QStringList{u"DTSHOLDCH=1"_s, u"DTSHOLDCHCTL=1"_s}));
     }
 
     support::removeTables(result);
@@ -1298,6 +1320,22 @@ TEST_F(Annual854KeptDataRoad, AnUntickedHoldingItemFilesNoNoticeAndStaysUnticked
     const QJsonArray rows = support::dbfreadRows(result + u"/Holdch.dbf"_s);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].toObject().value(u"CTL_NAME"_s).toString(), u"Особа 40"_s);
+}
+
+// Notices of items 41 and 40, both then unticked, as item 39 is: the file holds none of them, and its
+// contents element claims none.
+TEST_F(Annual854KeptDataRoad, NoHoldingNoticeIsClaimedByTheContentsWhenNoneOfTheThreeItemsIsTicked)
+{
+    const QString result = root.filePath(u"result"_s);
+    saveHoldingNotices(result, {41, 40});
+    for (const QString& file : {u"Report.xml"_s, u"ReportNoRNOKPP.xml"_s}) {
+        const support::ProcessResult lint = xmllint(result + u'/' + file);
+        ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+        const xml::Document doc = xml::Document::load(files::toPath(result + u'/' + file));
+        EXPECT_TRUE(childNamed(doc, u"z:DTSHOLDCH"_s).children(u"z:row"_s).isEmpty()) << file.toStdString();
+        EXPECT_TRUE(childNamed(doc, u"z:DTSHOLDCHCTL"_s).children(u"z:row"_s).isEmpty()) << file.toStdString();
+        EXPECT_EQ(holdingsClaimed(doc), (QStringList{u"DTSHOLDCH=0"_s, u"DTSHOLDCHCTL=0"_s})) << file.toStdString();
+    }
 }
 
 // Notices of items 41, 39, 40 and 39 again, each with a chain of two, item 40 then unticked: the

@@ -12,10 +12,12 @@
 #include "quarterly/QuarterForms.h"
 #include "statements/guarantor/GarfinWrapper.h"
 #include "support/Files.h"
+#include "support/FolderTables.h"
 #include "test_statement_typing.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -146,8 +148,10 @@ QString shownStatementBox(QWidget* contents, int line, const TypeChange& c)
     QString shown;
     roadtest::inEntryWindow(contents, line, c.container, u"bOk"_s, [&](QWidget* container) {
         answerModal(named(c.statement), [&](QWidget* w) {
-            if (auto* box = childOf<QLineEdit>(w, c.field))
+            if (auto* box = w->findChild<QLineEdit*>(c.field))
                 shown = box->text();
+            else if (auto* memo = childOf<QPlainTextEdit>(w, c.field))
+                shown = memo->toPlainText();
             clickButton(w, u"Button1"_s);
         });
         clickButton(container, c.button);
@@ -267,6 +271,68 @@ void expectSaved(const QString& folder, const TypeChange& c, const char* when)
     EXPECT_EQ(got, expected) << at;
 }
 
+// ---- a change away from the general statements and back ----
+
+// The general statements' balance and the notes of both their sets, typed before the first change.
+const QList<TypeChange>& GeneralTyped()
+{
+    static const QList<TypeChange> typed = {
+        {0, 0, u"TfQFinzvit73"_s, u"bBalans"_s, u"TfQBp73"_s, u"BP1300_04"_s, u"Bp73_a"_s, u"z:Fin-general"_s,
+         u"z:DTSBP73_A"_s},
+        {0, 0, u"TfQFinzvit73"_s, u"btnPrym"_s, u"TfAIfrSPrim"_s, u"PRIM_OSN"_s, u"IfrSPrim"_s, u"z:Fin-general"_s,
+         u"z:DTSIFRSPRIM"_s},
+        {0, 0, u"TfQFinzvit73"_s, u"btnPrymk"_s, u"TfAIfrSPrimk"_s, u"PRIM_OSN"_s, u"IfrSPrmk"_s, u"z:Fin-general"_s,
+         u"z:DTSIFRSPRIMK"_s},
+    };
+    return typed;
+}
+
+// The rows of every element `name` within `e`.
+qsizetype rowsWithin(const xml::Element& e, const QString& name)
+{
+    qsizetype n = 0;
+    for (const xml::Element& child : e.children())
+        n += child.qualifiedName() == name ? child.children(u"z:row"_s).size() : rowsWithin(child, name);
+    return n;
+}
+
+// What the general statements show and keep after the change back.
+struct BackToGeneral {
+    QStringList shown; // each typed box, in its window after the change back
+};
+
+// The general statements typed and saved; the type changed to the small enterprise's and saved;
+// changed back to the general statements, whose windows then show what they hold.
+BackToGeneral awayAndBack(QWidget* contents, int line)
+{
+    for (const TypeChange& c : GeneralTyped())
+        typeChangedStatement(contents, line, c, c.field == u"PRIM_OSN"_s ? u"Облікова політика"_s : u"7"_s);
+    saveInPlace(contents);
+    changeType(contents, 1);
+    saveInPlace(contents);
+    changeType(contents, 0);
+    BackToGeneral r;
+    for (const TypeChange& c : GeneralTyped())
+        r.shown << shownStatementBox(contents, line, c);
+    return r;
+}
+
+// Nothing of the general statements is left: not in their windows, tables nor Report.xml.
+void expectEmptied(const QString& folder, const BackToGeneral& r)
+{
+    EXPECT_EQ(r.shown, (QStringList{QString(), QString(), QString()}));
+    for (const TypeChange& c : GeneralTyped()) {
+        for (const QJsonValue& row : support::dbfreadRows(folder + u'/' + c.table + u".dbf"_s))
+            EXPECT_EQ(row.toObject().value(c.field).toString().trimmed(), QString()) << c.table.toStdString();
+    }
+    const ProcessResult lint = xmllint(folder + u"/Report.xml"_s);
+    ASSERT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    const xml::Document doc = xml::Document::load(files::toPath(folder + u"/Report.xml"_s));
+    for (const TypeChange& c : GeneralTyped())
+        EXPECT_EQ(rowsWithin(doc.documentElement(), c.element), 0) << c.element.toStdString();
+    EXPECT_FALSE(doc.documentElement().firstChild(u"z:Fin-empty"_s).isNull());
+}
+
 // ---- the annual report ----
 
 class AnnualTypeChangeRoad : public roadtest::AnnualSectionRoad {};
@@ -306,6 +372,17 @@ TEST_F(AnnualTypeChangeRoad, TheNewStatementTypeIsSavedKeptAtReopenAndSavedAgain
 }
 
 // A damaged small-enterprise balance in the report folder: the change cannot read it.
+// "вся інформація … буде втрачена": the notes typed with the general statements go with them.
+TEST_F(AnnualTypeChangeRoad, AChangeAwayFromTheGeneralStatementsAndBackLeavesNoneOfTheirNotes)
+{
+    apptest::click(childOf<QRadioButton>(main, u"rgAE_OZN_0"_s));
+    BackToGeneral back;
+    texts.clear();
+    ASSERT_TRUE(createAndSave([&](QWidget* z) { back = awayAndBack(z, AnnualFinItem); }));
+    EXPECT_EQ(texts.count(u"Річну інформацію збережено"_s), 3) << texts.join(u" / "_s).toStdString();
+    expectEmptied(first, back);
+}
+
 TEST_F(AnnualTypeChangeRoad, AChangeWhoseNewTablesCannotBeReadKeepsTheTypeTheWindowAndItsStatements)
 {
     apptest::click(childOf<QRadioButton>(main, u"rgAE_OZN_0"_s));
@@ -347,34 +424,102 @@ TEST_F(AnnualTypeChangeRoad, AFailedChangeBetweenTheBankTypesKeepsWhatWasTypedIn
 class QuarterlyTypeChangeRoad : public roadtest::SectionRoad {};
 
 constexpr int QuarterFinItem = 32;
+constexpr int QuarterFinAltItem = 33;
 
+// The statements under international standards as the contents list shows them.
+struct AltEntry {
+    bool enabled = false;
+    bool ticked = false;
+    bool operator==(const AltEntry&) const = default;
+    friend void PrintTo(const AltEntry& e, std::ostream* os)
+    {
+        *os << (e.enabled ? "enabled" : "disabled") << (e.ticked ? ", ticked" : ", unticked");
+    }
+};
+
+AltEntry altEntry(QListWidget* list)
+{
+    const QListWidgetItem* item = list->item(QuarterFinAltItem);
+    return {item->flags().testFlag(Qt::ItemIsEnabled), item->checkState() == Qt::Checked};
+}
+
+// A small or micro enterprise files no statements under international standards: the entry can
+// be ticked for the other types alone, and the saved contents say so.
+void expectAltEntrySaved(const QString& folder, const TypeChange& c, const char* when)
+{
+    const std::string at = caseName(c) + ", " + when;
+    const bool filed = c.to != 1 && c.to != 2;
+    const QJsonArray zmist = support::dbfreadRows(folder + u"/Zmist.dbf"_s);
+    ASSERT_EQ(zmist.size(), 1) << at;
+    EXPECT_EQ(zmist[0].toObject().value(u"INF_8"_s).toString().trimmed() == u"1"_s, filed) << at;
+    const xml::Document doc = xml::Document::load(files::toPath(folder + u"/Report.xml"_s));
+    QString exists;
+    for (const xml::Element& row : doc.documentElement().firstChild(u"z:DTSTOC"_s).children(u"z:row"_s))
+        if (row.attributeValue(u"ITEMCODE"_s) == u"FIN_IFRS"_s)
+            exists = row.attributeValue(u"ITEMEXIST"_s);
+    EXPECT_EQ(exists, filed ? u"1"_s : u"0"_s) << at;
+}
+
+// Entry 33 ticked where the type lets it be, before the change and after it.
 TEST_F(QuarterlyTypeChangeRoad, TheNewStatementTypeIsShownSavedKeptAtReopenAndSavedAgain)
 {
     auto* shown = childOf<RadioGroup>(main, u"rgQE_OZN"_s);
     for (const TypeChange& c : Changes()) {
         apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgQE_OZN_%1").arg(c.from)));
         int shownType = -1;
+        AltEntry changed, reopened;
         texts.clear();
-        EXPECT_TRUE(roadtest::createReport(main, parent, first, u"ПрАТ Сiтка"_s, [&](QWidget* z, QListWidget*) {
+        EXPECT_TRUE(roadtest::createReport(main, parent, first, u"ПрАТ Сiтка"_s, [&](QWidget* z, QListWidget* list) {
+            if (altEntry(list).enabled)
+                tickLine(list, QuarterFinAltItem);
             changeType(z, c.to);
             shownType = shown->itemIndex();
+            changed = altEntry(list);
+            if (changed.enabled && !changed.ticked)
+                tickLine(list, QuarterFinAltItem);
             typeChangedStatement(z, QuarterFinItem, c);
         }));
         EXPECT_EQ(shownType, c.to) << caseName(c);
+        const bool filed = c.to != 1 && c.to != 2;
+        EXPECT_EQ(changed, (AltEntry{filed, c.from != 1 && filed})) << caseName(c);
         EXPECT_EQ(texts.count(u"Проміжну інформацію збережено"_s), 1) << texts.join(u" / "_s).toStdString();
         expectSaved(first, c, "first save");
+        expectAltEntrySaved(first, c, "first save");
+        // As an earlier version saved it, the entry ticked: it opens unticked all the same.
+        if (!filed) {
+            support::FolderSet zmist(first, u"Zmist"_s);
+            zmist.ds.first();
+            zmist.ds.edit();
+            zmist.ds.setValue(u"INF_8"_s, 1);
+            zmist.ds.post();
+            zmist.ds.applyUpdates();
+        }
 
         QString container;
         texts.clear();
         EXPECT_TRUE(roadtest::reopenReport(main, [&](QWidget* z) {
             container = QuarterForms[QuarterFinItem] ? QuarterForms[QuarterFinItem]->objectName() : QString();
+            reopened = altEntry(childOf<QListWidget>(z, u"clbZmist"_s));
             saveInto(z, first);
         }));
         EXPECT_EQ(shown->itemIndex(), c.to) << caseName(c);
         EXPECT_EQ(container, c.container) << caseName(c);
+        EXPECT_EQ(reopened, (AltEntry{filed, filed})) << caseName(c);
         EXPECT_EQ(texts.count(u"Проміжну інформацію збережено"_s), 1) << texts.join(u" / "_s).toStdString();
         expectSaved(first, c, "second save");
+        expectAltEntrySaved(first, c, "second save");
     }
+}
+
+TEST_F(QuarterlyTypeChangeRoad, AChangeAwayFromTheGeneralStatementsAndBackLeavesNoneOfTheirNotes)
+{
+    apptest::click(childOf<QRadioButton>(main, u"rgQE_OZN_0"_s));
+    BackToGeneral back;
+    texts.clear();
+    EXPECT_TRUE(roadtest::createReport(main, parent, first, u"ПрАТ Сiтка"_s,
+                                       [&](QWidget* z, QListWidget*) { back = awayAndBack(z, QuarterFinItem); }));
+    EXPECT_EQ(texts.count(u"Проміжну інформацію збережено"_s), 3) << texts.join(u" / "_s).toStdString();
+    expectEmptied(first, back);
 }
 
 TEST_F(QuarterlyTypeChangeRoad, AChangeWhoseNewTablesCannotBeReadKeepsTheTypeTheWindowsAndTheirStatements)

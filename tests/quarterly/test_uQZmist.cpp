@@ -502,9 +502,9 @@ TEST_F(QZmistWindow, ChangingToAnotherTypeReplacesBothStatementsContainers)
     EXPECT_EQ(QuarterForms[32]->Edrpou, Code);
     EXPECT_EQ(QuarterForms[32]->ZvitGod, 2024);
     EXPECT_EQ(QuarterForms[32]->windowTitle(), QuarterSlotCaption(32));
-    // The international-standards item does not apply to a small enterprise; its tick stays.
+    // A small enterprise files no statements under international standards: the item cannot be ticked.
     EXPECT_FALSE(window->isLineEnabled(33));
-    EXPECT_TRUE(window->isTicked(33));
+    EXPECT_FALSE(window->isTicked(33));
 }
 
 struct NoChangeCase {

@@ -182,6 +182,7 @@ void TfAZmist854::InitializeToc(int issuerType, int statementType, int bonds, in
         writeContents(workDir, resultDir);
     };
     record_.contentsElement = [this](ContentsForm&, xml::Element root) { contentsElement(root); };
+    record_.xmlWritten = TocItemRowsAsFiled;
     record_.note = [this](const ContentsForm&) { return dbmPrim->toPlainText(); };
     record_.printBody = [this](ContentsForm&, const std::function<QString(int)>& printOf) {
         return printBody(printOf);
@@ -554,8 +555,9 @@ void TicksFromRebuiltToc()
     // An older contents table is read by the opening's own path, which runs only while Toc is empty.
     if (toc.isEmpty())
         return;
-    // A sub-table's row says only that its dataset held rows when saved, ticked or not; an unticked
-    // item wrote its element without rows, so the tick is the rows the rebuild gave the sub-table.
+    // A sub-table's row of a file an earlier version saved says only that its dataset held rows,
+    // ticked or not; an unticked item wrote its element without rows, so the tick is the rows the
+    // rebuild gave the sub-table.
     const auto any = [&present, &dm](std::initializer_list<const char16_t*> codes) {
         bool found = false;
         for (const char16_t* c : codes) {

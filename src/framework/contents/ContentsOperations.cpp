@@ -418,6 +418,8 @@ xml::Document ContentsForm::reportXml()
         }
         }
     }
+    if (spec_->xmlWritten)
+        spec_->xmlWritten(root);
     return doc;
 }
 

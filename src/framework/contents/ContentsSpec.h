@@ -179,6 +179,8 @@ struct ContentsSpec {
     std::function<void(ContentsForm&, const QString& workDir, const QString& resultDir)> writeContents{};
     // The contents element of Report.xml.
     std::function<void(ContentsForm&, xml::Element root)> contentsElement{};
+    // Report.xml once every part is written: what the contents element says of the sections' elements.
+    std::function<void(xml::Element root)> xmlWritten{};
     // The contents page's note.
     std::function<QString(const ContentsForm&)> note{};
     // The printout after the contents page, given each line's printout (empty for none); else the

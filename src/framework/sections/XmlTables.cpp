@@ -445,10 +445,20 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
     return parent;
 }
 
+namespace {
+
+// A sub-table's code in the annual contents element, by its dataset.
+QString tocItemCode(const QString& dataSetName)
+{
+    return u"DTS"_s + dataSetName.mid(5).toUpper();
+}
+
+} // namespace
+
 void WriteTocItemRow(xml::Element parent, data::DataSet& ds)
 {
     xml::Element row = parent.appendChild(kRow);
-    row.setAttribute(u"ITEMCODE"_s, u"DTS"_s + ds.name().mid(5).toUpper());
+    row.setAttribute(u"ITEMCODE"_s, tocItemCode(ds.name()));
     bool hasRows = ds.isActive() && ds.recordCount() > 0;
     // A dataset no window opened (its section not built yet) holds the rows its table does.
     if (const auto* folder = qobject_cast<const data::DbfConnection*>(ds.connection());
@@ -462,6 +472,26 @@ void WriteTocItemRow(xml::Element parent, data::DataSet& ds)
         }
     }
     row.setAttribute(u"ITEMEXIST"_s, hasRows ? u"1"_s : u"0"_s);
+}
+
+void TocItemRowsAsFiled(xml::Element root)
+{
+    QHash<QString, QString> elements; // a sub-table's code: its element
+    for (const xmlnames::TocItemRule& rule : xmlnames::tocItemRules())
+        for (const char* name : rule.datasets)
+            if (name) {
+                const QString dataSet = QString::fromLatin1(name);
+                elements.insert(tocItemCode(dataSet), XmlElementName(XmlTableName(dataSet, 0)));
+            }
+    for (const xml::Element& row : root.firstChild(XmlElementName(XmlTableName(u"adodsToc"_s, 0))).children(kRow)) {
+        const auto element = elements.constFind(row.attributeValue(u"ITEMCODE"_s));
+        if (element == elements.cend())
+            continue;
+        bool filed = false;
+        for (const xml::Element& table : root.children(*element))
+            filed = filed || !table.firstChild(kRow).isNull();
+        xml::Element(row).setAttribute(u"ITEMEXIST"_s, filed ? u"1"_s : u"0"_s);
+    }
 }
 
 xml::Element MergedRowToXML(tBaseForm& form, const QString& table, data::DataSet& first,

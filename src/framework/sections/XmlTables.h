@@ -32,6 +32,10 @@ xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element paren
 
 // One z:row of the annual contents element: whether the dataset (not open: its folder's table) has rows.
 void WriteTocItemRow(xml::Element parent, data::DataSet& ds);
+// The sub-tables' rows of the annual contents element under `root` made to say whether the file
+// holds rows of their tables: a section files fewer rows than its dataset holds where its item is
+// unticked, and the holding notices only those of the ticked items.
+void TocItemRowsAsFiled(xml::Element root);
 
 // The one-row element of a statement whose fields lie in two datasets (`second` may be null).
 xml::Element MergedRowToXML(tBaseForm& form, const QString& table, data::DataSet& first,

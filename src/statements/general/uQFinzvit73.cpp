@@ -398,6 +398,9 @@ statements::StatementSetSpec makeStatementSet()
             if (!folder.isEmpty() && !files::existsNoCase(files::toPath(folder), table + u".dbf"_s))
                 for (const QString& file : statementFiles(notesName(consolidated)))
                     Folders::myCopyFile(file, TfQFinzvit73::StatementTemplatesPath(), folder, false);
+            // Read from the table, as the statements are: the dataset may still hold the notes of
+            // a set a change of statement type has dropped.
+            tableSet(table).close();
             if (tBaseForm* notes = StatementContainer::window(notesName(consolidated)))
                 notes->ReadFromTable();
             return true;
