@@ -669,7 +669,7 @@ std::optional<double> ParseNumber(const QString& text)
     QString s;
     s.reserve(text.size());
     for (QChar c : text) {
-        if (c.isSpace() || c == ThousandSeparator || c == QChar(0x202F))
+        if (IgnoredInNumber(c))
             continue;
         s += c == u',' ? QChar(u'.') : c;
     }

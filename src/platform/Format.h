@@ -70,7 +70,12 @@ int writeXmlNumber(double value, char* out);
 std::optional<double> PlainNumber(QByteArrayView text);
 
 // Reads a number typed with ',' or '.' as the decimal separator; blanks and no-break spaces
-// (thousands grouping) are ignored. Empty when the text is not a number.
+// (thousands grouping, IgnoredInNumber) are ignored. Empty when the text is not a number.
 std::optional<double> ParseNumber(const QString& text);
+// Whether ParseNumber skips the character: a space of any kind, as digits are grouped with.
+inline bool IgnoredInNumber(QChar c)
+{
+    return c.isSpace() || c == ThousandSeparator || c == QChar(0x202F);
+}
 
 } // namespace vz::fmt

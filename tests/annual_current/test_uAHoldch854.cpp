@@ -196,6 +196,15 @@ TEST_F(TfAHoldch854Test, TheDialogConfirmsOnlyACompleteNoticeWithAChainAndWarnsO
     inexact[u"VFI_PCT"_s] = u"1.0000001"_s;
     inexact[u"VRT_ALL"_s] = u"5.0000001"_s;
     holdchtest::Values unnamed = notice(QString());
+    // A per cent below 0.00001 counts as itself, not as the 0 of its exponent form "5E-6".
+    holdchtest::Values small = notice(u"Особа"_s);
+    small[u"VSH_PCT"_s] = u"5"_s;
+    small[u"VRT_PCT"_s] = u"0.000005"_s;
+    small[u"VFI_PCT"_s] = u"0"_s;
+    small[u"VOP_PCT"_s] = u"0"_s;
+    small[u"VRT_ALL"_s] = u"5.000005"_s;
+    holdchtest::Values smallOff = small;
+    smallOff[u"VRT_ALL"_s] = u"5"_s;
     const DialogCase cases[] = {
         {"complete", notice(u"Особа"_s), {chainRow(u"Ланка"_s)}, {}, true},
         {"valid ISIN", notice(u"Особа"_s, u"UA4000012345"_s), {chainRow(u"Ланка"_s)}, {}, true},
@@ -212,6 +221,12 @@ TEST_F(TfAHoldch854Test, TheDialogConfirmsOnlyACompleteNoticeWithAChainAndWarnsO
          {u"Значення поля \"Кількість прав голосу за акціями, пов'язаних із фінансовими інструментами (у відсотках)\" "
           u"має дорівнювати сумі значень полів \"Сумарна кількість прав за акціями (у відсотках)\" в пунктах 7.1 та "
           u"7.2"_s},
+         true},
+        {"a sum with a per cent below 0.00001", small, {chainRow(u"Ланка"_s)}, {}, true},
+        {"a total without that per cent", smallOff, {chainRow(u"Ланка"_s)},
+         {u"Значення поля \"Усього\" в пункті 4 має дорівнювати сумі значень полів \"Розмір пакета голосуючих акцій (у "
+          u"відсотках)\", \"Кількість прав голосу за акціями (у відсотках)\" та \"Кількість прав голосу за акціями, "
+          u"пов'язаних із фінансовими інструментами (у відсотках)\" в пункті 4"_s},
          true},
     };
     for (const DialogCase& c : cases) {

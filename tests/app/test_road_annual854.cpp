@@ -1471,6 +1471,90 @@ TEST_F(Annual854KeptDataRoad, AReportWithOnlyTheOlderContentsTableOpensWithItsTi
 
 namespace {
 
+// An older table of the voting shares whose nominal value keeps more decimals than the field now
+// keeps (dBase's twenty characters hold thirteen whole digits with six), in a report saved without
+// its Report.xml: the upgrade says it cannot keep the row and leaves the table as it was, and the
+// save, which would round the value into the new table while Report.xml kept it, is refused naming
+// the section, the field and the value, with nothing replaced; a value the field keeps is upgraded,
+// saved and read back as it stood.
+TEST_F(Annual854KeptDataRoad, AnOlderVotingSharesValueTheFieldNoLongerKeepsIsNeitherUpgradedNorSavedRounded)
+{
+    const QStringList olderFields{u"E_EDRPOU C 10"_s,   u"ZVIT_GOD N 4 0"_s,  u"DT_V_CP D"_s,     u"NS_V_CP C 50"_s,
+                                  u"ISIN C 12"_s,       u"KILK_CP N 20 5"_s,  u"NV_CP N 20 10"_s, u"NV_CP_V N 15 0"_s,
+                                  u"NV_CP_VR N 15 0"_s, u"NV_CP_VT N 15 0"_s, u"DT_RISH D"_s,     u"NUM_RISH C 50"_s,
+                                  u"ST_OBM C 254"_s,    u"HK_OBM M"_s};
+    const struct {
+        const char* what;
+        QString value;
+        bool kept;
+    } cases[] = {
+        {"ten decimals", u"1234.1234567891"_s, false},
+        {"seven decimals", u"1234567.1234567"_s, false},
+        {"six decimals", u"1234567.123456"_s, true},
+    };
+    const QString result = root.filePath(u"result"_s);
+    savedWithNote(result);
+    const QString table = result + u"/Vshqty.dbf"_s;
+    const auto nominal = [&table] {
+        const QJsonArray rows = support::dbfreadRows(table);
+        return rows.size() == 1 ? rows[0][u"NV_CP"_s].toString() : u"%1 rows"_s.arg(rows.size());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(result + u"/Report.xml"_s);
+        for (const QString& ext : {u".dbf"_s, u".dbt"_s})
+            QFile::remove(result + u"/Vshqty"_s + ext);
+        support::createTable(result, u"Vshqty"_s, olderFields);
+        support::writeRows(result, u"Vshqty"_s,
+                           {{{u"E_EDRPOU"_s, Code},
+                             {u"ZVIT_GOD"_s, 2015},
+                             {u"ISIN"_s, u"UA1234567890"_s},
+                             {u"NV_CP"_s, c.value.toDouble()},
+                             {u"ST_OBM"_s, u"рiк"_s}}});
+        ASSERT_EQ(nominal(), c.value);
+        const QByteArray older = support::fileBytes(table);
+
+        // Opened, the item ticked, and saved into its own folder.
+        openFromList([&](TfAZmist854& z) {
+            if (!z.isTicked(37))
+                tickLine(z.clbZmist, 37);
+            ASSERT_TRUE(z.isTicked(37));
+            save(z, result);
+        });
+        const QString told = texts().join(u'\n');
+        if (!c.kept) {
+            EXPECT_TRUE(told.contains(u"Не вдалося оновити таблицю за новим зразком"_s)) << told.toStdString();
+            const QString refusal = u"Vshqty, рядок 1: Число %1 не вміщується в поле NV_CP без округлення (знаків "
+                                    u"після коми не більше 6)"_s.arg(c.value);
+            EXPECT_TRUE(told.contains(refusal)) << told.toStdString();
+            EXPECT_TRUE(told.contains(u"Інформація про загальну кількість голосуючих акцій"_s)) << told.toStdString();
+            EXPECT_FALSE(texts().contains(u"Річну інформацію збережено"_s));
+            EXPECT_EQ(support::fileBytes(table), older);
+            EXPECT_FALSE(QFile::exists(result + u"/Report.xml"_s));
+
+            // Opened again, the table still holds the value as it stood.
+            openFromList([](TfAZmist854&) {});
+            EXPECT_TRUE(texts().join(u'\n').contains(u"Не вдалося оновити таблицю за новим зразком"_s))
+                << texts().join(u" / "_s).toStdString();
+            EXPECT_EQ(support::fileBytes(table), older);
+            continue;
+        }
+        ASSERT_TRUE(texts().contains(u"Річну інформацію збережено"_s)) << told.toStdString();
+        EXPECT_FALSE(told.contains(u"Не вдалося оновити таблицю"_s)) << told.toStdString();
+        EXPECT_EQ(nominal(), c.value);
+        const support::ProcessResult lint = xmllint(result + u"/Report.xml"_s);
+        EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+        const support::ProcessResult written = support::run(
+            u"xmllint"_s,
+            {u"--xpath"_s, u"string(//*[local-name()='DTSVSHQTY']/*/@NV_CP)"_s, result + u"/Report.xml"_s});
+        EXPECT_EQ(written.out.trimmed(), c.value) << written.err.toStdString();
+        // Opened again, rebuilt from Report.xml: the value as it stood.
+        openFromList([](TfAZmist854&) {});
+        EXPECT_FALSE(texts().join(u'\n').contains(u"Не вдалося"_s)) << texts().join(u" / "_s).toStdString();
+        EXPECT_EQ(nominal(), c.value);
+    }
+}
+
 // A number of Report.xml that its field would round, or cannot hold: the open tells the table, the
 // row, the field and the value, and the folder's tables stay as they were.
 TEST_F(Annual854KeptDataRoad, ANumberOfReportXmlItsFieldWouldRoundOrCannotHoldIsRefusedByNameAndTheTablesStay)

@@ -240,26 +240,25 @@ const QList<SumCheck> kSums = {
     {{u"VSH_PCTP"_s, u"VRT_PCTP"_s, u"VFI_PCTP"_s}, u"VRT_ALLP"_s, kResultSum},
 };
 
-// A typed number, decimal comma or point, in units of 10^-12 (the fields' decimals): sums of
-// decimals are compared exactly, not as binary fractions; 0 when empty or no number.
+// A figure of the notice in units of 10^-12 (the fields' decimals), from its value as the table
+// keeps it (fmt::XmlNumber: its digits, never an exponent form), so that sums of decimals are
+// compared exactly, not as binary fractions; 0 when empty.
 __extension__ typedef __int128 Exact;
-Exact exact(const QString& text)
+Exact exact(const QVariant& value)
 {
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
+    if (value.isNull())
+        return 0;
+    const QString t = fmt::XmlNumber(value.toDouble());
     const bool negative = t.startsWith(u'-');
-    if (negative || t.startsWith(u'+'))
-        t.remove(0, 1);
-    const qsizetype dot = t.indexOf(u'.');
-    const QString whole = dot < 0 ? t : t.left(dot);
-    QString fraction = dot < 0 ? QString() : t.mid(dot + 1);
-    fraction = fraction.left(12).leftJustified(12, u'0');
+    const QStringView digits = QStringView(t).mid(negative ? 1 : 0);
+    const qsizetype dot = digits.indexOf(u'.');
+    const QStringView whole = dot < 0 ? digits : digits.left(dot);
+    const QStringView fraction = dot < 0 ? QStringView() : digits.mid(dot + 1).left(12);
     Exact v = 0;
-    for (const QChar ch : whole + fraction) {
-        if (!ch.isDigit())
-            return 0;
+    for (const QChar ch : whole)
         v = v * 10 + ch.digitValue();
-    }
+    for (qsizetype i = 0; i < 12; ++i)
+        v = v * 10 + (i < fraction.size() ? fraction[i].digitValue() : 0);
     return negative ? -v : v;
 }
 
@@ -453,11 +452,16 @@ void TfAHoldchctl854::okClick()
             msg::warning(this, u"Не заповнене поле \"%1\""_s.arg(label));
             return;
         }
+    // The boxes' values are summed, not their shown texts, which put a small per cent in exponent form.
+    const auto figure = [this](const QString& field) {
+        const auto* box = qobject_cast<const NumberEdit*>(edits_.value(field));
+        return box ? exact(box->value()) : Exact(0);
+    };
     for (const SumCheck& s : kSums) {
         Exact sum = 0;
         for (const QString& term : s.terms)
-            sum += exact(v.value(term));
-        if (sum != exact(v.value(s.total)))
+            sum += figure(term);
+        if (sum != figure(s.total))
             msg::warning(this, s.text);
     }
     for (const QString& field : {u"VSH_ISIN"_s, u"VRT_ISIN"_s})

@@ -214,6 +214,7 @@ void TfAZmist854::InitializeToc(int issuerType, int statementType, int bonds, in
     prepareExtparts();
     setTicked(TitleItem, true);
     building_ = false;
+    tellReadFaults();
 
     data::DataSet& tocz = *dmAnnual().adodsTocz;
     reopen(tocz);

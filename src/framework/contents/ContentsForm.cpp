@@ -126,6 +126,15 @@ void ContentsForm::setReportContext(std::shared_ptr<ReportContext> context)
         context_->errors = &errors_;
 }
 
+void ContentsForm::tellReadFaults()
+{
+    QStringList lines;
+    for (const SectionFault& f : errors_.take())
+        lines << f.text();
+    if (!lines.isEmpty())
+        msg::warning(this, lines.join(u'\n'));
+}
+
 void ContentsForm::finishSave(const QString& workDir, const QString& resultDir)
 {
     errors_.clear();

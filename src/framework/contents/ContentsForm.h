@@ -75,6 +75,10 @@ public:
     const std::shared_ptr<ReportContext>& reportContext() const { return context_; }
     void setReportContext(std::shared_ptr<ReportContext> context);
     ErrorSink& errors() { return errors_; }
+    // What the sections could not do as they read (a table an upgrade could not bring to its
+    // template, which then opens as it stood) told in a warning once the report is read, and
+    // taken from the sink, so that the next save does not drop it unseen.
+    void tellReadFaults();
 
     // The attached-documents window; made on the first show when none is given.
     tBaseForm* Extparts() const { return extparts_; }

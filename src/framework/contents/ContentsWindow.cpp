@@ -121,6 +121,7 @@ void ContentsWindow::Build(std::shared_ptr<ReportContext> context, const std::fu
         // A line of its own caption keeps it, whatever its window calls itself once read.
         addItem(listedCaption(i), line.enabled && !line.greyed && line.kind != contents::LineKind::Heading);
     }
+    tellReadFaults();
 }
 
 namespace {
@@ -253,6 +254,7 @@ void ContentsWindow::openLine(int line)
         line = spec->statementsLine();
     guarded([this, line, spec] {
         tBaseForm* w = spec->madeOnOpening ? makeLine(line) : lineForm(line);
+        tellReadFaults();
         if (w)
             w->exec();
     });

@@ -215,6 +215,39 @@ void cleanRow(data::DataSet& ds, const QList<int>& texts)
     ds.post();
 }
 
+// For each field of the plan, the table's field where it keeps a number in fewer digits or
+// decimals than the dataset's field (a section opened on the older shape of its table, which an
+// upgrade could not bring to the template): its values are held to it before they are written.
+// None for the others, whose values the same field took, and none at all for a table that cannot
+// be opened (each row then says so).
+QList<std::optional<data::FieldInfo>> narrowerNumbers(data::TableCommand& Command, const QString& table,
+                                                      const QList<data::FieldInfo>& fields,
+                                                      const QList<FieldPlan>& plan)
+{
+    QList<std::optional<data::FieldInfo>> out(plan.size());
+    QList<dbf::FieldDef> defs;
+    try {
+        defs = Command.fieldsOf(table);
+    } catch (const PlatformError&) {
+        return out;
+    }
+    const auto isNumber = [](char type) { return type == 'N' || type == 'F' || type == 'I'; };
+    for (qsizetype i = 0; i < plan.size(); ++i) {
+        const data::FieldInfo& from = fields[plan[i].field];
+        if (plan[i].as != Written::Number || !isNumber(from.dbfType))
+            continue;
+        const auto def = std::find_if(defs.cbegin(), defs.cend(), [&from](const dbf::FieldDef& d) {
+            return d.name.compare(from.name, Qt::CaseInsensitive) == 0;
+        });
+        if (def == defs.cend() || !isNumber(def->type))
+            continue;
+        const data::FieldInfo to = data::values::fieldFromDbf(*def);
+        if (to.decimals < from.decimals || to.size - to.decimals < from.size - from.decimals)
+            out[i] = to;
+    }
+    return out;
+}
+
 data::FieldValues keyValues(const tBaseForm& form, bool withQuarter)
 {
     data::FieldValues key{{u"e_edrpou"_s, form.Edrpou}, {u"zvit_god"_s, form.ZvitGod}};
@@ -238,6 +271,15 @@ WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSe
     const QList<FieldPlan> plan = writtenFields(ds, annual);
     const QList<int> texts = textFields(ds);
     const QList<data::FieldInfo>& fields = ds.fieldDefs();
+    const QList<std::optional<data::FieldInfo>> narrower = narrowerNumbers(Command, table, fields, plan);
+    // The value the table gets for a field of the plan, held to a field that keeps less than the
+    // dataset's: the table would round it where the file and the window keep it whole.
+    const auto written = [&](qsizetype at, const QVariant& value) {
+        std::optional<QVariant> v = writtenValue(fields[plan[at].field], value, plan[at]);
+        if (v && narrower[at])
+            data::values::requireWhole(*narrower[at], *v);
+        return v;
+    };
     // A row's values: the key, then the written fields in the plan's order.
     QStringList names;
     QVariantList values;
@@ -262,12 +304,10 @@ WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSe
                 refuse(rowNo, {}, e.message());
                 inserted = false;
             }
-            for (const FieldPlan& p : plan) {
-                if (!inserted)
-                    break;
-                const data::Field f = ds.field(p.field);
+            for (qsizetype i = 0; i < plan.size() && inserted; ++i) {
+                const data::Field f = ds.field(plan[i].field);
                 try {
-                    if (const auto v = writtenValue(f.info(), f.value(), p))
+                    if (const auto v = written(i, f.value()))
                         Command.updateField(table, f.name(), *v);
                 } catch (const PlatformError& e) {
                     refuse(rowNo, f.name(), e.message());
@@ -277,8 +317,8 @@ WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSe
             try {
                 const int row = ds.recNo() - 1;
                 values.resize(key.size());
-                for (const FieldPlan& p : plan)
-                    values.append(writtenValue(fields[p.field], ds.rowValue(row, p.field), p).value_or(QVariant()));
+                for (qsizetype i = 0; i < plan.size(); ++i)
+                    values.append(written(i, ds.rowValue(row, plan[i].field)).value_or(QVariant()));
                 Command.insertRow(table, insertFields, values);
             } catch (const PlatformError& e) {
                 refuse(rowNo, {}, e.message());

@@ -398,9 +398,10 @@ bool sameKey(const QVariant& a, const QVariant& b)
 
 namespace {
 
-// The digits of a plain decimal as written ("-12.50", "+3", "7,5", ".5"): how many the whole part
-// and the decimals need (leading and trailing zeros dropped) and the significant ones; nothing for
-// another form, which goes through its value.
+// The digits of a number as written, in every spelling fmt::ParseNumber reads ("-12.50", "+3",
+// "7,5", ".5", "1 234,5" with any space, U+2212 for the sign, "1E-6" with an exponent that shifts
+// the point): how many the whole part and the decimals need (leading and trailing zeros dropped)
+// and the significant ones; nothing for a text that is no number.
 struct WrittenNumber {
     bool negative = false;
     int whole = 0;       // digits before the point, leading zeros dropped
@@ -410,18 +411,42 @@ struct WrittenNumber {
 
 std::optional<WrittenNumber> writtenNumber(QStringView text)
 {
+    // An exponent past this shifts every digit out of any field; it is kept from growing further.
+    constexpr qsizetype FarExponent = 100000;
+    enum class Part { Start, Mantissa, ExponentStart, Exponent } part = Part::Start;
     WrittenNumber w;
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        w.negative = text[i++] == u'-';
-    qsizetype point = -1, digits = 0;
+    bool negativeExponent = false;
+    qsizetype point = -1, digits = 0, exponent = 0, exponentDigits = 0;
     qsizetype first = -1, last = -1; // of the digits that are not 0, counted over every digit
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+    for (const QChar ch : text) {
+        if (fmt::IgnoredInNumber(ch))
+            continue;
+        const char16_t c = ch.unicode();
+        const bool minus = c == u'-' || c == u'\u2212';
+        if ((part == Part::Start || part == Part::ExponentStart) && (minus || c == u'+')) {
+            (part == Part::Start ? w.negative : negativeExponent) = minus;
+            part = part == Part::Start ? Part::Mantissa : Part::Exponent;
+            continue;
+        }
+        if (part == Part::Start)
+            part = Part::Mantissa;
+        else if (part == Part::ExponentStart)
+            part = Part::Exponent;
+        if (part == Part::Exponent) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            ++exponentDigits;
+            exponent = std::min(exponent * 10 + (c - u'0'), FarExponent);
+            continue;
+        }
         if (c == u'.' || c == u',') {
             if (point >= 0)
                 return std::nullopt;
             point = digits;
+            continue;
+        }
+        if ((c == u'e' || c == u'E') && digits > 0) {
+            part = Part::ExponentStart;
             continue;
         }
         if (c < u'0' || c > u'9')
@@ -433,12 +458,13 @@ std::optional<WrittenNumber> writtenNumber(QStringView text)
         }
         ++digits;
     }
-    if (digits == 0)
+    if (digits == 0 || ((part == Part::ExponentStart || part == Part::Exponent) && exponentDigits == 0))
         return std::nullopt;
     if (point < 0)
         point = digits;
     if (first < 0) // a zero
         return WrittenNumber{};
+    point += negativeExponent ? -exponent : exponent;
     w.whole = first < point ? int(point - first) : 0;
     w.decimals = last >= point ? int(last - point + 1) : 0;
     w.significant = int(last - first + 1);

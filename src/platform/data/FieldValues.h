@@ -46,8 +46,10 @@ QVariant toDbf(const dbf::FieldDef& def, const QVariant& v);
 
 // Throws PlatformError, naming the field and the value, when the number field `f` of a table (N, F
 // or I) would not keep `v` whole: a digit after its decimals rounded away, or more digits before
-// the point than it holds. Other fields, blank values and texts that are no number (which the
-// write refuses itself) pass. For values from outside the program, before they are written.
+// the point than it holds. A text is judged on its digits in every spelling the reader takes (an
+// exponent shifting the point), not on the double it reads as. Other fields, blank values and
+// texts that are no number (which the write refuses itself) pass. For values from outside the
+// program, and for a table's value going into a field that keeps less, before they are written.
 void requireWhole(const FieldInfo& f, const QVariant& v);
 
 // The value bound for a database column of `kind`: dates as text ("yyyy-MM-dd" for a date,

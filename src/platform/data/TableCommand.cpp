@@ -183,4 +183,11 @@ void TableCommand::deleteRows(const QString& table)
     withTable(table, [](dbf::Table& t) { t.zap(); });
 }
 
+QList<dbf::FieldDef> TableCommand::fieldsOf(const QString& table)
+{
+    QList<dbf::FieldDef> out;
+    withTable(table, [&out](dbf::Table& t) { out = t.fields(); });
+    return out;
+}
+
 } // namespace vz::data

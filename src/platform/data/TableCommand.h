@@ -14,6 +14,7 @@
 
 namespace vz::dbf {
 class Table;
+struct FieldDef;
 }
 
 namespace vz::data {
@@ -53,6 +54,9 @@ public:
     void updateField(const QString& table, const QString& field, const QVariant& value);
     // Removes every row of the table.
     void deleteRows(const QString& table);
+    // The fields of the table (its batch's, while one is open). Throws PlatformError when the
+    // table is missing.
+    QList<dbf::FieldDef> fieldsOf(const QString& table);
 
     // Between beginBatch and endBatch the operations on `table` share one open table, written once
     // at endBatch (which throws what the write throws): a writer of many rows reads and writes the
