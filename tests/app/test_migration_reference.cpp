@@ -11,6 +11,7 @@
 #include "framework/files/Folders.h"
 #include "platform/sql/ForeignSchema.h"
 #include "support/Cost.h"
+#include "support/DatabasePages.h"
 #include "support/Errors.h"
 #include "support/Files.h"
 #include "support/Tools.h"
@@ -496,6 +497,7 @@ struct HostileCase {
     QStringList statements; // run on the drop-in through the program's connection
     const char* raw;        // then through the sqlcipher tool, for what that connection refuses
     QString reason;
+    QString pages = {}; // then its pages changed byte for byte (support::editDatabasePages)
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os)
@@ -512,6 +514,11 @@ TEST_P(HostileDropIn, IsSetAsideAndNamedAndTheUsersDatabaseStaysAsItWas)
     makeDropIn(c.statements);
     if (*c.raw) {
         support::sqlcipherLines(dropIn(), QString::fromUtf8(c.raw));
+        dropInBytes = support::fileBytes(dropIn());
+    }
+    if (!c.pages.isEmpty()) {
+        ASSERT_EQ(support::editKeyedDatabasePages(dropIn().toStdString(), c.pages, settings::databasePassword()),
+                  QString());
         dropInBytes = support::fileBytes(dropIn());
     }
     msg::Recorder boxes;
@@ -702,6 +709,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "WHERE name = 'Emitent';\n"
                     "DROP TABLE Junk;\n",
                     kDamagedPages},
+        // Damage made in the pages themselves, as the reference drop-in's fuzz fixtures have it: the
+        // issuers' root listed as the file's free page, a report page that is its own child. Both
+        // are refused before the copy empties or fills a table.
+        HostileCase{"ARegisterRootListedAsAFreePage", {}, "", kDamagedPages, u"1 32 @Emitent 00000001"_s},
+        HostileCase{"AReportPageThatIsItsOwnChild",
+                    {u"insert into Report (r_path) with recursive n(x) as (select 1 union all select x + 1 from n "
+                     "limit 300) select hex(randomblob(40)) from n"_s},
+                    "",
+                    kDamagedPages,
+                    u"Report 8 @Report"_s},
         HostileCase{"TwoRegistersOnOneRootPage",
                     {},
                     "PRAGMA writable_schema = ON;\n"
