@@ -717,12 +717,18 @@ bool isCounter(sql::Database& schema, const QString& table, const QString& colum
     return false;
 }
 
-// Inserts the rows read from a register of the user's database into the new one.
+// Puts the rows read from a register of the user's database into the new one in place of the rows
+// it brought: a new database's own issuers, reports or notices would show in the user's lists, and
+// its notices' ids would join the user's legal persons and auditors to them. Its counter starts
+// afresh, so that the user's rows are numbered as the new database numbers a register of its own.
 QStringList WriteRefRows(sql::Database& newDb, const QString& Table, const sql::QueryResult& rows)
 {
     const QString table = sql::quoteIdentifier(Table);
-    if (Table.compare(u"LastOpened"_s, Qt::CaseInsensitive) == 0)
-        newDb.exec(u"DELETE FROM "_s + table); // it ends with the user's row only
+    newDb.exec(u"DELETE FROM "_s + table);
+    if (newDb.scalar(u"SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"_s)
+            .toLongLong()
+        > 0)
+        newDb.exec(u"DELETE FROM sqlite_sequence WHERE name = ? COLLATE NOCASE"_s, {Table});
     if (rows.rows.isEmpty())
         return {};
     // Where the old database gives no declared type, the new table's column says the kind.

@@ -74,8 +74,9 @@ QString OsoblyvaKindTable(sql::Database& osoblyvaDb, const QString& tabName);
 
 // Copies the rows of Table (one of ReferenceUserTables) from the user's database into the new
 // one: the non-empty values of each row except the counter that numbers its rows (r_id, ed_id,
-// dp_id_id), each bound as its column's kind. LastOpened of the new database is emptied first. A table the old database
-// cannot give is skipped; a row the new database refuses is skipped and named in the result
+// dp_id_id), each bound as its column's kind, in place of the rows the new database brought (the
+// table emptied first, its counter started afresh, also when the old database cannot give the
+// table); a row the new database refuses is skipped and named in the result
 // (the register, the row's identifying values, why), in the program's words. A fault of the new
 // database that is no row's refusal throws PlatformError.
 QStringList DownloadOldRefTable(sql::Database& oldDb, sql::Database& newDb, const QString& Table);

@@ -3,6 +3,7 @@
 #include "notices/uIrregEm.h"
 
 #include "framework/files/Selection.h"
+#include "platform/Error.h"
 
 #include <algorithm>
 #include <tuple>
@@ -135,6 +136,16 @@ bool TitlesNameTheirKind(sql::Database& osoblyva)
     return std::any_of(columns.cbegin(), columns.cend(), [](const sql::ColumnInfo& c) {
         return c.name.compare(u"tab_name"_s, Qt::CaseInsensitive) == 0;
     });
+}
+
+bool NameTitlesKinds(sql::Database& osoblyva)
+{
+    try {
+        osoblyva.exec(u"alter table titul_o add column tab_name VARCHAR(20)"_s); // as our schema has it
+        return true;
+    } catch (const PlatformError&) {
+        return false; // not a plain table: its titles stay nameless
+    }
 }
 
 void DeleteNotice(sql::Database& osoblyva, sql::Database& reference, const QString& issuer, const QDate& date,

@@ -21,6 +21,10 @@ QList<qint64> RegisterRows(sql::Database& reference, const QString& issuer, cons
 
 // Whether the title table names each row's kind (a database the start has brought up does).
 bool TitlesNameTheirKind(sql::Database& osoblyva);
+// Gives a title table that names no kind the column that names it, as the start's upgrade does:
+// the register tells the order of the imports only of the kinds the reference's kinds table knows,
+// so a title is told by its kind alone. False when the table does not take the column.
+bool NameTitlesKinds(sql::Database& osoblyva);
 
 // How a notice's title is told among titles written before titles named their kind.
 enum class NamelessTitles {

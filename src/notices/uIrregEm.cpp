@@ -180,7 +180,7 @@ bool ImportIrregEmReport(const QString& IssuerCode, const QString& FileName)
         if (regDate.isValid())
             head.add(u"regdate"_s, regDate);
         head.add(u"regnum"_s, regNum);
-        if (TitlesNameTheirKind(osoblyva))
+        if (TitlesNameTheirKind(osoblyva) || NameTitlesKinds(osoblyva))
             head.add(u"tab_name"_s, table);
         head.append(BuildInsertLists(FirstRow(title), osoblyva.columns(u"titul_o"_s)));
         head.insertInto(osoblyva, u"titul_o"_s);

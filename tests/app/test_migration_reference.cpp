@@ -11,6 +11,7 @@
 #include "framework/files/Folders.h"
 #include "platform/sql/ForeignSchema.h"
 #include "support/Cost.h"
+#include "support/DatabasePages.h"
 #include "support/Errors.h"
 #include "support/Files.h"
 #include "support/Tools.h"
@@ -129,21 +130,35 @@ protected:
         userBytes = support::fileBytes(userReferenceDb());
     }
 
-    // The new version's empty database, told apart by a table of its own and a row of its own.
+    // The new version's database, told apart by a table of its own, with rows of its own in the
+    // user's tables: an issuer of the user's code under another name and a foreign one, the last
+    // opened of its own, two reports (an annual one of 2023), a notice of the user's notice's id
+    // with its legal persons, its buffer and auditors, a journal row.
     void makeDropIn(const QStringList& extra = {})
     {
         copy(programReference(), dropIn());
         sql::Database db;
         db.open(dropIn().toStdString(), settings::databasePassword());
         db.exec(u"create table NewInThisVersion (x INTEGER)"_s);
-        db.exec(u"insert into PIE_AUD (id, AUD_NAME) values (100, 'нова версія')"_s);
+        db.exec(u"insert into Emitent values ('11111111', 'з нової версії', 1)"_s);
+        db.exec(u"insert into Emitent values ('99999999', 'ТОВ \"Чуже\"', 2)"_s);
+        db.exec(u"update LastOpened set em_edrpou = '99999999', r_type = 3"_s);
+        db.exec(
+            u"insert into Report (r_edrpou, r_type, r_zvit_god, r_path) values ('99999999', 2, 2023, '/x/річний')"_s);
+        db.exec(u"insert into Report (r_edrpou, r_type, r_zvit_god, r_path) values ('11111111', 2, 2023, '/x/ще')"_s);
+        db.exec(u"insert into PIE (id, D_EDRPOU, D_NAME) values (1, '99999999', 'чуже повідомлення')"_s);
+        db.exec(u"insert into PIE_DP (pie_id, dp_id, dp_name, OZN_FOND) values (1, '77777777', 'чужа', 0)"_s);
+        db.exec(u"insert into PIE_DP_t (pie_id, dp_id, dp_name) values (1, '66666666', 'чужа в буфері')"_s);
+        db.exec(u"insert into PIE_AUD (id, AUD_NAME, pie_id) values (100, 'нова версія', 1)"_s);
+        db.exec(u"insert into EDocs (ed_edrpou, ed_regnum) values ('99999999', 'N9')"_s);
         for (const QString& statement : extra)
             db.exec(statement);
         db.close();
         dropInBytes = support::fileBytes(dropIn());
     }
 
-    // What a clean adoption of makeUserReference over makeDropIn gives.
+    // What a clean adoption of makeUserReference over makeDropIn gives: the user's rows and none
+    // of the new database's own.
     static Registers adopted()
     {
         Registers r;
@@ -158,7 +173,7 @@ protected:
         // The user's own tables come over whole, their counters numbered by the new database.
         r.pieDp = {{1LL, u"55555555"_s, u"друга"_s, 1LL}, {1LL, u"44444444"_s, u"перша"_s, 0LL}};
         r.pieDpT = {{1LL, 1LL, u"33333333"_s, u"юрособа"_s}};
-        r.pieAud = {{1LL, u"Аудитор користувача"_s, 1LL, 3.5}, {100LL, u"нова версія"_s, QVariant(), QVariant()}};
+        r.pieAud = {{1LL, u"Аудитор користувача"_s, 1LL, 3.5}};
         r.edocs = {{1LL, u"11111111"_s, u"N1"_s, u"2023-05-06 00:00:00"_s}};
         r.newTable = true;
         return r;
@@ -282,7 +297,6 @@ TEST_F(ReferenceDropIn, WithoutAUserDatabaseTheProgramsEmptyOneIsCarriedOver)
     app::HandleDropIns();
     Registers want;
     want.lastOpened = {{QVariant(), 1LL}}; // the program's row; its empty code is left to the default
-    want.pieAud = {{100LL, u"нова версія"_s, QVariant(), QVariant()}};
     want.newTable = true;
     EXPECT_EQ(registersOf(userReferenceDb()), want);
     EXPECT_EQ(support::fileBytes(setAside()), support::fileBytes(programReference()));
@@ -300,6 +314,30 @@ TEST_F(ReferenceDropIn, WithoutAnyReferenceDatabaseTheDropInBecomesIt)
     EXPECT_EQ(userFiles(), QStringList{u"Reference.mdb"_s});
 }
 
+// A drop-in whose contents items would refuse the rows the start-up update gives them is not
+// taken: at this start and the next the user's database stays in use, its registers as they were
+// and its contents items the shipped ones.
+TEST_F(ReferenceDropIn, ADropInWhoseContentsItemsWouldRefuseTheShippedRowsIsNotTaken)
+{
+    makeUserReference();
+    const Registers own = registersOf(userReferenceDb());
+    makeDropIn({u"delete from a_FormList"_s, u"create unique index FormListKind on a_FormList (e_type)"_s});
+    const char* count = "select count(*) from a_FormList;\n";
+    const QStringList shipped = support::sqlcipherLines(programReference(), count);
+    msg::Recorder boxes;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        app::HandleDropIns();
+        EXPECT_EQ(app::UpdateReferenceRows(), QStringList());
+        EXPECT_EQ(support::sqlcipherLines(userReferenceDb(), count), shipped);
+        EXPECT_EQ(registersOf(userReferenceDb()), own);
+    }
+    ASSERT_EQ(boxes.requests.size(), 1) << boxes.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.requests.first().text.startsWith(
+        u"Нову базу даних Reference.mdx не прийнято: у таблиці \"a_FormList\" є власний індекс \"FormListKind\".\n"_s))
+        << boxes.requests.first().text.toStdString();
+}
+
 // ---- rows the new database refuses ----
 
 // The new version's Report table with a constraint of its own.
@@ -313,6 +351,10 @@ QStringList reportTableWith(const QString& constraintOfYear, const QString& cons
                   "r_path VARCHAR(255), ext_id INTEGER "_s
                 + constraintOfExtId + u')'};
 }
+
+const QString kEmitentDeclared =
+    u"create table Emitent (em_edrpou VARCHAR(10) NOT NULL PRIMARY KEY, em_name VARCHAR(255), "
+    "em_paper_type SMALLINT DEFAULT 0"_s;
 
 struct RefusalCase {
     const char* label;
@@ -341,34 +383,13 @@ TEST_P(ReferenceRefusal, TheDropInIsSetAsideNamingTheRefusedRowAndTheUsersDataba
 
 INSTANTIATE_TEST_SUITE_P(
     Migration, ReferenceRefusal,
-    ::testing::Values(
-        RefusalCase{"AnIssuerTheNewDatabaseHoldsAlready",
-                    {u"insert into Emitent values ('11111111', 'з нової версії', 0)"_s},
-                    kRowsNotCarried + u"реєстр емітентів: 11111111, ПАТ \"Перше\" (такий запис у новій базі вже є)"_s},
-        RefusalCase{"TwoIssuersTheNewDatabaseHoldsAlready",
-                    {u"insert into Emitent values ('11111111', 'з нової версії', 0)"_s,
-                     u"insert into Emitent values ('22222222', 'з нової версії', 0)"_s},
-                    kRowsNotCarried
-                        + u"реєстр емітентів: 11111111, ПАТ \"Перше\" (такий запис у новій базі вже є)\n"
-                          "реєстр емітентів: 22222222, ПрАТ \"Друге\" (такий запис у новій базі вже є)"_s},
-        RefusalCase{"AReportTheNewDatabaseHoldsAlready",
-                    {u"create unique index ReportPath on Report (r_path)"_s,
-                     u"insert into Report (r_edrpou, r_path) values ('99999999', '/home/u/zvit1')"_s},
-                    kRowsNotCarried
-                        + u"реєстр звітів: 11111111, 15.03.2023, /home/u/zvit1 (такий запис у новій базі вже є)"_s},
-        RefusalCase{"AnAuditorTheNewDatabaseHoldsAlready",
-                    {u"create unique index PieAudOnce on PIE_AUD (id)"_s,
-                     u"insert into PIE_AUD (id, AUD_NAME) values (1, 'з нової версії')"_s},
-                    kRowsNotCarried
-                        + u"аудитори повідомлень про суб'єктів аудиторської діяльності: 1, Аудитор користувача "
-                          "(такий запис у новій базі вже є)"_s},
-        // The new database gives the whole copy up at the second issuer.
-        RefusalCase{"AKeyThatRollsTheCopyBack",
-                    {u"drop table Emitent"_s,
-                     u"create table Emitent (em_edrpou VARCHAR(10) NOT NULL PRIMARY KEY ON CONFLICT ROLLBACK, "
-                     "em_name VARCHAR(255), em_paper_type SMALLINT DEFAULT 0)"_s,
-                     u"insert into Emitent values ('22222222', 'з нової версії', 0)"_s},
-                    u"вона не приймає записи попередньої бази (такий запис у новій базі вже є)"_s}),
+    ::testing::Values(RefusalCase{
+        "AColumnOfItsOwnTheUsersIssuersLeaveEmpty",
+        {u"drop table Emitent"_s, kEmitentDeclared + u", em_extra VARCHAR(10) NOT NULL)"_s},
+        kRowsNotCarried
+            + u"реєстр емітентів: 11111111, ПАТ \"Перше\" (у записі не заповнено значення, обов'язкове в "
+              "новій базі)\nреєстр емітентів: 22222222, ПрАТ \"Друге\" (у записі не заповнено значення, "
+              "обов'язкове в новій базі)"_s}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A file that is no database at all is refused for what it is before it is copied, set aside and
@@ -476,6 +497,7 @@ struct HostileCase {
     QStringList statements; // run on the drop-in through the program's connection
     const char* raw;        // then through the sqlcipher tool, for what that connection refuses
     QString reason;
+    QString pages = {}; // then its pages changed byte for byte (support::editDatabasePages)
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os)
@@ -492,6 +514,11 @@ TEST_P(HostileDropIn, IsSetAsideAndNamedAndTheUsersDatabaseStaysAsItWas)
     makeDropIn(c.statements);
     if (*c.raw) {
         support::sqlcipherLines(dropIn(), QString::fromUtf8(c.raw));
+        dropInBytes = support::fileBytes(dropIn());
+    }
+    if (!c.pages.isEmpty()) {
+        ASSERT_EQ(support::editKeyedDatabasePages(dropIn().toStdString(), c.pages, settings::databasePassword()),
+                  QString());
         dropInBytes = support::fileBytes(dropIn());
     }
     msg::Recorder boxes;
@@ -526,10 +553,6 @@ TEST_P(HostileDropIn, IsSetAsideAndNamedAndTheUsersDatabaseStaysAsItWas)
     EXPECT_EQ(boxes.requests.size(), 1);
     EXPECT_EQ(support::fileBytes(userReferenceDb()), userBytes);
 }
-
-const QString kEmitentWith =
-    u"create table Emitent (em_edrpou VARCHAR(10) NOT NULL PRIMARY KEY, em_name VARCHAR(255), "
-    "em_paper_type SMALLINT DEFAULT 0"_s;
 
 // The issuer register with its code declared as `code`.
 QStringList issuerCodeDeclaredAs(const QString& code)
@@ -572,7 +595,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     u"у базі даних є подання \"Emitent\""_s},
         HostileCase{"ACheckThatMakesAnEnormousBlob",
-                    {u"drop table Emitent"_s, kEmitentWith + u", CHECK (length(randomblob(900000000)) > 0))"_s},
+                    {u"drop table Emitent"_s, kEmitentDeclared + u", CHECK (length(randomblob(900000000)) > 0))"_s},
                     "",
                     u"таблиця \"Emitent\" має власні умови або обчислювані значення"_s},
         HostileCase{"ACheckOfItsOwnOnAReport", reportTableWith(QString(), u"CHECK (ext_id IS NULL OR ext_id < 5)"_s),
@@ -589,6 +612,46 @@ INSTANTIATE_TEST_SUITE_P(
                      "r_o_type VARCHAR(10), r_update_datetime DATETIME, r_path VARCHAR(255), ext_id INTEGER)"_s},
                     "",
                     u"стовпець \"r_zvit_kv\" таблиці \"Report\" має власне значення за замовчуванням"_s},
+        // What an insert does is the program's: a conflict clause would keep the new database's
+        // issuer in place of the user's, or give the whole copy up.
+        HostileCase{"AnIssuerKeyThatKeepsItsOwnRow",
+                    {u"drop table Emitent"_s,
+                     u"create table Emitent (em_edrpou VARCHAR(10) NOT NULL PRIMARY KEY ON CONFLICT IGNORE, "
+                     "em_name VARCHAR(255), em_paper_type SMALLINT DEFAULT 0)"_s,
+                     u"insert into Emitent values ('11111111', 'з нової версії', 1)"_s},
+                    "",
+                    u"таблиця \"Emitent\" має власні умови або обчислювані значення"_s},
+        HostileCase{"AKeyThatRollsTheCopyBack",
+                    {u"drop table Emitent"_s,
+                     u"create table Emitent (em_edrpou VARCHAR(10) NOT NULL PRIMARY KEY ON CONFLICT ROLLBACK, "
+                     "em_name VARCHAR(255), em_paper_type SMALLINT DEFAULT 0)"_s,
+                     u"insert into Emitent values ('22222222', 'з нової версії', 0)"_s},
+                    "",
+                    u"таблиця \"Emitent\" має власні умови або обчислювані значення"_s},
+        // An index of its own on a table of ours would refuse rows ours takes.
+        HostileCase{"AUniqueIndexOfItsOwnOnTheReports",
+                    {u"create unique index ReportPath on Report (r_path)"_s},
+                    "",
+                    u"у таблиці \"Report\" є власний індекс \"ReportPath\""_s},
+        HostileCase{"AUniqueIndexOfItsOwnOnTheAuditors",
+                    {u"create unique index PieAudOnce on PIE_AUD (id)"_s},
+                    "",
+                    u"у таблиці \"PIE_AUD\" є власний індекс \"PieAudOnce\""_s},
+        HostileCase{"AUniqueIndexOfItsOwnOnTheContentsItems",
+                    {u"delete from a_FormList"_s, u"create unique index FormListKind on a_FormList (e_type)"_s},
+                    "",
+                    u"у таблиці \"a_FormList\" є власний індекс \"FormListKind\""_s},
+        HostileCase{"AnIndexOfItsOwnOnAClassifier",
+                    {u"create index CountryName on total_country (nu)"_s},
+                    "",
+                    u"у таблиці \"total_country\" є власний індекс \"CountryName\""_s},
+        HostileCase{
+            "AUniqueOfItsOwnOnTheContentsItems",
+            {u"drop table a_FormList"_s,
+             u"create table a_FormList (e_type SMALLINT, form_num SMALLINT, form_caption MEMO, "
+             "form_notprivat VARCHAR(1), form_disabled VARCHAR(1), zmist_field VARCHAR(10), UNIQUE (e_type))"_s},
+            "",
+            u"таблиця \"a_FormList\" має власні умови або обчислювані значення"_s},
         HostileCase{"AnIndexOverAnExpression",
                     {u"create index ReportPathLength on Report (length(r_path))"_s},
                     "",
@@ -616,10 +679,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"лічильник записів таблиці \"Report\" вичерпано"_s},
         HostileCase{"MoreTablesOfItsOwnThanAnyVersionBrings", tablesOfItsOwn(201, 1), "",
                     u"у базі даних забагато таблиць"_s},
-        HostileCase{"FourHundredTablesOfAThousandColumns",
-                    tablesOfItsOwn(400, 1000),
-                    "",
-                    kSchemaTooLarge},
+        HostileCase{"FourHundredTablesOfAThousandColumns", tablesOfItsOwn(400, 1000), "", kSchemaTooLarge},
         HostileCase{"MoreColumnsOfItsOwnThanAnyVersionBrings", tablesOfItsOwn(3, 1500), "",
                     u"у базі даних забагато стовпців"_s},
         // Schemas that SQLite parses whole as the file opens: the reading is bounded in time and
@@ -649,6 +709,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "WHERE name = 'Emitent';\n"
                     "DROP TABLE Junk;\n",
                     kDamagedPages},
+        // Damage made in the pages themselves, as the reference drop-in's fuzz fixtures have it: the
+        // issuers' root listed as the file's free page, a report page that is its own child. Both
+        // are refused before the copy empties or fills a table.
+        HostileCase{"ARegisterRootListedAsAFreePage", {}, "", kDamagedPages, u"1 32 @Emitent 00000001"_s},
+        HostileCase{"AReportPageThatIsItsOwnChild",
+                    {u"insert into Report (r_path) with recursive n(x) as (select 1 union all select x + 1 from n "
+                     "limit 300) select hex(randomblob(40)) from n"_s},
+                    "",
+                    kDamagedPages,
+                    u"Report 8 @Report"_s},
         HostileCase{"TwoRegistersOnOneRootPage",
                     {},
                     "PRAGMA writable_schema = ON;\n"

@@ -9,6 +9,7 @@
 #include "app/uAnnualContents.h"
 #include "app/uReadFromXML.h"
 #include "framework/files/Folders.h"
+#include "framework/sections/StubSection.h"
 
 #include <memory>
 
@@ -18,6 +19,17 @@ using namespace vz::fuzz;
 namespace {
 ReportReaders* readers = nullptr;
 int lastLoaded = 0; // the tables the last input filled
+
+// Whether every line of the contents is its section's own window. The rebuild writes the tables
+// whatever window stands behind a line, and a stand-in keeps whatever it is given; so a report with
+// a line left to a stand-in has loaded nothing the sections read.
+bool readBySections(const TfAZmist854& contents)
+{
+    for (int line = 0; line < contents.lineCount(); ++line)
+        if (qobject_cast<const TStubSection*>(contents.lineForm(line)))
+            return false;
+    return true;
+}
 } // namespace
 
 extern "C" int VzFuzzLastInputLoaded()
@@ -49,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return;
         }
         contents.CheckZmist();
-        lastLoaded = readers->tablesFilled();
+        lastLoaded = readBySections(contents) ? readers->tablesFilled() : 0;
     });
     readers->end();
     return 0;

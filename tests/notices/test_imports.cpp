@@ -415,6 +415,44 @@ TEST_F(EmImport, ANamelessTitleGoesWithTheKindWhoseLastImportWroteIt)
     }
 }
 
+// Kinds the reference's kinds table does not know get no register rows, so the register cannot
+// tell the order of their imports: in a title table that names no kind, an import of B, one of A
+// and B's again leave A's title and B's new one, whichever kind comes first in the list.
+TEST_F(EmImport, ATitleOfAKindWithoutRegisterRowsGoesWithItsOwnNextImport)
+{
+    on(referenceDb(), [](sql::Database& db) { db.exec(u"delete from o_osoblyva"_s); });
+    on(osoblyvaDb(), [](sql::Database& db) {
+        db.exec(u"drop table titul_o"_s);
+        db.exec(u"create table titul_o (e_edrpou VARCHAR(10), dat_pod DATETIME, regdate DATETIME, regnum VARCHAR(50), "
+                "adr_www VARCHAR(254))"_s);
+    });
+    const auto import = [this](const QString& kind, const QString& www) {
+        messages.clear();
+        answers = {msg::Answer::Yes};
+        const QString file =
+            u"<z:root xmlns:z=\"%1\" D_EDRPOU=\"%2\" STD=\"2024-04-10\">"
+            "<z:DTSTITUL_O><z:row ADR_WWW=\"%4\"/></z:DTSTITUL_O><z:DTS%3><z:row/></z:DTS%3></z:root>"_s.arg(
+                ns(u"IrregEm"_s), Issuer, kind, www);
+        notices::ImportIrregEmReport(Issuer, writeFile(u"k.xml"_s, file));
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_TRUE(messages.last().startsWith(u"Вид особливої інформації "_s + kind)) << messages.last().toStdString();
+    };
+    const auto titles = [this] {
+        QStringList kept;
+        for (const QVariantList& r : rows(osoblyvaDb(), u"select adr_www from titul_o order by adr_www"_s))
+            kept << r[0].toString();
+        return kept;
+    };
+    ASSERT_LT(notices::IrregEmKindList().indexOf(u"ZV_SIP"_s), notices::IrregEmKindList().indexOf(u"FILIA"_s));
+    import(u"FILIA"_s, u"b1"_s);
+    import(u"ZV_SIP"_s, u"a1"_s);
+    import(u"FILIA"_s, u"b2"_s);
+    EXPECT_EQ(titles(), (QStringList{u"a1"_s, u"b2"_s}));
+    import(u"ZV_SIP"_s, u"a2"_s);
+    EXPECT_EQ(titles(), (QStringList{u"a2"_s, u"b2"_s}));
+    EXPECT_TRUE(rows(referenceDb(), u"select r_id from Report"_s).isEmpty());
+}
+
 TEST_F(EmImport, AKindTheReferenceDatabaseDoesNotKnowIsToldByNameAndGetsNoRegisterRow)
 {
     on(referenceDb(), [](sql::Database& db) { db.exec(u"delete from o_osoblyva"_s); });

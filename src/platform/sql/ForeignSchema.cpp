@@ -66,12 +66,13 @@ QStringList foreignSqlWords(const QString& sql)
     return words;
 }
 
-// A table's statement with more than names, types, sizes, keys, NOT NULL, UNIQUE, a conflict
-// clause, COLLATE and a DEFAULT: what the file would compute or check on its own.
+// A table's statement with more than names, types, sizes, keys, NOT NULL, UNIQUE, COLLATE and a
+// DEFAULT: what the file would compute or check on its own, or a conflict clause, which would make
+// an insert replace a row, pass over it or give the transaction up in silence.
 bool tableComputesOwnValues(const QString& sql)
 {
-    static const QSet<QString> own{u"AS"_s,       u"SELECT"_s, u"CHECK"_s,    u"GENERATED"_s,
-                                   u"REFERENCES"_s, u"VIRTUAL"_s, u"USING"_s, u"TEMP"_s, u"TEMPORARY"_s};
+    static const QSet<QString> own{u"AS"_s,      u"SELECT"_s, u"CHECK"_s, u"GENERATED"_s, u"REFERENCES"_s,
+                                   u"VIRTUAL"_s, u"USING"_s,  u"TEMP"_s,  u"TEMPORARY"_s, u"CONFLICT"_s};
     for (const QString& w : foreignSqlWords(sql))
         if (own.contains(w))
             return true;
@@ -90,6 +91,28 @@ bool indexComputesOwnValues(const QString& sql)
             return true;
     }
     return false;
+}
+
+// What an index of `table` orders by, as the file has it: whether it is unique, then each key column
+// with its collation and order. Two indexes alike here keep and refuse the same rows.
+QString indexKeys(Database& db, const QString& table, const QString& index)
+{
+    bool unique = false;
+    const QueryResult list = db.query(u"PRAGMA index_list("_s + quoteIdentifier(table) + u')');
+    for (const QVariantList& row : list.rows)
+        if (row.at(list.columnIndex(u"name"_s)).toString() == index)
+            unique = row.at(list.columnIndex(u"unique"_s)).toLongLong() != 0;
+    QStringList keys;
+    const QueryResult info = db.query(u"PRAGMA index_xinfo("_s + quoteIdentifier(index) + u')');
+    for (const QVariantList& row : info.rows) {
+        if (row.at(info.columnIndex(u"key"_s)).toLongLong() == 0)
+            continue;
+        const QVariant column = row.at(info.columnIndex(u"name"_s));
+        keys << (column.isNull() ? u"("_s : column.toString().toLower()) + u' '
+                + row.at(info.columnIndex(u"coll"_s)).toString().toUpper()
+                + (row.at(info.columnIndex(u"desc"_s)).toLongLong() != 0 ? u" DESC"_s : QString());
+    }
+    return (unique ? u"UNIQUE "_s : QString()) + keys.join(u", "_s);
 }
 
 // ---- the budget of a connection to a file from outside ----
@@ -232,7 +255,8 @@ QByteArray readSchemaHere(const Path& file, const QString& password)
         }
         if (db.scalar(u"SELECT coalesce(sum(length(sql)), 0) FROM sqlite_master"_s).toLongLong() > kMostSchemaText)
             return tooLarge();
-        QueryResult master = db.query(u"SELECT type, name, sql FROM sqlite_master LIMIT ?"_s, {kMostSchemaEntries + 1});
+        QueryResult master =
+            db.query(u"SELECT type, name, sql, tbl_name FROM sqlite_master LIMIT ?"_s, {kMostSchemaEntries + 1});
         bool oversized = master.rows.size() > kMostSchemaEntries;
         if (oversized)
             master.rows.resize(kMostSchemaEntries);
@@ -246,8 +270,12 @@ QByteArray readSchemaHere(const Path& file, const QString& password)
         }
         QList<ForeignSchemaColumn> columns;
         QList<qint64> counters;
+        QStringList keys;
         for (const QVariantList& row : master.rows) {
             counters << 0;
+            keys << QString();
+            if (row.at(0).toString() == u"index" && !oversized)
+                keys.last() = indexKeys(db, row.at(3).toString(), row.at(1).toString());
             if (row.at(0).toString() != u"table" || oversized)
                 continue;
             const QString table = row.at(1).toString();
@@ -283,7 +311,8 @@ QByteArray readSchemaHere(const Path& file, const QString& password)
         s << quint8(ForeignSchema::State::Read) << oversized << qint32(master.rows.size());
         for (qsizetype i = 0; i < master.rows.size(); ++i) {
             const QVariantList& row = master.rows.at(i);
-            s << row.at(0).toString() << row.at(1).toString() << row.at(2).toString() << counters.at(i);
+            s << row.at(0).toString() << row.at(1).toString() << row.at(2).toString() << counters.at(i)
+              << row.at(3).toString() << keys.at(i);
         }
         s << qint32(columns.size());
         for (const ForeignSchemaColumn& c : columns)
@@ -335,7 +364,7 @@ ForeignSchema schemaFromChild(const QByteArray& bytes)
         s >> found.oversized >> count;
         for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
             ForeignSchemaEntry e;
-            s >> e.type >> e.name >> e.sql >> e.counter;
+            s >> e.type >> e.name >> e.sql >> e.counter >> e.table >> e.keys;
             found.entries << e;
         }
         s >> count;
@@ -498,7 +527,18 @@ QString foreignSchemaFault(const ForeignSchema& found, Database& ours, bool comp
     QSet<QString> ourTables;
     for (const QString& table : ours.tables())
         ourTables.insert(table.toLower());
+    // Our indexes by the table they order and what they order by; any other on a table of ours
+    // would refuse rows ours takes (the start-up update's, the user's) or order them otherwise.
+    QSet<QString> ourIndexes;
+    if (complete)
+        for (const QString& table : ours.tables()) {
+            const QueryResult list = ours.query(u"PRAGMA index_list("_s + quoteIdentifier(table) + u')');
+            for (const QVariantList& row : list.rows)
+                ourIndexes.insert(table.toLower() + u'|'
+                                  + indexKeys(ours, table, row.at(list.columnIndex(u"name"_s)).toString()));
+        }
     QHash<QString, QString> typeOf; // by lower-case name
+    QString indexFault;
     int ownTables = 0;
     for (const ForeignSchemaEntry& e : found.entries) {
         typeOf.insert(e.name.toLower(), e.type);
@@ -511,6 +551,13 @@ QString foreignSchemaFault(const ForeignSchema& found, Database& ours, bool comp
         if (e.type == u"index") {
             if (!e.sql.isEmpty() && indexComputesOwnValues(e.sql))
                 return u"індекс %1 будується за виразом"_s.arg(nameOrBlank(e.name));
+            // Told after the columns: a key of ours declared otherwise makes an index unlike ours too.
+            if (complete && indexFault.isEmpty() && ourTables.contains(e.table.toLower())
+                && !ourIndexes.contains(e.table.toLower() + u'|' + e.keys))
+                // One SQLite made itself stands for a UNIQUE of the table's own statement.
+                indexFault = e.sql.isEmpty()
+                    ? u"таблиця %1 має власні умови або обчислювані значення"_s.arg(nameOrBlank(e.table))
+                    : u"у таблиці %1 є власний індекс %2"_s.arg(nameOrBlank(e.table), nameOrBlank(e.name));
             continue;
         }
         if (e.type != u"table")
@@ -578,7 +625,7 @@ QString foreignSchemaFault(const ForeignSchema& found, Database& ours, bool comp
             return u"стовпець %1 таблиці %2 має власне значення за замовчуванням"_s.arg(nameOrBlank(c.name),
                                                                                    nameOrBlank(c.table));
     }
-    return {};
+    return indexFault;
 }
 
 } // namespace vz::sql

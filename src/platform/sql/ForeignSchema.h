@@ -19,6 +19,8 @@ struct ForeignSchemaEntry {
     QString name;
     QString sql; // empty for an index SQLite makes itself
     qint64 counter = 0; // a table's: the largest of its counter and its rowids (0 without rows)
+    QString table;      // an index's: the table it orders
+    QString keys;       // an index's: whether it is unique, its columns with their collations and order
 };
 
 struct ForeignSchemaColumn {
@@ -59,9 +61,11 @@ ForeignSchema readForeignSchema(const Path& file, const QString& password, int t
 // ours or a column of it that is missing (where `complete`: an older database the program upgrades
 // may lack them), a column of ours declared otherwise than ours (its type, where `complete`, else
 // the kind of values it keeps; its collation, NOT NULL and key), a collation SQLite lacks, a table
-// with a CHECK, a computed column or a query of its own, a default other than ours, an index over
-// expressions, a counter at its end, more tables or columns of its own than a later version could
-// bring. Tables of its own (a later version's) are taken when they are plain. Empty when nothing
+// with a CHECK, a computed column, a query or a conflict clause of its own, a default other than
+// ours, an index over expressions, an index on a table of ours that ours lacks (where `complete`: the
+// start-up update fills such tables, and an older database the program upgrades may bring indexes
+// the upgrade drops), a counter at its end, more tables or columns of its own than a later version
+// could bring. Tables of its own (a later version's) are taken when they are plain. Empty when nothing
 // does.
 QString foreignSchemaFault(const ForeignSchema& found, Database& ours, bool complete);
 
