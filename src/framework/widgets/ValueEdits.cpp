@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QIcon>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStyle>
 
@@ -65,12 +66,19 @@ void ValueEdit::onEditingFinished()
         return;
     const QString typed = text();
     if (!parse(typed)) {
-        // Back to what the editing began with, before the box takes the focus.
+        // Back to what the editing began with, before the box takes the focus. A grid's view may
+        // close the edit while the box is up (Enter ends a cell's editing once its key is handled):
+        // the edit is freed only after the box (release).
         refusing_ = true;
         setText(startText_);
         take(startValue_);
+        const QPointer<ValueEdit> self(this);
         msg::error(this, refusal(typed));
+        if (!self)
+            return;
         refusing_ = false;
+        if (released_)
+            deleteLater();
         return;
     }
     const QString shown = committedText(value_);
@@ -78,6 +86,14 @@ void ValueEdit::onEditingFinished()
         setText(shown);
     startValue_ = value_;
     startText_ = text();
+}
+
+void ValueEdit::release()
+{
+    if (refusing_)
+        released_ = true;
+    else
+        deleteLater();
 }
 
 // ---- DateEdit ----

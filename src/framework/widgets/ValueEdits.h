@@ -25,6 +25,13 @@ public:
     // Shows `value` as `text` and starts a new editing from it.
     void setValue(const QVariant& value, const QString& text);
 
+    // Whether the text reads as a value: while it does not, value() is the last text that did,
+    // which a grid's cell must not take.
+    bool readsAsValue() const { return parse(text()).has_value(); }
+    // Frees the edit, once a refusal it is showing has been answered: a grid's view closes and
+    // frees its cell's editor when the editing ends, which may be while the refusal's box is up.
+    void release();
+
 signals:
     void valueChanged(const QVariant& value); // the value changed, by the user or the program
 
@@ -50,6 +57,7 @@ private:
     QVariant startValue_;
     QString startText_;
     bool refusing_ = false;
+    bool released_ = false;
     bool settingText_ = false;
 };
 

@@ -725,6 +725,42 @@ TEST_F(FormBuilderTest, AClassifierColumnThatFollowsAnotherOffersTheRowsOfTheVal
     EXPECT_EQ(ds.value(u"KOD"_s).toString().trimmed(), u"2"_s);
 }
 
+// A list that can no longer be read when a value is typed into the column it follows is told in
+// the real box once for the value (the grid and the dataset both report the change), the cell's
+// editor not freed under the box, the value typed kept.
+TEST_F(FormBuilderTest, AFollowingListThatCannotBeReadIsToldOnceForTheValueTyped)
+{
+    build({{.kind = Kind::Grid,
+            .columns = {{.field = u"NAME"_s},
+                        {.field = u"KOD"_s, .classifier = u"opf"_s, .follows = u"NAME"_s, .followLike = u"%1%"_s}}}});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* grid = find<QTableView>(u"DBGrid1"_s);
+    ASSERT_NE(grid, nullptr);
+    {
+        sql::Database db;
+        db.open(dir.filePath(u"Reference.mdb"_s).toStdString(), Password);
+        db.execScript(u"DROP TABLE opf;"_s);
+    }
+    const support::RealBoxes boxes;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    const auto freedUnderABox = support::freedUnderABox(editor);
+    editor->selectAll();
+    support::typeText(editor, u"3"_s);
+    support::fromEventLoop([editor] { QTest::keyClick(editor, Qt::Key_Return); });
+    EXPECT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.told.isEmpty(); }, 5000));
+    QTest::qWait(100); // time for a second box, were there one
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(*freedUnderABox);
+    ASSERT_EQ(boxes.told.size(), 1) << boxes.told.join(u" / "_s).toStdString();
+    EXPECT_TRUE(boxes.told.first().contains(u"opf"_s)) << boxes.told.first().toStdString();
+    ds.first();
+    EXPECT_EQ(ds.value(u"NAME"_s).toString().trimmed(), u"3"_s);
+}
+
 TEST_F(FormBuilderTest, AFixedDropDownShowsItsTextsAndStoresTheirCodes)
 {
     build({{.kind = Kind::Grid,
