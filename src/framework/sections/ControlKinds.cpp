@@ -97,7 +97,7 @@ void configureNumber(NumberEdit* w, const Control& c, const std::optional<data::
     int decimals = c.decimals;
     if (decimals < 0)
         decimals = fromTable ? f->decimals : (integer ? 0 : -1);
-    w->setLimits(fromTable ? f->size : 0, decimals);
+    w->setLimits(fromTable ? f->size : 0, decimals, fromTable ? f : std::nullopt);
 }
 
 MadeControl makeNumber(ControlContext& ctx)

@@ -1,7 +1,9 @@
 #include "framework/widgets/ValueEdits.h"
 
 #include "framework/widgets/MessageBoxes.h"
+#include "platform/Error.h"
 #include "platform/Format.h"
+#include "platform/data/FieldValues.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -180,18 +182,42 @@ void DateEdit::showCalendar()
 
 NumberEdit::NumberEdit(QWidget* parent) : ValueEdit(parent) {}
 
-void NumberEdit::setLimits(int width, int decimals)
+void NumberEdit::setLimits(int width, int decimals, std::optional<data::FieldInfo> field)
 {
     width_ = width;
     decimals_ = decimals;
+    field_ = std::move(field);
+}
+
+namespace {
+
+// The number as typed without the blanks between thousands.
+QString ungrouped(const QString& text)
+{
+    QString s;
+    for (const QChar c : text)
+        if (!c.isSpace() && c != QChar(0x202F))
+            s += c;
+    return s;
+}
+
+} // namespace
+
+QString NumberEdit::notWhole(const QString& number) const
+{
+    if (!field_)
+        return {};
+    try {
+        data::values::requireWhole(*field_, number);
+    } catch (const PlatformError& e) {
+        return e.message();
+    }
+    return {};
 }
 
 NumberEdit::Fault NumberEdit::faultOf(const QString& text) const
 {
-    QString s;
-    for (const QChar c : text)
-        if (!c.isSpace() && c != QChar(0x202F)) // blanks between thousands
-            s += c;
+    const QString s = ungrouped(text);
     if (s.isEmpty())
         return Fault::None;
     static const QRegularExpression shape(u"^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"_s);
@@ -209,6 +235,8 @@ NumberEdit::Fault NumberEdit::faultOf(const QString& text) const
     const int shown = decimals_ >= 0 ? decimals_ : int(fraction.size());
     if (width_ > 0 && QString::number(*n, 'f', shown).size() > width_)
         return Fault::Width;
+    if (!notWhole(s).isEmpty())
+        return Fault::NotWhole;
     return Fault::None;
 }
 
@@ -227,6 +255,8 @@ QString NumberEdit::refusal(const QString& text) const
     case Fault::Fraction: return u"Невірне число: %1 (поле приймає лише ціле число)"_s.arg(t);
     case Fault::Decimals: return u"Невірне число: %1 (знаків після коми не більше %2)"_s.arg(t).arg(decimals_);
     case Fault::Width: return u"Невірне число: %1 (завелике для цього поля)"_s.arg(t);
+    case Fault::NotWhole:
+        return notWhole(ungrouped(text));
     default: return u"Невірне число: %1"_s.arg(t);
     }
 }

@@ -60,11 +60,16 @@ protected:
                             {u"DAT"_s, 'D', 8, 0},
                             {u"FLAG"_s, 'N', 1, 0},
                             {u"LOGIC"_s, 'L', 1, 0},
-                            {u"KOD"_s, 'C', 3, 0}});
+                            {u"KOD"_s, 'C', 3, 0},
+                            {u"SUM3"_s, 'N', 17, 3},
+                            {u"SUM4"_s, 'N', 19, 4},
+                            {u"PCT"_s, 'N', 20, 12}});
         {
             auto t = dbf::Table::open(folder / "Frm.dbf", true);
-            t.appendRecord({u"Перший"_s, u"Текст\r\nдругий рядок"_s, 1234.5, 7, QDate(2024, 3, 5), 1, true, u"2"_s});
-            t.appendRecord({u"Другий"_s, QVariant(), QVariant(), QVariant(), QVariant(), 2, false, u"3"_s});
+            t.appendRecord(
+                {u"Перший"_s, u"Текст\r\nдругий рядок"_s, 1234.5, 7, QDate(2024, 3, 5), 1, true, u"2"_s, 1, 1, 1});
+            t.appendRecord({u"Другий"_s, QVariant(), QVariant(), QVariant(), QVariant(), 2, false, u"3"_s, QVariant(),
+                            QVariant(), QVariant()});
             t.close();
         }
         conn.setFolder(folder);
@@ -252,6 +257,18 @@ const NumberCase kNumberCases[] = {
     {"CNT", "-123", "-123", -123, nullptr},
     {"CNT", "12,5", "7", 7, "Невірне число: 12,5 (поле приймає лише ціле число)"},
     {"CNT", "123456", "7", 7, "Невірне число: 123456 (завелике для цього поля)"},
+    // SUM3 (N 17.3), SUM4 (N 19.4) and PCT (N 20.12) hold 1: the tables keep 15 significant digits,
+    // and what the field cannot keep whole is refused as a file's value is.
+    {"SUM3", "999999999999,999", "999999999999,999", 999999999999.999, nullptr},
+    {"PCT", "1180,12345678901", "1180,12345678901", 1180.12345678901, nullptr},
+    {"PCT", "1180,123456789012", "1", 1,
+     "Число 1180,123456789012 не вміщується в поле PCT без округлення (значущих цифр не більше 15)"},
+    {"SUM3", "1234567890123,456", "1", 1,
+     "Число 1234567890123,456 не вміщується в поле SUM3 без округлення (значущих цифр не більше 15)"},
+    {"SUM4", "999999999999,9999", "1", 1,
+     "Число 999999999999,9999 не вміщується в поле SUM4 без округлення (значущих цифр не більше 15)"},
+    {"SUM3", "9999999999999,999", "1", 1,
+     "Число 9999999999999,999 не вміщується в поле SUM3 без округлення (значущих цифр не більше 15)"},
 };
 
 TEST_F(FormBuilderTest, ANumberIsStoredAsTypedOrRefusedWithAMessageKeepingTheStoredValue)
