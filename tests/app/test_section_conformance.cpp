@@ -6,24 +6,26 @@
 
 #include "test_create_support.h"
 
+#include "annual/current/uAHoldchctl854.h"
 #include "app/uReadFromXML.h"
-#include "framework/files/DiskNames.h"
 #include "framework/data/ErrorSink.h"
+#include "framework/data/MissingFields.h"
+#include "framework/files/DiskNames.h"
 #include "framework/files/Folders.h"
 #include "framework/sections/FormBuilder.h"
-#include "framework/widgets/MessageBoxes.h"
-#include "framework/widgets/ValueEdits.h"
-#include "framework/data/MissingFields.h"
 #include "framework/sections/ReportContext.h"
 #include "framework/sections/RtfText.h"
 #include "framework/sections/Section.h"
 #include "framework/sections/SectionSpec.h"
 #include "framework/sections/StatementContainer.h"
 #include "framework/sections/uWrongs.h"
+#include "framework/widgets/MessageBoxes.h"
+#include "framework/widgets/ValueEdits.h"
 #include "platform/Catalog.h"
 #include "platform/Codepage.h"
 #include "platform/Settings.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/data/FieldValues.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
 #include "print/RtfDocument.h"
@@ -32,12 +34,13 @@
 #include "support/NumberKinds.h"
 #include "support/Tools.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
-#include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -1511,6 +1514,149 @@ TEST_F(SectionConformance, EveryStatementsContainerBindsChecksPrintsAndWritesOnl
         }
     setMissingFieldHandler(before);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// A cell of a grid that a kind of window edits (the quarterly bonds keep their dates as texts), what is typed into it that the cell refuses, what
+// the user is told, and a value the cell then takes. The statements' grids list their notes and
+// files without editing them, and the audit notices' grids hold texts only (cut at their fields'
+// lengths as typed): neither has such a cell.
+struct RefusedCell {
+    const char* window;
+    const char* className; // the section, or the section whose notice it is
+    const char* okButton;
+    int year;
+    const char* field;
+    QString typed;
+    QString told;
+    QString retyped;
+    QVariant kept;
+};
+
+const RefusedCell RefusedCells[] = {
+    {"quarterly section", "TfQOblig", "Button1", Year, "KL_OBL", u"99,123456"_s,
+     u"Невірне число: 99,123456 (поле приймає лише ціле число)"_s, u"77"_s, 77},
+    {"quarterly section", "TfQLicence", "btn1", Year, "L_DATE", u"31.02.2024"_s, u"Невірна дата: 31.02.2024"_s,
+     u"15032024"_s, QDate(2024, 3, 15)},
+    {"annual section", "TfAOblig854", "Button1", Year, "KL_OBL", u"99,123456"_s,
+     u"Невірне число: 99,123456 (поле приймає лише ціле число)"_s, u"77"_s, 77},
+    {"annual section", "TfAOblig854", "Button1", Year, "DT_OBL", u"31.02.2024"_s, u"Невірна дата: 31.02.2024"_s,
+     u"15032024"_s, QDate(2024, 3, 15)},
+    {"older annual section", "TfAOblig", "Button1", OlderYear, "KL_OBL", u"99,123456"_s,
+     u"Невірне число: 99,123456 (поле приймає лише ціле число)"_s, u"77"_s, 77},
+    {"older annual section", "TfAOblig", "Button1", OlderYear, "DT_OBL", u"31.02.2009"_s, u"Невірна дата: 31.02.2009"_s,
+     u"15032009"_s, QDate(2009, 3, 15)},
+    {"holding-change notice", "TfAHoldch854", "btnOk", Year, "VSH_PCT", u"5%"_s, u"Невірне число: 5%"_s, u"5,5"_s, 5.5},
+};
+
+bool sameCellValue(const QVariant& shown, const QVariant& kept)
+{
+    if (kept.typeId() == QMetaType::QDate)
+        return shown.toDate() == kept.toDate();
+    return data::values::toDouble(shown) == kept.toDouble();
+}
+
+// A value a grid's cell refuses is told in the real box, answered by the user, however the
+// editing ends (Enter, Tab, a click on another row, the window's OK, the window closed): the cell
+// keeps the value it had, its editor is not freed under the box, the program goes on, and the cell
+// takes a value typed again.
+TEST_F(SectionConformance, ACellOfEachKindOfWindowRefusesAValueInARealBoxAndKeepsItsValue)
+{
+    QList<const SectionSpec*> specs = sectionSpecs(section::Report::Quarterly);
+    specs += sectionSpecs(section::Report::Annual);
+    for (const RefusedCell& c : RefusedCells) {
+        SCOPED_TRACE(std::string(c.window) + ' ' + c.className + ' ' + c.field);
+        const auto spec = std::find_if(specs.cbegin(), specs.cend(), [&c](const SectionSpec* s) {
+            return s->className == QLatin1StringView(c.className);
+        });
+        ASSERT_NE(spec, specs.cend());
+        Entry e{*spec, c.year, std::unique_ptr<tBaseForm>(createSection((*spec)->className))};
+        ASSERT_NE(e.section(), nullptr);
+        open(e);
+        std::unique_ptr<TfAHoldchctl854> notice;
+        QWidget* window = e.form.get();
+        {
+            const msg::Recorder quiet; // a classifier the window cannot read is no concern here
+            fill(e, work);
+            if (QLatin1StringView(c.className) == "TfAHoldch854"_L1) {
+                notice = std::make_unique<TfAHoldchctl854>(
+                    1, TfAHoldchctl854::Values{}, e.section()->dataSet(0).fieldDefs(), e.section()->dataSet(1));
+                window = notice.get();
+            }
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+        // The first grid with the field, and its column.
+        QTableView* grid = nullptr;
+        int column = -1;
+        for (QTableView* g : window->findChildren<QTableView*>()) {
+            const auto* m = qobject_cast<const data::DataSetModel*>(g->model());
+            for (int i = 0; m && !grid && i < m->columnCount(); ++i) {
+                const int f = m->fieldOfColumn(i);
+                if (f >= 0 && m->dataSet()->fieldDefs()[f].name.toUpper() == QLatin1StringView(c.field)) {
+                    grid = g;
+                    column = i;
+                }
+            }
+        }
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GE(grid->model()->rowCount(), 2);
+        const QVariant before = grid->model()->index(0, column).data(Qt::EditRole);
+        ASSERT_FALSE(data::values::isBlank(before));
+
+        for (const char* ending : {"Enter", "Tab", "a click on another row", "the OK button", "the window closed"}) {
+            SCOPED_TRACE(ending);
+            window->activateWindow(); // as the window manager gives it back after a box
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            QWidget* editor = openCell(grid, 0, column);
+            ASSERT_NE(qobject_cast<ValueEdit*>(editor), nullptr);
+            const auto freedUnderABox = support::freedUnderABox(editor);
+            static_cast<QLineEdit*>(editor)->selectAll();
+            support::typeText(editor, c.typed);
+            const support::RealBoxes boxes;
+            support::fromEventLoop([&] {
+                if (ending == std::string_view("Enter"))
+                    QTest::keyClick(editor, Qt::Key_Return);
+                else if (ending == std::string_view("Tab"))
+                    QTest::keyClick(editor, Qt::Key_Tab);
+                else if (ending == std::string_view("a click on another row"))
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                      grid->visualRect(grid->model()->index(1, column)).center());
+                else if (ending == std::string_view("the OK button"))
+                    support::clickButton(window, QString::fromLatin1(c.okButton));
+                else
+                    window->close();
+            });
+            EXPECT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.told.isEmpty(); }, 5000));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(*freedUnderABox);
+            // Told once, before anything else (the notice's OK, which Enter presses too, warns after).
+            EXPECT_EQ(boxes.told.value(0), c.told) << boxes.told.join(u" / "_s).toStdString();
+            EXPECT_EQ(boxes.told.count(c.told), 1) << boxes.told.join(u" / "_s).toStdString();
+            EXPECT_TRUE(sameCellValue(grid->model()->index(0, column).data(Qt::EditRole), before))
+                << grid->model()->index(0, column).data(Qt::EditRole).toString().toStdString();
+            window->show(); // again, where the OK or the closing closed it
+        }
+
+        // The user types again, and the cell takes it.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* editor = openCell(grid, 0, column);
+        ASSERT_NE(qobject_cast<ValueEdit*>(editor), nullptr);
+        static_cast<QLineEdit*>(editor)->selectAll();
+        support::typeText(editor, c.retyped);
+        {
+            const msg::Recorder none;
+            QTest::keyClick(editor, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(none.requests.isEmpty()) << none.texts().join(u" / "_s).toStdString();
+        }
+        EXPECT_TRUE(sameCellValue(grid->model()->index(0, column).data(Qt::EditRole), c.kept))
+            << grid->model()->index(0, column).data(Qt::EditRole).toString().toStdString();
+        notice.reset();
+        e.form->hide();
+        qDeleteAll(e.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    }
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -174,6 +176,39 @@ void answerModal(std::function<bool(QWidget*)> match, std::function<void(QWidget
 {
     answerModalOn(answerContext() ? answerContext() : QPointer<QObject>(qApp), std::move(match), std::move(act),
                   std::move(seen), tries);
+}
+
+RealBoxes::RealBoxes()
+{
+    auto* timer = new QTimer;
+    timer_.reset(timer);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [this] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            told << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    timer->start();
+}
+
+RealBoxes::~RealBoxes() = default;
+
+void fromEventLoop(const std::function<void()>& act)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        act();
+        loop.quit();
+    });
+    loop.exec();
+}
+
+std::shared_ptr<bool> freedUnderABox(QWidget* w)
+{
+    auto freed = std::make_shared<bool>(false);
+    QObject::connect(w, &QObject::destroyed, [freed] { *freed = *freed || QApplication::activeModalWidget(); });
+    return freed;
 }
 
 std::function<bool(QWidget*)> named(const QString& objectName)

@@ -97,6 +97,29 @@ void whenModal(std::function<void(T*)> act, int tries = 500)
     answerModal(ofType<T>(), [act](QWidget* w) { act(qobject_cast<T*>(w)); }, {}, tries);
 }
 
+// Answers every message box shown while it lives as a user does, with Enter, and keeps their
+// texts: the real boxes, each in its own loop, not a responder's requests.
+class RealBoxes final {
+public:
+    RealBoxes();
+    ~RealBoxes();
+    RealBoxes(const RealBoxes&) = delete;
+    RealBoxes& operator=(const RealBoxes&) = delete;
+
+    QStringList told;
+
+private:
+    std::unique_ptr<QObject> timer_;
+};
+
+// Runs `act` from inside a running event loop, as the program handles a user's input: an object
+// it frees with deleteLater() goes once control is back in that loop, not in a box's loop first.
+void fromEventLoop(const std::function<void()>& act);
+
+// Becomes true if `w` is freed while a modal window is up: what a view must never do to a cell's
+// editor whose handler runs that window's loop.
+std::shared_ptr<bool> freedUnderABox(QWidget* w);
+
 // Answers the file dialog that the window's button of that name brings up as a user does: the
 // file's path typed and Enter pressed. The dialog's name filters.
 QStringList pickFile(QWidget* window, const QString& button, const QString& file);

@@ -350,7 +350,8 @@ TfAHoldchctl854::TfAHoldchctl854(int reason, const Values& record, const QList<d
         } else if (l.kind == Edit::Number) {
             auto* number = new NumberEdit(page);
             const data::FieldInfo* f = fieldOf(l.field);
-            number->setLimits(f ? f->size : 0, f ? f->decimals : -1);
+            number->setLimits(f ? f->size : 0, f ? f->decimals : -1,
+                              f ? std::optional<data::FieldInfo>(*f) : std::nullopt);
             const std::optional<double> n = fmt::ParseNumber(value);
             number->setValue(n ? QVariant(*n) : QVariant(), value);
             w = number;

@@ -97,7 +97,7 @@ void configureNumber(NumberEdit* w, const Control& c, const std::optional<data::
     int decimals = c.decimals;
     if (decimals < 0)
         decimals = fromTable ? f->decimals : (integer ? 0 : -1);
-    w->setLimits(fromTable ? f->size : 0, decimals);
+    w->setLimits(fromTable ? f->size : 0, decimals, fromTable ? f : std::nullopt);
 }
 
 MadeControl makeNumber(ControlContext& ctx)
@@ -300,12 +300,25 @@ public:
         else
             QStyledItemDelegate::setEditorData(editor, index);
     }
+    // A text the editor refuses leaves the cell as it was: the editor tells why when it loses
+    // the focus, which may be after the view has taken the cell's value.
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        if (auto* value = qobject_cast<ValueEdit*>(editor))
-            model->setData(index, value->value(), Qt::EditRole);
-        else
+        if (auto* value = qobject_cast<ValueEdit*>(editor)) {
+            if (value->readsAsValue())
+                model->setData(index, value->value(), Qt::EditRole);
+        } else {
             QStyledItemDelegate::setModelData(editor, model, index);
+        }
+    }
+    // The view frees the editor it closes; one closed while its refusal's box is up goes once the
+    // box is answered, since the box's own handler is still running in it.
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* value = qobject_cast<ValueEdit*>(editor))
+            value->release();
+        else
+            QStyledItemDelegate::destroyEditor(editor, index);
     }
 
 private:
@@ -363,9 +376,9 @@ void followColumn(const ControlContext& ctx, int column, ChoiceDelegate* delegat
                          const QString value = from.data(Qt::EditRole).toString().trimmed();
                          if (value.isEmpty() || value == *last)
                              return;
+                         *last = value; // a list that cannot be read is told once too
                          try {
                              delegate->setChoices(readClassifier(*reference, table, {like.arg(value)}));
-                             *last = value;
                          } catch (const PlatformError& e) {
                              msg::error(parent, e.message());
                          }

@@ -5,6 +5,7 @@
 #include "platform/FileLookup.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <filesystem>
@@ -139,8 +140,13 @@ Answer ask(Kind kind, const QString& text, Buttons buttons, QWidget* parent)
     if (const Responder& responder = currentResponder())
         return responder(request);
 
-    const auto box = makeBox(request, parent);
+    auto owned = makeBox(request, parent);
+    const QPointer<QMessageBox> box = owned.get();
     box->exec();
+    if (!box) { // freed with its parent while it was shown
+        (void)owned.release();
+        return escapeAnswer(buttons);
+    }
     const QAbstractButton* clicked = box->clickedButton();
     for (Answer a : answersOf(buttons)) {
         if (clicked && clicked == box->button(standardOf(a)))

@@ -1,11 +1,14 @@
 #include "framework/widgets/ValueEdits.h"
 
 #include "framework/widgets/MessageBoxes.h"
+#include "platform/Error.h"
 #include "platform/Format.h"
+#include "platform/data/FieldValues.h"
 
 #include <QAction>
 #include <QCalendarWidget>
 #include <QIcon>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStyle>
 
@@ -65,12 +68,19 @@ void ValueEdit::onEditingFinished()
         return;
     const QString typed = text();
     if (!parse(typed)) {
-        // Back to what the editing began with, before the box takes the focus.
+        // Back to what the editing began with, before the box takes the focus. A grid's view may
+        // close the edit while the box is up (Enter ends a cell's editing once its key is handled):
+        // the edit is freed only after the box (release).
         refusing_ = true;
         setText(startText_);
         take(startValue_);
+        const QPointer<ValueEdit> self(this);
         msg::error(this, refusal(typed));
+        if (!self)
+            return;
         refusing_ = false;
+        if (released_)
+            deleteLater();
         return;
     }
     const QString shown = committedText(value_);
@@ -78,6 +88,14 @@ void ValueEdit::onEditingFinished()
         setText(shown);
     startValue_ = value_;
     startText_ = text();
+}
+
+void ValueEdit::release()
+{
+    if (refusing_)
+        released_ = true;
+    else
+        deleteLater();
 }
 
 // ---- DateEdit ----
@@ -164,18 +182,42 @@ void DateEdit::showCalendar()
 
 NumberEdit::NumberEdit(QWidget* parent) : ValueEdit(parent) {}
 
-void NumberEdit::setLimits(int width, int decimals)
+void NumberEdit::setLimits(int width, int decimals, std::optional<data::FieldInfo> field)
 {
     width_ = width;
     decimals_ = decimals;
+    field_ = std::move(field);
+}
+
+namespace {
+
+// The number as typed without the blanks between thousands.
+QString ungrouped(const QString& text)
+{
+    QString s;
+    for (const QChar c : text)
+        if (!c.isSpace() && c != QChar(0x202F))
+            s += c;
+    return s;
+}
+
+} // namespace
+
+QString NumberEdit::notWhole(const QString& number) const
+{
+    if (!field_)
+        return {};
+    try {
+        data::values::requireWhole(*field_, number);
+    } catch (const PlatformError& e) {
+        return e.message();
+    }
+    return {};
 }
 
 NumberEdit::Fault NumberEdit::faultOf(const QString& text) const
 {
-    QString s;
-    for (const QChar c : text)
-        if (!c.isSpace() && c != QChar(0x202F)) // blanks between thousands
-            s += c;
+    const QString s = ungrouped(text);
     if (s.isEmpty())
         return Fault::None;
     static const QRegularExpression shape(u"^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"_s);
@@ -193,6 +235,8 @@ NumberEdit::Fault NumberEdit::faultOf(const QString& text) const
     const int shown = decimals_ >= 0 ? decimals_ : int(fraction.size());
     if (width_ > 0 && QString::number(*n, 'f', shown).size() > width_)
         return Fault::Width;
+    if (!notWhole(s).isEmpty())
+        return Fault::NotWhole;
     return Fault::None;
 }
 
@@ -211,6 +255,8 @@ QString NumberEdit::refusal(const QString& text) const
     case Fault::Fraction: return u"Невірне число: %1 (поле приймає лише ціле число)"_s.arg(t);
     case Fault::Decimals: return u"Невірне число: %1 (знаків після коми не більше %2)"_s.arg(t).arg(decimals_);
     case Fault::Width: return u"Невірне число: %1 (завелике для цього поля)"_s.arg(t);
+    case Fault::NotWhole:
+        return notWhole(ungrouped(text));
     default: return u"Невірне число: %1"_s.arg(t);
     }
 }

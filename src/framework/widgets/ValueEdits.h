@@ -2,6 +2,8 @@
 // Line edits for dates and numbers that take the text as the user types it (no mask) and either
 // store exactly what it says or refuse it with a message.
 
+#include "platform/data/DataSet.h"
+
 #include <QDate>
 #include <QLineEdit>
 #include <QString>
@@ -24,6 +26,13 @@ public:
 
     // Shows `value` as `text` and starts a new editing from it.
     void setValue(const QVariant& value, const QString& text);
+
+    // Whether the text reads as a value: while it does not, value() is the last text that did,
+    // which a grid's cell must not take.
+    bool readsAsValue() const { return parse(text()).has_value(); }
+    // Frees the edit, once a refusal it is showing has been answered: a grid's view closes and
+    // frees its cell's editor when the editing ends, which may be while the refusal's box is up.
+    void release();
 
 signals:
     void valueChanged(const QVariant& value); // the value changed, by the user or the program
@@ -50,6 +59,7 @@ private:
     QVariant startValue_;
     QString startText_;
     bool refusing_ = false;
+    bool released_ = false;
     bool settingText_ = false;
 };
 
@@ -81,25 +91,30 @@ private:
 
 // A number as typed, with a decimal comma or point; refused when it is no number or does not fit
 // the field: more decimals than it keeps, a fraction in a whole-number field, more characters
-// than its width (a dBase width counts the sign and the decimal point).
+// than its width (a dBase width counts the sign and the decimal point), or what the table's field
+// cannot keep whole, judged as a file's value is (more than the 15 significant digits it keeps).
 class NumberEdit final : public ValueEdit {
     Q_OBJECT
 public:
     explicit NumberEdit(QWidget* parent = nullptr);
 
-    // width 0: any size; decimals -1: any, 0: whole numbers only.
-    void setLimits(int width, int decimals);
+    // width 0: any size; decimals -1: any, 0: whole numbers only. `field`: the table's field the
+    // value is written into, when there is one.
+    void setLimits(int width, int decimals, std::optional<data::FieldInfo> field = std::nullopt);
 
 protected:
     std::optional<QVariant> parse(const QString& text) const override;
     QString refusal(const QString& text) const override;
 
 private:
-    enum class Fault { None, NotANumber, Fraction, Decimals, Width };
+    enum class Fault { None, NotANumber, Fraction, Decimals, Width, NotWhole };
     Fault faultOf(const QString& text) const;
+    // Why the table's field would not keep the number whole; empty when it would.
+    QString notWhole(const QString& number) const;
 
     int width_ = 0;
     int decimals_ = -1;
+    std::optional<data::FieldInfo> field_;
 };
 
 } // namespace vz

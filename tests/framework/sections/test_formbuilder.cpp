@@ -60,11 +60,16 @@ protected:
                             {u"DAT"_s, 'D', 8, 0},
                             {u"FLAG"_s, 'N', 1, 0},
                             {u"LOGIC"_s, 'L', 1, 0},
-                            {u"KOD"_s, 'C', 3, 0}});
+                            {u"KOD"_s, 'C', 3, 0},
+                            {u"SUM3"_s, 'N', 17, 3},
+                            {u"SUM4"_s, 'N', 19, 4},
+                            {u"PCT"_s, 'N', 20, 12}});
         {
             auto t = dbf::Table::open(folder / "Frm.dbf", true);
-            t.appendRecord({u"Перший"_s, u"Текст\r\nдругий рядок"_s, 1234.5, 7, QDate(2024, 3, 5), 1, true, u"2"_s});
-            t.appendRecord({u"Другий"_s, QVariant(), QVariant(), QVariant(), QVariant(), 2, false, u"3"_s});
+            t.appendRecord(
+                {u"Перший"_s, u"Текст\r\nдругий рядок"_s, 1234.5, 7, QDate(2024, 3, 5), 1, true, u"2"_s, 1, 1, 1});
+            t.appendRecord({u"Другий"_s, QVariant(), QVariant(), QVariant(), QVariant(), 2, false, u"3"_s, QVariant(),
+                            QVariant(), QVariant()});
             t.close();
         }
         conn.setFolder(folder);
@@ -252,6 +257,18 @@ const NumberCase kNumberCases[] = {
     {"CNT", "-123", "-123", -123, nullptr},
     {"CNT", "12,5", "7", 7, "Невірне число: 12,5 (поле приймає лише ціле число)"},
     {"CNT", "123456", "7", 7, "Невірне число: 123456 (завелике для цього поля)"},
+    // SUM3 (N 17.3), SUM4 (N 19.4) and PCT (N 20.12) hold 1: the tables keep 15 significant digits,
+    // and what the field cannot keep whole is refused as a file's value is.
+    {"SUM3", "999999999999,999", "999999999999,999", 999999999999.999, nullptr},
+    {"PCT", "1180,12345678901", "1180,12345678901", 1180.12345678901, nullptr},
+    {"PCT", "1180,123456789012", "1", 1,
+     "Число 1180,123456789012 не вміщується в поле PCT без округлення (значущих цифр не більше 15)"},
+    {"SUM3", "1234567890123,456", "1", 1,
+     "Число 1234567890123,456 не вміщується в поле SUM3 без округлення (значущих цифр не більше 15)"},
+    {"SUM4", "999999999999,9999", "1", 1,
+     "Число 999999999999,9999 не вміщується в поле SUM4 без округлення (значущих цифр не більше 15)"},
+    {"SUM3", "9999999999999,999", "1", 1,
+     "Число 9999999999999,999 не вміщується в поле SUM3 без округлення (значущих цифр не більше 15)"},
 };
 
 TEST_F(FormBuilderTest, ANumberIsStoredAsTypedOrRefusedWithAMessageKeepingTheStoredValue)
@@ -723,6 +740,42 @@ TEST_F(FormBuilderTest, AClassifierColumnThatFollowsAnotherOffersTheRowsOfTheVal
     support::typeCell(grid, 0, 1, u"2"_s);
     ds.first();
     EXPECT_EQ(ds.value(u"KOD"_s).toString().trimmed(), u"2"_s);
+}
+
+// A list that can no longer be read when a value is typed into the column it follows is told in
+// the real box once for the value (the grid and the dataset both report the change), the cell's
+// editor not freed under the box, the value typed kept.
+TEST_F(FormBuilderTest, AFollowingListThatCannotBeReadIsToldOnceForTheValueTyped)
+{
+    build({{.kind = Kind::Grid,
+            .columns = {{.field = u"NAME"_s},
+                        {.field = u"KOD"_s, .classifier = u"opf"_s, .follows = u"NAME"_s, .followLike = u"%1%"_s}}}});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* grid = find<QTableView>(u"DBGrid1"_s);
+    ASSERT_NE(grid, nullptr);
+    {
+        sql::Database db;
+        db.open(dir.filePath(u"Reference.mdb"_s).toStdString(), Password);
+        db.execScript(u"DROP TABLE opf;"_s);
+    }
+    const support::RealBoxes boxes;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    const auto freedUnderABox = support::freedUnderABox(editor);
+    editor->selectAll();
+    support::typeText(editor, u"3"_s);
+    support::fromEventLoop([editor] { QTest::keyClick(editor, Qt::Key_Return); });
+    EXPECT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.told.isEmpty(); }, 5000));
+    QTest::qWait(100); // time for a second box, were there one
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(*freedUnderABox);
+    ASSERT_EQ(boxes.told.size(), 1) << boxes.told.join(u" / "_s).toStdString();
+    EXPECT_TRUE(boxes.told.first().contains(u"opf"_s)) << boxes.told.first().toStdString();
+    ds.first();
+    EXPECT_EQ(ds.value(u"NAME"_s).toString().trimmed(), u"3"_s);
 }
 
 TEST_F(FormBuilderTest, AFixedDropDownShowsItsTextsAndStoresTheirCodes)

@@ -239,4 +239,9 @@ TEST(MessageBoxes, EscapeOnARealBoxAnswersCancelOrNo)
         onNextBox([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
         EXPECT_EQ(confirm(QStringLiteral("Esc"), c.buttons), c.answer);
     }
+    // A box freed with its parent while it is up answers as Escape does, the freed box untouched.
+    auto* parent = new QWidget;
+    parent->show();
+    onNextBox([parent](QMessageBox*) { delete parent; });
+    EXPECT_EQ(confirm(parent, QStringLiteral("Esc"), Buttons::YesNo), Answer::No);
 }
