@@ -156,9 +156,9 @@ QList<fs::path> StagedFolder::prepare()
             moves.append({copy, existing});
         },
         start_ != Start::Copies);
-    // In the order of their names, whatever order the folder lists them in.
+    // In the order of their names, whatever order the folder lists them in (all lie in the stage).
     std::sort(moves.begin(), moves.end(),
-              [](const Plan::Move& a, const Plan::Move& b) { return a.copy.filename() < b.copy.filename(); });
+              [](const Plan::Move& a, const Plan::Move& b) { return a.copy.native() < b.copy.native(); });
     // The stage's files go on disk before the first of them is put in place.
     QList<fs::path> written;
     for (const Plan::Move& m : moves)
