@@ -189,9 +189,27 @@ void replaceSwapping(const Path& from, const Path& to, std::error_code& ec)
     ec.clear();
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0)
         return;
-    // A file system that cannot swap (or nothing standing at `to`): the plain rename, whose
-    // failure is the one told.
+    // A file system that cannot swap: the file at `to` is kept beside `from`, under a second name
+    // where the file system has them (so that `to` is never missing), else moved there first.
+    Path kept = from;
+    kept += ".vzkept";
+    std::error_code ignored;
+    std::filesystem::remove(kept, ignored);
+    const bool linked = ::link(to.c_str(), kept.c_str()) == 0;
+    if (!linked) {
+        std::filesystem::rename(to, kept, ec);
+        if (ec)
+            return;
+    }
     std::filesystem::rename(from, to, ec);
+    if (ec) {
+        if (linked)
+            std::filesystem::remove(kept, ignored);
+        else
+            std::filesystem::rename(kept, to, ignored);
+        return;
+    }
+    std::filesystem::rename(kept, from, ignored);
 }
 
 bool linkPlainFile(const Path& file, const Path& link)

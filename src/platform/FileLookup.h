@@ -66,8 +66,10 @@ bool sameBytes(const Path& a, const Path& b);
 bool sameFileSystem(const Path& a, const Path& b);
 
 // Puts `from` where `to` stands, in one step, as a rename over it does; the file that stood there
-// takes `from`'s place instead of being deleted, where the file system can swap the two (a rename
-// over a file frees the old one's blocks before it returns). Sets `ec` when neither works.
+// takes `from`'s place instead of being deleted (a rename over a file frees the old one's blocks
+// before it returns), so that the same call again puts both back. The two change places in one step
+// where the file system can swap them, else the old file is kept by a second name (or moved aside)
+// while the new one goes in. Sets `ec`, and changes nothing, when `from` cannot go in.
 void replaceSwapping(const Path& from, const Path& to, std::error_code& ec);
 // Makes `link` a second name of the plain file `file` (a hard link), where the file system allows it;
 // false, and nothing made, otherwise.

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -264,6 +265,7 @@ struct RefusedRebuild {
     QString warning;                  // the warning shown; empty: the error naming `element`
     QString element;
     QString row{};                    // the refused row as the error names it, where it is one
+    QString locked{};                 // a table of the folder nothing may replace, `element` empty
 };
 
 TEST_F(RebuildTest, ARefusedReportXmlLeavesTheFolderExactlyAsItWasWithOneMessage)
@@ -299,6 +301,9 @@ TEST_F(RebuildTest, ARefusedReportXmlLeavesTheFolderExactlyAsItWasWithOneMessage
          u"z:DTSDATES"_s},
         {"a contents mark refused", u"<z:DTSTOC><z:row ITEMCODE=\"DTSKER_IP\" ITEMEXIST=\"так\"/></z:DTSTOC>"_s, {},
          {}, u"z:DTSTOC"_s},
+        // Every element read; the dates go in before the managers' table cannot, its memo file after it.
+        {"a table that cannot be replaced", toc + u"<z:DTSDATES><z:row D1=\"2014-07-01T00:00:00\"/></z:DTSDATES>"_s,
+         {}, {}, {}, {}, u"Ker_ip.dbf"_s},
     };
     for (const RefusedRebuild& c : cases) {
         writeReportXml(work, u"<z:DTSKER_IP><z:row OPYS=\"Нове\"/></z:DTSKER_IP>"_s + c.body);
@@ -307,7 +312,15 @@ TEST_F(RebuildTest, ARefusedReportXmlLeavesTheFolderExactlyAsItWasWithOneMessage
         const QMap<QString, QByteArray> before = bytesUnder(work);
 
         msg::Recorder boxes;
-        EXPECT_FALSE(app::ReadFromXML()) << c.what;
+        {
+            std::optional<support::ImmutableFile> locked;
+            if (!c.locked.isEmpty()) {
+                locked.emplace(work + u'/' + c.locked);
+                if (!locked->holds())
+                    continue;
+            }
+            EXPECT_FALSE(app::ReadFromXML()) << c.what;
+        }
         ASSERT_EQ(boxes.requests.size(), 1) << c.what << ": " << boxes.texts().join(u" | "_s).toStdString();
         const msg::MessageRequest& shown = boxes.requests[0];
         if (!c.warning.isEmpty()) {
@@ -315,8 +328,10 @@ TEST_F(RebuildTest, ARefusedReportXmlLeavesTheFolderExactlyAsItWasWithOneMessage
             EXPECT_EQ(shown.text, c.warning) << c.what;
         } else {
             EXPECT_EQ(shown.kind, msg::Kind::Error) << c.what;
-            const QString head = u"Не вдалося завантажити звіт з файлу \""_s + work + u"/Report.xml\": елемент "_s
-                                 + c.element + u": "_s;
+            const QString head = u"Не вдалося завантажити звіт з файлу \""_s + work + u"/Report.xml\": "_s
+                                 + (c.locked.isEmpty() ? u"елемент "_s + c.element + u": "_s
+                                                       : u"Не вдалося записати файл \""_s + work + u'/' + c.locked
+                                                             + u"\": Немає доступу до файлу"_s);
             EXPECT_TRUE(shown.text.startsWith(head)) << c.what << ": " << shown.text.toStdString();
             EXPECT_TRUE(shown.text.endsWith(u"\nТаблиці звіту залишено без змін."_s)) << c.what;
             if (!c.row.isEmpty())

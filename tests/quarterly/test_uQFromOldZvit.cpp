@@ -14,6 +14,8 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using namespace vz;
 using namespace vz::qzmisttest;
@@ -272,6 +274,7 @@ struct StopCase {
     const char* what;
     bool early;
     QString message;
+    QString locked{}; // a table of the work folder nothing may replace; the earlier report then comes over whole
 };
 
 class QFromOldZvitWhole : public QFromOldZvitTest, public ::testing::WithParamInterface<StopCase> {};
@@ -309,7 +312,7 @@ TEST_P(QFromOldZvitWhole, ARefusedItemLeavesTheFolderTheRowsTheTicksAndTheNoteAs
                 f.decimals = 3;
         dbf::Table::create(files::toPath(old + u"/Person_p.dbf"_s), fields);
         writeRow(old, u"Person_p"_s, {{u"P_I_B"_s, u"Коваленко"_s}, {u"STAGE"_s, 12.125}});
-    } else {
+    } else if (c.locked.isEmpty()) {
         // The earlier manager's table without its memo file.
         ASSERT_TRUE(QFile::rename(old + u"/Ker_ip.dbt"_s, old + u"/Ker_ip.dbt.aside"_s));
     }
@@ -322,13 +325,21 @@ TEST_P(QFromOldZvitWhole, ARefusedItemLeavesTheFolderTheRowsTheTicksAndTheNoteAs
     ASSERT_EQ(persons0.size(), 1);
     const QMap<QString, QByteArray> files0 = support::bytesUnder(work);
     msg::Recorder rec;
-    carryOver(old);
+    {
+        std::optional<support::ImmutableFile> locked;
+        if (!c.locked.isEmpty()) {
+            locked.emplace(work + u'/' + c.locked);
+            if (!locked->holds())
+                GTEST_SKIP() << "no immutable attribute here";
+        }
+        carryOver(old);
+    }
 
     // Not an assertion: what the carry-over left is looked at all the same.
     EXPECT_EQ(rec.texts().size(), 2) << rec.texts().join(u" / "_s).toStdString();
     EXPECT_EQ(rec.texts().value(1).toStdString(),
               (u"Звіт попереднього періоду не завантажено, звіт залишено без змін.\n"_s
-               + QString(c.message).replace(u"%1"_s, old))
+               + QString(c.message).replace(u"%1"_s, old).replace(u"%2"_s, work))
                   .toStdString());
     EXPECT_EQ(rec.requests.value(1).kind, msg::Kind::Error);
     EXPECT_EQ(support::dbfreadRows(work + u"/Person_p.dbf"_s), persons0);
@@ -351,7 +362,7 @@ TEST_P(QFromOldZvitWhole, ARefusedItemLeavesTheFolderTheRowsTheTicksAndTheNoteAs
         dbf::Table::create(files::toPath(old + u"/Person_p.dbf"_s),
                            dbf::Table::readFields(files::toPath(work + u"/Person_p.dbf"_s)));
         writeRow(old, u"Person_p"_s, {{u"P_I_B"_s, u"Коваленко"_s}, {u"STAGE"_s, 4}});
-    } else {
+    } else if (c.locked.isEmpty()) {
         ASSERT_TRUE(QFile::rename(old + u"/Ker_ip.dbt.aside"_s, old + u"/Ker_ip.dbt"_s));
     }
     rec.requests.clear();
@@ -369,6 +380,9 @@ const StopCase kStopCases[] = {
      u"в поле STAGE без округлення (знаків після коми не більше 2)"_s},
     {"LateItem", false,
      u"Розділ \"14. Інформація про керуючого іпотекою\": Не знайдено файл \"%1/Ker_ip.dbt\": таблицю не перенесено"_s},
+    // Every item came over; the managers' table went in before the officials' could not.
+    {"ATableThatCannotBeReplaced", false, u"Не вдалося записати файл \"%2/Person_p.dbf\": Немає доступу до файлу"_s,
+     u"Person_p.dbf"_s},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stops, QFromOldZvitWhole, ::testing::ValuesIn(kStopCases),

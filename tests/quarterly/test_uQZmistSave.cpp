@@ -13,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
-#include <QProcess>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -379,6 +378,18 @@ QStringList filesOf(const QString& folder)
     return names;
 }
 
+// The entries of a folder with the bytes of each file, hidden entries and folders named too; the
+// backup folder, which a save fills before it writes, left out.
+QMap<QString, QByteArray> folderFiles(const QString& dir)
+{
+    support::waitForFileWork();
+    QMap<QString, QByteArray> out;
+    for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (f.fileName() != u"backup"_s)
+            out.insert(f.fileName(), f.isDir() ? QByteArray("(folder)") : support::fileBytes(f.filePath()));
+    return out;
+}
+
 TEST_F(QZmistSave, AnotherReportInTheChosenFolderIsKeptInItsBackupAndGivesWayToTheWholeReport)
 {
     build();
@@ -426,27 +437,6 @@ TEST_F(QZmistSave, AnotherReportInTheChosenFolderIsKeptInItsBackupAndGivesWayToT
     EXPECT_EQ(title[0].toObject()[u"E_NAME"_s].toString().trimmed(), u"Третя назва"_s);
 }
 
-// A file that not even root may replace while this lives (its immutable attribute).
-class ImmutableFile {
-public:
-    explicit ImmutableFile(const QString& file) : file_(file)
-    {
-        held_ = QProcess::execute(u"chattr"_s, {u"+i"_s, file_}) == 0;
-    }
-    ~ImmutableFile()
-    {
-        if (held_)
-            QProcess::execute(u"chattr"_s, {u"-i"_s, file_});
-    }
-    ImmutableFile(const ImmutableFile&) = delete;
-    ImmutableFile& operator=(const ImmutableFile&) = delete;
-    bool holds() const { return held_; }
-
-private:
-    QString file_;
-    bool held_ = false;
-};
-
 TEST_F(QZmistSave, ASaveWhoseWorkFolderFailsAfterTheChosenFolderTookTheReportSaysSoAndRegistersIt)
 {
     build();
@@ -454,14 +444,16 @@ TEST_F(QZmistSave, ASaveWhoseWorkFolderFailsAfterTheChosenFolderTookTheReportSay
     msg::Recorder rec;
     save(work);
     ASSERT_TRUE(window->Saved());
-    const QByteArray workTitle = support::fileBytes(work + u"/Titlist.dbf"_s);
+    const QMap<QString, QByteArray> workBefore = folderFiles(work);
     const QString chosen = folder(u"chosen"_s);
     // Kept as the tables keep it, with the Latin i.
     const QString name = u"Приватне акцiонерне товариство \"Нове\""_s;
     setTitle(name);
+    // The title and the contents change: the title goes in before the contents fail.
+    window->setTicked(1, false);
     rec.requests.clear();
     {
-        ImmutableFile locked(work + u"/Titlist.dbf"_s);
+        support::ImmutableFile locked(work + u"/Zmist.dbf"_s);
         if (!locked.holds())
             GTEST_SKIP() << "no immutable attribute here";
         save(chosen);
@@ -471,7 +463,7 @@ TEST_F(QZmistSave, ASaveWhoseWorkFolderFailsAfterTheChosenFolderTookTheReportSay
     ASSERT_EQ(rec.requests.size(), 2) << rec.texts().join(u" / "_s).toStdString();
     EXPECT_EQ(rec.requests[1].kind, msg::Kind::Error);
     const QString told = u"Звіт збережено не повністю:\nЗвіт збережено в папку %1, але папку звіту %2 не оновлено: "
-                         u"Не вдалося записати файл \"%2/Titlist.dbf\""_s.arg(chosen, work);
+                         u"Не вдалося записати файл \"%2/Zmist.dbf\": Немає доступу до файлу"_s.arg(chosen, work);
     EXPECT_TRUE(rec.requests[1].text.startsWith(told)) << rec.requests[1].text.toStdString();
     // The chosen folder holds the whole new report, and the registers lead there.
     EXPECT_EQ(support::xmllint(chosen + u"/Report.xml"_s).exitCode, 0);
@@ -480,7 +472,11 @@ TEST_F(QZmistSave, ASaveWhoseWorkFolderFailsAfterTheChosenFolderTookTheReportSay
     EXPECT_EQ(title[0].toObject()[u"E_NAME"_s].toString().trimmed(), name);
     EXPECT_EQ(referenceRows(u"select r_path from Report"_s), QStringList{chosen});
     EXPECT_EQ(referenceRows(u"select em_name from Emitent"_s), QStringList{u"ПрАТ \"Нове\""_s});
-    EXPECT_EQ(support::fileBytes(work + u"/Titlist.dbf"_s), workTitle);
+    // The work folder holds its previous report whole, the title it replaced put back.
+    const QMap<QString, QByteArray> workAfter = folderFiles(work);
+    EXPECT_EQ(QStringList(workAfter.keys()), QStringList(workBefore.keys()));
+    for (auto it = workBefore.cbegin(); it != workBefore.cend(); ++it)
+        EXPECT_TRUE(workAfter.value(it.key()) == it.value()) << it.key().toStdString();
 }
 
 struct CancelCase {
@@ -543,18 +539,6 @@ const FailCase kFailCases[] = {
      u"Звіт не збережено:\nРозділ \"14. Інформація про керуючого іпотекою\": не збережено рядки:\nProbe, рядок 1"_s},
 };
 
-// The entries of a folder with the bytes of each file, hidden entries and folders named too; the
-// backup folder, which a save fills before it writes, left out.
-QMap<QString, QByteArray> folderFiles(const QString& dir)
-{
-    support::waitForFileWork();
-    QMap<QString, QByteArray> out;
-    for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (f.fileName() != u"backup"_s)
-            out.insert(f.fileName(), f.isDir() ? QByteArray("(folder)") : support::fileBytes(f.filePath()));
-    return out;
-}
-
 class QZmistSaveFailure : public QZmistTest, public ::testing::WithParamInterface<FailCase> {};
 
 TEST_P(QZmistSaveFailure, TellsWhichSectionShowsNoSuccessAndKeepsThePreviousReportByteForByte)
@@ -598,6 +582,88 @@ TEST_P(QZmistSaveFailure, TellsWhichSectionShowsNoSuccessAndKeepsThePreviousRepo
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, QZmistSaveFailure, ::testing::ValuesIn(kFailCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a file of the folder saved into that cannot be replaced or removed ----
+
+struct LockedCase {
+    const char* name;
+    bool intoWork;  // the save goes into the work folder, else into a chosen folder holding a report
+    QString locked; // the file of the folder saved into that nothing may change
+    bool saved;
+    QString message; // %1: the folder saved into
+};
+
+const LockedCase kLockedCases[] = {
+    // Report.xml goes in before the title table fails, the contents after it.
+    {"ATableOfTheChosenFolder", false, u"Titlist.dbf"_s, false,
+     u"Звіт не збережено:\nНе вдалося записати файл \"%1/Titlist.dbf\": Немає доступу до файлу"_s},
+    {"ATableOfTheWorkFolder", true, u"Titlist.dbf"_s, false,
+     u"Звіт не збережено:\nНе вдалося записати файл \"%1/Titlist.dbf\": Немає доступу до файлу"_s},
+    // A table of another report the new one does not hold: the report is saved all the same.
+    {"AStaleTableOfTheChosenFolder", false, u"Vlasn.dbf"_s, true,
+     u"Проміжну інформацію збережено\nНе вдалося видалити файл попереднього звіту \"%1/Vlasn.dbf\": "
+     u"Немає доступу до файлу"_s},
+};
+
+class QZmistSaveLocked : public QZmistTest, public ::testing::WithParamInterface<LockedCase> {};
+
+TEST_P(QZmistSaveLocked, LeavesEachFolderWithItsWholePreviousReportOrTheWholeNewOneAndSaysWhich)
+{
+    const LockedCase& c = GetParam();
+    build();
+    window->setTicked(1, true);
+    msg::Recorder rec;
+    save(work);
+    ASSERT_TRUE(window->Saved()) << rec.texts().join(u" / "_s).toStdString();
+    const QString target = c.intoWork ? work : folder(u"chosen"_s);
+    if (!c.intoWork) {
+        save(target);
+        ASSERT_TRUE(window->Saved()) << rec.texts().join(u" / "_s).toStdString();
+    }
+    // A table of another report beside this one's.
+    const files::Path other = files::toPath(target + u"/Vlasn.dbf"_s);
+    dbf::Table::create(other, {{u"NAME"_s, 'C', 10, 0}});
+    const QMap<QString, QByteArray> before = folderFiles(target);
+    const QMap<QString, QByteArray> workBefore = folderFiles(work);
+
+    // The title, Report.xml and the contents change.
+    setTitle(u"Друга назва"_s);
+    window->setTicked(1, false);
+    rec.requests.clear();
+    {
+        support::ImmutableFile locked(target + u'/' + c.locked);
+        if (!locked.holds())
+            GTEST_SKIP() << "no immutable attribute here";
+        save(target);
+    }
+
+    EXPECT_EQ(window->Saved(), c.saved);
+    ASSERT_EQ(rec.requests.size(), 2) << rec.texts().join(u" / "_s).toStdString();
+    EXPECT_EQ(rec.requests[1].kind, c.saved ? msg::Kind::Warning : msg::Kind::Error);
+    EXPECT_EQ(rec.requests[1].text, c.message.arg(target));
+    const QMap<QString, QByteArray> after = folderFiles(target);
+    if (!c.saved) {
+        // Every file as it was: what went in before the locked table was put back.
+        EXPECT_EQ(QStringList(after.keys()), QStringList(before.keys()));
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
+        EXPECT_EQ(folderFiles(work), workBefore);
+        return;
+    }
+    // The new report whole, and the table that could not go beside it.
+    QStringList expected = filesOf(work);
+    expected << u"Report.xml"_s << u"Vlasn.dbf"_s;
+    expected.sort();
+    EXPECT_EQ(filesOf(target), expected);
+    EXPECT_EQ(after.value(u"Vlasn.dbf"_s), before.value(u"Vlasn.dbf"_s));
+    EXPECT_EQ(support::xmllint(target + u"/Report.xml"_s).exitCode, 0);
+    const QJsonArray title = support::dbfreadRows(target + u"/Titlist.dbf"_s);
+    ASSERT_EQ(title.size(), 1);
+    EXPECT_EQ(title[0].toObject()[u"E_NAME"_s].toString().trimmed(), u"Друга назва"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, QZmistSaveLocked, ::testing::ValuesIn(kLockedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- a result folder that cannot take a file ----

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QThreadPool>
 
 using namespace Qt::StringLiterals;
@@ -105,6 +106,17 @@ void removeTables(const QString& dir)
     const QStringList files = QDir(dir).entryList({u"*.dbf"_s, u"*.dbt"_s, u"*.DBF"_s, u"*.DBT"_s}, QDir::Files);
     for (const QString& f : files)
         QFile::remove(QDir(dir).filePath(f));
+}
+
+ImmutableFile::ImmutableFile(const QString& file) : file_(file)
+{
+    held_ = QProcess::execute(u"chattr"_s, {u"+i"_s, file_}) == 0;
+}
+
+ImmutableFile::~ImmutableFile()
+{
+    if (held_)
+        QProcess::execute(u"chattr"_s, {u"-i"_s, file_});
 }
 
 } // namespace vz::support

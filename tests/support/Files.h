@@ -38,4 +38,19 @@ void layQuarterTemplates(const QString& dir);
 // Removes every table and memo file of the folder.
 void removeTables(const QString& dir);
 
+// A file that not even root may replace, rename or remove while this lives (its immutable
+// attribute); holds() is false where the file system has no such attribute.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const QString& file);
+    ~ImmutableFile();
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+    bool holds() const { return held_; }
+
+private:
+    QString file_;
+    bool held_ = false;
+};
+
 } // namespace vz::support

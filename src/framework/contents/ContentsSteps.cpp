@@ -294,6 +294,11 @@ bool SaveStage::resultInPlace() const
     return resultInPlace_;
 }
 
+QStringList SaveStage::leftOver() const
+{
+    return (resultStage_ ? resultStage_->leftOver() : QStringList()) + workStage_.leftOver();
+}
+
 QString SaveStage::shown(QString text) const
 {
     if (resultStage_)
@@ -371,6 +376,13 @@ bool FinishQuarterSave(ErrorSink& faults, bool failed, tBaseForm* extparts, Save
                               stage.shownResultDir(), stage.shownWorkDir(), SaveErrorText(e))
                                    : SaveErrorText(e));
         }
+        // Files of the previous report that could not be removed stay beside the saved one: told
+        // with the save's closing message, or with its faults.
+        for (const QString& left : stage.leftOver())
+            if (faults.isEmpty())
+                faults.note(left);
+            else
+                faults.report(QString(), left);
     }
     faults.rename([&stage](const QString& text) { return stage.shown(text); });
     if (!replaced)

@@ -77,6 +77,9 @@ public:
     // Whether commit() put the result folder's files in place (when it raised after that, the
     // work folder's failed); true as well when the result folder is the work folder and it went in.
     bool resultInPlace() const;
+    // The earlier report files the folders that took the report could not remove, as StagedFolder
+    // tells them.
+    QStringList leftOver() const;
     QString shownWorkDir() const { return work_; }
     QString shownResultDir() const { return result_; }
     // `text` naming the real folders where it names a stage.

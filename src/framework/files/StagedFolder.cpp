@@ -8,6 +8,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -155,6 +156,9 @@ QList<fs::path> StagedFolder::prepare()
             moves.append({copy, existing});
         },
         start_ != Start::Copies);
+    // In the order of their names, whatever order the folder lists them in (all lie in the stage).
+    std::sort(moves.begin(), moves.end(),
+              [](const Plan::Move& a, const Plan::Move& b) { return a.copy.native() < b.copy.native(); });
     // The stage's files go on disk before the first of them is put in place.
     QList<fs::path> written;
     for (const Plan::Move& m : moves)
@@ -197,25 +201,55 @@ void StagedFolder::putInPlace()
     const QSet<QString>& staged = plan->staged;
     const fs::path dir = files::toPath(folder_);
     const fs::path stage = files::toPath(work_->path());
+    leftOver_.clear();
+    // Each move is a rename that a rename back undoes: what a move replaces stays in the stage
+    // until every move went in, and goes back when one fails, so that the folder holds its whole
+    // previous report or the whole new one.
+    QList<std::pair<fs::path, fs::path>> undo; // from where back to where
+    const auto fail = [&](const fs::path& file, const std::error_code& moveError) {
+        QString text =
+            faults::fileFault(u"Не вдалося записати файл"_s, files::fromPath(file), faults::reason(moveError));
+        for (qsizetype i = undo.size() - 1; i >= 0; --i) {
+            std::error_code backError;
+            fs::rename(undo[i].first, undo[i].second, backError);
+            if (backError)
+                text += u'\n'
+                    + faults::fileFault(u"Не вдалося повернути попередній файл"_s, files::fromPath(undo[i].second),
+                                        faults::reason(backError));
+        }
+        throw PlatformError(text);
+    };
     for (const Plan::Move& m : moves) {
         const fs::path target = dir / m.copy.filename();
         std::error_code moveError;
-        // A file replaced under its own name goes into the stage, and with it out of the way.
         if (m.replaced && m.replaced->filename() == target.filename()) {
+            // A file replaced under its own name changes places with its copy.
             files::replaceSwapping(m.copy, target, moveError);
+            if (moveError)
+                fail(target, moveError);
             swapped_ = true;
-        } else
-            fs::rename(m.copy, target, moveError);
+            undo.append({m.copy, target});
+            continue;
+        }
+        if (m.replaced) {
+            // One spelt in another letter case goes into the stage first: on a file system that
+            // takes the two names for one, the copy would otherwise replace it out of reach.
+            const fs::path aside = stage / (".kept-" + m.replaced->filename().native());
+            fs::rename(*m.replaced, aside, moveError);
+            if (moveError)
+                fail(*m.replaced, moveError);
+            swapped_ = true;
+            undo.append({aside, *m.replaced});
+        }
+        fs::rename(m.copy, target, moveError);
         if (moveError)
-            throw PlatformError(faults::fileFault(u"Не вдалося записати файл"_s, files::fromPath(target),
-                                                  faults::reason(moveError)));
-        std::error_code ec;
-        if (m.replaced && m.replaced->filename() != target.filename())
-            fs::remove(*m.replaced, ec);
+            fail(target, moveError);
+        undo.append({target, m.copy});
     }
     if (start_ != Start::Fresh)
         return;
-    // The report files the stage does not hold go, as the save that laid every table afresh means.
+    // The report files the stage does not hold go, as the save that laid every table afresh means;
+    // the new report is in place by then, and what cannot go is told as left over.
     std::error_code ec;
     QList<fs::path> stale;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -227,8 +261,13 @@ void StagedFolder::putInPlace()
     }
     for (const fs::path& file : stale)
         if (std::error_code removeError; !fs::remove(file, removeError) && removeError)
-            throw PlatformError(
-                faults::fileFault(u"Не вдалося видалити файл"_s, files::fromPath(file), faults::reason(removeError)));
+            leftOver_.append(faults::fileFault(u"Не вдалося видалити файл попереднього звіту"_s, files::fromPath(file),
+                                               faults::reason(removeError)));
+}
+
+QStringList StagedFolder::leftOver() const
+{
+    return leftOver_;
 }
 
 bool CopyTableWhole(const QString& sourceDir, const QString& folder, const QStringList& files)

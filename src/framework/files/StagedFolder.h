@@ -17,7 +17,8 @@ namespace vz {
 // ones, a file spelt in another letter case giving way to it. Without commit() the copies go when
 // the object does, and the report folder is as it was, byte for byte.
 // Raise PlatformError, in the program's words naming the file, when a copy or a move fails; a
-// folder or a link where a file is to go is refused before anything moves.
+// folder or a link where a file is to go is refused before anything moves, and a move that fails
+// puts back what the moves before it replaced, so the folder holds its previous files whole.
 // Given `only`, just the report files of those names (in any letter case) are copied.
 class StagedFolder final {
 public:
@@ -26,7 +27,8 @@ public:
         Copies, // the folder's report files (or those of `only`); the others stay
         Empty,  // nothing: every file of the stage is added or replaces the one of its name; the others stay
         Fresh,  // nothing: the same, and afterwards the folder's report files are the stage's alone (a
-                // link among them goes, as a file; what it points at stays)
+                // link among them goes, as a file; what it points at stays; one that cannot go is
+                // told by leftOver())
     };
     explicit StagedFolder(const QString& folder, const QStringList& only = {});
     StagedFolder(const QString& folder, Start start);
@@ -41,6 +43,9 @@ public:
     // caller synced them.
     QList<std::filesystem::path> prepare();
     void putInPlace();
+    // After a Fresh stage went in: the folder's earlier report files that could not be removed,
+    // each told in the program's words; the new report is in place all the same.
+    QStringList leftOver() const;
     // Starts the disk writing the stage's files it has not looked at yet, while the caller goes on
     // writing others, so that the sync before the commit has less to wait for. A copy of the size
     // of the file it is to replace may be its twin, which the commit drops unwritten: that one is
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<QTemporaryDir> work_;
     std::unique_ptr<Plan> plan_;
     bool swapped_ = false; // the stage holds files it took the place of
+    QStringList leftOver_;
 };
 
 // One table's files (`files`: its .dbf and any .dbt) copied from `sourceDir` over those of `folder`

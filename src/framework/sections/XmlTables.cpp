@@ -629,11 +629,19 @@ std::optional<QString> ReportXmlRefusal(const xml::Element& root, const QString&
     return std::nullopt;
 }
 
+namespace {
+
+QString unchangedText(const QString& file, const QString& reason)
+{
+    return faults::fileFault(u"Не вдалося завантажити звіт з файлу"_s, file, reason)
+        + u"\nТаблиці звіту залишено без змін."_s;
+}
+
+} // namespace
+
 QString RefusedReportXmlText(const QString& file, const QString& element, const QString& reason)
 {
-    return faults::fileFault(u"Не вдалося завантажити звіт з файлу"_s, file,
-                             u"елемент "_s + element + u": "_s + reason)
-           + u"\nТаблиці звіту залишено без змін."_s;
+    return unchangedText(file, u"елемент "_s + element + u": "_s + reason);
 }
 
 bool ReadReportXmlWhole(const QString& folder, const QString& file,
@@ -647,7 +655,12 @@ bool ReadReportXmlWhole(const QString& folder, const QString& file,
         // The window that runs the reading shows it, once.
         throw PlatformError(RefusedReportXmlText(file, element, msg::errorText(e)));
     }
-    stage.commit();
+    try {
+        stage.commit();
+    } catch (const std::exception& e) {
+        // A table that could not be replaced: the ones before it were put back.
+        throw PlatformError(unchangedText(file, msg::errorText(e)));
+    }
     return true;
 }
 

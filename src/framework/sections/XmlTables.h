@@ -72,7 +72,8 @@ QString RefusedReportXmlText(const QString& file, const QString& element, const 
 // Reads the Report.xml `file` into the tables of `folder` all or nothing: `read` is given the
 // folder of the copies (StagedFolder) and keeps in `element` the name of the element it reads;
 // the copies replace the folder's tables when it returns; true then. What it throws leaves the
-// folder as it was and is raised as one PlatformError (RefusedReportXmlText) for the window to show.
+// folder as it was and is raised as one PlatformError (RefusedReportXmlText) for the window to show;
+// so is a table of the folder that cannot be replaced, naming the file.
 bool ReadReportXmlWhole(const QString& folder, const QString& file,
                         const std::function<void(const QString& copies, QString& element)>& read);
 // The warning after a reading that passed over elements whose names are no table names.
