@@ -3,6 +3,8 @@
 // they check the folder, rebuild a missing title table from Report.xml, put the report's choices
 // back into the main window and hand over to the contents of the report's kind.
 
+#include "framework/contents/ReportSchemes.h"
+
 #include <QString>
 
 namespace vz::app {
@@ -13,13 +15,9 @@ class TfReportList;
 namespace open {
 
 // Refusals of the open routines, as the user reads them.
-inline const QString QuarterSchemeText = QStringLiteral(
-    "Структура report.xml не відповідає схемі проміжної інформації. Завантажити цю інформацію неможливо.");
-inline const QString ConsSchemeText = QStringLiteral(
-    "Структура report.xml не відповідає схемі консолідованої проміжної інформації. Завантажити цю "
-    "інформацію неможливо.");
-inline const QString AnnualSchemeText = QStringLiteral(
-    "Структура report.xml не відповідає схемі річної регулярної інформації. Завантажити цю інформацію неможливо.");
+inline const QString QuarterSchemeText = OtherSchemeText(skQuarter);
+inline const QString ConsSchemeText = OtherSchemeText(skQuarterCons);
+inline const QString AnnualSchemeText = OtherSchemeText(skAnnual);
 inline const QString NoTitlistText =
     QStringLiteral("У вказаній директорії немає файлу TITLIST.DBF. Завантажити цей звіт неможливо");
 inline const QString NoAnnualTitlistText =

@@ -43,7 +43,7 @@ std::optional<QString> rebuildEarlier(ContentsForm& window, const QString& chose
         LayEarlierCopy(&window, chosen, window.Edrpou, {u"Quarter"_s, u"Quarter/854"_s}, codeName(consolidated));
     if (!copy)
         return std::nullopt;
-    if (!QFromOldZvit::LoadOldQZvitFromXML(copy->folder, window.Edrpou, copy->fileIssuer))
+    if (!QFromOldZvit::LoadOldQZvitFromXML(copy->folder, window.Edrpou, copy->fileIssuer, copy->file, &window))
         return std::nullopt;
     return copy->folder;
 }
@@ -155,7 +155,8 @@ bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder)
     return LoadOldQZvitFromXML(folder, Selection::instance().edrpou);
 }
 
-bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder, const QString& edrpou, const QString& fileIssuer)
+bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder, const QString& edrpou, const QString& fileIssuer,
+                                       const QString& shownFile, const ContentsForm* window)
 {
     const std::optional<files::Path> file = files::findEntry(files::toPath(folder), u"Report.xml"_s);
     if (!file)
@@ -222,9 +223,15 @@ bool QFromOldZvit::LoadOldQZvitFromXML(const QString& folder, const QString& edr
         }
     }
 
-    const bool read = ReadReportXmlWhole(folder, files::fromPath(*file), [&](const QString& copies, QString& current) {
+    const QString shown = shownFile.isEmpty() ? files::fromPath(*file) : shownFile;
+    const bool read = ReadReportXmlWhole(folder, shown, [&](const QString& copies, QString& current) {
         for (const Job& job : jobs) {
             current = job.elementName;
+            if (window)
+                current =
+                    ElementInSection(current,
+                                     job.table.isEmpty() ? window->sectionOfTable(xmlreadnames::MapTableName(job.key))
+                                                         : window->statementsSection());
             if (job.table.isEmpty())
                 reader.ReadFromXMLTable(doc, job.key, copies);
             else

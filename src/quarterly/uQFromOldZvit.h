@@ -51,7 +51,10 @@ public:
     // tables are read into copies and replace the folder's only when every element went in, else
     // one error names the file and the element and the folder stays as it was. The rows are keyed by `edrpou` and the period
     // that the document's STD starts. False when the file is missing or refused (the user told).
-    static bool LoadOldQZvitFromXML(const QString& folder, const QString& edrpou, const QString& fileIssuer = {});
+    // Where the folder holds a copy of the user's file, the error names `shownFile` instead, and
+    // the element with the line of `window` whose section keeps its table.
+    static bool LoadOldQZvitFromXML(const QString& folder, const QString& edrpou, const QString& fileIssuer = {},
+                                    const QString& shownFile = {}, const ContentsForm* window = nullptr);
     // The same for the issuer of the open report (Selection::edrpou).
     static bool LoadOldQZvitFromXML(const QString& folder);
 

@@ -17,8 +17,8 @@ const section::SectionSpec& TfQManrep::record()
         .helpTopic = 52,
         .tables = {{.table = u"Manrep"_s}},
         .carry = section::CarryOver::FileCopy,
-        // Ticked after a carry-over only when the earlier report had the text.
-        .carryText = u"MANREP"_s,
+        // Ticked after every carry-over: an earlier report without the text leaves this one's.
+        .carryAlways = true,
         .window = {.heading = u"ХV. Проміжний звіт керівництва"_s,
                    .controls = {{.kind = form::Kind::Memo, .field = u"MANREP"_s}},
                    .okButton = u"btn1"_s,

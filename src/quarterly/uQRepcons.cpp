@@ -17,8 +17,8 @@ const section::SectionSpec& TfQRepcons::record()
         .helpTopic = 53,
         .tables = {{.table = u"Repcons"_s}},
         .carry = section::CarryOver::FileCopy,
-        // Ticked after a carry-over only when the earlier report had the text.
-        .carryText = u"REPCONS"_s,
+        // Ticked after every carry-over: an earlier report without the text leaves this one's.
+        .carryAlways = true,
         .window = {.heading = u"ХVІ. Твердження щодо проміжної інформації"_s,
                    .controls = {{.kind = form::Kind::Memo, .field = u"REPCONS"_s}},
                    .helpButton = u"btnHelp"_s,

@@ -25,7 +25,6 @@ const section::SectionSpec& TfQZv_son::record()
         .itemCode = u"ZV_SON"_s,
         .tables = {{.table = u"Zv_son"_s}},
         .carry = section::CarryOver::FileCopy,
-        .carryText = u"ZMIST"_s,
         .window = {.heading = Title, // the caption, as the window shows it
                    .controls = {{.kind = Kind::Memo, .field = u"ZMIST"_s}},
                    .minimumSize = QSize(690, 540)},

@@ -440,8 +440,9 @@ TEST_F(FundSections, LastYearsNetAssetsComeOverWholeOrNotAtAll)
     open(TfACha_fon::record(), report);
     addRow(ds(), {{u"NAME_FON"_s, u"Цьогорiчний"_s}});
     ds().applyUpdates();
-    // Last year's empty table brings nothing to tick.
-    EXPECT_EQ(section->LoadOldTable(old, report), 0);
+    // Last year's empty table comes over empty; the item is ticked whatever came.
+    EXPECT_EQ(section->LoadOldTable(old, report), 1);
+    EXPECT_EQ(ds().recordCount(), 0);
     {
         auto t = dbf::Table::open(files::toPath(old) / files::toPath(u"Cha_fon.dbf"_s), true);
         QVariantList record(t.fields().size());
@@ -471,10 +472,10 @@ TEST_F(FundSections, LastYearsNetAssetsComeOverWholeOrNotAtAll)
     ASSERT_EQ(ds().recordCount(), 1);
     EXPECT_EQ(FieldText(ds(), u"NAME_FON"_s), u"Торiшнiй"_s);
     EXPECT_EQ(FieldText(ds(), u"OPYS"_s), u"Опис торiшнiй"_s);
-    // An earlier folder without the table leaves it and ticks nothing.
+    // An earlier folder without the table leaves it, ticked.
     for (const QString& f : {u"/Cha_fon.dbf"_s, u"/Cha_fon.dbt"_s})
         QFile::remove(old + f);
-    EXPECT_EQ(section->LoadOldTable(old, report), 0);
+    EXPECT_EQ(section->LoadOldTable(old, report), 1);
     EXPECT_EQ(ds().recordCount(), 1);
 }
 

@@ -334,13 +334,14 @@ TEST_F(MortgageSections, PartFiveAndTheCoverGroupOpenWhereNoEarlierItemIsTicked)
     EXPECT_TRUE(section->PrintFile().join(u""_s).contains(u"Інформація про склад, структуру і розмір іпотечного покриття"_s));
 }
 
-TEST_F(MortgageSections, LastYearsOverdueTableComesOverWholeAndTicksOnlyWithARow)
+TEST_F(MortgageSections, LastYearsOverdueTableComesOverWholeAndTheItemIsAlwaysTicked)
 {
     catalog::copyTemplates(VZ_PROGRAM_DIR, u"Annual/854"_s, files::toPath(old));
     open(TfABorg::record(), report);
     setRow({{u"KL_30"_s, 7.0}});
-    // An empty table of last year's: nothing to tick.
-    EXPECT_EQ(section->LoadOldTable(old, report), 0);
+    // An empty table of last year's comes over empty, ticked.
+    EXPECT_EQ(section->LoadOldTable(old, report), 1);
+    EXPECT_EQ(ds().recordCount(), 0);
     {
         auto t = dbf::Table::open(files::toPath(old) / files::toPath(u"Borg.dbf"_s), true);
         QVariantList record(t.fields().size());
@@ -353,9 +354,9 @@ TEST_F(MortgageSections, LastYearsOverdueTableComesOverWholeAndTicksOnlyWithARow
     ASSERT_EQ(ds().recordCount(), 1);
     EXPECT_EQ(FieldText(ds(), u"KL_30"_s), u"3"_s);
     EXPECT_EQ(FieldText(ds(), u"CHIP_B"_s), u"12,5"_s);
-    // Without last year's table the current one stays and nothing came over.
+    // Without last year's table the current one stays, ticked.
     QFile::remove(old + u"/Borg.dbf"_s);
-    EXPECT_EQ(section->LoadOldTable(old, report), 0);
+    EXPECT_EQ(section->LoadOldTable(old, report), 1);
     EXPECT_EQ(FieldText(ds(), u"KL_30"_s), u"3"_s);
 }
 

@@ -380,8 +380,9 @@ TEST_F(RebuildTest, AMalformedReportXmlReachesTheProgramsErrorMessageAndChangesN
 }
 
 // A Report.xml of one-letter memos: a million of them (17 MB) is refused by the reader's bound on
-// elements, as many as it takes by the memo file's bound before anything is replaced, and those
-// within both are rebuilt; each within the readers' bound of time and memory.
+// elements, as many as it takes by the memo file's bound before anything is replaced (the table
+// named by its file's name), and those within both are rebuilt; each within the readers' bound of
+// time and memory.
 TEST_F(RebuildTest, AReportOfOneLetterMemosIsRebuiltOrRefusedWithinTheBound)
 {
     struct Case {
@@ -416,6 +417,8 @@ TEST_F(RebuildTest, AReportOfOneLetterMemosIsRebuiltOrRefusedWithinTheBound)
             ASSERT_EQ(boxes.requests.size(), 1);
             EXPECT_TRUE(boxes.requests[0].text.contains(QString::fromUtf8(c.refusal)))
                 << boxes.requests[0].text.toStdString();
+            // The copies the tables were read into are gone: never named.
+            EXPECT_FALSE(boxes.requests[0].text.contains(u".vzstage"_s)) << boxes.requests[0].text.toStdString();
             ASSERT_EQ(rows.size(), 1);
             EXPECT_EQ(rows[0].value(u"OPYS"_s).toString(), u"Було"_s);
         } else {

@@ -337,15 +337,18 @@ QList<QJsonObject> storedRows(const QString& folder, const QString& table)
 
 TEST_F(Annual854Loads, LastYearsLiabilitiesAssetsAuditorsAndDividendsComeOverAsTheirRulesSayWhateverTheFolderLacks)
 {
-    program();
+    // Mortgage bonds and fund certificates placed: the overdue payments and the fund's net assets
+    // are items of the report.
+    apptest::click(childOf<QRadioButton>(program(), u"rgReportType_2"_s));
+    for (const QString& placed : {u"cbARozm_io"_s, u"cbARozm_fon"_s})
+        apptest::click(childOf<QCheckBox>(main, placed));
     const QString earlier = earlierFolder(u"earlier-2023"_s, 2023);
     // Liabilities: last year's totals and an empty bond table, no bank credits table at all.
     writeRows(earlier, u"Zobovyaz"_s, {{{u"ZB_KREDT"_s, 5}, {u"ZB_RAZOM"_s, 5}}});
-    for (const QString& ext : {u".dbf"_s, u".dbt"_s})
-        QFile::remove(earlier + u"/Z_kredit"_s + ext);
-    // Fixed assets: no table at all.
-    for (const QString& ext : {u".dbf"_s, u".dbt"_s})
-        QFile::remove(earlier + u"/Osn_zasb"_s + ext);
+    // Fixed assets, overdue payments, the fund's net assets, bank credits: no table at all.
+    for (const QString& table : {u"Z_kredit"_s, u"Osn_zasb"_s, u"Borg"_s, u"Cha_fon"_s})
+        for (const QString& ext : {u".dbf"_s, u".dbt"_s})
+            QFile::remove(earlier + u'/' + table + ext);
     // Auditors: the older table laid empty beside its filled successor.
     ASSERT_TRUE(Folders::myCopyFile(u"Audit.dbf"_s, Folders::GetTemplatesPath(u"Annual/cp"_s), earlier, true));
     Folders::myCopyFile(u"Audit.dbt"_s, Folders::GetTemplatesPath(u"Annual/cp"_s), earlier, true);
@@ -361,7 +364,7 @@ TEST_F(Annual854Loads, LastYearsLiabilitiesAssetsAuditorsAndDividendsComeOverAsT
     ASSERT_FALSE(QFile::exists(earlier + u"/Z_kredit.dbf"_s));
 
     QList<int> ticked;
-    QStringList credits, bonds, totals, assets, auditors, dividends, decided;
+    QStringList credits, bonds, totals, assets, auditors, dividends, decided, overdue, funds;
     int dividendRows = -1;
     QString work;
     QList<QJsonObject> dividendsOnDisk;
@@ -375,12 +378,16 @@ TEST_F(Annual854Loads, LastYearsLiabilitiesAssetsAuditorsAndDividendsComeOverAsT
         addRow(section(18).dataSet(1), {{u"ZBK_TYPE"_s, u"Кредит цього року"_s}});
         addRow(section(18).dataSet(2), {{u"ZBO_TYPE"_s, u"Облігації цього року"_s}});
         addRow(section(16).dataSet(0), {{u"OS_VVPV"_s, 3}});
+        addRow(section(107).dataSet(0), {{u"KL_30"_s, 4}});
+        addRow(section(112).dataSet(0), {{u"NAME_FON"_s, u"Фонд цього року"_s}});
         loadYear(z, earlier);
         ticked = tickedItems(z);
         totals = column(section(18).dataSet(0), u"ZB_KREDT"_s);
         credits = column(section(18).dataSet(1), u"ZBK_TYPE"_s);
         bonds = column(section(18).dataSet(2), u"ZBO_TYPE"_s);
         assets = column(section(16).dataSet(0), u"OS_VVPV"_s);
+        overdue = column(section(107).dataSet(0), u"KL_30"_s);
+        funds = column(section(112).dataSet(0), u"NAME_FON"_s);
         auditors = column(section(44).dataSet(0), u"NAMEUR"_s);
         data::DataSet& dividend = section(98).dataSet(0);
         dividendRows = dividend.recordCount();
@@ -390,12 +397,16 @@ TEST_F(Annual854Loads, LastYearsLiabilitiesAssetsAuditorsAndDividendsComeOverAsT
         dividendsOnDisk = storedRows(work, u"Dyvidend"_s);
         saveInto(&z, saved);
     });
-    for (int item : {16, 18, 44, 98})
+    for (int item : {16, 18, 44, 98, 107, 112})
         EXPECT_TRUE(ticked.contains(item)) << item;
+    // The earlier totals replace this year's; the detail table the earlier folder lacks keeps this
+    // year's rows, the one it holds empty ends empty.
     EXPECT_EQ(totals, QStringList{u"5"_s});
-    EXPECT_TRUE(credits.isEmpty()) << credits.join(u", "_s).toStdString();
+    EXPECT_EQ(credits, QStringList{u"Кредит цього року"_s});
     EXPECT_TRUE(bonds.isEmpty()) << bonds.join(u", "_s).toStdString();
     EXPECT_EQ(assets, QStringList{u"3"_s});
+    EXPECT_EQ(overdue, QStringList{u"4"_s});
+    EXPECT_EQ(funds, QStringList{u"Фонд цього року"_s});
     EXPECT_EQ(auditors, QStringList{u"Аудитор минулого року"_s});
     EXPECT_EQ(dividendRows, 1);
     EXPECT_EQ(dividends, QStringList{u"1,25"_s});
@@ -407,8 +418,27 @@ TEST_F(Annual854Loads, LastYearsLiabilitiesAssetsAuditorsAndDividendsComeOverAsT
     const QList<QJsonObject> savedTotals = storedRows(saved, u"Zobovyaz"_s);
     ASSERT_EQ(savedTotals.size(), 1);
     EXPECT_EQ(savedTotals[0][u"ZB_KREDT"_s].toString().toDouble(), 5);
-    EXPECT_TRUE(storedRows(saved, u"Z_kredit"_s).isEmpty());
     EXPECT_TRUE(storedRows(saved, u"Z_oblig"_s).isEmpty());
+    // This year's rows of the tables last year's folder lacked, in their tables and in Report.xml.
+    const QString xml = saved + u"/Report.xml"_s;
+    EXPECT_EQ(support::xmllint(xml).exitCode, 0);
+    const struct {
+        QString table, field, value;
+    } kept[] = {
+        {u"Z_kredit"_s, u"ZBK_TYPE"_s, u"Кредит цього року"_s},
+        {u"Borg"_s, u"KL_30"_s, u"4"_s},
+        {u"Cha_fon"_s, u"NAME_FON"_s, u"Фонд цього року"_s},
+    };
+    for (const auto& k : kept) {
+        SCOPED_TRACE(k.table.toStdString());
+        const QList<QJsonObject> rows = storedRows(saved, k.table);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0][k.field].toString(), k.value);
+        const support::ProcessResult filed = support::run(
+            u"xmllint"_s,
+            {u"--xpath"_s, u"string(//*[local-name()='DTS%1']/*[1]/@%2)"_s.arg(k.table.toUpper(), k.field), xml});
+        EXPECT_EQ(filed.out.trimmed(), k.value) << filed.err.toStdString();
+    }
     const QList<QJsonObject> savedAssets = storedRows(saved, u"Osn_zasb"_s);
     ASSERT_EQ(savedAssets.size(), 1);
     EXPECT_EQ(savedAssets[0][u"OS_VVPV"_s].toString().toDouble(), 3);

@@ -39,6 +39,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <bit>
 
 using namespace Qt::StringLiterals;
@@ -1184,8 +1185,9 @@ TEST_F(OlderAnnualRoad, AnotherIssuersReportKeptOnlyAsItsReportXmlIsAskedAboutAn
 }
 
 // Last year kept only as its Report.xml and refused: another issuer's that the user declines, one
-// of another schema, one without its title page, one that does not read. Each time the work folder
-// stays byte for byte as it was, no tick changes, and no rebuilt copy stays behind.
+// of another schema (told in the annual report's words), one without its title page, one that does
+// not read, one with a figure its field would round. Each time the work folder stays byte for byte
+// as it was, no tick changes, no rebuilt copy stays behind, and no message names one.
 TEST_F(OlderAnnualRoad, ARefusedReportXmlOfLastYearLeavesTheWorkFolderAsItWasAndNoCopyBehind)
 {
     const QString earlier = savedWithBasicData(u"xml-refused"_s);
@@ -1202,13 +1204,19 @@ TEST_F(OlderAnnualRoad, ARefusedReportXmlOfLastYearLeavesTheWorkFolderAsItWasAnd
         const char* what;
         QByteArray file;
         QString told; // empty: any message after the first question
+        bool begins = false; // `told` is how a message begins
     };
     const Case cases[] = {
         {"another issuer's, declined", QByteArray(saved).replace(own, "D_EDRPOU=\"87654321\""), otherIssuer},
-        {"another schema", QByteArray(saved).replace("xmlns:z=\"", "xmlns:z=\"urn:other:"), {}},
+        {"another schema", QByteArray(saved).replace("xmlns:z=\"", "xmlns:z=\"urn:other:"),
+         u"Структура report.xml не відповідає схемі річної регулярної інформації. Завантажити цю інформацію "
+         u"неможливо."_s},
         {"no title page", QByteArray(saved).remove(titleFrom, titleTo + titleEnd.size() - titleFrom),
          u"Файл Titlist.dbf не містить даних."_s},
         {"broken", saved.left(saved.size() / 2), {}},
+        {"a figure its field would round",
+         QByteArray(saved).insert(titleFrom, "<z:DTSZOBOVYAZ><z:row ZB_KREDT=\"1.23456789\"/></z:DTSZOBOVYAZ>"),
+         u"Не вдалося завантажити звіт з файлу \""_s + earlier + u"/Report.xml\": елемент z:DTSZOBOVYAZ"_s, true},
     };
     // Another issuer's report is declined.
     responder.reset();
@@ -1233,8 +1241,13 @@ TEST_F(OlderAnnualRoad, ARefusedReportXmlOfLastYearLeavesTheWorkFolderAsItWasAnd
             EXPECT_EQ(loadEarlier(z, earlier), ticks) << texts.join(u" / "_s).toStdString();
             ASSERT_GE(texts.size(), 2) << texts.join(u" / "_s).toStdString();
             if (!c.told.isEmpty()) {
-                EXPECT_TRUE(texts.contains(c.told)) << texts.join(u" / "_s).toStdString();
+                EXPECT_TRUE(c.begins
+                                ? std::ranges::any_of(texts, [&](const QString& t) { return t.startsWith(c.told); })
+                                : texts.contains(c.told))
+                    << texts.join(u" / "_s).toStdString();
             }
+            for (const QString& t : texts)
+                EXPECT_FALSE(t.contains(u"earlier-"_s) || t.contains(u".vzstage"_s)) << t.toStdString();
             EXPECT_EQ(support::bytesUnder(work), before);
             EXPECT_FALSE(QFileInfo::exists(work + u"/temp"_s));
             EXPECT_TRUE(QDir(Folders::GetProgramTempPath()).entryList({u"earlier-*"_s}, QDir::Dirs).isEmpty());

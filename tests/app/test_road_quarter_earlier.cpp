@@ -2,7 +2,8 @@
 // quarter's report kept only as its Report.xml: the balance and the conversion memo typed and saved,
 // the Report.xml alone put in a folder of its own, the next quarter's report filled from it and
 // saved (dbfread); a file the user keeps in the work folder's `temp` stays, and the work folder and
-// the program's temporary folder are left with nothing new.
+// the program's temporary folder are left with nothing new. The three text items typed this
+// quarter stay, ticked and saved, after a carry-over from a report that filed none of them.
 
 #include "test_create_support.h"
 #include "test_gui_support.h"
@@ -96,6 +97,64 @@ TEST_F(EarlierQuarterRoad, LastQuarterKeptOnlyAsItsReportXmlBringsItsStatementsA
     ASSERT_EQ(balance.size(), 1);
     EXPECT_EQ(balance[0].toObject()[u"BP1300_03"_s].toString().toDouble(), 7);
     EXPECT_EQ(balance[0].toObject()[u"KERIVNYK"_s].toString().trimmed(), Head);
+}
+
+// The interim text items: line, window, memo, OK button and the text typed this quarter.
+struct TextItem {
+    int line;
+    QString window, memo, ok, text;
+};
+
+TEST_F(EarlierQuarterRoad, TextsTypedThisQuarterStayTickedAndAreSavedAfterACarryOverFromAReportWithoutThem)
+{
+    const TextItem items[] = {
+        {31, u"TfQZv_son"_s, u"ZMIST"_s, u"Button1"_s, u"Будинок зведено на 40%"_s},
+        {35, u"TfQManrep"_s, u"MANREP"_s, u"btn1"_s, u"Звiт керiвництва за квартал"_s},
+        {36, u"TfQRepcons"_s, u"REPCONS"_s, u"Button1"_s, u"Твердження керiвництва"_s},
+    };
+    // Last quarter's report filed none of the texts: its folder has no table of them.
+    ASSERT_TRUE(createReport(main, parent, first, u"ПрАТ Фонд"_s, [](QWidget*, QListWidget*) {}));
+    for (const QString& table : {u"Zv_son"_s, u"Manrep"_s, u"Repcons"_s})
+        ASSERT_FALSE(QFileInfo::exists(first + u'/' + table + u".dbf"_s)) << table.toStdString();
+
+    const QString second = root.filePath(u"second"_s);
+    ASSERT_TRUE(QDir().mkpath(second));
+    typePeriod(main, u"2024"_s, u"3"_s);
+    texts.clear();
+    QList<bool> ticked;
+    ASSERT_TRUE(createReport(main, parent, second, u"ПрАТ Фонд"_s, [&](QWidget* z, QListWidget* list) {
+        for (const TextItem& item : items) {
+            tickLine(list, item.line);
+            inEntryWindow(z, item.line, item.window, item.ok, [&item](QWidget* w) {
+                auto* memo = childOf<QPlainTextEdit>(w, item.memo);
+                memo->setFocus();
+                typeText(memo, item.text);
+            });
+        }
+        answerModal(named(u"fGetDir"_s), [this](QWidget* d) {
+            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(first);
+            clickButton(d, u"bOk"_s);
+        });
+        clickButton(z, u"bFromOldZvit"_s);
+        for (const TextItem& item : items)
+            ticked << (list->item(item.line)->checkState() == Qt::Checked);
+    }));
+    EXPECT_EQ(ticked, (QList<bool>{true, true, true})) << texts.join(u" / "_s).toStdString();
+    EXPECT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+    const QString xml = second + u"/Report.xml"_s;
+    EXPECT_EQ(support::xmllint(xml).exitCode, 0);
+    for (const TextItem& item : items) {
+        SCOPED_TRACE(item.window.toStdString());
+        const QString table = item.window.mid(3);
+        const QJsonArray rows = support::dbfreadRows(second + u'/' + table + u".dbf"_s);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].toObject()[item.memo].toString(), item.text);
+        const support::ProcessResult filed = support::run(
+            u"xmllint"_s,
+            {u"--xpath"_s, u"string(//*[local-name()='DTS%1']/*[1]/@%2)"_s.arg(table.toUpper(), item.memo), xml});
+        EXPECT_EQ(filed.exitCode, 0) << filed.err.toStdString();
+        EXPECT_EQ(filed.out.trimmed(), item.text);
+    }
 }
 
 } // namespace

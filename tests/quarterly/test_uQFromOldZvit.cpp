@@ -269,12 +269,15 @@ TEST_F(QFromOldZvitTest, CarriedOverRowsAreSavedWithTheNewKey)
 // ---- all or nothing ----
 
 // Where the carry-over stops: in the officials (item 3, before the mortgage manager), or in the
-// mortgage manager (item 14, after the officials came over).
+// mortgage manager (item 14, after the officials came over), whose table lacks its memo file or
+// ends inside its record.
 struct StopCase {
+    enum Fault { Figure, NoMemoFile, CutTable, Locked };
     const char* what;
-    bool early;
+    Fault fault;
     QString message;
     QString locked{}; // a table of the work folder nothing may replace; the earlier report then comes over whole
+    bool early() const { return fault == Figure; }
 };
 
 class QFromOldZvitWhole : public QFromOldZvitTest, public ::testing::WithParamInterface<StopCase> {};
@@ -304,7 +307,8 @@ TEST_P(QFromOldZvitWhole, ARefusedItemLeavesTheFolderTheRowsTheTicksAndTheNoteAs
 
     const QString old = earlierFolder(u"old"_s);
     writeRow(old, u"Person_p"_s, {{u"P_I_B"_s, u"Коваленко"_s}, {u"STAGE"_s, 4}});
-    if (c.early) {
+    const QByteArray table = support::fileBytes(old + u"/Ker_ip.dbf"_s);
+    if (c.early()) {
         // The earlier officials' table keeps a length of service to three decimals.
         QList<dbf::FieldDef> fields = dbf::Table::readFields(files::toPath(old + u"/Person_p.dbf"_s));
         for (dbf::FieldDef& f : fields)
@@ -312,9 +316,12 @@ TEST_P(QFromOldZvitWhole, ARefusedItemLeavesTheFolderTheRowsTheTicksAndTheNoteAs
                 f.decimals = 3;
         dbf::Table::create(files::toPath(old + u"/Person_p.dbf"_s), fields);
         writeRow(old, u"Person_p"_s, {{u"P_I_B"_s, u"Коваленко"_s}, {u"STAGE"_s, 12.125}});
-    } else if (c.locked.isEmpty()) {
+    } else if (c.fault == StopCase::NoMemoFile) {
         // The earlier manager's table without its memo file.
         ASSERT_TRUE(QFile::rename(old + u"/Ker_ip.dbt"_s, old + u"/Ker_ip.dbt.aside"_s));
+    } else if (c.fault == StopCase::CutTable) {
+        // The table cut inside the manager's record.
+        support::writeFile(old + u"/Ker_ip.dbf"_s, table.left(table.size() - 2));
     }
 
     QList<bool> ticks;
@@ -358,12 +365,14 @@ TEST_P(QFromOldZvitWhole, ARefusedItemLeavesTheFolderTheRowsTheTicksAndTheNoteAs
     EXPECT_EQ(QDir(work).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
 
     // Mended, the same earlier report comes over whole.
-    if (c.early) {
+    if (c.early()) {
         dbf::Table::create(files::toPath(old + u"/Person_p.dbf"_s),
                            dbf::Table::readFields(files::toPath(work + u"/Person_p.dbf"_s)));
         writeRow(old, u"Person_p"_s, {{u"P_I_B"_s, u"Коваленко"_s}, {u"STAGE"_s, 4}});
-    } else if (c.locked.isEmpty()) {
+    } else if (c.fault == StopCase::NoMemoFile) {
         ASSERT_TRUE(QFile::rename(old + u"/Ker_ip.dbt.aside"_s, old + u"/Ker_ip.dbt"_s));
+    } else if (c.fault == StopCase::CutTable) {
+        support::writeFile(old + u"/Ker_ip.dbf"_s, table);
     }
     rec.requests.clear();
     carryOver(old);
@@ -375,14 +384,18 @@ TEST_P(QFromOldZvitWhole, ARefusedItemLeavesTheFolderTheRowsTheTicksAndTheNoteAs
 }
 
 const StopCase kStopCases[] = {
-    {"EarlyItem", true,
+    {"EarlyItem", StopCase::Figure,
      u"Розділ \"3. Інформація про посадових осіб емітента\": Таблиця \"Person_p\", рядок 1: Число 12.125 не вміщується "
      u"в поле STAGE без округлення (знаків після коми не більше 2)"_s},
-    {"LateItem", false,
+    {"LateItem", StopCase::NoMemoFile,
      u"Розділ \"14. Інформація про керуючого іпотекою\": Не знайдено файл \"%1/Ker_ip.dbt\": таблицю не перенесено"_s},
+    // The user's file is named, not the copy made of it for the check.
+    {"CutTable", StopCase::CutTable,
+     u"Розділ \"14. Інформація про керуючого іпотекою\": Пошкоджено таблицю \"%1/Ker_ip.dbf\": файл закінчується "
+     u"посеред запису 1; прочитано 0 цілих записів"_s},
     // Every item came over; the managers' table went in before the officials' could not.
-    {"ATableThatCannotBeReplaced", false, u"Не вдалося записати файл \"%2/Person_p.dbf\": Немає доступу до файлу"_s,
-     u"Person_p.dbf"_s},
+    {"ATableThatCannotBeReplaced", StopCase::Locked,
+     u"Не вдалося записати файл \"%2/Person_p.dbf\": Немає доступу до файлу"_s, u"Person_p.dbf"_s},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stops, QFromOldZvitWhole, ::testing::ValuesIn(kStopCases),
@@ -546,25 +559,46 @@ TEST_F(QFromOldZvitTest, AFolderWithoutAReportIsRefusedWithItsMessage)
 }
 
 // An earlier report kept only as XML that cannot go in whole: another issuer's, another schema's,
-// or one with a value its table refuses after rows that would go in.
+// one with a value its table refuses after rows that would go in, or one of more memos than the
+// memo file takes.
 struct RefusedConversion {
     const char* what;
     QString from; // replaced in the Report.xml by `to`
     QString to;
     QString warning; // empty: the error naming `element`
     QString element;
+    QString section{}; // the contents line named beside the element by the carry-over
+    QString reason{};  // how the error's reason begins
 };
 
 const QString BadExtparts = u"<z:extparts><z:row NN=\"1\"/><z:row NN=\"x2\"/></z:extparts></z:root>"_s;
+
+// The manager's rows followed by as many one-letter memos as the reader takes.
+QString ManyMemos()
+{
+    QString rows;
+    for (int i = 0; i < 99000; ++i)
+        rows += u"<z:row OPYS=\"x\"/>"_s;
+    return rows + u"</z:DTSKER_IP>"_s;
+}
 
 const RefusedConversion RefusedConversions[] = {
     {"another issuer", u"D_EDRPOU=\"12345678\""_s, u"D_EDRPOU=\"87654321\""_s, OtherIssuerText(), {}},
     {"another schema", u"/Schem/QwartEmEs\""_s, u"/Schem/YearEmEs\""_s, WrongSchemaText(), {}},
     {"a value refused part way", u"</z:root>"_s, BadExtparts, {}, u"z:extparts"_s},
+    {"more memos than a memo file takes",
+     u"</z:DTSKER_IP>"_s,
+     ManyMemos(),
+     {},
+     u"z:DTSKER_IP"_s,
+     u"14. Інформація про керуючого іпотекою"_s,
+     u"Таблиця \"KER_IP\", рядок 65536: Файл приміток (.dbt) таблиці \"Ker_ip.dbf\" перевищив би 32 МБ"_s},
 };
 
-// `file`: how the path of the file refused begins.
-void expectRefusal(const RefusedConversion& c, const QString& file, const msg::Recorder& rec, int at)
+// `file`: the file refused; `inContents`: the carry-over of the contents window, which names the
+// section beside the element. The private copies are never named.
+void expectRefusal(const RefusedConversion& c, const QString& file, const msg::Recorder& rec, int at,
+                   bool inContents = false)
 {
     ASSERT_GT(rec.requests.size(), at) << c.what;
     const msg::MessageRequest& shown = rec.requests[at];
@@ -574,10 +608,14 @@ void expectRefusal(const RefusedConversion& c, const QString& file, const msg::R
         return;
     }
     EXPECT_EQ(shown.kind, msg::Kind::Error) << c.what;
-    EXPECT_TRUE(shown.text.startsWith(u"Не вдалося завантажити звіт з файлу \""_s + file)) << c.what;
-    EXPECT_TRUE(shown.text.contains(u"/Report.xml\": елемент "_s + c.element + u": "_s))
+    const QString element =
+        inContents && !c.section.isEmpty() ? c.element + u" (розділ \""_s + c.section + u"\")"_s : c.element;
+    EXPECT_TRUE(shown.text.startsWith(u"Не вдалося завантажити звіт з файлу \""_s + file + u"\": елемент "_s + element
+                                      + u": "_s + c.reason))
         << c.what << ": " << shown.text.toStdString();
     EXPECT_TRUE(shown.text.endsWith(u"\nТаблиці звіту залишено без змін."_s)) << c.what;
+    EXPECT_FALSE(shown.text.contains(earlierCopies())) << c.what;
+    EXPECT_FALSE(shown.text.contains(u".vzstage"_s)) << c.what;
 }
 
 TEST_F(QFromOldZvitTest, AConversionThatCannotGoInWholeLeavesTheFolderExactlyAsItWas)
@@ -616,6 +654,8 @@ TEST_F(QFromOldZvitTest, AConversionThatCannotGoInWholeLeavesTheFolderExactlyAsI
 TEST_F(QFromOldZvitTest, ARefusedXmlOnlyReportStopsTheCarryOverBeforeAnySection)
 {
     buildWithKer_ip();
+    // The list names the manager's line by its window, as the contents building lays it.
+    window->clbZmist->item(21)->setText(QuarterForms[21]->windowTitle());
     const QString tables = earlierFolder(u"tables"_s);
     for (const RefusedConversion& c : RefusedConversions) {
         // This route asks about another issuer's report instead (below).
@@ -627,7 +667,7 @@ TEST_F(QFromOldZvitTest, ARefusedXmlOnlyReportStopsTheCarryOverBeforeAnySection)
         carryOver(xmlOnly);
         EXPECT_EQ(rec.requests.size(), 2) << c.what << ": " << rec.texts().join(u" | "_s).toStdString();
         EXPECT_EQ(rec.texts().value(0), AskLoss) << c.what;
-        expectRefusal(c, earlierCopies(), rec, 1);
+        expectRefusal(c, xmlOnly + u"/Report.xml"_s, rec, 1, true);
         EXPECT_FALSE(window->isTicked(21)) << c.what;
         EXPECT_EQ(workMemo(), u"(no row)"_s) << c.what;
     }

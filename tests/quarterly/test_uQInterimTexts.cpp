@@ -1,7 +1,7 @@
 // The three interim text items (the real-estate object's state, the management report, the
 // statement on the interim information): each window's memo, the check of its text, the printout
-// of the text under its heading, and a carry-over that ticks the item only when the earlier report
-// had the text.
+// of the text under its heading, and a carry-over that ticks the management report and the
+// statement always and the real-estate report when its table holds a row afterwards.
 #include "quarterly/uQManrep.h"
 #include "quarterly/uQRepcons.h"
 #include "quarterly/uQZv_son.h"
@@ -30,6 +30,7 @@ const QString RealEstate = u"Звіт про стан об'єкта нерухо
 
 // What each item is: its table and memo, window, check and printout.
 struct ZvSon {
+    static constexpr bool alwaysCarried = false; // ticked after every carry-over
     static constexpr auto record = TfQZv_son::record;
     static inline const QString table = u"Zv_son"_s, memo = u"ZMIST"_s;
     static inline const QString heading = RealEstate, ok = u"Button1"_s, help = QString();
@@ -39,6 +40,7 @@ struct ZvSon {
     static inline const QString title = RealEstate; // printed over the text
 };
 struct Manrep {
+    static constexpr bool alwaysCarried = true; // ticked after every carry-over
     static constexpr auto record = TfQManrep::record;
     static inline const QString table = u"Manrep"_s, memo = u"MANREP"_s;
     static inline const QString heading = u"ХV. Проміжний звіт керівництва"_s, ok = u"btn1"_s, help = u"btnHelp"_s;
@@ -49,6 +51,7 @@ struct Manrep {
     static inline const QString title = QString();
 };
 struct Repcons {
+    static constexpr bool alwaysCarried = true; // ticked after every carry-over
     static constexpr auto record = TfQRepcons::record;
     static inline const QString table = u"Repcons"_s, memo = u"REPCONS"_s;
     static inline const QString heading = u"ХVІ. Твердження щодо проміжної інформації"_s, ok = u"Button1"_s,
@@ -142,28 +145,28 @@ TYPED_TEST(InterimText, ThePrintoutIsTheLayoutWithTheTextMadeSafeForRtf)
     EXPECT_TRUE(text.contains(u"Рядок (1/\\par \\par c:/dir"_s)) << text.toStdString();
 }
 
-TYPED_TEST(InterimText, TheCarryOverTicksTheItemOnlyWhenTheEarlierReportHadTheText)
+TYPED_TEST(InterimText, TheCarryOverTicksTheTextsAlwaysAndTheRealEstateReportWhenItHoldsARow)
 {
     this->setMemo(u"Поточний текст"_s);
     this->ds().applyUpdates(); // the report's own table holds it
-    // No such table there: the text of this report stays, and the item is not ticked.
-    EXPECT_EQ(this->section->LoadOldTable(this->old, this->report), 0);
+    // No such table there: the text of this report stays, and the item is ticked.
+    EXPECT_EQ(this->section->LoadOldTable(this->old, this->report), 1);
     EXPECT_EQ(this->ds().value(TypeParam::memo).toString(), u"Поточний текст"_s);
 
     const struct {
         const char* name;
         std::optional<QString> earlier;
-        int ticked;
     } cases[] = {
-        {"an earlier table without a record", std::nullopt, 0},
-        {"an earlier record without a text", u""_s, 0},
-        {"an earlier text", u"Текст минулого кварталу"_s, 1},
+        {"an earlier table without a record", std::nullopt},
+        {"an earlier record without a text", u""_s},
+        {"an earlier text", u"Текст минулого кварталу"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         this->layOldText(c.earlier);
-        EXPECT_EQ(this->section->LoadOldTable(this->old, this->report), c.ticked);
-        EXPECT_EQ(this->ds().recordCount(), c.earlier ? 1 : 0);
+        const int rows = c.earlier ? 1 : 0;
+        EXPECT_EQ(this->section->LoadOldTable(this->old, this->report), TypeParam::alwaysCarried ? 1 : rows);
+        EXPECT_EQ(this->ds().recordCount(), rows);
     }
     EXPECT_EQ(this->ds().value(TypeParam::memo).toString(), u"Текст минулого кварталу"_s);
 }

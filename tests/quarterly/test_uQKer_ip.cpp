@@ -226,15 +226,23 @@ TEST_F(TfQKer_ipTest, LoadOldTableFromAFolderWithoutTheTableAnswersByTheReportsO
 {
     EXPECT_EQ(form.LoadOldTable(old, report), 0); // nothing there, and nothing here
 
-    layOld({u"Поточний"_s});
-    QFile::remove(report + u"/Ker_ip.dbf"_s);
-    QFile::remove(report + u"/Ker_ip.dbt"_s);
-    QFile::copy(old + u"/Ker_ip.dbf"_s, report + u"/Ker_ip.dbf"_s);
-    QFile::copy(old + u"/Ker_ip.dbt"_s, report + u"/Ker_ip.dbt"_s);
-    const QString empty = tmp.filePath(u"empty"_s);
-    QDir().mkpath(empty);
-    EXPECT_EQ(form.LoadOldTable(empty, report), 1);
-    EXPECT_EQ(ds().value(u"OPYS"_s).toString(), u"Поточний"_s);
+    // The report's own text, saved or typed and not saved yet, stays and answers.
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved" : "typed");
+        ds().refresh();
+        while (!ds().isEmpty())
+            ds().deleteRecord();
+        ds().append();
+        ds().setValue(u"OPYS"_s, u"Поточний"_s);
+        ds().post();
+        if (saved)
+            ds().applyUpdates();
+        const QString empty = tmp.filePath(u"empty"_s);
+        QDir().mkpath(empty);
+        EXPECT_EQ(form.LoadOldTable(empty, report), 1);
+        ASSERT_EQ(ds().recordCount(), 1);
+        EXPECT_EQ(ds().value(u"OPYS"_s).toString(), u"Поточний"_s);
+    }
 }
 
 // ---- the check ----

@@ -118,7 +118,8 @@ section::SectionSpec overdueRecord()
                   .olderFrame = section::PrintFrame{}},
     });
     s.carry = section::CarryOver::FileCopy;
-    s.carryGivenOnly = true;
+    // The whole table comes over; an earlier report without it leaves this one's, ticked.
+    s.carryAlways = true;
     s.check.emptyTable = false;
     s.print.headWhenEmpty = true;
     return s;

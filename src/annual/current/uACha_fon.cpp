@@ -81,7 +81,8 @@ section::SectionSpec netAssetsRecord()
         },
         Title, u"5"_s, u"26. "_s);
     s.carry = section::CarryOver::FileCopy;
-    s.carryGivenOnly = true;
+    // The whole table comes over; an earlier report without it leaves this one's, ticked.
+    s.carryAlways = true;
     return s;
 }
 

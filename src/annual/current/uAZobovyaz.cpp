@@ -228,8 +228,8 @@ section::SectionSpec zobovyazRecord()
         .morePrints = printSteps(),
     });
     // The totals are asked for with or without a row; the table prints filled or not.
-    // The carry-over replaces every table: the earlier report's rows where its folder has them, else
-    // none, so no detail of this year stays under last year's totals; the item always comes over.
+    // The carry-over replaces every table the earlier folder holds with its rows; a table it lacks
+    // keeps this year's rows (the check names totals they do not add up to). The item always comes over.
     s.carryReplaces = true;
     s.carryAlways = true;
     s.check.emptyTable = false;

@@ -295,7 +295,7 @@ std::optional<QString> rebuildEarlier(ContentsForm& w, const QString& chosen)
     if (!copy)
         return std::nullopt;
     const QString& temp = copy->folder;
-    if (!w.RebuildFromReportXml(temp, {}, copy->fileIssuer.trimmed()))
+    if (!w.RebuildFromReportXml(temp, {}, copy->fileIssuer.trimmed(), copy->file))
         return std::nullopt;
     // The rebuild leaves the title page and the contents table to whoever opens the report;
     // the earlier report's checks read both.

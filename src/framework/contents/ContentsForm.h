@@ -106,6 +106,10 @@ public:
     // The text the contents list gives line `line`: its window's caption, or the line's own where
     // the record gives one (the list's text once it is filled). Messages name a section so.
     QString listedCaption(int line) const;
+    // The listed caption of the line whose section keeps `table` (any letter case), and that of the
+    // statements' line: what a value refused in a table's element is named by. Empty for none.
+    QString sectionOfTable(const QString& table) const;
+    QString statementsSection() const;
     // Whether line `line` is saved, checked and printed: ticked, always saved, or on a plain list.
     bool lineSaved(int line) const;
     // The second statements entry while the first is ticked: both hold the same statements, which
@@ -132,10 +136,12 @@ public:
     // says: its schema, the window's key (the main window's choices while it has none), the
     // record's statements wrappers, the contents element read back from the record's year, the
     // guarantors' item read by its line's window; the tables read by `reader` (none: one of the
-    // rebuild's own; a document of `fileIssuer` taken as well). Then the record's decision of the ticks. True when the tables went in or
-    // there was nothing to read; false after a refusal the user has been told of.
+    // rebuild's own; a document of `fileIssuer` taken as well; `shownFile`, where the folder holds
+    // a copy of the user's file, the file its messages name). Then the record's decision of the
+    // ticks. True when the tables went in or there was nothing to read; false after a refusal the
+    // user has been told of.
     bool RebuildFromReportXml(const QString& folder, std::function<TfQTitlist*()> reader = {},
-                              const QString& fileIssuer = {});
+                              const QString& fileIssuer = {}, const QString& shownFile = {});
     // Fills the contents record from the contents element (years from the record's tocFromYear
     // only) and writes it into the folder's table: each item code's flag 1 or 2, the note.
     // Attributes are read by name; a non-integer ITEMEXIST, or a record the table refuses, throws

@@ -6,6 +6,7 @@
 #include "framework/contents/ReportRebuild.h"
 #include "framework/files/Selection.h"
 #include "framework/rules/GuarantorSlot.h"
+#include "framework/sections/Section.h"
 #include "framework/sections/SectionRegistry.h"
 #include "framework/sections/StatementContainer.h"
 #include "platform/Error.h"
@@ -84,8 +85,34 @@ void ContentsForm::readContentsElement(const xml::Element& toc)
     zm.applyUpdates();
 }
 
+QString ContentsForm::sectionOfTable(const QString& table) const
+{
+    if (!spec_)
+        return {};
+    for (int i = 0; i < spec_->lines.size(); ++i) {
+        // The line's own window where it is a section, else the record its class declares.
+        const auto* window = dynamic_cast<const Section*>(lineForm(i));
+        const section::SectionSpec* record = window ? &window->spec() : sectionSpec(spec_->lines[i].className);
+        if (record)
+            for (const section::TableSpec& t : record->tables)
+                if (t.table.compare(table, Qt::CaseInsensitive) == 0)
+                    return listedCaption(i);
+    }
+    return {};
+}
+
+QString ContentsForm::statementsSection() const
+{
+    // The statements entry, or a line whose window is a statements container.
+    for (int i = 0; spec_ && i < spec_->lines.size(); ++i)
+        if (spec_->lines[i].kind == contents::LineKind::Statements
+            || dynamic_cast<const StatementContainer*>(lineForm(i)))
+            return listedCaption(i);
+    return {};
+}
+
 bool ContentsForm::RebuildFromReportXml(const QString& folder, std::function<TfQTitlist*()> reader,
-                                        const QString& fileIssuer)
+                                        const QString& fileIssuer, const QString& shownFile)
 {
     if (!spec_)
         return true;
@@ -116,19 +143,9 @@ bool ContentsForm::RebuildFromReportXml(const QString& folder, std::function<TfQ
         return spec_->guarantorWindow ? spec_->guarantorWindow(*this) : nullptr;
     };
     // A refused value names the section that keeps its table, by its line of the contents.
-    how.sectionOf = [this](const QString& table) {
-        for (int i = 0; i < spec_->lines.size(); ++i)
-            if (const section::SectionSpec* record = sectionSpec(spec_->lines[i].className))
-                for (const section::TableSpec& t : record->tables)
-                    if (t.table.compare(table, Qt::CaseInsensitive) == 0)
-                        return listedCaption(i);
-        return QString();
-    };
-    // The statements' line: the statements entry, or a line whose window is a statements container.
-    for (int i = 0; i < spec_->lines.size() && how.statementsSection.isEmpty(); ++i)
-        if (spec_->lines[i].kind == contents::LineKind::Statements
-            || dynamic_cast<const StatementContainer*>(lineForm(i)))
-            how.statementsSection = listedCaption(i);
+    how.sectionOf = [this](const QString& table) { return sectionOfTable(table); };
+    how.statementsSection = statementsSection();
+    how.shownFile = shownFile;
     // Without a Report.xml nothing was rebuilt, so the kind has no ticks to decide.
     const std::optional<files::Path> file = files::findEntry(files::toPath(folder), u"Report.xml"_s);
     std::error_code ec;

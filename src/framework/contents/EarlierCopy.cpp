@@ -63,7 +63,7 @@ std::optional<LaidEarlierCopy> LayEarlierCopy(QWidget* window, const QString& ch
     for (const QString& t : templates)
         Folders::CopyAllFiles(Folders::GetTemplatesPath(t), *folder, true);
     Folders::CopyFileDbf(files::fromPath(xmlFile), Folders::AppendSlash(*folder) + u"Report.xml"_s, false);
-    return LaidEarlierCopy{*folder, fileIssuer};
+    return LaidEarlierCopy{*folder, fileIssuer, files::fromPath(xmlFile)};
 }
 
 void DropEarlierCopy()

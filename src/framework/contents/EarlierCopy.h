@@ -19,6 +19,7 @@ bool OtherIssuerTaken(QWidget* window, const QString& code, const QString& codeN
 struct LaidEarlierCopy {
     QString folder;     // the copy
     QString fileIssuer; // the issuer code the Report.xml names, as it stands there
+    QString file;       // the user's Report.xml, which messages name in place of the copy's
 };
 
 // The Report.xml of `chosen` laid in a fresh copy over the empty tables of `templates` (in turn, a

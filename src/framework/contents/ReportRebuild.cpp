@@ -1,5 +1,6 @@
 #include "framework/contents/ReportRebuild.h"
 
+#include "framework/contents/ReportSchemes.h"
 #include "framework/widgets/MessageBoxes.h"
 #include "framework/files/Selection.h"
 #include "framework/sections/StubSection.h"
@@ -96,8 +97,10 @@ bool RebuildReportFolder(const QString& dir, const ReportRebuild& how)
         return true;
 
     const xml::Element root = doc.documentElement();
+    // A file of another schema is refused in the words of the report being loaded.
     if (const std::optional<QString> refusal =
-            ReportXmlRefusal(root, how.ns, how.fileIssuer.isEmpty() ? how.edrpou : how.fileIssuer)) {
+            ReportXmlRefusal(root, how.ns, how.fileIssuer.isEmpty() ? how.edrpou : how.fileIssuer,
+                             how.quarter == 0 ? OtherSchemeText(skAnnual) : WrongSchemaText())) {
         msg::warning(*refusal, msg::Buttons::Ok);
         return false;
     }
@@ -125,8 +128,7 @@ bool RebuildReportFolder(const QString& dir, const ReportRebuild& how)
             const QString section = job.kind == Job::Statement ? how.statementsSection
                 : how.sectionOf && job.kind != Job::Skip    ? how.sectionOf(table)
                                                             : QString();
-            if (!section.isEmpty())
-                current += u" (розділ \"%1\")"_s.arg(section);
+            current = ElementInSection(current, section);
             switch (job.kind) {
             case Job::Skip:
                 break;
@@ -151,7 +153,7 @@ bool RebuildReportFolder(const QString& dir, const ReportRebuild& how)
     try {
         // A step an element; gone before any message.
         ProgressRun run(u"Виконується завантаження даних"_s, int(jobs.size()));
-        ReadReportXmlWhole(dir, files::fromPath(*file), readJobs);
+        ReadReportXmlWhole(dir, how.shownFile.isEmpty() ? files::fromPath(*file) : how.shownFile, readJobs);
     } catch (const PlatformError& e) {
         msg::error(e.message());
         return false;

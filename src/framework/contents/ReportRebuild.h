@@ -39,6 +39,9 @@ struct ReportRebuild {
     std::function<QString(const QString& table)> sectionOf{};
     // The contents line of the statements, named likewise beside a statement's element.
     QString statementsSection{};
+    // Where the folder holds a copy of the user's Report.xml, the user's file, which the messages
+    // name; empty: the folder's own.
+    QString shownFile{};
 };
 
 // Refills the tables of `dir` from its Report.xml as `how` says. True when the tables went in, or

@@ -48,6 +48,23 @@ QString SchemeName(int kind)
     return {};
 }
 
+QString OtherSchemeText(int kind)
+{
+    const auto text = [](const QString& information) {
+        return u"Структура report.xml не відповідає схемі "_s + information
+            + u". Завантажити цю інформацію неможливо."_s;
+    };
+    switch (kind) {
+    case skAnnual:
+        return text(u"річної регулярної інформації"_s);
+    case skQuarter:
+        return text(u"проміжної інформації"_s);
+    case skQuarterCons:
+        return text(u"консолідованої проміжної інформації"_s);
+    }
+    return {};
+}
+
 bool CheckXMLScheme(int kind, const QString& Folder)
 {
     const std::optional<files::Path> file = reportXml(Folder);

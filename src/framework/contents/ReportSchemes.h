@@ -12,6 +12,10 @@ enum SchemeKind : int { skAnnual = 1, skQuarter = 2, skQuarterCons = 3 };
 // "YearEmEs", "QwartEmEs", "QwartEmEs_Cons"; empty for any other kind.
 QString SchemeName(int kind);
 
+// The refusal of a Report.xml in another schema than that kind's, as the open routines word it;
+// empty for any other kind.
+QString OtherSchemeText(int kind);
+
 // Whether Folder's Report.xml (any letter case) has the namespace of that kind's schema as its
 // document element's xmlns:z, compared exactly. False when the file is missing or the kind unknown.
 // A file that cannot be parsed throws PlatformError.

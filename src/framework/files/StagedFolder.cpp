@@ -286,8 +286,10 @@ bool CopyTableWhole(const QString& sourceDir, const QString& folder, const QStri
     }
     if (!table.isEmpty()) {
         const QStringList problems = dbf::Table::open(files::toPath(table)).problems();
+        // Told of the user's files: the copies go with the stage.
         if (!problems.isEmpty())
-            throw PlatformError(problems.join(u"; "_s));
+            throw PlatformError(
+                problems.join(u"; "_s).replace(Folders::AppendSlash(stage.path()), Folders::AppendSlash(sourceDir)));
     }
     stage.commit();
     return true;

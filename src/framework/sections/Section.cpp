@@ -397,24 +397,21 @@ int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
                 openTable(spec_.tables[i], ds);
         return 0;
     case section::CarryOver::FileCopy:
-        // The earlier report's files replace the table; a folder without them leaves it as it is.
-        // Files that cannot come over whole (a table without its memo file, a damaged one) stop
-        // the carry-over: the caller tells it.
+        // The earlier report's files replace the table; a folder without them leaves it as it is,
+        // with the rows the window holds unsaved. Files that cannot come over whole (a table
+        // without its memo file, a damaged one) stop the carry-over: the caller tells it.
         for (int i = 0; i < spec_.tables.size(); ++i) {
             const TableSpec& t = spec_.tables[i];
             data::DataSet& ds = dataSet(i);
-            const bool given = files::existsNoCase(files::toPath(OldDir), t.table + u".dbf"_s);
-            const bool came = given && CopyTableWhole(OldDir, ReportDir, t.files());
-            ds.close();
-            openTable(t, ds);
-            if (spec_.carryGivenOnly && !came)
-                continue;
-            if (spec_.carryText.isEmpty())
-                rows = rows || ds.recordCount() > 0;
-            else if (given)
-                forEachRow(ds, [&] { rows = rows || !FieldText(ds, spec_.carryText).isEmpty(); });
+            if (files::existsNoCase(files::toPath(OldDir), t.table + u".dbf"_s)) {
+                CopyTableWhole(OldDir, ReportDir, t.files());
+                ds.close();
+            }
+            if (!ds.isActive())
+                openTable(t, ds);
+            rows = rows || ds.recordCount() > 0;
         }
-        return rows ? 1 : 0;
+        return rows || spec_.carryAlways ? 1 : 0;
     case section::CarryOver::RowCopy: {
         ReportContext& c = context();
         const files::Path old = files::toPath(OldDir);
@@ -427,22 +424,24 @@ int Section::LoadOldTable(const QString& OldDir, const QString& ReportDir)
             data::DataSet& ds = dataSet(i);
             if (!ds.isActive())
                 openTable(t, ds);
-            if (spec_.carryReplaces)
-                deleteAllRows(ds);
             if (!t.carried)
                 continue;
+            QStringList held;
+            for (const QString& name : t.carryNames())
+                if (c.oldReport && files::existsNoCase(old, name + u".dbf"_s))
+                    held << name;
+            const bool given = !held.isEmpty();
+            if (spec_.carryReplaces && given)
+                deleteAllRows(ds);
             // The first of the names the earlier folder holds with rows gives them (an empty
             // successor does not hide its filled predecessor).
-            bool had = false, given = false;
-            for (const QString& name : t.carryNames())
-                if (c.oldReport && files::existsNoCase(old, name + u".dbf"_s)) {
-                    given = true;
-                    had = t.carryMoves.isEmpty()
-                        ? LoadTableFromFolder(*this, OldDir, name, *c.oldReport, ds, t.carrySkip)
-                        : CarryPeriodRow(*this, t, name, *c.oldReport, ds);
-                    if (had)
-                        break;
-                }
+            bool had = false;
+            for (const QString& name : held) {
+                had = t.carryMoves.isEmpty() ? LoadTableFromFolder(*this, OldDir, name, *c.oldReport, ds, t.carrySkip)
+                                             : CarryPeriodRow(*this, t, name, *c.oldReport, ds);
+                if (had)
+                    break;
+            }
             found = found || given;
             rows = rows || had;
             every = every && (had || !given);

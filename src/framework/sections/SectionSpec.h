@@ -235,18 +235,13 @@ struct SectionSpec {
     // Row copy: the item comes over only when every table the earlier folder holds had rows
     // (a table it lacks does not count); otherwise when any of them had.
     bool carryEveryTable = false;
-    // Row copy: every table is emptied before the earlier rows come, so a table the earlier folder
-    // lacks or holds empty ends empty rather than keeping this year's rows.
+    // Row copy: a table the earlier folder holds is emptied before its rows come, so one it holds
+    // empty ends empty; a table it lacks keeps the report's rows.
     bool carryReplaces = false;
-    // Row copy: the item comes over in every case, also when the earlier folder gave nothing.
+    // The item comes over in every case, also when the earlier folder gave nothing (the report's
+    // rows then stay); otherwise when a table holds rows afterwards (file copy) or the earlier
+    // folder gave rows (row copy).
     bool carryAlways = false;
-    // File copy: the item comes over only when the earlier folder's table gave this field a text
-    // on some row (rows the report kept because the earlier folder lacks the table do not count);
-    // empty: when a table holds rows afterwards.
-    QString carryText{};
-    // File copy: the item comes over only when the earlier folder gave the table whole (rows the
-    // report kept, its own or because the copy failed, do not count).
-    bool carryGivenOnly = false;
     // The rows are keyed by the issuer and the year in every report kind (the quarter is not
     // stored): the save takes the annual writer in quarterly reports too.
     bool annualKey = false;

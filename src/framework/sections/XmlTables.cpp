@@ -2,6 +2,7 @@
 
 #include "framework/data/DataModules.h"
 #include "framework/files/DiskNames.h"
+#include "framework/files/Folders.h"
 #include "framework/widgets/MessageBoxes.h"
 #include "framework/data/RowWriters.h"
 #include "framework/files/StagedFolder.h"
@@ -620,10 +621,11 @@ xml::Element ReportChild(const xml::Element& parent, const QString& qualifiedNam
     return {};
 }
 
-std::optional<QString> ReportXmlRefusal(const xml::Element& root, const QString& ns, const QString& edrpou)
+std::optional<QString> ReportXmlRefusal(const xml::Element& root, const QString& ns, const QString& edrpou,
+                                        const QString& wrongSchema)
 {
     if (root.attributeValue(u"xmlns:z"_s) != ns)
-        return WrongSchemaText();
+        return wrongSchema;
     if (root.attributeValue(u"D_EDRPOU"_s) != edrpou)
         return OtherIssuerText();
     return std::nullopt;
@@ -644,6 +646,11 @@ QString RefusedReportXmlText(const QString& file, const QString& element, const 
     return unchangedText(file, u"елемент "_s + element + u": "_s + reason);
 }
 
+QString ElementInSection(const QString& element, const QString& section)
+{
+    return section.isEmpty() ? element : element + u" (розділ \"%1\")"_s.arg(section);
+}
+
 bool ReadReportXmlWhole(const QString& folder, const QString& file,
                         const std::function<void(const QString& copies, QString& element)>& read)
 {
@@ -652,8 +659,10 @@ bool ReadReportXmlWhole(const QString& folder, const QString& file,
     try {
         read(stage.path(), element);
     } catch (const std::exception& e) {
-        // The window that runs the reading shows it, once.
-        throw PlatformError(RefusedReportXmlText(file, element, msg::errorText(e)));
+        // The window that runs the reading shows it, once. The copies are gone by then: a table
+        // among them is named by its file's name alone.
+        const QString reason = msg::errorText(e).replace(Folders::AppendSlash(stage.path()), QString());
+        throw PlatformError(RefusedReportXmlText(file, element, reason));
     }
     try {
         stage.commit();

@@ -65,10 +65,15 @@ QString OtherIssuerText();
 // Why the rows of the Report.xml whose document element is `root` may not go into a report of the
 // issuer `edrpou` written in the schema namespace `ns`: the warning to show (the schema is told
 // first); nothing when they may. Both are compared exactly, as the file must carry them.
-std::optional<QString> ReportXmlRefusal(const xml::Element& root, const QString& ns, const QString& edrpou);
+// `wrongSchema`: the warning of another schema, in the words of the report being loaded.
+std::optional<QString> ReportXmlRefusal(const xml::Element& root, const QString& ns, const QString& edrpou,
+                                        const QString& wrongSchema = WrongSchemaText());
 // The one message of a Report.xml `file` that could not go into the report whole: the element
 // that was refused and why; the report's tables are left as they were.
 QString RefusedReportXmlText(const QString& file, const QString& element, const QString& reason);
+// An element's name as the refusal names it: with the contents line of the section that keeps its
+// table beside it, where it has one.
+QString ElementInSection(const QString& element, const QString& section);
 // Reads the Report.xml `file` into the tables of `folder` all or nothing: `read` is given the
 // folder of the copies (StagedFolder) and keeps in `element` the name of the element it reads;
 // the copies replace the folder's tables when it returns; true then. What it throws leaves the
