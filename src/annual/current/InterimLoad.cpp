@@ -92,9 +92,10 @@ InterimLoad LoadFromInterimXml(tBaseForm& form, const QString& file,
     // one refuses, or a row without values, gives every one back what it held. Each row leaves the
     // document as it goes in, so that the file's rows are not held twice.
     QList<std::pair<data::DataSet*, std::shared_ptr<const data::DataSet::Kept>>> kept;
+    // Latest first, so that a dataset kept twice ends as it was before the first.
     const auto putBack = [&kept] {
-        for (const auto& [ds, rows] : std::as_const(kept))
-            ds->restore(*rows);
+        for (auto it = kept.crbegin(); it != kept.crend(); ++it)
+            it->first->restore(*it->second);
     };
     ErrorSink errors;
     try {
