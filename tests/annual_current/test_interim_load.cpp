@@ -2,17 +2,19 @@
 // into the datasets of the sections that hold them, a stand-in takes nothing and is named, and a
 // file of another issuer or schema, or one that does not read, changes nothing.
 #include "annual/current/InterimLoad.h"
+#include "annual/current/uAOblig854.h"
 
 #include "framework/data/DataModules.h"
+#include "framework/data/tBaseForm.h"
 #include "framework/sections/Section.h"
 #include "framework/sections/StubSection.h"
 #include "framework/sections/XmlTables.h"
-#include "framework/data/tBaseForm.h"
 #include "platform/Catalog.h"
 #include "platform/Codepage.h"
 #include "platform/FileLookup.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "platform/xml/XmlDocument.h"
 #include "support/Cost.h"
 #include "support/Files.h"
 #include "support/SectionRecords.h"
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -205,34 +208,75 @@ TEST_F(InterimLoadTest, AFigureOfSixteenDigitsIsRefusedAsTheFileWritesIt)
 }
 
 // An interim file of a million licences is refused by the reader's bound on size, one of 300,000
-// by its bound on elements, before anything changes; one of as many as the reader takes is loaded;
-// each within the readers' bound of time and memory.
+// by its bound on elements, before anything changes; one of as many as the reader takes is loaded,
+// licences of two fields or bonds of seven (after a comment each too, or with texts as long as the
+// size lets them be); each within the readers' bound of time and memory, its section's dataset
+// emptied before, so that no case's rows lend the next one their memory.
 TEST_F(InterimLoadTest, AFileOfAMillionRowsIsRefusedAndOneWithinTheBoundLoadsInTime)
 {
     const QString ns = settings::regulatorNamespace();
-    const auto licences = [&](int rows) {
-        QByteArray text = (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<z:root xmlns:z=\""_s + ns
-                           + u"\" D_EDRPOU=\"12345678\"><z:DTSLICENCE>\n"_s)
-                              .toUtf8();
-        const QByteArray row = u"<z:row L_DIYAL=\"Брокерська\" L_NUMBER=\"АЕ 1\"/>"_s.toUtf8();
-        text.reserve(text.size() + rows * row.size() + 40);
+    // `rows` rows of the table's element, each after `before`.
+    const auto table = [&](const QString& element, const QString& row, int rows, const QByteArray& before = {}) {
+        QByteArray text = codepage::toCp1251(u"<?xml version=\"1.0\" encoding=\"Windows-1251\"?>\n<z:root xmlns:z=\""_s
+                                             + ns + u"\" D_EDRPOU=\"12345678\"><z:"_s + element + u">\n"_s);
+        const QByteArray one = before + codepage::toCp1251(row);
+        text.reserve(text.size() + rows * one.size() + 40);
         for (int i = 0; i < rows; ++i)
-            text += row;
-        return text + "</z:DTSLICENCE></z:root>\n";
+            text += one;
+        return text + codepage::toCp1251(u"</z:"_s + element + u"></z:root>\n"_s);
     };
+    const QString licence = u"<z:row L_DIYAL=\"Брокерська\" L_NUMBER=\"АЕ 1\"/>"_s;
+    // 14.8 MB of bonds; 18.5 MB with the comments; 20 MB with an issuing body of 70 letters.
+    const auto bond = [](const QString& body) {
+        return u"<z:row DT_OBL=\"2020-01-15\" NS_OBL=\"123/2/20-Т\" ORG_OBL=\""_s + body
+            + u"\" ISIN=\"UA4000123456\" NV_OBL=\"1000.000\" KL_OBL=\"100000\" SUM_DOH=\"12345.67\"/>\n"_s;
+    };
+    const QString body = u"НКЦПФР, м. Київ"_s;
+    const QByteArray comment = codepage::toCp1251(u"<!-- рядок облігацій випуску 2020 -->"_s);
+    sections[u"OBLIG"_s] = std::make_unique<TfAOblig854>();
     struct Case {
         const char* what;
-        int rows;
+        QByteArray bytes;
         const char* refusal; // how the refusal ends; null: loaded
+        const char* dataSet; // the dataset loaded
+        int rows;
+        QString field; // a field of the last row, and its text
+        QString last;
     };
     const Case cases[] = {
-        {"a million rows", 1000000, "Файл завеликий для документа XML звіту (понад 20 МБ)"},
-        {"300,000 rows", 300000, "У файлі понад 100000 елементів (рядок 3); документ XML звіту такого не має"},
-        {"as many as the reader takes", 99000, nullptr},
+        {"a million rows",
+         table(u"DTSLICENCE"_s, licence, 1000000),
+         "Файл завеликий для документа XML звіту (понад 20 МБ)",
+         "adodsLicence",
+         0,
+         {},
+         {}},
+        {"300,000 rows",
+         table(u"DTSLICENCE"_s, licence, 300000),
+         "У файлі понад 100000 елементів (рядок 3); документ XML звіту такого не має",
+         "adodsLicence",
+         0,
+         {},
+         {}},
+        {"as many as the reader takes", table(u"DTSLICENCE"_s, licence, 99000), nullptr, "adodsLicence", 99000,
+         u"L_DIYAL"_s, u"Брокерська"_s},
+        {"as many bonds of seven fields", table(u"DTSOBLIG"_s, bond(body), 99997), nullptr, "adodsOblig", 99997,
+         u"ORG_OBL"_s, body},
+        {"as many bonds, each after a comment", table(u"DTSOBLIG"_s, bond(body), 99997, comment), nullptr, "adodsOblig",
+         99997, u"ORG_OBL"_s, body},
+        {"as many bonds of long names", table(u"DTSOBLIG"_s, bond(QString(70, u'Ж')), 99997), nullptr, "adodsOblig",
+         99997, u"ORG_OBL"_s, QString(70, u'Ж')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString file = write(licences(c.rows));
+        ASSERT_LE(c.bytes.size(), c.refusal ? c.bytes.size() : xml::MaxDocumentBytes);
+        data::DataSet& target = ds(c.dataSet);
+        if (!c.refusal && target.isActive()) {
+            for (target.first(); !target.isEmpty();)
+                target.deleteRecord();
+            ::malloc_trim(0);
+        }
+        const QString file = write(c.bytes);
         InterimLoad loaded;
         const support::WorkCost cost = support::costOf(
             [&] { loaded = LoadFromInterimXml(form, file, [this](const QString& code) { return sectionOf(code); }); });
@@ -244,8 +288,10 @@ TEST_F(InterimLoadTest, AFileOfAMillionRowsIsRefusedAndOneWithinTheBoundLoadsInT
             EXPECT_EQ(column("adodsLicence", u"L_DIYAL"_s), QStringList{u"Наявний"_s});
         } else {
             EXPECT_TRUE(loaded.refusal.isEmpty()) << loaded.refusal.toStdString();
-            EXPECT_EQ(loaded.loaded, QStringList{u"LICENCE"_s});
-            EXPECT_EQ(ds("adodsLicence").recordCount(), c.rows);
+            EXPECT_EQ(loaded.loaded.size(), 1);
+            EXPECT_EQ(target.recordCount(), c.rows);
+            target.last();
+            EXPECT_EQ(target.fieldByName(c.field).displayText(), c.last);
         }
     }
 }

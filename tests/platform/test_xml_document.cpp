@@ -634,8 +634,8 @@ TEST_F(XmlDocumentTest, AnElementWithTooManyAttributesIsRefusedAtOnce)
         u"Не вдалося прочитати XML: Елемент має понад 500 атрибутів (рядок 1); документ XML звіту такого не має"_s);
 }
 
-// What one load of `file` took, run in a child process so that the peak is its own: the time, the
-// growth of the peak resident size, and the message (empty when the file parsed).
+// What one load of `file` took, run in a child process, as the fuzz replay measures it (costOf): the
+// CPU time, the growth of the peak resident size, and the message (empty when the file parsed).
 struct ReadCost {
     qint64 ms = -1;
     long peakKb = -1;
@@ -650,21 +650,16 @@ ReadCost costOfLoading(const std::filesystem::path& file)
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        rusage before{};
-        ::getrusage(RUSAGE_SELF, &before);
-        QElapsedTimer clock;
-        clock.start();
         QString message;
-        try {
-            Document::load(file);
-        } catch (const PlatformError& e) {
-            message = e.message();
-        }
-        const qint64 ms = clock.elapsed();
-        rusage after{};
-        ::getrusage(RUSAGE_SELF, &after);
-        const QByteArray out = QByteArray::number(ms) + '\n' + QByteArray::number(after.ru_maxrss - before.ru_maxrss)
-            + '\n' + message.toUtf8();
+        const vz::support::WorkCost cost = vz::support::costOf([&] {
+            try {
+                Document::load(file);
+            } catch (const PlatformError& e) {
+                message = e.message();
+            }
+        });
+        const QByteArray out =
+            QByteArray::number(cost.cpuMs) + '\n' + QByteArray::number(cost.peakGrowthKb) + '\n' + message.toUtf8();
         for (qsizetype at = 0; at < out.size();) {
             const ssize_t n = ::write(fds[1], out.constData() + at, size_t(out.size() - at));
             if (n <= 0)
@@ -867,8 +862,10 @@ TEST_F(XmlDocumentTest, GenuineWindows1251AndTheProgramsOwnFilesReadAsBefore)
         EXPECT_EQ(rows[i].attributeValue(u"A"_s), texts[i]);
     EXPECT_EQ(Document::load(writeBytes(u"hand.xml"_s, handWritten)).documentElement().attributeValue(u"A"_s),
               u"Рівне Сімферополь"_s);
-    // Such files with the signs users type, and short values whose pairs read as UTF-8 signs.
-    for (const QString& typed : {u"ПрАТ «Київ-Дніпро» — № 5, м’ясо"_s, u"Ві"_s + u" «Ж» № 1"_s, u"«Рівне» – №"_s}) {
+    // Such files with the signs users type, and short values whose pairs read as UTF-8 signs or
+    // other scripts' letters ("Ві Ні" as U+00B3 and U+0373).
+    for (const QString& typed :
+         {u"ПрАТ «Київ-Дніпро» — № 5, м’ясо"_s, u"Ві"_s + u" «Ж» № 1"_s, u"«Рівне» – №"_s, u"Ві Ні"_s}) {
         SCOPED_TRACE(typed.toStdString());
         const QByteArray other = kDeclaration + "\n<r A=\"" + vz::codepage::toCp1251(typed) + "\"/>";
         EXPECT_EQ(Document::fromBytes(other).documentElement().attributeValue(u"A"_s), typed);
@@ -1096,6 +1093,19 @@ TEST_F(XmlDocumentTest, EveryFileWithinTheBoundsIsReadWithinTheReadersBound)
         }
         return out + tail;
     };
+    // `count` rows of 500 attributes each, every attribute's name another: the parser's dictionary
+    // of names costs as their square.
+    auto differentNames = [&](int count) {
+        QByteArray out = head;
+        out.reserve(head.size() + count * 6500 + tail.size());
+        for (int i = 0; i < count; ++i) {
+            out += "<z:row";
+            for (int a = 0; a < vz::xml::MaxAttributesPerElement; ++a)
+                out += " F" + QByteArray::number(i * vz::xml::MaxAttributesPerElement + a) + "=\"1\"";
+            out += "/>\n";
+        }
+        return out + tail;
+    };
     QByteArray text = head + "<z:row>";
     text.reserve(vz::xml::MaxDocumentBytes);
     while (text.size() + letters.size() + 64 < vz::xml::MaxDocumentBytes)
@@ -1121,6 +1131,9 @@ TEST_F(XmlDocumentTest, EveryFileWithinTheBoundsIsReadWithinTheReadersBound)
          "Файл завеликий для документа XML звіту (понад 20 МБ)"},
         {"999 rows of 1,000 attributes", rows(999, 1000, 1, 0),
          "Елемент має понад 500 атрибутів (рядок 3); документ XML звіту такого не має"},
+        {"99 rows of 500 attributes, each named anew", differentNames(99), nullptr},
+        {"1,399 rows of 500 attributes, each named anew", differentNames(1399),
+         "У файлі понад 50000 різних імен елементів і атрибутів (рядок 102); документ XML звіту такого не має"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1175,6 +1188,20 @@ TEST_F(XmlDocumentTest, NamespaceDeclarationsInScopeAreBounded)
     const QByteArray twentyOne =
         declaring("r", 0, 10) + ">" + declaring("s", 10, 10) + ">\n" + declaring("t", 20, 1) + "/></s></r>";
 
+    // 99,000 rows each declaring seven prefixes, never more than eight in scope: new ones on every
+    // row, or the same ones again.
+    auto rowsDeclaring = [](bool anew) {
+        QByteArray out = "<z:root xmlns:z=\"" + kQuarterNs.toUtf8() + "\">\n";
+        out.reserve(99000 * 150);
+        for (int i = 0; i < 99000; ++i) {
+            out += "<z:row";
+            for (int j = 0; j < 7; ++j)
+                out += " xmlns:p" + QByteArray::number(anew ? i * 7 + j : j) + "=\"u" + QByteArray::number(j) + '"';
+            out += " p" + QByteArray::number(anew ? i * 7 : 0) + ":a=\"1\"/>\n";
+        }
+        return out + "</z:root>\n";
+    };
+
     const QString past = u"Для елемента чинні понад 20 оголошень просторів імен (рядок %1); документ XML звіту такого не має"_s;
     struct Case {
         const char* what;
@@ -1186,6 +1213,11 @@ TEST_F(XmlDocumentTest, NamespaceDeclarationsInScopeAreBounded)
         {"twenty on nested elements", twenty, QString()},
         {"one more on an element within", twentyOne, past.arg(2)},
         {"twenty on each of a thousand siblings", siblings, QString()},
+        {"seven new prefixes on each of 99,000 rows", rowsDeclaring(true),
+         u"У файлі понад 50000 різних імен елементів і атрибутів (рядок %1); документ XML звіту такого не має"_s.arg(
+             6251)},
+        {"the same seven prefixes on each of 99,000 rows", rowsDeclaring(false),
+         u"У файлі понад 50000 оголошень просторів імен (рядок %1); документ XML звіту такого не має"_s.arg(7144)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,26 +2,21 @@
 
 #include "annual/current/AnnualContents854.h"
 #include "annual/current/uAZmist854.h"
-#include "framework/files/DiskNames.h"
 #include "framework/data/ErrorSink.h"
-#include "framework/files/Folders.h"
+#include "framework/files/DiskNames.h"
+#include "framework/sections/XmlTables.h"
 #include "framework/widgets/MessageBoxes.h"
 #include "framework/widgets/ReportXmlDialog.h"
-#include "framework/sections/XmlTables.h"
 #include "framework/widgets/uProgressBar.h"
 #include "platform/Error.h"
 #include "platform/FileLookup.h"
 #include "platform/Settings.h"
-#include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
-#include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -93,45 +88,37 @@ InterimLoad LoadFromInterimXml(tBaseForm& form, const QString& file,
             result.notBuilt << code;
     }
 
-    // Every table is read into an empty table of its fields aside first, so a value one refuses
-    // changes none of them (a section's table file need not lie in the folder: a save keeps only
-    // the ticked items' there).
+    // Every table is read straight into its section's dataset, whose rows are kept first: a value
+    // one refuses, or a row without values, gives every one back what it held. Each row leaves the
+    // document as it goes in, so that the file's rows are not held twice.
+    QList<std::pair<data::DataSet*, std::shared_ptr<const data::DataSet::Kept>>> kept;
+    // Latest first, so that a dataset kept twice ends as it was before the first.
+    const auto putBack = [&kept] {
+        for (auto it = kept.crbegin(); it != kept.crend(); ++it)
+            it->first->restore(*it->second);
+    };
+    ErrorSink errors;
     try {
-        const QTemporaryDir aside(QDir(Folders::GetProgramTempPath()).filePath(u"interim-XXXXXX"_s));
-        if (!aside.isValid())
-            throw PlatformError(u"Не вдалося створити тимчасову папку у %1"_s.arg(Folders::GetProgramTempPath()));
-        data::DbfConnection folder(u"adocInterim"_s);
-        folder.setFolder(files::toPath(aside.path()));
-        folder.open();
-        ErrorSink scratchErrors;
         for (const Target& t : targets) {
-            QList<dbf::FieldDef> fields;
-            for (const data::FieldInfo& f : t.ds->fieldDefs())
-                fields.append({f.name, f.dbfType ? f.dbfType : 'C', f.size, f.decimals});
-            dbf::Table::create(files::toPath(aside.filePath(t.code + u".dbf"_s)), fields);
-            data::DataSet scratch(u"adodsTryTable"_s);
-            scratch.setConnection(&folder);
-            scratch.setCommandText(u"select * from "_s + t.code);
-            scratch.open();
-            // The reading stops at a row without values: such a file would leave the table half read.
+            kept.append({t.ds, t.ds->keep()});
             bool whole = true;
             try {
-                whole = ReadTableFromQuarterXML(form, doc, t.code, true, scratch, scratchErrors);
+                whole = TakeTableFromQuarterXML(form, doc, t.code, true, *t.ds, errors);
             } catch (const std::exception& e) {
                 // A value refused is told with the section the user looks at for it.
                 throw PlatformError(SectionFault{t.caption, {}, 0, msg::errorText(e)}.text());
             }
-            if (!whole)
+            if (!whole) {
+                putBack();
                 return refused(LoadFault + u"елемент %1 містить рядок без значень"_s.arg(disknames::elementOf(t.code)),
                                true);
+            }
+            result.loaded << t.code;
         }
     } catch (const std::exception& e) {
+        putBack();
         return refused(LoadFault + msg::errorText(e), true);
     }
-    ErrorSink errors;
-    for (const Target& t : targets)
-        if (ReadTableFromQuarterXML(form, doc, t.code, true, *t.ds, errors))
-            result.loaded << t.code;
     return result;
 }
 

@@ -27,8 +27,8 @@ struct InterimLoad {
 // a section that keeps none, as a stand-in, takes nothing), keyed as `form` (the contents window)
 // is: each table whose element has rows replaces its dataset's rows. A file that cannot be read
 // (not well-formed, declaring a document type, too large), one of another schema than the interim
-// report's or of another issuer, and one whose values a table refuses are refused before anything
-// changes; a refused value is told with its section, as `captionOf` names it (its contents line;
+// report's or of another issuer, and one whose values a table refuses are refused with every
+// dataset as it was (each one's rows kept while the tables are read); a refused value is told with its section, as `captionOf` names it (its contents line;
 // none: the section's window caption).
 InterimLoad LoadFromInterimXml(tBaseForm& form, const QString& file,
                                const std::function<tBaseForm*(const QString& code)>& sectionOf,

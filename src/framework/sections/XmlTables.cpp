@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -529,6 +530,8 @@ double xmlTablesReadNumber(const QString& attributeText)
 
 QDate xmlTablesReadDate(const QString& attributeText)
 {
+    if (const QDate written = data::values::isoDate(attributeText); written.isValid())
+        return written;
     const QString text = QString(attributeText).remove(kDateTimeSuffix).trimmed();
     QDate d = QDate::fromString(text, u"yyyy-MM-dd"_s);
     if (!d.isValid())
@@ -538,51 +541,60 @@ QDate xmlTablesReadDate(const QString& attributeText)
     return d;
 }
 
-void setKeyField(data::DataSet& ds, const QString& name, const QVariant& value)
-{
-    if (const std::optional<data::Field> f = ds.findField(name))
-        f->setValue(value);
-}
+// How the rows of one table go into its dataset: the key fields the rows do not carry, and the
+// field of each attribute name met (-1: none), which the rows repeat: the names' table and the
+// fields are looked through once per name, not once per value.
+struct RowReading {
+    QList<std::pair<int, QVariant>> keys;
+    QHash<QString, int> fields;
+};
 
-// The field of each attribute name met in a table's rows, which repeat the same few names: the
-// names' table is looked through once per name, not once per value.
-using FieldsOfAttributes = QHash<QString, QString>;
+RowReading rowReading(tBaseForm& form, data::DataSet& ds)
+{
+    RowReading r;
+    const std::pair<QString, QVariant> keys[] = {
+        {u"E_EDRPOU"_s, form.Edrpou}, {u"ZVIT_GOD"_s, form.ZvitGod}, {u"ZVIT_KV"_s, form.ZvitKv}};
+    for (const auto& [name, value] : keys)
+        if (const std::optional<data::Field> f = ds.findField(name))
+            r.keys.append({f->index(), value});
+    return r;
+}
 
 // The row numbered `place` (from 1) of the element of `table`; a number its field would round, or
 // cannot hold, refuses it, naming the table, the row, the field and the value.
 void readRow(tBaseForm& form, const QString& table, const xml::Element& row, int place, data::DataSet& ds,
-             FieldsOfAttributes& fields)
+             RowReading& reading)
 {
-    setKeyField(ds, u"E_EDRPOU"_s, form.Edrpou);
-    setKeyField(ds, u"ZVIT_GOD"_s, form.ZvitGod);
-    setKeyField(ds, u"ZVIT_KV"_s, form.ZvitKv);
-    for (const QString& attribute : row.attributeNames()) {
-        auto name = fields.constFind(attribute);
-        if (name == fields.cend())
-            name = fields.insert(attribute, disknames::fieldOf(table, form.ZvitKv, attribute));
-        const std::optional<data::Field> f = ds.findField(*name);
-        if (!f)
+    for (const auto& [field, value] : std::as_const(reading.keys))
+        ds.field(field).setValue(value);
+    for (const auto& [attribute, text] : row.attributes()) {
+        auto known = reading.fields.constFind(attribute);
+        if (known == reading.fields.cend()) {
+            const std::optional<data::Field> f = ds.findField(disknames::fieldOf(table, form.ZvitKv, attribute));
+            known = reading.fields.insert(attribute, f ? f->index() : -1);
+        }
+        if (*known < 0)
             continue;
-        const QString text = row.attributeValue(attribute);
-        switch (f->kind()) {
+        const data::Field f = ds.field(*known);
+        switch (f.kind()) {
         case FieldKind::String:
         case FieldKind::Memo:
-            f->setValue(text);
+            f.setValue(text);
             break;
         case FieldKind::SmallInt:
         case FieldKind::Integer:
         case FieldKind::Float: {
             const double n = xmlTablesReadNumber(text);
             // Its digits are judged as written, before the double rounds them.
-            RequireWholeValue(f->info(), text, table, place);
-            f->setValue(n);
+            RequireWholeValue(f.info(), text, table, place);
+            f.setValue(n);
             break;
         }
         case FieldKind::Date:
-            f->setValue(xmlTablesReadDate(text));
+            f.setValue(xmlTablesReadDate(text));
             break;
         case FieldKind::DateTime:
-            f->setValue(QDateTime(xmlTablesReadDate(text), QTime(0, 0)));
+            f.setValue(QDateTime(xmlTablesReadDate(text), QTime(0, 0)));
             break;
         default:
             break;
@@ -695,18 +707,21 @@ bool ReadTableFromQuarterXMLFile(tBaseForm& form, const QString& file, const QSt
         errors.report(QString(), kLoadError + e.message());
         return false;
     }
-    return ReadTableFromQuarterXML(form, doc, table, ClearFirst, ds, errors);
+    return TakeTableFromQuarterXML(form, doc, table, ClearFirst, ds, errors);
 }
 
-bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QString& table, bool ClearFirst,
-                             data::DataSet& ds, ErrorSink& errors)
+namespace {
+
+// ReadTableFromQuarterXML, and with `release` TakeTableFromQuarterXML.
+bool readTable(tBaseForm& form, const xml::Document& doc, const QString& table, bool ClearFirst, data::DataSet& ds,
+               ErrorSink& errors, bool release)
 {
     const xml::Element root = doc.documentElement();
     if (const std::optional<QString> refusal = ReportXmlRefusal(root, settings::regulatorNamespace(), form.Edrpou)) {
         errors.report(QString(), *refusal);
         return false;
     }
-    const xml::Element element = ReportChild(root, disknames::elementOf(table));
+    xml::Element element = ReportChild(root, disknames::elementOf(table));
     if (!element)
         return false;
     const QList<xml::Element> rows = element.children();
@@ -719,21 +734,40 @@ bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QS
             ds.deleteRecord();
     }
     int place = 0;
-    FieldsOfAttributes fields;
+    RowReading reading = rowReading(form, ds);
+    // The windows showing the dataset are told once, when every row is in.
+    ds.disableControls();
+    const auto enable = qScopeGuard([&ds] { ds.enableControls(); });
     for (const xml::Element& row : rows) {
         if (!row.hasAttributes())
             return false;
         // Appended, so the rows keep the order of the file.
         ds.append();
         try {
-            readRow(form, table, row, ++place, ds, fields);
+            readRow(form, table, row, ++place, ds, reading);
         } catch (...) {
             ds.cancel();
             throw;
         }
         ds.post();
+        if (release)
+            element.removeChild(row);
     }
     return true;
+}
+
+} // namespace
+
+bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QString& table, bool ClearFirst,
+                             data::DataSet& ds, ErrorSink& errors)
+{
+    return readTable(form, doc, table, ClearFirst, ds, errors, false);
+}
+
+bool TakeTableFromQuarterXML(tBaseForm& form, xml::Document& doc, const QString& table, bool ClearFirst,
+                             data::DataSet& ds, ErrorSink& errors)
+{
+    return readTable(form, doc, table, ClearFirst, ds, errors, true);
 }
 
 } // namespace vz

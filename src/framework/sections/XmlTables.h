@@ -51,6 +51,11 @@ bool ReadTableFromQuarterXMLFile(tBaseForm& form, const QString& file, const QSt
                                  data::DataSet& ds, ErrorSink& errors);
 bool ReadTableFromQuarterXML(tBaseForm& form, const xml::Document& doc, const QString& table, bool ClearFirst,
                              data::DataSet& ds, ErrorSink& errors);
+// The same for a reader done with each row once it is read: its element is removed from `doc` as
+// the row goes into `ds`, so that a large table is not held whole twice, in the document and in
+// the dataset (rows read before a refusal are gone from `doc` then).
+bool TakeTableFromQuarterXML(tBaseForm& form, xml::Document& doc, const QString& table, bool ClearFirst,
+                             data::DataSet& ds, ErrorSink& errors);
 
 // Whether `element` stands in the namespace that its document element binds "z" to (the schema
 // ReportXmlRefusal checked): an element whose prefix a file binds elsewhere is not the report's.

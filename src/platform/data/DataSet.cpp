@@ -494,8 +494,7 @@ struct DataSet::Impl {
         checkActive();
         checkBrowse();
         auto row = std::make_shared<Row>();
-        for (int f = 0; f < q->fields_.size(); ++f)
-            row->values.append(QVariant());
+        row->values.resize(q->fields_.size());
         curBeforeInsert = cur;
         if (atEnd || view.isEmpty()) {
             rows.append(row);

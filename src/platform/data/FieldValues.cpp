@@ -61,6 +61,8 @@ std::optional<double> numberOf(const QVariant& v)
 QDate parseDate(const QString& text)
 {
     const QString t = text.trimmed();
+    if (const QDate d = isoDate(t); d.isValid())
+        return d;
     for (const char* f : {"yyyy-MM-dd", "yyyyMMdd"}) {
         const QDate d = QDate::fromString(t, QString::fromLatin1(f));
         if (d.isValid())
@@ -350,6 +352,24 @@ QString displayText(FieldKind, const QVariant& v)
     default:
         return v.toString();
     }
+}
+
+QDate isoDate(QStringView text)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return {};
+    int parts[3] = {0, 0, 0};
+    for (qsizetype i = 0, part = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) {
+            ++part;
+            continue;
+        }
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return {};
+        parts[part] = parts[part] * 10 + (c - u'0');
+    }
+    return QDate(parts[0], parts[1], parts[2]);
 }
 
 double toDouble(const QVariant& v)

@@ -32,6 +32,10 @@ QVariant normalize(FieldKind kind, const QVariant& v);
 QString asString(FieldKind kind, const QVariant& v);
 QString displayText(FieldKind kind, const QVariant& v);
 
+// The date a text writes as yyyy-MM-dd (as the files and databases write dates), read without
+// Qt's format parser, which took most of a large table's reading; invalid for any other text.
+QDate isoDate(QStringView text);
+
 double toDouble(const QVariant& v); // 0 when blank or not a number
 QDate toDate(const QVariant& v);    // null when blank or not a date
 QDateTime toDateTime(const QVariant& v);

@@ -26,6 +26,8 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -402,17 +404,33 @@ bool declaresWide(const QByteArray& upper)
     return false;
 }
 
+// Whether a character of more than one byte is one a report's text holds: a Cyrillic letter, a
+// Latin-1 letter (of a foreign name), or a sign users type ("№", "«", "—", "’", a no-break
+// space). The pairs that short Windows-1251 texts happen to make read as other signs and other
+// scripts' letters ("Ві" as U+00B3, "Ні" as U+0373).
+bool textCharacter(char32_t c)
+{
+    if ((c >= 0x0400 && c <= 0x045F) || c == 0x0490 || c == 0x0491)
+        return true;
+    if (c >= 0x00C0 && c <= 0x00FF)
+        return c != 0x00D7 && c != 0x00F7;
+    static constexpr char32_t signs[] = {0x00A0, 0x00AB, 0x00BB, 0x2013, 0x2014, 0x2018,
+                                         0x2019, 0x201C, 0x201D, 0x201E, 0x2026, 0x2116};
+    return std::find(std::begin(signs), std::end(signs), c) != std::end(signs);
+}
+
 // How the bytes read as UTF-8.
 struct Utf8Reading {
-    qsizetype firstInvalid = -1;   // offset of the first byte that is not UTF-8
-    qsizetype firstMultibyte = -1; // offset of the first character written in more than one byte
-    qsizetype multibyte = 0;       // characters written in more than one byte
-    qsizetype stray = 0;           // bytes above ASCII that are no part of UTF-8
+    qsizetype firstInvalid = -1; // offset of the first byte that is not UTF-8
+    qsizetype firstText = -1;    // offset of the first character of text written in more than one byte
+    qsizetype text = 0;          // characters of text (textCharacter) written in more than one byte
+    qsizetype odd = 0;           // other characters written in more than one byte
+    qsizetype stray = 0;         // bytes above ASCII that are no part of UTF-8
 };
 
 // `settleEarly`: for a file in a one-byte encoding, whose check is only whether the characters of
-// more than one byte outnumber ten times the stray bytes: the reading stops once the rest of the bytes cannot
-// change that answer, as in a real Windows-1251 file they soon cannot.
+// text outnumber ten times the stray bytes and odd characters: the reading stops once the rest of
+// the bytes cannot change that answer, as in a real Windows-1251 file they soon cannot.
 Utf8Reading readAsUtf8(const QByteArray& bytes, bool settleEarly = false)
 {
     Utf8Reading r;
@@ -450,13 +468,18 @@ Utf8Reading readAsUtf8(const QByteArray& bytes, bool settleEarly = false)
             ++r.stray;
             ++i;
             // Every such character still to come takes two bytes at least.
-            if (settleEarly && r.stray % 64 == 0 && r.stray * 10 >= r.multibyte + (n - i) / 2 + 1)
+            if (settleEarly && r.stray % 64 == 0 && (r.stray + r.odd) * 10 >= r.text + (n - i) / 2 + 1)
                 break;
             continue;
         }
-        if (r.firstMultibyte < 0)
-            r.firstMultibyte = i;
-        ++r.multibyte;
+        // A byte-order mark that begins the file is the writer's own word that it is UTF-8.
+        if (textCharacter(cp) || (i == 0 && cp == 0xFEFF)) {
+            if (r.firstText < 0)
+                r.firstText = i;
+            ++r.text;
+        } else {
+            ++r.odd;
+        }
         i += length;
     }
     return r;
@@ -475,7 +498,8 @@ QString writtenIn(const QString& encoding, const QByteArray& declared, int line)
 // but text written in UTF-8 shows: its letters and signs above ASCII (Cyrillic, "№", "«", "—")
 // as valid sequences of two to four bytes, and nearly no other bytes above ASCII. Genuine
 // Windows-1251 text is never read so: its lowercase letters (E0-FF) would each need the next
-// bytes to be in 80-BF, and letters follow letters.
+// bytes to be in 80-BF, and letters follow letters; what a few capitals followed by "і" or "«"
+// make of it reads as signs and letters no report's text holds.
 // Such a file is refused rather than read as UTF-8: it contradicts itself, and a guess would put
 // text nobody checked into the report.
 void checkEncoding(const QByteArray& bytes, const QString& source)
@@ -497,8 +521,8 @@ void checkEncoding(const QByteArray& bytes, const QString& source)
     }
     if (declaresWide(upper))
         return;
-    if (text.multibyte > 0 && text.stray * 10 < text.multibyte)
-        throw PlatformError(readFault(source, writtenIn(u"UTF-8"_s, declared, lineAt(bytes, text.firstMultibyte))));
+    if (text.text > 0 && (text.stray + text.odd) * 10 < text.text)
+        throw PlatformError(readFault(source, writtenIn(u"UTF-8"_s, declared, lineAt(bytes, text.firstText))));
 }
 
 // A wide encoding a file is in: how it is decoded, its name, and the names a declaration in it
@@ -601,11 +625,12 @@ QString beyondBounds(int line, const QString& what)
 constexpr qsizetype MaxElementsPerDocument = 100 * 1000;
 
 // Steps over the markup once, as the parser steps over it, before libxml2 sees the bytes: counts
-// the attributes of every start tag (each '=' outside quoted values) and in all, the namespace
-// declarations in scope of each element (a declaration is an attribute too), and how deep the
-// elements nest. Comments, CDATA sections and processing instructions are stepped over and
-// counted (each is a node of the tree, as an element is); a document type is refused. Text between tags is skipped by memchr, and lines are counted only
-// for a message.
+// the attributes of every start tag (each '=' outside quoted values) and in all, the different
+// names of elements and attributes, the namespace declarations in scope of each element and in
+// all (a declaration is an attribute too), and how deep the elements nest. Comments, CDATA
+// sections and processing instructions are stepped over and counted (each is a node of the tree,
+// as an element is); a document type is refused. Text between tags is skipped by memchr, and
+// lines are counted only for a message.
 // `written`: the bytes are what a save is about to write, refused as not written.
 void checkStructure(const QByteArray& bytes, const QString& source, bool written = false)
 {
@@ -616,18 +641,31 @@ void checkStructure(const QByteArray& bytes, const QString& source, bool written
     auto refuse = [&](const QString& why) {
         throw PlatformError(written ? u"Не вдалося записати XML: "_s + why : readFault(source, why));
     };
-    // Whether the attribute whose "=" stands at `eq` in the tag at `tag` declares a namespace
-    // ("xmlns", "xmlns:z"): its name is read back from the sign.
-    auto declares = [&](qsizetype tag, qsizetype eq) {
+    // The name of the attribute whose "=" stands at `eq` in the tag at `tag`, read back from the sign.
+    auto nameBefore = [&](qsizetype tag, qsizetype eq) {
         qsizetype end = eq;
         while (end > tag + 1 && isXmlSpace(p[end - 1]))
             --end;
         qsizetype begin = end;
         while (begin > tag + 1 && !isXmlSpace(p[begin - 1]) && p[begin - 1] != '"' && p[begin - 1] != '\'')
             --begin;
-        const QByteArrayView name(p + begin, end - begin);
-        return name == "xmlns" || name.startsWith("xmlns:");
+        return std::string_view(p + begin, size_t(end - begin));
     };
+    // The different names met, and those of the last start tag by their place in it: rows repeat
+    // one element's names in one order, so most names are matched there rather than looked up.
+    std::unordered_set<std::string_view> names;
+    std::vector<std::string_view> lastTag;
+    std::vector<std::string_view> thisTag;
+    auto named = [&](qsizetype tag, std::string_view name) {
+        const size_t place = thisTag.size();
+        thisTag.push_back(name);
+        if (place < lastTag.size() && lastTag[place] == name)
+            return;
+        if (names.insert(name).second && qsizetype(names.size()) > MaxNamesPerDocument)
+            refuse(beyondBounds(lineAt(bytes, tag),
+                                u"У файлі понад %1 різних імен елементів і атрибутів"_s.arg(MaxNamesPerDocument)));
+    };
+    qsizetype declarationsInAll = 0;
     // Just past `end`; the end of the bytes when it is missing (the parser names that fault).
     auto pastEnd = [&](qsizetype i, const char* end) {
         const qsizetype found = all.indexOf(end, i);
@@ -676,6 +714,12 @@ void checkStructure(const QByteArray& bytes, const QString& source, bool written
         int attributes = 0;
         int declarations = 0;
         qsizetype k = tag + 1;
+        if (!closing) {
+            while (k < n && !isXmlSpace(p[k]) && !std::strchr("/>=\"'", p[k]))
+                ++k;
+            thisTag.clear();
+            named(tag, std::string_view(p + tag + 1, size_t(k - tag - 1)));
+        }
         for (; k < n && p[k] != '>'; ++k) {
             const char d = p[k];
             if (d == '"' || d == '\'') {
@@ -692,11 +736,21 @@ void checkStructure(const QByteArray& bytes, const QString& source, bool written
                 if (++total > MaxAttributesPerDocument)
                     refuse(beyondBounds(lineAt(bytes, tag),
                                         u"У файлі понад %1 атрибутів"_s.arg(MaxAttributesPerDocument)));
-                if (declares(tag, k) && inScope + ++declarations > MaxNamespacesInScope)
+                const std::string_view name = nameBefore(tag, k);
+                named(tag, name);
+                if (name != "xmlns" && !name.starts_with("xmlns:"))
+                    continue;
+                if (inScope + ++declarations > MaxNamespacesInScope)
                     refuse(beyondBounds(lineAt(bytes, tag), u"Для елемента чинні понад %1 оголошень просторів імен"_s
                                                                 .arg(MaxNamespacesInScope)));
+                if (++declarationsInAll > MaxNamespaceDeclarationsPerDocument)
+                    refuse(beyondBounds(
+                        lineAt(bytes, tag),
+                        u"У файлі понад %1 оголошень просторів імен"_s.arg(MaxNamespaceDeclarationsPerDocument)));
             }
         }
+        if (!closing)
+            std::swap(lastTag, thisTag);
         const bool empty = k < n && p[k - 1] == '/';
         if (!closing && ++elements > MaxElementsPerDocument)
             refuse(beyondBounds(lineAt(bytes, tag), u"У файлі понад %1 елементів"_s.arg(MaxElementsPerDocument)));

@@ -31,6 +31,13 @@ constexpr int MaxElementDepth = 256;
 // Namespace declarations in scope of an element, its own and those above it: a report's schema
 // declares two or three, while the parser looks up every prefixed name among all in scope.
 constexpr int MaxNamespacesInScope = 20;
+// Different names in a document (of elements and attributes, as written, a prefix with its name):
+// the templates of every report kind together have some 7,600 field names, while libxml2's
+// dictionary of names slows down as the square of them (700,000 take 10 s and more).
+constexpr qsizetype MaxNamesPerDocument = 50 * 1000;
+// Namespace declarations in a document, of which a report has two or three: each one made afresh
+// on every row would cost the parser a dictionary entry and a lookup scope of its own.
+constexpr qsizetype MaxNamespaceDeclarationsPerDocument = 50 * 1000;
 
 // A handle to an element of a Document. It does not own the element: it stays valid while
 // the document lives and the element is not removed. A default-constructed handle is null.
@@ -114,7 +121,8 @@ public:
     // Parses without loading a DTD, without expanding entities and without network access.
     // Refused before parsing, each with its own reason: more than MaxDocumentBytes, an element
     // with more than MaxAttributesPerElement attributes, more than MaxAttributesPerDocument in
-    // all, elements nested deeper than MaxElementDepth, text that is not the UTF-8 the file
+    // all, elements nested deeper than MaxElementDepth, more than MaxNamesPerDocument different
+    // names or MaxNamespaceDeclarationsPerDocument declarations, text that is not the UTF-8 the file
     // declares (or assumes, with no declaration), and a file declaring a one-byte encoding such
     // as Windows-1251 whose text is in fact UTF-8 Cyrillic (read by its declaration it would be
     // garbled), and a file declaring an encoding whose markup is not ASCII (UTF-7, EBCDIC: the
