@@ -5,6 +5,8 @@
 #include "framework/files/Selection.h"
 #include "platform/Error.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -144,6 +146,10 @@ bool NameTitlesKinds(sql::Database& osoblyva)
         osoblyva.exec(u"alter table titul_o add column tab_name VARCHAR(20)"_s); // as our schema has it
         return true;
     } catch (const PlatformError&) {
+        // A fault that gave up the import's transaction (a full disk) must not let the rest of the
+        // import go on outside it.
+        if (sqlite3_get_autocommit(osoblyva.handle()))
+            throw;
         return false; // not a plain table: its titles stay nameless
     }
 }

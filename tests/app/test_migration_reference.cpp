@@ -574,6 +574,16 @@ QStringList tablesOfItsOwn(int count, int columns)
     return statements;
 }
 
+// `count` indexes of the drop-in's own on the reports, each over six of their columns.
+QStringList indexesOnTheReports(int count)
+{
+    QStringList statements{u"begin"_s};
+    for (int i = 0; i < count; ++i)
+        statements << u"create index Own%1 on Report (r_path, r_edrpou, r_type, r_zvit_god, r_zvit_kv, r_dat_pod)"_s.arg(i);
+    statements << u"commit"_s;
+    return statements;
+}
+
 const QString kDamagedPages = u"сторінки файлу бази даних пошкоджено"_s;
 const QString kSchemaTooLarge = u"опис будови бази даних завеликий"_s;
 const QString kDeclaredOtherwise = u"стовпець \"%1\" таблиці \"%2\" оголошено не так, як у програмі"_s;
@@ -645,6 +655,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"create index CountryName on total_country (nu)"_s},
                     "",
                     u"у таблиці \"total_country\" є власний індекс \"CountryName\""_s},
+        // The table an index orders is SQLite's, not the one the file's record of it names; and a
+        // schema of as many indexes as it may hold is judged within the bound.
+        HostileCase{"AnIndexOfItsOwnRecordedUnderATableOfItsOwn",
+                    {u"delete from a_FormList"_s, u"create unique index FormListKind on a_FormList (e_type)"_s},
+                    "PRAGMA writable_schema = ON;\n"
+                    "UPDATE sqlite_master SET tbl_name = 'NewInThisVersion' WHERE name = 'FormListKind';\n",
+                    u"у таблиці \"a_FormList\" є власний індекс \"FormListKind\""_s},
+        HostileCase{"NineteenHundredIndexesOfItsOwnOnTheReports",
+                    indexesOnTheReports(1900),
+                    "",
+                    u"у таблиці \"Report\" є власний індекс \"Own0\""_s},
         HostileCase{
             "AUniqueOfItsOwnOnTheContentsItems",
             {u"drop table a_FormList"_s,

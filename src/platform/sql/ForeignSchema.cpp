@@ -93,15 +93,10 @@ bool indexComputesOwnValues(const QString& sql)
     return false;
 }
 
-// What an index of `table` orders by, as the file has it: whether it is unique, then each key column
-// with its collation and order. Two indexes alike here keep and refuse the same rows.
-QString indexKeys(Database& db, const QString& table, const QString& index)
+// What an index orders by: whether it is unique, then each key column with its collation and order.
+// Two indexes of a table alike here keep and refuse the same rows.
+QString indexKeys(Database& db, const QString& index, bool unique)
 {
-    bool unique = false;
-    const QueryResult list = db.query(u"PRAGMA index_list("_s + quoteIdentifier(table) + u')');
-    for (const QVariantList& row : list.rows)
-        if (row.at(list.columnIndex(u"name"_s)).toString() == index)
-            unique = row.at(list.columnIndex(u"unique"_s)).toLongLong() != 0;
     QStringList keys;
     const QueryResult info = db.query(u"PRAGMA index_xinfo("_s + quoteIdentifier(index) + u')');
     for (const QVariantList& row : info.rows) {
@@ -113,6 +108,20 @@ QString indexKeys(Database& db, const QString& table, const QString& index)
                 + (row.at(info.columnIndex(u"desc"_s)).toLongLong() != 0 ? u" DESC"_s : QString());
     }
     return (unique ? u"UNIQUE "_s : QString()) + keys.join(u", "_s);
+}
+
+struct IndexOf {
+    QString table;
+    bool unique = false;
+};
+
+// The indexes of `table` as SQLite orders the table with them, by name.
+void addIndexesOf(Database& db, const QString& table, QHash<QString, IndexOf>& indexes)
+{
+    const QueryResult list = db.query(u"PRAGMA index_list("_s + quoteIdentifier(table) + u')');
+    for (const QVariantList& row : list.rows)
+        indexes.insert(row.at(list.columnIndex(u"name"_s)).toString(),
+                       {table, row.at(list.columnIndex(u"unique"_s)).toLongLong() != 0});
 }
 
 // ---- the budget of a connection to a file from outside ----
@@ -268,14 +277,26 @@ QByteArray readSchemaHere(const Path& file, const QString& password)
             for (const QVariantList& row : seq.rows)
                 sequence.insert(row.at(0).toString().toLower(), row.at(1).toLongLong());
         }
+        // The table an index orders is the one SQLite orders with it, whatever table the file's
+        // record of the index names; each table's list is read once, however many indexes it has.
+        QHash<QString, IndexOf> indexes;
+        if (!oversized)
+            for (const QVariantList& row : master.rows)
+                if (row.at(0).toString() == u"table")
+                    addIndexesOf(db, row.at(1).toString(), indexes);
         QList<ForeignSchemaColumn> columns;
         QList<qint64> counters;
+        QStringList tables;
         QStringList keys;
         for (const QVariantList& row : master.rows) {
             counters << 0;
+            tables << row.at(3).toString();
             keys << QString();
-            if (row.at(0).toString() == u"index" && !oversized)
-                keys.last() = indexKeys(db, row.at(3).toString(), row.at(1).toString());
+            if (row.at(0).toString() == u"index" && !oversized) {
+                const IndexOf index = indexes.value(row.at(1).toString(), {tables.last(), false});
+                tables.last() = index.table;
+                keys.last() = indexKeys(db, row.at(1).toString(), index.unique);
+            }
             if (row.at(0).toString() != u"table" || oversized)
                 continue;
             const QString table = row.at(1).toString();
@@ -312,7 +333,7 @@ QByteArray readSchemaHere(const Path& file, const QString& password)
         for (qsizetype i = 0; i < master.rows.size(); ++i) {
             const QVariantList& row = master.rows.at(i);
             s << row.at(0).toString() << row.at(1).toString() << row.at(2).toString() << counters.at(i)
-              << row.at(3).toString() << keys.at(i);
+              << tables.at(i) << keys.at(i);
         }
         s << qint32(columns.size());
         for (const ForeignSchemaColumn& c : columns)
@@ -530,13 +551,13 @@ QString foreignSchemaFault(const ForeignSchema& found, Database& ours, bool comp
     // Our indexes by the table they order and what they order by; any other on a table of ours
     // would refuse rows ours takes (the start-up update's, the user's) or order them otherwise.
     QSet<QString> ourIndexes;
-    if (complete)
-        for (const QString& table : ours.tables()) {
-            const QueryResult list = ours.query(u"PRAGMA index_list("_s + quoteIdentifier(table) + u')');
-            for (const QVariantList& row : list.rows)
-                ourIndexes.insert(table.toLower() + u'|'
-                                  + indexKeys(ours, table, row.at(list.columnIndex(u"name"_s)).toString()));
-        }
+    if (complete) {
+        QHash<QString, IndexOf> indexes;
+        for (const QString& table : ours.tables())
+            addIndexesOf(ours, table, indexes);
+        for (auto it = indexes.cbegin(); it != indexes.cend(); ++it)
+            ourIndexes.insert(it->table.toLower() + u'|' + indexKeys(ours, it.key(), it->unique));
+    }
     QHash<QString, QString> typeOf; // by lower-case name
     QString indexFault;
     int ownTables = 0;
