@@ -479,6 +479,10 @@ TEST_F(QZmistSave, ASaveWhoseWorkFolderFailsAfterTheChosenFolderTookTheReportSay
     EXPECT_EQ(QStringList(workAfter.keys()), QStringList(workBefore.keys()));
     for (auto it = workBefore.cbegin(); it != workBefore.cend(); ++it)
         EXPECT_TRUE(workAfter.value(it.key()) == it.value()) << it.key().toStdString();
+    // The report is still open on the work folder the message names.
+    EXPECT_EQ(Selection::instance().WorkDir, work);
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::equivalent(dmQuarter().reportConnection().folder(), files::toPath(work), ec));
 }
 
 struct CancelCase {
