@@ -15,6 +15,8 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using namespace vz;
 using namespace vz::qzmisttest;
@@ -477,6 +479,10 @@ TEST_F(QZmistSave, ASaveWhoseWorkFolderFailsAfterTheChosenFolderTookTheReportSay
     EXPECT_EQ(QStringList(workAfter.keys()), QStringList(workBefore.keys()));
     for (auto it = workBefore.cbegin(); it != workBefore.cend(); ++it)
         EXPECT_TRUE(workAfter.value(it.key()) == it.value()) << it.key().toStdString();
+    // The report is still open on the work folder the message names.
+    EXPECT_EQ(Selection::instance().WorkDir, work);
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::equivalent(dmQuarter().reportConnection().folder(), files::toPath(work), ec));
 }
 
 struct CancelCase {
@@ -588,10 +594,12 @@ INSTANTIATE_TEST_SUITE_P(Failures, QZmistSaveFailure, ::testing::ValuesIn(kFailC
 
 struct LockedCase {
     const char* name;
-    bool intoWork;  // the save goes into the work folder, else into a chosen folder holding a report
-    QString locked; // the file of the folder saved into that nothing may change
-    bool saved;
-    QString message; // %1: the folder saved into
+    bool intoWork;                // the save goes into the work folder, else into a chosen folder holding a report
+    QString locked;               // the file of the folder saved into that nothing may change
+    bool saved;                   // the folder saved into holds the new report
+    QString message;              // %1: the folder saved into; with `registersLocked` how the message begins
+    bool registersLocked = false; // the reference database takes no write either
+    QString ends{};               // with `registersLocked` how the message ends (%1 as above)
 };
 
 const LockedCase kLockedCases[] = {
@@ -604,6 +612,10 @@ const LockedCase kLockedCases[] = {
     {"AStaleTableOfTheChosenFolder", false, u"Vlasn.dbf"_s, true,
      u"Проміжну інформацію збережено\nНе вдалося видалити файл попереднього звіту \"%1/Vlasn.dbf\": "
      u"Немає доступу до файлу"_s},
+    // The same, and the registers refuse the report: the table left over is told with that fault.
+    {"AStaleTableOfTheChosenFolderAndRegistersThatFail", false, u"Vlasn.dbf"_s, true,
+     u"Звіт збережено не повністю:\n"_s, true,
+     u"\nНе вдалося видалити файл попереднього звіту \"%1/Vlasn.dbf\": Немає доступу до файлу"_s},
 };
 
 class QZmistSaveLocked : public QZmistTest, public ::testing::WithParamInterface<LockedCase> {};
@@ -633,15 +645,27 @@ TEST_P(QZmistSaveLocked, LeavesEachFolderWithItsWholePreviousReportOrTheWholeNew
     rec.requests.clear();
     {
         support::ImmutableFile locked(target + u'/' + c.locked);
-        if (!locked.holds())
+        std::optional<support::ImmutableFile> registers;
+        if (c.registersLocked)
+            registers.emplace(Folders::GetReferenceDbPath());
+        if (!locked.holds() || (registers && !registers->holds()))
             GTEST_SKIP() << "no immutable attribute here";
         save(target);
     }
 
-    EXPECT_EQ(window->Saved(), c.saved);
+    const bool told = c.saved && !c.registersLocked;
+    EXPECT_EQ(window->Saved(), told);
     ASSERT_EQ(rec.requests.size(), 2) << rec.texts().join(u" / "_s).toStdString();
-    EXPECT_EQ(rec.requests[1].kind, c.saved ? msg::Kind::Warning : msg::Kind::Error);
-    EXPECT_EQ(rec.requests[1].text, c.message.arg(target));
+    EXPECT_EQ(rec.requests[1].kind, told ? msg::Kind::Warning : msg::Kind::Error);
+    if (c.registersLocked) {
+        // The registers' own fault between the two.
+        const QString& text = rec.requests[1].text;
+        const QString ends = c.ends.arg(target);
+        EXPECT_TRUE(text.startsWith(c.message) && text.endsWith(ends) && text.size() > c.message.size() + ends.size())
+            << text.toStdString();
+    } else {
+        EXPECT_EQ(rec.requests[1].text, c.message.arg(target));
+    }
     const QMap<QString, QByteArray> after = folderFiles(target);
     if (!c.saved) {
         // Every file as it was: what went in before the locked table was put back.

@@ -376,21 +376,22 @@ bool FinishQuarterSave(ErrorSink& faults, bool failed, tBaseForm* extparts, Save
                               stage.shownResultDir(), stage.shownWorkDir(), SaveErrorText(e))
                                    : SaveErrorText(e));
         }
-        // Files of the previous report that could not be removed stay beside the saved one: told
-        // with the save's closing message, or with its faults.
-        for (const QString& left : stage.leftOver())
-            if (faults.isEmpty())
-                faults.note(left);
-            else
-                faults.report(QString(), left);
     }
     faults.rename([&stage](const QString& text) { return stage.shown(text); });
     if (!replaced)
         return false;
-    return RunSaveStep(faults, [&] {
+    const bool registered = RunSaveStep(faults, [&] {
         registerReport();
         return true;
     });
+    // Files of the previous report that could not be removed stay beside the saved one: told
+    // with the save's closing message, or with its faults (the registers' among them).
+    for (const QString& left : stage.leftOver())
+        if (faults.isEmpty())
+            faults.note(left);
+        else
+            faults.report(QString(), left);
+    return registered;
 }
 
 namespace {

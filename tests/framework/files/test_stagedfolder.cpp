@@ -33,14 +33,21 @@ QByteArray got(const QString& file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
 }
 
+// The folder "report" of `tmp` holding `files` (name, bytes).
+QString reportFolder(const QTemporaryDir& tmp, const QList<std::pair<QString, QByteArray>>& files)
+{
+    const QString dir = tmp.filePath(u"report"_s);
+    EXPECT_TRUE(QDir().mkpath(dir));
+    for (const auto& [name, bytes] : files)
+        put(dir + u'/' + name, bytes);
+    return dir;
+}
+
 TEST(StagedFolder, CopiesReplaceTheFilesOnlyOnCommitAndLinksAreLeftAlone)
 {
     QTemporaryDir tmp;
-    const QString dir = tmp.filePath(u"report"_s);
-    ASSERT_TRUE(QDir().mkpath(dir));
-    put(dir + u"/Ker_ip.DBF"_s, "table");
-    put(dir + u"/Ker_ip.dbt"_s, "memo");
-    put(dir + u"/notes.txt"_s, "other");
+    const QString dir =
+        reportFolder(tmp, {{u"Ker_ip.DBF"_s, "table"}, {u"Ker_ip.dbt"_s, "memo"}, {u"notes.txt"_s, "other"}});
     put(tmp.filePath(u"outside.dbf"_s), "outside");
     ASSERT_TRUE(QFile::link(tmp.filePath(u"outside.dbf"_s), dir + u"/Linked.dbf"_s));
 
@@ -134,6 +141,43 @@ TEST(StagedFolder, AFolderInTheWayRefusesTheCommitBeforeAnyFileMoves)
         EXPECT_EQ(message, u"Не вдалося записати файл \"%1/Zmist.dbf\": Це папка, а не файл"_s.arg(dir));
         EXPECT_EQ(entries(dir), (QStringList{u"Titlist.dbf"_s, u"zmist.DBF"_s}));
         EXPECT_EQ(got(dir + u"/Titlist.dbf"_s), "old title");
+    }
+}
+
+// A file that cannot be replaced after others went in: each of those is put back, one spelt in
+// another letter case under its own spelling, so the folder holds its previous files whole.
+TEST(StagedFolder, AMoveThatFailsPutsBackTheFilesTheMovesBeforeItReplaced)
+{
+    for (const StagedFolder::Start start : {StagedFolder::Start::Fresh, StagedFolder::Start::Copies}) {
+        SCOPED_TRACE(start == StagedFolder::Start::Fresh ? "fresh" : "copies");
+        QTemporaryDir tmp;
+        const QString dir = reportFolder(
+            tmp,
+            {{u"Ker_ip.dbf"_s, "old managers"}, {u"TITLIST.DBF"_s, "old title"}, {u"Zmist.dbf"_s, "old contents"}});
+        const QStringList before = entries(dir);
+        QString message;
+        {
+            StagedFolder stage(dir, start);
+            if (start == StagedFolder::Start::Copies)
+                QFile::remove(stage.path() + u"/TITLIST.DBF"_s);
+            put(stage.path() + u"/Ker_ip.dbf"_s, "new managers");
+            put(stage.path() + u"/Titlist.dbf"_s, "new title");
+            put(stage.path() + u"/Report.xml"_s, "new report");
+            put(stage.path() + u"/Zmist.dbf"_s, "new contents");
+            support::ImmutableFile locked(dir + u"/Zmist.dbf"_s);
+            if (!locked.holds())
+                GTEST_SKIP() << "no immutable attribute here";
+            try {
+                stage.commit();
+            } catch (const PlatformError& e) {
+                message = e.message();
+            }
+        }
+        EXPECT_EQ(message, u"Не вдалося записати файл \"%1/Zmist.dbf\": Немає доступу до файлу"_s.arg(dir));
+        EXPECT_EQ(entries(dir), before);
+        EXPECT_EQ(got(dir + u"/Ker_ip.dbf"_s), "old managers");
+        EXPECT_EQ(got(dir + u"/TITLIST.DBF"_s), "old title");
+        EXPECT_EQ(got(dir + u"/Zmist.dbf"_s), "old contents");
     }
 }
 
