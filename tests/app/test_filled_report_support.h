@@ -8,15 +8,20 @@
 #include "framework/data/DataModules.h"
 #include "framework/sections/uWrongs.h"
 #include "platform/Codepage.h"
+#include "platform/FileLookup.h"
 #include "platform/Shell.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/sql/SqlDatabase.h"
+#include "platform/xml/XmlDocument.h"
 #include "support/FolderTables.h"
+#include "support/Tools.h"
 
 #include <QDir>
+#include <QMap>
 #include <QUrl>
 
 #include <memory>
+#include <string>
 
 namespace vz::filledtest {
 
@@ -83,6 +88,61 @@ inline void fillTables(const QString& dir, int year, int quarter, const QStringL
         if (!keep.contains(table, Qt::CaseInsensitive))
             support::writeRows(dir, table, {filledRow(dir, table, year, quarter)});
     }
+}
+
+// Every table of the folder with its rows as dbfread counts them.
+inline QMap<QString, int> tableRows(const QString& dir)
+{
+    QStringList tables;
+    for (const QString& file : QDir(dir).entryList({u"*.dbf"_s}, QDir::Files, QDir::Name))
+        tables << dir + u'/' + file;
+    const support::ProcessResult counted = support::python(uR"py(
+import os, sys, dbfread
+for f in sys.argv[1:]:
+    print(os.path.basename(f)[:-4].lower(), sum(1 for _ in dbfread.DBF(f, encoding='cp866', char_decode_errors='strict')))
+)py"_s,
+                                                           tables);
+    EXPECT_EQ(counted.exitCode, 0) << counted.err.toStdString();
+    QMap<QString, int> rows;
+    for (const QString& line : counted.out.split(u'\n', Qt::SkipEmptyParts))
+        rows.insert(line.section(u' ', 0, 0), line.section(u' ', 1).toInt());
+    return rows;
+}
+
+// Every element of the folder's Report.xml (a statement's inside its wrapper) with its rows, once
+// xmllint finds the file well formed.
+inline QMap<QString, int> elementRows(const QString& dir)
+{
+    const QString file = dir + u"/Report.xml"_s;
+    const support::ProcessResult lint = support::xmllint(file);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    const xml::Document doc = xml::Document::load(files::toPath(file));
+    QMap<QString, int> rows;
+    for (const xml::Element& e : doc.documentElement().children()) {
+        if (!e.qualifiedName().startsWith(u"z:Fin-"_s)) {
+            rows.insert(e.qualifiedName(), int(e.children(u"z:row"_s).size()));
+            continue;
+        }
+        rows.insert(e.qualifiedName(), 0);
+        for (const xml::Element& statement : e.children())
+            rows.insert(e.qualifiedName() + u'/' + statement.qualifiedName(),
+                        int(statement.children(u"z:row"_s).size()));
+    }
+    return rows;
+}
+
+// What a rebuild lost or changed of the rows counted `before`, by name; empty when nothing. A table
+// that held no rows may be missing afterwards.
+inline std::string rowDifferences(const QMap<QString, int>& now, const QMap<QString, int>& before)
+{
+    QStringList out;
+    for (auto i = before.cbegin(); i != before.cend(); ++i)
+        if (now.value(i.key(), -1) != i.value() && (i.value() != 0 || now.contains(i.key())))
+            out << u"%1 %2->%3"_s.arg(i.key()).arg(i.value()).arg(now.value(i.key(), -1));
+    for (auto i = now.cbegin(); i != now.cend(); ++i)
+        if (!before.contains(i.key()))
+            out << u"%1 new"_s.arg(i.key());
+    return out.join(u", "_s).toStdString();
 }
 
 // A text with the test's own folder named as {root}, so that it reads the same on every run.

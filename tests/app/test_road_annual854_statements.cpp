@@ -337,6 +337,16 @@ TEST_F(AnnualStatementsRoad, AReportKeptOnlyAsItsReportXmlGivesBackEveryFigureAn
         EXPECT_EQ(again.value(it.key()), it.value()) << it.key().toStdString();
 }
 
+// A report of 2015 with every placement made, of each statement type, comes back from its
+// Report.xml alone with every row.
+TEST_F(AnnualStatementsRoad, AWholeReportOfEachStatementTypeReopenedFromItsReportXmlAloneKeepsEveryRow)
+{
+    expectEveryRowBackFromReportXmlAlone(
+        u"TfAZmist854"_s, 2015, {u"Titlist"_s, u"Toc"_s, u"Tocz"_s, u"Extparts"_s},
+        {u"licence"_s, u"z_kredit"_s, u"oblig_ip"_s, u"prav_fon"_s},
+        [this](const std::function<void(QWidget*)>& tickAll) { ASSERT_TRUE(createAndSave(tickAll)); });
+}
+
 TEST_F(AnnualStatementsRoad, NextYearsReportTakesTheClosingFiguresAsItsOpeningOnesAndTheYearsDates)
 {
     createWithStatements();

@@ -4,17 +4,23 @@
 // again from the report list.
 
 #include "test_create_support.h"
+#include "test_filled_report_support.h"
 #include "test_gui_support.h"
 #include "test_road_support.h"
 
 #include "framework/widgets/FolderTreeDialog.h"
+#include "platform/dbf/DbfTable.h"
+#include "quarterly/QuarterForms.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace vz::roadtest {
 
@@ -136,6 +142,77 @@ protected:
     {
         SCOPED_TRACE(cls.toStdString());
         reopen([=](QWidget* z) { inEntryWindow(z, line, cls, ok, act); });
+    }
+
+    // A whole report of each statement type with every placement made: every enabled item of its
+    // contents window (of the class `contents`) ticked in a new report that `createAndSave` makes
+    // and saves into `first`, one row in every table but the `kept` ones (`year` as their key),
+    // opened and saved; then, its tables gone and opened as in a new run of the program (no
+    // statement window made yet), it comes back from its Report.xml alone with every row (among
+    // them those of `sampled` and of the type's statements) and saves the same Report.xml again.
+    void expectEveryRowBackFromReportXmlAlone(const QString& contents, int year, const QStringList& kept,
+                                              const QStringList& sampled,
+                                              const std::function<void(std::function<void(QWidget*)>)>& createAndSave)
+    {
+        for (const char* box : {"cbARozm_io", "cbARozm_is", "cbARozm_fon"})
+            apptest::click(childOf<QCheckBox>(main, QString::fromLatin1(box)));
+        const auto tickAll = [](QWidget* z) {
+            auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+            for (int i = 1; i < list->count(); ++i)
+                if ((list->item(i)->flags() & Qt::ItemIsEnabled) && (list->item(i)->flags() & Qt::ItemIsUserCheckable)
+                    && list->item(i)->checkState() != Qt::Checked)
+                    tickLine(list, i);
+        };
+        // The closing message may carry a note (the guarantor's row names no statements file).
+        const auto saved = [this](const char* when) {
+            EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(),
+                                    [](const QString& t) { return t.startsWith(u"Річну інформацію збережено"_s); }))
+                << when << ": " << texts.join(u" / "_s).toStdString();
+            texts.clear();
+        };
+        struct Case {
+            int type;
+            const char* statementTable; // a table of the type's statements, and its element
+            const char* statementElement;
+        };
+        const Case cases[] = {
+            {0, "bp73_a", "z:Fin-general/z:DTSBP73_A"},
+            {1, "bm48_a", "z:Fin-small/z:DTSBM48"},
+            {2, "bms48_a", "z:Fin-smallsimple/z:DTSBMS48"},
+            {3, "isfb", "z:Fin-bank/z:DTSISFB"},
+            {4, "ispz", "z:Fin-bank/z:DTSISPZ"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.type);
+            apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgAE_OZN_%1").arg(c.type)));
+            support::removeTables(first);
+            QFile::remove(first + u"/Report.xml"_s);
+            texts.clear();
+            // Saved once with every item ticked, so that the folder holds every section's tables.
+            createAndSave(tickAll);
+            saved("the first save");
+            // One row in every table (the empty ones the save wrote gone), read by the sections'
+            // windows when the report opens, and saved.
+            for (const QString& file : QDir(first).entryList({u"*.dbf"_s}, QDir::Files))
+                if (!kept.contains(file.chopped(4), Qt::CaseInsensitive))
+                    dbf::Table::open(files::toPath(first + u'/' + file), true).zap();
+            filledtest::fillTables(first, year, 0, kept);
+            ASSERT_TRUE(reopenAndSave(contents, tickAll));
+            saved("the filled save");
+            const QMap<QString, int> tables = filledtest::tableRows(first);
+            const QMap<QString, int> elements = filledtest::elementRows(first);
+            for (const QString& t : sampled + QStringList{QString::fromLatin1(c.statementTable)})
+                EXPECT_GT(tables.value(t), 0) << t.toStdString();
+            for (const char* e : {"z:DTSLICENCE", "z:DTSZ_KREDIT", "z:DTSOFON_ALL", c.statementElement})
+                EXPECT_GT(elements.value(QString::fromLatin1(e)), 0) << e;
+
+            support::removeTables(first);
+            FreeWindowsOfClasses(FinzvitEntryWindows(c.type));
+            ASSERT_TRUE(reopenAndSave(contents, [](QWidget*) {}));
+            saved("the save after the rebuild");
+            EXPECT_EQ(filledtest::rowDifferences(filledtest::tableRows(first), tables), "");
+            EXPECT_EQ(filledtest::rowDifferences(filledtest::elementRows(first), elements), "");
+        }
     }
 
     // The rows of the saved folder's table as dbfread reads them.

@@ -4,12 +4,10 @@
 
 #include "test_road_annual_support.h"
 #include "test_road_entries_support.h"
-#include "test_filled_report_support.h"
 #include "test_statement_typing.h"
 
 #include "annual/older/RegisterSections.h"
 #include "annual/older/uAZmist.h"
-#include "quarterly/QuarterForms.h"
 #include "app/uMain.h"
 #include "framework/data/RowWriters.h"
 #include "framework/files/Folders.h"
@@ -1638,128 +1636,24 @@ TEST_F(OlderAnnualRoad, TheFormsOfIssueAndTheRegistrationNumberTypedStayThroughA
 
 // ---- a whole report rebuilt from its Report.xml ----
 
-// Every table of the folder with its rows as dbfread counts them.
-QMap<QString, int> tableRows(const QString& dir)
-{
-    QStringList tables;
-    for (const QString& file : QDir(dir).entryList({u"*.dbf"_s}, QDir::Files, QDir::Name))
-        tables << dir + u'/' + file;
-    const ProcessResult counted = support::python(uR"py(
-import os, sys, dbfread
-for f in sys.argv[1:]:
-    print(os.path.basename(f)[:-4].lower(), sum(1 for _ in dbfread.DBF(f, encoding='cp866', char_decode_errors='strict')))
-)py"_s,
-                                                  tables);
-    EXPECT_EQ(counted.exitCode, 0) << counted.err.toStdString();
-    QMap<QString, int> rows;
-    for (const QString& line : counted.out.split(u'\n', Qt::SkipEmptyParts))
-        rows.insert(line.section(u' ', 0, 0), line.section(u' ', 1).toInt());
-    return rows;
-}
-
-// Every element of the folder's Report.xml (a statement's inside its wrapper) with its rows, once
-// xmllint finds the file well formed.
-QMap<QString, int> elementRows(const QString& dir)
-{
-    const QString file = dir + u"/Report.xml"_s;
-    const ProcessResult lint = xmllint(file);
-    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
-    const xml::Document doc = xml::Document::load(files::toPath(file));
-    QMap<QString, int> rows;
-    for (const xml::Element& e : doc.documentElement().children()) {
-        if (!e.qualifiedName().startsWith(u"z:Fin-"_s)) {
-            rows.insert(e.qualifiedName(), int(e.children(u"z:row"_s).size()));
-            continue;
-        }
-        rows.insert(e.qualifiedName(), 0);
-        for (const xml::Element& statement : e.children())
-            rows.insert(e.qualifiedName() + u'/' + statement.qualifiedName(), int(statement.children(u"z:row"_s).size()));
-    }
-    return rows;
-}
-
-// A securities issuer's report of 2009 with every placement made, of each statement type: every
-// item ticked, one row in every table its sections lay, saved; then, its tables gone and opened as
-// in a new run of the program (no statement window made yet), it comes back from its Report.xml
-// alone with every row, and saves the same Report.xml again.
+// A securities issuer's report of 2009 with every placement made, of each statement type, comes
+// back from its Report.xml alone with every row.
 TEST_F(OlderAnnualRoad, AWholeReportOfEachStatementTypeReopenedFromItsReportXmlAloneKeepsEveryRow)
 {
     auto* year = childOf<QComboBox>(main, u"cbAZvit_god"_s);
     year->lineEdit()->clear();
     QTest::keyClicks(year->lineEdit(), u"2009"_s);
-    for (const char* box : {"cbARozm_io", "cbARozm_is", "cbARozm_fon"})
-        apptest::click(childOf<QCheckBox>(main, QString::fromLatin1(box)));
-    const auto tickAll = [](QWidget* z) {
-        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-        for (int i = 1; i < list->count(); ++i)
-            if ((list->item(i)->flags() & Qt::ItemIsEnabled) && list->item(i)->checkState() != Qt::Checked)
-                tickLine(list, i);
-    };
-    // The closing message may carry a note (the guarantor's row names no statements file).
-    const auto saved = [this](const char* when) {
-        EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(),
-                                [](const QString& t) { return t.startsWith(u"Річну інформацію збережено"_s); }))
-            << when << ": " << texts.join(u" / "_s).toStdString();
-        texts.clear();
-    };
-    // What the rebuild lost or changed, by name.
-    const auto differences = [](const QMap<QString, int>& now, const QMap<QString, int>& before) {
-        QStringList out;
-        for (auto i = before.cbegin(); i != before.cend(); ++i)
-            if (now.value(i.key(), -1) != i.value())
-                out << u"%1 %2->%3"_s.arg(i.key()).arg(i.value()).arg(now.value(i.key(), -1));
-        for (auto i = now.cbegin(); i != now.cend(); ++i)
-            if (!before.contains(i.key()))
-                out << u"%1 new"_s.arg(i.key());
-        return out.join(u", "_s).toStdString();
-    };
-    struct Case {
-        int type;
-        const char* statementTable; // a table of the type's statements, and its element
-        const char* statementElement;
-    };
-    const Case cases[] = {
-        {0, "bp73_a", "z:Fin-general/z:DTSBP73_A"}, {1, "bm48_a", "z:Fin-small/z:DTSBM48"},
-        {2, "bms48_a", "z:Fin-smallsimple/z:DTSBMS48"}, {3, "isfb", "z:Fin-bank/z:DTSISFB"},
-        {4, "ispz", "z:Fin-bank/z:DTSISPZ"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        apptest::click(childOf<QRadioButton>(main, QStringLiteral("rgAE_OZN_%1").arg(c.type)));
-        support::removeTables(first);
-        QFile::remove(first + u"/Report.xml"_s);
-        texts.clear();
-        // Saved once with every item ticked, so that the folder holds every section's tables.
-        create([&](QWidget* z) {
-            fillTitle(z, IssuerName);
-            tickAll(z);
-            saveInto(z, first);
-        });
-        saved("the first save");
-        // One row in every table (the empty ones the save wrote gone), read by the sections' windows
-        // when the report opens, and saved.
-        const QStringList kept{u"Titlist"_s, u"Zmist"_s};
-        for (const QString& file : QDir(first).entryList({u"*.dbf"_s}, QDir::Files))
-            if (!kept.contains(file.chopped(4), Qt::CaseInsensitive))
-                dbf::Table::open(files::toPath(first + u'/' + file), true).zap();
-        filledtest::fillTables(first, 2009, 0, kept);
-        ASSERT_TRUE(reopenAndSave(u"TfAZmist"_s, tickAll));
-        saved("the filled save");
-        const QMap<QString, int> tables = tableRows(first);
-        const QMap<QString, int> elements = elementRows(first);
-        // Among them the sections taken from the current edition, the placed items and the statements.
-        for (const char* t : {"licence", "z_kredit", "oblig_ip", "prav_fon", "zasn_ur", c.statementTable})
-            EXPECT_GT(tables.value(QString::fromLatin1(t)), 0) << t;
-        for (const char* e : {"z:DTSLICENCE", "z:DTSZ_KREDIT", "z:DTSOFON_ALL", c.statementElement})
-            EXPECT_GT(elements.value(QString::fromLatin1(e)), 0) << e;
-
-        support::removeTables(first);
-        FreeWindowsOfClasses(FinzvitEntryWindows(c.type));
-        ASSERT_TRUE(reopenAndSave(u"TfAZmist"_s, [](QWidget*) {}));
-        saved("the save after the rebuild");
-        EXPECT_EQ(differences(tableRows(first), tables), "");
-        EXPECT_EQ(differences(elementRows(first), elements), "");
-    }
+    // Among the tables, the sections taken from the current edition, the placed items and the
+    // older edition's own.
+    expectEveryRowBackFromReportXmlAlone(u"TfAZmist"_s, 2009, {u"Titlist"_s, u"Zmist"_s},
+                                         {u"licence"_s, u"z_kredit"_s, u"oblig_ip"_s, u"prav_fon"_s, u"zasn_ur"_s},
+                                         [this](const std::function<void(QWidget*)>& tickAll) {
+                                             create([&](QWidget* z) {
+                                                 fillTitle(z, IssuerName);
+                                                 tickAll(z);
+                                                 saveInto(z, first);
+                                             });
+                                         });
 }
 
 } // namespace

@@ -10,9 +10,7 @@
 #include "platform/Shell.h"
 #include "print/RtfDocument.h"
 
-#include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -171,17 +169,8 @@ void TfAZmist::makeLines(bool tickedOnly)
 
 bool TfAZmist::saveReport(const QString& workDir, const QString& resultDir)
 {
-    // The windows made here lay their empty templates into the work folder; a save that put
-    // nothing in place takes them back, so the folder stays as it was.
-    const QDir folder(workDir);
-    const QStringList before = folder.entryList(QDir::Files);
     makeLines(false);
-    const bool saved = ContentsWindow::saveReport(workDir, resultDir);
-    if (!replaced_)
-        for (const QString& file : folder.entryList(QDir::Files))
-            if (!before.contains(file))
-                QFile::remove(folder.filePath(file));
-    return saved;
+    return ContentsWindow::saveReport(workDir, resultDir);
 }
 
 void TfAZmist::bShowReportClick()

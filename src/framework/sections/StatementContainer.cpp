@@ -125,14 +125,20 @@ void StatementContainer::tryStatementsWithoutWindows()
     }
     if (!served || without.isEmpty())
         return;
-    const bool annual = annualWindows();
-    for (const StatementSpec* s : std::as_const(without)) {
-        const std::unique_ptr<tBaseForm> w(s->window(parentWidget()));
-        if (!w)
-            continue;
-        prepareWindow(*w, annual);
-        w->ReadFromTable();
-    }
+    for (const StatementSpec* s : std::as_const(without))
+        inOwnWindow(*s, [](tBaseForm& w) {
+            w.ReadFromTable();
+            return true;
+        });
+}
+
+bool StatementContainer::inOwnWindow(const StatementSpec& s, const std::function<bool(tBaseForm&)>& act)
+{
+    const std::unique_ptr<tBaseForm> own(s.window ? s.window(parentWidget()) : nullptr);
+    if (!own)
+        return true;
+    prepareWindow(*own, annualWindows());
+    return act(*own);
 }
 
 bool StatementContainer::run(const OperationSpec& op, const std::function<bool(const StatementSpec&)>& each)
@@ -207,11 +213,7 @@ bool StatementContainer::layTemplates(const StatementSpec& s, const std::functio
         return lay(*w);
     // No window yet (they are made when the container reads): one of the statement's own lays its
     // tables, so that a rebuild from Report.xml before the read finds them.
-    const std::unique_ptr<tBaseForm> own(s.window ? s.window(parentWidget()) : nullptr);
-    if (!own)
-        return true;
-    prepareWindow(*own, annualWindows());
-    return lay(*own);
+    return inOwnWindow(s, lay);
 }
 
 bool StatementContainer::CopyEmptyTable(const QString& TemplatesDir, const QString& ReportDir)

@@ -115,6 +115,9 @@ private:
     // table that cannot be read then raises before those windows, and what was typed into them,
     // are replaced.
     void tryStatementsWithoutWindows();
+    // `act` done by a window of the statement's own, made for it and gone again; true for a
+    // statement without a window.
+    bool inOwnWindow(const statements::StatementSpec& s, const std::function<bool(tBaseForm&)>& act);
     // `lay` done by the statement's window, or, before the container made its windows, by a window
     // of the statement's own that goes again; true for a statement without one.
     bool layTemplates(const statements::StatementSpec& s, const std::function<bool(tBaseForm&)>& lay);
