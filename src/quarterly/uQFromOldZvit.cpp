@@ -45,6 +45,7 @@ std::optional<QString> rebuildEarlier(ContentsForm& window, const QString& chose
         return std::nullopt;
     if (!QFromOldZvit::LoadOldQZvitFromXML(copy->folder, window.Edrpou, copy->fileIssuer, copy->file, &window))
         return std::nullopt;
+    DropUnfilledTables(copy->folder);
     return copy->folder;
 }
 

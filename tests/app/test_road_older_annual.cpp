@@ -1214,7 +1214,7 @@ TEST_F(OlderAnnualRoad, ARefusedReportXmlOfLastYearLeavesTheWorkFolderAsItWasAnd
         {"broken", saved.left(saved.size() / 2), {}},
         {"a figure its field would round",
          QByteArray(saved).insert(titleFrom, "<z:DTSZOBOVYAZ><z:row ZB_KREDT=\"1.23456789\"/></z:DTSZOBOVYAZ>"),
-         u"Не вдалося завантажити звіт з файлу \""_s + earlier + u"/Report.xml\": елемент z:DTSZOBOVYAZ"_s, true},
+         u"Не вдалося завантажити звіт з файлу \""_s + earlier + u"/Report.xml\": елемент z:DTSZOBOVYAZ (розділ \""_s, true},
     };
     // Another issuer's report is declined.
     responder.reset();

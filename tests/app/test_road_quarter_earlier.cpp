@@ -3,7 +3,8 @@
 // the Report.xml alone put in a folder of its own, the next quarter's report filled from it and
 // saved (dbfread); a file the user keeps in the work folder's `temp` stays, and the work folder and
 // the program's temporary folder are left with nothing new. The three text items typed this
-// quarter stay, ticked and saved, after a carry-over from a report that filed none of them.
+// quarter stay, ticked and saved, after a carry-over from a report that filed none of them, kept
+// as its tables or only as its Report.xml.
 
 #include "test_create_support.h"
 #include "test_gui_support.h"
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -116,44 +118,68 @@ TEST_F(EarlierQuarterRoad, TextsTypedThisQuarterStayTickedAndAreSavedAfterACarry
     ASSERT_TRUE(createReport(main, parent, first, u"ПрАТ Фонд"_s, [](QWidget*, QListWidget*) {}));
     for (const QString& table : {u"Zv_son"_s, u"Manrep"_s, u"Repcons"_s})
         ASSERT_FALSE(QFileInfo::exists(first + u'/' + table + u".dbf"_s)) << table.toStdString();
-
-    const QString second = root.filePath(u"second"_s);
-    ASSERT_TRUE(QDir().mkpath(second));
+    // The same report kept only as its Report.xml, whose elements of the texts are empty, and as
+    // one without those elements at all.
+    const QByteArray filed = support::fileBytes(first + u"/Report.xml"_s);
+    QByteArray without = filed;
+    for (const char* element : {"z:DTSZV_SON", "z:DTSMANREP", "z:DTSREPCONS"}) {
+        const QRegularExpression e(u"<%1\\b[^>]*/>\\s*|<%1\\b.*?</%1>\\s*"_s.arg(QString::fromLatin1(element)),
+                                   QRegularExpression::DotMatchesEverythingOption);
+        ASSERT_TRUE(e.match(QString::fromLatin1(without)).hasMatch()) << element;
+        without = QString::fromLatin1(without).remove(e).toLatin1();
+    }
+    const struct {
+        const char* what;
+        QString folder;
+        QByteArray xml; // empty: the folder of tables
+    } earlier[] = {
+        {"the folder of tables", first, {}},
+        {"its Report.xml alone", root.filePath(u"xml-only"_s), filed},
+        {"a Report.xml without the texts' elements", root.filePath(u"xml-without"_s), without},
+    };
     typePeriod(main, u"2024"_s, u"3"_s);
-    texts.clear();
-    QList<bool> ticked;
-    ASSERT_TRUE(createReport(main, parent, second, u"ПрАТ Фонд"_s, [&](QWidget* z, QListWidget* list) {
-        for (const TextItem& item : items) {
-            tickLine(list, item.line);
-            inEntryWindow(z, item.line, item.window, item.ok, [&item](QWidget* w) {
-                auto* memo = childOf<QPlainTextEdit>(w, item.memo);
-                memo->setFocus();
-                typeText(memo, item.text);
+    int run = 0;
+    for (const auto& e : earlier) {
+        SCOPED_TRACE(e.what);
+        if (!e.xml.isEmpty())
+            support::writeFile(e.folder + u"/Report.xml"_s, e.xml);
+        const QString second = root.filePath(u"second-%1"_s.arg(++run));
+        ASSERT_TRUE(QDir().mkpath(second));
+        texts.clear();
+        QList<bool> ticked;
+        ASSERT_TRUE(createReport(main, parent, second, u"ПрАТ Фонд"_s, [&](QWidget* z, QListWidget* list) {
+            for (const TextItem& item : items) {
+                tickLine(list, item.line);
+                inEntryWindow(z, item.line, item.window, item.ok, [&item](QWidget* w) {
+                    auto* memo = childOf<QPlainTextEdit>(w, item.memo);
+                    memo->setFocus();
+                    typeText(memo, item.text);
+                });
+            }
+            answerModal(named(u"fGetDir"_s), [&e](QWidget* d) {
+                static_cast<FolderTreeDialog*>(d)->setSelectedFolder(e.folder);
+                clickButton(d, u"bOk"_s);
             });
+            clickButton(z, u"bFromOldZvit"_s);
+            for (const TextItem& item : items)
+                ticked << (list->item(item.line)->checkState() == Qt::Checked);
+        }));
+        EXPECT_EQ(ticked, (QList<bool>{true, true, true})) << texts.join(u" / "_s).toStdString();
+        EXPECT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
+        const QString xml = second + u"/Report.xml"_s;
+        EXPECT_EQ(support::xmllint(xml).exitCode, 0);
+        for (const TextItem& item : items) {
+            SCOPED_TRACE(item.window.toStdString());
+            const QString table = item.window.mid(3);
+            const QJsonArray rows = support::dbfreadRows(second + u'/' + table + u".dbf"_s);
+            EXPECT_EQ(rows.size(), 1);
+            EXPECT_EQ(rows.at(0).toObject()[item.memo].toString(), item.text);
+            const support::ProcessResult saved = support::run(
+                u"xmllint"_s,
+                {u"--xpath"_s, u"string(//*[local-name()='DTS%1']/*[1]/@%2)"_s.arg(table.toUpper(), item.memo), xml});
+            EXPECT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+            EXPECT_EQ(saved.out.trimmed(), item.text);
         }
-        answerModal(named(u"fGetDir"_s), [this](QWidget* d) {
-            static_cast<FolderTreeDialog*>(d)->setSelectedFolder(first);
-            clickButton(d, u"bOk"_s);
-        });
-        clickButton(z, u"bFromOldZvit"_s);
-        for (const TextItem& item : items)
-            ticked << (list->item(item.line)->checkState() == Qt::Checked);
-    }));
-    EXPECT_EQ(ticked, (QList<bool>{true, true, true})) << texts.join(u" / "_s).toStdString();
-    EXPECT_TRUE(texts.contains(u"Проміжну інформацію збережено"_s)) << texts.join(u" / "_s).toStdString();
-    const QString xml = second + u"/Report.xml"_s;
-    EXPECT_EQ(support::xmllint(xml).exitCode, 0);
-    for (const TextItem& item : items) {
-        SCOPED_TRACE(item.window.toStdString());
-        const QString table = item.window.mid(3);
-        const QJsonArray rows = support::dbfreadRows(second + u'/' + table + u".dbf"_s);
-        ASSERT_EQ(rows.size(), 1);
-        EXPECT_EQ(rows[0].toObject()[item.memo].toString(), item.text);
-        const support::ProcessResult filed = support::run(
-            u"xmllint"_s,
-            {u"--xpath"_s, u"string(//*[local-name()='DTS%1']/*[1]/@%2)"_s.arg(table.toUpper(), item.memo), xml});
-        EXPECT_EQ(filed.exitCode, 0) << filed.err.toStdString();
-        EXPECT_EQ(filed.out.trimmed(), item.text);
     }
 }
 

@@ -1,7 +1,7 @@
 // Carry-over from the issuer's report of the previous quarter: the folder proposed from the
 // register, the sections' rows, another issuer's folder, and an earlier report kept only as XML.
-#include "test_uQZmist_support.h"
 #include "quarterly/test_uQTitlist_support.h"
+#include "test_uQZmist_support.h"
 
 #include "framework/contents/ContentsSteps.h"
 #include "framework/sections/Section.h"
@@ -23,7 +23,8 @@ using namespace vz::qzmisttest;
 namespace {
 
 const QString AskLoss = u"УВАГА! При завантаженні звіту попереднього періоду деякі дані можуть бути втрачені."_s;
-const QString OldMemo = u"Керуючий: ТОВ \"Лотос-Сервер\", код 23456789, тел. (044) 123-45-67"_s; // no letters that code page 866 lacks
+const QString OldMemo =
+    u"Керуючий: ТОВ \"Лотос-Сервер\", код 23456789, тел. (044) 123-45-67"_s; // no letters that code page 866 lacks
 const QString OldPrim = u"Нотатка минулого кварталу"_s;
 // How the folders begin where earlier reports kept only as their Report.xml are rebuilt.
 QString earlierCopies()
@@ -91,13 +92,19 @@ protected:
         catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter"_s, files::toPath(dir));
         catalog::copyTemplates(VZ_PROGRAM_DIR, u"Quarter/854"_s, files::toPath(dir));
         writeRow(dir, u"Titlist"_s,
-                 {{u"e_edrpou"_s, r.code}, {u"zvit_god"_s, r.year}, {u"zvit_kv"_s, r.quarter},
-                  {u"e_name"_s, u"ПрАТ \"Попередній\""_s}, {u"Rozm_op"_s, 2}, {u"Rozm_io"_s, 2},
-                  {u"Rozm_is"_s, 1}, {u"Rozm_fon"_s, 2}, {u"e_ozn"_s, 0}});
-        writeRow(dir, u"Zmist"_s, {{u"e_edrpou"_s, r.code}, {u"zvit_god"_s, r.year}, {u"zvit_kv"_s, r.quarter},
-                                   {u"prim"_s, OldPrim}});
-        writeRow(dir, u"Ker_ip"_s, {{u"e_edrpou"_s, r.code}, {u"zvit_god"_s, r.year}, {u"zvit_kv"_s, r.quarter},
-                                    {u"OPYS"_s, r.memo}});
+                 {{u"e_edrpou"_s, r.code},
+                  {u"zvit_god"_s, r.year},
+                  {u"zvit_kv"_s, r.quarter},
+                  {u"e_name"_s, u"ПрАТ \"Попередній\""_s},
+                  {u"Rozm_op"_s, 2},
+                  {u"Rozm_io"_s, 2},
+                  {u"Rozm_is"_s, 1},
+                  {u"Rozm_fon"_s, 2},
+                  {u"e_ozn"_s, 0}});
+        writeRow(dir, u"Zmist"_s,
+                 {{u"e_edrpou"_s, r.code}, {u"zvit_god"_s, r.year}, {u"zvit_kv"_s, r.quarter}, {u"prim"_s, OldPrim}});
+        writeRow(dir, u"Ker_ip"_s,
+                 {{u"e_edrpou"_s, r.code}, {u"zvit_god"_s, r.year}, {u"zvit_kv"_s, r.quarter}, {u"OPYS"_s, r.memo}});
         return dir;
     }
 
@@ -203,8 +210,8 @@ TEST(QFromOldZvitPeriod, TheEarlierPeriodIsThePreviousQuarter)
         int year, quarter;
         QuarterPeriod earlier;
     };
-    for (const Case& c : {Case{2016, 1, {2015, 4}}, Case{2016, 3, {2016, 2}}, Case{2016, 2, {2016, 1}},
-                          Case{2024, 4, {2024, 3}}})
+    for (const Case& c :
+         {Case{2016, 1, {2015, 4}}, Case{2016, 3, {2016, 2}}, Case{2016, 2, {2016, 1}}, Case{2024, 4, {2024, 3}}})
         EXPECT_EQ(QFromOldZvit::EarlierQuarter(c.year, c.quarter), c.earlier) << c.year << '/' << c.quarter;
 }
 
@@ -268,16 +275,17 @@ TEST_F(QFromOldZvitTest, CarriedOverRowsAreSavedWithTheNewKey)
 
 // ---- all or nothing ----
 
-// Where the carry-over stops: in the officials (item 3, before the mortgage manager), or in the
-// mortgage manager (item 14, after the officials came over), whose table lacks its memo file or
-// ends inside its record.
+// Where the carry-over stops: in the officials (item 3, before the mortgage manager), whose
+// earlier table holds a figure its field would round or more notes than this report's table takes
+// beside its own, or in the mortgage manager (item 14, after the officials came over), whose table
+// lacks its memo file or ends inside its record.
 struct StopCase {
-    enum Fault { Figure, NoMemoFile, CutTable, Locked };
+    enum Fault { Figure, ManyNotes, NoMemoFile, CutTable, Locked };
     const char* what;
     Fault fault;
-    QString message;
+    QString message; // %1: the earlier folder, %2: the report's
     QString locked{}; // a table of the work folder nothing may replace; the earlier report then comes over whole
-    bool early() const { return fault == Figure; }
+    bool early() const { return fault == Figure || fault == ManyNotes; }
 };
 
 class QFromOldZvitWhole : public QFromOldZvitTest, public ::testing::WithParamInterface<StopCase> {};
@@ -296,7 +304,11 @@ TEST_P(QFromOldZvitWhole, ARefusedItemLeavesTheFolderTheRowsTheTicksAndTheNoteAs
     for (int line : {3, 21})
         window->clbZmist->item(line)->setText(QuarterForms[line]->windowTitle());
     // The report as saved: an official and a manager in the folder, the note typed.
-    writeRow(work, u"Person_p"_s, {{u"P_I_B"_s, u"Петренко"_s}, {u"STAGE"_s, 3}});
+    const QString note3mb(3 * 1024 * 1024, u'n');
+    QVariantMap official{{u"P_I_B"_s, u"Петренко"_s}, {u"STAGE"_s, 3}};
+    if (c.fault == StopCase::ManyNotes)
+        official[u"OPYS"_s] = note3mb;
+    writeRow(work, u"Person_p"_s, official);
     writeRow(work, u"Ker_ip"_s, {{u"OPYS"_s, u"Керуючий Петров"_s}});
     for (const QString& ds : {u"adodsPerson_p"_s, u"adodsKer_ip"_s})
         dmQuarter().ds(ds)->refresh();
@@ -308,7 +320,7 @@ TEST_P(QFromOldZvitWhole, ARefusedItemLeavesTheFolderTheRowsTheTicksAndTheNoteAs
     const QString old = earlierFolder(u"old"_s);
     writeRow(old, u"Person_p"_s, {{u"P_I_B"_s, u"Коваленко"_s}, {u"STAGE"_s, 4}});
     const QByteArray table = support::fileBytes(old + u"/Ker_ip.dbf"_s);
-    if (c.early()) {
+    if (c.fault == StopCase::Figure) {
         // The earlier officials' table keeps a length of service to three decimals.
         QList<dbf::FieldDef> fields = dbf::Table::readFields(files::toPath(old + u"/Person_p.dbf"_s));
         for (dbf::FieldDef& f : fields)
@@ -316,6 +328,11 @@ TEST_P(QFromOldZvitWhole, ARefusedItemLeavesTheFolderTheRowsTheTicksAndTheNoteAs
                 f.decimals = 3;
         dbf::Table::create(files::toPath(old + u"/Person_p.dbf"_s), fields);
         writeRow(old, u"Person_p"_s, {{u"P_I_B"_s, u"Коваленко"_s}, {u"STAGE"_s, 12.125}});
+    } else if (c.fault == StopCase::ManyNotes) {
+        // Last quarter's officials with notes of 30 MB, which the report's table cannot take
+        // beside the notes of its own.
+        for (int i = 0; i < 10; ++i)
+            writeRow(old, u"Person_p"_s, {{u"P_I_B"_s, u"Коваленко"_s}, {u"OPYS"_s, note3mb}});
     } else if (c.fault == StopCase::NoMemoFile) {
         // The earlier manager's table without its memo file.
         ASSERT_TRUE(QFile::rename(old + u"/Ker_ip.dbt"_s, old + u"/Ker_ip.dbt.aside"_s));
@@ -387,6 +404,10 @@ const StopCase kStopCases[] = {
     {"EarlyItem", StopCase::Figure,
      u"Розділ \"3. Інформація про посадових осіб емітента\": Таблиця \"Person_p\", рядок 1: Число 12.125 не вміщується "
      u"в поле STAGE без округлення (знаків після коми не більше 2)"_s},
+    // The report's own table is named, not the stage the carry-over writes into.
+    {"ManyNotes", StopCase::ManyNotes,
+     u"Розділ \"3. Інформація про посадових осіб емітента\": Таблиця \"Person_p\", рядок 11: Файл приміток (.dbt) "
+     u"таблиці \"%2/Person_p.dbf\" перевищив би 32 МБ: стільки приміток звіт не має"_s},
     {"LateItem", StopCase::NoMemoFile,
      u"Розділ \"14. Інформація про керуючого іпотекою\": Не знайдено файл \"%1/Ker_ip.dbt\": таблицю не перенесено"_s},
     // The user's file is named, not the copy made of it for the check.
@@ -491,13 +512,15 @@ TEST_F(QFromOldZvitTest, ATitleWithoutThePlacementFlagsStopsBeforeAnySection)
     buildWithKer_ip();
     const QString old = earlierFolder(u"old"_s);
     ASSERT_TRUE(QFile::remove(old + u"/Titlist.dbf"_s));
-    const ProcessResult made = run(u"/usr/bin/python3"_s, {u"-c"_s, uR"py(
+    const ProcessResult made = run(u"/usr/bin/python3"_s,
+                                   {u"-c"_s, uR"py(
 import sys, dbf
 t = dbf.Table(sys.argv[1], 'E_EDRPOU C(10); ZVIT_GOD N(4,0); ZVIT_KV N(1,0); E_OZN N(1,0)', dbf_type='db3')
 t.open(dbf.READ_WRITE)
 t.append(('12345678', 2024, 1, 0))
 t.close()
-)py"_s, old + u"/Titlist.dbf"_s});
+)py"_s,
+                                    old + u"/Titlist.dbf"_s});
     ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
     msg::Recorder rec;
     carryOver(old);
@@ -728,9 +751,10 @@ TEST_F(QFromOldZvitTest, EveryWayOutOfAnXmlOnlyReportLeavesTheUsersTempAndNoCopy
 TEST_F(QFromOldZvitTest, AnElementNamedLikeNoTableIsPassedOverWithAWarningAndTheRestIsConverted)
 {
     const QString xmlOnly = xmlOnlyFolder(u"xmlonly"_s, earlierFolder(u"tables"_s));
-    qtitlisttest::editReportXml(xmlOnly, u"<z:DTSKER_IP"_s,
-                                u"<z:DTS..><z:row OPYS=\"x\"/></z:DTS..><z:Fin><z:DTS..><z:row A=\"1\"/></z:DTS..></z:Fin>"
-                                u"<z:DTSKER_IP"_s);
+    qtitlisttest::editReportXml(
+        xmlOnly, u"<z:DTSKER_IP"_s,
+        u"<z:DTS..><z:row OPYS=\"x\"/></z:DTS..><z:Fin><z:DTS..><z:row A=\"1\"/></z:DTS..></z:Fin>"
+        u"<z:DTSKER_IP"_s);
     const QString conv = folder(u"conv"_s);
     qtitlisttest::layQuarterTemplates(conv);
     ASSERT_TRUE(QFile::copy(xmlOnly + u"/Report.xml"_s, conv + u"/Report.xml"_s));

@@ -303,6 +303,7 @@ std::optional<QString> rebuildEarlier(ContentsForm& w, const QString& chosen)
     reader.SetKey(w.Edrpou, w.ZvitGod - 1, 0);
     for (const QString& table : {u"TITLIST"_s, u"ZMIST"_s})
         reader.ReadFromXMLTable(table, temp);
+    DropUnfilledTables(temp);
     return temp;
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/contents/EarlierCopy.h"
 #include "framework/data/StagedReport.h"
+#include "framework/files/Folders.h"
 #include "framework/files/Selection.h"
 #include "framework/widgets/MessageBoxes.h"
 #include "framework/widgets/uGetDir.h"
@@ -129,9 +130,12 @@ void ContentsForm::CarryOverFromEarlier()
             CarryOver(*oldDir, staged->path(), &ProgressRun::step);
             staged->commit();
         } catch (const std::exception& e) {
+            // Told of the report's own tables, not of the stage they were written into, which goes.
+            QString reason = msg::errorText(e);
+            if (staged)
+                reason.replace(Folders::AppendSlash(staged->path()), Folders::AppendSlash(workDir));
             marks.restore(*this, [&] { staged.reset(); });
-            throw PlatformError(u"Звіт попереднього періоду не завантажено, звіт залишено без змін.\n"_s
-                                + msg::errorText(e));
+            throw PlatformError(u"Звіт попереднього періоду не завантажено, звіт залишено без змін.\n"_s + reason);
         }
     }
 }

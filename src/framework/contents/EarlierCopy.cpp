@@ -2,12 +2,15 @@
 
 #include "framework/files/Folders.h"
 #include "framework/widgets/MessageBoxes.h"
+#include "platform/Error.h"
 #include "platform/FileLookup.h"
+#include "platform/dbf/DbfTable.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -64,6 +67,35 @@ std::optional<LaidEarlierCopy> LayEarlierCopy(QWidget* window, const QString& ch
         Folders::CopyAllFiles(Folders::GetTemplatesPath(t), *folder, true);
     Folders::CopyFileDbf(files::fromPath(xmlFile), Folders::AppendSlash(*folder) + u"Report.xml"_s, false);
     return LaidEarlierCopy{*folder, fileIssuer, files::fromPath(xmlFile)};
+}
+
+void DropUnfilledTables(const QString& folder)
+{
+    const files::Path dir = files::toPath(folder);
+    std::error_code ec;
+    QList<files::Path> unfilled;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const QString name = files::fromPath(it->path().filename());
+        if (!name.endsWith(u".dbf"_s, Qt::CaseInsensitive))
+            continue;
+        const QString table = name.chopped(4);
+        if (table.compare(u"Titlist"_s, Qt::CaseInsensitive) == 0
+            || table.compare(u"Zmist"_s, Qt::CaseInsensitive) == 0)
+            continue;
+        // Laid from its template and given no row; a header that cannot be read is for the carry-over to tell.
+        try {
+            if (dbf::Table::readRecordCount(it->path()) == 0)
+                unfilled << it->path();
+        } catch (const PlatformError&) {
+        }
+    }
+    for (const files::Path& table : unfilled) {
+        std::error_code removed;
+        std::filesystem::remove(table, removed);
+        const QString memo = files::fromPath(table.filename()).chopped(4) + u".dbt"_s;
+        if (const std::optional<files::Path> dbt = files::findEntry(dir, memo))
+            std::filesystem::remove(*dbt, removed);
+    }
 }
 
 void DropEarlierCopy()

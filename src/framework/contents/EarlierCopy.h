@@ -28,6 +28,11 @@ struct LaidEarlierCopy {
 // when the user stopped it or the copy could not be made (the user told).
 std::optional<LaidEarlierCopy> LayEarlierCopy(QWidget* window, const QString& chosen, const QString& edrpou,
                                               const QStringList& templates, const QString& codeName);
+// Once the copy is rebuilt: every table the file gave no row goes (with its memo file), as the
+// folder of a saved report lacks the tables of the items it did not file, so that a carry-over
+// takes such a table for one the earlier report does not hold and leaves the report's own. The
+// title page's and the contents' tables stay, which the checks of an earlier report read.
+void DropUnfilledTables(const QString& folder);
 // Removes the copy, if there is one.
 void DropEarlierCopy();
 
