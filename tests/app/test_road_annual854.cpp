@@ -1272,8 +1272,9 @@ TEST_F(Annual854KeptDataRoad, AnItemUntickedWithItsRowsStillHeldStaysUntickedAft
     EXPECT_FALSE(QFile::exists(result + u"/O_fon_ur.dbf"_s));
     const support::ProcessResult lint = xmllint(result + u"/Report.xml"_s);
     EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
-    for (const xml::Element& row :
-         childNamed(xml::Document::load(files::toPath(result + u"/Report.xml"_s)), u"z:DTSTOC"_s).children(u"z:row"_s))
+    // The document outlives the rows read from it.
+    const xml::Document saved = xml::Document::load(files::toPath(result + u"/Report.xml"_s));
+    for (const xml::Element& row : childNamed(saved, u"z:DTSTOC"_s).children(u"z:row"_s))
         if (const QString code = row.attributeValue(u"ITEMCODE"_s);
             code == u"DTSOWNER_UR"_s || code == u"DTSO_FON_UR"_s)
             EXPECT_EQ(row.attributeValue(u"ITEMEXIST"_s), u"0"_s) << code.toStdString();

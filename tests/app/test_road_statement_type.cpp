@@ -371,7 +371,6 @@ TEST_F(AnnualTypeChangeRoad, TheNewStatementTypeIsSavedKeptAtReopenAndSavedAgain
     }
 }
 
-// A damaged small-enterprise balance in the report folder: the change cannot read it.
 // "вся інформація … буде втрачена": the notes typed with the general statements go with them.
 TEST_F(AnnualTypeChangeRoad, AChangeAwayFromTheGeneralStatementsAndBackLeavesNoneOfTheirNotes)
 {
@@ -383,6 +382,7 @@ TEST_F(AnnualTypeChangeRoad, AChangeAwayFromTheGeneralStatementsAndBackLeavesNon
     expectEmptied(first, back);
 }
 
+// A damaged small-enterprise balance in the report folder: the change cannot read it.
 TEST_F(AnnualTypeChangeRoad, AChangeWhoseNewTablesCannotBeReadKeepsTheTypeTheWindowAndItsStatements)
 {
     apptest::click(childOf<QRadioButton>(main, u"rgAE_OZN_0"_s));

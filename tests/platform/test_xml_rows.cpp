@@ -346,6 +346,13 @@ TEST(XmlRows, ReadersSeeTheRowsAsElements)
     EXPECT_EQ(table(doc).text(), QString());
     EXPECT_EQ(doc.documentElement().text(), QString());
     EXPECT_FALSE(reportWith({{}, {}}, true).documentElement().children(u"z:DTSKER_IP"_s).first().hasChildNodes());
+    // Asked whether it holds rows, a table answers from its block, which stays one.
+    EXPECT_TRUE(table(doc).hasChild(u"z:row"_s));
+    EXPECT_NE(vz::xml::detail::blockOf(table(doc).handle()), nullptr);
+    EXPECT_FALSE(table(doc).hasChild(u"z:other"_s));
+    EXPECT_TRUE(doc.documentElement().hasChild(u"z:DTSKER_IP"_s));
+    EXPECT_FALSE(reportWith({{}, {}}, true).documentElement().children(u"z:DTSKER_IP"_s).first().hasChild(u"z:row"_s));
+    EXPECT_TRUE(reportWith(rows, false).documentElement().children(u"z:DTSKER_IP"_s).first().hasChild(u"z:row"_s));
 }
 
 TEST(XmlRows, ACopyOfATableCarriesItsRows)

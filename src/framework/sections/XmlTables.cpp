@@ -478,22 +478,20 @@ void WriteTocItemRow(xml::Element parent, data::DataSet& ds)
 
 void TocItemRowsAsFiled(xml::Element root)
 {
-    QHash<QString, QString> elements; // a sub-table's code: its element
+    QSet<QString> filed; // the elements holding rows
+    for (const xml::Element& table : root.children())
+        if (table.hasChild(kRow))
+            filed.insert(table.qualifiedName());
+    QHash<QString, bool> claims; // a sub-table's code: whether its element holds rows
     for (const xmlnames::TocItemRule& rule : xmlnames::tocItemRules())
         for (const char* name : rule.datasets)
             if (name) {
                 const QString dataSet = QString::fromLatin1(name);
-                elements.insert(tocItemCode(dataSet), XmlElementName(XmlTableName(dataSet, 0)));
+                claims.insert(tocItemCode(dataSet), filed.contains(XmlElementName(XmlTableName(dataSet, 0))));
             }
-    for (const xml::Element& row : root.firstChild(XmlElementName(XmlTableName(u"adodsToc"_s, 0))).children(kRow)) {
-        const auto element = elements.constFind(row.attributeValue(u"ITEMCODE"_s));
-        if (element == elements.cend())
-            continue;
-        bool filed = false;
-        for (const xml::Element& table : root.children(*element))
-            filed = filed || !table.firstChild(kRow).isNull();
-        xml::Element(row).setAttribute(u"ITEMEXIST"_s, filed ? u"1"_s : u"0"_s);
-    }
+    for (const xml::Element& row : root.firstChild(XmlElementName(XmlTableName(u"adodsToc"_s, 0))).children(kRow))
+        if (const auto claim = claims.constFind(row.attributeValue(u"ITEMCODE"_s)); claim != claims.cend())
+            xml::Element(row).setAttribute(u"ITEMEXIST"_s, *claim ? u"1"_s : u"0"_s);
 }
 
 xml::Element MergedRowToXML(tBaseForm& form, const QString& table, data::DataSet& first,

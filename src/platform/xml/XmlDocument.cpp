@@ -1154,6 +1154,19 @@ Element Element::firstChild(const QString& qualifiedName) const
     return Element();
 }
 
+bool Element::hasChild(const QString& qualifiedName) const
+{
+    if (!node_)
+        return false;
+    if (const detail::RowStore* block = detail::blockOf(node_);
+        block && !block->rowEnds.empty() && block->row.text == qualifiedName)
+        return true;
+    for (xmlNode* c = node_->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && nodeName(c) == qualifiedName)
+            return true;
+    return false;
+}
+
 bool Element::hasChildNodes() const
 {
     if (!node_)

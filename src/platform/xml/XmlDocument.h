@@ -80,6 +80,9 @@ public:
     QList<Element> children() const;                              // child elements in order
     QList<Element> children(const QString& qualifiedName) const; // those with this name
     Element firstChild(const QString& qualifiedName) const;       // null when absent
+    // Whether a child element of this name is there; rows held in a block are counted as they
+    // stand, not made elements (a question asked of many large tables at once stays cheap).
+    bool hasChild(const QString& qualifiedName) const;
     bool hasChildNodes() const; // any child: element, text, comment
 
     // The text inside the element; references to entities declared in a DTD stay as written.

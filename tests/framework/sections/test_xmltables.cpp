@@ -6,6 +6,7 @@
 #include "framework/data/DataModules.h"
 #include "framework/files/DiskNames.h"
 #include "platform/sql/SqlDatabase.h"
+#include "platform/xml/XmlRows.h"
 #include "support/Tools.h"
 
 #include <QFile>
@@ -525,6 +526,31 @@ TEST_F(DataSetToXml, TocItemRowTellsWhetherTheDatasetHasRows)
     WriteTocItemRow(parent, closed);
     EXPECT_EQ(rowLines(parent), lines((QStringList{u"ITEMCODE=DTSEMOWSCALL;ITEMEXIST=0"_s, u"ITEMCODE=DTSZ_KREDIT;ITEMEXIST=1"_s,
                                              u"ITEMCODE=DTSHOLDCHCTL;ITEMEXIST=0"_s})));
+}
+
+// The contents rows of the sub-tables say what the file holds, whatever the datasets held: one
+// table filed with its rows, one without them (an unticked item's), and the item's own row as written.
+TEST_F(DataSetToXml, TocItemRowsClaimTheSubTablesTheFileHoldsRowsOf)
+{
+    xml::Element root = doc.documentElement();
+    xml::Element toc = root.appendChild(u"z:DTSTOC"_s);
+    for (const auto& [code, exists] : {std::pair{u"DTSZOBOVYAZ"_s, u"1"_s}, std::pair{u"DTSZ_KREDIT"_s, u"0"_s},
+                                       std::pair{u"DTSOWNER_UR"_s, u"1"_s}}) {
+        xml::Element row = toc.appendChild(u"z:row"_s);
+        row.setAttribute(u"ITEMCODE"_s, code);
+        row.setAttribute(u"ITEMEXIST"_s, exists);
+    }
+    data::DataSet& kredit = tables.make(u"adodsZ_kredit"_s, {{"NAME", 'C', 10}});
+    addRow(kredit, {{"NAME", u"x"_s}});
+    data::DataSet& owners = tables.make(u"adodsOwner_ur"_s, {{"NAME", 'C', 10}});
+    const xml::Element filed = writeOne(doc, kredit, 0);
+    writeOne(doc, owners, 0, false);
+    TocItemRowsAsFiled(root);
+    EXPECT_EQ(rowLines(toc),
+              lines((QStringList{u"ITEMCODE=DTSZOBOVYAZ;ITEMEXIST=1"_s, u"ITEMCODE=DTSZ_KREDIT;ITEMEXIST=1"_s,
+                                 u"ITEMCODE=DTSOWNER_UR;ITEMEXIST=0"_s})));
+    // A save asks this of every sub-table: their rows stay in the block they are written from.
+    EXPECT_NE(xml::detail::blockOf(filed.handle()), nullptr);
 }
 
 TEST(XmlNames, EveryContentsDatasetIsADatasetOfTheAnnualModule)
