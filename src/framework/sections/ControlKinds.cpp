@@ -11,6 +11,7 @@
 #include "platform/data/FieldValues.h"
 #include "platform/sql/SqlDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -481,6 +482,19 @@ void followRows(const QList<QToolButton*>& buttons, data::DataSet* ds, QObject* 
     update();
 }
 
+// The buttons beside a grid act on its dataset, which knows nothing of a cell still being typed
+// (its view would close the cell's editor under the button's change and put the text into another
+// row, or lose it): pressing one first ends the typing as leaving the cell does, the value taken
+// into its own row or refused with its message.
+void endTypingFirst(QTableView* view, const QList<QToolButton*>& buttons)
+{
+    for (QToolButton* b : buttons)
+        QObject::connect(b, &QToolButton::pressed, view, [view] {
+            if (QWidget* typing = QApplication::focusWidget(); typing && view->viewport()->isAncestorOf(typing))
+                view->setFocus();
+        });
+}
+
 MadeControl makeGrid(ControlContext& ctx)
 {
     auto* box = new QWidget(ctx.parent);
@@ -552,6 +566,7 @@ MadeControl makeGrid(ControlContext& ctx)
         nav->setVisibleButtons(DbNavigator::Buttons(ctx.control.navigator));
         nav->setDataSet(ds);
         bar->addWidget(nav);
+        endTypingFirst(view, nav->findChildren<QToolButton*>());
     }
     QList<QToolButton*> rowButtons;
     if (ctx.control.moveButtons)
@@ -560,6 +575,7 @@ MadeControl makeGrid(ControlContext& ctx)
         rowButtons << copyButton(ds, box);
     for (QToolButton* b : rowButtons)
         bar->addWidget(b);
+    endTypingFirst(view, rowButtons);
     if (ctx.control.copyButton || ctx.control.moveWhileRows)
         followRows(rowButtons, ds, box);
     bar->addStretch();
