@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -311,6 +312,14 @@ public:
         } else {
             QStyledItemDelegate::setModelData(editor, model, index);
         }
+    }
+    // Escape closes the cell without its text: the editor leaving the focus then refuses nothing.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            if (auto* value = qobject_cast<ValueEdit*>(object))
+                value->revert();
+        return QStyledItemDelegate::eventFilter(object, event);
     }
     // The view frees the editor it closes; one closed while its refusal's box is up goes once the
     // box is answered, since the box's own handler is still running in it.

@@ -779,17 +779,20 @@ TEST_F(FormBuilderTest, AFollowingListThatCannotBeReadIsToldOnceForTheValueTyped
 }
 
 // A button beside a grid pressed while a cell is being typed: the value typed goes into the cell's
-// own row before the button acts, or is refused, told once, the cell keeping its value. Row 1 holds
-// CNT 7, row 2 none. The insert waits for the row typed to be posted, as the navigator has it; the
-// copy button writes the rows into the table, so its last case comes last.
+// own row before the button acts, or is refused, told once, the cell keeping its value; Escape
+// gives the typing up without a word. Row 1 holds CNT 7, row 2 none. The insert waits for the row
+// typed to be posted, as the navigator has it; the copy button writes the rows into the table, so
+// its last case comes last.
 struct TypedThenPressed {
-    const char* button;
+    const char* button; // or the Escape key
     const char* typed;
     QStringList rows; // CNT of each row afterwards
     const char* told; // null: no box
 };
 
 const TypedThenPressed kTypedThenPressed[] = {
+    {"Escape", "12,5", {u"7"_s, u""_s}, nullptr},
+    {"Escape", "12", {u"7"_s, u""_s}, nullptr},
     {"nbInsert", "12", {u"12"_s, u""_s}, nullptr},
     {"btnDown", "12", {u""_s, u"12"_s}, nullptr},
     {"nbInsert", "12,5", {u""_s, u"7"_s, u""_s}, "Невірне число: 12,5 (поле приймає лише ціле число)"},
@@ -821,9 +824,15 @@ TEST_F(FormBuilderTest, ACellBeingTypedIsEndedBeforeAButtonOfItsGridActs)
         editor->selectAll();
         typeText(editor, QString::fromUtf8(c.typed));
         auto* button = find<QToolButton>(QString::fromLatin1(c.button));
-        ASSERT_NE(button, nullptr);
+        const bool escape = c.button == std::string_view("Escape");
+        ASSERT_TRUE(button || escape);
         const support::RealBoxes boxes;
-        support::fromEventLoop([button] { QTest::mouseClick(button, Qt::LeftButton); });
+        support::fromEventLoop([&] {
+            if (escape)
+                QTest::keyClick(editor, Qt::Key_Escape);
+            else
+                QTest::mouseClick(button, Qt::LeftButton);
+        });
         QCoreApplication::processEvents();
         const auto open = grid->viewport()->findChildren<QLineEdit*>();
         EXPECT_TRUE(std::none_of(open.cbegin(), open.cend(), [](const QLineEdit* e) { return e->isVisible(); }));
