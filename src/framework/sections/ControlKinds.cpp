@@ -491,16 +491,20 @@ void followRows(const QList<QToolButton*>& buttons, data::DataSet* ds, QObject* 
     update();
 }
 
-// The buttons beside a grid act on its dataset, which knows nothing of a cell still being typed
-// (its view would close the cell's editor under the button's change and put the text into another
-// row, or lose it): pressing one first ends the typing as leaving the cell does, the value taken
-// into its own row or refused with its message.
-void endTypingFirst(QTableView* view, const QList<QToolButton*>& buttons)
+// The navigators' and the row buttons act on a dataset, which knows nothing of a grid's cell still
+// being typed (the grid would close the cell's editor under the button's change and put the text
+// into another row, or lose it): pressing one first ends the typing as leaving the cell does, the
+// value taken into its own row or refused with its message.
+void endTypingFirst(const QList<QToolButton*>& buttons)
 {
     for (QToolButton* b : buttons)
-        QObject::connect(b, &QToolButton::pressed, view, [view] {
-            if (QWidget* typing = QApplication::focusWidget(); typing && view->viewport()->isAncestorOf(typing))
-                view->setFocus();
+        QObject::connect(b, &QToolButton::pressed, b, [] {
+            QWidget* typing = QApplication::focusWidget();
+            for (QWidget* w = typing ? typing->parentWidget() : nullptr; w; w = w->parentWidget())
+                if (auto* grid = qobject_cast<QAbstractItemView*>(w)) {
+                    grid->setFocus();
+                    return;
+                }
         });
 }
 
@@ -575,7 +579,7 @@ MadeControl makeGrid(ControlContext& ctx)
         nav->setVisibleButtons(DbNavigator::Buttons(ctx.control.navigator));
         nav->setDataSet(ds);
         bar->addWidget(nav);
-        endTypingFirst(view, nav->findChildren<QToolButton*>());
+        endTypingFirst(nav->findChildren<QToolButton*>());
     }
     QList<QToolButton*> rowButtons;
     if (ctx.control.moveButtons)
@@ -584,7 +588,7 @@ MadeControl makeGrid(ControlContext& ctx)
         rowButtons << copyButton(ds, box);
     for (QToolButton* b : rowButtons)
         bar->addWidget(b);
-    endTypingFirst(view, rowButtons);
+    endTypingFirst(rowButtons);
     if (ctx.control.copyButton || ctx.control.moveWhileRows)
         followRows(rowButtons, ds, box);
     bar->addStretch();
@@ -690,6 +694,7 @@ MadeControl makeNavigator(ControlContext& ctx)
     nav->setObjectName(ctx.name);
     nav->setVisibleButtons(DbNavigator::Buttons(ctx.control.navigator));
     nav->setDataSet(ctx.dataSet);
+    endTypingFirst(nav->findChildren<QToolButton*>());
     if (!ctx.control.hint.isEmpty())
         nav->setToolTip(ctx.control.hint);
     return {nav, nav};

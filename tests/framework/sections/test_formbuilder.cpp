@@ -788,6 +788,7 @@ struct TypedThenPressed {
     const char* typed;
     QStringList rows; // CNT of each row afterwards
     const char* told; // null: no box
+    bool apart = false; // the navigator a control of its own beside the grid
 };
 
 const TypedThenPressed kTypedThenPressed[] = {
@@ -796,6 +797,8 @@ const TypedThenPressed kTypedThenPressed[] = {
     {"nbInsert", "12", {u"12"_s, u""_s}, nullptr},
     {"btnDown", "12", {u""_s, u"12"_s}, nullptr},
     {"nbInsert", "12,5", {u""_s, u"7"_s, u""_s}, "Невірне число: 12,5 (поле приймає лише ціле число)"},
+    {"nbInsert", "12", {u"12"_s, u""_s}, nullptr, true},
+    {"nbDelete", "12,5", {u""_s}, "Невірне число: 12,5 (поле приймає лише ціле число) / Видалити запис?", true},
     {"btnDown", "12,5", {u""_s, u"7"_s}, "Невірне число: 12,5 (поле приймає лише ціле число)"},
     {"btnCopy", "12,5", {u"7"_s, u""_s, u"7"_s}, "Невірне число: 12,5 (поле приймає лише ціле число)"},
     {"btnCopy", "12", {u"12"_s, u""_s, u"12"_s}, nullptr},
@@ -808,11 +811,14 @@ TEST_F(FormBuilderTest, ACellBeingTypedIsEndedBeforeAButtonOfItsGridActs)
         if (ds.state() != data::DataSet::State::Browse)
             ds.cancel();
         ds.cancelUpdates();
-        build({{.kind = Kind::Grid,
-                .columns = {{.field = u"NAME"_s}, {.field = u"CNT"_s}},
-                .navigator = DbNavigator::AllButtons,
-                .moveButtons = true,
-                .copyButton = true}});
+        QList<Control> controls{{.kind = Kind::Grid,
+                                 .columns = {{.field = u"NAME"_s}, {.field = u"CNT"_s}},
+                                 .navigator = c.apart ? 0u : DbNavigator::AllButtons,
+                                 .moveButtons = true,
+                                 .copyButton = true}};
+        if (c.apart)
+            controls.append({.kind = Kind::Navigator, .name = u"DBNavigator1"_s, .navigator = DbNavigator::AllButtons});
+        build(controls);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         auto* grid = find<QTableView>(u"DBGrid1"_s);
         ASSERT_NE(grid, nullptr);
@@ -836,8 +842,7 @@ TEST_F(FormBuilderTest, ACellBeingTypedIsEndedBeforeAButtonOfItsGridActs)
         QCoreApplication::processEvents();
         const auto open = grid->viewport()->findChildren<QLineEdit*>();
         EXPECT_TRUE(std::none_of(open.cbegin(), open.cend(), [](const QLineEdit* e) { return e->isVisible(); }));
-        EXPECT_EQ(boxes.told, c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList{})
-            << boxes.told.join(u" / "_s).toStdString();
+        EXPECT_EQ(boxes.told.join(u" / "_s), QString::fromUtf8(c.told ? c.told : ""));
         if (ds.state() != data::DataSet::State::Browse)
             ds.post();
         QStringList rows;
