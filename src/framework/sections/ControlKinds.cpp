@@ -11,11 +11,13 @@
 #include "platform/data/FieldValues.h"
 #include "platform/sql/SqlDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -311,6 +313,14 @@ public:
             QStyledItemDelegate::setModelData(editor, model, index);
         }
     }
+    // Escape closes the cell without its text: the editor leaving the focus then refuses nothing.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            if (auto* value = qobject_cast<ValueEdit*>(object))
+                value->revert();
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
     // The view frees the editor it closes; one closed while its refusal's box is up goes once the
     // box is answered, since the box's own handler is still running in it.
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override
@@ -481,6 +491,23 @@ void followRows(const QList<QToolButton*>& buttons, data::DataSet* ds, QObject* 
     update();
 }
 
+// The navigators' and the row buttons act on a dataset, which knows nothing of a grid's cell still
+// being typed (the grid would close the cell's editor under the button's change and put the text
+// into another row, or lose it): pressing one first ends the typing as leaving the cell does, the
+// value taken into its own row or refused with its message.
+void endTypingFirst(const QList<QToolButton*>& buttons)
+{
+    for (QToolButton* b : buttons)
+        QObject::connect(b, &QToolButton::pressed, b, [] {
+            QWidget* typing = QApplication::focusWidget();
+            for (QWidget* w = typing ? typing->parentWidget() : nullptr; w; w = w->parentWidget())
+                if (auto* grid = qobject_cast<QAbstractItemView*>(w)) {
+                    grid->setFocus();
+                    return;
+                }
+        });
+}
+
 MadeControl makeGrid(ControlContext& ctx)
 {
     auto* box = new QWidget(ctx.parent);
@@ -552,6 +579,7 @@ MadeControl makeGrid(ControlContext& ctx)
         nav->setVisibleButtons(DbNavigator::Buttons(ctx.control.navigator));
         nav->setDataSet(ds);
         bar->addWidget(nav);
+        endTypingFirst(nav->findChildren<QToolButton*>());
     }
     QList<QToolButton*> rowButtons;
     if (ctx.control.moveButtons)
@@ -560,6 +588,7 @@ MadeControl makeGrid(ControlContext& ctx)
         rowButtons << copyButton(ds, box);
     for (QToolButton* b : rowButtons)
         bar->addWidget(b);
+    endTypingFirst(rowButtons);
     if (ctx.control.copyButton || ctx.control.moveWhileRows)
         followRows(rowButtons, ds, box);
     bar->addStretch();
@@ -665,6 +694,7 @@ MadeControl makeNavigator(ControlContext& ctx)
     nav->setObjectName(ctx.name);
     nav->setVisibleButtons(DbNavigator::Buttons(ctx.control.navigator));
     nav->setDataSet(ctx.dataSet);
+    endTypingFirst(nav->findChildren<QToolButton*>());
     if (!ctx.control.hint.isEmpty())
         nav->setToolTip(ctx.control.hint);
     return {nav, nav};

@@ -33,6 +33,9 @@ public:
     // Frees the edit, once a refusal it is showing has been answered: a grid's view closes and
     // frees its cell's editor when the editing ends, which may be while the refusal's box is up.
     void release();
+    // Gives up what was typed since the editing began, as Escape in a grid's cell does: nothing is
+    // left to refuse.
+    void revert() { setValue(startValue_, startText_); }
 
 signals:
     void valueChanged(const QVariant& value); // the value changed, by the user or the program

@@ -778,6 +778,81 @@ TEST_F(FormBuilderTest, AFollowingListThatCannotBeReadIsToldOnceForTheValueTyped
     EXPECT_EQ(ds.value(u"NAME"_s).toString().trimmed(), u"3"_s);
 }
 
+// A button beside a grid pressed while a cell is being typed: the value typed goes into the cell's
+// own row before the button acts, or is refused, told once, the cell keeping its value; Escape
+// gives the typing up without a word. Row 1 holds CNT 7, row 2 none. The insert waits for the row
+// typed to be posted, as the navigator has it; the copy button writes the rows into the table, so
+// its last case comes last.
+struct TypedThenPressed {
+    const char* button; // or the Escape key
+    const char* typed;
+    QStringList rows; // CNT of each row afterwards
+    const char* told; // null: no box
+    bool apart = false; // the navigator a control of its own beside the grid
+};
+
+const TypedThenPressed kTypedThenPressed[] = {
+    {"Escape", "12,5", {u"7"_s, u""_s}, nullptr},
+    {"Escape", "12", {u"7"_s, u""_s}, nullptr},
+    {"nbInsert", "12", {u"12"_s, u""_s}, nullptr},
+    {"btnDown", "12", {u""_s, u"12"_s}, nullptr},
+    {"nbInsert", "12,5", {u""_s, u"7"_s, u""_s}, "Невірне число: 12,5 (поле приймає лише ціле число)"},
+    {"nbInsert", "12", {u"12"_s, u""_s}, nullptr, true},
+    {"nbDelete", "12,5", {u""_s}, "Невірне число: 12,5 (поле приймає лише ціле число) / Видалити запис?", true},
+    {"btnDown", "12,5", {u""_s, u"7"_s}, "Невірне число: 12,5 (поле приймає лише ціле число)"},
+    {"btnCopy", "12,5", {u"7"_s, u""_s, u"7"_s}, "Невірне число: 12,5 (поле приймає лише ціле число)"},
+    {"btnCopy", "12", {u"12"_s, u""_s, u"12"_s}, nullptr},
+};
+
+TEST_F(FormBuilderTest, ACellBeingTypedIsEndedBeforeAButtonOfItsGridActs)
+{
+    for (const TypedThenPressed& c : kTypedThenPressed) {
+        SCOPED_TRACE(std::string(c.button) + ' ' + c.typed);
+        if (ds.state() != data::DataSet::State::Browse)
+            ds.cancel();
+        ds.cancelUpdates();
+        QList<Control> controls{{.kind = Kind::Grid,
+                                 .columns = {{.field = u"NAME"_s}, {.field = u"CNT"_s}},
+                                 .navigator = c.apart ? 0u : DbNavigator::AllButtons,
+                                 .moveButtons = true,
+                                 .copyButton = true}};
+        if (c.apart)
+            controls.append({.kind = Kind::Navigator, .name = u"DBNavigator1"_s, .navigator = DbNavigator::AllButtons});
+        build(controls);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        auto* grid = find<QTableView>(u"DBGrid1"_s);
+        ASSERT_NE(grid, nullptr);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        typeText(editor, QString::fromUtf8(c.typed));
+        auto* button = find<QToolButton>(QString::fromLatin1(c.button));
+        const bool escape = c.button == std::string_view("Escape");
+        ASSERT_TRUE(button || escape);
+        const support::RealBoxes boxes;
+        support::fromEventLoop([&] {
+            if (escape)
+                QTest::keyClick(editor, Qt::Key_Escape);
+            else
+                QTest::mouseClick(button, Qt::LeftButton);
+        });
+        QCoreApplication::processEvents();
+        const auto open = grid->viewport()->findChildren<QLineEdit*>();
+        EXPECT_TRUE(std::none_of(open.cbegin(), open.cend(), [](const QLineEdit* e) { return e->isVisible(); }));
+        EXPECT_EQ(boxes.told.join(u" / "_s), QString::fromUtf8(c.told ? c.told : ""));
+        if (ds.state() != data::DataSet::State::Browse)
+            ds.post();
+        QStringList rows;
+        for (ds.first(); !ds.eof(); ds.next())
+            rows << ds.value(u"CNT"_s).toString();
+        EXPECT_EQ(rows, c.rows) << rows.join(u'|').toStdString();
+        window.reset();
+    }
+}
+
 TEST_F(FormBuilderTest, AFixedDropDownShowsItsTextsAndStoresTheirCodes)
 {
     build({{.kind = Kind::Grid,
