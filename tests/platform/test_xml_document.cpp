@@ -1119,6 +1119,9 @@ TEST_F(XmlDocumentTest, EveryFileWithinTheBoundsIsReadWithinTheReadersBound)
         entities += "&e" + QByteArray::number(i) + ';';
     entities += "</z:row>" + tail;
     const QByteArray signs = head + "<z:row A=\"" + QByteArray(19 * 1000 * 1000, '<') + "\"/>\n" + tail;
+    // A name of 19 MB before as many signs "=" as an element may have attributes.
+    const QByteArray longName = head + "<z:row " + QByteArray(19 * 1000 * 1000, 'b')
+        + QByteArray(vz::xml::MaxAttributesPerElement - 1, '=') + "/>\n" + tail;
     QString wideText = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<r>"_s;
     wideText.reserve(vz::xml::MaxDocumentBytes / 2);
     while (wideText.size() + 16 < vz::xml::MaxDocumentBytes / 2)
@@ -1146,6 +1149,7 @@ TEST_F(XmlDocumentTest, EveryFileWithinTheBoundsIsReadWithinTheReadersBound)
          "Файл пошкоджено або він не є документом XML (рядок 3: невідоме посилання на сутність)"},
         {"19 MB of \"<\" in a value", signs,
          "Файл пошкоджено або він не є документом XML (рядок 3: значення атрибута не взято в лапки)"},
+        {"a name of 19 MB before 499 signs \"=\"", longName, "Файл пошкоджено або він не є документом XML (рядок 3)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -641,13 +641,16 @@ void checkStructure(const QByteArray& bytes, const QString& source, bool written
     auto refuse = [&](const QString& why) {
         throw PlatformError(written ? u"Не вдалося записати XML: "_s + why : readFault(source, why));
     };
-    // The name of the attribute whose "=" stands at `eq` in the tag at `tag`, read back from the sign.
+    // The name of the attribute whose "=" stands at `eq` in the tag at `tag`, read back from the sign
+    // no further than the sign before it, so that no byte is read back twice (a name of megabytes
+    // before hundreds of signs would be, for seconds).
     auto nameBefore = [&](qsizetype tag, qsizetype eq) {
         qsizetype end = eq;
         while (end > tag + 1 && isXmlSpace(p[end - 1]))
             --end;
         qsizetype begin = end;
-        while (begin > tag + 1 && !isXmlSpace(p[begin - 1]) && p[begin - 1] != '"' && p[begin - 1] != '\'')
+        while (begin > tag + 1 && !isXmlSpace(p[begin - 1]) && p[begin - 1] != '"' && p[begin - 1] != '\''
+               && p[begin - 1] != '=')
             --begin;
         return std::string_view(p + begin, size_t(end - begin));
     };
