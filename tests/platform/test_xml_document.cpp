@@ -1111,6 +1111,17 @@ TEST_F(XmlDocumentTest, EveryFileWithinTheBoundsIsReadWithinTheReadersBound)
     while (text.size() + letters.size() + 64 < vz::xml::MaxDocumentBytes)
         text += letters;
     text += "</z:row>" + tail;
+    // A fault the parser would raise again at every later sign: references to entities of
+    // 1,900,000 names, or 19 MB of "<" in a value.
+    QByteArray entities = head + "<z:row>";
+    entities.reserve(19 * 1024 * 1024);
+    for (int i = 0; i < 1900000; ++i)
+        entities += "&e" + QByteArray::number(i) + ';';
+    entities += "</z:row>" + tail;
+    const QByteArray signs = head + "<z:row A=\"" + QByteArray(19 * 1000 * 1000, '<') + "\"/>\n" + tail;
+    // A name of 19 MB before as many signs "=" as an element may have attributes.
+    const QByteArray longName = head + "<z:row " + QByteArray(19 * 1000 * 1000, 'b')
+        + QByteArray(vz::xml::MaxAttributesPerElement - 1, '=') + "/>\n" + tail;
     QString wideText = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<r>"_s;
     wideText.reserve(vz::xml::MaxDocumentBytes / 2);
     while (wideText.size() + 16 < vz::xml::MaxDocumentBytes / 2)
@@ -1134,6 +1145,11 @@ TEST_F(XmlDocumentTest, EveryFileWithinTheBoundsIsReadWithinTheReadersBound)
         {"99 rows of 500 attributes, each named anew", differentNames(99), nullptr},
         {"1,399 rows of 500 attributes, each named anew", differentNames(1399),
          "У файлі понад 50000 різних імен елементів і атрибутів (рядок 102); документ XML звіту такого не має"},
+        {"references to entities of 1,900,000 names", entities,
+         "Файл пошкоджено або він не є документом XML (рядок 3: невідоме посилання на сутність)"},
+        {"19 MB of \"<\" in a value", signs,
+         "Файл пошкоджено або він не є документом XML (рядок 3: значення атрибута не взято в лапки)"},
+        {"a name of 19 MB before 499 signs \"=\"", longName, "Файл пошкоджено або він не є документом XML (рядок 3)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

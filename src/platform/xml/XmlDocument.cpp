@@ -641,13 +641,16 @@ void checkStructure(const QByteArray& bytes, const QString& source, bool written
     auto refuse = [&](const QString& why) {
         throw PlatformError(written ? u"Не вдалося записати XML: "_s + why : readFault(source, why));
     };
-    // The name of the attribute whose "=" stands at `eq` in the tag at `tag`, read back from the sign.
+    // The name of the attribute whose "=" stands at `eq` in the tag at `tag`, read back from the sign
+    // no further than the sign before it, so that no byte is read back twice (a name of megabytes
+    // before hundreds of signs would be, for seconds).
     auto nameBefore = [&](qsizetype tag, qsizetype eq) {
         qsizetype end = eq;
         while (end > tag + 1 && isXmlSpace(p[end - 1]))
             --end;
         qsizetype begin = end;
-        while (begin > tag + 1 && !isXmlSpace(p[begin - 1]) && p[begin - 1] != '"' && p[begin - 1] != '\'')
+        while (begin > tag + 1 && !isXmlSpace(p[begin - 1]) && p[begin - 1] != '"' && p[begin - 1] != '\''
+               && p[begin - 1] != '=')
             --begin;
         return std::string_view(p + begin, size_t(end - begin));
     };
@@ -923,15 +926,20 @@ QString unwritableNameText(const QString& name)
 
 // Parses `bytes` as xmlCtxtReadMemory would, but read into the parser a piece at a time, as a file
 // is: xmlCtxtReadMemory copies the whole of them first, and a large report would be held twice
-// over while its tree is built.
+// over while its tree is built. The bytes end for the parser at its first fatal error: the file is
+// refused by it, and the parser would go on raising one for each later sign of a shape such as
+// millions of "<" in a value or of references to entities of other names, which cost it seconds.
 struct PiecesRead {
     const QByteArray* bytes;
+    const FirstError* first;
     qsizetype at = 0;
 };
 
 int readPiece(void* context, char* buffer, int length)
 {
     auto* read = static_cast<PiecesRead*>(context);
+    if (read->first->seen)
+        return 0;
     const int n = int(std::min<qsizetype>(length, read->bytes->size() - read->at));
     std::memcpy(buffer, read->bytes->constData() + read->at, size_t(n));
     read->at += n;
@@ -940,7 +948,7 @@ int readPiece(void* context, char* buffer, int length)
 
 xmlDoc* readInPieces(xmlParserCtxtPtr ctxt, const QByteArray& bytes, const QByteArray& url, int options)
 {
-    PiecesRead read{&bytes};
+    PiecesRead read{&bytes, static_cast<const FirstError*>(ctxt->_private)};
     return xmlCtxtReadIO(ctxt, &readPiece, nullptr, &read, url.isEmpty() ? nullptr : url.constData(), nullptr,
                          options);
 }
