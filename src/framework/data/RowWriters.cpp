@@ -13,6 +13,7 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -215,14 +216,13 @@ void cleanRow(data::DataSet& ds, const QList<int>& texts)
     ds.post();
 }
 
-// For each field of the plan, the table's field where it keeps a number in fewer digits or
-// decimals than the dataset's field (a section opened on the older shape of its table, which an
-// upgrade could not bring to the template): its values are held to it before they are written.
-// None for the others, whose values the same field took, and none at all for a table that cannot
-// be opened (each row then says so).
-QList<std::optional<data::FieldInfo>> narrowerNumbers(data::TableCommand& Command, const QString& table,
-                                                      const QList<data::FieldInfo>& fields,
-                                                      const QList<FieldPlan>& plan)
+// For each field of the plan written as a number, the table's number field it goes into: the
+// writer would round a value with more decimals than it keeps, and the dataset's own field may
+// keep more (a section opened on the older shape of its table, which an upgrade could not bring
+// to the template) or take what was put into it from elsewhere. None for the other fields, and
+// none at all for a table that cannot be opened (each row then says so).
+QList<std::optional<data::FieldInfo>> tableNumbers(data::TableCommand& Command, const QString& table,
+                                                   const QList<data::FieldInfo>& fields, const QList<FieldPlan>& plan)
 {
     QList<std::optional<data::FieldInfo>> out(plan.size());
     QList<dbf::FieldDef> defs;
@@ -231,21 +231,45 @@ QList<std::optional<data::FieldInfo>> narrowerNumbers(data::TableCommand& Comman
     } catch (const PlatformError&) {
         return out;
     }
-    const auto isNumber = [](char type) { return type == 'N' || type == 'F' || type == 'I'; };
     for (qsizetype i = 0; i < plan.size(); ++i) {
-        const data::FieldInfo& from = fields[plan[i].field];
-        if (plan[i].as != Written::Number || !isNumber(from.dbfType))
+        if (plan[i].as != Written::Number && !plan[i].number)
             continue;
+        const data::FieldInfo& from = fields[plan[i].field];
         const auto def = std::find_if(defs.cbegin(), defs.cend(), [&from](const dbf::FieldDef& d) {
             return d.name.compare(from.name, Qt::CaseInsensitive) == 0;
         });
-        if (def == defs.cend() || !isNumber(def->type))
-            continue;
-        const data::FieldInfo to = data::values::fieldFromDbf(*def);
-        if (to.decimals < from.decimals || to.size - to.decimals < from.size - from.decimals)
-            out[i] = to;
+        if (def != defs.cend() && (def->type == 'N' || def->type == 'F' || def->type == 'I'))
+            out[i] = data::values::fieldFromDbf(*def);
     }
     return out;
+}
+
+// Whether a number plainly goes into the number field `to` as it is, as nearly every value does:
+// at most the field's decimals in at most 15 digits (the nearest double to such a decimal), and
+// room for its whole part. A few operations on the double; the others are judged digit by digit.
+bool plainlyWhole(const data::FieldInfo& to, const QVariant& v)
+{
+    if (v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Int)
+        return false;
+    const double value = v.toDouble();
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0)
+        return true;
+    if (to.dbfType == 'I')
+        return magnitude <= 2147483647.0 && magnitude == std::trunc(magnitude);
+    static constexpr double kScale[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr double kMost = 1e15;
+    if (to.decimals < 0 || to.decimals >= int(std::size(kScale)) || !(magnitude < kMost))
+        return false;
+    // Both exact, so the quotient is the decimal rounded to the nearest double.
+    const double places = std::nearbyint(magnitude * kScale[to.decimals]);
+    if (!(places < kMost) || places / kScale[to.decimals] != magnitude)
+        return false;
+    int whole = 1;
+    while (whole < int(std::size(kScale)) && kScale[whole] <= magnitude)
+        ++whole;
+    return (value < 0 ? 1 : 0) + whole + (to.decimals > 0 ? 1 + to.decimals : 0) <= to.size;
 }
 
 data::FieldValues keyValues(const tBaseForm& form, bool withQuarter)
@@ -271,13 +295,13 @@ WriteReport writeRows(tBaseForm& form, data::TableCommand& Command, data::DataSe
     const QList<FieldPlan> plan = writtenFields(ds, annual);
     const QList<int> texts = textFields(ds);
     const QList<data::FieldInfo>& fields = ds.fieldDefs();
-    const QList<std::optional<data::FieldInfo>> narrower = narrowerNumbers(Command, table, fields, plan);
-    // The value the table gets for a field of the plan, held to a field that keeps less than the
-    // dataset's: the table would round it where the file and the window keep it whole.
+    const QList<std::optional<data::FieldInfo>> numbers = tableNumbers(Command, table, fields, plan);
+    // The value the table gets for a field of the plan, held to the table's field: the table would
+    // round what the file and the window keep whole.
     const auto written = [&](qsizetype at, const QVariant& value) {
         std::optional<QVariant> v = writtenValue(fields[plan[at].field], value, plan[at]);
-        if (v && narrower[at])
-            data::values::requireWhole(*narrower[at], *v);
+        if (v && numbers[at] && !plainlyWhole(*numbers[at], *v))
+            data::values::requireWhole(*numbers[at], *v);
         return v;
     };
     // A row's values: the key, then the written fields in the plan's order.

@@ -120,21 +120,27 @@ TEST_F(RowWriters, QuarterlyWriterCutsAndCleansTextAndStampsTheWindowsKey)
 
 TEST_F(RowWriters, ARefusedRowIsReportedAndTheOtherRowsAreSaved)
 {
-    makeTable(u"SUMS"_s, KeyFields + QList<dbf::FieldDef>{{u"NAME"_s, 'C', 10, 0}, {u"AMOUNT"_s, 'N', 5, 0}});
+    makeTable(u"SUMS"_s,
+              KeyFields
+                  + QList<dbf::FieldDef>{{u"NAME"_s, 'C', 10, 0}, {u"AMOUNT"_s, 'N', 5, 0}, {u"SHARE"_s, 'N', 6, 2}});
     auto ds = openDataSet(u"adodsSums"_s, u"Sums"_s);
     addRow(*ds, {{u"NAME"_s, u"перший"_s}, {u"AMOUNT"_s, 1}});
     addRow(*ds, {{u"NAME"_s, u"надто довга назва"_s}, {u"AMOUNT"_s, 2}}); // 17 characters in C(10)
     addRow(*ds, {{u"NAME"_s, u"третій «і»"_s}, {u"AMOUNT"_s, 1234567}}); // 7 digits in N(5)
     addRow(*ds, {{u"NAME"_s, u"четвертий"_s}, {u"AMOUNT"_s, 4}});
+    addRow(*ds, {{u"NAME"_s, u"п'ятий"_s}, {u"SHARE"_s, 1.234}}); // 3 decimals in N(6,2): not rounded in silence
 
     const WriteReport report = WriteDataSetToTableQ(form, command, *ds);
 
-    ASSERT_EQ(report.refused.size(), 2);
+    ASSERT_EQ(report.refused.size(), 3);
     EXPECT_EQ(report.refused[0].table, u"Sums"_s);
     EXPECT_EQ(report.refused[0].row, 2);
     EXPECT_TRUE(report.refused[0].message.contains(u"NAME"_s)) << report.refused[0].message.toStdString();
     EXPECT_EQ(report.refused[1].row, 3);
     EXPECT_TRUE(report.refused[1].message.contains(u"AMOUNT"_s)) << report.refused[1].message.toStdString();
+    EXPECT_EQ(report.refused[2].row, 5);
+    EXPECT_EQ(report.refused[2].message,
+              u"Число 1.234 не вміщується в поле SHARE без округлення (знаків після коми не більше 2)"_s);
     EXPECT_TRUE(report.lines()[0].startsWith(u"Sums, рядок 2: "_s)) << report.lines()[0].toStdString();
 
     // A window that writes its rows itself hands them on as one fault naming each.
@@ -155,7 +161,7 @@ TEST_F(RowWriters, ARefusedRowIsReportedAndTheOtherRowsAreSaved)
     EXPECT_EQ(check->value(u"E_EDRPOU"_s).toString(), u"12345678"_s);
 
     // The user's rows stay in the window, cleaned, to be corrected and saved again.
-    ASSERT_EQ(ds->recordCount(), 4);
+    ASSERT_EQ(ds->recordCount(), 5);
     ds->setRecNo(3);
     EXPECT_EQ(ds->value(u"NAME"_s).toString(), u"третiй \"i\""_s);
     EXPECT_TRUE(ds->hasPendingUpdates());
@@ -248,10 +254,10 @@ TEST_F(RowWriters, AfterAFaultlessWriteTheDataSetHoldsWhatReadingTheTableGives)
     QString memo;
     while (memo.size() < 3000)
         memo += u"Опис «діяльності». "_s;
-    addRow(*ds, {{u"NAME"_s, u"  Ґрунт і т.д.  "_s}, {u"SUMA"_s, u"1234,567"_s}, {u"KIL"_s, 12},
-                 {u"PART"_s, 0.12345678}, {u"DAT"_s, QDate(2024, 3, 31)}, {u"OPYS"_s, memo}, {u"PRYM"_s, u"x"_s}});
+    addRow(*ds, {{u"NAME"_s, u"  Ґрунт і т.д.  "_s}, {u"SUMA"_s, u"1234,56"_s}, {u"KIL"_s, 12},
+                 {u"PART"_s, 0.1234}, {u"DAT"_s, QDate(2024, 3, 31)}, {u"OPYS"_s, memo}, {u"PRYM"_s, u"x"_s}});
     addRow(*ds, {}); // every non-key field empty
-    addRow(*ds, {{u"SUMA"_s, -0.004}, {u"KIL"_s, u"42"_s}, {u"DAT"_s, u"2001-05-17"_s}, {u"PRYM"_s, u"кінець"_s}});
+    addRow(*ds, {{u"SUMA"_s, -0.04}, {u"KIL"_s, u"42"_s}, {u"DAT"_s, u"2001-05-17"_s}, {u"PRYM"_s, u"кінець"_s}});
 
     const WriteReport report = WriteDataSetToTableQ(form, command, *ds);
     ASSERT_TRUE(report.ok()) << report.lines().join(u'\n').toStdString();
