@@ -144,6 +144,16 @@ protected:
         reopen([=](QWidget* z) { inEntryWindow(z, line, cls, ok, act); });
     }
 
+    // Every enabled item of the contents window ticked that is not yet.
+    static void tickEveryItem(QWidget* z)
+    {
+        auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
+        for (int i = 1; i < list->count(); ++i)
+            if ((list->item(i)->flags() & Qt::ItemIsEnabled) && (list->item(i)->flags() & Qt::ItemIsUserCheckable)
+                && list->item(i)->checkState() != Qt::Checked)
+                tickLine(list, i);
+    }
+
     // A whole report of each statement type with every placement made: every enabled item of its
     // contents window (of the class `contents`) ticked in a new report that `createAndSave` makes
     // and saves into `first`, one row in every table but the `kept` ones (`year` as their key),
@@ -156,13 +166,7 @@ protected:
     {
         for (const char* box : {"cbARozm_io", "cbARozm_is", "cbARozm_fon"})
             apptest::click(childOf<QCheckBox>(main, QString::fromLatin1(box)));
-        const auto tickAll = [](QWidget* z) {
-            auto* list = childOf<QListWidget>(z, u"clbZmist"_s);
-            for (int i = 1; i < list->count(); ++i)
-                if ((list->item(i)->flags() & Qt::ItemIsEnabled) && (list->item(i)->flags() & Qt::ItemIsUserCheckable)
-                    && list->item(i)->checkState() != Qt::Checked)
-                    tickLine(list, i);
-        };
+        const auto tickAll = tickEveryItem;
         // The closing message may carry a note (the guarantor's row names no statements file).
         const auto saved = [this](const char* when) {
             EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(),

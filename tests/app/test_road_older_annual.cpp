@@ -1656,4 +1656,48 @@ TEST_F(OlderAnnualRoad, AWholeReportOfEachStatementTypeReopenedFromItsReportXmlA
                                          });
 }
 
+// Reports of 2007 and twice of 2008 in one run, each carried over from the one saved before
+// ("Завантажити звіт попереднього періоду") and saved, then filled as a whole and saved again: the
+// dividends' rows of each saved folder are the rows of its Report.xml. A carried report's figures
+// are those of the year before, which the next carry-over does not take: nothing comes over then.
+TEST_F(OlderAnnualRoad, ReportsCarriedOverOneFromAnotherKeepTheDividendsRowsOfTheirTablesInReportXml)
+{
+    const QStringList kept{u"Titlist"_s, u"Zmist"_s};
+    const auto expectSame = [this](const char* when) {
+        SCOPED_TRACE(when);
+        const QMap<QString, int> tables = filledtest::tableRows(first);
+        const QMap<QString, int> elements = filledtest::elementRows(first);
+        for (const QString& t : {u"dyvidend"_s, u"dyvidpay"_s})
+            EXPECT_EQ(elements.value(u"z:DTS"_s + t.toUpper(), -1), tables.value(t, -1)) << t.toStdString();
+    };
+    QString earlier;
+    int at = 0;
+    for (const int y : {2007, 2008, 2008}) {
+        SCOPED_TRACE(y);
+        auto* year = childOf<QComboBox>(main, u"cbAZvit_god"_s);
+        year->lineEdit()->clear();
+        QTest::keyClicks(year->lineEdit(), QString::number(y));
+        support::removeTables(first);
+        QFile::remove(first + u"/Report.xml"_s);
+        create([&](QWidget* z) {
+            fillTitle(z, IssuerName);
+            if (!earlier.isEmpty())
+                loadEarlier(z, earlier);
+            tickEveryItem(z);
+            saveInto(z, first);
+        });
+        expectSame("the save after the carry-over");
+        for (const QString& file : QDir(first).entryList({u"*.dbf"_s}, QDir::Files))
+            if (!kept.contains(file.chopped(4), Qt::CaseInsensitive))
+                dbf::Table::open(files::toPath(first + u'/' + file), true).zap();
+        filledtest::fillTables(first, y, 0, kept);
+        ASSERT_TRUE(reopenAndSave(u"TfAZmist"_s, tickEveryItem));
+        expectSame("the filled save");
+        earlier = root.filePath(u"saved-%1"_s.arg(++at));
+        ASSERT_TRUE(QDir().mkpath(earlier));
+        for (const QString& file : QDir(first).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(first + u'/' + file, earlier + u'/' + file));
+    }
+}
+
 } // namespace

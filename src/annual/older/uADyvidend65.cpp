@@ -11,6 +11,10 @@
 #include "print/sections/OlderIssuerLayouts.h"
 #include "print/sections/PublicationLayouts.h"
 
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace vz {
@@ -188,19 +192,33 @@ int TfADyvidend65::LoadOldTable(const QString& OldDir, const QString& ReportDir)
     const auto earlier = OpenQuery(u"select * from Dyvidend"_s, *c.oldReport);
     if (earlier->isEmpty())
         return 0;
-    data::DataSet& payments = dataSet(1);
-    while (!payments.isEmpty()) {
-        payments.first();
-        payments.deleteRecord();
-    }
-    LoadTableFromFolder(*this, OldDir, u"Dyvidend"_s, *c.oldReport, dataSet(0), {}, Moves);
     earlier->first();
-    if (earlier->value(u"ZVIT_GOD"_s).toInt() >= 2016)
-        return 1;
+    const auto given = [&](const QString& field) {
+        return earlier->findField(field) && !FieldText(*earlier, field).trimmed().isEmpty();
+    };
+    const bool older = earlier->value(u"ZVIT_GOD"_s).toInt() < 2016;
     // The payment dates older tables kept beside the sums: paid in the year for the year before,
     // through the depository system.
-    for (const auto& [date, shares, sum] : {std::tuple{u"DVD_ZP"_s, 1, u"VYP_SPZ"_s}, std::tuple{u"DVD_ZPP"_s, 2, u"VYP_SPRZ"_s}}) {
-        if (!earlier->findField(date) || FieldText(*earlier, date).isEmpty())
+    const std::tuple<QString, int, QString> paid[] = {{u"DVD_ZP"_s, 1, u"VYP_SPZ"_s}, {u"DVD_ZPP"_s, 2, u"VYP_SPRZ"_s}};
+    const bool figures = std::any_of(Moves.cbegin(), Moves.cend(), [&](const auto& m) { return given(m.first); });
+    const bool dates =
+        older && std::any_of(std::cbegin(paid), std::cend(paid), [&](const auto& p) { return given(std::get<0>(p)); });
+    // A report whose figures are all of the year before its own (a carried one not filled since)
+    // gives this year nothing: a row of keys alone would be kept in the table but not in Report.xml.
+    if (!figures && !dates)
+        return 0;
+    for (data::DataSet* ds : {&dataSet(0), &dataSet(1)})
+        while (!ds->isEmpty()) {
+            ds->first();
+            ds->deleteRecord();
+        }
+    if (figures)
+        LoadTableFromFolder(*this, OldDir, u"Dyvidend"_s, *c.oldReport, dataSet(0), {}, Moves);
+    if (!older)
+        return 1;
+    data::DataSet& payments = dataSet(1);
+    for (const auto& [date, shares, sum] : paid) {
+        if (!given(date))
             continue;
         payments.append();
         payments.setValue(u"PAYDT"_s, earlier->value(date));
