@@ -461,18 +461,9 @@ void WriteTocItemRow(xml::Element parent, data::DataSet& ds)
 {
     xml::Element row = parent.appendChild(kRow);
     row.setAttribute(u"ITEMCODE"_s, tocItemCode(ds.name()));
-    bool hasRows = ds.isActive() && ds.recordCount() > 0;
-    // A dataset no window opened (its section not built yet) holds the rows its table does.
-    if (const auto* folder = qobject_cast<const data::DbfConnection*>(ds.connection());
-        !ds.isActive() && folder && !ds.tableName().isEmpty()) {
-        std::error_code ec;
-        const files::Path table = folder->tableFile(ds.tableName());
-        if (std::filesystem::is_regular_file(table, ec)) {
-            ds.open();
-            hasRows = ds.recordCount() > 0;
-            ds.close();
-        }
-    }
+    // What the dataset holds; the save then claims what the file holds (TocItemRowsAsFiled), so no
+    // table is read from the folder for it.
+    const bool hasRows = ds.isActive() && ds.recordCount() > 0;
     row.setAttribute(u"ITEMEXIST"_s, hasRows ? u"1"_s : u"0"_s);
 }
 

@@ -30,7 +30,7 @@ QString XmlElementName(const QString& table);
 // Returns `parent`, so that a section chains its datasets and returns the same node.
 xml::Element DataSetToXML(tBaseForm& form, data::DataSet& ds, xml::Element parent, bool WithRows);
 
-// One z:row of the annual contents element: whether the dataset (not open: its folder's table) has rows.
+// One z:row of the annual contents element: whether the dataset has rows (the save then claims what the file holds).
 void WriteTocItemRow(xml::Element parent, data::DataSet& ds);
 // The sub-tables' rows of the annual contents element under `root` made to say whether the file
 // holds rows of their tables: a section files fewer rows than its dataset holds where its item is
